@@ -1,0 +1,70 @@
+#include "sandbox_server.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/prctl.h>
+#include <thread>
+
+namespace {
+
+void usage()
+{
+    std::fprintf(stderr, "usage: lekora-sandbox [--port N] [--base-core PATH]\n"
+                         "  --port 0 picks a free loopback port\n");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    int port = 8787;
+    std::string baseCore = LEKORA_SANDBOX_BASE_CORE;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--port" && i + 1 < argc) {
+            port = std::atoi(argv[++i]);
+        } else if (arg == "--base-core" && i + 1 < argc) {
+            baseCore = argv[++i];
+        } else {
+            usage();
+            return 2;
+        }
+    }
+
+    // Go away with the process that started us.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+
+    // Stop cleanly on SIGINT and SIGTERM: a waiting thread takes the signal.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    SandboxServer server(baseCore);
+    registerVersionRoutes(server);
+
+    if (port == 0) {
+        if (server.bindToAnyPort() <= 0) {
+            std::fprintf(stderr, "lekora-sandbox: no free port on 127.0.0.1\n");
+            return 1;
+        }
+    } else if (!server.bindToPort(port)) {
+        std::fprintf(stderr, "lekora-sandbox: cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
+    std::printf("listening on 127.0.0.1:%d\n", server.port());
+    std::fflush(stdout);
+
+    std::thread waiter([&server, stopSignals] {
+        int received = 0;
+        sigwait(&stopSignals, &received);
+        server.stop();
+    });
+    waiter.detach();
+
+    return server.listen() ? 0 : 1;
+}

@@ -1,0 +1,223 @@
+#include "sandbox_server.h"
+
+#include <QJsonDocument>
+#include <QString>
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+namespace {
+
+std::string regexEscaped(const std::string& text)
+{
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(text, special, R"(\$&)");
+}
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+bool isSandboxPath(const std::string& path)
+{
+    return path.rfind("/__sandbox", 0) == 0;
+}
+
+}  // namespace
+
+SandboxServer::SandboxServer(std::string baseCore) : baseCore_(std::move(baseCore))
+{
+    installInfrastructure();
+}
+
+void SandboxServer::route(const std::string& method, const std::string& pattern, Handler handler)
+{
+    const std::string full = "/(?:jwt/)?" + regexEscaped(baseCore_) + pattern;
+    if (method == "GET")
+        server_.Get(full, handler);
+    else if (method == "POST")
+        server_.Post(full, handler);
+    else if (method == "PATCH")
+        server_.Patch(full, handler);
+    else if (method == "PUT")
+        server_.Put(full, handler);
+    else if (method == "DELETE")
+        server_.Delete(full, handler);
+}
+
+void SandboxServer::sendJson(httplib::Response& res, const QJsonValue& value, int status)
+{
+    QByteArray bytes;
+    if (value.isObject())
+        bytes = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    else if (value.isArray())
+        bytes = QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    else
+        bytes = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    res.status = status;
+    res.set_content(bytes.toStdString(), "application/json");
+}
+
+QJsonObject SandboxServer::requestJson(const httplib::Request& req)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(req.body)).object();
+}
+
+void SandboxServer::installInfrastructure()
+{
+    server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (isSandboxPath(req.path))
+            return httplib::Server::HandlerResponse::Unhandled;
+        return applyFault(req, res);
+    });
+    // Logged after routing, when the body has been read (a request answered by a fault
+    // before routing is logged without its body).
+    server_.set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) {
+        if (!isSandboxPath(req.path))
+            logRequest(req);
+    });
+
+    server_.Get("/__sandbox/requests", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        sendJson(res, log_);
+    });
+    server_.Delete("/__sandbox/requests", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        log_ = QJsonArray();
+        sendJson(res, QJsonObject{{"ok", true}});
+    });
+    server_.Post("/__sandbox/fault", [this](const httplib::Request& req, httplib::Response& res) {
+        const QJsonObject o = requestJson(req);
+        Fault fault;
+        fault.status = o.value("status").toInt();
+        fault.body = o.value("body").toString().toStdString();
+        if (o.contains("content_type"))
+            fault.contentType = o.value("content_type").toString().toStdString();
+        fault.delayMs = o.value("delay_ms").toInt();
+        fault.drop = o.value("drop").toBool();
+        const int count = std::max(1, o.value("count").toInt(1));
+        std::lock_guard lock(mutex_);
+        for (int i = 0; i < count; ++i)
+            faults_.push_back(fault);
+        sendJson(res, QJsonObject{{"ok", true}});
+    });
+    server_.Delete("/__sandbox/fault", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        faults_.clear();
+        sendJson(res, QJsonObject{{"ok", true}});
+    });
+
+    server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty() && res.status == 404 && !res.has_header("X-Sandbox-Fault"))
+            sendJson(res, QJsonObject{{"errors", "Not found"}}, 404);
+    });
+}
+
+void SandboxServer::logRequest(const httplib::Request& req)
+{
+    QJsonObject query;
+    for (const auto& [key, value] : req.params) {
+        const QString k = qs(key);
+        if (query.contains(k)) {
+            QJsonValue existing = query.value(k);
+            QJsonArray list = existing.isArray() ? existing.toArray() : QJsonArray{existing};
+            list.append(qs(value));
+            query.insert(k, list);
+        } else {
+            query.insert(k, qs(value));
+        }
+    }
+    QJsonObject headers;
+    for (const auto& [key, value] : req.headers)
+        headers.insert(qs(key).toLower(), qs(value));
+
+    QJsonObject entry{
+        {"method", qs(req.method)},
+        {"path", qs(req.path)},
+        {"target", qs(req.target)},
+        {"query", query},
+        {"headers", headers},
+        {"body", QString::fromUtf8(QByteArray::fromStdString(req.body))},
+    };
+    QJsonParseError parseError{};
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(req.body), &parseError);
+    if (parseError.error == QJsonParseError::NoError)
+        entry.insert("json", json.isObject() ? QJsonValue(json.object()) : QJsonValue(json.array()));
+    if (!req.files.empty()) {
+        QJsonArray parts;
+        for (const auto& [name, file] : req.files) {
+            parts.append(QJsonObject{{"name", qs(name)},
+                                     {"filename", qs(file.filename)},
+                                     {"content_type", qs(file.content_type)},
+                                     {"size", qint64(file.content.size())},
+                                     {"content", file.filename.empty() ? qs(file.content) : QString()}});
+        }
+        entry.insert("parts", parts);
+    }
+    std::lock_guard lock(mutex_);
+    log_.append(entry);
+}
+
+httplib::Server::HandlerResponse SandboxServer::applyFault(const httplib::Request&, httplib::Response& res)
+{
+    Fault fault;
+    {
+        std::lock_guard lock(mutex_);
+        if (faults_.empty())
+            return httplib::Server::HandlerResponse::Unhandled;
+        fault = faults_.front();
+        faults_.pop_front();
+    }
+    if (fault.delayMs > 0)
+        sleepInterruptibly(fault.delayMs);
+    // The request's body may be unread: never reuse this connection.
+    res.set_header("Connection", "close");
+    res.set_header("X-Sandbox-Fault", "1");
+    if (fault.drop) {
+        // Promise a body and close the connection before sending it.
+        res.status = 200;
+        res.set_content_provider(
+            1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    if (fault.status > 0) {
+        res.status = fault.status;
+        res.set_content(fault.body, fault.contentType.c_str());
+        return httplib::Server::HandlerResponse::Handled;
+    }
+    return httplib::Server::HandlerResponse::Unhandled;
+}
+
+void SandboxServer::sleepInterruptibly(int ms) const
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!stopping_ && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+int SandboxServer::bindToAnyPort()
+{
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    return port_;
+}
+
+bool SandboxServer::bindToPort(int port)
+{
+    if (!server_.bind_to_port("127.0.0.1", port))
+        return false;
+    port_ = port;
+    return true;
+}
+
+bool SandboxServer::listen()
+{
+    return server_.listen_after_bind();
+}
+
+void SandboxServer::stop()
+{
+    stopping_ = true;
+    server_.stop();
+}

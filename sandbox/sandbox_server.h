@@ -1,0 +1,63 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+
+// The stand-in service: a real HTTP server on loopback that answers the client's endpoints
+// under the configured base path (with or without the "jwt/" prefix), logs every request it
+// receives and can be told to fail the next one.
+class SandboxServer {
+public:
+    using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
+
+    explicit SandboxServer(std::string baseCore);
+
+    // `pattern` is a regular expression for the path under the base path, e.g. "v1/sales_invoices/(\\d+)".
+    void route(const std::string& method, const std::string& pattern, Handler handler);
+
+    int bindToAnyPort();
+    bool bindToPort(int port);
+    bool listen();
+    void stop();
+
+    const std::string& baseCore() const { return baseCore_; }
+    int port() const { return port_; }
+
+    static void sendJson(httplib::Response& res, const QJsonValue& value, int status = 200);
+    static QJsonObject requestJson(const httplib::Request& req);
+
+private:
+    struct Fault {
+        int status = 0;
+        std::string body;
+        std::string contentType = "application/json";
+        int delayMs = 0;
+        bool drop = false;
+    };
+
+    void installInfrastructure();
+    void logRequest(const httplib::Request& req);
+    httplib::Server::HandlerResponse applyFault(const httplib::Request& req, httplib::Response& res);
+    void sleepInterruptibly(int ms) const;
+
+    httplib::Server server_;
+    std::string baseCore_;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+
+    std::mutex mutex_;
+    QJsonArray log_;
+    std::deque<Fault> faults_;
+};
+
+// Registers the service's endpoints on the server; each area adds its own function.
+void registerVersionRoutes(SandboxServer& server);

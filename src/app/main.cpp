@@ -1,0 +1,25 @@
+#include "platform/bundle.h"
+#include "platform/localization.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
+    QApplication::setApplicationName(name.isEmpty() ? QStringLiteral("Lekora") : name);
+    QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));
+
+    platform::Localization::shared().loadBundledTables();
+
+    platform::ui::Window window;
+    window.setWindowTitle(QApplication::applicationName());
+    auto* root = new platform::ui::ViewController;
+    root->setTitle(QApplication::applicationName());
+    window.setRootViewController(new platform::ui::NavigationController(root));
+    window.resize(390, 844);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,55 @@
+#include "platform/bundle.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace platform {
+
+namespace {
+
+std::optional<QJsonObject>& overrideSlot()
+{
+    static std::optional<QJsonObject> slot;
+    return slot;
+}
+
+QJsonObject loadBuiltDictionary()
+{
+    QFile file(QStringLiteral(":/bundle/Info.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject info = QJsonDocument::fromJson(file.readAll()).object();
+
+    QJsonObject settings = info.value(QStringLiteral("Settings")).toObject();
+    const auto applyEnv = [&settings](const char* variable, const QString& key) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            settings.insert(key, QString::fromUtf8(value));
+    };
+    applyEnv("LEKORA_BASE_URL", QStringLiteral("BASE_URL"));
+    applyEnv("LEKORA_FIREBASE_URL", QStringLiteral("FIREBASE_URL"));
+    info.insert(QStringLiteral("Settings"), settings);
+    return info;
+}
+
+}  // namespace
+
+QJsonObject Bundle::infoDictionary()
+{
+    if (overrideSlot())
+        return *overrideSlot();
+    static const QJsonObject built = loadBuiltDictionary();
+    return built;
+}
+
+QString Bundle::stringForKey(const QString& key)
+{
+    return infoDictionary().value(key).toString();
+}
+
+void Bundle::setInfoDictionaryOverride(const std::optional<QJsonObject>& dictionary)
+{
+    overrideSlot() = dictionary;
+}
+
+}  // namespace platform

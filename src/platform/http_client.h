@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/error.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+
+namespace platform {
+
+// HTTP client on QNetworkAccessManager. Every callback runs on the main thread, and
+// for every request exactly one of success or failure runs, once.
+//
+// Failed answers (a status outside 200..299, or no answer at all) reach `failure` with an
+// Error whose code is the client's: -1001 timed out, -1009 not connected, -1005 connection
+// lost, -1011 for an HTTP error status; `httpStatus` and `responseBody` keep what the
+// server sent. Certificate checks stay on.
+class HttpClient : public QObject {
+    Q_OBJECT
+public:
+    using Headers = QMap<QString, QString>;
+
+    struct Response {
+        int status = 0;  // 0 when there was no HTTP answer
+        QByteArray body;
+        QUrl url;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QString suggestedFilename;  // a bare file name, never a path
+
+        QByteArray header(const QByteArray& name) const;
+    };
+
+    struct FilePart {
+        QString name;
+        QString fileName;
+        QString mimeType;
+        QByteArray data;
+    };
+
+    using Success = std::function<void(const Response&)>;
+    using Failure = std::function<void(const Response&, const Error&)>;
+    // Given the answer, says where the downloaded file goes (an absolute path).
+    using Destination = std::function<QString(const Response&)>;
+    using DownloadCompletion = std::function<void(const Response&, const QString& filePath, const std::optional<Error>&)>;
+
+    static constexpr int kDefaultTimeoutMs = 30000;
+
+    explicit HttpClient(const QUrl& baseUrl = {}, int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
+    ~HttpClient() override;
+
+    QUrl baseUrl() const { return baseUrl_; }
+    int timeoutMs() const { return timeoutMs_; }
+
+    // `path` is resolved against the base address unless it is an absolute address.
+    QUrl resolve(const QString& path) const;
+
+    // GET and DELETE carry `parameters` in the query string.
+    void get(const QString& path, const std::optional<QJsonObject>& parameters, const Headers& headers,
+             Success success, Failure failure);
+    void deleteResource(const QString& path, const std::optional<QJsonObject>& parameters, const Headers& headers,
+                        Success success, Failure failure);
+    // POST and PATCH send `body` as one JSON object ("application/json"); no body sends nothing.
+    void post(const QString& path, const std::optional<QJsonObject>& body, const Headers& headers, Success success,
+              Failure failure);
+    void patch(const QString& path, const std::optional<QJsonObject>& body, const Headers& headers, Success success,
+               Failure failure);
+    // POST of ready bytes with the given content type.
+    void postData(const QString& path, const QByteArray& data, const QString& contentType, const Headers& headers,
+                  Success success, Failure failure);
+    // multipart/form-data POST: `fields` as plain parts, then the file parts.
+    void postMultipart(const QString& path, const QJsonObject& fields, const QList<FilePart>& files,
+                       const Headers& headers, Success success, Failure failure);
+    // Downloads `url` into the file that `destination` names (replacing nothing by itself).
+    void download(const QUrl& url, const Headers& headers, int timeoutMs, Destination destination,
+                  DownloadCompletion completion);
+
+    // "a=1&b[]=x&b[]=y&c[d]=e": the query form of a parameter object, keys in sorted order.
+    static QByteArray encodeQuery(const QJsonObject& parameters);
+    // The error the client reports for a finished reply (no value when it succeeded).
+    static std::optional<Error> errorForReply(QNetworkReply* reply, bool timedOut);
+    // A bare file name taken from Content-Disposition or the address; "" when none is safe.
+    static QString suggestedFilename(const QByteArray& contentDisposition, const QUrl& url);
+
+    QNetworkAccessManager* networkAccessManager() const { return nam_; }
+
+private:
+    QNetworkRequest makeRequest(const QUrl& url, const Headers& headers) const;
+    void sendJson(const QByteArray& verb, const QString& path, const std::optional<QJsonObject>& body,
+                  const Headers& headers, Success success, Failure failure);
+    void track(QNetworkReply* reply, Success success, Failure failure);
+    static Response responseFor(QNetworkReply* reply, QByteArray body);
+
+    QUrl baseUrl_;
+    int timeoutMs_;
+    QNetworkAccessManager* nam_;
+};
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+namespace platform::ui {
+
+class ViewController;
+
+// Makes screens from their identifiers (storyboard name and screen identifier).
+class ScreenFactory {
+public:
+    using Creator = std::function<ViewController*()>;
+
+    static ScreenFactory& shared();
+
+    void registerScreen(const QString& storyboard, const QString& identifier, Creator creator);
+    bool contains(const QString& storyboard, const QString& identifier) const;
+    // A new screen with its identifier set, or null for an unknown identifier.
+    ViewController* instantiate(const QString& storyboard, const QString& identifier) const;
+
+private:
+    static QString keyFor(const QString& storyboard, const QString& identifier);
+    QHash<QString, Creator> creators_;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,121 @@
+#include "platform/ui/view_controller.h"
+
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/window.h"
+
+namespace platform::ui {
+
+ViewController::ViewController(QWidget* parent) : QWidget(parent) {}
+
+ViewController::~ViewController()
+{
+    // The navigation bar may hold the right widget; it goes with its screen.
+    delete rightBarWidget_.data();
+}
+
+void ViewController::setTitle(const QString& title)
+{
+    if (title_ == title)
+        return;
+    title_ = title;
+    Q_EMIT titleChanged(title_);
+}
+
+void ViewController::setRightBarWidget(QWidget* widget)
+{
+    if (rightBarWidget_ == widget)
+        return;
+    if (rightBarWidget_)
+        rightBarWidget_->deleteLater();
+    rightBarWidget_ = widget;
+    if (widget && !widget->parent())
+        widget->setParent(this);
+    if (widget)
+        widget->hide();
+    Q_EMIT rightBarWidgetChanged();
+}
+
+NavigationController* ViewController::navigationController() const
+{
+    if (navigationController_)
+        return navigationController_;
+    // A screen inside a container inside a navigation stack belongs to that stack.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* vc = qobject_cast<ViewController*>(w)) {
+            if (auto* nav = qobject_cast<NavigationController*>(vc))
+                return nav;
+            if (vc->navigationController_)
+                return vc->navigationController_;
+        }
+    }
+    return nullptr;
+}
+
+void ViewController::presentViewController(ViewController* controller, bool animated, std::function<void()> completion)
+{
+    if (!controller)
+        return;
+    Window* window = Window::windowFor(this);
+    if (!window) {
+        qWarning("ViewController: cannot present without a window");
+        return;
+    }
+    window->present(controller, this, animated);
+    if (completion)
+        completion();
+}
+
+void ViewController::dismissViewController(bool animated, std::function<void()> completion)
+{
+    ViewController* target = presented_ ? presented_.data() : this;
+    Window* window = Window::windowFor(this);
+    if (window && (target->presenting_ || window->isPresented(target)))
+        window->dismiss(target, animated);
+    if (completion)
+        completion();
+}
+
+void ViewController::loadViewIfNeeded()
+{
+    if (viewLoaded_)
+        return;
+    viewLoaded_ = true;
+    viewDidLoad();
+}
+
+void ViewController::beginAppearanceTransition(bool appearing, bool animated)
+{
+    if (appearing) {
+        if (appearance_ == Appearance::Appeared || appearance_ == Appearance::Appearing)
+            return;
+        loadViewIfNeeded();
+        appearance_ = Appearance::Appearing;
+        transitionAnimated_ = animated;
+        viewWillAppear(animated);
+    } else {
+        if (appearance_ == Appearance::Disappeared || appearance_ == Appearance::Disappearing)
+            return;
+        appearance_ = Appearance::Disappearing;
+        transitionAnimated_ = animated;
+        viewWillDisappear(animated);
+    }
+    if (ViewController* child = childForAppearance())
+        child->beginAppearanceTransition(appearing, animated);
+}
+
+void ViewController::endAppearanceTransition()
+{
+    if (appearance_ == Appearance::Appearing) {
+        appearance_ = Appearance::Appeared;
+        viewDidAppear(transitionAnimated_);
+    } else if (appearance_ == Appearance::Disappearing) {
+        appearance_ = Appearance::Disappeared;
+        viewDidDisappear(transitionAnimated_);
+    } else {
+        return;
+    }
+    if (ViewController* child = childForAppearance())
+        child->endAppearanceTransition();
+}
+
+}  // namespace platform::ui

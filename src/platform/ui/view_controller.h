@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace platform::ui {
+
+class NavigationController;
+class Window;
+
+// A screen: a widget with the lifecycle steps of the touch toolkit.
+//
+// viewDidLoad runs once, before the screen first appears. viewWillAppear / viewDidAppear and
+// viewWillDisappear / viewDidDisappear run when a container (Window, NavigationController)
+// shows or hides the screen: when it is pushed, popped, presented, dismissed, or when the
+// window itself is shown or hidden.
+class ViewController : public QWidget {
+    Q_OBJECT
+public:
+    explicit ViewController(QWidget* parent = nullptr);
+    ~ViewController() override;
+
+    QString title() const { return title_; }
+    void setTitle(const QString& title);
+
+    // The widget shown at the right of the navigation bar while this screen is on top (owned by this screen).
+    QWidget* rightBarWidget() const { return rightBarWidget_; }
+    void setRightBarWidget(QWidget* widget);
+
+    QString storyboardIdentifier() const { return storyboardIdentifier_; }
+    void setStoryboardIdentifier(const QString& identifier) { storyboardIdentifier_ = identifier; }
+
+    NavigationController* navigationController() const;
+    ViewController* presentedViewController() const { return presented_; }
+    ViewController* presentingViewController() const { return presenting_; }
+
+    void presentViewController(ViewController* controller, bool animated = true, std::function<void()> completion = {});
+    // Dismisses the screen this one presented; when it presented none, dismisses this screen.
+    void dismissViewController(bool animated = true, std::function<void()> completion = {});
+
+    bool isViewLoaded() const { return viewLoaded_; }
+    void loadViewIfNeeded();
+    bool isAppeared() const { return appearance_ == Appearance::Appeared; }
+
+    // Called by containers around a change of visibility.
+    void beginAppearanceTransition(bool appearing, bool animated);
+    void endAppearanceTransition();
+
+Q_SIGNALS:
+    void titleChanged(const QString& title);
+    void rightBarWidgetChanged();
+
+protected:
+    virtual void viewDidLoad() {}
+    virtual void viewWillAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidAppear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewWillDisappear(bool animated) { Q_UNUSED(animated); }
+    virtual void viewDidDisappear(bool animated) { Q_UNUSED(animated); }
+
+    // A container names the child that shares its appearance (the top of a navigation stack).
+    virtual ViewController* childForAppearance() const { return nullptr; }
+
+private:
+    friend class NavigationController;
+    friend class Window;
+
+    enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
+
+    QString title_;
+    QString storyboardIdentifier_;
+    QPointer<QWidget> rightBarWidget_;
+    QPointer<NavigationController> navigationController_;
+    QPointer<ViewController> presented_;
+    QPointer<ViewController> presenting_;
+    bool viewLoaded_ = false;
+    Appearance appearance_ = Appearance::Disappeared;
+    bool transitionAnimated_ = false;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,86 @@
+#include "support/sandbox_process.h"
+
+#include "platform/bundle.h"
+
+#include <httplib.h>
+
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+SandboxProcess::SandboxProcess()
+{
+    process_.setProgram(QStringLiteral(LEKORA_SANDBOX_EXE));
+    process_.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start();
+    if (!process_.waitForStarted(10000))
+        ADD_FAILURE() << "lekora-sandbox did not start";
+    // The first line names the port.
+    QByteArray line;
+    while (!line.contains('\n') && process_.waitForReadyRead(10000))
+        line += process_.readAllStandardOutput();
+    static const QRegularExpression listening(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)"));
+    const auto match = listening.match(QString::fromUtf8(line));
+    if (!match.hasMatch())
+        ADD_FAILURE() << "unexpected first line from lekora-sandbox: " << line.toStdString();
+    port_ = match.captured(1).toInt();
+}
+
+SandboxProcess::~SandboxProcess()
+{
+    process_.terminate();
+    if (!process_.waitForFinished(3000)) {
+        process_.kill();
+        process_.waitForFinished(3000);
+    }
+}
+
+QString SandboxProcess::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port_);
+}
+
+QJsonArray SandboxProcess::requests() const
+{
+    httplib::Client client("127.0.0.1", port_);
+    auto res = client.Get("/__sandbox/requests");
+    if (!res)
+        return {};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).array();
+}
+
+QJsonObject SandboxProcess::lastRequest() const
+{
+    const QJsonArray all = requests();
+    return all.isEmpty() ? QJsonObject() : all.last().toObject();
+}
+
+void SandboxProcess::clearRequests() const
+{
+    httplib::Client client("127.0.0.1", port_);
+    client.Delete("/__sandbox/requests");
+}
+
+void SandboxProcess::fault(const QJsonObject& fault) const
+{
+    httplib::Client client("127.0.0.1", port_);
+    const auto res = client.Post("/__sandbox/fault", QJsonDocument(fault).toJson().toStdString(), "application/json");
+    if (!res || res->status != 200)
+        ADD_FAILURE() << "could not set a sandbox fault";
+}
+
+void SandboxProcess::useForBundle() const
+{
+    QJsonObject info = platform::Bundle::infoDictionary();
+    QJsonObject settings = info.value(QStringLiteral("Settings")).toObject();
+    settings.insert(QStringLiteral("BASE_URL"), baseUrl());
+    settings.insert(QStringLiteral("FIREBASE_URL"), baseUrl() + QStringLiteral("functions/"));
+    info.insert(QStringLiteral("Settings"), settings);
+    platform::Bundle::setInfoDictionaryOverride(info);
+}
+
+}  // namespace testsupport

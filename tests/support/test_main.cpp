@@ -1,0 +1,53 @@
+// Test main: an offscreen application, and for every test a fresh app data folder,
+// fresh preferences and the deferred-work queue in its normal mode.
+#include "platform/app_paths.h"
+#include "platform/bundle.h"
+#include "platform/main_queue.h"
+#include "platform/user_defaults.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class IsolationListener : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        platform::AppPaths::setRootOverride(dir_->path());
+        platform::UserDefaults::standard().reload();
+        platform::Bundle::setInfoDictionaryOverride(std::nullopt);
+        platform::MainQueue::setManual(false);
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        platform::MainQueue::setManual(false);
+        // Let deferred deletions of the test's widgets run before the folder goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::AppPaths::setRootOverride(QString());
+        dir_.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lekora-tests"));
+    ::testing::InitGoogleMock(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new IsolationListener);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,108 @@
+// The root screen offscreen: push, pop, present and dismiss with the lifecycle calls.
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/window.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+QStringList journal;
+
+class RecordingScreen : public ViewController {
+public:
+    explicit RecordingScreen(const QString& name) : name_(name) { setTitle(name); }
+
+protected:
+    void viewDidLoad() override { journal << name_ + ".didLoad"; }
+    void viewWillAppear(bool) override { journal << name_ + ".willAppear"; }
+    void viewDidAppear(bool) override { journal << name_ + ".didAppear"; }
+    void viewWillDisappear(bool) override { journal << name_ + ".willDisappear"; }
+    void viewDidDisappear(bool) override { journal << name_ + ".didDisappear"; }
+
+private:
+    QString name_;
+};
+
+class NavigationUi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        journal.clear();
+        root = new RecordingScreen("root");
+        nav = new NavigationController(root);
+        window.setRootViewController(nav);
+        window.resize(390, 844);
+        window.show();
+    }
+
+    Window window;
+    RecordingScreen* root = nullptr;
+    NavigationController* nav = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NavigationUi, RootAppearsWhenTheWindowIsShown)
+{
+    EXPECT_EQ(journal, (QStringList{"root.didLoad", "root.willAppear", "root.didAppear"}));
+    EXPECT_EQ(nav->navigationBar()->titleLabel()->text(), "root");
+    EXPECT_FALSE(nav->navigationBar()->backButton()->isVisible());
+}
+
+TEST_F(NavigationUi, PushAndPopCallTheLifecycleAndUpdateTheBar)
+{
+    journal.clear();
+    auto* detail = new RecordingScreen("detail");
+    nav->pushViewController(detail);
+    EXPECT_EQ(journal, (QStringList{"root.willDisappear", "detail.didLoad", "detail.willAppear", "root.didDisappear",
+                                    "detail.didAppear"}));
+    EXPECT_EQ(nav->topViewController(), detail);
+    EXPECT_EQ(detail->navigationController(), nav);
+    EXPECT_EQ(nav->navigationBar()->titleLabel()->text(), "detail");
+    ASSERT_TRUE(nav->navigationBar()->backButton()->isVisible());
+    EXPECT_TRUE(nav->navigationBar()->backButton()->text().contains("root"));
+
+    journal.clear();
+    QTest::mouseClick(nav->navigationBar()->backButton(), Qt::LeftButton);  // the bar's back button pops
+    EXPECT_EQ(journal, (QStringList{"detail.willDisappear", "root.willAppear", "detail.didDisappear", "root.didAppear"}));
+    EXPECT_EQ(nav->topViewController(), root);
+    EXPECT_EQ(nav->popViewController(), nullptr);  // the root stays
+}
+
+TEST_F(NavigationUi, PresentAndDismissCoverTheWholeWindow)
+{
+    journal.clear();
+    auto* sheet = new RecordingScreen("sheet");
+    root->presentViewController(sheet);
+    EXPECT_EQ(journal, (QStringList{"root.willDisappear", "sheet.didLoad", "sheet.willAppear", "root.didDisappear",
+                                    "sheet.didAppear"}));
+    EXPECT_EQ(window.topViewController(), sheet);
+    EXPECT_EQ(root->presentedViewController(), sheet);
+    EXPECT_EQ(sheet->presentingViewController(), root);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_FALSE(root->isVisible());
+
+    journal.clear();
+    sheet->dismissViewController();
+    EXPECT_EQ(journal, (QStringList{"sheet.willDisappear", "root.willAppear", "sheet.didDisappear", "root.didAppear"}));
+    EXPECT_EQ(window.topViewController(), nav);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(NavigationUi, ScreensComeFromTheFactoryByIdentifier)
+{
+    ScreenFactory::shared().registerScreen("Main", "DetailController", [] { return new RecordingScreen("made"); });
+    ViewController* made = ScreenFactory::shared().instantiate("Main", "DetailController");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->storyboardIdentifier(), "DetailController");
+    EXPECT_EQ(ScreenFactory::shared().instantiate("Main", "Unknown"), nullptr);
+    nav->pushViewController(made);
+    EXPECT_EQ(nav->viewControllers().size(), 2);
+}

@@ -1,0 +1,43 @@
+#include "platform/localization.h"
+
+#include <gtest/gtest.h>
+
+using platform::Localization;
+
+TEST(Localization, LooksUpByKeyTableAndLanguage)
+{
+    Localization l;
+    l.setTable("en", QJsonObject{{"Common-Save", "Save"}, {"Transaction", QJsonObject{{"TransactionDetail-BalanceDue", "Balance Due"}}}});
+    l.setTable("id", QJsonObject{{"Common-Save", "Simpan"}});
+
+    struct Case {
+        const char* language;
+        const char* key;
+        const char* table;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en", "Common-Save", "", "Save"},
+        {"id", "Common-Save", "", "Simpan"},
+        {"en", "TransactionDetail-BalanceDue", "Transaction", "Balance Due"},
+        {"en", "Common-Save", "Transaction", "Save"},          // not in the table: the flat key
+        {"id", "TransactionDetail-BalanceDue", "Transaction", "TransactionDetail-BalanceDue"},  // missing: the key
+        {"en", "No-Such-Key", "", "No-Such-Key"},
+        {"fr", "Common-Save", "", "Save"},                     // no table for the language: the default one
+    };
+    for (const Case& c : cases) {
+        l.setCurrentLanguage(c.language);
+        EXPECT_EQ(l.localized(c.key, c.table), c.expected) << c.language << " " << c.key;
+    }
+}
+
+TEST(Localization, BundledTablesLoadBothLanguages)
+{
+    Localization l;
+    l.loadBundledTables();
+    EXPECT_TRUE(l.hasTable("en"));
+    EXPECT_TRUE(l.hasTable("id"));
+    EXPECT_TRUE(l.currentLanguage().isEmpty());
+    l.setCurrentLanguage("id");
+    EXPECT_EQ(l.localized("Common-Save"), "Simpan");
+}
