@@ -1,0 +1,231 @@
+#include "utils/nsdictionary_ext.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <limits>
+
+namespace NSDictionaryExt {
+
+namespace {
+
+bool isAbsent(const QJsonValue& value)
+{
+    return value.isUndefined() || value.isNull();
+}
+
+qsizetype skipBlanks(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return i;
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+qint64 integerOfText(const QString& text)
+{
+    qsizetype i = skipBlanks(text);
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-'))) {
+        negative = text.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    // Accumulate as a negative number so that the smallest 64-bit value fits; clamp on overflow.
+    qint64 value = 0;
+    bool overflow = false;
+    for (; i < text.size() && isDigit(text.at(i)); ++i) {
+        const int digit = text.at(i).unicode() - '0';
+        if (!overflow && value < (std::numeric_limits<qint64>::min() + digit) / 10)
+            overflow = true;
+        if (!overflow)
+            value = value * 10 - digit;
+    }
+    if (overflow)
+        return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    if (!negative)
+        return value == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : -value;
+    return value;
+}
+
+double realOfText(const QString& text)
+{
+    const qsizetype start = skipBlanks(text);
+    qsizetype i = start;
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    qsizetype digits = 0;
+    while (i < text.size() && isDigit(text.at(i))) {
+        ++i;
+        ++digits;
+    }
+    if (i < text.size() && text.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < text.size() && isDigit(text.at(i))) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    qsizetype end = i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        qsizetype j = i + 1;
+        if (j < text.size() && (text.at(j) == QLatin1Char('+') || text.at(j) == QLatin1Char('-')))
+            ++j;
+        const qsizetype exponentStart = j;
+        while (j < text.size() && isDigit(text.at(j)))
+            ++j;
+        if (j > exponentStart)
+            end = j;
+    }
+    bool ok = false;
+    const double value = QStringView(text).mid(start, end - start).toDouble(&ok);
+    if (ok)
+        return value;
+    // Out of range: the sign decides the infinity.
+    return text.mid(start, 1) == QLatin1String("-") ? -HUGE_VAL : HUGE_VAL;
+}
+
+bool truthOfText(const QString& text)
+{
+    qsizetype i = skipBlanks(text);
+    if (i < text.size() && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        ++i;
+    while (i < text.size() && text.at(i) == QLatin1Char('0'))
+        ++i;
+    if (i >= text.size())
+        return false;
+    const QChar c = text.at(i);
+    return c == QLatin1Char('Y') || c == QLatin1Char('y') || c == QLatin1Char('T') || c == QLatin1Char('t') ||
+           (c >= QLatin1Char('1') && c <= QLatin1Char('9'));
+}
+
+bool holdsInteger(const QJsonValue& value)
+{
+    return value.toVariant().typeId() == QMetaType::LongLong;
+}
+
+}  // namespace
+
+QJsonValue stringValueForKey(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    return isAbsent(value) ? QJsonValue(QString()) : value;
+}
+
+QJsonValue numberValueForKey(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    return isAbsent(value) ? QJsonValue(qint64(0)) : value;
+}
+
+QJsonValue arrayValueForKey(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    return isAbsent(value) ? QJsonValue(QJsonArray()) : value;
+}
+
+QJsonValue dictionaryValueForKey(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    return isAbsent(value) ? QJsonValue(QJsonObject()) : value;
+}
+
+qint64 integerValueForKey(const QJsonObject& object, const QString& key)
+{
+    return integerReading(object.value(key));
+}
+
+double doubleValueForKey(const QJsonObject& object, const QString& key)
+{
+    return realReading(object.value(key));
+}
+
+bool boolValueForKey(const QJsonObject& object, const QString& key)
+{
+    return truthReading(object.value(key));
+}
+
+bool hasKey(const QJsonObject& object, const QString& key)
+{
+    return !isAbsent(object.value(key));
+}
+
+qint64 integerReading(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double: {
+        if (holdsInteger(value))
+            return value.toInteger();
+        const double d = std::trunc(value.toDouble());
+        if (std::isnan(d))
+            return 0;
+        if (d >= 9223372036854775807.0)
+            return std::numeric_limits<qint64>::max();
+        if (d <= -9223372036854775808.0)
+            return std::numeric_limits<qint64>::min();
+        return qint64(d);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? 1 : 0;
+    case QJsonValue::String:
+        return integerOfText(value.toString());
+    default:
+        return 0;
+    }
+}
+
+double realReading(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return value.toDouble();
+    case QJsonValue::Bool:
+        return value.toBool() ? 1.0 : 0.0;
+    case QJsonValue::String:
+        return realOfText(value.toString());
+    default:
+        return 0.0;
+    }
+}
+
+bool truthReading(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return holdsInteger(value) ? value.toInteger() != 0 : qint64(std::trunc(value.toDouble())) != 0;
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::String:
+        return truthOfText(value.toString());
+    default:
+        return false;
+    }
+}
+
+QString textReading(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double: {
+        if (holdsInteger(value))
+            return QString::number(value.toInteger());
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e16)
+            return QString::number(qint64(d));
+        return QString::asprintf("%.16g", d);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return QString();
+    }
+}
+
+}  // namespace NSDictionaryExt

@@ -1,0 +1,90 @@
+#include "utils/nsdictionary_ext.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+using namespace NSDictionaryExt;
+
+namespace {
+QJsonObject parse(const char* json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+}  // namespace
+
+TEST(NSDictionaryExt, ReadingsOfTexts)
+{
+    struct Case {
+        const char* text;
+        qint64 integer;
+        double real;
+        bool truth;
+    };
+    const Case cases[] = {
+        {"15", 15, 15.0, true},          {"12.7", 12, 12.7, true},     {"1.234", 1, 1.234, true},
+        {"1,5", 1, 1.0, true},           {"1.234,56", 1, 1.234, true}, {"   42", 42, 42.0, true},
+        {"-5x", -5, -5.0, true},         {"1e3", 1, 1000.0, true},     {"0.5", 0, 0.5, false},
+        {"007", 7, 7.0, true},           {"true", 0, 0.0, true},       {"yes", 0, 0.0, true},
+        {"Yes", 0, 0.0, true},           {"false", 0, 0.0, false},     {"no", 0, 0.0, false},
+        {"abc", 0, 0.0, false},          {"", 0, 0.0, false},          {"+0009", 9, 9.0, true},
+        {"-", 0, 0.0, false},            {".5", 0, 0.5, false},        {"1e", 1, 1.0, true},
+        {"99999999999999999999", std::numeric_limits<qint64>::max(), 1e20, true},
+    };
+    for (const Case& c : cases) {
+        const QJsonObject o{{"v", c.text}};
+        EXPECT_EQ(integerValueForKey(o, "v"), c.integer) << c.text;
+        EXPECT_DOUBLE_EQ(doubleValueForKey(o, "v"), c.real) << c.text;
+        EXPECT_EQ(boolValueForKey(o, "v"), c.truth) << c.text;
+    }
+}
+
+TEST(NSDictionaryExt, MissingAndNullGiveTheDefaults)
+{
+    for (const char* json : {R"({"id": null})", "{}"}) {
+        const QJsonObject o = parse(json);
+        EXPECT_EQ(stringValueForKey(o, "id"), QJsonValue(""));
+        EXPECT_EQ(numberValueForKey(o, "id"), QJsonValue(0));
+        EXPECT_EQ(arrayValueForKey(o, "id"), QJsonValue(QJsonArray()));
+        EXPECT_EQ(dictionaryValueForKey(o, "id"), QJsonValue(QJsonObject()));
+        EXPECT_EQ(integerValueForKey(o, "id"), 0);
+        EXPECT_EQ(doubleValueForKey(o, "id"), 0.0);
+        EXPECT_FALSE(boolValueForKey(o, "id"));
+        EXPECT_FALSE(hasKey(o, "id"));
+    }
+}
+
+TEST(NSDictionaryExt, PassThroughKeepsKindsAndConvertingReadersAgree)
+{
+    const QJsonObject text = parse(R"({"id": "15", "quantity": 0, "tags": {"id": 1}})");
+    const QJsonObject number = parse(R"({"id": 15, "big": 9223372036854775807, "neg": -15.9, "q": 15.9})");
+    EXPECT_EQ(stringValueForKey(text, "id"), QJsonValue("15"));
+    EXPECT_EQ(stringValueForKey(number, "id"), QJsonValue(15));
+    EXPECT_EQ(integerReading(stringValueForKey(text, "id")), 15);
+    EXPECT_EQ(integerReading(stringValueForKey(number, "id")), 15);
+    EXPECT_EQ(integerValueForKey(number, "big"), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(integerValueForKey(number, "q"), 15);
+    EXPECT_EQ(integerValueForKey(number, "neg"), -15);
+    EXPECT_TRUE(hasKey(text, "quantity"));
+    EXPECT_FALSE(boolValueForKey(text, "quantity"));
+    EXPECT_EQ(numberValueForKey(text, "quantity"), QJsonValue(0));
+    EXPECT_EQ(arrayValueForKey(text, "tags"), QJsonValue(QJsonObject{{"id", 1}}));
+
+    EXPECT_TRUE(boolValueForKey(parse(R"({"b": "true"})"), "b"));
+    EXPECT_FALSE(boolValueForKey(parse(R"({"b": "false"})"), "b"));
+    EXPECT_TRUE(boolValueForKey(parse(R"({"b": 1})"), "b"));
+    EXPECT_FALSE(boolValueForKey(parse(R"({"b": "0"})"), "b"));
+    EXPECT_EQ(integerValueForKey(parse(R"({"b": true})"), "b"), 1);
+    EXPECT_EQ(integerValueForKey(parse(R"({"b": [1]})"), "b"), 0);
+}
+
+TEST(NSDictionaryExt, TextReadingOfNumbers)
+{
+    EXPECT_EQ(textReading(QJsonValue(qint64(9007199254740993))), "9007199254740993");
+    EXPECT_EQ(textReading(QJsonValue(2.0)), "2");
+    EXPECT_EQ(textReading(QJsonValue(0.1)), "0.1");
+    EXPECT_EQ(textReading(QJsonValue(1.0 / 3.0)), "0.3333333333333333");
+    EXPECT_EQ(textReading(QJsonValue("x")), "x");
+    EXPECT_EQ(textReading(QJsonValue()), "");
+}
