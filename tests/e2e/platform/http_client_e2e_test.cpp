@@ -129,6 +129,7 @@ TEST_F(HttpClientE2E, FailedAnswersKeepTheirStatusAndBody)
     const Case cases[] = {
         {422, R"({"errors":"Name can't be blank"})", "application/json"},
         {500, "<html><body>Internal Server Error</body></html>", "text/html"},
+        {401, "<!DOCTYPE html><html><body>Unauthorized</body></html>", "text/html"},
         {400, R"("plain text")", "application/json"},
         {404, "", "text/plain"},
     };
