@@ -1,5 +1,7 @@
 #pragma once
 
+#include "demo_store.h"
+
 #include <httplib.h>
 
 #include <QJsonArray>
@@ -30,6 +32,7 @@ public:
     void stop();
 
     const std::string& baseCore() const { return baseCore_; }
+    DemoStore& store() { return store_; }
     int port() const { return port_; }
 
     static void sendJson(httplib::Response& res, const QJsonValue& value, int status = 200);
@@ -50,6 +53,7 @@ private:
     void sleepInterruptibly(int ms) const;
 
     httplib::Server server_;
+    DemoStore store_;
     std::string baseCore_;
     int port_ = 0;
     std::atomic<bool> stopping_{false};

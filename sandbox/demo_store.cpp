@@ -1,0 +1,75 @@
+#include "demo_store.h"
+
+#include <algorithm>
+
+QJsonArray DemoStore::all(const QString& collection) const
+{
+    std::lock_guard lock(mutex_);
+    QJsonArray items;
+    const auto it = collections_.find(collection);
+    if (it != collections_.end()) {
+        for (const auto& [id, object] : it->second)
+            items.append(object);
+    }
+    return items;
+}
+
+std::optional<QJsonObject> DemoStore::find(const QString& collection, qint64 id) const
+{
+    std::lock_guard lock(mutex_);
+    const auto it = collections_.find(collection);
+    if (it == collections_.end())
+        return std::nullopt;
+    const auto found = it->second.find(id);
+    if (found == it->second.end())
+        return std::nullopt;
+    return found->second;
+}
+
+QJsonObject DemoStore::insert(const QString& collection, QJsonObject object)
+{
+    std::lock_guard lock(mutex_);
+    qint64 id = object.value("id").toInteger(0);
+    if (id <= 0) {
+        id = ++nextId_;
+        object.insert("id", id);
+    }
+    nextId_ = std::max(nextId_, id);
+    collections_[collection][id] = object;
+    return object;
+}
+
+std::optional<QJsonObject> DemoStore::update(const QString& collection, qint64 id, const QJsonObject& changes)
+{
+    std::lock_guard lock(mutex_);
+    auto it = collections_.find(collection);
+    if (it == collections_.end())
+        return std::nullopt;
+    auto found = it->second.find(id);
+    if (found == it->second.end())
+        return std::nullopt;
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        if (change.key() != QLatin1String("id"))
+            found->second.insert(change.key(), change.value());
+    }
+    return found->second;
+}
+
+bool DemoStore::remove(const QString& collection, qint64 id)
+{
+    std::lock_guard lock(mutex_);
+    auto it = collections_.find(collection);
+    return it != collections_.end() && it->second.erase(id) > 0;
+}
+
+QJsonObject DemoStore::page(const QJsonArray& items, int page, int perPage, const QString& itemsKey)
+{
+    perPage = std::max(perPage, 1);
+    page = std::max(page, 1);
+    const qsizetype total = items.size();
+    const int totalPages = int((total + perPage - 1) / perPage);
+    QJsonArray slice;
+    for (qsizetype i = qsizetype(page - 1) * perPage; i < total && i < qsizetype(page) * perPage; ++i)
+        slice.append(items.at(i));
+    return QJsonObject{{itemsKey, slice}, {"total_pages", totalPages}, {"current_page", page}, {"total_count", total}};
+}
