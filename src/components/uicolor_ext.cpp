@@ -1,0 +1,96 @@
+#include "components/uicolor_ext.h"
+
+#include <QColor>
+#include <QString>
+
+#include <algorithm>
+
+namespace UIColorExt {
+
+namespace {
+
+// One component of a hexadecimal text: `length` characters from `start` (a single character
+// counts twice), read up to the first character that is not a hexadecimal digit.
+double colorComponent(const QString& text, qsizetype start, qsizetype length)
+{
+    QString piece = text.mid(start, length);
+    if (length != 2)
+        piece += piece;
+    int value = 0;
+    for (const QChar c : piece) {
+        int digit = 0;
+        if (c >= u'0' && c <= u'9')
+            digit = c.unicode() - u'0';
+        else if (c >= u'A' && c <= u'F')
+            digit = c.unicode() - u'A' + 10;
+        else
+            break;
+        value = value * 16 + digit;
+    }
+    return value / 255.0;
+}
+
+}  // namespace
+
+QColor colorWithHex(qint64 hex, double alpha)
+{
+    const double red = static_cast<double>((hex & 0xFF0000) >> 16) / 255.0;
+    const double green = static_cast<double>((hex & 0xFF00) >> 8) / 255.0;
+    const double blue = static_cast<double>(hex & 0xFF) / 255.0;
+    return QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
+                            static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+}
+
+QColor colorWithHexString(const QString& text)
+{
+    const QString hex = QString(text).remove(u'#').toUpper();
+    double alpha = 1.0;
+    double red = 0.0;
+    double green = 0.0;
+    double blue = 0.0;
+    switch (hex.size()) {
+    case 3:
+        red = colorComponent(hex, 0, 1);
+        green = colorComponent(hex, 1, 1);
+        blue = colorComponent(hex, 2, 1);
+        break;
+    case 4:
+        alpha = colorComponent(hex, 0, 1);
+        red = colorComponent(hex, 1, 1);
+        green = colorComponent(hex, 2, 1);
+        blue = colorComponent(hex, 3, 1);
+        break;
+    case 6:
+        red = colorComponent(hex, 0, 2);
+        green = colorComponent(hex, 2, 2);
+        blue = colorComponent(hex, 4, 2);
+        break;
+    case 8:
+        alpha = colorComponent(hex, 0, 2);
+        red = colorComponent(hex, 2, 2);
+        green = colorComponent(hex, 4, 2);
+        blue = colorComponent(hex, 6, 2);
+        break;
+    default:
+        return {};
+    }
+    return QColor::fromRgbF(static_cast<float>(red), static_cast<float>(green), static_cast<float>(blue),
+                            static_cast<float>(alpha));
+}
+
+QColor lightOrangeColor()
+{
+    return colorWithHexString(QStringLiteral("ffb700"));
+}
+
+QColor mediumGreyColor()
+{
+    return colorWithHexString(QStringLiteral("808285"));
+}
+
+QColor greenColor()
+{
+    return colorWithHexString(QStringLiteral("a4d55d"));
+}
+
+}  // namespace UIColorExt

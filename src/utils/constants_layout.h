@@ -1,0 +1,38 @@
+#pragma once
+
+// Margins, heights and font sizes of the screens built in code, in points.
+
+// Margins and gaps. The namespace members are reals, the global constants integers.
+namespace Constants::Padding {
+inline constexpr double kPaddingSmall = 8.0;
+inline constexpr double kPadding = 16.0;
+}  // namespace Constants::Padding
+
+inline constexpr int kPaddingSmall = 8;
+inline constexpr int kPadding = 16;
+inline constexpr int kPaddingMedium = 24;
+inline constexpr int kPaddingTiny = 4;
+
+// Heights and sizes.
+inline constexpr int kTextFieldHeight = 40;
+inline constexpr int kButtonHeightBig = 50;
+inline constexpr int kButtonHeightMedium = 45;
+inline constexpr int kButtonHeight = 40;
+inline constexpr int kButtonHeightSmall = 35;
+inline constexpr int kButtonHeightTiny = 30;
+inline constexpr int kSearchViewHeight = 55;
+inline constexpr int kTextAddNewField = 44;
+inline constexpr double kSeparatorHeight = 0.3;
+inline constexpr int kContainerCheckBoxHeight = 40;
+inline constexpr int kCircleSmall = 10;
+inline constexpr int kIconSideMenuSize = 20;
+inline constexpr int kFontSizeNormal = 17;
+
+// Point sizes of the label size presets 0 to 6.
+inline constexpr int kLabelSizeTiny = 12;
+inline constexpr int kLabelSizeSmall = 14;
+inline constexpr int kLabelSizeSemiSmall = 16;
+inline constexpr int kLabelSizeDefault = 17;
+inline constexpr int kLabelSize = 18;
+inline constexpr int kLabelSizeMedium = 22;
+inline constexpr int kLabelSizeBig = 26;
