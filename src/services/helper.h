@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// App-wide configuration and helper functions without state: every member reads its inputs
+// at each call.
+class Helper {
+public:
+    // Language members.
+    static bool isEnglishLanguage();        // false when the app language contains "id"
+    static QString getPreferredLanguage();  // "id" or "en": the request-locale header
+    static void setCurrentLanguage(const QString& languageId);
+};
