@@ -1,0 +1,141 @@
+#include "platform/number_formatter.h"
+
+#include <unicode/dcfmtsym.h>
+#include <unicode/decimfmt.h>
+#include <unicode/fmtable.h>
+#include <unicode/locid.h>
+#include <unicode/numberformatter.h>
+#include <unicode/parsepos.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+icu::UnicodeString toIcu(const QString& text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+UNumberFormatRoundingMode icuRounding(NumberFormatter::RoundingMode mode)
+{
+    switch (mode) {
+    case NumberFormatter::RoundingMode::Ceiling: return UNUM_ROUND_CEILING;
+    case NumberFormatter::RoundingMode::Floor: return UNUM_ROUND_FLOOR;
+    case NumberFormatter::RoundingMode::Down: return UNUM_ROUND_DOWN;
+    case NumberFormatter::RoundingMode::Up: return UNUM_ROUND_UP;
+    case NumberFormatter::RoundingMode::HalfEven: return UNUM_ROUND_HALFEVEN;
+    case NumberFormatter::RoundingMode::HalfDown: return UNUM_ROUND_HALFDOWN;
+    case NumberFormatter::RoundingMode::HalfUp: return UNUM_ROUND_HALFUP;
+    }
+    return UNUM_ROUND_HALFEVEN;
+}
+
+// Built-in symbols (no locale data to load) with our two separators.
+std::unique_ptr<icu::DecimalFormatSymbols> makeSymbols(const NumberFormatter& settings)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::DecimalFormatSymbols> symbols(icu::DecimalFormatSymbols::createWithLastResortData(status));
+    if (U_FAILURE(status) || !symbols)
+        return nullptr;
+    const icu::UnicodeString grouping = toIcu(settings.groupingSeparator);
+    const icu::UnicodeString decimal = toIcu(settings.decimalSeparator);
+    symbols->setSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, grouping);
+    symbols->setSymbol(icu::DecimalFormatSymbols::kMonetaryGroupingSeparatorSymbol, grouping);
+    symbols->setSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, decimal);
+    symbols->setSymbol(icu::DecimalFormatSymbols::kMonetarySeparatorSymbol, decimal);
+    symbols->setSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol, icu::UnicodeString(u"-"));
+    return symbols;
+}
+
+// The parser for the settings (fraction digits and rounding play no part in reading).
+std::unique_ptr<icu::DecimalFormat> makeParser(const NumberFormatter& settings)
+{
+    std::unique_ptr<icu::DecimalFormatSymbols> symbols = makeSymbols(settings);
+    if (!symbols)
+        return nullptr;
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::DecimalFormat>(icu::UnicodeString(u"#,##0.###"), symbols.release(), status);
+    if (U_FAILURE(status))
+        return nullptr;
+    format->setGroupingUsed(settings.usesGroupingSeparator);
+    format->setPositivePrefix(toIcu(settings.positivePrefix));
+    format->setPositiveSuffix(toIcu(settings.positiveSuffix));
+    format->setNegativePrefix(toIcu(settings.negativePrefix));
+    format->setNegativeSuffix(toIcu(settings.negativeSuffix));
+    format->setParseNoExponent(true);
+    format->setLenient(false);
+    return format;
+}
+
+}  // namespace
+
+QString NumberFormatter::stringFromNumber(double value) const
+{
+    const std::unique_ptr<icu::DecimalFormatSymbols> symbols = makeSymbols(*this);
+    if (!symbols)
+        return {};
+    const int maxFraction = std::clamp(maximumFractionDigits, 0, kMaximumFractionDigitsLimit);
+    const int minFraction = std::clamp(minimumFractionDigits, 0, maxFraction);
+    // The digits with a bare "-" for negatives; a negative value that rounds to zero shows none.
+    const icu::number::LocalizedNumberFormatter formatter =
+        icu::number::NumberFormatter::with()
+            .symbols(*symbols)
+            .grouping(usesGroupingSeparator ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF)
+            .integerWidth(icu::number::IntegerWidth::zeroFillTo(std::clamp(minimumIntegerDigits, 0, 100)))
+            .precision(icu::number::Precision::minMaxFraction(minFraction, maxFraction))
+            .roundingMode(icuRounding(roundingMode))
+            .sign(UNUM_SIGN_NEGATIVE)
+            .locale(icu::Locale::getRoot());
+
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString digits;
+    if (std::isfinite(value)) {
+        // The shortest decimal that reads back as the same double; ICU rounds that decimal.
+        char decimal[64];
+        const std::to_chars_result written = std::to_chars(decimal, decimal + sizeof decimal, value);
+        if (written.ec != std::errc())
+            return {};
+        digits = formatter.formatDecimal(icu::StringPiece(decimal, static_cast<int32_t>(written.ptr - decimal)), status)
+                     .toString(status);
+    } else {
+        digits = formatter.formatDouble(value, status).toString(status);
+    }
+    if (U_FAILURE(status))
+        return {};
+    if (digits.startsWith(icu::UnicodeString(u"-")))
+        return negativePrefix + fromIcu(digits.tempSubString(1)) + negativeSuffix;
+    return positivePrefix + fromIcu(digits) + positiveSuffix;
+}
+
+std::optional<double> NumberFormatter::numberFromString(const QString& text) const
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const std::unique_ptr<icu::DecimalFormat> format = makeParser(*this);
+    if (!format)
+        return std::nullopt;
+    const icu::UnicodeString source = toIcu(text);
+    icu::Formattable result;
+    icu::ParsePosition position(0);
+    format->parse(source, result, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != source.length())
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const double value = result.getDouble(status);
+    if (U_FAILURE(status) || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace platform
