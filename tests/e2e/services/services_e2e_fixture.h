@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bundle.h"
+#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/secure_store.h"
 #include "services/base_web_service.h"
@@ -18,6 +19,48 @@
 #include <QObject>
 
 #include <gtest/gtest.h>
+
+// What one request of the newer layer ended with.
+struct NetworkOutcome {
+    int successes = 0;
+    int failures = 0;
+    QJsonValue answer;
+    platform::Error error;
+
+    NetworkService::Success success()
+    {
+        return [this](const QJsonValue& value) {
+            ++successes;
+            answer = value;
+        };
+    }
+    NetworkService::Failure failure()
+    {
+        return [this](const platform::Error& e) {
+            ++failures;
+            error = e;
+        };
+    }
+    int calls() const { return successes + failures; }
+};
+
+// What one request of the older layer ended with.
+struct WebOutcome {
+    int successes = 0;
+    int failures = 0;
+    platform::Error error;
+    int code = 0;
+
+    BaseWebService::FailureBlock failure()
+    {
+        return [this](const platform::Error& e, int c) {
+            ++failures;
+            error = e;
+            code = c;
+        };
+    }
+    int calls() const { return successes + failures; }
+};
 
 // The request layers against a real lekora-sandbox: the bundle settings point at it, the
 // session managers are made afresh for it, the local store is open and the forced sign-outs
@@ -42,6 +85,7 @@ protected:
         BaseWebService::setTimeoutOverride(std::nullopt);
         // Close the connections before the sandbox goes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::Localization::shared().setCurrentLanguage(QString());
         platform::SecureStore::standard().setSecret(QString());
     }
 
@@ -61,6 +105,17 @@ protected:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         return finished;
+    }
+
+    // Points "BASE_URL" somewhere else; the managers are made again for it.
+    void setBaseUrl(const QString& baseUrl)
+    {
+        QJsonObject info = platform::Bundle::infoDictionary();
+        QJsonObject settings = info.value(QStringLiteral("Settings")).toObject();
+        settings.insert(QStringLiteral("BASE_URL"), baseUrl);
+        info.insert(QStringLiteral("Settings"), settings);
+        platform::Bundle::setInfoDictionaryOverride(info);
+        NetworkService::resetSessionManagers();
     }
 
     // Signs the sandbox's demo account in and stores the answer's user, as the sign-in does.
