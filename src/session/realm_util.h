@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The local object store's set-up: the file, its schema version and the migration.
+class RealmUtil {
+public:
+    static constexpr qint64 kRealmVersion = 26;
+    static constexpr const char* kRealmFileName = "LEKORA.realm";  // in the app data folder
+
+    // Makes the store configuration the default one for the whole process; the file opens at
+    // the first access after it. Call once at launch, before any record is read.
+    static void setupRealm();
+    // Opens a write transaction and commits it without a change; false when the store fails.
+    static bool clearRealmData();
+};
