@@ -1,0 +1,60 @@
+// Feeds arbitrary bytes through the JSON record readers: whatever the service sends, a reader
+// gives a record with defaults and never crashes.
+#include "platform/app_paths.h"
+#include "session/realm_util.h"
+#include "models/product_bundle.h"
+#include "models/unit.h"
+#include "models/warehouse.h"
+#include "models/warehouse_inventory.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// Every reader takes the decoded object itself and, for list readers, the value as a list.
+void readAll(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    Unit::initWithDictionary(object);
+    Unit::initWithArray(value);
+    ProductBundle::initWithDictionary(object);
+    ProductBundle::initWithArray(value);
+    Warehouse::initWithDictionary(object);
+    Warehouse::initWithArray(value);
+    WarehouseInventory::initWithDictionary(object);
+    WarehouseInventory::initWithArray(value);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    static QTemporaryDir dataDir;
+    platform::AppPaths::setRootOverride(dataDir.path());
+    RealmUtil::setupRealm();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    if (document.isObject()) {
+        const QJsonObject object = document.object();
+        readAll(object);
+        // Nested answers: each member that is an object or list is read too.
+        for (auto it = object.begin(); it != object.end(); ++it)
+            readAll(it.value());
+    } else if (document.isArray()) {
+        readAll(document.array());
+        for (const QJsonValue& element : document.array())
+            readAll(element);
+    }
+    return 0;
+}
