@@ -1,5 +1,6 @@
 #include "utils/nsstring_ext.h"
 
+#include "platform/icu_text.h"
 #include "utils/string_ext.h"
 
 #include <QBuffer>
@@ -10,7 +11,6 @@
 
 #include <unicode/locid.h>
 #include <unicode/stringoptions.h>
-#include <unicode/unistr.h>
 
 namespace NSStringExt {
 
@@ -40,9 +40,9 @@ QByteArray logoLightPng()
 
 QString titleCased(const QString& text)
 {
-    icu::UnicodeString unicode(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
+    icu::UnicodeString unicode = platform::icutext::toIcu(text);
     unicode.toTitle(nullptr, icu::Locale::getRoot(), U_TITLECASE_NO_BREAK_ADJUSTMENT);
-    return QString(reinterpret_cast<const QChar*>(unicode.getBuffer()), unicode.length());
+    return platform::icutext::fromIcu(unicode);
 }
 
 }  // namespace
