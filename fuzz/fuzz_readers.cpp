@@ -2,10 +2,18 @@
 // gives a record with defaults and never crashes.
 #include "platform/app_paths.h"
 #include "session/realm_util.h"
+#include "models/account.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/payment_method.h"
 #include "models/product_bundle.h"
+#include "models/trans_attachment.h"
+#include "models/trans_tax.h"
+#include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
 #include "models/warehouse_inventory.h"
+#include "utils/nsdictionary_ext.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -29,6 +37,35 @@ void readAll(const QJsonValue& value)
     Warehouse::initWithArray(value);
     WarehouseInventory::initWithDictionary(object);
     WarehouseInventory::initWithArray(value);
+
+    for (const auto& tax : TransTax::initWithArray(value))
+        tax->copy()->formattedAmount();
+    TransTax::initWithDictionary(object)->formattedAmount();
+    for (const auto& attachment : TransAttachment::initWithArray(value)) {
+        attachment->linkURL();
+        attachment->downloadURL();
+    }
+    TransAttachment::initWithDictionary(object);
+    for (const auto& tag : TransactionTag::initWithArray(value))
+        tag->toDictionary();
+    PaymentMethod::initWithArray(value);
+
+    for (const auto& account : Account::initWithArray(value))
+        account->copy()->longName();
+    Account::initWithDictionary(value);
+    Account::initWithCashFlowArray(value);
+    Account::initWithCashFlowV2Array(value);
+    const auto roots = Account::initCashCreditWithArray(value, 1);
+    Account::accountWithID(NSDictionaryExt::integerValueForKey(object, QStringLiteral("id")), roots);
+    AccountTotal::initWithArray(value);
+    AccountTotal::initWithCashFlowV2SummaryDictionary(object);
+
+    for (const auto& contact : Contact::initWithArray(value, ContactTypeCustomer)) {
+        contact->setDetailWithDictionary(object);
+        contact->copy()->toDictionaryForEdit(true);
+        contact->toCustomEventDictionary();
+    }
+    Contact::initWithDictionary(object, ContactTypeVendor)->toDictionaryForEdit(false);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "platform/user_defaults.h"
 #include "services/error_util.h"
 #include "services/helper.h"
-#include "session/credential_util.h"
 #include "session/user.h"
 #include "utils/constants_service.h"
+#include "utils/helpers.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
 
@@ -135,14 +135,14 @@ BaseWebService::SessionManager BaseWebService::rawManager() const
 
 QString BaseWebService::getBaseURL(bool isJWT) const
 {
-    if (Helper::isBuildProduction() && isJWT)
+    if (Helpers::isBuildProduction() && isJWT)
         return Helper::getBaseUrl() + QStringLiteral("jwt/") + Helper::getBaseCore();
     return Helper::getBaseUrl() + Helper::getBaseCore();
 }
 
 void BaseWebService::setHeaderKey(SessionManager& manager, bool isJWT) const
 {
-    if (Helper::isBuildProduction()) {
+    if (Helpers::isBuildProduction()) {
         manager.headers.insert(QStringLiteral("apikey"), Helper::getApiKey());
     } else if (isJWT) {
         const QVariant checksum = platform::UserDefaults::standard().objectForKey(kCheckSum);
@@ -214,7 +214,7 @@ void BaseWebService::handleFailure(int httpStatus, const platform::Error& error,
     if (isNetworkCode(error.code))
         status = error.code;
     if (endsSessionOn403 && status == 403) {
-        CredentialUtil::forceLogout();
+        Helpers::forceLogout();
         return;
     }
     if (!onFailure)
@@ -261,7 +261,7 @@ void BaseWebService::downloadFileFromRelativeURLString(const QString& urlString,
     const std::shared_ptr<User> user = User::defaultUser();
     headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
     headers.insert(QStringLiteral("X-Lekora-Locale"), LanguageUtil::currentLanguage());
-    if (!Helper::isBuildProduction()) {
+    if (!Helpers::isBuildProduction()) {
         const QVariant checksum = platform::UserDefaults::standard().objectForKey(kCheckSum);
         if (checksum.isValid() && !checksum.isNull())
             headers.insert(QStringLiteral("apikey"), checksum.toString());

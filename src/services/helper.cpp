@@ -4,6 +4,7 @@
 #include "platform/localization.h"
 #include "platform/user_defaults.h"
 #include "session/user.h"
+#include "utils/constants_sign_on.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
 
@@ -117,4 +118,15 @@ QMap<QString, QString> Helper::getHeaderEnpoint(bool signedIn)
     headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
     headers.insert(QStringLiteral("X-Lekora-Locale"), getPreferredLanguage());
     return headers;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tours
+
+bool Helper::isDisableTour()
+{
+    const std::shared_ptr<User> user = User::defaultUser();
+    if (!user)
+        return true;
+    return Constants::Whitelist::isTestAccountEmail(user->email);
 }

@@ -29,4 +29,8 @@ public:
     // production, "X-Consumer-ID" in staging, with the API key); true gives "apikey",
     // "Authorization" ("Bearer " and the stored user's token) and "X-Lekora-Locale".
     static QMap<QString, QString> getHeaderEnpoint(bool signedIn = true);
+
+    // Whether the guided tours are skipped: when nobody is signed in, and when the signed-in
+    // user's e-mail is a test account's (Constants::Whitelist; an empty e-mail never is).
+    static bool isDisableTour();
 };

@@ -1,15 +1,14 @@
 #include "services/user_web_service.h"
 
-#include "platform/analytics.h"
 #include "platform/bundle.h"
 #include "platform/user_defaults.h"
 #include "services/company_web_service.h"
 #include "services/error_util.h"
-#include "services/helper.h"
 #include "services/login_service.h"
 #include "session/company.h"
 #include "session/user.h"
 #include "utils/constants_service.h"
+#include "utils/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/preference_keys.h"
 
@@ -131,14 +130,8 @@ void UserWebService::postUserInfoWithUser(const std::shared_ptr<User>& user, Don
 
 void UserWebService::logUserInfo() const
 {
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user)
-        return;
-    platform::Analytics::setCustomValue(user->ID, QStringLiteral("userId"));
-    platform::Analytics::setCustomValue(user->name, QStringLiteral("user_name"));
-    platform::Analytics::setCustomValue(user->email, QStringLiteral("user_email"));
-    if (user->selectedCompany && !user->selectedCompany->name.isEmpty())
-        platform::Analytics::setCustomValue(user->selectedCompany->name, QStringLiteral("user_company"));
+    if (const std::shared_ptr<User> user = User::defaultUser())
+        FirebaseAnalyticsHelper::updateUserFirebaseInfo(user);
 }
 
 QString UserWebService::getDeviceModel() const

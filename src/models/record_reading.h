@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include "utils/nsdictionary_ext.h"
+
+// Small readings shared by the record readers of this folder, on top of NSDictionaryExt.
+namespace RecordReading {
+
+// The text under the key (`stringValueForKey`): "" when the key is missing or null; a number
+// becomes its decimal text; a list or an object gives "".
+inline QString textForKey(const QJsonObject& dictionary, const QString& key)
+{
+    const QString text = NSDictionaryExt::textReading(NSDictionaryExt::stringValueForKey(dictionary, key));
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The text under the key as sent: absent (a null QString) when the key is missing or null; a
+// number becomes its decimal text; a list or an object gives "".
+inline QString textAsSent(const QJsonObject& dictionary, const QString& key)
+{
+    if (!NSDictionaryExt::hasKey(dictionary, key))
+        return QString();
+    const QString text = NSDictionaryExt::textReading(dictionary.value(key));
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The value under the key as sent: undefined (absent) when the key is missing or null.
+inline QJsonValue valueAsSent(const QJsonObject& dictionary, const QString& key)
+{
+    return NSDictionaryExt::hasKey(dictionary, key) ? dictionary.value(key) : QJsonValue(QJsonValue::Undefined);
+}
+
+// An identifier as sent: a missing key stays undefined and a JSON null stays null (both mean
+// absent to the readers; a form may still need to tell them apart).
+inline QJsonValue identifierAsSent(const QJsonObject& dictionary, const QString& key)
+{
+    if (NSDictionaryExt::hasKey(dictionary, key))
+        return NSDictionaryExt::numberValueForKey(dictionary, key);
+    return dictionary.contains(key) ? QJsonValue(QJsonValue::Null) : QJsonValue(QJsonValue::Undefined);
+}
+
+// Element 0 of a list; undefined when the value is not a list or the list is empty.
+inline QJsonValue firstElement(const QJsonValue& list)
+{
+    if (!list.isArray())
+        return QJsonValue(QJsonValue::Undefined);
+    const QJsonArray elements = list.toArray();
+    return elements.isEmpty() ? QJsonValue(QJsonValue::Undefined) : elements.first();
+}
+
+}  // namespace RecordReading

@@ -1,0 +1,76 @@
+#include "models/trans_attachment.h"
+
+#include "models/enum_util.h"
+#include "models/record_reading.h"
+
+#include <QJsonArray>
+
+namespace {
+
+// The part after the last full stop of the last path component; "" when there is none.
+QString extensionOfName(const QString& name)
+{
+    QString component = name;
+    while (component.endsWith(QLatin1Char('/')))
+        component.chop(1);
+    component = component.mid(component.lastIndexOf(QLatin1Char('/')) + 1);
+    const qsizetype dot = component.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QStringLiteral("") : component.mid(dot + 1);
+}
+
+QUrl addressOf(const QString& text)
+{
+    if (text.isEmpty())
+        return QUrl();
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative())
+        return QUrl();
+    return url;
+}
+
+}  // namespace
+
+std::shared_ptr<TransAttachment> TransAttachment::initWithDictionary(const QJsonObject& dictionary)
+{
+    auto attachment = std::make_shared<TransAttachment>();
+    attachment->ID = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("id"));
+    attachment->name = RecordReading::textForKey(dictionary, QStringLiteral("name"));
+    if (attachment->name.isEmpty())
+        attachment->name = RecordReading::textForKey(dictionary, QStringLiteral("source"));
+    attachment->downloadURLStr = RecordReading::textForKey(dictionary, QStringLiteral("download_url"));
+    attachment->linkURLStr = RecordReading::textForKey(dictionary, QStringLiteral("link_url"));
+    if (attachment->downloadURLStr.isEmpty() && attachment->linkURLStr.isEmpty()) {
+        const QJsonObject file = NSDictionaryExt::dictionaryValueForKey(dictionary, QStringLiteral("file")).toObject();
+        attachment->downloadURLStr = RecordReading::textForKey(file, QStringLiteral("url"));
+        attachment->linkURLStr = attachment->downloadURLStr;
+    }
+    attachment->extension = extensionOfName(attachment->name);
+    const QString format = RecordReading::textForKey(dictionary, QStringLiteral("format"));
+    attachment->type = EnumUtil::attachmentTypeForString(format.isEmpty() ? attachment->extension : format);
+    return attachment;
+}
+
+QList<std::shared_ptr<TransAttachment>> TransAttachment::initWithArray(const QJsonValue& array)
+{
+    QList<std::shared_ptr<TransAttachment>> attachments;
+    const QJsonArray elements = array.toArray();
+    attachments.reserve(elements.size());
+    for (const QJsonValue& element : elements)
+        attachments.append(initWithDictionary(element.toObject()));
+    return attachments;
+}
+
+QUrl TransAttachment::linkURL() const
+{
+    return addressOf(linkURLStr);
+}
+
+QUrl TransAttachment::downloadURL() const
+{
+    return addressOf(downloadURLStr);
+}
+
+std::shared_ptr<TransAttachment> TransAttachment::copy() const
+{
+    return std::make_shared<TransAttachment>(*this);
+}

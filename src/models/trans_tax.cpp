@@ -1,0 +1,52 @@
+#include "models/trans_tax.h"
+
+#include "models/record_reading.h"
+#include "utils/amount_format.h"
+#include "utils/nsdictionary_ext.h"
+
+#include <QJsonArray>
+
+std::shared_ptr<TransTax> TransTax::initWithDictionary(const QJsonObject& dictionary)
+{
+    auto tax = std::make_shared<TransTax>();
+    tax->ID = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("id"));
+    tax->name = RecordReading::textForKey(dictionary, QStringLiteral("name"));
+    tax->rate = NSDictionaryExt::doubleValueForKey(dictionary, QStringLiteral("rate"));
+    tax->rateStr = NSStringExt::formatDoubleToString(tax->rate, 2);
+    tax->amount = NSDictionaryExt::doubleValueForKey(dictionary, QStringLiteral("tax_amount"));
+    tax->amountStr = RecordReading::textForKey(dictionary, QStringLiteral("tax_amount_currency_format"));
+    tax->isCompound = NSDictionaryExt::boolValueForKey(dictionary, QStringLiteral("compound"));
+    tax->children = initWithArray(NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("children")));
+    return tax;
+}
+
+QList<std::shared_ptr<TransTax>> TransTax::initWithArray(const QJsonValue& array)
+{
+    QList<std::shared_ptr<TransTax>> taxes;
+    const QJsonArray elements = array.toArray();
+    taxes.reserve(elements.size());
+    for (const QJsonValue& element : elements)
+        taxes.append(initWithDictionary(element.toObject()));
+    return taxes;
+}
+
+std::shared_ptr<TransTax> TransTax::initEmptyTax()
+{
+    auto tax = std::make_shared<TransTax>();
+    tax->ID = -1;
+    tax->rate = 0.0;
+    tax->name = QStringLiteral("None");
+    return tax;
+}
+
+QString TransTax::formattedAmount() const
+{
+    if (!amountStr.isEmpty())
+        return amountStr;
+    return NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(amount);
+}
+
+std::shared_ptr<TransTax> TransTax::copy() const
+{
+    return std::make_shared<TransTax>(*this);
+}
