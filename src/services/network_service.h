@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/menu_enums.h"
 #include "platform/error.h"
 #include "services/endpoint.h"
 
@@ -17,13 +18,6 @@ class QImage;
 namespace platform {
 class HttpClient;
 }
-
-// The make-up of a session manager.
-enum class CreateManagerType : int {
-    side = 0,      // the service: base address "BASE_URL", JSON requests, no local cache
-    firebase = 1,  // the cloud functions: absolute addresses, form-encoded requests
-    download = 2,  // file downloads: base address "BASE_URL"
-};
 
 // Sends the requests that Endpoint values describe, through three session managers made once
 // and shared. For every request exactly one of the two callbacks runs, once, on the main thread;
