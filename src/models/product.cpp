@@ -9,9 +9,8 @@
 #include "models/warehouse_inventory.h"
 #include "platform/localization.h"
 #include "services/null_cleaner.h"
-#include "session/user.h"
+#include "session/role_util.h"
 #include "utils/amount_format.h"
-#include "utils/constants_menu.h"
 
 #include <QJsonArray>
 
@@ -60,38 +59,6 @@ QJsonValue categoryIdentifier(const std::shared_ptr<TransactionTag>& tag)
     if (!tag || tag->ID.isUndefined() || tag->ID.isNull())
         return QJsonValue(QJsonValue::Null);
     return QJsonValue(NSDictionaryExt::integerReading(tag->ID));
-}
-
-struct ProductRoleAnswers {
-    bool mayTrackInfo = false;
-    bool maySellInfo = false;
-    bool mayBuyInfo = false;
-};
-
-// The role checks of the product form, answered from the signed-in user's roles: the stock
-// part needs owner, ultimate or stockist; the selling part owner, ultimate or one of the sales
-// roles; the buying part owner, ultimate or one of the purchase roles. Nobody signed in may
-// send none of them.
-ProductRoleAnswers productRoleAnswersOfSignedInUser()
-{
-    const auto user = User::defaultUser();
-    if (!user)
-        return {};
-    const QStringList held = user->getUserRoles();
-    const auto holdsOneOf = [&held](const QStringList& roles) {
-        for (const QString& role : roles) {
-            if (held.contains(role))
-                return true;
-        }
-        return false;
-    };
-    using namespace Constants::Role;
-    return {
-        holdsOneOf({kUserRoleOwner, kUserRoleUltimate, kUserRoleStockist}),
-        holdsOneOf({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesOrderQuote, kUserRoleSalesPayment}),
-        holdsOneOf({kUserRoleOwner, kUserRoleUltimate, kUserRolePurchasing, kUserRolePurchaseOrderQuote,
-                    kUserRolePurchasePayment}),
-    };
 }
 
 // The selling or buying part of a request body.
@@ -261,8 +228,8 @@ QString Product::formattedEditableSellingPrice() const
 
 QJsonObject Product::toRequestDictionary() const
 {
-    const ProductRoleAnswers roles = productRoleAnswersOfSignedInUser();
-    return toRequestDictionary(roles.mayTrackInfo, roles.maySellInfo, roles.mayBuyInfo);
+    return toRequestDictionary(RoleUtil::isEligibleProductTrackInfoCreate(), RoleUtil::isEligibleProductSellInfoCreate(),
+                               RoleUtil::isEligibleProductBuyInfoCreate());
 }
 
 QJsonObject Product::toRequestDictionary(bool mayTrackInfo, bool maySellInfo, bool mayBuyInfo) const

@@ -9,7 +9,7 @@
 #include "session/user.h"
 
 #include "support/test_support.h"
-#include "unit/session/session_fixture.h"
+#include "unit/session/signed_in_user.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -468,8 +468,7 @@ TEST_F(ProductRolesTest, SignedInUserRolesChooseTheBodyParts)
         {{}, ""},
     };
     for (const Case& c : cases) {
-        User::clearUser();
-        ASSERT_TRUE(User::initWithDictionary(QJsonObject{{"id", 1}, {"roles", QJsonArray::fromStringList(c.roles)}}));
+        ASSERT_TRUE(signInAs(c.roles));
         EXPECT_EQ(keysOf(), c.parts) << c.roles.join(',').toStdString();
         EXPECT_EQ(product->toRequestDictionary(),
                   product->toRequestDictionary(QString(c.parts).contains("track"), QString(c.parts).contains("sell"),
