@@ -34,6 +34,15 @@ inline QJsonValue valueAsSent(const QJsonObject& dictionary, const QString& key)
     return NSDictionaryExt::hasKey(dictionary, key) ? dictionary.value(key) : QJsonValue(QJsonValue::Undefined);
 }
 
+// An identifier as sent: a missing key stays undefined and a JSON null stays null (both mean
+// absent to the readers; a form may still need to tell them apart).
+inline QJsonValue identifierAsSent(const QJsonObject& dictionary, const QString& key)
+{
+    if (NSDictionaryExt::hasKey(dictionary, key))
+        return NSDictionaryExt::numberValueForKey(dictionary, key);
+    return dictionary.contains(key) ? QJsonValue(QJsonValue::Null) : QJsonValue(QJsonValue::Undefined);
+}
+
 // Element 0 of a list; undefined when the value is not a list or the list is empty.
 inline QJsonValue firstElement(const QJsonValue& list)
 {

@@ -1,27 +1,17 @@
 #include "models/warehouse_inventory.h"
 
+#include "models/record_reading.h"
 #include "utils/nsdictionary_ext.h"
 
 #include <QJsonArray>
-
-namespace {
-
-// The text under the key; a JSON number becomes its decimal text, anything unreadable the empty text.
-QString textForKey(const QJsonObject& dictionary, const QString& key)
-{
-    const QString text = NSDictionaryExt::textReading(NSDictionaryExt::stringValueForKey(dictionary, key));
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
-}  // namespace
 
 std::shared_ptr<WarehouseInventory> WarehouseInventory::initWithDictionary(const QJsonObject& dictionary)
 {
     auto row = std::make_shared<WarehouseInventory>();
     row->ID = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("id"));
-    row->name = textForKey(dictionary, QStringLiteral("name"));
-    row->code = textForKey(dictionary, QStringLiteral("code"));
-    row->quantity = textForKey(dictionary, QStringLiteral("quantity"));
+    row->name = RecordReading::textForKey(dictionary, QStringLiteral("name"));
+    row->code = RecordReading::textForKey(dictionary, QStringLiteral("code"));
+    row->quantity = RecordReading::textForKey(dictionary, QStringLiteral("quantity"));
     return row;
 }
 

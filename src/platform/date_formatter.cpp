@@ -1,5 +1,7 @@
 #include "platform/date_formatter.h"
 
+#include "platform/icu_text.h"
+
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/parsepos.h>
@@ -16,15 +18,8 @@ namespace platform {
 
 namespace {
 
-icu::UnicodeString toIcu(const QString& text)
-{
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
+using icutext::fromIcu;
+using icutext::toIcu;
 
 QTimeZone effectiveZone(const QTimeZone& zone)
 {

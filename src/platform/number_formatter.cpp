@@ -1,5 +1,7 @@
 #include "platform/number_formatter.h"
 
+#include "platform/icu_text.h"
+
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 #include <unicode/fmtable.h>
@@ -17,15 +19,8 @@ namespace platform {
 
 namespace {
 
-icu::UnicodeString toIcu(const QString& text)
-{
-    return icu::UnicodeString(reinterpret_cast<const UChar*>(text.utf16()), static_cast<int32_t>(text.size()));
-}
-
-QString fromIcu(const icu::UnicodeString& text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
-}
+using icutext::fromIcu;
+using icutext::toIcu;
 
 UNumberFormatRoundingMode icuRounding(NumberFormatter::RoundingMode mode)
 {

@@ -1,0 +1,146 @@
+#include "utils/nsdate_ext.h"
+
+#include "platform/calendar.h"
+
+namespace NSDateExt {
+
+namespace {
+
+// The device's calendar, made afresh so a change of the device's zone applies at once.
+platform::Calendar deviceCalendar()
+{
+    return platform::Calendar(QTimeZone::systemTimeZone());
+}
+
+// Monday rule: back to the Monday of the week; a Sunday belongs to the week that began six
+// days before.
+QDateTime mondayOf(const QDateTime& start)
+{
+    const platform::Calendar calendar = deviceCalendar();
+    const int weekday = calendar.weekday(start);
+    if (weekday == 0)
+        return {};
+    const qint64 back = weekday >= 2 ? weekday - 2 : 6;
+    return calendar.addingDays(start, -back);
+}
+
+// Sunday rule: forward to the Sunday that ends the week; a Sunday stays where it is.
+QDateTime sundayOf(const QDateTime& start)
+{
+    const platform::Calendar calendar = deviceCalendar();
+    const int weekday = calendar.weekday(start);
+    if (weekday == 0)
+        return {};
+    const qint64 ahead = (8 - weekday) % 7;
+    return calendar.addingDays(start, ahead);
+}
+
+QDateTime lastWeek(const QDateTime& start)
+{
+    return deviceCalendar().addingDays(start, -7);
+}
+
+struct DayNumbers {
+    int year;
+    int month;
+    int day;
+};
+
+// 00:00 of the day whose numbers `numbers` makes from the start's local year and month;
+// out-of-range numbers are normalised (month 0 is December of the year before, day 0 the last
+// day of the month before). Invalid when the start is.
+template <typename Numbers>
+QDateTime dayFrom(const QDateTime& start, Numbers numbers)
+{
+    if (!start.isValid())
+        return {};
+    const platform::Calendar calendar = deviceCalendar();
+    const platform::Calendar::Components parts = calendar.components(start);
+    const DayNumbers day = numbers(parts.year, parts.month);
+    return calendar.dateFromComponents(day.year, day.month, day.day);
+}
+
+}  // namespace
+
+QDateTime mondayOfTheWeek(const QDateTime& now) { return mondayOf(now); }
+QDateTime sundayOfTheWeek(const QDateTime& now) { return sundayOf(now); }
+QDateTime firstDateOfMonth(const QDateTime& now)
+{
+    return dayFrom(now, [](int year, int month) { return DayNumbers{year, month, 1}; });
+}
+
+QDateTime lastDateOfMonth(const QDateTime& now)
+{
+    return dayFrom(now, [](int year, int month) {
+        return DayNumbers{year, month, platform::Calendar::daysInMonth(year, month)};
+    });
+}
+
+QDateTime firstDateOfQuarter(const QDateTime& now)
+{
+    return dayFrom(now, [](int year, int month) { return DayNumbers{year, (month - 1) / 3 * 3 + 1, 1}; });
+}
+
+QDateTime lastDateOfQuarter(const QDateTime& now)
+{
+    // Day 0 of the month after the quarter is the quarter's last day; month 13 rolls into the
+    // next year and day 0 brings it back to 31 December.
+    return dayFrom(now, [](int year, int month) {
+        const int quarter = (month - 1) / 3 + 1;
+        return DayNumbers{year, quarter * 3 + 1, 0};
+    });
+}
+
+QDateTime firstDateOfYear(const QDateTime& now)
+{
+    return dayFrom(now, [](int year, int) { return DayNumbers{year, 1, 1}; });
+}
+
+QDateTime lastDateOfYear(const QDateTime& now)
+{
+    return dayFrom(now, [](int year, int) { return DayNumbers{year, 12, 31}; });
+}
+
+QDateTime mondayOfLastWeek(const QDateTime& now) { return mondayOf(lastWeek(now)); }
+QDateTime sundayOfLastWeek(const QDateTime& now) { return sundayOf(lastWeek(now)); }
+
+QDateTime firstDateOfLastMonth(const QDateTime& now)
+{
+    return dayFrom(now, [](int year, int month) { return DayNumbers{year, month - 1, 1}; });
+}
+
+QDateTime lastDateOfLastMonth(const QDateTime& now)
+{
+    return dayFrom(now, [](int year, int month) { return DayNumbers{year, month, 0}; });
+}
+
+QDateTime firstDateOfLastYear(const QDateTime& now)
+{
+    return dayFrom(now, [](int year, int) { return DayNumbers{year - 1, 1, 1}; });
+}
+
+QDateTime lastDateOfLastYear(const QDateTime& now)
+{
+    return dayFrom(now, [](int year, int) { return DayNumbers{year - 1, 12, 31}; });
+}
+
+QDateTime mondayOfTheWeek() { return mondayOfTheWeek(QDateTime::currentDateTime()); }
+QDateTime sundayOfTheWeek() { return sundayOfTheWeek(QDateTime::currentDateTime()); }
+QDateTime firstDateOfMonth() { return firstDateOfMonth(QDateTime::currentDateTime()); }
+QDateTime lastDateOfMonth() { return lastDateOfMonth(QDateTime::currentDateTime()); }
+QDateTime firstDateOfQuarter() { return firstDateOfQuarter(QDateTime::currentDateTime()); }
+QDateTime lastDateOfQuarter() { return lastDateOfQuarter(QDateTime::currentDateTime()); }
+QDateTime firstDateOfYear() { return firstDateOfYear(QDateTime::currentDateTime()); }
+QDateTime lastDateOfYear() { return lastDateOfYear(QDateTime::currentDateTime()); }
+QDateTime mondayOfLastWeek() { return mondayOfLastWeek(QDateTime::currentDateTime()); }
+QDateTime sundayOfLastWeek() { return sundayOfLastWeek(QDateTime::currentDateTime()); }
+QDateTime firstDateOfLastMonth() { return firstDateOfLastMonth(QDateTime::currentDateTime()); }
+QDateTime lastDateOfLastMonth() { return lastDateOfLastMonth(QDateTime::currentDateTime()); }
+QDateTime firstDateOfLastYear() { return firstDateOfLastYear(QDateTime::currentDateTime()); }
+QDateTime lastDateOfLastYear() { return lastDateOfLastYear(QDateTime::currentDateTime()); }
+
+QDateTime mondayOfWeekFromDate(const QDateTime& date) { return mondayOf(date); }
+QDateTime firstDateOfMonthFromDate(const QDateTime& date) { return firstDateOfMonth(date); }
+QDateTime firstDateOfYearFromDate(const QDateTime& date) { return firstDateOfYear(date); }
+
+}  // namespace NSDateExt

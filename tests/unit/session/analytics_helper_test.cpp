@@ -1,0 +1,135 @@
+#include "utils/firebase_analytics_helper.h"
+
+#include "platform/analytics.h"
+#include "session/company.h"
+#include "signed_in_user.h"
+#include "utils/constants_firebase.h"
+
+#include <QJsonObject>
+
+namespace {
+
+class AnalyticsHelperTest : public SessionTest {
+protected:
+    static QList<QJsonObject> linesOfKind(const QString& kind)
+    {
+        QList<QJsonObject> lines;
+        for (const QJsonObject& line : platform::Analytics::loggedLines()) {
+            if (line.value("kind").toString() == kind)
+                lines.append(line);
+        }
+        return lines;
+    }
+
+    // The crash-report keys as last set.
+    static QJsonObject crashKeys()
+    {
+        QJsonObject keys;
+        for (const QJsonObject& line : linesOfKind("customValue"))
+            keys.insert(line.value("key").toString(), line.value("value"));
+        return keys;
+    }
+};
+
+}  // namespace
+
+TEST_F(AnalyticsHelperTest, EventsCarryTheStoredUserAndCompany)
+{
+    ASSERT_TRUE(signInAs({"owner", "sales"}, QJsonObject{{"id", qint64(9007199254740993)}, {"name", "PT Maju Jaya"}}));
+    FirebaseAnalyticsHelper::logEventWithMessage("Create Sales Invoice");
+    FirebaseAnalyticsHelper::logEventWithMessage(kFirebaseSalesHistory);
+    FirebaseAnalyticsHelper::logEventWithMessage(Constants::Firebase::kFirebaseExpensesHistory);
+
+    const QList<QJsonObject> events = linesOfKind("event");
+    ASSERT_EQ(events.size(), 3);
+    EXPECT_EQ(events[0].value("name").toString(), "Create Sales Invoice");  // unchanged
+    EXPECT_EQ(events[1].value("name").toString(), "SALES_HISTORY");
+    EXPECT_EQ(events[2].value("name").toString(), "PURCHASE_HISTORY");
+    const QJsonObject parameters = events[0].value("parameters").toObject();
+    EXPECT_EQ(parameters.value("company_id").toInteger(), qint64(9007199254740993));  // exact beyond 2^53
+    EXPECT_EQ(parameters.value("company_name").toString(), "PT Maju Jaya");
+    EXPECT_EQ(parameters.value("user_email").toString(), "sari@contoh.invalid");
+    EXPECT_EQ(parameters.value("user_name").toString(), "Sari");
+    EXPECT_EQ(parameters.value("user_roles").toString(), "owner#sales");
+    EXPECT_EQ(parameters.size(), 5);
+}
+
+TEST_F(AnalyticsHelperTest, ParametersAreReadAtEachCall)
+{
+    ASSERT_TRUE(signInAs({"owner"}, QJsonObject{{"id", 11}, {"name", "PT Maju Jaya"}}));
+    FirebaseAnalyticsHelper::logEventWithMessage("SIGN_IN");
+    // A company switch stores the user again with the other company.
+    ASSERT_TRUE(signInAs({"sales"}, QJsonObject{{"id", 12}, {"name", ""}}));
+    FirebaseAnalyticsHelper::logEventWithMessage("SIGN_IN");
+
+    const QList<QJsonObject> events = linesOfKind("event");
+    ASSERT_EQ(events.size(), 2);
+    const QJsonObject first = events[0].value("parameters").toObject();
+    const QJsonObject second = events[1].value("parameters").toObject();
+    EXPECT_EQ(first.value("company_id").toInteger(), 11);
+    EXPECT_EQ(second.value("company_id").toInteger(), 12);
+    EXPECT_EQ(second.value("company_name").toString("absent"), "");  // empty, not left out
+    EXPECT_EQ(second.value("user_roles").toString(), "sales");
+}
+
+TEST_F(AnalyticsHelperTest, NothingIsSentWithoutAUserAndASelectedCompany)
+{
+    User::clearUser();
+    FirebaseAnalyticsHelper::logEventWithMessage("SIGN_IN");
+    FirebaseAnalyticsHelper::updateUserFirebaseInfor();
+    FirebaseAnalyticsHelper::updateUserFirebaseInfo(nullptr);
+    EXPECT_TRUE(platform::Analytics::loggedLines().isEmpty());
+
+    auto user = signInAs({"owner"}, QJsonObject{{"id", 11}, {"name", "PT Maju Jaya"}});
+    ASSERT_TRUE(user);
+    user->selectedCompany = nullptr;  // a user without a selected company
+    FirebaseAnalyticsHelper::logEventWithMessage("SIGN_IN");
+    EXPECT_TRUE(linesOfKind("event").isEmpty());
+}
+
+TEST_F(AnalyticsHelperTest, CrashKeysNameTheUserAndKeepTheLastCompanyName)
+{
+    ASSERT_TRUE(signInAs({"owner"}, QJsonObject{{"id", 11}, {"name", "PT Maju Jaya"}}));
+    FirebaseAnalyticsHelper::updateUserFirebaseInfor();
+    QJsonObject keys = crashKeys();
+    EXPECT_EQ(keys.value("userId").toInteger(), 501);
+    EXPECT_EQ(keys.value("user_name").toString(), "Sari");
+    EXPECT_EQ(keys.value("user_email").toString(), "sari@contoh.invalid");
+    EXPECT_EQ(keys.value("user_company").toString(), "PT Maju Jaya");
+
+    // A company with an empty name sets the three user keys and leaves "user_company" as it was.
+    auto user = signInAs({"owner"}, QJsonObject{{"id", 12}, {"name", ""}},
+                         QJsonObject{{"id", 502}, {"name", "Budi"}, {"email", "budi@contoh.invalid"}});
+    ASSERT_TRUE(user);
+    const qsizetype before = linesOfKind("customValue").size();
+    FirebaseAnalyticsHelper::updateUserFirebaseInfo(user);
+    EXPECT_EQ(linesOfKind("customValue").size(), before + 3);
+    keys = crashKeys();
+    EXPECT_EQ(keys.value("userId").toInteger(), 502);
+    EXPECT_EQ(keys.value("user_name").toString(), "Budi");
+    EXPECT_EQ(keys.value("user_company").toString(), "PT Maju Jaya");
+}
+
+TEST_F(AnalyticsHelperTest, EventNames)
+{
+    struct Case {
+        const QString& constant;
+        const char* value;
+    };
+    const Case cases[] = {
+        {kFirebaseDashboardSideMenu, "DASHBOARD_SIDE_MENU"},
+        {kFirebasePurchaseSideMenu, "PURCHASES_SIDE_MENU"},
+        {kFirebaseCreateExpenses, "CREATE_EXPENSE"},
+        {kFirebaseDetailbProduct, "DETAIL_PRODUCT"},
+        {kFirebaseApprovalReceivePayment, "APPROVED_RECEIVED_PAYMENT"},
+        {kFirebaseExportExcelReport, "EXPORT_EXCEL_REPORT"},
+        {Constants::Firebase::kFirebaseShareOrderLinkSales, "SHARE_ORDER_LINK_SALES"},
+        {Constants::Firebase::kFirebaseExpensesHistory, "PURCHASE_HISTORY"},
+        {Constants::Firebase::kFirebaseApprovalLog, "APPROVAL_LOG"},
+        {Constants::Firebase::kFirebaseCSATCustmerReport, "SALES_BY_CUSTOMER_REPORT"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.constant, c.value);
+    // The group member and the global constant are the same object.
+    EXPECT_EQ(&Constants::Firebase::kFirebaseSalesHistory, &kFirebaseSalesHistory);
+}
