@@ -8,6 +8,8 @@
 #include "models/payment_method.h"
 #include "models/product_bundle.h"
 #include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
@@ -24,6 +26,48 @@
 #include <cstdint>
 
 namespace {
+
+// Document lines and documents: every reader, then what screens and drafts do with the result.
+void readDocuments(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    for (const auto& item : TransItem::initWithArray(value)) {
+        item->detail();
+        item->detailShort(true, QStringLiteral("IDR"));
+        item->displayTax();
+        item->formattedSubtotal();
+        item->copy()->toDictionary();
+    }
+    for (const auto& item : TransItem::initWithAccountArray(value)) {
+        item->toDebitAccountDictionary();
+        item->toCreditAccountDictionary();
+        item->toExpenseDictionary();
+    }
+    for (const auto& item : TransItem::initWithReturnLineArray(value))
+        item->detail();
+
+    const auto full = TransInvoice::initWithDictionary(object);
+    full->copy()->shouldShowHistory();
+    full->displayTypeTransactionNumber();
+    full->transactionDateDisplay();
+    full->taxAmount();
+    for (qint64 type : {qint64(1), qint64(2), qint64(4), qint64(12)}) {
+        TransInvoice::initWithArray(value, type);
+        TransInvoice detail;
+        detail.type = type;
+        detail.setupDetailWithDictionary(object);
+        detail.copy();
+    }
+    TransInvoice::initWithArray(value);
+    TransInvoice::initWithArrayDic(value);
+    TransInvoice::initRecordsWithArray(value);
+    TransInvoice::initProductTransactionsWithArray(value);
+    Contact contact;
+    contact.setTransactionWithArray(value);
+    Account account;
+    account.setupTransactionWithArray(value);
+    account.setupTransactionWithArray(value);
+}
 
 // Every reader takes the decoded object itself and, for list readers, the value as a list.
 void readAll(const QJsonValue& value)
@@ -66,6 +110,8 @@ void readAll(const QJsonValue& value)
         contact->toCustomEventDictionary();
     }
     Contact::initWithDictionary(object, ContactTypeVendor)->toDictionaryForEdit(false);
+
+    readDocuments(value);
 }
 
 }  // namespace

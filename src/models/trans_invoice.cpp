@@ -8,12 +8,10 @@
 #include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/warehouse.h"
-#include "platform/date_formatter.h"
 #include "services/null_cleaner.h"
 #include "session/term.h"
 #include "utils/constants_date_format.h"
-#include "utils/constants_language.h"
-#include "utils/language_util.h"
+#include "utils/date_ext.h"
 
 #include <initializer_list>
 
@@ -28,15 +26,10 @@ bool typeIn(qint64 type, std::initializer_list<qint64> codes)
     return false;
 }
 
-// Display dates follow the app language: English month names while it is English, Indonesian
-// ones otherwise.
+// "MMM, dd yyyy" in the app language; absent without a date.
 QString displayDate(const QDateTime& date)
 {
-    if (!date.isValid())
-        return QString();
-    const QString locale =
-        LanguageUtil::currentLanguage() == kLanguageEN ? QStringLiteral("en_US_POSIX") : QStringLiteral("id_ID");
-    return platform::DateFormatter(kDateFormat1, locale).stringFromDate(date);
+    return date.isValid() ? DateExt::formattedDate(date, kDateFormat1) : QString();
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <QJsonArray>
 
+#include <cstdio>
+
 namespace {
 
 using NSDictionaryExt::boolValueForKey;
@@ -83,6 +85,14 @@ QJsonObject bodyBase(const TransItem& item)
         body.insert(QStringLiteral("id"), item.ID);
     body.insert(QStringLiteral("description"), descriptionOrEmpty(item.desc));
     return body;
+}
+
+// The number as printf's "%.0f" writes it (halves round to even: 12.5 gives 12).
+QString wholeNumberText(double number)
+{
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.0f", number);
+    return QString::fromLatin1(buffer);
 }
 
 // The three forms of a line's summary.
@@ -244,7 +254,7 @@ QJsonObject TransItem::toExpenseDictionary() const
 QString TransItem::detail() const
 {
     const QString price = !rateStr.isEmpty() ? rateStr : NSStringExt::formattedWithCurrencyWithNumber(rate);
-    const QString discountText = !discountStr.isEmpty() ? discountStr : QString::asprintf("%.0f", discount);
+    const QString discountText = !discountStr.isEmpty() ? discountStr : wholeNumberText(discount);
     const QString quantity = NSStringExt::formattedWithoutCurrencyWithNumber(QTY, 2);
     return summary(unit ? unit->name : QString(), discount, quantity, price, discountText);
 }
