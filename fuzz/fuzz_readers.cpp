@@ -9,6 +9,8 @@
 #include "models/product.h"
 #include "models/product_bundle.h"
 #include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
@@ -25,6 +27,48 @@
 #include <cstdint>
 
 namespace {
+
+// Document lines and documents: every reader, then what screens and drafts do with the result.
+void readDocuments(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    for (const auto& item : TransItem::initWithArray(value)) {
+        item->detail();
+        item->detailShort(true, QStringLiteral("IDR"));
+        item->displayTax();
+        item->formattedSubtotal();
+        item->copy()->toDictionary();
+    }
+    for (const auto& item : TransItem::initWithAccountArray(value)) {
+        item->toDebitAccountDictionary();
+        item->toCreditAccountDictionary();
+        item->toExpenseDictionary();
+    }
+    for (const auto& item : TransItem::initWithReturnLineArray(value))
+        item->detail();
+
+    const auto full = TransInvoice::initWithDictionary(object);
+    full->copy()->shouldShowHistory();
+    full->displayTypeTransactionNumber();
+    full->transactionDateDisplay();
+    full->taxAmount();
+    for (qint64 type : {qint64(1), qint64(2), qint64(4), qint64(12)}) {
+        TransInvoice::initWithArray(value, type);
+        TransInvoice detail;
+        detail.type = type;
+        detail.setupDetailWithDictionary(object);
+        detail.copy();
+    }
+    TransInvoice::initWithArray(value);
+    TransInvoice::initWithArrayDic(value);
+    TransInvoice::initRecordsWithArray(value);
+    TransInvoice::initProductTransactionsWithArray(value);
+    Contact contact;
+    contact.setTransactionWithArray(value);
+    Account account;
+    account.setupTransactionWithArray(value);
+    account.setupTransactionWithArray(value);
+}
 
 // Every reader takes the decoded object itself and, for list readers, the value as a list.
 void readAll(const QJsonValue& value)
@@ -78,6 +122,7 @@ void readAll(const QJsonValue& value)
     }
     Product::initWithArray(value, QStringLiteral("product"));
     Product::initWithDictionary(object)->toRequestDictionary(true, true, true);
+    readDocuments(value);
 }
 
 }  // namespace
