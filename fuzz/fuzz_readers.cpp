@@ -6,6 +6,7 @@
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/payment_method.h"
+#include "models/product.h"
 #include "models/product_bundle.h"
 #include "models/trans_attachment.h"
 #include "models/trans_tax.h"
@@ -66,6 +67,17 @@ void readAll(const QJsonValue& value)
         contact->toCustomEventDictionary();
     }
     Contact::initWithDictionary(object, ContactTypeVendor)->toDictionaryForEdit(false);
+
+    for (const auto& product : Product::initWithArray(value)) {
+        product->setupDetailWithDictionary(object);
+        product->setupWarehouseInventoriesWithArray(value);
+        product->formattedQuantity();
+        product->formattedBuyingPrice();
+        product->formattedEditableSellingPrice();
+        product->copy()->toRequestDictionary(true, true, true);
+    }
+    Product::initWithArray(value, QStringLiteral("product"));
+    Product::initWithDictionary(object)->toRequestDictionary(true, true, true);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ int main(int argc, char* argv[])
 
     SandboxServer server(baseCore);
     registerVersionRoutes(server);
+    registerUserRoutes(server);
+    registerCompanyRoutes(server);
 
     if (port == 0) {
         if (server.bindToAnyPort() <= 0) {

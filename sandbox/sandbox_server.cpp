@@ -34,7 +34,11 @@ SandboxServer::SandboxServer(std::string baseCore) : baseCore_(std::move(baseCor
 
 void SandboxServer::route(const std::string& method, const std::string& pattern, Handler handler)
 {
-    const std::string full = "/(?:jwt/)?" + regexEscaped(baseCore_) + pattern;
+    routeAbsolute(method, "/(?:jwt/)?" + regexEscaped(baseCore_) + pattern, std::move(handler));
+}
+
+void SandboxServer::routeAbsolute(const std::string& method, const std::string& full, Handler handler)
+{
     if (method == "GET")
         server_.Get(full, handler);
     else if (method == "POST")

@@ -25,6 +25,8 @@ public:
 
     // `pattern` is a regular expression for the path under the base path, e.g. "v1/sales_invoices/(\\d+)".
     void route(const std::string& method, const std::string& pattern, Handler handler);
+    // `pattern` is a regular expression for the whole path, outside the base path, e.g. "/functions/saveUserInfo".
+    void routeAbsolute(const std::string& method, const std::string& pattern, Handler handler);
 
     int bindToAnyPort();
     bool bindToPort(int port);
@@ -65,3 +67,5 @@ private:
 
 // Registers the service's endpoints on the server; each area adds its own function.
 void registerVersionRoutes(SandboxServer& server);
+void registerUserRoutes(SandboxServer& server);
+void registerCompanyRoutes(SandboxServer& server);

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QUrl>
 
 #include "utils/nsdictionary_ext.h"
 
@@ -50,6 +51,18 @@ inline QJsonValue firstElement(const QJsonValue& list)
         return QJsonValue(QJsonValue::Undefined);
     const QJsonArray elements = list.toArray();
     return elements.isEmpty() ? QJsonValue(QJsonValue::Undefined) : elements.first();
+}
+
+// The web address a text names: an empty QUrl when the text is empty, not a valid address or
+// not absolute.
+inline QUrl linkFromText(const QString& text)
+{
+    if (text.isEmpty())
+        return QUrl();
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative())
+        return QUrl();
+    return url;
 }
 
 }  // namespace RecordReading

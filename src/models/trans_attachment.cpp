@@ -18,16 +18,6 @@ QString extensionOfName(const QString& name)
     return dot < 0 ? QStringLiteral("") : component.mid(dot + 1);
 }
 
-QUrl addressOf(const QString& text)
-{
-    if (text.isEmpty())
-        return QUrl();
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.isRelative())
-        return QUrl();
-    return url;
-}
-
 }  // namespace
 
 std::shared_ptr<TransAttachment> TransAttachment::initWithDictionary(const QJsonObject& dictionary)
@@ -62,12 +52,12 @@ QList<std::shared_ptr<TransAttachment>> TransAttachment::initWithArray(const QJs
 
 QUrl TransAttachment::linkURL() const
 {
-    return addressOf(linkURLStr);
+    return RecordReading::linkFromText(linkURLStr);
 }
 
 QUrl TransAttachment::downloadURL() const
 {
-    return addressOf(downloadURLStr);
+    return RecordReading::linkFromText(downloadURLStr);
 }
 
 std::shared_ptr<TransAttachment> TransAttachment::copy() const

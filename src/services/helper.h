@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 // App-wide configuration and helper functions without state: every member reads its inputs
@@ -10,6 +11,24 @@ public:
     static bool isEnglishLanguage();        // false when the app language contains "id"
     static QString getPreferredLanguage();  // "id" or "en": the request-locale header
     static void setCurrentLanguage(const QString& languageId);
+
+    // Service settings and request headers. The four settings come from the "Settings"
+    // dictionary of the bundle, read at every call; a missing entry or key gives "", and an
+    // entry holding any value that is not a text makes all four answer "".
+    static QString getBaseUrl();         // "BASE_URL": the service's base address, ends with "/"
+    static QString getBaseCore();        // "BASE_CORE": the interface's path prefix, ends with "/"
+    static QString getApiKey();          // "BASE_API_KEY"
+    static QString getFirebaseUrlKey();  // "FIREBASE_URL": the cloud functions' base address
+    // The build flavour: true for production, false for staging (the bundle's "Flavour").
+    static bool isBuildProduction();
+    // Bundle version texts; "" when missing or not a text.
+    static QString getAppVersion();    // "CFBundleVersion"
+    static QString getAppName();       // "CFBundleName"
+    static QString getBuildNumber();   // "<short version> (<build>)", "" when either is missing
+    // The headers of a request: `signedIn` false gives the key header alone ("apikey" in
+    // production, "X-Consumer-ID" in staging, with the API key); true gives "apikey",
+    // "Authorization" ("Bearer " and the stored user's token) and "X-Lekora-Locale".
+    static QMap<QString, QString> getHeaderEnpoint(bool signedIn = true);
 
     // Whether the guided tours are skipped: when nobody is signed in, and when the signed-in
     // user's e-mail is a test account's (Constants::Whitelist; an empty e-mail never is).

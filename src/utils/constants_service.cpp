@@ -97,16 +97,16 @@ QString kUserPrivilegeURLEN()
     return value;
 }
 
+// The cloud-function bases are read at each call, like the service settings, so that a
+// stand-in service on another address takes the posts of both layers.
 QString kEndpointFirebaseProductionFunction()
 {
-    static const QString value = functionBase("FunctionsProductionURL");
-    return value;
+    return functionBase("FunctionsProductionURL");
 }
 
 QString kEndpointFirebaseStagingFunction()
 {
-    static const QString value = functionBase("FunctionsStagingURL");
-    return value;
+    return functionBase("FunctionsStagingURL");
 }
 
 QString kAPIKeyStaging()

@@ -4,7 +4,8 @@
 
 // The service connection outside the service API: time-outs, web pages, cloud-function bases,
 // the staging consumer identifier and the contact mailboxes. Every address and identifier here is a
-// build setting (CMake cache variable, configured into Info.json); each is read once, at first use.
+// build setting (CMake cache variable, configured into Info.json); each is read once, at first use,
+// except the two cloud-function bases, which are read at each call.
 
 namespace Constants::Endpoint {
 

@@ -80,6 +80,8 @@ void SandboxProcess::useForBundle() const
     settings.insert(QStringLiteral("BASE_URL"), baseUrl());
     settings.insert(QStringLiteral("FIREBASE_URL"), baseUrl() + QStringLiteral("functions/"));
     info.insert(QStringLiteral("Settings"), settings);
+    info.insert(QStringLiteral("FunctionsProductionURL"), baseUrl() + QStringLiteral("functions/"));
+    info.insert(QStringLiteral("FunctionsStagingURL"), baseUrl() + QStringLiteral("functions/"));
     platform::Bundle::setInfoDictionaryOverride(info);
 }
 

@@ -1,0 +1,304 @@
+#include "sandbox_server.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+
+// Sign-in (e-mail and password, single-sign-on code exchange), sign-out, sign-up, the
+// single-sign-on page and the usage record of the cloud functions, for the seeded demo
+// account and for accounts signed up while the sandbox runs.
+//
+// Collections: "users" (the accounts; a signed-up account keeps a salted digest of its
+// password, never the password), "companies", "sessions" (token -> user), "sso_codes"
+// (single-use codes of the sign-on page), "user_infos" (usage records received).
+
+namespace {
+
+constexpr qint64 kDemoUserID = 501;
+
+QString randomHex(int bytes)
+{
+    QByteArray raw(bytes, Qt::Uninitialized);
+    for (char& c : raw)
+        c = char(QRandomGenerator::system()->bounded(256));
+    return QString::fromLatin1(raw.toHex());
+}
+
+QString passwordDigest(const QString& salt, const QString& password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((salt + QLatin1Char(':') + password).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QJsonObject demoCompany(qint64 id, const QString& name, const QString& industry)
+{
+    return QJsonObject{
+        {"id", id},
+        {"name", name},
+        {"industry", industry},
+        {"company_email", QString("halo%1@lekora.test").arg(id)},
+        {"phone", "021-5550101"},
+        {"address", "Jl. Merdeka 1, Jakarta"},
+        {"shipping_address", "Gudang Utama, Jakarta"},
+        {"fax", QJsonValue::Null},
+        {"company_website", "lekora.test"},
+        {"company_tax_number", "01.234.567.8-901.000"},
+        {"currency", QJsonObject{{"id", 1}, {"code", "IDR"}, {"symbol", "Rp"}, {"country", "Indonesia"}}},
+        {"currency_format_view", "Rp. 1.000,00"},
+        {"preferred_invoice_term", QJsonObject{{"id", 3}, {"name", "Net 30"}, {"longetivity", 30}}},
+        {"preferred_purchase_term", QJsonObject{{"id", 3}, {"name", "Net 30"}, {"longetivity", 30}}},
+        {"default_invoice_message", "Terima kasih atas kepercayaan Anda"},
+        {"default_delivery_slip_message", QJsonValue::Null},
+        {"default_purchase_order_message", QJsonValue::Null},
+        {"feature", QJsonObject{{"use_po", true}, {"warehouse", true}}},
+        {"deposit_sale", true},
+        {"discount_sale", true},
+        {"shipping_sale", true},
+        {"show_stock", true},
+        {"tag", true},
+        {"is_owner", true},
+        {"total_accounts", 87},
+        {"roles", QJsonArray{"owner"}},
+    };
+}
+
+QJsonArray demoMenus()
+{
+    return QJsonArray{
+        QJsonObject{{"key", 1}, {"id", "Dasbor"}, {"en", "Dashboard"}},
+        QJsonObject{{"key", 2}, {"id", "Penjualan"}, {"en", "Sales"}},
+        QJsonObject{{"key", 3}, {"id", "Pembelian"}, {"en", "Purchases"}},
+        QJsonObject{{"key", 4}, {"id", "Biaya"}, {"en", "Expenses"}},
+        QJsonObject{{"key", 5}, {"id", "Kas & Bank"}, {"en", "Cash & Bank"}},
+        QJsonObject{{"key", 6}, {"id", "Produk"}, {"en", "Products"}},
+        QJsonObject{{"key", 7}, {"id", "Kontak"}, {"en", "Contacts"}},
+        QJsonObject{{"key", 8}, {"id", "Laporan"}, {"en", "Reports"}},
+    };
+}
+
+QJsonObject demoMenuGrouping()
+{
+    const QJsonArray menus = demoMenus();
+    const auto group = [&menus](std::initializer_list<int> indexes) {
+        QJsonArray content;
+        for (int i : indexes)
+            content.append(menus.at(i));
+        return QJsonObject{{"content", content}};
+    };
+    return QJsonObject{
+        {"menu1", group({0})},
+        {"menu2", group({1, 2, 3})},
+        {"menu3", group({4, 5, 6})},
+        {"menu4", group({7})},
+    };
+}
+
+void seed(DemoStore& store)
+{
+    if (store.find("users", kDemoUserID))
+        return;
+    store.insert("companies", demoCompany(11, "PT Lekora Demo", "Retail / Online Shop"));
+    store.insert("companies", demoCompany(12, "CV Lekora Jasa", "Service"));
+    store.insert("users", QJsonObject{
+                              {"id", kDemoUserID},
+                              {"name", "Demo Owner"},
+                              {"email", "owner@lekora.test"},
+                              {"manage_id", 7001},
+                              {"roles", QJsonArray{"owner"}},
+                              {"company_id", 11},
+                              {"company_ids", QJsonArray{11, 12}},
+                          });
+}
+
+std::optional<QJsonObject> userWithEmail(const DemoStore& store, const QString& email)
+{
+    for (const QJsonValue& value : store.all("users")) {
+        const QJsonObject user = value.toObject();
+        if (user.value("email").toString().compare(email.trimmed(), Qt::CaseInsensitive) == 0)
+            return user;
+    }
+    return std::nullopt;
+}
+
+bool passwordMatches(const QJsonObject& user, const QString& password)
+{
+    if (password.isEmpty())
+        return false;
+    // The seeded account takes any password; a signed-up one its own.
+    if (!user.contains("password_digest"))
+        return true;
+    return passwordDigest(user.value("password_salt").toString(), password) == user.value("password_digest").toString();
+}
+
+// Opens a session for the account: the "user" object of a sign-in answer.
+QJsonObject signedInUser(DemoStore& store, const QJsonObject& user)
+{
+    const QString token = "sbx-" + randomHex(24);
+    const QString checksum = "chk-" + randomHex(8);
+    store.insert("sessions", QJsonObject{{"token", token}, {"user_id", user.value("id")}});
+
+    QJsonArray companies;
+    for (const QJsonValue& id : user.value("company_ids").toArray()) {
+        if (const auto company = store.find("companies", id.toInteger()))
+            companies.append(*company);
+    }
+    const auto selected = store.find("companies", user.value("company_id").toInteger());
+    return QJsonObject{
+        {"id", user.value("id")},
+        {"name", user.value("name")},
+        {"email", user.value("email")},
+        {"manage_id", user.value("manage_id")},
+        {"token", token},
+        {"checksum", checksum},
+        {"roles", user.value("roles")},
+        {"company", selected ? QJsonValue(*selected) : QJsonValue(QJsonObject())},
+        {"company_lists", companies},
+        {"menu_credentials", demoMenus()},
+        {"menu_grouping", demoMenuGrouping()},
+    };
+}
+
+QString bearerToken(const httplib::Request& req)
+{
+    const QString header = QString::fromStdString(req.get_header_value("Authorization"));
+    return header.startsWith("Bearer ") ? header.mid(7) : QString();
+}
+
+std::optional<qint64> sessionWithToken(const DemoStore& store, const QString& token)
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    for (const QJsonValue& value : store.all("sessions")) {
+        const QJsonObject session = value.toObject();
+        if (session.value("token").toString() == token)
+            return session.value("id").toInteger();
+    }
+    return std::nullopt;
+}
+
+void sendHtml(httplib::Response& res, const QString& html, int status = 200)
+{
+    res.status = status;
+    res.set_content(html.toStdString(), "text/html; charset=utf-8");
+}
+
+}  // namespace
+
+void registerUserRoutes(SandboxServer& server)
+{
+    seed(server.store());
+
+    server.route("POST", R"(v1/login)", [&server](const httplib::Request& req, httplib::Response& res) {
+        const QJsonObject body = SandboxServer::requestJson(req);
+        const auto user = userWithEmail(server.store(), body.value("email").toString());
+        if (!user || !passwordMatches(*user, body.value("password").toString())) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Invalid email or password."}}, 401);
+            return;
+        }
+        SandboxServer::sendJson(res, QJsonObject{{"user", signedInUser(server.store(), *user)}});
+    });
+
+    server.route("POST", R"(v1/sso_login)", [&server](const httplib::Request& req, httplib::Response& res) {
+        const QString code = SandboxServer::requestJson(req).value("code").toString();
+        for (const QJsonValue& value : server.store().all("sso_codes")) {
+            const QJsonObject issued = value.toObject();
+            if (code.isEmpty() || issued.value("code").toString() != code)
+                continue;
+            // Single use.
+            server.store().remove("sso_codes", issued.value("id").toInteger());
+            const auto user = server.store().find("users", issued.value("user_id").toInteger());
+            if (!user)
+                break;
+            SandboxServer::sendJson(res, QJsonObject{{"user", signedInUser(server.store(), *user)}});
+            return;
+        }
+        SandboxServer::sendJson(res, QJsonObject{{"errors", "Invalid authorization code."}}, 422);
+    });
+
+    server.route("DELETE", R"(v1/logout)", [&server](const httplib::Request& req, httplib::Response& res) {
+        const auto session = sessionWithToken(server.store(), bearerToken(req));
+        if (!session) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Unauthorized"}}, 401);
+            return;
+        }
+        server.store().remove("sessions", *session);
+        SandboxServer::sendJson(res, QJsonObject{{"message", "Logged out"}});
+    });
+
+    server.route("POST", R"(internal/users)", [&server](const httplib::Request& req, httplib::Response& res) {
+        const QJsonObject user = SandboxServer::requestJson(req).value("user").toObject();
+        const QJsonObject company = user.value("company").toObject();
+        const QString email = user.value("email").toString().trimmed();
+        const QString password = user.value("password").toString();
+        QStringList problems;
+        if (user.value("full_name").toString().trimmed().isEmpty())
+            problems << "Full name can't be blank";
+        if (!email.contains('@'))
+            problems << "Email is invalid";
+        else if (userWithEmail(server.store(), email))
+            problems << "Email has already been taken";
+        if (password.size() < 6)
+            problems << "Password is too short (minimum is 6 characters)";
+        if (company.value("name").toString().trimmed().isEmpty())
+            problems << "Company name can't be blank";
+        if (!problems.isEmpty()) {
+            SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
+            return;
+        }
+        QJsonObject newCompany = demoCompany(0, company.value("name").toString(), company.value("industry").toString());
+        newCompany.insert("company_email", email);
+        newCompany.insert("language", company.value("language_id"));
+        const QJsonObject stored = server.store().insert("companies", newCompany);
+        const QString salt = randomHex(8);
+        const QJsonObject created = server.store().insert(
+            "users", QJsonObject{
+                         {"name", user.value("full_name")},
+                         {"email", email},
+                         {"phone", user.value("phone")},
+                         {"manage_id", stored.value("id").toInteger() + 9000},
+                         {"roles", QJsonArray{"owner"}},
+                         {"company_id", stored.value("id")},
+                         {"company_ids", QJsonArray{stored.value("id")}},
+                         {"password_salt", salt},
+                         {"password_digest", passwordDigest(salt, password)},
+                     });
+        SandboxServer::sendJson(
+            res, QJsonObject{{"user", QJsonObject{{"id", created.value("id")}, {"full_name", created.value("name")},
+                                                  {"email", email}}}},
+            201);
+    });
+
+    // The single-sign-on page: signs the demo account in and sends the browser back to the
+    // client's registered return address with a single-use code.
+    server.routeAbsolute("GET", "/auth", [&server](const httplib::Request& req, httplib::Response& res) {
+        const QStringList clients = QString(LEKORA_SANDBOX_SSO_CLIENT_IDS).split(',', Qt::SkipEmptyParts);
+        const QString client = QString::fromStdString(req.get_param_value("client_id"));
+        if (!clients.contains(client) || req.get_param_value("response_type") != "code") {
+            sendHtml(res, "<html><body><h1>Unknown client</h1></body></html>", 400);
+            return;
+        }
+        const QString code = randomHex(16);
+        server.store().insert("sso_codes", QJsonObject{{"code", code}, {"user_id", kDemoUserID}});
+        const QString target = QString("http://127.0.0.1:%1/auth/callback?code=%2").arg(server.port()).arg(code);
+        res.set_redirect(target.toStdString(), 302);
+    });
+
+    server.routeAbsolute("GET", "/auth/callback", [](const httplib::Request&, httplib::Response& res) {
+        sendHtml(res, "<html><body><p>Signed in. Return to the app.</p></body></html>");
+    });
+
+    // The usage record of the cloud functions, as a form (newer layer) or as JSON (older layer).
+    server.routeAbsolute("POST", "/functions/saveUserInfo", [&server](const httplib::Request& req, httplib::Response& res) {
+        QJsonObject record = SandboxServer::requestJson(req);
+        if (record.isEmpty()) {
+            QUrlQuery form(QString::fromStdString(req.body));
+            for (const auto& [key, value] : form.queryItems(QUrl::FullyDecoded))
+                record.insert(key, value);
+        }
+        server.store().insert("user_infos", QJsonObject{{"record", record}});
+        SandboxServer::sendJson(res, QJsonObject{{"status", "ok"}});
+    });
+}

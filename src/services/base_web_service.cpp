@@ -1,0 +1,304 @@
+#include "services/base_web_service.h"
+
+#include "platform/app_paths.h"
+#include "platform/http_client.h"
+#include "platform/user_defaults.h"
+#include "services/error_util.h"
+#include "services/helper.h"
+#include "session/user.h"
+#include "utils/constants_service.h"
+#include "utils/helpers.h"
+#include "utils/language_util.h"
+#include "utils/preference_keys.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringDecoder>
+
+namespace {
+
+using platform::HttpClient;
+
+std::optional<int>& timeoutOverride()
+{
+    static std::optional<int> value;
+    return value;
+}
+
+int timeoutMs()
+{
+    return timeoutOverride().value_or(kMaxTimeoutInterval * 1000);
+}
+
+bool isNetworkCode(int code)
+{
+    return code == platform::NetworkErrorCode::kTimedOut || code == platform::NetworkErrorCode::kNotConnected ||
+           code == platform::NetworkErrorCode::kConnectionLost;
+}
+
+// The failed answer's body as UTF-8 text; "" when there is none or it is not valid UTF-8.
+QString bodyText(const platform::Error& error)
+{
+    if (error.responseBody.isEmpty())
+        return QStringLiteral("");
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(error.responseBody);
+    return decoder.hasError() ? QStringLiteral("") : text;
+}
+
+// A 2xx body as the JSON response serialiser reads it: Undefined when empty or not JSON.
+QJsonValue decodedAnswer(const QByteArray& body)
+{
+    if (body.trimmed().isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
+    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
+        return QJsonValue(QJsonValue::Undefined);
+    return document.array().first();
+}
+
+bool isSafeFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return false;
+    return QFileInfo(name).fileName() == name;
+}
+
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+}  // namespace
+
+void BaseWebService::setTimeoutOverride(std::optional<int> ms)
+{
+    timeoutOverride() = ms;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Session managers
+
+BaseWebService::SessionManager BaseWebService::makeManager(const QString& baseUrl) const
+{
+    QUrl base(baseUrl, QUrl::StrictMode);
+    if (!base.isValid() || base.scheme().isEmpty())
+        base = QUrl();
+    // The base address is a folder: relative paths go beneath it.
+    else if (!base.path().endsWith(QLatin1Char('/')))
+        base.setPath(base.path() + QLatin1Char('/'));
+    SessionManager manager;
+    // Made for one request and let go from the event loop once its last callback has run.
+    manager.client = std::shared_ptr<HttpClient>(new HttpClient(base, timeoutMs()),
+                                                 [](HttpClient* client) { client->deleteLater(); });
+    return manager;
+}
+
+BaseWebService::SessionManager BaseWebService::jwtManager() const
+{
+    SessionManager manager = makeManager(getBaseURL(true));
+    setHeaderKey(manager, true);
+    const std::shared_ptr<User> user = User::defaultUser();
+    manager.headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
+    manager.headers.insert(QStringLiteral("X-Lekora-Locale"), LanguageUtil::currentLanguage());
+    setSecurityPolicy(manager);
+    return manager;
+}
+
+BaseWebService::SessionManager BaseWebService::coreManager() const
+{
+    SessionManager manager = makeManager(getBaseURL(false));
+    setHeaderKey(manager, false);
+    manager.headers.insert(QStringLiteral("X-Lekora-Locale"), LanguageUtil::currentLanguage());
+    setSecurityPolicy(manager);
+    return manager;
+}
+
+BaseWebService::SessionManager BaseWebService::customManagerWithBaseUrl(const QString& baseUrl) const
+{
+    return makeManager(baseUrl);
+}
+
+BaseWebService::SessionManager BaseWebService::rawManager() const
+{
+    return makeManager(getBaseURL(true));
+}
+
+QString BaseWebService::getBaseURL(bool isJWT) const
+{
+    if (Helpers::isBuildProduction() && isJWT)
+        return Helper::getBaseUrl() + QStringLiteral("jwt/") + Helper::getBaseCore();
+    return Helper::getBaseUrl() + Helper::getBaseCore();
+}
+
+void BaseWebService::setHeaderKey(SessionManager& manager, bool isJWT) const
+{
+    if (Helpers::isBuildProduction()) {
+        manager.headers.insert(QStringLiteral("apikey"), Helper::getApiKey());
+    } else if (isJWT) {
+        const QVariant checksum = platform::UserDefaults::standard().objectForKey(kCheckSum);
+        if (checksum.isValid() && !checksum.isNull())
+            manager.headers.insert(QStringLiteral("apikey"), checksum.toString());
+    } else {
+        manager.headers.insert(QStringLiteral("X-Consumer-ID"), kAPIKeyStaging());
+    }
+}
+
+void BaseWebService::setSecurityPolicy(SessionManager&) const
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// Requests
+
+void BaseWebService::request(const SessionManager& manager, Method method, const QString& path,
+                             const std::optional<QJsonObject>& params, ObjectBlock onObject,
+                             FailureBlock onFailure) const
+{
+    requestAnswer(
+        manager, method, path, params,
+        [onObject = std::move(onObject), onFailure](const QJsonValue& answer) {
+            if (answer.isObject()) {
+                if (onObject)
+                    onObject(answer.toObject());
+            } else if (onFailure) {
+                onFailure(ErrorUtil::invalidFormatError(), 200);
+            }
+        },
+        onFailure);
+}
+
+void BaseWebService::requestAnswer(const SessionManager& manager, Method method, const QString& path,
+                                   const std::optional<QJsonObject>& params, AnswerBlock onAnswer,
+                                   FailureBlock onFailure, bool endsSessionOn403) const
+{
+    // The callbacks keep the manager alive until the request is over.
+    std::shared_ptr<HttpClient> client = manager.client;
+    HttpClient::Success success = [client, onAnswer = std::move(onAnswer)](const HttpClient::Response& response) {
+        if (onAnswer)
+            onAnswer(decodedAnswer(response.body));
+    };
+    HttpClient::Failure failure = [client, onFailure = std::move(onFailure), endsSessionOn403](
+                                      const HttpClient::Response& response, const platform::Error& error) {
+        handleFailure(response.status, error, onFailure, endsSessionOn403);
+    };
+    switch (method) {
+    case Method::Get:
+        client->get(path, params, manager.headers, std::move(success), std::move(failure));
+        break;
+    case Method::Post:
+        client->post(path, params, manager.headers, std::move(success), std::move(failure));
+        break;
+    case Method::Patch:
+        client->patch(path, params, manager.headers, std::move(success), std::move(failure));
+        break;
+    case Method::Delete:
+        client->deleteResource(path, params, manager.headers, std::move(success), std::move(failure));
+        break;
+    }
+}
+
+void BaseWebService::handleFailure(int httpStatus, const platform::Error& error, const FailureBlock& onFailure,
+                                   bool endsSessionOn403)
+{
+    int status = httpStatus;
+    if (isNetworkCode(error.code))
+        status = error.code;
+    if (endsSessionOn403 && status == 403) {
+        Helpers::forceLogout();
+        return;
+    }
+    if (!onFailure)
+        return;
+    // Reading options 0: only an object or an array at the top.
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(bodyText(error).toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || document.isNull()) {
+        onFailure(error, status);
+        return;
+    }
+    const QJsonValue body = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    onFailure(ErrorUtil::errorWithResponse(body), status);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Downloads
+
+void BaseWebService::downloadFileFromRawURLString(const QString& urlString, FileBlock onSuccess,
+                                                  FailureBlock onFailure) const
+{
+    startDownload(rawManager(), QUrl(urlString, QUrl::StrictMode), {}, true, std::move(onSuccess),
+                  std::move(onFailure));
+}
+
+void BaseWebService::downloadFileFromRelativeURLString(const QString& urlString,
+                                                       const std::optional<QJsonObject>& params,
+                                                       FileBlock onSuccess, FailureBlock onFailure) const
+{
+    const SessionManager manager = rawManager();
+    QUrl url = manager.client->resolve(urlString);
+    if (params && !params->isEmpty()) {
+        const QString existing = url.query(QUrl::FullyEncoded);
+        const QString encoded = QString::fromLatin1(HttpClient::encodeQuery(*params));
+        url.setQuery(existing.isEmpty() ? encoded : existing + QLatin1Char('&') + encoded, QUrl::StrictMode);
+    }
+    if (!isWebAddress(url)) {
+        if (onFailure)
+            onFailure(ErrorUtil::errorWithResponse(QJsonObject{{QStringLiteral("error"), QStringLiteral("Unknown URL")}}),
+                      404);
+        return;
+    }
+    EndpointHeaders headers;
+    const std::shared_ptr<User> user = User::defaultUser();
+    headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
+    headers.insert(QStringLiteral("X-Lekora-Locale"), LanguageUtil::currentLanguage());
+    if (!Helpers::isBuildProduction()) {
+        const QVariant checksum = platform::UserDefaults::standard().objectForKey(kCheckSum);
+        if (checksum.isValid() && !checksum.isNull())
+            headers.insert(QStringLiteral("apikey"), checksum.toString());
+    }
+    startDownload(manager, url, headers, false, std::move(onSuccess), std::move(onFailure));
+}
+
+void BaseWebService::startDownload(const SessionManager& manager, const QUrl& url, const EndpointHeaders& headers,
+                                   bool replaceOnNonHttpAnswer, FileBlock onSuccess, FailureBlock onFailure) const
+{
+    if (!isWebAddress(url)) {
+        if (onFailure)
+            onFailure(platform::Error{platform::kNetworkErrorDomain, platform::NetworkErrorCode::kBadUrl,
+                                      QStringLiteral("unsupported URL"), 0, {}},
+                      0);
+        return;
+    }
+    std::shared_ptr<HttpClient> client = manager.client;
+    const auto destination = [replaceOnNonHttpAnswer](const HttpClient::Response& response) -> QString {
+        // Never outside the documents folder: a name that is not a plain file name stores nothing.
+        if (!isSafeFileName(response.suggestedFilename))
+            return QString();
+        const QString target = QDir(platform::AppPaths::documentsDirectory()).filePath(response.suggestedFilename);
+        const bool replace = response.status == 200 || (replaceOnNonHttpAnswer && response.status == 0);
+        if (replace && QFileInfo::exists(target) && QFile::remove(target))
+            qInfo("Deleted Existing File");
+        return target;
+    };
+    const auto completion = [client, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](
+                                const HttpClient::Response& response, const QString& filePath,
+                                const std::optional<platform::Error>& error) {
+        if (error) {
+            handleFailure(response.status, *error, onFailure);
+            return;
+        }
+        if (onSuccess)
+            onSuccess(QUrl::fromLocalFile(filePath));
+    };
+    client->download(url, headers, timeoutMs(), destination, completion);
+}

@@ -1,0 +1,165 @@
+#include "services/login_service.h"
+
+#include "models/enum_util.h"
+#include "platform/date_formatter.h"
+#include "services/helper.h"
+#include "session/company.h"
+#include "session/user.h"
+
+#include <QDateTime>
+#include <QSysInfo>
+
+namespace {
+
+const QString kMigrationFlag = QStringLiteral("?migration_qzvr=true");
+constexpr qint64 kIndustryOthers = 10;
+
+QJsonValue textOrEmpty(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QJsonValue textOrNull(const QString& text)
+{
+    return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+}  // namespace
+
+LoginService LoginService::signIn(const QString& email, const QString& password)
+{
+    LoginService service(Case::signIn);
+    service.first_ = email;
+    service.second_ = password;
+    return service;
+}
+
+LoginService LoginService::signOut(const QString&)
+{
+    return LoginService(Case::signOut);
+}
+
+LoginService LoginService::signUp(const User& user, const Company& company, const QString& industryOther)
+{
+    const QString industry = company.industry.isNull() ? QStringLiteral("") : company.industry;
+    const bool isOther = EnumUtil::companyIndustryTypeWithString(industry) == kIndustryOthers;
+    const QJsonObject companyBody{
+        {QStringLiteral("name"), textOrEmpty(company.name)},
+        {QStringLiteral("industry"), isOther ? textOrEmpty(industryOther) : QJsonValue(industry)},
+        {QStringLiteral("language_id"), company.language},
+    };
+    const QJsonObject userBody{
+        {QStringLiteral("full_name"), textOrEmpty(user.name)},
+        {QStringLiteral("password"), textOrEmpty(user.password)},
+        {QStringLiteral("email"), textOrEmpty(user.email)},
+        {QStringLiteral("phone"), textOrEmpty(user.phone)},
+        {QStringLiteral("promo_code"), textOrEmpty(company.referralCode)},
+        {QStringLiteral("company"), companyBody},
+        {QStringLiteral("source"), QStringLiteral("iOS")},
+    };
+    LoginService service(Case::signUp);
+    service.signUpBody_ = std::make_shared<const QJsonObject>(QJsonObject{{QStringLiteral("user"), userBody}});
+    return service;
+}
+
+LoginService LoginService::postUserInfo(const User& user)
+{
+    LoginService service(Case::postUserInfo);
+    service.user_ = std::make_shared<const User>(user);
+    return service;
+}
+
+LoginService LoginService::loginSSO(const QString& code)
+{
+    LoginService service(Case::loginSSO);
+    service.first_ = code;
+    return service;
+}
+
+QString LoginService::baseCore() const
+{
+    switch (case_) {
+    case Case::signOut:
+        return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    case Case::postUserInfo:
+        return Helper::getFirebaseUrlKey();
+    case Case::signIn:
+    case Case::signUp:
+    case Case::loginSSO:
+        break;
+    }
+    return Helper::getBaseCore();
+}
+
+QString LoginService::path() const
+{
+    switch (case_) {
+    case Case::signIn:
+        return Helper::isBuildProduction() ? QStringLiteral("v1/login") : QStringLiteral("v1/login") + kMigrationFlag;
+    case Case::signOut:
+        return QStringLiteral("v1/logout");
+    case Case::signUp:
+        return QStringLiteral("internal/users");
+    case Case::postUserInfo:
+        return QStringLiteral("saveUserInfo");
+    case Case::loginSSO:
+        return Helper::isBuildProduction() ? QStringLiteral("v1/sso_login")
+                                           : QStringLiteral("v1/sso_login") + kMigrationFlag;
+    }
+    return QString();
+}
+
+std::optional<QJsonObject> LoginService::body() const
+{
+    switch (case_) {
+    case Case::signIn:
+        return QJsonObject{{QStringLiteral("email"), first_}, {QStringLiteral("password"), second_}};
+    case Case::signOut:
+        return std::nullopt;
+    case Case::signUp:
+        return signUpBody_ ? *signUpBody_ : QJsonObject();
+    case Case::postUserInfo:
+        return user_ ? usageRecord(*user_) : QJsonObject();
+    case Case::loginSSO:
+        return QJsonObject{{QStringLiteral("code"), first_}};
+    }
+    return std::nullopt;
+}
+
+std::optional<EndpointHeaders> LoginService::headers() const
+{
+    switch (case_) {
+    case Case::signOut:
+        return Helper::getHeaderEnpoint(true);
+    case Case::postUserInfo:
+        return std::nullopt;
+    case Case::signIn:
+    case Case::signUp:
+    case Case::loginSSO:
+        break;
+    }
+    return Helper::getHeaderEnpoint(false);
+}
+
+QJsonObject LoginService::usageRecord(const User& user)
+{
+    const std::shared_ptr<Company> company = user.selectedCompany;
+    const platform::DateFormatter formatter(QStringLiteral("M/dd/yyyy, h:mm:ss a"));
+    return QJsonObject{
+        {QStringLiteral("manage_id"), user.manageID.value_or(0)},
+        {QStringLiteral("company_id"), company ? company->ID : 0},
+        {QStringLiteral("company_name"), company ? textOrNull(company->name) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("company_email"), company ? textOrNull(company->companyEmail) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("user_id"), user.ID},
+        {QStringLiteral("user_name"), textOrNull(user.name)},
+        {QStringLiteral("user_email"), textOrNull(user.email)},
+        {QStringLiteral("device_os"), QStringLiteral("iOS")},
+        {QStringLiteral("device_version"), QSysInfo::productVersion()},
+        {QStringLiteral("app_version"), Helper::getAppVersion()},
+        {QStringLiteral("last_active"), formatter.stringFromDate(QDateTime::currentDateTime())},
+        {QStringLiteral("device_model"), QStringLiteral("")},
+        {QStringLiteral("industry"), company ? textOrNull(company->industry) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("roles"), textOrNull(user.roles)},
+        {QStringLiteral("app_type"), QStringLiteral("LekoraDodive")},
+    };
+}

@@ -1,0 +1,390 @@
+#include "services/network_service.h"
+
+#include "platform/app_paths.h"
+#include "platform/http_client.h"
+#include "services/error_util.h"
+#include "services/helper.h"
+#include "services/http_status_code.h"
+#include "session/credential_util.h"
+#include "utils/constants_service.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QStringDecoder>
+
+#include <mutex>
+
+namespace {
+
+using platform::HttpClient;
+
+// Reported when a successful answer's body is not JSON.
+constexpr int kCannotParseResponse = -1017;
+constexpr int kDownloadTimeoutMs = 60000;
+
+struct Managers {
+    std::mutex mutex;
+    QPointer<HttpClient> side;
+    QPointer<HttpClient> firebase;
+    QPointer<HttpClient> download;
+    std::optional<int> timeoutOverrideMs;
+};
+
+Managers& managers()
+{
+    static Managers instance;
+    return instance;
+}
+
+HttpClient* managerOfType(QPointer<HttpClient> Managers::*slot, CreateManagerType type)
+{
+    Managers& all = managers();
+    std::lock_guard lock(all.mutex);
+    if (!(all.*slot))
+        all.*slot = NetworkService::createSessionManager(type);
+    return all.*slot;
+}
+
+int requestTimeoutMs()
+{
+    return managers().timeoutOverrideMs.value_or(int(Constants::Endpoint::timeOut * 1000));
+}
+
+HttpClient::Headers headersOf(const Endpoint& endpoint)
+{
+    return endpoint.headers().value_or(HttpClient::Headers());
+}
+
+bool isNetworkCode(int code)
+{
+    return code == platform::NetworkErrorCode::kTimedOut || code == platform::NetworkErrorCode::kNotConnected ||
+           code == platform::NetworkErrorCode::kConnectionLost;
+}
+
+std::optional<int> statusOf(const HttpClient::Response& response)
+{
+    return response.status > 0 ? std::optional<int>(response.status) : std::nullopt;
+}
+
+// The platform JSON reader with top-level fragments allowed: any one JSON value, or nothing
+// when the bytes are not exactly one JSON value.
+std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson('[' + bytes + ']', &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
+        return std::nullopt;
+    return document.array().first();
+}
+
+// The answer as the JSON response serialiser decodes it: Undefined for an empty body, nothing
+// when the body is not JSON.
+std::optional<QJsonValue> decodedAnswer(const QByteArray& body)
+{
+    if (body.trimmed().isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    return readJsonFragment(body);
+}
+
+// The failed answer's body as UTF-8 text; "" when there is none or it is not valid UTF-8.
+QString errorText(const platform::Error& error)
+{
+    if (error.responseBody.isEmpty())
+        return QStringLiteral("");
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(error.responseBody);
+    if (decoder.hasError())
+        return QStringLiteral("");
+    return text;
+}
+
+// Status, with the network codes in its place (steps shared by both mappings).
+std::optional<int> effectiveStatus(std::optional<int> status, const platform::Error& error)
+{
+    return isNetworkCode(error.code) ? std::optional<int>(error.code) : status;
+}
+
+HttpClient::Success answerHandler(NetworkService::Success success, NetworkService::Failure failure)
+{
+    return [success = std::move(success), failure = std::move(failure)](const HttpClient::Response& response) {
+        const std::optional<QJsonValue> answer = decodedAnswer(response.body);
+        if (!answer) {
+            if (failure)
+                failure(platform::Error{platform::kNetworkErrorDomain, kCannotParseResponse,
+                                        QStringLiteral("The answer could not be read."), response.status,
+                                        response.body});
+            return;
+        }
+        if (success)
+            success(*answer);
+    };
+}
+
+bool isSafeFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return false;
+    return QFileInfo(name).fileName() == name;
+}
+
+}  // namespace
+
+NetworkService& NetworkService::shared()
+{
+    static NetworkService instance;
+    return instance;
+}
+
+platform::HttpClient* NetworkService::manager()
+{
+    return managerOfType(&Managers::side, CreateManagerType::side);
+}
+
+platform::HttpClient* NetworkService::managerFireBase()
+{
+    return managerOfType(&Managers::firebase, CreateManagerType::firebase);
+}
+
+platform::HttpClient* NetworkService::managerDownload()
+{
+    return managerOfType(&Managers::download, CreateManagerType::download);
+}
+
+platform::HttpClient* NetworkService::createSessionManager(CreateManagerType type)
+{
+    QUrl base;
+    if (type != CreateManagerType::firebase) {
+        const QUrl candidate(Helper::getBaseUrl(), QUrl::StrictMode);
+        if (candidate.isValid() && !candidate.scheme().isEmpty())
+            base = candidate;
+    }
+    // Owned by the application, so that the managers go before the event loop does.
+    auto* client = new HttpClient(base, requestTimeoutMs(), QCoreApplication::instance());
+    if (type == CreateManagerType::side)
+        setSecurityPolicy(client);
+    return client;
+}
+
+void NetworkService::setSecurityPolicy(platform::HttpClient*)
+{
+}
+
+void NetworkService::resetSessionManagers(std::optional<int> timeoutMs)
+{
+    Managers& all = managers();
+    std::lock_guard lock(all.mutex);
+    for (QPointer<HttpClient>* slot : {&all.side, &all.firebase, &all.download}) {
+        if (*slot)
+            (*slot)->deleteLater();
+        *slot = nullptr;
+    }
+    all.timeoutOverrideMs = timeoutMs;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sending
+
+void NetworkService::send(const QByteArray& verb, const Endpoint& endpoint, Success success, Failure failure) const
+{
+    HttpClient* client = manager();
+    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
+        parseError(statusOf(response), error, failure);
+    };
+    HttpClient::Success onSuccess = answerHandler(std::move(success), std::move(failure));
+    const QString path = endpoint.fullUrl();
+    const std::optional<QJsonObject> body = endpoint.body();
+    const HttpClient::Headers headers = headersOf(endpoint);
+    if (verb == "GET")
+        client->get(path, body, headers, std::move(onSuccess), std::move(onFailure));
+    else if (verb == "POST")
+        client->post(path, body, headers, std::move(onSuccess), std::move(onFailure));
+    else if (verb == "PATCH")
+        client->patch(path, body, headers, std::move(onSuccess), std::move(onFailure));
+    else
+        client->deleteResource(path, body, headers, std::move(onSuccess), std::move(onFailure));
+}
+
+void NetworkService::get(const Endpoint& endpoint, Success success, Failure failure) const
+{
+    send("GET", endpoint, std::move(success), std::move(failure));
+}
+
+void NetworkService::post(const Endpoint& endpoint, Success success, Failure failure) const
+{
+    send("POST", endpoint, std::move(success), std::move(failure));
+}
+
+void NetworkService::patch(const Endpoint& endpoint, Success success, Failure failure) const
+{
+    send("PATCH", endpoint, std::move(success), std::move(failure));
+}
+
+void NetworkService::deleteResource(const Endpoint& endpoint, Success success, Failure failure) const
+{
+    send("DELETE", endpoint, std::move(success), std::move(failure));
+}
+
+void NetworkService::postOutside(const Endpoint& endpoint, Success success, Failure failure) const
+{
+    const std::optional<QJsonObject> body = endpoint.body();
+    const QByteArray data = body ? HttpClient::encodeQuery(*body) : QByteArray();
+    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
+        parseError(statusOf(response), error, failure, false);
+    };
+    managerFireBase()->postData(endpoint.fullUrl(), data,
+                                body ? QStringLiteral("application/x-www-form-urlencoded") : QString(),
+                                headersOf(endpoint), answerHandler(std::move(success), failure), std::move(onFailure));
+}
+
+void NetworkService::getApprove(const Endpoint& endpoint, ApproveSuccess success, Failure failure) const
+{
+    HttpClient::Failure onFailure = [success, failure](const HttpClient::Response& response,
+                                                       const platform::Error& error) {
+        if (response.status == rawValue(HTTPStatusCode::unprocessableEntity))
+            parseErrorForApprove(statusOf(response), error, success);
+        else
+            parseError(statusOf(response), error, failure);
+    };
+    Success onAnswer = [success](const QJsonValue& answer) {
+        if (success)
+            success(ApproveAnswer(answer));
+    };
+    manager()->get(endpoint.fullUrl(), endpoint.body(), headersOf(endpoint),
+                   answerHandler(std::move(onAnswer), failure), std::move(onFailure));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Uploads
+
+void NetworkService::uploadAttachment(const QByteArray& data, const QString& fileName, const QString& mimeType,
+                                      const Endpoint& endpoint, Success success, Failure failure) const
+{
+    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
+        parseError(statusOf(response), error, failure);
+    };
+    manager()->postMultipart(endpoint.fullUrl(), endpoint.body().value_or(QJsonObject()),
+                             {HttpClient::FilePart{QStringLiteral("file"), fileName, mimeType, data}},
+                             headersOf(endpoint), answerHandler(std::move(success), failure), std::move(onFailure));
+}
+
+void NetworkService::assignProductImage(const QImage& image, qint64 productID, const Endpoint& endpoint,
+                                        Success success, Failure failure) const
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG")) {
+        if (failure)
+            failure(ErrorUtil::errorWithMessage(QStringLiteral("The image could not be encoded as PNG."), 0));
+        return;
+    }
+    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
+        parseError(statusOf(response), error, failure);
+    };
+    const QString fileName = QStringLiteral("product_") + QString::number(productID) + QStringLiteral("_image.png");
+    manager()->postMultipart(endpoint.fullUrl(), endpoint.body().value_or(QJsonObject()),
+                             {HttpClient::FilePart{QStringLiteral("product[image]"), fileName,
+                                                   QStringLiteral("image/png"), png}},
+                             headersOf(endpoint), answerHandler(std::move(success), failure), std::move(onFailure));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Downloads
+
+void NetworkService::download(const Endpoint& endpoint, DownloadSuccess success, Failure failure) const
+{
+    startDownload(QUrl(Helper::getBaseUrl() + endpoint.fullUrl(), QUrl::StrictMode), headersOf(endpoint),
+                  std::move(success), std::move(failure));
+}
+
+void NetworkService::downloadFromRawString(const Endpoint& endpoint, DownloadSuccess success, Failure failure) const
+{
+    startDownload(QUrl(endpoint.fullUrl(), QUrl::StrictMode), {}, std::move(success), std::move(failure));
+}
+
+void NetworkService::startDownload(const QUrl& url, const EndpointHeaders& headers, DownloadSuccess success,
+                                   Failure failure) const
+{
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+        if (failure)
+            failure(platform::Error{platform::kNetworkErrorDomain, platform::NetworkErrorCode::kBadUrl,
+                                    QStringLiteral("unsupported URL"), 0, {}});
+        return;
+    }
+    const auto destination = [](const HttpClient::Response& response) -> QString {
+        // Never outside the documents folder: a name that is not a plain file name stores nothing.
+        if (!isSafeFileName(response.suggestedFilename))
+            return QString();
+        const QString target = QDir(platform::AppPaths::documentsDirectory()).filePath(response.suggestedFilename);
+        if (response.status == rawValue(HTTPStatusCode::ok) && QFileInfo::exists(target))
+            QFile::remove(target);
+        return target;
+    };
+    const auto completion = [success = std::move(success), failure = std::move(failure)](
+                                const HttpClient::Response& response, const QString& filePath,
+                                const std::optional<platform::Error>& error) {
+        if (error) {
+            parseError(statusOf(response), *error, failure);
+            return;
+        }
+        if (success)
+            success(filePath.isEmpty() ? QUrl() : QUrl::fromLocalFile(filePath));
+    };
+    const int timeoutMs = managers().timeoutOverrideMs.value_or(kDownloadTimeoutMs);
+    managerDownload()->download(url, headers, timeoutMs, destination, completion);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Error mapping
+
+void NetworkService::parseError(std::optional<int> status, const platform::Error& error, const Failure& failure,
+                                bool endsSessionOn403)
+{
+    status = effectiveStatus(status, error);
+    if (endsSessionOn403 && status == rawValue(HTTPStatusCode::forbidden)) {
+        CredentialUtil::forceLogout();
+        return;
+    }
+    if (!failure)
+        return;
+    const QString text = errorText(error);
+    const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
+    if (json && json->isObject()) {
+        failure(ErrorUtil::errorMessageWithResponse(*json, status.value_or(0)));
+        return;
+    }
+    if (!json) {
+        failure(error);
+        return;
+    }
+    failure(ErrorUtil::errorWithMessage(text, status.value_or(0)));
+}
+
+void NetworkService::parseErrorForApprove(std::optional<int> status, const platform::Error& error,
+                                          const ApproveSuccess& success)
+{
+    status = effectiveStatus(status, error);
+    if (status == rawValue(HTTPStatusCode::forbidden)) {
+        CredentialUtil::forceLogout();
+        return;
+    }
+    if (!success)
+        return;
+    const QString text = errorText(error);
+    const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
+    if (json && json->isObject())
+        success(ApproveAnswer(*json));
+    else if (!json)
+        success(ApproveAnswer(error));
+    else
+        success(ApproveAnswer(ErrorUtil::errorWithMessage(text, status.value_or(0))));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "services/base_web_service.h"
+
+#include <memory>
+
+class Company;
+class User;
+
+// Sign-in, sign-out, sign-up and the usage record of the older layer. Sign-in and sign-up go
+// through coreManager (no session), sign-out through jwtManager, the usage record to the
+// production cloud-function base address.
+class UserWebService : public BaseWebService, public SharedInstance<UserWebService> {
+public:
+    using UserBlock = std::function<void(const std::shared_ptr<User>& user)>;
+    using SignUpBlock = std::function<void(const QString& email, const QString& password)>;
+    using DoneBlock = std::function<void()>;
+
+    // POST "v1/login" (staging "v1/login?migration_qzvr=true"). A JSON-object answer replaces the
+    // stored user with the answer's "user", then reads and stores the detail of its selected
+    // company; onSuccess gets the new user once that detail has arrived. When the detail request
+    // fails, only onFailure is called: a message error (702) holding the detail error's full
+    // description, and the detail request's code; the new user stays stored.
+    void signinWithEmail(const QString& email, const QString& password, UserBlock onSuccess,
+                         FailureBlock onFailure) const;
+    // DELETE "v1/logout". Any 2xx answer: the payment-notification tag is turned off, the stored
+    // user and the session preferences are removed, then onSuccess. A failure changes nothing.
+    void signoutOnSuccess(DoneBlock onSuccess, FailureBlock onFailure) const;
+    // POST "internal/users" with the sign-up body. onSuccess gets the "email" of the answer's
+    // "user" ("" when missing) and the password of `userDetail`. When the request is over the
+    // password is wiped from `userDetail`.
+    void signUpWithUserDetail(const std::shared_ptr<User>& userDetail, const Company& companyDetail,
+                              const QString& industryOther, SignUpBlock onSuccess, FailureBlock onFailure) const;
+    // POST "saveUserInfo" to the production cloud functions, as JSON. Nothing is sent without a
+    // user; the answer and any failure are ignored (neither block is ever called, and a 403 does
+    // not end the session).
+    void postUserInfoWithUser(const std::shared_ptr<User>& user, DoneBlock onSuccess, FailureBlock onFailure) const;
+
+    // Hands the signed-in user to the crash-report keys; nothing without a user.
+    void logUserInfo() const;
+    // The hardware's machine identifier (uname).
+    QString getDeviceModel() const;
+
+    // The usage record of the older layer for `user` at this moment.
+    QJsonObject userInfoBody(const User& user) const;
+
+private:
+    friend class SharedInstance<UserWebService>;
+    UserWebService() = default;
+};

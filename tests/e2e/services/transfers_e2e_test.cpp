@@ -1,0 +1,292 @@
+// Uploads and downloads of both request layers against the sandbox.
+#include "services_e2e_fixture.h"
+
+#include "platform/app_paths.h"
+#include "platform/localization.h"
+#include "platform/user_defaults.h"
+#include "services/helper.h"
+#include "services/version_web_service.h"
+#include "utils/preference_keys.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+// An endpoint given field by field.
+class GivenEndpoint : public Endpoint {
+public:
+    GivenEndpoint(QString baseCore, QString path, std::optional<QJsonObject> body = std::nullopt,
+                  std::optional<EndpointHeaders> headers = std::nullopt)
+        : baseCore_(std::move(baseCore)), path_(std::move(path)), body_(std::move(body)), headers_(std::move(headers))
+    {
+    }
+    QString baseCore() const override { return baseCore_; }
+    QString path() const override { return path_; }
+    std::optional<QJsonObject> body() const override { return body_; }
+    std::optional<EndpointHeaders> headers() const override { return headers_; }
+
+private:
+    QString baseCore_, path_;
+    std::optional<QJsonObject> body_;
+    std::optional<EndpointHeaders> headers_;
+};
+
+QByteArray fileContents(const QUrl& url)
+{
+    QFile file(url.toLocalFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TransfersE2E : public ServicesE2E {
+protected:
+    void SetUp() override
+    {
+        ServicesE2E::SetUp();
+        user = signInDemoUser();
+        ASSERT_TRUE(user);
+    }
+
+    GivenEndpoint versionRecord(const QString& prefix = QString()) const
+    {
+        return GivenEndpoint(prefix + Helper::getBaseCore(), "internal/version_managers/mobileios", std::nullopt,
+                             Helper::getHeaderEnpoint(true));
+    }
+
+    struct Download {
+        int successes = 0;
+        int failures = 0;
+        QUrl file;
+        platform::Error error;
+    };
+
+    Download download(const Endpoint& endpoint, bool raw = false)
+    {
+        Download result;
+        const auto success = [&result](const QUrl& url) {
+            ++result.successes;
+            result.file = url;
+        };
+        const auto failure = [&result](const platform::Error& e) {
+            ++result.failures;
+            result.error = e;
+        };
+        if (raw)
+            NetworkService::shared().downloadFromRawString(endpoint, success, failure);
+        else
+            NetworkService::shared().download(endpoint, success, failure);
+        EXPECT_TRUE(settle([&] { return result.successes + result.failures > 0; }));
+        EXPECT_EQ(result.successes + result.failures, 1);
+        return result;
+    }
+
+    std::shared_ptr<User> user;
+};
+
+QJsonObject partNamed(const QJsonArray& parts, const QString& name)
+{
+    for (const QJsonValue& part : parts) {
+        if (part["name"].toString() == name)
+            return part.toObject();
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST_F(TransfersE2E, UploadsSendTheBodyFieldsBesideTheFilePart)
+{
+    const GivenEndpoint attachment(Helper::getBaseCore(), "internal/transaction_attachments",
+                                   QJsonObject{{"token", "tok-1"}, {"source", "ios"}}, Helper::getHeaderEnpoint(true));
+    NetworkOutcome outcome;
+    NetworkService::shared().uploadAttachment("%PDF-1.4 nota", "nota.pdf", "application/pdf", attachment,
+                                              outcome.success(), outcome.failure());
+    ASSERT_TRUE(settle([&] { return outcome.calls() > 0; }));
+    EXPECT_EQ(outcome.calls(), 1);
+
+    QJsonObject request = sandbox.lastRequest();
+    EXPECT_EQ(request["method"].toString(), "POST");
+    EXPECT_EQ(request["path"].toString(), "/" + Helper::getBaseCore() + "internal/transaction_attachments");
+    EXPECT_EQ(request.value("headers")["authorization"].toString(), "Bearer " + user->token);
+    QJsonArray parts = request["parts"].toArray();
+    EXPECT_EQ(parts.size(), 3);
+    EXPECT_EQ(partNamed(parts, "token")["content"].toString(), "tok-1");
+    EXPECT_EQ(partNamed(parts, "source")["content"].toString(), "ios");
+    const QJsonObject file = partNamed(parts, "file");
+    EXPECT_EQ(file["filename"].toString(), "nota.pdf");
+    EXPECT_EQ(file["content_type"].toString(), "application/pdf");
+    EXPECT_EQ(file["size"].toInt(), 13);
+
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const GivenEndpoint productImage(Helper::getBaseCore(), "v1/products/42", std::nullopt, Helper::getHeaderEnpoint(true));
+    NetworkOutcome imageOutcome;
+    NetworkService::shared().assignProductImage(image, 42, productImage, imageOutcome.success(), imageOutcome.failure());
+    ASSERT_TRUE(settle([&] { return imageOutcome.calls() > 0; }));
+    parts = sandbox.lastRequest()["parts"].toArray();
+    ASSERT_EQ(parts.size(), 1);
+    EXPECT_EQ(parts.at(0)["name"].toString(), "product[image]");
+    EXPECT_EQ(parts.at(0)["filename"].toString(), "product_42_image.png");
+    EXPECT_EQ(parts.at(0)["content_type"].toString(), "image/png");
+    EXPECT_GT(parts.at(0)["size"].toInt(), 8);
+
+    // An image without pixels has no PNG form: a failure, and nothing is sent.
+    sandbox.clearRequests();
+    NetworkOutcome empty;
+    NetworkService::shared().assignProductImage(QImage(), 42, productImage, empty.success(), empty.failure());
+    EXPECT_EQ(empty.failures, 1);
+    EXPECT_TRUE(sandbox.requests().isEmpty());
+}
+
+TEST_F(TransfersE2E, DownloadStoresInTheDocumentsFolderAndReplacesAnEarlierFile)
+{
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "first"}, {"content_type", "application/pdf"}});
+    const Download first = download(versionRecord());
+    ASSERT_EQ(first.successes, 1);
+    EXPECT_EQ(QFileInfo(first.file.toLocalFile()).absolutePath(), QDir(platform::AppPaths::documentsDirectory()).absolutePath());
+    EXPECT_EQ(fileContents(first.file), "first");
+    QFile other(QDir(platform::AppPaths::documentsDirectory()).filePath("other.pdf"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    const Download second = download(versionRecord());
+    ASSERT_EQ(second.successes, 1);
+    EXPECT_EQ(second.file, first.file);
+    EXPECT_TRUE(fileContents(second.file).contains("min_version"));
+    EXPECT_TRUE(other.exists());
+
+    // Sent with the endpoint's headers, to "BASE_URL" followed by fullUrl.
+    const QJsonObject request = sandbox.lastRequest();
+    EXPECT_EQ(request["path"].toString(), "/" + Helper::getBaseCore() + "internal/version_managers/mobileios");
+    EXPECT_EQ(request.value("headers")["authorization"].toString(), "Bearer " + user->token);
+
+    download(versionRecord("jwt/"));
+    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), "/jwt/" + Helper::getBaseCore() + "internal/version_managers/mobileios");
+}
+
+TEST_F(TransfersE2E, RawDownloadSendsNoHeadersOfTheEndpoint)
+{
+    const GivenEndpoint link("", sandbox.baseUrl() + Helper::getBaseCore() + "internal/version_managers/mobileios",
+                             std::nullopt, Helper::getHeaderEnpoint(true));
+    const Download result = download(link, true);
+    EXPECT_EQ(result.successes, 1);
+    const QJsonObject headers = sandbox.lastRequest()["headers"].toObject();
+    EXPECT_FALSE(headers.contains("authorization"));
+    EXPECT_FALSE(headers.contains("apikey"));
+}
+
+TEST_F(TransfersE2E, DownloadFailures)
+{
+    // No name that stays inside the documents folder: nothing is stored.
+    const GivenEndpoint folder(Helper::getBaseCore(), "internal/version_managers/", std::nullopt,
+                               Helper::getHeaderEnpoint(true));
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "x"}});
+    const Download unnamed = download(folder);
+    EXPECT_EQ(unnamed.failures, 1);
+    EXPECT_TRUE(QDir(platform::AppPaths::documentsDirectory()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    // A failed status leaves an earlier file in place.
+    ASSERT_EQ(download(versionRecord()).successes, 1);
+    sandbox.fault(QJsonObject{{"status", 404}, {"body", R"({"errors":"Not found"})"}});
+    const Download missing = download(versionRecord());
+    EXPECT_EQ(missing.error.code, 404);
+    EXPECT_EQ(missing.error.message, "Not found");
+    EXPECT_TRUE(QFile::exists(QDir(platform::AppPaths::documentsDirectory()).filePath("mobileios")));
+
+    sandbox.fault(QJsonObject{{"drop", true}});
+    EXPECT_EQ(download(versionRecord()).error.code, platform::NetworkErrorCode::kConnectionLost);
+
+    // 403: no callback, the session ends.
+    sandbox.fault(QJsonObject{{"status", 403}, {"body", "{}"}});
+    int calls = 0;
+    NetworkService::shared().download(versionRecord(), [&](const QUrl&) { ++calls; }, [&](const platform::Error&) { ++calls; });
+    EXPECT_TRUE(settle([&] { return forcedSignOuts > 0; }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(forcedSignOuts, 1);
+}
+
+TEST_F(TransfersE2E, OlderLayerDownloads)
+{
+    struct Result {
+        int successes = 0;
+        int failures = 0;
+        QUrl file;
+        platform::Error error;
+        int code = 0;
+
+        BaseWebService::FileBlock success()
+        {
+            return [this](const QUrl& url) {
+                ++successes;
+                file = url;
+            };
+        }
+        BaseWebService::FailureBlock failure()
+        {
+            return [this](const platform::Error& e, int c) {
+                ++failures;
+                error = e;
+                code = c;
+            };
+        }
+    };
+    const auto wait = [](Result& r) {
+        EXPECT_TRUE(settle([&] { return r.successes + r.failures > 0; }));
+        EXPECT_EQ(r.successes + r.failures, 1);
+    };
+    const BaseWebService& service = VersionWebService::sharedInstance();
+    const QString checksum = platform::UserDefaults::standard().stringForKey(kCheckSum);
+    ASSERT_FALSE(checksum.isEmpty());
+
+    platform::Localization::shared().setCurrentLanguage("id");
+    for (const char* flavour : {"staging", "production"}) {
+        setFlavour(flavour);
+        const bool production = Helper::isBuildProduction();
+        Result relative;
+        service.downloadFileFromRelativeURLString("internal/version_managers/mobileios", QJsonObject{{"format", "pdf"}},
+                                                  relative.success(), relative.failure());
+        wait(relative);
+        EXPECT_EQ(relative.successes, 1) << flavour;
+        EXPECT_EQ(QFileInfo(relative.file.toLocalFile()).fileName(), "mobileios");
+        const QJsonObject request = sandbox.lastRequest();
+        EXPECT_EQ(request["path"].toString(),
+                  (production ? "/jwt/" : "/") + Helper::getBaseCore() + "internal/version_managers/mobileios");
+        EXPECT_EQ(request["query"].toObject(), (QJsonObject{{"format", "pdf"}}));
+        const QJsonObject headers = request["headers"].toObject();
+        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token);
+        EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
+        // The key travels in staging only (the stored checksum).
+        EXPECT_EQ(headers.contains("apikey"), !production) << flavour;
+        if (!production)
+            EXPECT_EQ(headers["apikey"].toString(), checksum);
+    }
+
+    // The absolute download sends none of the layer's headers and replaces the earlier file.
+    Result raw;
+    service.downloadFileFromRawURLString(sandbox.baseUrl() + Helper::getBaseCore() + "internal/version_managers/mobileios",
+                                         raw.success(), raw.failure());
+    wait(raw);
+    EXPECT_EQ(raw.successes, 1);
+    EXPECT_TRUE(fileContents(raw.file).contains("min_version"));
+    const QJsonObject headers = sandbox.lastRequest()["headers"].toObject();
+    EXPECT_FALSE(headers.contains("authorization"));
+    EXPECT_FALSE(headers.contains("apikey"));
+
+    // Failures take the standard handler.
+    sandbox.fault(QJsonObject{{"status", 422}, {"body", R"({"errors":"Laporan belum siap"})"}});
+    Result failed;
+    service.downloadFileFromRawURLString(sandbox.baseUrl() + "files/report.pdf", failed.success(), failed.failure());
+    wait(failed);
+    EXPECT_EQ(failed.error.code, 702);
+    EXPECT_EQ(failed.error.message, "Laporan belum siap");
+    EXPECT_EQ(failed.code, 422);
+
+    platform::Localization::shared().setCurrentLanguage(QString());
+
+    // Only web addresses are fetched.
+    Result local;
+    service.downloadFileFromRawURLString("file:///etc/hostname", local.success(), local.failure());
+    EXPECT_EQ(local.failures, 1);
+}
