@@ -9,7 +9,11 @@
 #include "models/product.h"
 #include "models/product_bundle.h"
 #include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
 #include "models/trans_tax.h"
+#include "models/transaction_convert_util.h"
+#include "models/transaction_util.h"
+#include "models/trx_create_normal.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
@@ -25,6 +29,27 @@
 #include <cstdint>
 
 namespace {
+
+// A document read from a detail answer becomes every kind of entry-form draft, whose totals and
+// request bodies are then built.
+void convertDocument(const QJsonObject& object)
+{
+    TransInvoice document;
+    document.setupDetailWithDictionary(object);
+    for (const ConvertToType target : {ConvertToType::none, ConvertToType::order, ConvertToType::invoice}) {
+        const auto draft = TransactionConvertUtil::convertToUpdateTransaction(document, target);
+        draft->balanceDueAmount();
+        draft->withholdingAmount();
+        draft->getParamForCreate();
+        draft->updateTransactionItem(draft->items);
+    }
+    for (const bool isEdit : {false, true}) {
+        const auto payment = TransactionConvertUtil::convertToPayment(document, isEdit);
+        payment->balanceDueAmount();
+        payment->createParamForPayment();
+    }
+    TransactionUtil::transactionItemWithExpense(document);
+}
 
 // Every reader takes the decoded object itself and, for list readers, the value as a list.
 void readAll(const QJsonValue& value)
@@ -78,6 +103,14 @@ void readAll(const QJsonValue& value)
     }
     Product::initWithArray(value, QStringLiteral("product"));
     Product::initWithDictionary(object)->toRequestDictionary(true, true, true);
+    for (const auto& product : Product::initWithArray(value)) {
+        TransactionUtil::transactionItemWithProduct(*product, TransactionCreateTypeSales);
+        TransactionUtil::transactionItemWithProduct(*product, TransactionCreateTypePurchase);
+    }
+    for (const auto& account : Account::initWithArray(value))
+        TransactionUtil::transactionItemWithAccount(*account);
+
+    convertDocument(object);
 }
 
 }  // namespace
