@@ -12,6 +12,9 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "models/transaction_convert_util.h"
+#include "models/transaction_util.h"
+#include "models/trx_create_normal.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
@@ -70,6 +73,27 @@ void readDocuments(const QJsonValue& value)
     account.setupTransactionWithArray(value);
 }
 
+// A document read from a detail answer becomes every kind of entry-form draft, whose totals and
+// request bodies are then built.
+void convertDocument(const QJsonObject& object)
+{
+    TransInvoice document;
+    document.setupDetailWithDictionary(object);
+    for (const ConvertToType target : {ConvertToType::none, ConvertToType::order, ConvertToType::invoice}) {
+        const auto draft = TransactionConvertUtil::convertToUpdateTransaction(document, target);
+        draft->balanceDueAmount();
+        draft->withholdingAmount();
+        draft->getParamForCreate();
+        draft->updateTransactionItem(draft->items);
+    }
+    for (const bool isEdit : {false, true}) {
+        const auto payment = TransactionConvertUtil::convertToPayment(document, isEdit);
+        payment->balanceDueAmount();
+        payment->createParamForPayment();
+    }
+    TransactionUtil::transactionItemWithExpense(document);
+}
+
 // Every reader takes the decoded object itself and, for list readers, the value as a list.
 void readAll(const QJsonValue& value)
 {
@@ -123,6 +147,14 @@ void readAll(const QJsonValue& value)
     Product::initWithArray(value, QStringLiteral("product"));
     Product::initWithDictionary(object)->toRequestDictionary(true, true, true);
     readDocuments(value);
+    for (const auto& product : Product::initWithArray(value)) {
+        TransactionUtil::transactionItemWithProduct(*product, TransactionCreateTypeSales);
+        TransactionUtil::transactionItemWithProduct(*product, TransactionCreateTypePurchase);
+    }
+    for (const auto& account : Account::initWithArray(value))
+        TransactionUtil::transactionItemWithAccount(*account);
+
+    convertDocument(object);
 }
 
 }  // namespace
