@@ -16,6 +16,14 @@
 #include "models/transaction_util.h"
 #include "models/trx_create_normal.h"
 #include "models/transaction_tag.h"
+#include "models/transaction_util.h"
+#include "models/trx_deposit.h"
+#include "models/trx_expense.h"
+#include "models/trx_invoice_sales.h"
+#include "models/trx_payment.h"
+#include "models/trx_purchase.h"
+#include "models/trx_transfer.h"
+#include "models/trx_withdrawal.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
 #include "models/warehouse_inventory.h"
@@ -94,6 +102,42 @@ void convertDocument(const QJsonObject& object)
     TransactionUtil::transactionItemWithExpense(document);
 }
 
+// Whatever document the service sends, the form models made from it, their totals and their
+// request bodies never fail.
+void convertAll(const QJsonObject& object)
+{
+    const auto document = TransInvoice::initWithDictionary(object);
+    for (qint64 variant : {0, 1, 2}) {
+        const auto converted = TransactionUtil::convertSale(document, variant);
+        converted->toDictionary();
+        converted->formatMoreAmount();
+        converted->formattedDueDateWithTerm();
+    }
+    const auto sales = TransactionUtil::salesDetailFromTransaction(document);
+    sales->toDictionary();
+    sales->formattedBalanceDue();
+    sales->copy()->toDictionary();
+    const auto purchase = TransactionUtil::purchaseDetailFromTransaction(document);
+    purchase->toDictionary();
+    purchase->formattedTaxDetail();
+    TransactionUtil::purchaseInvoiceFromPurchaseOrder(document)->toDictionary();
+    const auto payment = TransactionUtil::paymentFromTransaction(document);
+    payment->toPaymentDictionary();
+    payment->formattedTotal();
+    const auto expense = TransactionUtil::expenseFromTransaction(document);
+    expense->toDictionary();
+    expense->formatMoreAmount();
+    expense->formattedDueDate();
+    const auto withdrawal = TransactionUtil::withdrawalFromTransaction(document);
+    withdrawal->toDictionary();
+    withdrawal->formattedBalanceDue();
+    withdrawal->getOtherItemIDExclude(nullptr);
+    const auto deposit = TransactionUtil::depositFromTransaction(document);
+    deposit->toDictionary();
+    deposit->formattedTotal();
+    TransactionUtil::transferFromTransaction(document)->toDictionary();
+}
+
 // Every reader takes the decoded object itself and, for list readers, the value as a list.
 void readAll(const QJsonValue& value)
 {
@@ -155,6 +199,7 @@ void readAll(const QJsonValue& value)
         TransactionUtil::transactionItemWithAccount(*account);
 
     convertDocument(object);
+    convertAll(object);
 }
 
 }  // namespace
