@@ -2,14 +2,11 @@
 #include "sandbox_server.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QJsonDocument>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 // The catalogue of the demo company: products (units, prices, stock per warehouse, bundles,

@@ -15,6 +15,8 @@
 #include "services/product_service.h"
 #include "session/term.h"
 
+#include <QImage>
+
 namespace {
 
 // One endpoint case: what it sends and how the sandbox answers it.
@@ -149,6 +151,25 @@ TEST_P(CatalogueEndpointsE2E, ProductServiceCasesReachTheServiceAsDescribed)
          Verb::Delete, "v1/products/1", {}, QJsonValue::Undefined, 422},
     };
     runTable(cases);
+
+    // The image upload, sent by NetworkService's multipart operation with the case's address and headers.
+    sandbox.clearRequests();
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    NetworkOutcome upload;
+    NetworkService::shared().assignProductImage(image, 2, ProductService::assignProductImage(2), upload.success(),
+                                                upload.failure());
+    ASSERT_TRUE(settle([&] { return upload.calls() > 0; }));
+    EXPECT_EQ(upload.successes, 1);
+    const QJsonObject request = sandbox.lastRequest();
+    EXPECT_EQ(request["method"].toString(), "POST");
+    EXPECT_EQ(request["path"].toString(), servicePath("v1/products/2/upload_product_image"));
+    EXPECT_EQ(request["query"].toObject(), QJsonObject());
+    ASSERT_EQ(request["parts"].toArray().size(), 1);
+    EXPECT_EQ(request["parts"][0]["name"].toString(), "product[image]");
+    EXPECT_EQ(request["parts"][0]["filename"].toString(), "product_2_image.png");
+    expectNewerHeaders(request["headers"].toObject(), "upload");
+    EXPECT_FALSE(fetch("v1/products/2")["product"]["image"].isNull());
 
     // The changes reached the demo company.
     int status = 0;

@@ -15,6 +15,8 @@
 #include "services/tax_web_service.h"
 #include "services/warehouse_web_service.h"
 
+#include <QImage>
+
 namespace {
 
 // One method call and the request it must send.
@@ -143,6 +145,23 @@ TEST_P(CatalogueWebServicesE2E, ProductRequests)
          Verb::Delete, "v1/products/6", {}, QJsonValue::Undefined, 404},
     };
     runTable(cases);
+
+    // The image upload: one multipart part, no other field.
+    sandbox.clearRequests();
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    WebOutcome upload;
+    products.assignProductImageWithImage(image, 3, counted(upload), upload.failure());
+    ASSERT_TRUE(settle([&] { return upload.calls() > 0; }));
+    EXPECT_EQ(upload.successes, 1);
+    const QJsonObject request = sandbox.lastRequest();
+    EXPECT_EQ(request["method"].toString(), "POST");
+    EXPECT_EQ(request["path"].toString(), servicePath("v1/products/3/upload_product_image"));
+    ASSERT_EQ(request["parts"].toArray().size(), 1);
+    EXPECT_EQ(request["parts"][0]["name"].toString(), "product[image]");
+    EXPECT_EQ(request["parts"][0]["filename"].toString(), "product_3_image.png");
+    EXPECT_EQ(request["parts"][0]["content_type"].toString(), "image/png");
+    expectOlderHeaders(request["headers"].toObject(), "upload");
 }
 
 TEST_P(CatalogueWebServicesE2E, ContactRequests)
