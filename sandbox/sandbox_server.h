@@ -69,3 +69,5 @@ private:
 void registerVersionRoutes(SandboxServer& server);
 void registerUserRoutes(SandboxServer& server);
 void registerCompanyRoutes(SandboxServer& server);
+void registerCatalogueRoutes(SandboxServer& server);
+void registerContactRoutes(SandboxServer& server);
