@@ -69,3 +69,9 @@ private:
 void registerVersionRoutes(SandboxServer& server);
 void registerUserRoutes(SandboxServer& server);
 void registerCompanyRoutes(SandboxServer& server);
+void registerReportRoutes(SandboxServer& server);
+void registerDashboardRoutes(SandboxServer& server);
+
+// The demo data of an area, seeded once into the store.
+void seedReports(DemoStore& store);
+void seedDashboard(DemoStore& store);
