@@ -4,6 +4,19 @@
 #include "session/realm_util.h"
 #include "models/account.h"
 #include "models/contact.h"
+#include "models/dashboard.h"
+#include "models/dashboard_expense.h"
+#include "models/dashboard_filter.h"
+#include "models/dashboard_profit_loss.h"
+#include "models/dashboard_purchase.h"
+#include "models/dashboard_sales.h"
+#include "models/expense_data.h"
+#include "models/report.h"
+#include "models/report_cash_flow.h"
+#include "models/report_cash_flow_filter.h"
+#include "models/report_cash_flow_layout.h"
+#include "models/report_group.h"
+#include "models/sale_customer_report.h"
 #include "models/enum_util.h"
 #include "models/payment_method.h"
 #include "models/product.h"
@@ -200,6 +213,36 @@ void readAll(const QJsonValue& value)
 
     convertDocument(object);
     convertAll(object);
+
+    for (const auto& group : ReportGroup::initWithArray(value)) {
+        for (const auto& report : group->reportList)
+            report->toParam(ReportExportTypePDF);
+    }
+    for (qint64 type = ReportTypeBalanceSheet; type <= ReportTypeNewCashFlow; ++type) {
+        Report report;
+        report.type = type;
+        report.setupDetailWithDictionary(object);
+        report.chartOfAccountWithEnum(NSDictionaryExt::integerValueForKey(object, QStringLiteral("id")));
+    }
+    ReportCashFlow cashFlow;
+    cashFlow.filter = std::make_shared<ReportCashFlowFilter>();
+    cashFlow.setupDetailWithDictionary(object);
+    cashFlow.copy();
+    ReportCashFlowLayout::initWithArray(value);
+    SaleCustomerReport customers;
+    customers.setupReportWithDictionary(object);
+
+    Dashboard::initWithDictionary(object);
+    DashboardSales::initWithDictionary(object);
+    DashboardPurchase::initWithDictionary(object);
+    if (const auto expense = DashboardExpense::initWithDictionary(object)) {
+        for (const auto& entry : expense->topExpenses)
+            entry->formattedPercentage();
+    }
+    DashboardProfitLoss::initWithDictionary(object);
+    DashboardFilter(NSDictionaryExt::integerValueForKey(object, QStringLiteral("type")),
+                    NSDictionaryExt::integerValueForKey(object, QStringLiteral("compare_type")), {}, {})
+        .getParam();
 }
 
 }  // namespace

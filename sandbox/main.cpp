@@ -50,6 +50,8 @@ int main(int argc, char* argv[])
     registerCompanyRoutes(server);
     registerCatalogueRoutes(server);
     registerContactRoutes(server);
+    registerReportRoutes(server);
+    registerDashboardRoutes(server);
 
     if (port == 0) {
         if (server.bindToAnyPort() <= 0) {

@@ -71,3 +71,9 @@ void registerUserRoutes(SandboxServer& server);
 void registerCompanyRoutes(SandboxServer& server);
 void registerCatalogueRoutes(SandboxServer& server);
 void registerContactRoutes(SandboxServer& server);
+void registerReportRoutes(SandboxServer& server);
+void registerDashboardRoutes(SandboxServer& server);
+
+// The demo data of an area, seeded once into the store.
+void seedReports(DemoStore& store);
+void seedDashboard(DemoStore& store);

@@ -92,6 +92,14 @@ enum AccountPriority : qint64 {
     AccountPriorityAccumulated,
 };
 
+// The card of the dashboard.
+enum DashboardType : qint64 {
+    DashboardTypeSales = 0,
+    DashboardTypePurchases = 1,
+    DashboardTypeExpenses = 2,
+    DashboardTypeProfitLoss = 3,
+};
+
 // The period of the dashboard cards.
 enum DashboardCompareType : qint64 {
     DashboardCompareTypeToday = 0,

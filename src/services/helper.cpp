@@ -1,5 +1,6 @@
 #include "services/helper.h"
 
+#include "models/enum_util.h"
 #include "platform/bundle.h"
 #include "platform/localization.h"
 #include "platform/user_defaults.h"
@@ -129,4 +130,19 @@ bool Helper::isDisableTour()
     if (!user)
         return true;
     return Constants::Whitelist::isTestAccountEmail(user->email);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Report exports
+
+QString Helper::getExportType(qint64 reportExportType)
+{
+    switch (reportExportType) {
+    case ReportExportTypeCSV:
+        return QStringLiteral("csv");
+    case ReportExportTypePDF:
+        return QStringLiteral("pdf");
+    default:
+        return QStringLiteral("xlsx");
+    }
 }

@@ -32,6 +32,10 @@ public:
     // "Authorization" ("Bearer " and the stored user's token) and "X-Lekora-Locale".
     static QMap<QString, QString> getHeaderEnpoint(bool signedIn = true);
 
+    // The file-name extension of a report export format: "csv" for 0, "pdf" for 2 and "xlsx"
+    // for every other code.
+    static QString getExportType(qint64 reportExportType);
+
     // Whether the guided tours are skipped: when nobody is signed in, and when the signed-in
     // user's e-mail is a test account's (Constants::Whitelist; an empty e-mail never is).
     static bool isDisableTour();

@@ -1,0 +1,251 @@
+#include "sandbox_server.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+// The dashboard: all four cards at once, or one card for a chosen period, computed from the
+// demo company's documents.
+//
+// Collection: "dashboard_documents": sales invoices, purchase invoices and expenses with
+// their date, due date, amount and the amount paid.
+
+namespace {
+
+QString amountText(double value)
+{
+    const bool negative = value < 0;
+    const qint64 cents = qint64(std::llround(std::fabs(value) * 100.0));
+    QString whole = QString::number(cents / 100);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char('.'));
+    return (negative ? QStringLiteral("-") : QString()) + QStringLiteral("Rp ") + whole + QLatin1Char(',') +
+           QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString dateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QJsonObject document(const QString& kind, const QString& number, int daysAgo, int dueInDays, double amount,
+                     double paid)
+{
+    const QDate date = QDate::currentDate().addDays(-daysAgo);
+    return QJsonObject{{"kind", kind},
+                       {"transaction_no", number},
+                       {"transaction_date", date.toString(Qt::ISODate)},
+                       {"due_date", date.addDays(dueInDays).toString(Qt::ISODate)},
+                       {"amount", amount},
+                       {"paid", paid}};
+}
+
+struct Period {
+    QString name;  // "day", "week", "month", "quarter", "year", "custom"
+    QDate start;
+    QDate end;
+};
+
+// The period a card request asks for; without dates, the named period around today.
+Period periodOf(const QString& name, const QString& startText, const QString& endText)
+{
+    const QDate today = QDate::currentDate();
+    Period period{name, QDate::fromString(startText, "dd/MM/yyyy"), QDate::fromString(endText, "dd/MM/yyyy")};
+    if (period.start.isValid() && period.end.isValid())
+        return period;
+    if (name == QLatin1String("day")) {
+        period.start = period.end = today;
+    } else if (name == QLatin1String("week")) {
+        period.start = today.addDays(1 - today.dayOfWeek());
+        period.end = period.start.addDays(6);
+    } else if (name == QLatin1String("quarter")) {
+        period.start = QDate(today.year(), ((today.month() - 1) / 3) * 3 + 1, 1);
+        period.end = period.start.addMonths(3).addDays(-1);
+    } else if (name == QLatin1String("year")) {
+        period.start = QDate(today.year(), 1, 1);
+        period.end = QDate(today.year(), 12, 31);
+    } else {
+        if (!period.start.isValid())
+            period.start = QDate(today.year(), today.month(), 1);
+        if (!period.end.isValid())
+            period.end = QDate(today.year(), today.month(), today.daysInMonth());
+        if (name != QLatin1String("custom"))
+            period.name = QStringLiteral("month");
+    }
+    return period;
+}
+
+QList<QJsonObject> documentsOf(const DemoStore& store, const QString& kind, const Period& period)
+{
+    QList<QJsonObject> list;
+    for (const QJsonValue& value : store.all("dashboard_documents")) {
+        const QDate date = QDate::fromString(value["transaction_date"].toString(), Qt::ISODate);
+        if (value["kind"].toString() == kind && date >= period.start && date <= period.end)
+            list << value.toObject();
+    }
+    return list;
+}
+
+QJsonObject figure(qint64 count, double total)
+{
+    return QJsonObject{{"count", count}, {"total_value", total}, {"total", amountText(total)}};
+}
+
+// Open, overdue and all documents of the period, and what was paid on them.
+QJsonObject documentCard(const DemoStore& store, const QString& kind, const Period& period,
+                         const QStringList& keys)
+{
+    const QDate today = QDate::currentDate();
+    qint64 open = 0, overdue = 0;
+    double openTotal = 0, overdueTotal = 0, total = 0, paid = 0;
+    const QList<QJsonObject> documents = documentsOf(store, kind, period);
+    for (const QJsonObject& d : documents) {
+        const double due = d["amount"].toDouble() - d["paid"].toDouble();
+        total += d["amount"].toDouble();
+        paid += d["paid"].toDouble();
+        if (due <= 0)
+            continue;
+        if (QDate::fromString(d["due_date"].toString(), Qt::ISODate) < today) {
+            ++overdue;
+            overdueTotal += due;
+        } else {
+            ++open;
+            openTotal += due;
+        }
+    }
+    return QJsonObject{{keys[0], figure(open, openTotal)},
+                       {keys[1], figure(overdue, overdueTotal)},
+                       {keys[2], figure(documents.size(), total)},
+                       {keys[3], figure(documents.size(), paid)}};
+}
+
+QJsonObject expenseCard(const DemoStore& store, const Period& period)
+{
+    QList<QJsonObject> expenses = documentsOf(store, "expense", period);
+    double total = 0;
+    for (const QJsonObject& e : expenses)
+        total += e["amount"].toDouble();
+    std::stable_sort(expenses.begin(), expenses.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a["amount"].toDouble() > b["amount"].toDouble();
+    });
+    QJsonArray top;
+    for (const QJsonObject& e : expenses.mid(0, 5)) {
+        const double amount = e["amount"].toDouble();
+        top.append(QJsonObject{{"expense", QJsonObject{{"id", e["id"]},
+                                                       {"amount_float", amount},
+                                                       {"amount_percentage", total > 0 ? amount * 100.0 / total : 0.0},
+                                                       {"amount", amountText(amount)},
+                                                       {"transaction_no", e["transaction_no"]}}}});
+    }
+    return QJsonObject{{"top_5_expense", top}, {"total", amountText(total)}, {"total_float", total}};
+}
+
+// Income and spending of the last six months up to the period's end.
+QJsonObject profitLossCard(const DemoStore& store, const Period& period)
+{
+    QJsonArray months;
+    double maxValue = 0;
+    const QDate last(period.end.year(), period.end.month(), 1);
+    for (int back = 5; back >= 0; --back) {
+        const QDate first = last.addMonths(-back);
+        const Period month{"month", first, first.addMonths(1).addDays(-1)};
+        double income = 0, expense = 0;
+        for (const QJsonObject& d : documentsOf(store, "sales", month))
+            income += d["amount"].toDouble();
+        for (const QString& kind : {QStringLiteral("purchase"), QStringLiteral("expense")}) {
+            for (const QJsonObject& d : documentsOf(store, kind, month))
+                expense += d["amount"].toDouble();
+        }
+        maxValue = std::max({maxValue, income, expense});
+        months.append(QJsonObject{{"month_display", first.toString("MMM yyyy")},
+                                  {"income_float", income},
+                                  {"income", amountText(income)},
+                                  {"expense_float", expense},
+                                  {"expense", amountText(expense)},
+                                  {"profit_loss", amountText(income - expense)},
+                                  {"start_date", dateText(month.start)},
+                                  {"end_date", dateText(month.end)}});
+    }
+    return QJsonObject{{"max_value", maxValue}, {"content", months}};
+}
+
+QJsonObject cardOf(const DemoStore& store, const QString& card, const Period& period)
+{
+    if (card == QLatin1String("sales"))
+        return documentCard(store, "sales", period, {"open_invoice", "overdue_invoice", "total_invoice", "payment_received"});
+    if (card == QLatin1String("purchases"))
+        return documentCard(store, "purchase", period, {"open_purchases", "overdue_purchases", "total_purchase", "payment_sent"});
+    if (card == QLatin1String("expenses"))
+        return expenseCard(store, period);
+    return profitLossCard(store, period);
+}
+
+void addPeriod(QJsonObject& answer, const Period& period)
+{
+    answer.insert("period", period.name);
+    answer.insert("currency_format", "Rp");
+    answer.insert("start_date", dateText(period.start));
+    answer.insert("end_date", dateText(period.end));
+}
+
+}  // namespace
+
+void seedDashboard(DemoStore& store)
+{
+    if (!store.all("dashboard_documents").isEmpty())
+        return;
+    const QList<QJsonObject> documents{
+        document("sales", "INV/00041", 0, 30, 2500000, 0),
+        document("sales", "INV/00040", 3, 30, 1800000, 1800000),
+        document("sales", "INV/00037", 12, 7, 2100000, 500000),
+        document("sales", "INV/00035", 40, 14, 1860000, 1860000),
+        document("sales", "INV/00031", 75, 30, 4200000, 4200000),
+        document("sales", "INV/00027", 130, 30, 3900000, 3900000),
+        document("purchase", "PI/00019", 1, 30, 1200000, 0),
+        document("purchase", "PI/00017", 20, 10, 950000, 0),
+        document("purchase", "PI/00012", 50, 30, 2750000, 2750000),
+        document("expense", "EXP/00052", 0, 0, 450000, 450000),
+        document("expense", "EXP/00050", 2, 0, 1250000, 1250000),
+        document("expense", "EXP/00049", 5, 0, 320000, 320000),
+        document("expense", "EXP/00047", 8, 0, 2000000, 2000000),
+        document("expense", "EXP/00044", 15, 0, 175000, 175000),
+        document("expense", "EXP/00041", 21, 0, 600000, 600000),
+        document("expense", "EXP/00033", 62, 0, 850000, 850000),
+    };
+    for (const QJsonObject& d : documents)
+        store.insert("dashboard_documents", d);
+}
+
+void registerDashboardRoutes(SandboxServer& server)
+{
+    seedDashboard(server.store());
+    DemoStore& store = server.store();
+
+    // The whole dashboard for this month ("v1/dashboard/" with its slash is the same resource).
+    server.route("GET", R"(v1/dashboard/?)", [&store](const httplib::Request&, httplib::Response& res) {
+        const Period period = periodOf("month", QString(), QString());
+        QJsonObject dashboard{{"sales_info", cardOf(store, "sales", period)},
+                              {"purchases_info", cardOf(store, "purchases", period)},
+                              {"expenses_info", cardOf(store, "expenses", period)},
+                              {"profit_loss_info", cardOf(store, "profit_loss", period)}};
+        addPeriod(dashboard, period);
+        SandboxServer::sendJson(res, QJsonObject{{"dashboard", dashboard}});
+    });
+
+    server.route("GET", R"(v1/dashboard/(sales|purchases|expenses|profit_loss))",
+                 [&store](const httplib::Request& req, httplib::Response& res) {
+                     const QString compare = QString::fromStdString(req.get_param_value("compare_type"));
+                     if (!QStringList{"day", "week", "month", "quarter", "year", "custom"}.contains(compare)) {
+                         SandboxServer::sendJson(res, QJsonObject{{"errors", "Compare type is not valid"}}, 422);
+                         return;
+                     }
+                     const Period period = periodOf(compare, QString::fromStdString(req.get_param_value("start_date")),
+                                                    QString::fromStdString(req.get_param_value("end_date")));
+                     QJsonObject answer{{"content", cardOf(store, QString::fromStdString(req.matches[1].str()), period)}};
+                     addPeriod(answer, period);
+                     SandboxServer::sendJson(res, answer);
+                 });
+}

@@ -1,0 +1,713 @@
+#include "export_files.h"
+#include "sandbox_server.h"
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+// The report menu, the four reports of the first resource (balance sheet, profit and loss,
+// cash flow, sales by customer), the second cash-flow resource with its layouts, and the
+// exports: real CSV, spreadsheet and PDF files that the sandbox makes itself.
+//
+// Collections: "report_accounts" (the demo company's accounts with their balances, report
+// group and tags), "report_cash_flow_lines" (the lines of the second cash-flow report),
+// "report_cash_flow_layouts", "report_sales_lines" (sales document lines by customer) and
+// "report_exports" (the files made by export requests).
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+// The service's display form of an amount: "1.250.000,00", "-35.000.000,00".
+QString amountText(double value)
+{
+    const bool negative = value < 0;
+    const qint64 cents = qint64(std::llround(std::fabs(value) * 100.0));
+    QString whole = QString::number(cents / 100);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char('.'));
+    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') +
+           QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString dateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QDate dateOfText(const QString& text)
+{
+    return QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+}
+
+QString param(const httplib::Request& req, const char* key)
+{
+    return QString::fromStdString(req.get_param_value(key));
+}
+
+// The period a request asks for: its "start_date" and "end_date", each open when not sent.
+struct Period {
+    QDate start;
+    QDate end;
+    bool contains(const QDate& date) const
+    {
+        return (!start.isValid() || date >= start) && (!end.isValid() || date <= end);
+    }
+    QString reportDate() const
+    {
+        const QDate last = end.isValid() ? end : QDate::currentDate();
+        return start.isValid() ? dateText(start) + QStringLiteral(" - ") + dateText(last) : dateText(last);
+    }
+};
+
+Period periodOf(const httplib::Request& req)
+{
+    return Period{dateOfText(param(req, "start_date")), dateOfText(param(req, "end_date"))};
+}
+
+QSet<qint64> idsOf(const QString& list)
+{
+    QSet<qint64> ids;
+    for (const QString& part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qint64 id = part.trimmed().toLongLong(&ok);
+        if (ok)
+            ids.insert(id);
+    }
+    return ids;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seed
+
+QJsonObject account(qint64 id, const QString& number, const QString& name, const QString& group, double balance,
+                    int indent = 0, const QJsonArray& tags = {})
+{
+    static const QMap<QString, std::pair<int, QString>> categories{
+        {"current_assets", {1, "Kas & Bank"}},      {"fixed_assets", {5, "Aktiva Tetap"}},
+        {"other_assets", {6, "Aktiva Lainnya"}},    {"depreciations", {7, "Depresiasi & Amortisasi"}},
+        {"current_liabilities", {8, "Kewajiban Lancar"}}, {"long_liabilities", {10, "Kewajiban Jangka Panjang"}},
+        {"equity", {11, "Ekuitas"}},                {"primary_income", {12, "Pendapatan"}},
+        {"cost_of_good_sold", {13, "Harga Pokok Penjualan"}}, {"expense", {14, "Beban"}},
+        {"other_income", {15, "Pendapatan Lainnya"}}, {"other_expense", {16, "Beban Lainnya"}},
+    };
+    const auto category = categories.value(group);
+    return QJsonObject{{"id", id},         {"number", number}, {"name", name},
+                       {"group", group},   {"balance", balance}, {"indent", indent},
+                       {"tag_ids", tags},  {"category", QJsonObject{{"id", category.first}, {"name", category.second}}}};
+}
+
+QJsonObject salesLine(qint64 customerID, const QString& customer, qint64 kind, const QString& number, int daysAgo,
+                      const QString& product, qint64 productID, double quantity, double unitPrice)
+{
+    static const QMap<qint64, QString> kinds{{1, "Sales Invoice"}, {3, "Sales Order"}, {20, "Sales Quote"}};
+    return QJsonObject{
+        {"customer_id", customerID},
+        {"customer_name", customer},
+        {"transaction_type_id", kind},
+        {"type", kinds.value(kind)},
+        {"transaction_no", number},
+        {"transaction_date", QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate)},
+        {"product_name", product},
+        {"product_id", productID},
+        {"description", product},
+        {"quantity", quantity},
+        {"unit", "Pcs"},
+        {"unit_price", unitPrice},
+    };
+}
+
+QJsonObject cashFlowLine(int activity, const QString& label, const QJsonArray& accounts)
+{
+    return QJsonObject{{"activity", activity}, {"label", label}, {"accounts", accounts}};
+}
+
+QJsonObject cashFlowAccount(qint64 id, const QString& number, const QString& name, double amount)
+{
+    return QJsonObject{{"account_id", id}, {"number", number}, {"name", name}, {"amount", amount}};
+}
+
+}  // namespace
+
+void seedReports(DemoStore& store)
+{
+    if (!store.all("report_accounts").isEmpty())
+        return;
+    const QList<QJsonObject> accounts{
+        account(3101, "1-10001", "Kas", "current_assets", 25000000),
+        account(3102, "1-10002", "Rekening Bank", "current_assets", 148500000),
+        account(3103, "1-10003", "Bank BCA", "current_assets", 98500000, 1),
+        account(3104, "1-10100", "Piutang Usaha", "current_assets", 62750000),
+        account(3105, "1-10200", "Persediaan Barang", "current_assets", 87300000),
+        account(3106, "1-10700", "Peralatan Kantor", "fixed_assets", 45000000),
+        account(3107, "1-10701", "Kendaraan", "fixed_assets", 210000000),
+        account(3108, "1-10800", "Investasi", "other_assets", 50000000),
+        account(3109, "1-10751", "Akumulasi Penyusutan - Kendaraan", "depreciations", -35000000),
+        account(3110, "2-20100", "Hutang Usaha", "current_liabilities", 41250000),
+        account(3111, "2-20500", "PPN Keluaran", "current_liabilities", 6100000),
+        account(3112, "2-20700", "Hutang Bank", "long_liabilities", 120000000),
+        account(3113, "3-30000", "Modal Saham", "equity", 400000000),
+        account(3114, "3-30100", "Earnings up to Last Period", "equity", 10000000),
+        account(3201, "4-40000", "Pendapatan Penjualan", "primary_income", 185400000, 0, {1}),
+        account(3202, "4-40100", "Diskon Penjualan", "primary_income", -4200000, 0, {1, 2}),
+        account(3203, "5-50000", "Beban Pokok Pendapatan", "cost_of_good_sold", 98600000, 0, {1}),
+        account(3204, "6-60100", "Beban Gaji", "expense", 32000000, 0, {2}),
+        account(3205, "6-60200", "Beban Sewa", "expense", 12000000, 0, {2}),
+        account(3206, "6-60300", "Beban Listrik dan Air", "expense", 2450000),
+        account(3207, "7-70000", "Pendapatan Bunga", "other_income", 850000),
+        account(3208, "8-80000", "Beban Bank", "other_expense", 320000),
+    };
+    for (const QJsonObject& a : accounts)
+        store.insert("report_accounts", a);
+
+    store.insert("report_cash_flow_layouts", QJsonObject{{"id", 301}, {"template_name", "Standar"}, {"type", 1},
+                                                         {"selected", true}, {"is_default", true}});
+    store.insert("report_cash_flow_layouts", QJsonObject{{"id", 302}, {"template_name", "Ringkas"}, {"type", 2},
+                                                         {"selected", false}, {"is_default", false}});
+
+    const QList<QJsonObject> cashFlowLines{
+        cashFlowLine(0, "Penerimaan dari pelanggan",
+                     {cashFlowAccount(3104, "1-10100", "Piutang Usaha", 150200000)}),
+        cashFlowLine(0, "Pembayaran ke pemasok", {cashFlowAccount(3110, "2-20100", "Hutang Usaha", -87400000)}),
+        cashFlowLine(0, "Pembayaran beban operasional",
+                     {cashFlowAccount(3204, "6-60100", "Beban Gaji", -32000000),
+                      cashFlowAccount(3205, "6-60200", "Beban Sewa", -12000000)}),
+        cashFlowLine(1, "Pembelian aset tetap", {cashFlowAccount(3106, "1-10700", "Peralatan Kantor", -15000000)}),
+        cashFlowLine(2, "Penerimaan pinjaman bank", {cashFlowAccount(3112, "2-20700", "Hutang Bank", 20000000)}),
+    };
+    for (const QJsonObject& line : cashFlowLines)
+        store.insert("report_cash_flow_lines", line);
+
+    const QList<QJsonObject> sales{
+        salesLine(2001, "PT Maju Jaya", 1, "INV/00041", 0, "Kopi Arabika 1 kg", 7001, 10, 185000),
+        salesLine(2001, "PT Maju Jaya", 1, "INV/00041", 0, "Gula Aren 500 g", 7002, 20, 32500),
+        salesLine(2001, "PT Maju Jaya", 1, "INV/00037", 9, "Kopi Robusta 1 kg", 7003, 15, 140000),
+        salesLine(2002, "CV Sinar Abadi", 1, "INV/00040", 0, "Teh Hijau 250 g", 7004, 40, 45000),
+        salesLine(2002, "CV Sinar Abadi", 3, "SO/00012", 2, "Kopi Arabika 1 kg", 7001, 25, 180000),
+        salesLine(2003, "Toko Berkah", 1, "INV/00035", 20, "Gula Aren 500 g", 7002, 60, 31000),
+        salesLine(2003, "Toko Berkah", 20, "SQ/00008", 1, "Teh Hijau 250 g", 7004, 100, 42000),
+    };
+    for (const QJsonObject& line : sales)
+        store.insert("report_sales_lines", line);
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Report answers
+
+QList<QJsonObject> accountsOfGroup(const DemoStore& store, const QString& group)
+{
+    QList<QJsonObject> list;
+    for (const QJsonValue& value : store.all("report_accounts")) {
+        if (value["group"].toString() == group)
+            list << value.toObject();
+    }
+    return list;
+}
+
+// The tag rule of a request: "tag_ids" combined by "tag_logic" (0 or "and": all, 1 or "or": any).
+struct TagRule {
+    QSet<qint64> tags;
+    bool any = false;
+    bool admits(const QJsonObject& account) const
+    {
+        if (tags.isEmpty())
+            return true;
+        QSet<qint64> own;
+        for (const QJsonValue& id : account["tag_ids"].toArray())
+            own.insert(id.toInteger());
+        if (any)
+            return own.intersects(tags);
+        return own.contains(tags);
+    }
+};
+
+TagRule tagRuleOf(const httplib::Request& req)
+{
+    const QString logic = param(req, "tag_logic");
+    return TagRule{idsOf(param(req, "tag_ids")), logic == QLatin1String("1") || logic == QLatin1String("or")};
+}
+
+// The deepest indent shown: "account_depth" N shows indents below N; "none" shows all.
+int depthLimitOf(const httplib::Request& req)
+{
+    bool ok = false;
+    const int depth = param(req, "account_depth").toInt(&ok);
+    return ok && depth >= 1 ? depth : std::numeric_limits<int>::max();
+}
+
+QJsonArray totalList(double value, const QString& period = QString())
+{
+    QJsonObject total{{"balance", amountText(value)}};
+    if (!period.isEmpty())
+        total.insert("period", period);
+    return QJsonArray{total};
+}
+
+// A report group: { "accounts": { "array": [...] }, "total": [...] }, and its sum.
+std::pair<QJsonObject, double> groupObject(const QList<QJsonObject>& accounts, const QString& period,
+                                           const TagRule& tags, int depthLimit)
+{
+    QJsonArray rows;
+    double sum = 0;
+    for (const QJsonObject& a : accounts) {
+        if (!tags.admits(a))
+            continue;
+        const double balance = a["balance"].toDouble();
+        // Sub-accounts are part of their parent's balance.
+        if (a["indent"].toInt() == 0)
+            sum += balance;
+        if (a["indent"].toInt() >= depthLimit)
+            continue;
+        rows.append(QJsonObject{{"id", a["id"]},
+                                {"name", a["name"]},
+                                {"number", a["number"]},
+                                {"indent", a["indent"]},
+                                {"category", a["category"]},
+                                {"data", totalList(balance, period)}});
+    }
+    return {QJsonObject{{"accounts", QJsonObject{{"array", rows}}}, {"total", totalList(sum, period)}}, sum};
+}
+
+// A flat account table for the export files: number, name, balance.
+void addRows(ExportFiles::Table& table, const QString& caption, const QJsonObject& group)
+{
+    table.rows << QStringList{caption, QString(), QString()};
+    for (const QJsonValue& row : group["accounts"]["array"].toArray())
+        table.rows << QStringList{row["number"].toString(), row["name"].toString(), row["data"][0]["balance"].toString()};
+    table.rows << QStringList{QString(), "Total " + caption, group["total"][0]["balance"].toString()};
+}
+
+QJsonObject balanceSheet(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
+{
+    const Period period = periodOf(req);
+    const QString date = dateText(period.end.isValid() ? period.end : QDate::currentDate());
+    const int depth = depthLimitOf(req);
+    static const QStringList groups{"current_assets", "fixed_assets", "other_assets", "depreciations",
+                                    "current_liabilities", "long_liabilities", "equity"};
+    QJsonObject answer;
+    double assets = 0;
+    double liabilities = 0;
+    double equity = 0;
+    for (const QString& group : groups) {
+        QList<QJsonObject> accounts = accountsOfGroup(store, group);
+        if (group == QLatin1String("equity")) {
+            // What balances the sheet is this period's earnings.
+            double known = 0;
+            for (const QJsonObject& a : accounts)
+                known += a["balance"].toDouble();
+            accounts << account(3115, "3-30200", "Current Period Earnings", "equity", assets - liabilities - known);
+        }
+        const auto [object, sum] = groupObject(accounts, date, TagRule{}, depth);
+        answer.insert(group, object);
+        if (group.endsWith(QLatin1String("assets")) || group == QLatin1String("depreciations"))
+            assets += sum;
+        else if (group.endsWith(QLatin1String("liabilities")))
+            liabilities += sum;
+        else
+            equity += sum;
+        if (table)
+            addRows(*table, group, object);
+    }
+    answer.insert("header", QJsonObject{{"report_date", date},
+                                        {"currency_format", "Rp"},
+                                        {"total_assets", totalList(assets, date)},
+                                        {"total_liability_and_equity", totalList(liabilities + equity, date)}});
+    if (table)
+        table->title = "Balance Sheet " + date;
+    return answer;
+}
+
+QJsonObject profitAndLoss(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
+{
+    const Period period = periodOf(req);
+    const QString date = period.reportDate();
+    const TagRule tags = tagRuleOf(req);
+    const int depth = depthLimitOf(req);
+    const auto group = [&](const QString& key) { return groupObject(accountsOfGroup(store, key), date, tags, depth); };
+    auto [income, incomeSum] = group("primary_income");
+    auto [cogs, cogsSum] = group("cost_of_good_sold");
+    auto [expense, expenseSum] = group("expense");
+    auto [otherIncome, otherIncomeSum] = group("other_income");
+    auto [otherExpense, otherExpenseSum] = group("other_expense");
+    auto [comprehensive, comprehensiveSum] = group("other_comprehensive_income_loss");
+    const double gross = incomeSum - cogsSum;
+    cogs.insert("gross_profit", totalList(gross, date));
+    const double netOperating = gross - expenseSum;
+    const double net = netOperating + otherIncomeSum - otherExpenseSum;
+    const QJsonObject answer{
+        {"header", QJsonObject{{"report_date", date},
+                               {"currency_format", "Rp"},
+                               {"net_operating_income", totalList(netOperating, date)},
+                               {"net_income", totalList(net, date)},
+                               {"total_comprehensive_income", totalList(net + comprehensiveSum, date)}}},
+        {"primary_income", income},
+        {"cost_of_good_sold", cogs},
+        {"expense", expense},
+        {"other_income", otherIncome},
+        {"other_expense", otherExpense},
+        {"other_comprehensive_income_loss", comprehensive},
+    };
+    if (table) {
+        table->title = "Profit & Loss " + date;
+        addRows(*table, "primary_income", income);
+        addRows(*table, "cost_of_good_sold", cogs);
+        addRows(*table, "expense", expense);
+        addRows(*table, "other_income", otherIncome);
+        addRows(*table, "other_expense", otherExpense);
+        table->rows << QStringList{QString(), "Net Income", amountText(net)};
+    }
+    return answer;
+}
+
+constexpr double kOpeningCash = 120000000;
+
+QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
+{
+    const Period period = periodOf(req);
+    const QString date = period.reportDate();
+    const TagRule tags = tagRuleOf(req);
+    QJsonArray income;
+    QJsonArray expense;
+    QJsonArray other;
+    double incomeSum = 0;
+    double expenseSum = 0;
+    double otherSum = 0;
+    for (const QJsonValue& value : store.all("report_cash_flow_lines")) {
+        for (const QJsonValue& a : value["accounts"].toArray()) {
+            const auto stored = store.find("report_accounts", a["account_id"].toInteger());
+            if (stored && !tags.admits(*stored))
+                continue;
+            const double amount = a["amount"].toDouble();
+            const QJsonObject row{{"account", QJsonObject{{"id", a["account_id"]},
+                                                          {"account_name", a["name"]},
+                                                          {"account_number", a["number"]},
+                                                          {"indent", 0},
+                                                          {"category", stored ? (*stored)["category"] : QJsonValue()},
+                                                          {"balance", totalList(amount, date)}}}};
+            if (value["activity"].toInt() != 0) {
+                other.append(row);
+                otherSum += amount;
+            } else if (amount >= 0) {
+                income.append(row);
+                incomeSum += amount;
+            } else {
+                expense.append(row);
+                expenseSum += amount;
+            }
+        }
+    }
+    const double movement = incomeSum + expenseSum + otherSum;
+    const QJsonObject answer{
+        {"header", QJsonObject{{"start_date", date}, {"currency", "Rp"}}},
+        {"operating_activities", QJsonObject{{"income", income},
+                                             {"expense", expense},
+                                             {"total_operating_income", totalList(incomeSum)},
+                                             {"total_operating_expense", totalList(expenseSum)},
+                                             {"total_operating_activities", totalList(incomeSum + expenseSum)}}},
+        {"non_operating_activities",
+         QJsonObject{{"other", other}, {"total_non_operating_activities", totalList(otherSum)}}},
+        {"summary", QJsonObject{{"opening_balance", totalList(kOpeningCash)},
+                                {"closing_balance", totalList(kOpeningCash + movement)},
+                                {"net_cash_movement", totalList(movement)},
+                                {"net_bank_revaluation", totalList(0)}}},
+        {"net_cash_movement", totalList(movement)},
+    };
+    if (table) {
+        table->title = "Cash Flow " + date;
+        for (const QJsonArray& rows : {income, expense, other}) {
+            for (const QJsonValue& row : rows)
+                table->rows << QStringList{row["account"]["account_number"].toString(),
+                                           row["account"]["account_name"].toString(),
+                                           row["account"]["balance"][0]["balance"].toString()};
+        }
+        table->rows << QStringList{QString(), "Net Cash Movement", amountText(movement)};
+    }
+    return answer;
+}
+
+QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req)
+{
+    const Period period = periodOf(req);
+    const QString kindText = param(req, "transaction_type_id");
+    const qint64 kind = kindText.isEmpty() ? 1 : kindText.toLongLong();
+    const QSet<qint64> people = idsOf(param(req, "person_id"));
+
+    QList<qint64> order;
+    QMap<qint64, QJsonObject> customers;
+    QMap<qint64, double> subtotals;
+    double grandTotal = 0;
+    for (const QJsonValue& value : store.all("report_sales_lines")) {
+        const QJsonObject line = value.toObject();
+        const qint64 customer = line["customer_id"].toInteger();
+        const QDate date = QDate::fromString(line["transaction_date"].toString(), Qt::ISODate);
+        if (line["transaction_type_id"].toInteger() != kind || !period.contains(date) ||
+            (!people.isEmpty() && !people.contains(customer)))
+            continue;
+        if (!customers.contains(customer)) {
+            order << customer;
+            customers.insert(customer, QJsonObject{{"id", customer}, {"name", line["customer_name"]}, {"transactions", QJsonArray()}});
+        }
+        const double amount = line["quantity"].toDouble() * line["unit_price"].toDouble();
+        QJsonArray transactions = customers[customer]["transactions"].toArray();
+        transactions.append(QJsonObject{{"id", line["id"]},
+                                        {"transaction_date", dateText(date)},
+                                        {"type", line["type"]},
+                                        {"transaction_no", line["transaction_no"]},
+                                        {"product_name", line["product_name"]},
+                                        {"product_id", line["product_id"]},
+                                        {"description", line["description"]},
+                                        {"amount", amountText(amount)},
+                                        {"quantity", QString::number(line["quantity"].toDouble())},
+                                        {"unit", line["unit"]},
+                                        {"unit_price", amountText(line["unit_price"].toDouble())}});
+        customers[customer]["transactions"] = transactions;
+        subtotals[customer] += amount;
+        grandTotal += amount;
+    }
+    QJsonArray report;
+    for (const qint64 customer : order) {
+        QJsonObject object = customers.value(customer);
+        object.insert("subtotal", amountText(subtotals.value(customer)));
+        report.append(QJsonObject{{"customer", object}});
+    }
+    return QJsonObject{{"header", QJsonObject{{"currency", "Rp"}, {"report_date", period.reportDate()}}},
+                       {"grand_total", amountText(grandTotal)},
+                       {"report", report}};
+}
+
+QJsonObject cashFlowLayout(const DemoStore& store, const QString& templateId)
+{
+    bool ok = false;
+    const qint64 id = templateId.toLongLong(&ok);
+    if (ok) {
+        if (const auto layout = store.find("report_cash_flow_layouts", id))
+            return *layout;
+    }
+    for (const QJsonValue& value : store.all("report_cash_flow_layouts")) {
+        if (value["selected"].toBool())
+            return value.toObject();
+    }
+    return {};
+}
+
+QJsonObject summaryBalance(double value)
+{
+    return QJsonObject{{"balance", amountText(value)}, {"percentage", 0}, {"show_percentage_in_period", false}};
+}
+
+// The second cash-flow report; `showAccount` lists the accounts of every line (the compact
+// layout leaves them out otherwise).
+QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool showAccount, ExportFiles::Table* table)
+{
+    const Period period = periodOf(req);
+    const QJsonObject layout = cashFlowLayout(store, param(req, "templateId"));
+    const bool compact = layout["type"].toInt() == 2;
+    const TagRule tags = tagRuleOf(req);
+    static const QStringList activityLabels{"Arus kas dari aktivitas operasional", "Arus kas dari aktivitas investasi",
+                                            "Arus kas dari aktivitas pendanaan"};
+    QJsonArray activities;
+    double movement = 0;
+    if (table)
+        table->title = "Cash Flow (" + layout["template_name"].toString() + ") " + period.reportDate();
+    for (int activity = 0; activity < activityLabels.size(); ++activity) {
+        QJsonArray lines;
+        double activityTotal = 0;
+        for (const QJsonValue& value : store.all("report_cash_flow_lines")) {
+            if (value["activity"].toInt() != activity)
+                continue;
+            QJsonArray accounts;
+            double lineTotal = 0;
+            for (const QJsonValue& a : value["accounts"].toArray()) {
+                const auto stored = store.find("report_accounts", a["account_id"].toInteger());
+                if (stored && !tags.admits(*stored))
+                    continue;
+                const double amount = a["amount"].toDouble();
+                lineTotal += amount;
+                accounts.append(QJsonObject{{"id", a["account_id"]},
+                                            {"name", a["name"]},
+                                            {"number", a["number"]},
+                                            {"balance", QJsonArray{amountText(amount)}},
+                                            {"percentage", QJsonArray{0}}});
+                if (table && (showAccount || !compact))
+                    table->rows << QStringList{a["number"].toString(), a["name"].toString(), amountText(amount)};
+            }
+            activityTotal += lineTotal;
+            lines.append(QJsonObject{{"type", 2},
+                                     {"balance", QJsonArray{amountText(lineTotal)}},
+                                     {"data", QJsonArray()},
+                                     {"group", "line"},
+                                     {"label", value["label"]},
+                                     {"account", compact && !showAccount ? QJsonArray() : accounts}});
+            if (table)
+                table->rows << QStringList{QString(), value["label"].toString(), amountText(lineTotal)};
+        }
+        movement += activityTotal;
+        activities.append(QJsonObject{{"type", 1},
+                                      {"balance", QJsonArray{amountText(activityTotal)}},
+                                      {"data", lines},
+                                      {"group", "activity"},
+                                      {"label", activityLabels.at(activity)},
+                                      {"account", QJsonArray()}});
+    }
+    if (table)
+        table->rows << QStringList{QString(), "Net Cash Movement", amountText(movement)};
+    return QJsonObject{
+        {"id", 77},
+        {"header", QJsonObject{{"currency", "Rp"}, {"company_name", "PT Lekora Demo"}}},
+        {"report_setting", QJsonObject{{"report_name", "Laporan Arus Kas"},
+                                       {"layout_name", layout["template_name"]},
+                                       {"report_type", 2},
+                                       {"template_id", layout["id"]}}},
+        {"summary", QJsonArray{QJsonObject{{"period", period.reportDate()},
+                                           {"net_cash_movement", summaryBalance(movement)},
+                                           {"net_bank_revaluation", summaryBalance(0)},
+                                           {"closing_balance", summaryBalance(kOpeningCash + movement)},
+                                           {"opening_balance", summaryBalance(kOpeningCash)}}}},
+        {"data", activities},
+    };
+}
+
+QJsonArray reportMenu()
+{
+    const auto entry = [](int key, const QString& id, const QString& en) {
+        return QJsonObject{{"key", key}, {"id", id}, {"en", en}};
+    };
+    return QJsonArray{
+        QJsonObject{{"tab_key", 1},
+                    {"tab_name", "Business Overview"},
+                    {"tab_name_bahasa", "Ringkasan Bisnis"},
+                    {"tab_content", QJsonArray{entry(1, "Neraca", "Balance Sheet"),
+                                               entry(2, "Laba Rugi", "Profit & Loss"),
+                                               entry(3, "Arus Kas", "Cash Flow"),
+                                               entry(4, "Buku Besar", "General Ledger")}}},
+        QJsonObject{{"tab_key", "2"},
+                    {"tab_name", "Sales"},
+                    {"tab_name_bahasa", "Penjualan"},
+                    {"tab_content", QJsonArray{entry(11, "Penjualan per Pelanggan", "Sales By Customer"),
+                                               entry(12, "Umur Piutang", "Aged Receivables")}}},
+        QJsonObject{{"tab_key", 3},
+                    {"tab_name", "Taxes"},
+                    {"tab_name_bahasa", "Pajak"},
+                    {"tab_content", QJsonArray{entry(21, "Ringkasan Pajak", "Tax Summary")}}},
+    };
+}
+
+bool isExportType(const QString& type)
+{
+    return type == QLatin1String("csv") || type == QLatin1String("xlsx") || type == QLatin1String("pdf");
+}
+
+// Keeps a made file; its id.
+qint64 storeExport(DemoStore& store, const QString& fileName, const QString& exportType, const QByteArray& bytes)
+{
+    return store
+        .insert("report_exports", QJsonObject{{"file_name", fileName},
+                                              {"content_type", ExportFiles::contentTypeOf(exportType)},
+                                              {"content", QString::fromLatin1(bytes.toBase64())}})
+        .value("id")
+        .toInteger();
+}
+
+void sendExport(DemoStore& store, const httplib::Request& req, httplib::Response& res)
+{
+    const auto file = store.find("report_exports", std::stoll(req.matches[1].str()));
+    if (!file || (*file)["file_name"].toString() != QString::fromStdString(req.matches[2].str())) {
+        SandboxServer::sendJson(res, QJsonObject{{"errors", "File not found"}}, 404);
+        return;
+    }
+    const QByteArray bytes = QByteArray::fromBase64((*file)["content"].toString().toLatin1());
+    res.set_header("Content-Disposition",
+                   ("attachment; filename=\"" + (*file)["file_name"].toString() + "\"").toStdString());
+    res.set_content(bytes.toStdString(), (*file)["content_type"].toString().toStdString());
+}
+
+}  // namespace
+
+void registerReportRoutes(SandboxServer& server)
+{
+    seedReports(server.store());
+    DemoStore& store = server.store();
+
+    server.route("GET", R"(v1/reports/menu)", [](const httplib::Request&, httplib::Response& res) {
+        SandboxServer::sendJson(res, QJsonObject{{"report_credentials", QJsonObject{{"report", reportMenu()}}}});
+    });
+
+    server.route("GET", R"(v1/balance_sheet)", [&store](const httplib::Request& req, httplib::Response& res) {
+        SandboxServer::sendJson(res, QJsonObject{{"balance_sheet", balanceSheet(store, req, nullptr)}});
+    });
+    server.route("GET", R"(v1/profit_and_loss)", [&store](const httplib::Request& req, httplib::Response& res) {
+        SandboxServer::sendJson(res, QJsonObject{{"profit_and_loss", profitAndLoss(store, req, nullptr)}});
+    });
+    server.route("GET", R"(v1/cash_flow)", [&store](const httplib::Request& req, httplib::Response& res) {
+        SandboxServer::sendJson(res, QJsonObject{{"cash_flow", cashFlowV1(store, req, nullptr)}});
+    });
+    server.route("GET", R"(v1/sales_by_customers)", [&store](const httplib::Request& req, httplib::Response& res) {
+        SandboxServer::sendJson(res, QJsonObject{{"sales_by_customers", salesByCustomers(store, req)}});
+    });
+
+    // Exports of the first resource: the answer names the file's full address.
+    using Builder = QJsonObject (*)(const DemoStore&, const httplib::Request&, ExportFiles::Table*);
+    const QList<std::pair<std::string, Builder>> exports{
+        {"balance_sheet", &balanceSheet}, {"profit_and_loss", &profitAndLoss}, {"cash_flow", &cashFlowV1}};
+    for (const auto& exportKind : exports) {
+        const std::string kind = exportKind.first;
+        const Builder builder = exportKind.second;
+        server.route("GET", "v1/" + kind + "/export",
+                     [&server, &store, kind, builder](const httplib::Request& req, httplib::Response& res) {
+                         const QString type = param(req, "export_type");
+                         if (!isExportType(type)) {
+                             SandboxServer::sendJson(res, QJsonObject{{"errors", "Export type is not supported"}}, 422);
+                             return;
+                         }
+                         ExportFiles::Table table;
+                         table.header = QStringList{"Number", "Account", "Balance"};
+                         builder(store, req, &table);
+                         const QString fileName = QString::fromStdString(kind) + "." + type;
+                         const qint64 id = storeExport(store, fileName, type, ExportFiles::fileOfType(type, table));
+                         SandboxServer::sendJson(
+                             res, QJsonObject{{"url", QString("http://127.0.0.1:%1/exports/%2/%3")
+                                                          .arg(server.port())
+                                                          .arg(id)
+                                                          .arg(fileName)}});
+                     });
+    }
+    server.routeAbsolute("GET", R"(/exports/(\d+)/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
+        sendExport(store, req, res);
+    });
+
+    // The second cash-flow resource: the report, or with "export_type" the path of its file.
+    server.route("GET", R"(v2/cash_flow)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_param("export_type")) {
+            SandboxServer::sendJson(res, QJsonObject{{"cash_flow", cashFlowV2(store, req, false, nullptr)}});
+            return;
+        }
+        const QString type = param(req, "export_type");
+        if (!isExportType(type)) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Export type is not supported"}}, 422);
+            return;
+        }
+        ExportFiles::Table table;
+        table.header = QStringList{"Number", "Line", "Amount"};
+        cashFlowV2(store, req, param(req, "show_account") == QLatin1String("true"), &table);
+        const QString fileName = "cash_flow." + type;
+        const qint64 id = storeExport(store, fileName, type, ExportFiles::fileOfType(type, table));
+        SandboxServer::sendJson(res, QJsonObject{{"path", QString("/api/v2/cash_flow/exports/%1/%2").arg(id).arg(fileName)}});
+    });
+    server.route("GET", R"(v2/cash_flow/exports/(\d+)/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_header_value("Authorization").rfind("Bearer ", 0) != 0) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Unauthorized"}}, 401);
+            return;
+        }
+        sendExport(store, req, res);
+    });
+    server.route("GET", R"(v2/cash_flow/list_layout)", [&store](const httplib::Request&, httplib::Response& res) {
+        SandboxServer::sendJson(res, QJsonObject{{"list_layouts", store.all("report_cash_flow_layouts")}});
+    });
+}

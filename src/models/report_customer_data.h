@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ReportTransactionSalesData;
+
+// One customer of the sales-by-customer report with its transactions grouped by date.
+class ReportCustomerData {
+public:
+    qint64 ID = 0;     // "id": the contact's identifier
+    QString name;      // "name"
+    QString email;     // not sent; stays absent
+    QString subtotal;  // "subtotal" as the service formats it
+    qint64 transactionCount = 0;
+    QStringList dateStrings;  // the date text of each section, in section order
+    QList<QList<std::shared_ptr<ReportTransactionSalesData>>> listbyDate;  // same length and order
+
+    // Builds one customer from its "customer" object: consecutive lines with the same number
+    // form a transaction (an empty number always opens a new one), consecutive transactions
+    // with the same date text form a section. Always gives a record.
+    static std::shared_ptr<ReportCustomerData> setupReportWithDictionary(const QJsonObject& dictionary);
+
+    // New outer lists holding the same texts and the same inner lists of transactions.
+    std::shared_ptr<ReportCustomerData> copy() const;
+};

@@ -1,0 +1,73 @@
+#include "models/report_filter.h"
+
+#include "models/contact.h"
+#include "models/transaction_tag.h"
+#include "utils/nsdictionary_ext.h"
+
+#include <QStringList>
+
+ReportFilter::ReportFilter()
+{
+    resetFilter();
+}
+
+void ReportFilter::resetFilter()
+{
+    compareType = 0;
+    endDate = QDateTime();
+    startDate = QDateTime();
+    accountDepth = 0;
+    method = 0;
+    tags = {};
+    transactionType = 1;
+    customers = {};
+}
+
+bool ReportFilter::isDefaultFilter() const
+{
+    return isDefaultFilter(QDateTime::currentDateTime());
+}
+
+bool ReportFilter::isDefaultFilter(const QDateTime&) const
+{
+    return compareType == 0 && accountDepth.value_or(0) == 0 && method == 0 && tags.isEmpty();
+}
+
+bool ReportFilter::isDefaultSalseCustomerFilter() const
+{
+    return compareType == 0 && transactionType == 1 && customers.isEmpty();
+}
+
+QString ReportFilter::tagIDs() const
+{
+    QStringList ids;
+    ids.reserve(tags.size());
+    for (const auto& tag : tags) {
+        const QString text = tag ? NSDictionaryExt::textReading(tag->ID) : QString();
+        ids.append(text.isNull() ? QStringLiteral("") : text);
+    }
+    return ids.join(QLatin1Char(','));
+}
+
+QString ReportFilter::customerIDs() const
+{
+    QStringList ids;
+    ids.reserve(customers.size());
+    for (const auto& customer : customers)
+        ids.append(QString::number(customer ? customer->ID : 0));
+    return ids.join(QLatin1Char(','));
+}
+
+std::shared_ptr<ReportFilter> ReportFilter::copy() const
+{
+    auto filter = std::make_shared<ReportFilter>();
+    filter->compareType = compareType;
+    filter->startDate = startDate;
+    filter->endDate = endDate;
+    filter->accountDepth = accountDepth;
+    filter->method = method;
+    filter->tags = tags;
+    filter->transactionType = transactionType;
+    filter->customers = customers;
+    return filter;
+}

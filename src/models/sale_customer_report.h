@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class ReportCustomerData;
+
+// The whole sales-by-customer report: currency, report date, grand total and the customers.
+class SaleCustomerReport {
+public:
+    QString currencyString;    // "header" "currency"
+    QString reportDate;        // "header" "report_date"
+    QString grandTotalString;  // "grand_total"
+    QList<std::shared_ptr<ReportCustomerData>> customers;  // one per element of "report", in order
+
+    // Fills the record from the "sales_by_customers" object of an answer.
+    void setupReportWithDictionary(const QJsonObject& dictionary);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/error.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Dashboard;
+class DashboardBase;
+struct DashboardFilter;
+
+// The dashboard's client of the dashboard requests (DashboardService through
+// NetworkService::shared()). Each request calls its completion once with either a record or
+// an error; a 403 answer calls nothing (the session ends).
+class DashboardViewModel {
+public:
+    using DashboardCompletion =
+        std::function<void(const std::shared_ptr<Dashboard>& dashboard, const std::optional<platform::Error>& error)>;
+    using CardCompletion =
+        std::function<void(const std::shared_ptr<DashboardBase>& card, const std::optional<platform::Error>& error)>;
+
+    // GET "v1/dashboard": the Dashboard of "dashboard" (without cards when it is missing). An
+    // answer that is not an object is "Invalid Response Format" with code 200.
+    void getDashboard(DashboardCompletion completion) const;
+    // GET "v1/dashboard/" + filter.getType() with filter.getParam(): the card record of the
+    // filter's type (profit and loss for 3 and any other) read from "content"; its base fields
+    // stay unset. An answer that is not an object, or whose "content" gives no card, is
+    // "Invalid Response Format" with code 200.
+    void getEachItemDashboard(const DashboardFilter& filter, CardCompletion completion) const;
+};

@@ -1,0 +1,232 @@
+#include "screens/reports/report_view_model.h"
+
+#include "models/record_reading.h"
+#include "models/report.h"
+#include "models/report_cash_flow.h"
+#include "models/report_cash_flow_layout.h"
+#include "models/report_group.h"
+#include "services/error_util.h"
+#include "services/http_status_code.h"
+#include "services/network_service.h"
+#include "services/report_service.h"
+
+#include <QJsonArray>
+
+namespace {
+
+platform::Error malformedAnswer()
+{
+    return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), rawValue(HTTPStatusCode::ok));
+}
+
+bool isListOfObjects(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue& element : value.toArray()) {
+        if (!element.isObject())
+            return false;
+    }
+    return true;
+}
+
+
+template <typename Result>
+NetworkService::Failure failureTo(const ReportViewModel::Completion<Result>& completion)
+{
+    return [completion](const platform::Error& error) {
+        if (completion)
+            completion(Result(), error);
+    };
+}
+
+}  // namespace
+
+ReportViewModel::ReportViewModel() : alive_(std::make_shared<int>(0))
+{
+}
+
+ReportViewModel::~ReportViewModel() = default;
+
+void ReportViewModel::getReportGroup(Completion<std::optional<QList<std::shared_ptr<ReportGroup>>>> completion) const
+{
+    using Result = std::optional<QList<std::shared_ptr<ReportGroup>>>;
+    NetworkService::shared().get(
+        ReportService::getReportGroup(),
+        [completion](const QJsonValue& answer) {
+            const QJsonValue credentials = answer.toObject().value(QStringLiteral("report_credentials"));
+            const QJsonValue groups = credentials.toObject().value(QStringLiteral("report"));
+            if (!answer.isObject() || !credentials.isObject() || !isListOfObjects(groups)) {
+                if (completion)
+                    completion(Result(), malformedAnswer());
+                return;
+            }
+            if (completion)
+                completion(ReportGroup::initWithArray(groups), std::nullopt);
+        },
+        failureTo(completion));
+}
+
+void ReportViewModel::getReportCashFlowLayout(
+    Completion<std::optional<QList<std::shared_ptr<ReportCashFlowLayout>>>> completion) const
+{
+    using Result = std::optional<QList<std::shared_ptr<ReportCashFlowLayout>>>;
+    NetworkService::shared().get(
+        ReportService::getReportCashFlowLayout(),
+        [completion](const QJsonValue& answer) {
+            if (!answer.isObject()) {
+                if (completion)
+                    completion(Result(), malformedAnswer());
+                return;
+            }
+            const QJsonValue layouts = answer.toObject().value(QStringLiteral("list_layouts"));
+            if (!completion)
+                return;
+            if (isListOfObjects(layouts))
+                completion(ReportCashFlowLayout::initWithArray(layouts), std::nullopt);
+            else
+                completion(Result(), std::nullopt);
+        },
+        failureTo(completion));
+}
+
+void ReportViewModel::getReportCashFlow(const std::shared_ptr<ReportCashFlow>& report,
+                                        Completion<std::shared_ptr<ReportCashFlow>> completion) const
+{
+    const auto target = report ? report : std::make_shared<ReportCashFlow>();
+    NetworkService::shared().get(
+        ReportService::getReportCashFlow(*target),
+        [target, completion](const QJsonValue& answer) {
+            if (!answer.isObject()) {
+                if (completion)
+                    completion(nullptr, malformedAnswer());
+                return;
+            }
+            const QJsonValue cashFlow = answer.toObject().value(QStringLiteral("cash_flow"));
+            if (!cashFlow.isObject()) {
+                if (completion)
+                    completion(nullptr, std::nullopt);
+                return;
+            }
+            target->setupDetailWithDictionary(cashFlow.toObject());
+            if (completion)
+                completion(target, std::nullopt);
+        },
+        failureTo(completion));
+}
+
+void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>& report, qint64 reportExportType,
+                                           Completion<QUrl> completion) const
+{
+    const ReportCashFlow fallback;
+    std::weak_ptr<int> weakSelf = alive_;
+    NetworkService::shared().get(
+        ReportService::exportReportCashFlow(report ? *report : fallback, reportExportType),
+        [weakSelf, completion](const QJsonValue& answer) {
+            if (weakSelf.expired())
+                return;
+            const QJsonValue path = answer.toObject().value(QStringLiteral("path"));
+            const std::optional<QString> filePath =
+                path.isString() ? ReportService::exportFilePath(path.toString()) : std::nullopt;
+            if (!answer.isObject() || !filePath) {
+                // Also a path that would take the session token to an address of the answer's choosing.
+                if (completion)
+                    completion(QUrl(), malformedAnswer());
+                return;
+            }
+            exportFile(*filePath, completion);
+        },
+        [weakSelf, completion](const platform::Error& error) {
+            if (weakSelf.expired())
+                return;
+            if (completion)
+                completion(QUrl(), error);
+        });
+}
+
+void ReportViewModel::exportFile(const QString& path, Completion<QUrl> completion)
+{
+    NetworkService::shared().download(
+        ReportService::exportFile(path),
+        [completion](const QUrl& file) {
+            if (completion)
+                completion(file, std::nullopt);
+        },
+        failureTo(completion));
+}
+
+void ReportViewModel::getReportDetail(const std::shared_ptr<Report>& report,
+                                      Completion<std::shared_ptr<Report>> completion) const
+{
+    const auto target = report ? report : std::make_shared<Report>();
+    NetworkService::shared().get(
+        ReportService::getReportDetail(*target),
+        [target, completion](const QJsonValue& answer) {
+            if (!answer.isObject()) {
+                if (completion)
+                    completion(nullptr, malformedAnswer());
+                return;
+            }
+            const QString key = ReportService::answerKeyOfReportType(target->type);
+            const QJsonValue data = key.isNull() ? QJsonValue() : answer.toObject().value(key);
+            if (!data.isObject()) {
+                if (completion)
+                    completion(nullptr, std::nullopt);
+                return;
+            }
+            target->setupDetailWithDictionary(data.toObject());
+            if (completion)
+                completion(target, std::nullopt);
+        },
+        failureTo(completion));
+}
+
+void ReportViewModel::getReportDetailExportURL(const std::shared_ptr<Report>& report, qint64 reportExportType,
+                                               Completion<std::optional<QString>> completion) const
+{
+    const Report fallback;
+    NetworkService::shared().get(
+        ReportService::getReportDetailExportURL(report ? *report : fallback, reportExportType),
+        [completion](const QJsonValue& answer) {
+            const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
+            if (!completion)
+                return;
+            if (url.isString())
+                completion(url.toString(), std::nullopt);
+            else
+                completion(std::nullopt, malformedAnswer());
+        },
+        failureTo(completion));
+}
+
+void ReportViewModel::exportReportDetail(const std::shared_ptr<Report>& report, qint64 reportExportType,
+                                         Completion<QUrl> completion) const
+{
+    getReportDetailExportURL(report, reportExportType,
+                             [completion](const std::optional<QString>& text,
+                                                const std::optional<platform::Error>& error) {
+                                 if (error) {
+                                     if (completion)
+                                         completion(QUrl(), error);
+                                     return;
+                                 }
+                                 const QUrl url = RecordReading::linkFromText(text.value_or(QString()));
+                                 if (url.isEmpty()) {
+                                     if (completion)
+                                         completion(QUrl(), malformedAnswer());
+                                     return;
+                                 }
+                                 exportFileFromRawString(url, completion);
+                             });
+}
+
+void ReportViewModel::exportFileFromRawString(const QUrl& url, Completion<QUrl> completion)
+{
+    NetworkService::shared().downloadFromRawString(
+        ReportService::exportReportDetail(url),
+        [completion](const QUrl& file) {
+            if (completion)
+                completion(file, std::nullopt);
+        },
+        failureTo(completion));
+}

@@ -1,0 +1,252 @@
+// The dashboard requests of both layers and the dashboard view model, as the sandbox receives
+// them, in both build flavours.
+#include "reports_e2e_fixture.h"
+
+#include "models/dashboard.h"
+#include "models/dashboard_expense.h"
+#include "models/dashboard_filter.h"
+#include "models/dashboard_profit_loss.h"
+#include "models/dashboard_purchase.h"
+#include "models/dashboard_sales.h"
+#include "models/enum_util.h"
+#include "models/expense_data.h"
+#include "models/profit_loss_data.h"
+#include "models/sales_purchase_data.h"
+#include "screens/dashboard/dashboard_view_model.h"
+#include "services/dashboard_service.h"
+#include "services/dashboard_webservice.h"
+
+namespace {
+
+class DashboardEndpointsE2E : public ReportsE2E {
+protected:
+    static QString monday()
+    {
+        const QDate d = QDate::currentDate();
+        return d.addDays(1 - d.dayOfWeek()).toString("dd/MM/yyyy");
+    }
+    static QString sunday()
+    {
+        const QDate d = QDate::currentDate();
+        return d.addDays(7 - d.dayOfWeek()).toString("dd/MM/yyyy");
+    }
+    static QString quarterStart()
+    {
+        const QDate d = QDate::currentDate();
+        return QDate(d.year(), ((d.month() - 1) / 3) * 3 + 1, 1).toString("dd/MM/yyyy");
+    }
+    static QString quarterEnd()
+    {
+        const QDate d = QDate::currentDate();
+        return QDate(d.year(), ((d.month() - 1) / 3) * 3 + 1, 1).addMonths(3).addDays(-1).toString("dd/MM/yyyy");
+    }
+    static QString yearEdge(bool first)
+    {
+        return QDate(QDate::currentDate().year(), first ? 1 : 12, first ? 1 : 31).toString("dd/MM/yyyy");
+    }
+};
+
+const QDateTime kMarch1(QDate(2024, 3, 1), QTime(9, 0));
+const QDateTime kMarch5(QDate(2024, 3, 5), QTime(9, 0));
+
+}  // namespace
+
+TEST_P(DashboardEndpointsE2E, NewerLayerCasesAsTheSandboxReceivesThem)
+{
+    struct Case {
+        QString what;
+        DashboardService endpoint;
+        QString path;
+        QJsonObject query;
+        bool found;
+    };
+    const QList<Case> cases{
+        {"getDashboard", DashboardService::getDashboard("ignored"), signedIn("v1/dashboard"), {}, true},
+        {"sales today",
+         DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, kMarch1, kMarch5)),
+         signedIn("v1/dashboard/sales"), {{"compare_type", "day"}, {"start_date", today()}, {"end_date", today()}}, true},
+        {"purchases this week",
+         DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypePurchases, DashboardCompareTypeThisWeek, {}, {})),
+         signedIn("v1/dashboard/purchases"), {{"compare_type", "week"}, {"start_date", monday()}, {"end_date", sunday()}}, true},
+        {"expenses this quarter",
+         DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypeExpenses, DashboardCompareTypeThisQuarter, {}, {})),
+         signedIn("v1/dashboard/expenses"),
+         {{"compare_type", "quarter"}, {"start_date", quarterStart()}, {"end_date", quarterEnd()}}, true},
+        {"profit and loss this year",
+         DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypeProfitLoss, DashboardCompareTypeThisYear, {}, {})),
+         signedIn("v1/dashboard/profit_loss"),
+         {{"compare_type", "year"}, {"start_date", yearEdge(true)}, {"end_date", yearEdge(false)}}, true},
+        {"type 7, custom with a start date only",
+         DashboardService::getEachItemDashboard(DashboardFilter(7, DashboardCompareTypeCustom, kMarch1, {})),
+         signedIn("v1/dashboard/profit_loss"), {{"compare_type", "custom"}, {"start_date", "01/03/2024"}}, true},
+        {"an unknown period",
+         DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypeSales, 6, kMarch1, kMarch5)),
+         signedIn("v1/dashboard/sales"), {{"compare_type", ""}}, false},
+    };
+    for (const Case& c : cases) {
+        sandbox.clearRequests();
+        NetworkOutcome outcome;
+        NetworkService::shared().get(c.endpoint, outcome.success(), outcome.failure());
+        ASSERT_TRUE(settle([&] { return outcome.calls() > 0; })) << c.what.toStdString();
+        EXPECT_EQ(outcome.calls(), 1);
+        EXPECT_EQ(outcome.successes, c.found ? 1 : 0) << c.what.toStdString();
+        ASSERT_EQ(sandbox.requests().size(), 1) << c.what.toStdString();
+        expectRequest(sandbox.lastRequest(), c.path, c.query, c.what);
+        expectSignedInHeaders(sandbox.lastRequest(), c.what);
+    }
+}
+
+TEST_P(DashboardEndpointsE2E, OlderLayerCasesAsTheSandboxReceivesThem)
+{
+    struct Case {
+        QString what;
+        std::function<void(WebOutcome&, std::shared_ptr<DashboardBase>&)> send;
+        QString path;
+        QJsonObject query;
+    };
+    const auto card = [](qint64 type, qint64 compare, const QDateTime& start, const QDateTime& end) {
+        return [=](WebOutcome& outcome, std::shared_ptr<DashboardBase>& result) {
+            DashboardWebservice::sharedInstance().getDashboardSalesWithDashboardType(
+                type, compare, start, end,
+                [&outcome, &result](const std::shared_ptr<DashboardBase>& c) {
+                    ++outcome.successes;
+                    result = c;
+                },
+                outcome.failure());
+        };
+    };
+    const QList<Case> cases{
+        {"getAllDashboardOnSuccess",
+         [](WebOutcome& outcome, std::shared_ptr<DashboardBase>&) {
+             DashboardWebservice::sharedInstance().getAllDashboardOnSuccess(
+                 [&outcome](const std::shared_ptr<Dashboard>& dashboard) {
+                     outcome.successes += dashboard && dashboard->sales && dashboard->profitLoss ? 1 : 100;
+                 },
+                 outcome.failure());
+         },
+         signedIn("v1/dashboard"), {}},
+        {"sales today", card(DashboardTypeSales, DashboardCompareTypeToday, kMarch1, kMarch5), signedIn("v1/dashboard/sales"),
+         {{"compare_type", "day"}, {"start_date", today()}, {"end_date", today()}}},
+        {"purchases this quarter", card(DashboardTypePurchases, DashboardCompareTypeThisQuarter, kMarch1, kMarch5),
+         signedIn("v1/dashboard/purchases"),
+         {{"compare_type", "quarter"}, {"start_date", quarterStart()}, {"end_date", quarterEnd()}}},
+        {"expenses custom without dates", card(DashboardTypeExpenses, DashboardCompareTypeCustom, {}, {}),
+         signedIn("v1/dashboard/expenses"), {{"compare_type", "custom"}}},
+        {"profit and loss custom", card(DashboardTypeProfitLoss, DashboardCompareTypeCustom, kMarch1, kMarch5),
+         signedIn("v1/dashboard/profit_loss"),
+         {{"compare_type", "custom"}, {"start_date", "01/03/2024"}, {"end_date", "05/03/2024"}}},
+        {"type 5", card(5, DashboardCompareTypeThisMonth, {}, {}), signedIn("v1/dashboard/"),
+         {{"compare_type", "month"},
+          {"start_date", QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).toString("dd/MM/yyyy")},
+          {"end_date", QDate(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().daysInMonth())
+                           .toString("dd/MM/yyyy")}}},
+    };
+    for (const Case& c : cases) {
+        sandbox.clearRequests();
+        WebOutcome outcome;
+        std::shared_ptr<DashboardBase> result;
+        c.send(outcome, result);
+        ASSERT_TRUE(settle([&] { return outcome.calls() > 0; })) << c.what.toStdString();
+        EXPECT_EQ(outcome.failures, 0) << c.what.toStdString();
+        EXPECT_EQ(outcome.successes, 1) << c.what.toStdString();
+        ASSERT_EQ(sandbox.requests().size(), 1) << c.what.toStdString();
+        expectRequest(sandbox.lastRequest(), c.path, c.query, c.what);
+        expectSignedInHeaders(sandbox.lastRequest(), c.what);
+        if (c.what == "type 5") {
+            EXPECT_FALSE(result);  // the whole dashboard answers: no card
+        } else if (c.what != "getAllDashboardOnSuccess") {
+            ASSERT_TRUE(result) << c.what.toStdString();
+            // The card also reads the answer's period and dates.
+            EXPECT_NE(result->compareType, EnumUtil::kNotFound) << c.what.toStdString();
+            EXPECT_EQ(result->currencyFormat, "Rp");
+            EXPECT_TRUE(result->startDate.isValid()) << c.what.toStdString();
+        }
+    }
+}
+
+TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
+{
+    const DashboardViewModel viewModel;
+    std::shared_ptr<Dashboard> dashboard;
+    std::optional<platform::Error> error;
+    int calls = 0;
+    viewModel.getDashboard([&](const std::shared_ptr<Dashboard>& d, const std::optional<platform::Error>& e) {
+        ++calls;
+        dashboard = d;
+        error = e;
+    });
+    ASSERT_TRUE(settle([&] { return calls > 0; }));
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(dashboard);
+    EXPECT_FALSE(error);
+    ASSERT_TRUE(dashboard->sales && dashboard->purchase && dashboard->expense && dashboard->profitLoss);
+    EXPECT_EQ(dashboard->sales->compareType, DashboardCompareTypeThisMonth);
+    EXPECT_EQ(dashboard->profitLoss->compareType, DashboardCompareTypeThisMonth);
+    EXPECT_EQ(dashboard->profitLoss->content.size(), 4);  // the last four of six months
+    EXPECT_LE(dashboard->expense->topExpenses.size(), 5);
+    EXPECT_FALSE(dashboard->sales->openInvoice->count.isUndefined());
+
+    // One card: the record of the filter's type, its base fields unset.
+    const auto cardOf = [&](const DashboardFilter& filter) {
+        std::shared_ptr<DashboardBase> card;
+        std::optional<platform::Error> failure;
+        int n = 0;
+        viewModel.getEachItemDashboard(filter, [&](const std::shared_ptr<DashboardBase>& c, const std::optional<platform::Error>& e) {
+            ++n;
+            card = c;
+            failure = e;
+        });
+        EXPECT_TRUE(settle([&] { return n > 0; }));
+        EXPECT_EQ(n, 1);
+        EXPECT_NE(bool(card), bool(failure));
+        return std::make_pair(card, failure);
+    };
+    const auto [sales, salesError] = cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {}));
+    const auto salesCard = std::dynamic_pointer_cast<DashboardSales>(sales);
+    ASSERT_TRUE(salesCard);
+    EXPECT_EQ(salesCard->totalInvoice->count.toInteger(), 1);  // INV/00041 of today
+    EXPECT_DOUBLE_EQ(salesCard->totalInvoice->total.toDouble(), 2500000);
+    EXPECT_EQ(salesCard->totalInvoice->totalStr, "Rp 2.500.000,00");
+    EXPECT_EQ(salesCard->compareType, 0);
+    EXPECT_TRUE(salesCard->currencyFormat.isNull());
+
+    const auto [expenses, expensesError] = cardOf(DashboardFilter(DashboardTypeExpenses, DashboardCompareTypeCustom,
+                                                                      QDateTime::currentDateTime().addDays(-30),
+                                                                      QDateTime::currentDateTime()));
+    const auto expenseCard = std::dynamic_pointer_cast<DashboardExpense>(expenses);
+    ASSERT_TRUE(expenseCard);
+    ASSERT_FALSE(expenseCard->topExpenses.isEmpty());
+    EXPECT_EQ(expenseCard->topExpenses[0]->amountStr, "Rp 2.000.000,00");
+
+    EXPECT_TRUE(std::dynamic_pointer_cast<DashboardProfitLoss>(
+        cardOf(DashboardFilter(9, DashboardCompareTypeThisMonth, {}, {})).first));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DashboardPurchase>(
+        cardOf(DashboardFilter(DashboardTypePurchases, DashboardCompareTypeThisMonth, {}, {})).first));
+
+    // The service refuses an unknown period; an answer that is not an object is malformed.
+    const auto refused = cardOf(DashboardFilter(DashboardTypeSales, 6, {}, {}));
+    ASSERT_TRUE(refused.second);
+    EXPECT_EQ(refused.second->code, 422);
+    EXPECT_EQ(refused.second->message, "Compare type is not valid");
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "[]"}});
+    const auto malformed = cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {}));
+    ASSERT_TRUE(malformed.second);
+    EXPECT_EQ(malformed.second->code, 200);
+    EXPECT_EQ(malformed.second->message, "Invalid Response Format");
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"content": {}})"}});
+    EXPECT_TRUE(cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {})).second);
+
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"other": 1})"}});
+    calls = 0;
+    viewModel.getDashboard([&](const std::shared_ptr<Dashboard>& d, const std::optional<platform::Error>& e) {
+        ++calls;
+        dashboard = d;
+        error = e;
+    });
+    ASSERT_TRUE(settle([&] { return calls > 0; }));
+    ASSERT_TRUE(dashboard);
+    EXPECT_FALSE(error);
+    EXPECT_FALSE(dashboard->sales || dashboard->purchase || dashboard->expense || dashboard->profitLoss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flavours, DashboardEndpointsE2E, ::testing::Values("staging", "production"));

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "services_e2e_fixture.h"
+
+#include "platform/localization.h"
+#include "platform/user_defaults.h"
+#include "services/helper.h"
+#include "utils/preference_keys.h"
+
+#include <QDate>
+#include <QFile>
+
+// The report and dashboard requests against the sandbox, signed in, in the flavour of the test
+// parameter ("staging" or "production").
+class ReportsE2E : public ServicesE2E, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        ServicesE2E::SetUp();
+        setFlavour(QString::fromLatin1(GetParam()));
+        production = Helper::isBuildProduction();
+        platform::Localization::shared().loadBundledTables();
+        platform::Localization::shared().setCurrentLanguage("en");
+        user = signInDemoUser();
+        ASSERT_TRUE(user);
+    }
+    void TearDown() override
+    {
+        platform::Localization::shared().setCurrentLanguage(QString());
+        ServicesE2E::TearDown();
+    }
+
+    // The signed-in path of a service path, as the sandbox sees it.
+    QString signedIn(const QString& path) const
+    {
+        return (production ? "/jwt/" : "/") + Helper::getBaseCore() + path;
+    }
+
+    static QString today() { return QDate::currentDate().toString("dd/MM/yyyy"); }
+
+    // A query as the sandbox logs it: every value a text.
+    static QJsonObject asSent(const QJsonObject& query)
+    {
+        QJsonObject texts;
+        for (auto it = query.begin(); it != query.end(); ++it) {
+            const QJsonValue v = it.value();
+            texts.insert(it.key(), v.isDouble() ? QString::number(v.toInteger()) : v.toString());
+        }
+        return texts;
+    }
+
+    // The signed-in headers: "apikey" (the API key in production, the sign-in checksum in
+    // staging), "Authorization" and "X-Lekora-Locale".
+    void expectSignedInHeaders(const QJsonObject& request, const QString& what) const
+    {
+        const QJsonObject headers = request["headers"].toObject();
+        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << what.toStdString();
+        EXPECT_EQ(headers["x-lekora-locale"].toString(), "en") << what.toStdString();
+        EXPECT_EQ(headers["apikey"].toString(),
+                  production ? Helper::getApiKey() : platform::UserDefaults::standard().stringForKey(kCheckSum))
+            << what.toStdString();
+        EXPECT_FALSE(headers["apikey"].toString().isEmpty()) << what.toStdString();
+    }
+
+    void expectRequest(const QJsonObject& request, const QString& path, const QJsonObject& query,
+                       const QString& what) const
+    {
+        EXPECT_EQ(request["method"].toString(), "GET") << what.toStdString();
+        EXPECT_EQ(request["path"].toString(), path) << what.toStdString();
+        EXPECT_EQ(request["query"].toObject(), asSent(query)) << what.toStdString();
+        EXPECT_EQ(request["body"].toString(), "") << what.toStdString();
+    }
+
+    static QByteArray contents(const QUrl& file)
+    {
+        QFile f(file.toLocalFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    bool production = false;
+    std::shared_ptr<User> user;
+};

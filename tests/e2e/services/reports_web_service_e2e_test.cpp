@@ -1,0 +1,354 @@
+// The report web service of the older layer, as the sandbox receives its requests, in both
+// build flavours.
+#include "reports_e2e_fixture.h"
+
+#include "models/account_total.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/report.h"
+#include "models/report_cash_flow.h"
+#include "models/report_cash_flow_filter.h"
+#include "models/report_cash_flow_layout.h"
+#include "models/report_filter.h"
+#include "models/report_group.h"
+#include "models/report_setting.h"
+#include "models/sale_customer_report.h"
+#include "services/reports_web_service.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+std::shared_ptr<Report> reportOfType(qint64 type)
+{
+    auto report = std::make_shared<Report>();
+    report->type = type;
+    report->filter = std::make_shared<ReportFilter>();
+    return report;
+}
+
+std::shared_ptr<Contact> customer(qint64 id)
+{
+    auto c = std::make_shared<Contact>();
+    c->ID = id;
+    return c;
+}
+
+std::shared_ptr<ReportCashFlow> cashFlowReport()
+{
+    auto report = std::make_shared<ReportCashFlow>();
+    report->filter = std::make_shared<ReportCashFlowFilter>();
+    return report;
+}
+
+QJsonObject with(QJsonObject object, const QJsonObject& more)
+{
+    for (auto it = more.begin(); it != more.end(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+// What one call of the service ended with.
+struct Called {
+    int successes = 0;
+    int failures = 0;
+    std::shared_ptr<Report> report;
+    QList<std::shared_ptr<ReportGroup>> groups;
+    QList<std::shared_ptr<ReportCashFlowLayout>> layouts;
+    std::shared_ptr<ReportCashFlow> cashFlow;
+    QString text;
+    QUrl file;
+    platform::Error error;
+    int code = 0;
+    int calls() const { return successes + failures; }
+
+    BaseWebService::FailureBlock failure()
+    {
+        return [this](const platform::Error& e, int c) {
+            ++failures;
+            error = e;
+            code = c;
+        };
+    }
+    ReportsWebService::ReportBlock reportBlock()
+    {
+        return [this](const std::shared_ptr<Report>& r) {
+            ++successes;
+            report = r;
+        };
+    }
+    BaseWebService::FileBlock fileBlock()
+    {
+        return [this](const QUrl& f) {
+            ++successes;
+            file = f;
+        };
+    }
+};
+
+class ReportsWebServiceE2E : public ReportsE2E {
+protected:
+    template <typename Send>
+    Called call(Send send)
+    {
+        Called called;
+        send(called);
+        EXPECT_TRUE(settle([&] { return called.calls() > 0; }));
+        EXPECT_EQ(called.calls(), 1);
+        return called;
+    }
+
+    static ReportsWebService& service() { return ReportsWebService::sharedInstance(); }
+
+    QJsonObject todayPeriod(const QString& compareType = "day") const
+    {
+        return QJsonObject{{"compare", "none"}, {"period", "none"}, {"compare_type", compareType},
+                           {"start_date", today()}, {"end_date", today()}};
+    }
+};
+
+}  // namespace
+
+TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
+{
+    const auto either = reportOfType(ReportTypeProfitLoss);
+    either->filter->method = ReportFilterMethodEither;
+    const auto sales = reportOfType(ReportTypeSalesCustomer);
+    sales->filter->customers = {customer(2002), customer(2001)};
+    sales->filter->transactionType = 3;
+    const auto customBalance = reportOfType(ReportTypeBalanceSheet);
+    customBalance->filter->compareType = ReportFilterCompareTypeCustom;
+    customBalance->filter->startDate = QDateTime::currentDateTime().addDays(-40);
+    customBalance->filter->endDate = QDateTime::currentDateTime();
+    const QJsonObject untagged{{"account_depth", "none"}, {"tag_logic", "and"}, {"tag_ids", ""}};
+
+    struct Case {
+        QString what;
+        std::function<void(Called&)> send;
+        QString path;
+        QJsonObject query;
+        bool found;
+    };
+    const QList<Case> cases{
+        {"getReportOnSuccess",
+         [](Called& c) {
+             service().getReportOnSuccess(
+                 [&c](const auto& groups) {
+                     ++c.successes;
+                     c.groups = groups;
+                 },
+                 c.failure());
+         },
+         signedIn("v1/reports/menu"), {}, true},
+        {"getReportDetail balance sheet", [](Called& c) {
+             service().getReportDetail(reportOfType(ReportTypeBalanceSheet), c.reportBlock(), c.failure());
+         },
+         signedIn("v1/balance_sheet"), with(todayPeriod(), {{"account_depth", "none"}}), true},
+        {"getReportDetail custom balance sheet",
+         [&customBalance](Called& c) { service().getReportDetail(customBalance, c.reportBlock(), c.failure()); },
+         signedIn("v1/balance_sheet"),
+         {{"compare", "none"}, {"period", "none"}, {"compare_type", "custom"}, {"account_depth", "none"}, {"end_date", today()}},
+         true},
+        {"getReportDetail profit and loss",
+         [&either](Called& c) { service().getReportDetail(either, c.reportBlock(), c.failure()); },
+         signedIn("v1/profit_and_loss"), with(todayPeriod(), with(untagged, {{"tag_logic", "or"}})), true},
+        {"getReportDetail cash flow", [](Called& c) {
+             service().getReportDetail(reportOfType(ReportTypeCashFlow), c.reportBlock(), c.failure());
+         },
+         signedIn("v1/cash_flow"), with(todayPeriod(), untagged), true},
+        {"getReportDetail sales by customer",
+         [&sales](Called& c) { service().getReportDetail(sales, c.reportBlock(), c.failure()); },
+         signedIn("v1/sales_by_customers"),
+         with(todayPeriod(), {{"transaction_type_id", "3"}, {"person_id", "2002,2001"}}), true},
+        {"getNewReportDetail", [](Called& c) {
+             service().getNewReportDetail(reportOfType(ReportTypeNewCashFlow), c.reportBlock(), c.failure());
+         },
+         signedIn("v2/cash_flow"), with(todayPeriod(), untagged), true},
+        {"getReportDetailExportURL profit and loss",
+         [&either](Called& c) {
+             service().getReportDetailExportURL(
+                 either, ReportExportTypeExcel,
+                 [&c](const QString& text) {
+                     ++c.successes;
+                     c.text = text;
+                 },
+                 c.failure());
+         },
+         signedIn("v1/profit_and_loss/export"),
+         with(todayPeriod(), with(untagged, {{"tag_logic", "or"}, {"export_type", "xlsx"}})), true},
+        {"getReportDetailExportURL sales by customer",
+         [&sales](Called& c) {
+             service().getReportDetailExportURL(
+                 sales, ReportExportTypeCSV, [&c](const QString&) { ++c.successes; }, c.failure());
+         },
+         signedIn(""), with(todayPeriod(), with(untagged, {{"export_type", "csv"}})), false},
+        {"getReportCashFlow",
+         [](Called& c) {
+             service().getReportCashFlow(
+                 cashFlowReport(),
+                 [&c](const std::shared_ptr<ReportCashFlow>& report) {
+                     ++c.successes;
+                     c.cashFlow = report;
+                 },
+                 c.failure());
+         },
+         signedIn("v2/cash_flow"),
+         {{"compare_type", "custom"}, {"tag_logic", "and"}, {"tag_ids", ""}, {"start_date", today()}, {"end_date", today()}},
+         true},
+        {"getReportCashFlowLayoutOnSuccess",
+         [](Called& c) {
+             service().getReportCashFlowLayoutOnSuccess(
+                 [&c](const auto& layouts) {
+                     ++c.successes;
+                     c.layouts = layouts;
+                 },
+                 c.failure());
+         },
+         signedIn("v2/cash_flow/list_layout"), {}, true},
+    };
+    for (const Case& c : cases) {
+        sandbox.clearRequests();
+        const Called called = call(c.send);
+        EXPECT_EQ(called.successes, c.found ? 1 : 0) << c.what.toStdString();
+        if (!c.found)
+            EXPECT_EQ(called.code, 404) << c.what.toStdString();
+        ASSERT_EQ(sandbox.requests().size(), 1) << c.what.toStdString();
+        expectRequest(sandbox.lastRequest(), c.path, c.query, c.what);
+        expectSignedInHeaders(sandbox.lastRequest(), c.what);
+    }
+
+    // The values handed over.
+    EXPECT_EQ(either->chartOfAccountTotalWithEnum(3)->balance, "36.680.000,00");
+    ASSERT_TRUE(sales->reportCustomer);
+    EXPECT_TRUE(sales->reportCustomer->customers.isEmpty());  // the only order is two days old
+    EXPECT_EQ(sales->reportCustomer->grandTotalString, "0,00");
+    EXPECT_EQ(customBalance->chartOfAccountTotalWithEnum(0)->balance, "593.550.000,00");
+
+    // The exports: a full address downloaded without headers; a path below the signed-in base.
+    Called address = call([&either](Called& c) {
+        service().getReportDetailExportURL(
+            either, ReportExportTypePDF,
+            [&c](const QString& text) {
+                ++c.successes;
+                c.text = text;
+            },
+            c.failure());
+    });
+    ASSERT_TRUE(address.text.startsWith("http://127.0.0.1:")) << address.text.toStdString();
+    sandbox.clearRequests();
+    const Called pdf = call([&address](Called& c) {
+        service().exportReportDetailWithURL(address.text, c.fileBlock(), c.failure());
+    });
+    EXPECT_EQ(pdf.file.fileName(), "profit_and_loss.pdf");
+    EXPECT_TRUE(contents(pdf.file).startsWith("%PDF-1.4"));
+    expectRequest(sandbox.lastRequest(), QUrl(address.text).path(), {}, "exportReportDetailWithURL");
+    EXPECT_FALSE(sandbox.lastRequest()["headers"].toObject().contains("authorization"));
+
+    sandbox.clearRequests();
+    const Called csv = call([](Called& c) {
+        service().exportReportCashFlow(cashFlowReport(), ReportExportTypeCSV, c.fileBlock(), c.failure());
+    });
+    ASSERT_EQ(csv.successes, 1);
+    EXPECT_EQ(csv.file.fileName(), "cash_flow.csv");
+    EXPECT_TRUE(contents(csv.file).contains("Net Cash Movement"));
+    const QJsonArray requests = sandbox.requests();
+    ASSERT_EQ(requests.size(), 2);
+    expectRequest(requests[0].toObject(), signedIn("v2/cash_flow"),
+                  {{"compare_type", "custom"},
+                   {"tag_logic", "and"},
+                   {"tag_ids", ""},
+                   {"start_date", today()},
+                   {"end_date", today()},
+                   {"show_account", "true"},
+                   {"export_type", "csv"}},
+                  "exportReportCashFlow");
+    expectSignedInHeaders(requests[0].toObject(), "exportReportCashFlow");
+    EXPECT_TRUE(requests[1]["path"].toString().startsWith(signedIn("v2/cash_flow/exports/")));
+    EXPECT_EQ(requests[1]["headers"]["authorization"].toString(), "Bearer " + user->token);
+}
+
+TEST_P(ReportsWebServiceE2E, ReportsOfOtherTypesSendNothing)
+{
+    int calls = 0;
+    const auto count = [&calls](const auto&) { ++calls; };
+    const auto failed = [&calls](const platform::Error&, int) { ++calls; };
+    service().getReportDetail(reportOfType(ReportTypeNewCashFlow), count, failed);
+    service().getReportDetail(reportOfType(5), count, failed);
+    service().getReportDetail(nullptr, count, failed);
+    service().getNewReportDetail(reportOfType(ReportTypeCashFlow), count, failed);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(sandbox.requests().isEmpty());
+}
+
+TEST_P(ReportsWebServiceE2E, CashFlowExportPathNeverLeavesTheService)
+{
+    const QString port = QString::number(sandbox.port());
+    for (const QString& path : {QString("https://evil.example/cash_flow.pdf"), "http://127.0.0.1:" + port + "/steal",
+                                "//127.0.0.1:" + port + "/steal", QString("/api/../../../steal"), QString("/steal")}) {
+        sandbox.clearRequests();
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", QString(QJsonDocument(QJsonObject{{"path", path}}).toJson())}});
+        const Called called = call([](Called& c) {
+            service().exportReportCashFlow(cashFlowReport(), ReportExportTypePDF, c.fileBlock(), c.failure());
+        });
+        EXPECT_EQ(called.failures, 1) << path.toStdString();
+        EXPECT_EQ(called.code, 200);
+        EXPECT_EQ(called.error.message, "Invalid Response Format");
+        EXPECT_EQ(sandbox.requests().size(), 1) << path.toStdString();
+    }
+
+    // A missing path is the empty relative path: the signed-in base address itself.
+    sandbox.clearRequests();
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"file": "cash_flow.pdf"})"}});
+    const Called missing = call([](Called& c) {
+        service().exportReportCashFlow(cashFlowReport(), ReportExportTypePDF, c.fileBlock(), c.failure());
+    });
+    EXPECT_EQ(missing.code, 404);
+    ASSERT_EQ(sandbox.requests().size(), 2);
+    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), signedIn(""));
+}
+
+TEST_P(ReportsWebServiceE2E, MissingKeysNeverFailButOtherShapesDo)
+{
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "{}"}});
+    Called menu = call([](Called& c) {
+        service().getReportOnSuccess(
+            [&c](const auto& groups) {
+                ++c.successes;
+                c.groups = groups;
+            },
+            c.failure());
+    });
+    EXPECT_EQ(menu.successes, 1);
+    EXPECT_TRUE(menu.groups.isEmpty());
+
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "{}"}});
+    const auto profitLoss = reportOfType(ReportTypeProfitLoss);
+    const Called detail = call([&profitLoss](Called& c) { service().getReportDetail(profitLoss, c.reportBlock(), c.failure()); });
+    EXPECT_EQ(detail.report, profitLoss);
+    ASSERT_TRUE(profitLoss->grossProfit);  // read from an absent object: empty parts
+
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "{}"}});
+    const Called url = call([&profitLoss](Called& c) {
+        service().getReportDetailExportURL(
+            profitLoss, ReportExportTypeCSV,
+            [&c](const QString& text) {
+                ++c.successes;
+                c.text = text;
+            },
+            c.failure());
+    });
+    EXPECT_EQ(url.successes, 1);
+    EXPECT_EQ(url.text, "");
+
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "[]"}});
+    const Called layouts = call([](Called& c) {
+        service().getReportCashFlowLayoutOnSuccess([&c](const auto&) { ++c.successes; }, c.failure());
+    });
+    EXPECT_EQ(layouts.failures, 1);
+    EXPECT_EQ(layouts.code, 200);
+    EXPECT_EQ(layouts.error.code, 700);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flavours, ReportsWebServiceE2E, ::testing::Values("staging", "production"));
