@@ -10,6 +10,8 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <QHash>
+
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -63,6 +65,28 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormat(const DateFormatter& settings)
     return format;
 }
 
+// Building an ICU formatter costs far more than using one, and record readers format and parse
+// thousands of dates with a handful of patterns. Formatters are kept per thread by pattern,
+// locale and zone; the cache is small and starts over when full.
+icu::SimpleDateFormat* cachedFormat(const DateFormatter& settings)
+{
+    constexpr qsizetype kMaxCached = 32;
+    thread_local QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> cache;
+    const QTimeZone zone = effectiveZone(settings.timeZone);
+    const QString key = settings.dateFormat + QChar(0x1f) + settings.localeIdentifier + QChar(0x1f) +
+                        QString::fromUtf8(zone.id()) + QChar(0x1f) +
+                        QString::number(zone.standardTimeOffset(QDateTime::currentDateTimeUtc()));
+    if (const auto it = cache.constFind(key); it != cache.constEnd())
+        return it->get();
+    std::shared_ptr<icu::SimpleDateFormat> format = makeFormat(settings);
+    if (!format)
+        return nullptr;
+    if (cache.size() >= kMaxCached)
+        cache.clear();
+    cache.insert(key, format);
+    return format.get();
+}
+
 }  // namespace
 
 DateFormatter::DateFormatter(QString pattern, QString locale, QTimeZone zone)
@@ -74,7 +98,7 @@ QString DateFormatter::stringFromDate(const QDateTime& date) const
 {
     if (!date.isValid())
         return {};
-    const std::unique_ptr<icu::SimpleDateFormat> format = makeFormat(*this);
+    icu::SimpleDateFormat* format = cachedFormat(*this);
     if (!format)
         return {};
     icu::UnicodeString text;
@@ -86,7 +110,7 @@ QDateTime DateFormatter::dateFromString(const QString& text) const
 {
     if (text.isEmpty() || dateFormat.isEmpty())
         return {};
-    const std::unique_ptr<icu::SimpleDateFormat> format = makeFormat(*this);
+    icu::SimpleDateFormat* format = cachedFormat(*this);
     if (!format)
         return {};
     const icu::UnicodeString source = toIcu(text);
