@@ -22,56 +22,6 @@ void TRXExpense::updateAll(const QList<std::shared_ptr<TransItem>>& lines)
     calculateTaxDetails();
 }
 
-void TRXExpense::addTransactionItem(const std::shared_ptr<TransItem>& line)
-{
-    items = linesAppending(items, line);
-    calculateTaxDetails();
-}
-
-void TRXExpense::updateTransactionItem(const std::shared_ptr<TransItem>& line, qsizetype index)
-{
-    items = linesReplacing(items, line, index);
-    calculateTaxDetails();
-}
-
-void TRXExpense::removeTransactionItemAtIndex(qsizetype index)
-{
-    items = linesRemoving(items, index);
-    calculateTaxDetails();
-}
-
-void TRXExpense::calculateTaxDetails()
-{
-    taxDetails = accountLineTaxDetails(items);
-}
-
-std::shared_ptr<TransTax> TRXExpense::taxInArray(const QList<std::shared_ptr<TransTax>>& array, qint64 taxID)
-{
-    return FormModelValues::taxInArray(array, taxID);
-}
-
-double TRXExpense::subtotal() const
-{
-    double sum = 0.0;
-    for (const auto& line : items) {
-        if (line)
-            sum += line->amount;
-    }
-    return sum;
-}
-
-double TRXExpense::totalTax()
-{
-    if (taxDetails.isEmpty())
-        calculateTaxDetails();
-    return sumOfTaxAmounts(taxDetails);
-}
-
-double TRXExpense::total()
-{
-    return subtotal() + totalTax();
-}
-
 double TRXExpense::withholding() const
 {
     if (withholdingType == 0)
@@ -82,31 +32,6 @@ double TRXExpense::withholding() const
 double TRXExpense::balanceDue()
 {
     return total() - withholding() - amountReceive;
-}
-
-QString TRXExpense::formattedSubtotal() const
-{
-    return currencyText(subtotal());
-}
-
-QString TRXExpense::formattedTotalTax()
-{
-    return currencyText(totalTax());
-}
-
-QStringList TRXExpense::formattedTaxDetail()
-{
-    if (taxDetails.isEmpty())
-        calculateTaxDetails();
-    QStringList texts;
-    for (const auto& tax : taxDetails)
-        texts.append(currencyText(tax->amount));
-    return texts;
-}
-
-QString TRXExpense::formattedTotal()
-{
-    return currencyText(total());
 }
 
 QString TRXExpense::formattedWithholding() const

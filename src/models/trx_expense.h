@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/transaction.h"
+#include "models/account_line_transaction.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@ class TransTax;
 // The form model of an expense: paid at once from a cash or bank account, or recorded as
 // payable with a term and a due date; account lines with taxes and an optional withholding.
 // The per-tax summary is rebuilt by every line operation and computed when read while empty.
-class TRXExpense : public Transaction {
+class TRXExpense : public AccountLineTransaction {
 public:
     TRXExpense();  // `dueDate` now
 
@@ -24,34 +24,18 @@ public:
     std::shared_ptr<Account> payFromAccount;
     std::shared_ptr<PaymentMethod> paymentMethod;
     double amountReceive = 0.0;  // already paid on a payable expense
-    QList<std::shared_ptr<TransItem>> items;
-    QList<std::shared_ptr<TransTax>> taxDetails;
     qint64 withholdingType = 0;  // WithholdingType: 0 value, 1 percent
     std::shared_ptr<Account> withholdingAccount;
     double withholdingAmount = 0.0;  // as entered: an amount or a percentage
     QString withholdingAmountStr;
     bool isShowMoreAmount = false;
 
-    // Lines: each stores a new list (`updateAll` the given one) and rebuilds the tax details.
-    // The index must name a line.
+    // Replaces the lines with the given list and rebuilds the tax details.
     void updateAll(const QList<std::shared_ptr<TransItem>>& lines);
-    void addTransactionItem(const std::shared_ptr<TransItem>& line);
-    void updateTransactionItem(const std::shared_ptr<TransItem>& line, qsizetype index);
-    void removeTransactionItemAtIndex(qsizetype index);
 
-    void calculateTaxDetails();
-    static std::shared_ptr<TransTax> taxInArray(const QList<std::shared_ptr<TransTax>>& array, qint64 taxID);
-
-    double subtotal() const;  // sum of the lines' amounts
-    double totalTax();
-    double total();
     double withholding() const;  // a percentage applies to the subtotal
     double balanceDue();         // total - withholding - amount already paid
 
-    QString formattedSubtotal() const;
-    QString formattedTotalTax();
-    QStringList formattedTaxDetail();
-    QString formattedTotal();
     QString formattedWithholding() const;
     QString formattedBalanceDue();
     QString formattedAmountReceived() const;

@@ -9,60 +9,10 @@
 
 using namespace FormModelValues;
 
-void TRXWithdrawal::addTransactionItem(const std::shared_ptr<TransItem>& line)
-{
-    items = linesAppending(items, line);
-    calculateTaxDetails();
-}
-
-void TRXWithdrawal::updateTransactionItem(const std::shared_ptr<TransItem>& line, qsizetype index)
-{
-    items = linesReplacing(items, line, index);
-    calculateTaxDetails();
-}
-
-void TRXWithdrawal::removeTransactionItemAtIndex(qsizetype index)
-{
-    items = linesRemoving(items, index);
-    calculateTaxDetails();
-}
-
 void TRXWithdrawal::removeAllTransactionItems()
 {
     items = QList<std::shared_ptr<TransItem>>();
     calculateTaxDetails();
-}
-
-void TRXWithdrawal::calculateTaxDetails()
-{
-    taxDetails = accountLineTaxDetails(items);
-}
-
-std::shared_ptr<TransTax> TRXWithdrawal::taxInArray(const QList<std::shared_ptr<TransTax>>& array, qint64 taxID)
-{
-    return FormModelValues::taxInArray(array, taxID);
-}
-
-double TRXWithdrawal::subtotal() const
-{
-    double sum = 0.0;
-    for (const auto& line : items) {
-        if (line)
-            sum += line->amount;
-    }
-    return sum;
-}
-
-double TRXWithdrawal::totalTax()
-{
-    if (taxDetails.isEmpty())
-        calculateTaxDetails();
-    return sumOfTaxAmounts(taxDetails);
-}
-
-double TRXWithdrawal::total()
-{
-    return subtotal() + totalTax();
 }
 
 double TRXWithdrawal::withholding() const
@@ -91,31 +41,6 @@ qint64 TRXWithdrawal::getOtherItemIDExclude(const std::shared_ptr<TransItem>& li
 QString TRXWithdrawal::formattedPaymentFor() const
 {
     return EnumUtil::stringForBankWithdrawalPaymentForType(payForType);
-}
-
-QString TRXWithdrawal::formattedSubtotal() const
-{
-    return currencyText(subtotal());
-}
-
-QString TRXWithdrawal::formattedTotalTax()
-{
-    return currencyText(totalTax());
-}
-
-QStringList TRXWithdrawal::formattedTaxDetail()
-{
-    if (taxDetails.isEmpty())
-        calculateTaxDetails();
-    QStringList texts;
-    for (const auto& tax : taxDetails)
-        texts.append(currencyText(tax->amount));
-    return texts;
-}
-
-QString TRXWithdrawal::formattedTotal()
-{
-    return currencyText(total());
 }
 
 QString TRXWithdrawal::formattedWithholding() const
