@@ -48,6 +48,8 @@ int main(int argc, char* argv[])
     registerVersionRoutes(server);
     registerUserRoutes(server);
     registerCompanyRoutes(server);
+    registerAccountRoutes(server);
+    registerLookupRoutes(server);
 
     if (port == 0) {
         if (server.bindToAnyPort() <= 0) {
