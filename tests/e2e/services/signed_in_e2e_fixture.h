@@ -21,6 +21,7 @@ protected:
         platform::Localization::shared().setCurrentLanguage("id");
         user = signInDemoUser();
         ASSERT_TRUE(user);
+        checksum = platform::UserDefaults::standard().stringForKey(kCheckSum);
     }
     void TearDown() override
     {
@@ -34,12 +35,13 @@ protected:
         return (production ? QStringLiteral("/jwt/") : QStringLiteral("/")) + Helper::getBaseCore() + path;
     }
 
+    // The headers of the session opened in SetUp.
     void expectSignedInHeaders(const QJsonObject& headers) const
     {
         EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token);
         EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
         EXPECT_EQ(headers["apikey"].toString(),
-                  production ? Helper::getApiKey() : platform::UserDefaults::standard().stringForKey(kCheckSum));
+                  production ? Helper::getApiKey() : checksum);
         EXPECT_FALSE(headers["apikey"].toString().isEmpty());
         EXPECT_FALSE(headers.contains("x-consumer-id"));
     }
@@ -66,4 +68,5 @@ protected:
 
     bool production = false;
     std::shared_ptr<User> user;
+    QString checksum;  // stored by the sign-in; the staging key header
 };
