@@ -10,8 +10,21 @@
 #include "models/product.h"
 #include "models/product_bundle.h"
 #include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "models/transaction_convert_util.h"
+#include "models/transaction_util.h"
+#include "models/trx_create_normal.h"
 #include "models/transaction_tag.h"
+#include "models/transaction_util.h"
+#include "models/trx_deposit.h"
+#include "models/trx_expense.h"
+#include "models/trx_invoice_sales.h"
+#include "models/trx_payment.h"
+#include "models/trx_purchase.h"
+#include "models/trx_transfer.h"
+#include "models/trx_withdrawal.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
 #include "models/warehouse_inventory.h"
@@ -26,6 +39,105 @@
 #include <cstdint>
 
 namespace {
+
+// Document lines and documents: every reader, then what screens and drafts do with the result.
+void readDocuments(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    for (const auto& item : TransItem::initWithArray(value)) {
+        item->detail();
+        item->detailShort(true, QStringLiteral("IDR"));
+        item->displayTax();
+        item->formattedSubtotal();
+        item->copy()->toDictionary();
+    }
+    for (const auto& item : TransItem::initWithAccountArray(value)) {
+        item->toDebitAccountDictionary();
+        item->toCreditAccountDictionary();
+        item->toExpenseDictionary();
+    }
+    for (const auto& item : TransItem::initWithReturnLineArray(value))
+        item->detail();
+
+    const auto full = TransInvoice::initWithDictionary(object);
+    full->copy()->shouldShowHistory();
+    full->displayTypeTransactionNumber();
+    full->transactionDateDisplay();
+    full->taxAmount();
+    for (qint64 type : {qint64(1), qint64(2), qint64(4), qint64(12)}) {
+        TransInvoice::initWithArray(value, type);
+        TransInvoice detail;
+        detail.type = type;
+        detail.setupDetailWithDictionary(object);
+        detail.copy();
+    }
+    TransInvoice::initWithArray(value);
+    TransInvoice::initWithArrayDic(value);
+    TransInvoice::initRecordsWithArray(value);
+    TransInvoice::initProductTransactionsWithArray(value);
+    Contact contact;
+    contact.setTransactionWithArray(value);
+    Account account;
+    account.setupTransactionWithArray(value);
+    account.setupTransactionWithArray(value);
+}
+
+// A document read from a detail answer becomes every kind of entry-form draft, whose totals and
+// request bodies are then built.
+void convertDocument(const QJsonObject& object)
+{
+    TransInvoice document;
+    document.setupDetailWithDictionary(object);
+    for (const ConvertToType target : {ConvertToType::none, ConvertToType::order, ConvertToType::invoice}) {
+        const auto draft = TransactionConvertUtil::convertToUpdateTransaction(document, target);
+        draft->balanceDueAmount();
+        draft->withholdingAmount();
+        draft->getParamForCreate();
+        draft->updateTransactionItem(draft->items);
+    }
+    for (const bool isEdit : {false, true}) {
+        const auto payment = TransactionConvertUtil::convertToPayment(document, isEdit);
+        payment->balanceDueAmount();
+        payment->createParamForPayment();
+    }
+    TransactionUtil::transactionItemWithExpense(document);
+}
+
+// Whatever document the service sends, the form models made from it, their totals and their
+// request bodies never fail.
+void convertAll(const QJsonObject& object)
+{
+    const auto document = TransInvoice::initWithDictionary(object);
+    for (qint64 variant : {0, 1, 2}) {
+        const auto converted = TransactionUtil::convertSale(document, variant);
+        converted->toDictionary();
+        converted->formatMoreAmount();
+        converted->formattedDueDateWithTerm();
+    }
+    const auto sales = TransactionUtil::salesDetailFromTransaction(document);
+    sales->toDictionary();
+    sales->formattedBalanceDue();
+    sales->copy()->toDictionary();
+    const auto purchase = TransactionUtil::purchaseDetailFromTransaction(document);
+    purchase->toDictionary();
+    purchase->formattedTaxDetail();
+    TransactionUtil::purchaseInvoiceFromPurchaseOrder(document)->toDictionary();
+    const auto payment = TransactionUtil::paymentFromTransaction(document);
+    payment->toPaymentDictionary();
+    payment->formattedTotal();
+    const auto expense = TransactionUtil::expenseFromTransaction(document);
+    expense->toDictionary();
+    expense->formatMoreAmount();
+    expense->formattedDueDate();
+    const auto withdrawal = TransactionUtil::withdrawalFromTransaction(document);
+    withdrawal->toDictionary();
+    withdrawal->formattedBalanceDue();
+    withdrawal->getOtherItemIDExclude(nullptr);
+    const auto deposit = TransactionUtil::depositFromTransaction(document);
+    deposit->toDictionary();
+    deposit->formattedTotal();
+    TransactionUtil::transferFromTransaction(document)->toDictionary();
+}
 
 // Every reader takes the decoded object itself and, for list readers, the value as a list.
 void readAll(const QJsonValue& value)
@@ -81,6 +193,16 @@ void readAll(const QJsonValue& value)
     }
     Product::initWithArray(value, QStringLiteral("product"));
     Product::initWithDictionary(object)->toRequestDictionary(true, true, true);
+    readDocuments(value);
+    for (const auto& product : Product::initWithArray(value)) {
+        TransactionUtil::transactionItemWithProduct(*product, TransactionCreateTypeSales);
+        TransactionUtil::transactionItemWithProduct(*product, TransactionCreateTypePurchase);
+    }
+    for (const auto& account : Account::initWithArray(value))
+        TransactionUtil::transactionItemWithAccount(*account);
+
+    convertDocument(object);
+    convertAll(object);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ int main(int argc, char* argv[])
     registerVersionRoutes(server);
     registerUserRoutes(server);
     registerCompanyRoutes(server);
+    registerCatalogueRoutes(server);
+    registerContactRoutes(server);
     registerAccountRoutes(server);
     registerLookupRoutes(server);
 

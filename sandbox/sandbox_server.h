@@ -69,6 +69,8 @@ private:
 void registerVersionRoutes(SandboxServer& server);
 void registerUserRoutes(SandboxServer& server);
 void registerCompanyRoutes(SandboxServer& server);
+void registerCatalogueRoutes(SandboxServer& server);
+void registerContactRoutes(SandboxServer& server);
 void registerAccountRoutes(SandboxServer& server);
 void registerLookupRoutes(SandboxServer& server);
 

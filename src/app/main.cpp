@@ -1,9 +1,12 @@
+#include "app/application_launch.h"
 #include "platform/bundle.h"
 #include "platform/localization.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
+#include "session/realm_util.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -12,6 +15,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(name.isEmpty() ? QStringLiteral("Lekora") : name);
     QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));
 
+    ApplicationLaunch::restorePreferences(QLocale::system().uiLanguages());
+    RealmUtil::setupRealm();
     platform::Localization::shared().loadBundledTables();
 
     platform::ui::Window window;

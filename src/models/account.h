@@ -63,6 +63,11 @@ public:
     // The placeholder shown where no account has been chosen: ID -1 and the given name.
     static std::shared_ptr<Account> initSimpleAccountWithAccountName(const QString& accountName);
 
+    // Appends the register rows of one page to those already held and rebuilds the headings
+    // ("MMM, dd yyyy", newest first) and the groups over all of them. A missing or null array
+    // adds no rows.
+    void setupTransactionWithArray(const QJsonValue& array);
+
     // "(number) name"; the name alone for a placeholder.
     QString longName() const;
 

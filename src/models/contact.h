@@ -58,6 +58,11 @@ public:
     // register stay as they are; the type changes only when the object carries one.
     void setDetailWithDictionary(const QJsonObject& dictionary);
 
+    // Replaces the register with the rows of one answer ("transactions" of the contact's
+    // transaction answer): headings "MMM, dd yyyy", newest first. A missing or null array gives
+    // an empty register.
+    void setTransactionWithArray(const QJsonValue& array);
+
     // The body of a create (false) or edit (true) request: {"customer": {...}} or
     // {"vendor": {...}}; nothing for a contact that is neither customer nor vendor.
     std::optional<QJsonObject> toDictionaryForEdit(bool isEdit) const;

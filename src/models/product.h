@@ -65,6 +65,8 @@ public:
     QList<std::shared_ptr<TransInvoice>> transactions;
     QStringList arrTransactionDate;
     QList<QList<std::shared_ptr<TransInvoice>>> transactionsPerDate;
+    // Replaces the register with the rows of one transaction answer, grouped by day.
+    void setupTransactionWithArray(const QJsonValue& array);
 
     bool isSell = false;
     bool isBuy = false;

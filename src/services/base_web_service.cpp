@@ -207,6 +207,26 @@ void BaseWebService::requestAnswer(const SessionManager& manager, Method method,
     }
 }
 
+void BaseWebService::requestMultipart(const SessionManager& manager, const QString& path, const QJsonObject& fields,
+                                      const QList<UploadPart>& files, AnswerBlock onAnswer,
+                                      FailureBlock onFailure) const
+{
+    std::shared_ptr<HttpClient> client = manager.client;
+    QList<HttpClient::FilePart> parts;
+    parts.reserve(files.size());
+    for (const UploadPart& file : files)
+        parts.append(HttpClient::FilePart{file.name, file.fileName, file.mimeType, file.data});
+    client->postMultipart(
+        path, fields, parts, manager.headers,
+        [client, onAnswer = std::move(onAnswer)](const HttpClient::Response& response) {
+            if (onAnswer)
+                onAnswer(decodedAnswer(response.body));
+        },
+        [client, onFailure = std::move(onFailure)](const HttpClient::Response& response, const platform::Error& error) {
+            handleFailure(response.status, error, onFailure);
+        });
+}
+
 void BaseWebService::handleFailure(int httpStatus, const platform::Error& error, const FailureBlock& onFailure,
                                    bool endsSessionOn403)
 {

@@ -3,8 +3,10 @@
 #include "platform/error.h"
 #include "services/endpoint.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -97,6 +99,18 @@ protected:
     void requestAnswer(const SessionManager& manager, Method method, const QString& path,
                        const std::optional<QJsonObject>& params, AnswerBlock onAnswer, FailureBlock onFailure,
                        bool endsSessionOn403 = true) const;
+
+    // One file part of a multipart upload.
+    struct UploadPart {
+        QString name;
+        QString fileName;
+        QString mimeType;
+        QByteArray data;
+    };
+    // Multipart POST: `fields` as plain parts, then the file parts; any 2xx answer goes to
+    // `onAnswer` (Undefined when the body is empty or not JSON), failures as for every request.
+    void requestMultipart(const SessionManager& manager, const QString& path, const QJsonObject& fields,
+                          const QList<UploadPart>& files, AnswerBlock onAnswer, FailureBlock onFailure) const;
 
     // The standard failure handler.
     static void handleFailure(int httpStatus, const platform::Error& error, const FailureBlock& onFailure,

@@ -3,6 +3,8 @@
 #include <QMap>
 #include <QString>
 
+class TRXCreate;
+
 // App-wide configuration and helper functions without state: every member reads its inputs
 // at each call.
 class Helper {
@@ -33,4 +35,8 @@ public:
     // Whether the guided tours are skipped: when nobody is signed in, and when the signed-in
     // user's e-mail is a test account's (Constants::Whitelist; an empty e-mail never is).
     static bool isDisableTour();
+
+    // The request path of an entry-form draft: "v1/", the path of its kind, and "/" with its
+    // identifier when it edits a stored document ("v1/sales_invoices/42").
+    static QString getUrl(const TRXCreate& transaction);
 };

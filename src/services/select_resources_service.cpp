@@ -4,6 +4,7 @@
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/payment_method.h"
+#include "models/trans_invoice.h"
 #include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
@@ -268,6 +269,34 @@ void SelectResourcesService::getPaymentMethodResourceOnPage(qint64, const QStrin
                if (onSuccess)
                    onSuccess(PaymentMethod::initWithArray(listOf(answer, QStringLiteral("payment_methods"))),
                              totalPagesOf(answer));
+           },
+           std::move(onFailure));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unpaid expenses
+
+void SelectResourcesService::getUnpaidExpenseListForPersonID(qint64 personID, qint64 relatedExpenseID, qint64 page,
+                                                             const QString& keyword, const QList<qint64>& excludedIDs,
+                                                             ListBlock<TransInvoice> onSuccess,
+                                                             FailureBlock onFailure) const
+{
+    QJsonObject query{{QStringLiteral("page"), page}, {QStringLiteral("q"), keywordText(keyword)}};
+    if (personID > 0)
+        query.insert(QStringLiteral("person_id"), personID);
+    if (relatedExpenseID > 0)
+        query.insert(QStringLiteral("expense_id"), relatedExpenseID);
+    lookUp(LookupResource::unpaidExpensePath(), query,
+           [excludedIDs, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               QList<std::shared_ptr<TransInvoice>> expenses =
+                   TransInvoice::initWithArray(listOf(answer, QStringLiteral("data")));
+               if (!excludedIDs.isEmpty()) {
+                   expenses.removeIf([&excludedIDs](const std::shared_ptr<TransInvoice>& expense) {
+                       return expense && excludedIDs.contains(expense->ID);
+                   });
+               }
+               if (onSuccess)
+                   onSuccess(expenses, totalPagesOf(answer));
            },
            std::move(onFailure));
 }

@@ -12,6 +12,7 @@ class Account;
 class Contact;
 class PaymentMethod;
 class Term;
+class TransInvoice;
 class TransactionTag;
 class TransTax;
 class Unit;
@@ -82,6 +83,14 @@ public:
     // "payment_methods" read as PaymentMethod.
     void getPaymentMethodResourceOnPage(qint64 page, const QString& keyword, ListBlock<PaymentMethod> onSuccess,
                                         FailureBlock onFailure) const;
+
+    // "internal/select2_resources/get_unpaid_expense": "page", "q", and "person_id" and
+    // "expense_id" when above 0; "data" read as TransInvoice, leaving out the documents whose
+    // identifier is in `excludedIDs` (the others keep their order; the page count is the
+    // answer's, so a page can hold fewer documents than the service sent).
+    void getUnpaidExpenseListForPersonID(qint64 personID, qint64 relatedExpenseID, qint64 page, const QString& keyword,
+                                         const QList<qint64>& excludedIDs, ListBlock<TransInvoice> onSuccess,
+                                         FailureBlock onFailure) const;
 
 private:
     friend class SharedInstance<SelectResourcesService>;

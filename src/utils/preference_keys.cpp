@@ -1,5 +1,13 @@
 #include "utils/preference_keys.h"
 
+#include "platform/bundle.h"
+#include "platform/secure_store.h"
+
+QString kUserDefaultSecretKey()
+{
+    return platform::Bundle::stringForKey(QLatin1String(platform::SecureStore::kBundleSecretKey));
+}
+
 namespace PreferenceKeys {
 
 QString csatKeyForUser(qint64 userID)
@@ -9,8 +17,10 @@ QString csatKeyForUser(qint64 userID)
 
 QStringList signOutClearedKeys()
 {
-    return {kViewWalkthrough,
-            kUserDefaultLanguage,
+    QStringList keys{kViewWalkthrough, kUserDefaultLanguage};
+    if (!kUserDefaultSecretKey().isEmpty())
+        keys << kUserDefaultSecretKey();
+    keys << QStringList{
             kUserPrefKeyPinTimeout,
             kUserPrefKeyPin,
             kUserPrefKeyPushNotificationSound,
@@ -21,6 +31,7 @@ QStringList signOutClearedKeys()
             kCheckSum,
             kPinTimeCSATDevice,
             kSaveRoleCSAT};
+    return keys;
 }
 
 }  // namespace PreferenceKeys

@@ -38,13 +38,17 @@ inline const QString kUserPrefKeyLekoraPayNotification = ::kUserPrefKeyLekoraPay
 inline const QString kCheckSum = ::kCheckSum;
 }  // namespace Constants::UserDefault
 
+// The secure store's secret; it is also the key of one preference entry that a sign-out removes.
+// A build setting, read from the bundle.
+QString kUserDefaultSecretKey();
+
 namespace PreferenceKeys {
 
 // The survey key of one user: "csat_" and the identifier in decimal.
 QString csatKeyForUser(qint64 userID);
 
-// The keys a sign-out removes (the secure store's own entry is added by the caller that holds
-// its secret). The tour flags and the survey dictionaries survive a sign-out.
+// The keys a sign-out removes, the secure store's secret among them. The tour flags and the
+// survey dictionaries survive a sign-out.
 QStringList signOutClearedKeys();
 
 }  // namespace PreferenceKeys

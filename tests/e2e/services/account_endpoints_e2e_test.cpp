@@ -5,6 +5,7 @@
 #include "models/account.h"
 #include "models/account_category_enum.h"
 #include "models/account_overview.h"
+#include "models/account_total.h"
 #include "models/trans_overview_total.h"
 #include "services/account_service.h"
 #include "services/account_web_service.h"
@@ -203,6 +204,71 @@ TEST_P(AccountEndpointsE2E, OlderLayerReadsTheSameAnswersItsOwnWay)
     });
     EXPECT_EQ(names(list.accounts), (QStringList{"Kas", "Rekening Bank", "Kas Kecil"}));
     EXPECT_EQ(onlyRequest()["target"].toString(), signedInPath("v1/accounts/?category_id=3"));
+}
+
+TEST_P(AccountEndpointsE2E, OlderRegisterPagesFillTheGivenAccount)
+{
+    auto account = std::make_shared<Account>();
+    account->ID = 103;
+    struct Page {
+        int calls = 0;
+        std::shared_ptr<Account> account;
+        qint64 totalPages = -1;
+        qint64 currentPage = -1;
+    };
+    const auto load = [&account](qint64 page) {
+        Page result;
+        WebOutcome outcome;
+        AccountWebService::sharedInstance().getAccountTransactionOnPage(
+            page, account,
+            [&result](const std::shared_ptr<Account>& filled, qint64 totalPages, qint64 currentPage) {
+                ++result.calls;
+                result.account = filled;
+                result.totalPages = totalPages;
+                result.currentPage = currentPage;
+            },
+            outcome.failure());
+        EXPECT_TRUE(settle([&] { return result.calls + outcome.calls() > 0; }));
+        EXPECT_EQ(result.calls + outcome.calls(), 1);
+        return result;
+    };
+
+    const Page first = load(1);
+    ASSERT_EQ(first.calls, 1);
+    EXPECT_EQ(first.account, account);  // the same record, filled in place
+    EXPECT_EQ(first.totalPages, 3);
+    EXPECT_EQ(first.currentPage, 1);
+    EXPECT_EQ(account->number, "1-10003");
+    ASSERT_TRUE(account->total);
+    EXPECT_EQ(account->total->balance, "Rp. 45.250.000,00");
+    EXPECT_EQ(account->transactions.size(), 10);
+    EXPECT_EQ(account->arrTransactionDate.size(), 5);  // two rows a day
+    EXPECT_EQ(account->transactionsPerDate.size(), 5);
+    const QJsonObject request = onlyRequest();
+    EXPECT_EQ(request["target"].toString(),
+              signedInPath("internal/accounts/103/transactions?order_desc=true&page=1&page_size=10"));
+    expectSignedInHeaders(request["headers"].toObject());
+
+    // The next page adds to the register.
+    const Page second = load(2);
+    EXPECT_EQ(second.currentPage, 2);
+    EXPECT_EQ(account->transactions.size(), 20);
+    EXPECT_EQ(account->arrTransactionDate.size(), 10);
+
+    // Missing members: the balance becomes "", the page numbers 0.
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"accounts": {"transactions": [], "number": "1-10003"}})"}});
+    const Page bare = load(3);
+    EXPECT_EQ(bare.totalPages, 0);
+    EXPECT_EQ(bare.currentPage, 0);
+    EXPECT_EQ(account->total->balance, "");
+    EXPECT_EQ(account->transactions.size(), 20);
+
+    // Without an account nothing is sent.
+    sandbox.clearRequests();
+    WebOutcome none;
+    AccountWebService::sharedInstance().getAccountTransactionOnPage(1, nullptr, nullptr, none.failure());
+    EXPECT_EQ(none.failures, 1);
+    EXPECT_EQ(sandbox.requests().size(), 0);
 }
 
 TEST_P(AccountEndpointsE2E, OlderFlagsDefaultToFalseAndOtherShapesFail)

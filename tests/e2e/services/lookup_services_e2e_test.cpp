@@ -7,6 +7,8 @@
 #include "models/enum_util.h"
 #include "models/payment_method.h"
 #include "models/product.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
@@ -16,6 +18,7 @@
 #include "session/record_store.h"
 #include "session/term.h"
 
+#include <QJsonDocument>
 #include <QUrlQuery>
 
 #include <functional>
@@ -32,6 +35,7 @@ struct Lookup : WebOutcome {
     template <class T>
     static QString nameOf(const T& record) { return record.name; }
     static QString nameOf(const Contact& record) { return record.displayName; }
+    static QString nameOf(const TransInvoice& record) { return record.transactionNo; }
 
     template <class T>
     void take(const QList<std::shared_ptr<T>>& list)
@@ -104,7 +108,8 @@ protected:
         SCOPED_TRACE(c.name);
         const Lookup outcome = call(c.send);
         EXPECT_EQ(outcome.successes, 1) << outcome.error.message.toStdString();
-        EXPECT_EQ(outcome.names, c.names);
+        EXPECT_EQ(outcome.names, c.names) << outcome.names.join(" | ").toStdString() << " pages "
+                                          << QJsonDocument(QJsonArray{outcome.totalPages}).toJson(QJsonDocument::Compact).toStdString();
         EXPECT_EQ(outcome.totalPages, c.totalPages);
         EXPECT_EQ(outcome.keyword, c.keyword);
         const QJsonObject request = onlyRequest();
@@ -140,60 +145,63 @@ TEST_P(LookupServicesE2E, SelectResourcesMethodsSendTheirLookUps)
          {"Rekening Bank", "Bank BCA", "Bank Mandiri"}, 1, std::nullopt},
         {"accounts by picker kind, keyword handed back",
          [&](Lookup& o) {
-             select().getAccountResourceWithParameterKey(expense, 2, "", o.pagedSearch<Account>(), o.failure());
+             select().getAccountResourceWithParameterKey(expense, 1, "beban", o.pagedSearch<Account>(), o.failure());
          },
          kSelect + "get_account",
-         query({{"type", "expense"}, {"priority", "cogs-expense"}, {"category", ""}, {"page", "2"}, {"q", ""}, {"size", "10"}}),
-         {"Beban Bunga", "Beban Administrasi Bank"}, 2, QString("")},
-        {"units", [](Lookup& o) { select().getUnitResourceOnPage(2, "", o.paged<Unit>(), o.failure()); },
-         kSelect + "get_other", query({{"type", "unit"}, {"page", "2"}, {"q", ""}}), {"Karton"}, 2, std::nullopt},
+         query({{"type", "expense"}, {"priority", "cogs-expense"}, {"category", ""}, {"page", "1"}, {"q", "beban"}, {"size", "10"}}),
+         {"Beban Pokok Pendapatan", "Beban Iklan & Promosi", "Beban Gaji", "Beban Sewa", "Beban Telepon & Internet",
+          "Beban Perlengkapan Kantor", "Beban Transportasi"},
+         1, QString("beban")},
+        {"units", [](Lookup& o) { select().getUnitResourceOnPage(1, "", o.paged<Unit>(), o.failure()); },
+         kSelect + "get_other", query({{"type", "unit"}, {"page", "1"}, {"q", ""}}),
+         {"Pcs", "Box", "Kg", "Liter", "Jam", "Lusin"}, 1, std::nullopt},
         {"taxes", [](Lookup& o) { select().getTaxResourceOnPage(1, "pph", o.paged<TransTax>(), o.failure()); },
          kSelect + "get_tax", query({{"type", "tax"}, {"page", "1"}, {"q", "pph"}}),
-         {"PPh 23", "PPh 21", "PPN + PPh 23"}, 1, std::nullopt},
+         {"PPh 23"}, 1, std::nullopt},
         {"full tax list",
          [](Lookup& o) { select().getFullTaxDetailResourceOnPage(0, "ppn", o.paged<TransTax>(), o.failure()); },
          "v1/taxes/select2_index",
          query({{"page", "0"}, {"key", "ppn"}, {"type", "tax"}, {"size", "10"}, {"exclude", ""}}),
-         {"PPN", "PPN 12%", "PPN + PPh 23"}, 1, std::nullopt},
+         {"PPN", "PPN + PB1"}, 1, std::nullopt},
         {"full tax list of 1000 rows",
          [](Lookup& o) { select().getFullTaxDetailResourceOnPage(0, "", 1000, o.paged<TransTax>(), o.failure()); },
          "v1/taxes/select2_index",
          query({{"page", "0"}, {"key", ""}, {"type", "tax"}, {"size", "1000"}, {"exclude", ""}}),
-         {"PPN", "PPh 23", "PPh 21", "PPN 12%", "PB1", "PPN + PPh 23"}, 1, std::nullopt},
+         {"PPN", "PPh 23", "PB1", "PPN + PB1"}, 1, std::nullopt},
         {"product categories",
          [](Lookup& o) { select().getCategoryResourceOnPage(1, "an", o.paged<TransactionTag>(), o.failure()); },
          kSelect + "get_taggings",
          query({{"type", "product_categories"}, {"page", "1"}, {"q", "an"}, {"size", "10"}, {"exclude", ""}}),
-         {"Makanan", "Minuman", "Pakaian", "Peralatan Rumah"}, 1, std::nullopt},
-        {"tags", [](Lookup& o) { select().getTaggingResourceOnPage(2, "", o.paged<TransactionTag>(), o.failure()); },
+         {"Minuman", "Makanan Ringan"}, 1, std::nullopt},
+        {"tags", [](Lookup& o) { select().getTaggingResourceOnPage(1, "", o.paged<TransactionTag>(), o.failure()); },
          kSelect + "get_taggings",
-         query({{"type", "tag"}, {"page", "2"}, {"q", ""}, {"size", "10"}, {"exclude", ""}}),
-         {"Reseller", "Surabaya"}, 2, std::nullopt},
+         query({{"type", "tag"}, {"page", "1"}, {"q", ""}, {"size", "10"}, {"exclude", ""}}),
+         {"Promo", "Online", "Grosir", "Jakarta", "Bandung"}, 1, std::nullopt},
         {"tags, keyword handed back",
          [](Lookup& o) { select().getSearchTagsResourceOnPage(1, "pro", o.pagedSearch<TransactionTag>(), o.failure()); },
          kSelect + "get_taggings",
          query({{"type", "tag"}, {"page", "1"}, {"q", "pro"}, {"size", "10"}, {"exclude", ""}}),
-         {"Promo", "Proyek A", "Proyek B"}, 1, QString("pro")},
+         {"Promo"}, 1, QString("pro")},
         {"terms", [](Lookup& o) { select().getTermResourceOnPage(2, "", o.paged<Term>(), o.failure()); },
          kSelect + "get_term", query({{"type", "term"}, {"page", "2"}, {"q", ""}}), {"Net 90", "End of Month"}, 2,
          std::nullopt},
         {"customers",
          [](Lookup& o) { select().getContactResourceForType(1, 1, "", o.paged<Contact>(), o.failure()); },
          kSelect + "get_person", query({{"type", "customer"}, {"page", "1"}, {"q", ""}}),
-         {"Budi Santoso", "Siti Rahma", "Toko Sinar Jaya", "Warung Bu Ani"}, 1, std::nullopt},
+         {"Budi Santoso", "Siti Rahma", "PT Maju Jaya", "Andi Wijaya"}, 1, std::nullopt},
         {"vendors, keyword handed back",
          [](Lookup& o) { select().getSearchContactResourceForType(2, 1, "PT", o.pagedSearch<Contact>(), o.failure()); },
          kSelect + "get_person", query({{"type", "vendor"}, {"page", "1"}, {"q", "PT"}}),
-         {"PT Kertas Nusantara", "PT Sumber Makmur"}, 1, QString("PT")},
+         {"PT Kertas Nusantara"}, 1, QString("PT")},
         {"everyone",
          [](Lookup& o) { select().getContactResourceForType(0, 1, "siti", o.paged<Contact>(), o.failure()); },
          kSelect + "get_person", query({{"type", "all"}, {"page", "1"}, {"q", "siti"}}), {"Siti Rahma"}, 1,
          std::nullopt},
         {"warehouses",
-         [](Lookup& o) { select().getWarehouseResourceOnPage(1, "gudang", o.paged<Warehouse>(), o.failure()); },
+         [](Lookup& o) { select().getWarehouseResourceOnPage(1, "", o.paged<Warehouse>(), o.failure()); },
          "v1/warehouses/minified_data",
-         query({{"page", "1"}, {"page_size", "10"}, {"key", "gudang"}, {"sort_order", "ASC"}, {"sort_key", "name"}}),
-         {"Gudang Bandung", "Gudang Utama"}, 1, std::nullopt},
+         query({{"page", "1"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "ASC"}, {"sort_key", "name"}}),
+         {"Gudang Utama", "Toko Bandung"}, 1, std::nullopt},
         // The page is not sent.
         {"payment methods",
          [](Lookup& o) { select().getPaymentMethodResourceOnPage(5, "", o.paged<PaymentMethod>(), o.failure()); },
@@ -206,8 +214,8 @@ TEST_P(LookupServicesE2E, SelectResourcesMethodsSendTheirLookUps)
     // The caller's parameters now hold the last page asked for.
     EXPECT_EQ(cash, (QJsonObject{{"type", "cash"}, {"priority", "cash-bank"}, {"category", ""}, {"page", 1},
                                  {"q", "bank"}, {"size", 10}}));
-    EXPECT_EQ(expense, (QJsonObject{{"type", "expense"}, {"priority", "cogs-expense"}, {"category", ""}, {"page", 2},
-                                    {"q", ""}, {"size", 10}}));
+    EXPECT_EQ(expense, (QJsonObject{{"type", "expense"}, {"priority", "cogs-expense"}, {"category", ""}, {"page", 1},
+                                    {"q", "beban"}, {"size", 10}}));
 
     // The term look-up of this service stores nothing.
     EXPECT_FALSE(RecordStore::objectForPrimaryKey<Term>(QJsonValue(qint64(11))));
@@ -215,13 +223,16 @@ TEST_P(LookupServicesE2E, SelectResourcesMethodsSendTheirLookUps)
 
 TEST_P(LookupServicesE2E, ResourceMethodsSendTheirLookUps)
 {
+    QList<std::shared_ptr<TransItem>> lines;
+    for (const qint64 itemID : {1, 10, 1}) {
+        lines.append(std::make_shared<TransItem>());
+        lines.last()->itemID = itemID;
+    }
     const Case cases[] = {
         {"tags", [](Lookup& o) { resources().getTagOnPage(1, "", o.plain<TransactionTag>(), o.failure()); },
          kSelect + "get_taggings",
          query({{"page", "1"}, {"q", ""}, {"type", "tag"}, {"size", "10"}, {"exclude", ""}}),
-         {"Bandung", "Ekspor", "Grosir", "Internal", "Jakarta", "Marketplace", "Online", "Promo", "Proyek A",
-          "Proyek B"},
-         QJsonValue::Undefined, std::nullopt},
+         {"Promo", "Online", "Grosir", "Jakarta", "Bandung"}, QJsonValue::Undefined, std::nullopt},
         {"terms", [](Lookup& o) { resources().getTermOnPage(2, "", o.plain<Term>(), o.failure()); },
          kSelect + "get_term",
          query({{"page", "2"}, {"q", ""}, {"type", "term"}, {"size", "10"}, {"exclude", ""}}),
@@ -230,7 +241,7 @@ TEST_P(LookupServicesE2E, ResourceMethodsSendTheirLookUps)
          [](Lookup& o) { resources().getProductOnPage(1, 0, "jasa", QJsonValue(), o.plain<Product>(), o.failure()); },
          kSelect + "get_product",
          query({{"page", "1"}, {"q", "jasa"}, {"type", "sales"}, {"size", "10"}, {"warehouse_id", ""}, {"exclude", ""}}),
-         {"Jasa Instalasi", "Jasa Konsultasi"}, QJsonValue::Undefined, std::nullopt},
+         {"Jasa Pengiriman Kota", "Jasa Instalasi"}, QJsonValue::Undefined, std::nullopt},
         {"products of a warehouse for a bank deposit, keyword handed back",
          [](Lookup& o) {
              resources().getSearchProductOnPage(1, 4, "kopi", QJsonValue(2), o.search<Product>(), o.failure());
@@ -259,14 +270,13 @@ TEST_P(LookupServicesE2E, ResourceMethodsSendTheirLookUps)
          kSelect + "get_account",
          query({{"page", "1"}, {"q", "beban"}, {"type", "account"}, {"priority", "all"}, {"category", ""},
                 {"size", "30"}, {"exclude", ""}}),
-         {"Beban Pokok Pendapatan", "Beban Iklan & Promosi", "Beban Gaji", "Beban Sewa",
-          "Beban Listrik", "Beban Telepon & Internet", "Beban Perlengkapan Kantor", "Beban Transportasi",
-          "Beban Bunga", "Beban Administrasi Bank"},
+         {"Beban Pokok Pendapatan", "Beban Iklan & Promosi", "Beban Gaji", "Beban Sewa", "Beban Telepon & Internet",
+          "Beban Perlengkapan Kantor", "Beban Transportasi", "Beban Bunga", "Beban Administrasi Bank"},
          1, QString("beban")},
-        {"stock per warehouse",
-         [](Lookup& o) { resources().getStockInfoForProducts({401, 408, 401}, QJsonValue(1), o.plain<Product>(), o.failure()); },
-         "internal/products/get_product_quantity_per_warehouse/401,408,401", query({{"warehouse_id", "1"}}),
-         {"Kopi Arabika 250g", "Galon Air Mineral"}, QJsonValue::Undefined, std::nullopt},
+        {"stock per warehouse of the document lines",
+         [&lines](Lookup& o) { resources().getStockInfoForProducts(lines, QJsonValue(2), o.plain<Product>(), o.failure()); },
+         "internal/products/get_product_quantity_per_warehouse/1,10,1", query({{"warehouse_id", "2"}}),
+         {"Kopi Arabika 250g", "Gula Pasir 1kg"}, QJsonValue::Undefined, std::nullopt},
     };
     for (const Case& c : cases)
         check(c);
@@ -336,21 +346,21 @@ TEST_P(LookupServicesE2E, SearchesHandBackTheKeywordTheyWereSentWith)
             arrivals << sent;
         };
     };
-    select().getSearchContactResourceForType(0, 1, "bu", arriving(older), older.failure());
-    select().getSearchContactResourceForType(0, 1, "budi", arriving(newer), newer.failure());
+    select().getSearchContactResourceForType(0, 1, "ma", arriving(older), older.failure());
+    select().getSearchContactResourceForType(0, 1, "maju", arriving(newer), newer.failure());
     ASSERT_TRUE(settle([&] { return older.calls() > 0 && newer.calls() > 0; }));
     // Whichever reached the service first was held back; each answer still names its own search.
     EXPECT_EQ(arrivals.size(), 2);
-    EXPECT_EQ(older.keyword, QString("bu"));
-    EXPECT_EQ(older.names, (QStringList{"Budi Santoso", "Warung Bu Ani"}));
-    EXPECT_EQ(newer.keyword, QString("budi"));
-    EXPECT_EQ(newer.names, (QStringList{"Budi Santoso"}));
+    EXPECT_EQ(older.keyword, QString("ma"));
+    EXPECT_EQ(older.names, (QStringList{"Siti Rahma", "PT Maju Jaya", "UD Gula Manis"}));
+    EXPECT_EQ(newer.keyword, QString("maju"));
+    EXPECT_EQ(newer.names, (QStringList{"PT Maju Jaya"}));
 
     Lookup product;
-    resources().getSearchProductOnPage(1, 1, "kertas", QJsonValue(), product.search<Product>(), product.failure());
+    resources().getSearchProductOnPage(1, 1, "gula", QJsonValue(), product.search<Product>(), product.failure());
     ASSERT_TRUE(settle([&] { return product.calls() > 0; }));
-    EXPECT_EQ(product.keyword, QString("kertas"));
-    EXPECT_EQ(product.names, (QStringList{"Kertas A4 80gsm"}));
+    EXPECT_EQ(product.keyword, QString("gula"));
+    EXPECT_EQ(product.names, (QStringList{"Gula Pasir 1kg"}));
 }
 
 TEST_P(LookupServicesE2E, AccountLookUpPagesThroughTheWholeChart)
@@ -362,16 +372,46 @@ TEST_P(LookupServicesE2E, AccountLookUpPagesThroughTheWholeChart)
             select().getAccountResourceWithParameter(all, page, "", o.paged<Account>(), o.failure());
         });
         EXPECT_EQ(outcome.totalPages, QJsonValue(4));
-        EXPECT_EQ(outcome.names.size(), page < 4 ? 10 : 8) << page;
+        EXPECT_EQ(outcome.names.size(), page < 4 ? 10 : 7) << page;
         seen += outcome.names.size();
     }
-    EXPECT_EQ(seen, 38);
+    EXPECT_EQ(seen, 37);
     // A keyword that matches nothing: an empty first page and no pages.
     const Lookup none = call([&](Lookup& o) {
         select().getAccountResourceWithParameter(all, 1, "tidak ada", o.paged<Account>(), o.failure());
     });
     EXPECT_TRUE(none.names.isEmpty());
     EXPECT_EQ(none.totalPages, QJsonValue(0));
+}
+
+TEST_P(LookupServicesE2E, UnpaidExpensesLeaveOutTheExpensesTheFormHolds)
+{
+    struct Case {
+        qint64 person;
+        qint64 related;
+        QList<qint64> excluded;
+        QJsonObject query;
+        QStringList numbers;
+    };
+    const Case cases[] = {
+        // Person and related expense 0: only the two base keys.
+        {0, 0, {601, 603}, query({{"page", "1"}, {"q", ""}}), {"EXP/10602", "EXP/10605"}},
+        {0, 0, {}, query({{"page", "1"}, {"q", ""}}), {"EXP/10601", "EXP/10602", "EXP/10603", "EXP/10605"}},
+        {205, 604, {}, query({{"page", "1"}, {"q", ""}, {"person_id", "205"}, {"expense_id", "604"}}),
+         {"EXP/10601", "EXP/10602", "EXP/10604"}},
+        {205, 0, {602}, query({{"page", "1"}, {"q", ""}, {"person_id", "205"}}), {"EXP/10601"}},
+    };
+    for (const Case& c : cases) {
+        const Lookup outcome = call([&](Lookup& o) {
+            select().getUnpaidExpenseListForPersonID(c.person, c.related, 1, "", c.excluded, o.paged<TransInvoice>(),
+                                                     o.failure());
+        });
+        EXPECT_EQ(outcome.names, c.numbers) << outcome.names.join(" | ").toStdString();
+        EXPECT_EQ(outcome.totalPages, QJsonValue(1));  // the service's count, whatever was left out
+        const QJsonObject request = onlyRequest();
+        EXPECT_EQ(request["path"].toString(), signedInPath(kSelect + "get_unpaid_expense"));
+        EXPECT_EQ(request["query"].toObject(), c.query);
+    }
 }
 
 namespace {
@@ -403,8 +443,8 @@ TEST_P(LookupServicesE2E, UnpaidExpensesOfAPersonIncludeTheRelatedExpense)
     };
     const Case cases[] = {
         {{{"page", 1}, {"q", ""}}, {"EXP/10601", "EXP/10602", "EXP/10603", "EXP/10605"}},
-        {{{"page", 1}, {"q", ""}, {"person_id", 303}}, {"EXP/10601", "EXP/10602"}},
-        {{{"page", 1}, {"q", ""}, {"person_id", 303}, {"expense_id", 604}}, {"EXP/10601", "EXP/10602", "EXP/10604"}},
+        {{{"page", 1}, {"q", ""}, {"person_id", 205}}, {"EXP/10601", "EXP/10602"}},
+        {{{"page", 1}, {"q", ""}, {"person_id", 205}, {"expense_id", 604}}, {"EXP/10601", "EXP/10602", "EXP/10604"}},
         {{{"page", 1}, {"q", "10603"}}, {"EXP/10603"}},
     };
     for (const Case& c : cases) {

@@ -100,8 +100,10 @@ TEST_F(DatePeriodsTest, TheClassOperationsStartFromTheCurrentMoment)
     const QDateTime before = QDateTime::currentDateTime();
     const QDateTime monday = NSDateExt::mondayOfTheWeek();
     const QDateTime after = QDateTime::currentDateTime();
-    // The result is the Monday rule applied to a moment between the two readings.
-    EXPECT_TRUE(monday == NSDateExt::mondayOfTheWeek(before) || monday == NSDateExt::mondayOfTheWeek(after));
+    // The result is the Monday rule applied to a moment between the two readings (the rule keeps
+    // the time of day, so it lies between the rule's results for the two readings).
+    EXPECT_LE(NSDateExt::mondayOfTheWeek(before), monday);
+    EXPECT_LE(monday, NSDateExt::mondayOfTheWeek(after));
     EXPECT_TRUE(NSDateExt::lastDateOfQuarter() == NSDateExt::lastDateOfQuarter(before)
                 || NSDateExt::lastDateOfQuarter() == NSDateExt::lastDateOfQuarter(after));
 }

@@ -1,0 +1,403 @@
+#include "catalogue_seed.h"
+
+#include <QJsonArray>
+#include <QStringList>
+
+#include <cmath>
+
+// Stored forms (collections of the DemoStore):
+// - "units", "tags", "product_categories", "warehouses": as the service sends them.
+// - "accounts": {"id", "name", "number", "category": {"id", "name"}, "lookup_kinds": ["type/priority", ...]}.
+// - "taxes": {"id", "name", "rate", "compound", "children_ids": [...]}.
+// - "terms": {"id", "name", "longetivity"}.
+// - "products": {"id", "name", "code", "description", "unit_id", "buy_price", "sell_price",
+//   "is_sold", "is_bought", "track_inventory", "archive", "category_ids", "buy_tax_id",
+//   "sell_tax_id", "buy_account_id", "sell_account_id", "inventory_asset_account_id",
+//   "is_bundle", "bundle_items": [{"id", "product_id", "quantity"}], "bundle_costs":
+//   [{"id", "account_id", "amount"}], "stock": {"<warehouse id>": quantity}, "image_file",
+//   "has_sales", "has_purchase", "closed_book"}; "product_images": {"id" (the product's), "png" (base64)}.
+// - "product_transactions": register rows with "product_id".
+// - "persons": {"id", "people_type", the contact's texts, "balance", "term_id",
+//   "ar_account_id", "ap_account_id", "disable_max_credit_limit", "max_credit_limit",
+//   "opening_balance", "archive"}; "person_transactions": register rows with "person_id".
+
+namespace catalogue {
+
+namespace {
+
+// A 1 x 1 picture for the seeded products that have one.
+const char* const kTinyPng =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
+
+void insertOnce(DemoStore& store, const QString& collection, const QJsonObject& object)
+{
+    if (!store.find(collection, object.value("id").toInteger()))
+        store.insert(collection, object);
+}
+
+void seedUnits(DemoStore& store)
+{
+    const char* names[] = {"Pcs", "Box", "Kg", "Liter", "Jam", "Lusin"};
+    qint64 id = 0;
+    for (const char* name : names)
+        insertOnce(store, "units", QJsonObject{{"id", ++id}, {"name", name}});
+}
+
+void seedAccounts(DemoStore& store)
+{
+    struct Row {
+        qint64 id;
+        const char* name;
+        const char* number;
+        qint64 categoryID;
+        const char* category;
+        QStringList kinds;
+    };
+    const Row rows[] = {
+        {1, "Kas", "1-10001", 3, "Kas & Bank", {"cash/cash-bank", "cash/cash-all", "asset/all"}},
+        {2, "Rekening Bank", "1-10002", 3, "Kas & Bank", {"cash/cash-bank", "cash/bank", "asset/all"}},
+        {kAccountReceivable, "Piutang Usaha", "1-10100", 1, "Akun Piutang", {"ap_and_ar/ar", "ap_and_ar/ap_and_ar"}},
+        {kAccountInventory, "Persediaan Barang", "1-10200", 4, "Persediaan", {"expense/inventory", "asset/inv"}},
+        {kAccountPayable, "Hutang Usaha", "2-20100", 8, "Akun Hutang", {"ap_and_ar/ap", "ap_and_ar/ap_and_ar"}},
+        {kAccountSales, "Pendapatan Penjualan", "4-40000", 13, "Pendapatan", {"expense/sales", "account/sales"}},
+        {kAccountServices, "Pendapatan Jasa", "4-40100", 13, "Pendapatan", {"expense/sales", "account/sales"}},
+        {kAccountCostOfGoods, "Beban Pokok Pendapatan", "5-50000", 15, "Harga Pokok Penjualan",
+         {"expense/cogs-product", "expense/cogs-expense"}},
+        {kAccountShipping, "Biaya Pengiriman", "6-60100", 16, "Beban", {"expense/cogs-expense", "account/cogs-expense"}},
+        {10, "Biaya Listrik", "6-60200", 16, "Beban", {"expense/cogs-expense"}},
+    };
+    for (const Row& row : rows) {
+        insertOnce(store, "accounts",
+                   QJsonObject{{"id", row.id},
+                               {"name", row.name},
+                               {"number", row.number},
+                               {"category", QJsonObject{{"id", row.categoryID}, {"name", row.category}}},
+                               {"lookup_kinds", QJsonArray::fromStringList(row.kinds)}});
+    }
+}
+
+void seedTaxes(DemoStore& store)
+{
+    insertOnce(store, "taxes", QJsonObject{{"id", 1}, {"name", "PPN"}, {"rate", 11}, {"compound", false}});
+    insertOnce(store, "taxes", QJsonObject{{"id", 2}, {"name", "PPh 23"}, {"rate", 2}, {"compound", false}});
+    insertOnce(store, "taxes", QJsonObject{{"id", 3}, {"name", "PB1"}, {"rate", 10}, {"compound", false}});
+    // PB1 on top of the price with PPN: 11 % + 10 % of 111 % = 22.1 %.
+    insertOnce(store, "taxes", QJsonObject{{"id", 4},
+                                           {"name", "PPN + PB1"},
+                                           {"rate", 22.1},
+                                           {"compound", true},
+                                           {"children_ids", QJsonArray{1, 3}}});
+}
+
+void seedTaggings(DemoStore& store)
+{
+    qint64 id = 0;
+    for (const char* name : {"Promo", "Online", "Grosir", "Jakarta", "Bandung"})
+        insertOnce(store, "tags", QJsonObject{{"id", ++id}, {"name", name}});
+    id = 0;
+    for (const char* name : {"Minuman", "Makanan Ringan", "Alat Tulis", "Jasa", "Paket"})
+        insertOnce(store, "product_categories", QJsonObject{{"id", ++id}, {"name", name}});
+}
+
+void seedWarehouses(DemoStore& store)
+{
+    insertOnce(store, "warehouses", QJsonObject{{"id", 1},
+                                                {"name", "Gudang Utama"},
+                                                {"code", "GU-01"},
+                                                {"address", "Jl. Industri 5, Bekasi"},
+                                                {"description", "Gudang pusat"}});
+    insertOnce(store, "warehouses", QJsonObject{{"id", 2},
+                                                {"name", "Toko Bandung"},
+                                                {"code", "TB-02"},
+                                                {"address", "Jl. Braga 10, Bandung"},
+                                                {"description", "Stok toko cabang"}});
+}
+
+void seedTerms(DemoStore& store)
+{
+    insertOnce(store, "terms", QJsonObject{{"id", 1}, {"name", "Cash on Delivery"}, {"longetivity", 0}});
+    insertOnce(store, "terms", QJsonObject{{"id", 2}, {"name", "Net 15"}, {"longetivity", 15}});
+    insertOnce(store, "terms", QJsonObject{{"id", 3}, {"name", "Net 30"}, {"longetivity", 30}});
+    insertOnce(store, "terms", QJsonObject{{"id", 4}, {"name", "Net 60"}, {"longetivity", 60}});
+}
+
+struct SeedProduct {
+    qint64 id;
+    const char* name;
+    const char* code;
+    qint64 unitID;
+    double buy;
+    double sell;
+    bool tracked;
+    QJsonArray categories;
+    QJsonObject stock;
+    qint64 buyTax = 0;
+    qint64 sellTax = 0;
+    bool isBought = true;
+    bool archive = false;
+    bool hasTransactions = false;
+    bool image = false;
+};
+
+QJsonObject productObject(const SeedProduct& p)
+{
+    return QJsonObject{
+        {"id", p.id},
+        {"name", p.name},
+        {"code", p.code},
+        {"description", QString("%1, stok demo").arg(p.name)},
+        {"unit_id", p.unitID},
+        {"buy_price", p.buy},
+        {"sell_price", p.sell},
+        {"is_sold", true},
+        {"is_bought", p.isBought},
+        {"track_inventory", p.tracked},
+        {"archive", p.archive},
+        {"category_ids", p.categories},
+        {"buy_tax_id", p.buyTax},
+        {"sell_tax_id", p.sellTax},
+        {"buy_account_id", p.isBought ? kAccountCostOfGoods : 0},
+        {"sell_account_id", p.tracked || p.isBought ? kAccountSales : kAccountServices},
+        {"inventory_asset_account_id", p.tracked ? kAccountInventory : 0},
+        {"is_bundle", false},
+        {"bundle_items", QJsonArray()},
+        {"bundle_costs", QJsonArray()},
+        {"stock", p.stock},
+        {"image_file", p.image ? QJsonValue("image.png") : QJsonValue(QJsonValue::Null)},
+        {"has_sales", p.hasTransactions},
+        {"has_purchase", p.hasTransactions && p.isBought},
+        {"closed_book", false},
+    };
+}
+
+void seedProducts(DemoStore& store)
+{
+    if (store.find("products", 1))
+        return;
+    const SeedProduct products[] = {
+        {1, "Kopi Arabika 250g", "KP-001", 1, 45000, 65000, true, {1}, {{"1", 40}, {"2", 12}}, 1, 1, true, false, true, true},
+        {2, "Teh Hijau Celup", "TH-002", 2, 12000, 18500, true, {1}, {{"1", 100}, {"2", 35}}},
+        {3, "Keripik Singkong Pedas", "KS-003", 1, 8000, 12000, true, {2}, {{"1", 250}, {"2", 80}}, 0, 1, true, false, true},
+        {4, "Cokelat Batang 100g", "CB-004", 1, 15000, 22000, true, {2}, {{"1", 60}, {"2", 0}}},
+        {5, "Buku Tulis A5", "BT-005", 6, 30000, 42000, true, {3}, {{"1", 20}, {"2", 4}}},
+        {6, "Pulpen Gel Hitam", "PG-006", 2, 25000, 36000, true, {3}, {{"1", 0}, {"2", -2}}},
+        {7, "Jasa Pengiriman Kota", "JP-007", 5, 0, 25000, false, {4}, {}, 0, 0, false},
+        {8, "Jasa Instalasi", "JI-008", 5, 0, 150000, false, {4}, {}, 0, 1, false},
+        {9, "Minyak Goreng 2L", "MG-009", 4, 28000, 34000, true, {}, {{"1", 5}, {"2", 0}}, 0, 0, true, true},
+        {10, "Gula Pasir 1kg", "GP-010", 3, 13000, 16500, true, {}, {{"1", 150}, {"2", 60.5}}, 1, 4, true, false, true},
+        {11, "Paket Sarapan", "PS-011", 1, 0, 95000, false, {5, 1}, {}, 0, 1, false, false, false, true},
+        {12, "Paket Alat Tulis Sekolah", "PA-012", 1, 0, 85000, false, {5, 3}, {}, 0, 0, false},
+    };
+    for (const SeedProduct& product : products)
+        store.insert("products", productObject(product));
+
+    // The two bundles: their component products and the costs they carry.
+    store.update("products", 11,
+                 QJsonObject{{"is_bundle", true},
+                             {"bundle_items", QJsonArray{QJsonObject{{"id", 1101}, {"product_id", 1}, {"quantity", 1}},
+                                                         QJsonObject{{"id", 1102}, {"product_id", 3}, {"quantity", 2}}}},
+                             {"bundle_costs", QJsonArray{QJsonObject{{"id", 1103}, {"account_id", kAccountShipping}, {"amount", 5000}}}}});
+    store.update("products", 12,
+                 QJsonObject{{"is_bundle", true},
+                             {"bundle_items", QJsonArray{QJsonObject{{"id", 1201}, {"product_id", 5}, {"quantity", 1}},
+                                                         QJsonObject{{"id", 1202}, {"product_id", 6}, {"quantity", 1}}}}});
+
+    for (const qint64 id : {1, 11})
+        store.insert("product_images", QJsonObject{{"id", id}, {"png", kTinyPng}});
+
+    struct Row {
+        qint64 productID;
+        const char* number;
+        const char* status;
+        int type;
+        const char* typeName;
+        const char* quantity;
+        const char* date;
+    };
+    const Row rows[] = {
+        {1, "INV/00012", "paid", 1, "Sales Invoice", "2", "05/01/2024"},
+        {1, "PI/00004", "open", 9, "Purchase Invoice", "24", "02/01/2024"},
+        {1, "INV/00015", "partial", 1, "Sales Invoice", "1", "05/01/2024"},
+        {3, "INV/00013", "overdue", 1, "Sales Invoice", "10", "12/02/2024"},
+        {10, "INV/00014", "paid", 1, "Sales Invoice", "3", "20/02/2024"},
+        {10, "PI/00005", "paid", 9, "Purchase Invoice", "50", "01/02/2024"},
+    };
+    qint64 id = 7000;
+    for (const Row& row : rows) {
+        store.insert("product_transactions", QJsonObject{{"id", ++id},
+                                                         {"product_id", row.productID},
+                                                         {"transaction_no", row.number},
+                                                         {"status", row.status},
+                                                         {"transaction_type_id", QString::number(row.type)},
+                                                         {"type", row.typeName},
+                                                         {"quantity", row.quantity},
+                                                         {"transaction_date", row.date}});
+    }
+}
+
+void seedPersons(DemoStore& store)
+{
+    if (store.find("persons", 201))
+        return;
+    struct Person {
+        qint64 id;
+        const char* type;
+        const char* name;
+        const char* company;
+        const char* email;
+        const char* phone;
+        double balance;
+        qint64 termID;
+        bool hasTransactions;
+    };
+    const Person persons[] = {
+        {201, "customer", "Budi Santoso", "Toko Budi", "budi@pelanggan.test", "0812-1111-2222", 1250000, 3, true},
+        {202, "customer", "Siti Rahma", "Warung Siti", "siti@pelanggan.test", "0813-2222-3333", 0, 2, false},
+        {203, "customer", "PT Maju Jaya", "PT Maju Jaya", "keuangan@majujaya.test", "021-555-0303", 8750000, 4, true},
+        {204, "customer", "Andi Wijaya", "", "", "", 0, 1, false},
+        {205, "vendor", "CV Sumber Kopi", "CV Sumber Kopi", "order@sumberkopi.test", "022-555-0404", 3200000, 3, true},
+        {206, "vendor", "PT Kertas Nusantara", "PT Kertas Nusantara", "sales@kertas.test", "021-555-0505", 0, 4, false},
+        {207, "vendor", "UD Gula Manis", "UD Gula Manis", "", "0815-5555-6666", 650000, 2, false},
+    };
+    for (const Person& person : persons) {
+        store.insert("persons", QJsonObject{
+                                    {"id", person.id},
+                                    {"people_type", person.type},
+                                    {"display_name", person.name},
+                                    {"associate_company", person.company},
+                                    {"address", QString("Jl. Contoh %1, Jakarta").arg(person.id)},
+                                    {"billing_address", QString("Jl. Tagihan %1, Jakarta").arg(person.id)},
+                                    {"tax_no", person.hasTransactions ? QJsonValue("01.234.567.8-901.000") : QJsonValue(QJsonValue::Null)},
+                                    {"email", person.email},
+                                    {"phone", person.phone},
+                                    {"dodive", QJsonValue::Null},
+                                    {"fax", QJsonValue::Null},
+                                    {"balance", person.balance},
+                                    {"term_id", person.termID},
+                                    {"ar_account_id", kAccountReceivable},
+                                    {"ap_account_id", kAccountPayable},
+                                    {"disable_max_credit_limit", person.id != 203},
+                                    {"max_credit_limit", person.id == 203 ? QJsonValue(10000000) : QJsonValue(QJsonValue::Null)},
+                                    {"opening_balance", person.id == 203 ? QJsonValue(2500000) : QJsonValue(QJsonValue::Null)},
+                                    {"archive", false},
+                                    {"has_transactions", person.hasTransactions},
+                                });
+    }
+
+    struct Row {
+        qint64 personID;
+        qint64 documentID;
+        const char* number;
+        int type;
+        const char* typeName;
+        int status;
+        double amount;
+        double remaining;
+        const char* date;
+        const char* due;
+    };
+    const Row rows[] = {
+        {201, 3101, "INV/00012", 1, "Sales Invoice", 3, 130000, 0, "05/01/2024", "04/02/2024"},
+        {201, 3102, "INV/00015", 1, "Sales Invoice", 4, 1500000, 1250000, "05/01/2024", "04/02/2024"},
+        {203, 3103, "INV/00013", 1, "Sales Invoice", 5, 8750000, 8750000, "12/02/2024", "12/04/2024"},
+        {205, 3104, "PI/00004", 9, "Purchase Invoice", 1, 3200000, 3200000, "02/01/2024", "01/02/2024"},
+    };
+    qint64 id = 8000;
+    for (const Row& row : rows) {
+        store.insert("person_transactions",
+                     QJsonObject{{"id", ++id},
+                                 {"person_id", row.personID},
+                                 {"transaction", QJsonObject{{"id", row.documentID},
+                                                             {"transaction_no", row.number},
+                                                             {"transaction_type_id", row.type}}},
+                                 {"type", row.typeName},
+                                 {"transaction_status", QJsonObject{{"id", row.status}}},
+                                 {"amount", rupiah(row.amount)},
+                                 {"remaining_currency_format", rupiah(row.remaining)},
+                                 {"description", QString("%1 %2").arg(row.typeName, row.number)},
+                                 {"transaction_date", row.date},
+                                 {"due_date", row.due}});
+    }
+}
+
+}  // namespace
+
+void seedCatalogue(DemoStore& store)
+{
+    seedUnits(store);
+    seedAccounts(store);
+    seedTaxes(store);
+    seedTaggings(store);
+    seedWarehouses(store);
+    seedTerms(store);
+    seedProducts(store);
+    seedPersons(store);
+}
+
+QString rupiah(double amount)
+{
+    const bool negative = amount < 0;
+    const qint64 cents = qint64(std::llround(std::fabs(amount) * 100));
+    QString whole = QString::number(cents / 100);
+    for (int i = int(whole.size()) - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char('.'));
+    return QString("%1Rp. %2,%3").arg(negative ? "-" : "", whole).arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', 16);
+}
+
+QJsonValue accountOrNull(const DemoStore& store, qint64 accountID)
+{
+    auto account = store.find("accounts", accountID);
+    if (!account)
+        return QJsonValue::Null;
+    account->remove("lookup_kinds");
+    return *account;
+}
+
+QJsonObject taxJson(const DemoStore& store, qint64 taxID)
+{
+    const auto tax = store.find("taxes", taxID);
+    if (!tax)
+        return QJsonObject();
+    QJsonArray children;
+    for (const QJsonValue& childID : tax->value("children_ids").toArray()) {
+        if (childID.toInteger() != taxID)
+            children.append(taxJson(store, childID.toInteger()));
+    }
+    return QJsonObject{
+        {"id", tax->value("id")},
+        {"name", tax->value("name")},
+        {"rate", tax->value("rate")},
+        {"compound", tax->value("compound").toBool()},
+        {"children", children},
+    };
+}
+
+QJsonValue termOrNull(const DemoStore& store, qint64 termID)
+{
+    const auto term = store.find("terms", termID);
+    return term ? QJsonValue(*term) : QJsonValue(QJsonValue::Null);
+}
+
+QByteArray pngSignature()
+{
+    return QByteArray("\x89PNG\r\n\x1a\n", 8);
+}
+
+QString text(const httplib::Request& req, const char* name)
+{
+    return QString::fromStdString(req.get_param_value(name));
+}
+
+int intParam(const httplib::Request& req, const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = text(req, name).toInt(&ok);
+    return ok ? value : fallback;
+}
+
+}  // namespace catalogue

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "demo_store.h"
+
+#include <httplib.h>
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The demo company's catalogue and contacts, shared by the catalogue and contact routes:
+// the seed and the small renderings both need.
+namespace catalogue {
+
+// Accounts of the seeded chart that other records point at.
+inline constexpr qint64 kAccountReceivable = 3;
+inline constexpr qint64 kAccountInventory = 4;
+inline constexpr qint64 kAccountPayable = 5;
+inline constexpr qint64 kAccountSales = 6;
+inline constexpr qint64 kAccountServices = 7;
+inline constexpr qint64 kAccountCostOfGoods = 8;
+inline constexpr qint64 kAccountShipping = 9;
+
+// Units, accounts, taxes, tags, product categories, warehouses, products with stock,
+// bundles and transactions, terms, customers and vendors with their transactions. Seeds
+// each collection once, whatever the order in which the route files are registered.
+void seedCatalogue(DemoStore& store);
+
+// "Rp. 1.234.567,50".
+QString rupiah(double amount);
+// A quantity as the service writes it: up to 16 significant digits, no trailing zeros.
+QString numberText(double value);
+
+// The account object of the answers ({"id", "name", "number", "category"}), or null.
+QJsonValue accountOrNull(const DemoStore& store, qint64 accountID);
+// The tax object of the answers, a tax group with its component taxes; {} when unknown.
+QJsonObject taxJson(const DemoStore& store, qint64 taxID);
+// The term object ({"id", "name", "longetivity"}), or null.
+QJsonValue termOrNull(const DemoStore& store, qint64 termID);
+
+// The eight bytes every PNG file starts with.
+QByteArray pngSignature();
+
+// A query parameter as text ("" when absent), and as an integer.
+QString text(const httplib::Request& req, const char* name);
+int intParam(const httplib::Request& req, const char* name, int fallback);
+
+}  // namespace catalogue

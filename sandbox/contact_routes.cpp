@@ -1,0 +1,294 @@
+#include "catalogue_seed.h"
+#include "sandbox_server.h"
+
+#include <QJsonArray>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+
+// Customers and vendors of the demo company ("persons"): lists, detail, transactions, create,
+// edit and delete, the defaults of a new contact, the company's default accounts and the person
+// look-up of the pickers.
+
+namespace {
+
+using catalogue::intParam;
+using catalogue::text;
+
+// "customer" for the customer paths, "vendor" for the vendor ones.
+QString typeOfWord(const std::string& word)
+{
+    return word.rfind("customer", 0) == 0 ? QStringLiteral("customer") : QStringLiteral("vendor");
+}
+
+QJsonValue valueOrNull(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    return value.isUndefined() ? QJsonValue(QJsonValue::Null) : value;
+}
+
+// A contact as the lists, the look-up and the create and edit answers send it.
+QJsonObject personRow(const DemoStore& store, const QJsonObject& person)
+{
+    const bool hasTransactions = person.value("has_transactions").toBool();
+    return QJsonObject{
+        {"id", person.value("id")},
+        {"people_type", person.value("people_type")},
+        {"display_name", person.value("display_name")},
+        {"associate_company", valueOrNull(person, "associate_company")},
+        {"address", valueOrNull(person, "address")},
+        {"billing_address", valueOrNull(person, "billing_address")},
+        {"tax_no", valueOrNull(person, "tax_no")},
+        {"email", valueOrNull(person, "email")},
+        {"phone", valueOrNull(person, "phone")},
+        {"dodive", valueOrNull(person, "dodive")},
+        {"fax", valueOrNull(person, "fax")},
+        {"balance", person.value("balance").toDouble()},
+        {"balance_currency_format", catalogue::rupiah(person.value("balance").toDouble())},
+        {"default_term", catalogue::termOrNull(store, person.value("term_id").toInteger())},
+        {"default_ar_account", catalogue::accountOrNull(store, person.value("ar_account_id").toInteger())},
+        {"default_ap_account", catalogue::accountOrNull(store, person.value("ap_account_id").toInteger())},
+        {"deletable", !hasTransactions},
+        {"archive", !hasTransactions && !person.value("archive").toBool()},
+        {"editable", true},
+        {"disable_max_credit_limit", person.value("disable_max_credit_limit").toBool()},
+        {"max_credit_limit", valueOrNull(person, "max_credit_limit")},
+        {"opening_balance", valueOrNull(person, "opening_balance")},
+    };
+}
+
+// The detail: the balance text is the opening balance.
+QJsonObject personDetail(const DemoStore& store, const QJsonObject& person)
+{
+    QJsonObject detail = personRow(store, person);
+    detail.insert("balance_currency_format", catalogue::rupiah(person.value("opening_balance").toDouble()));
+    return detail;
+}
+
+std::optional<QJsonObject> personOfType(const DemoStore& store, qint64 id, const QString& type)
+{
+    const auto person = store.find("persons", id);
+    if (!person || person->value("people_type").toString() != type)
+        return std::nullopt;
+    return person;
+}
+
+void notFound(httplib::Response& res, const QString& type)
+{
+    SandboxServer::sendJson(res, QJsonObject{{"errors", (type == "customer" ? "Customer" : "Vendor") + QString(" not found")}},
+                            404);
+}
+
+qint64 idOrZero(const QJsonValue& value)
+{
+    const qint64 id = value.toInteger(0);
+    return id > 0 ? id : 0;
+}
+
+// Applies a contact body to the stored form; the keys a body leaves out keep their value.
+QStringList applyPersonBody(const DemoStore& store, QJsonObject& person, const QJsonObject& body)
+{
+    QStringList problems;
+    if (body.contains("display_name") || !person.contains("display_name")) {
+        const QString name = body.value("display_name").toString().trimmed();
+        if (name.isEmpty())
+            problems << "Display name can't be blank";
+        person.insert("display_name", name);
+    }
+    for (const char* key : {"billing_address", "address", "email", "phone", "dodive"}) {
+        if (body.contains(key))
+            person.insert(key, body.value(key).isString() ? body.value(key) : QJsonValue(QJsonValue::Null));
+    }
+    const QString email = person.value("email").toString();
+    if (!email.isEmpty() && !email.contains('@'))
+        problems << "Email is invalid";
+    const auto account = [&store, &body](const char* key, qint64 fallback) {
+        const qint64 id = idOrZero(body.value(key));
+        return store.find("accounts", id) ? id : fallback;
+    };
+    if (body.contains("default_ar_account_id"))
+        person.insert("ar_account_id", account("default_ar_account_id", catalogue::kAccountReceivable));
+    if (body.contains("default_ap_account_id"))
+        person.insert("ap_account_id", account("default_ap_account_id", catalogue::kAccountPayable));
+    if (body.contains("term_id")) {
+        const qint64 termID = idOrZero(body.value("term_id"));
+        person.insert("term_id", store.find("terms", termID) ? termID : 0);
+    }
+    if (body.contains("source"))
+        person.insert("source", body.value("source"));
+    if (body.contains("disable_max_credit_limit"))
+        person.insert("disable_max_credit_limit", body.value("disable_max_credit_limit").toBool());
+    for (const char* key : {"max_credit_limit", "opening_balance"}) {
+        if (!body.contains(key))
+            continue;
+        const QJsonValue value = body.value(key);
+        if (!value.isNull() && !value.isDouble())
+            problems << QString("%1 is not a number").arg(key);
+        else if (value.isDouble() && value.toDouble() < 0)
+            problems << QString("%1 must be greater than or equal to 0").arg(key);
+        person.insert(key, value);
+    }
+    return problems;
+}
+
+qint64 activeCompanyID(DemoStore& store, const httplib::Request& req)
+{
+    const QString header = QString::fromStdString(req.get_header_value("Authorization"));
+    const QString token = header.startsWith("Bearer ") ? header.mid(7) : QString();
+    for (const QJsonValue& session : store.all("sessions")) {
+        if (token.isEmpty() || session["token"].toString() != token)
+            continue;
+        if (const auto user = store.find("users", session["user_id"].toInteger()))
+            return user->value("company_id").toInteger();
+    }
+    return 11;
+}
+
+}  // namespace
+
+void registerContactRoutes(SandboxServer& server)
+{
+    catalogue::seedCatalogue(server.store());
+    DemoStore& store = server.store();
+
+    // Lists: "customers" or "vendors", searched by "key", ordered by name.
+    server.route("GET", R"(v1/(customers|vendors))", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QString type = typeOfWord(req.matches[1].str());
+        const QString keyword = text(req, "key").trimmed();
+        const bool descending = text(req, "sort_order").compare("desc", Qt::CaseInsensitive) == 0;
+        QList<QJsonObject> persons;
+        for (const QJsonValue& value : store.all("persons")) {
+            const QJsonObject person = value.toObject();
+            if (person.value("people_type").toString() != type)
+                continue;
+            if (!keyword.isEmpty() && !person.value("display_name").toString().contains(keyword, Qt::CaseInsensitive) &&
+                !person.value("email").toString().contains(keyword, Qt::CaseInsensitive))
+                continue;
+            persons.append(person);
+        }
+        std::stable_sort(persons.begin(), persons.end(), [descending](const QJsonObject& a, const QJsonObject& b) {
+            const int order = a["display_name"].toString().compare(b["display_name"].toString(), Qt::CaseInsensitive);
+            return descending ? order > 0 : order < 0;
+        });
+        QJsonArray rows;
+        for (const QJsonObject& person : persons)
+            rows.append(personRow(store, person));
+        QJsonObject answer = DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "page_size", 10), type + "s");
+        answer.insert("show_total", true);
+        SandboxServer::sendJson(res, answer);
+    });
+
+    server.route("GET", R"(v1/(customers|vendors)/new)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QString type = typeOfWord(req.matches[1].str());
+        // The defaults of a new contact spell the receivable key in full.
+        SandboxServer::sendJson(
+            res, QJsonObject{{type, QJsonObject{
+                                        {"default_account_receivable", catalogue::accountOrNull(store, catalogue::kAccountReceivable)},
+                                        {"default_account_payable", catalogue::accountOrNull(store, catalogue::kAccountPayable)},
+                                        {"default_payment_term", catalogue::termOrNull(store, 3)},
+                                    }}});
+    });
+
+    server.route("GET", R"(v1/(customers|vendors)/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QString type = typeOfWord(req.matches[1].str());
+        const auto person = personOfType(store, std::stoll(req.matches[2].str()), type);
+        if (!person)
+            return notFound(res, type);
+        SandboxServer::sendJson(res, QJsonObject{{type, personDetail(store, *person)},
+                                                 {"show_" + type + "_transactions", person->value("has_transactions").toBool()}});
+    });
+
+    server.route("POST", R"(v1/(customers|vendors))", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QString type = typeOfWord(req.matches[1].str());
+        QJsonObject person{
+            {"people_type", type},
+            {"balance", 0},
+            {"term_id", 0},
+            {"ar_account_id", catalogue::kAccountReceivable},
+            {"ap_account_id", catalogue::kAccountPayable},
+            {"disable_max_credit_limit", true},
+            {"archive", false},
+            {"has_transactions", false},
+        };
+        const QStringList problems = applyPersonBody(store, person, SandboxServer::requestJson(req).value(type).toObject());
+        if (!problems.isEmpty()) {
+            SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
+            return;
+        }
+        const QJsonObject stored = store.insert("persons", person);
+        SandboxServer::sendJson(res, QJsonObject{{type, personRow(store, stored)}}, 201);
+    });
+
+    server.route("PATCH", R"(v1/(customers|vendors)/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QString type = typeOfWord(req.matches[1].str());
+        const qint64 id = std::stoll(req.matches[2].str());
+        auto person = personOfType(store, id, type);
+        if (!person)
+            return notFound(res, type);
+        const QStringList problems = applyPersonBody(store, *person, SandboxServer::requestJson(req).value(type).toObject());
+        if (!problems.isEmpty()) {
+            SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
+            return;
+        }
+        const auto stored = store.update("persons", id, *person);
+        SandboxServer::sendJson(res, QJsonObject{{type, personRow(store, *stored)}});
+    });
+
+    server.route("DELETE", R"(v1/(customers|vendors)/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QString type = typeOfWord(req.matches[1].str());
+        const qint64 id = std::stoll(req.matches[2].str());
+        const auto person = personOfType(store, id, type);
+        if (!person)
+            return notFound(res, type);
+        if (person->value("has_transactions").toBool()) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Contact has transactions and cannot be deleted"}}, 422);
+            return;
+        }
+        store.remove("persons", id);
+        SandboxServer::sendJson(res, QJsonObject{{"message", "Contact deleted"}});
+    });
+
+    server.route("GET", R"(internal/persons/(\d+)/(customer|vendor)_transactions)",
+                 [&store](const httplib::Request& req, httplib::Response& res) {
+                     const qint64 id = std::stoll(req.matches[1].str());
+                     const QString type = typeOfWord(req.matches[2].str());
+                     if (!personOfType(store, id, type))
+                         return notFound(res, type);
+                     QJsonArray rows;
+                     for (const QJsonValue& value : store.all("person_transactions")) {
+                         if (value["person_id"].toInteger() != id)
+                             continue;
+                         QJsonObject row = value.toObject();
+                         row.remove("person_id");
+                         rows.append(row);
+                     }
+                     SandboxServer::sendJson(res, QJsonObject{{type, QJsonObject{{"id", id}, {"transactions", rows}}}});
+                 });
+
+    // The selected company with its default accounts (the company answer spells the receivable
+    // key with "receiveable").
+    server.route("GET", R"(v1/companies/active)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto company = store.find("companies", activeCompanyID(store, req));
+        SandboxServer::sendJson(
+            res, QJsonObject{{"company", company ? QJsonValue(*company) : QJsonValue(QJsonObject())},
+                             {"default_accounts",
+                              QJsonObject{{"default_account_receiveable", catalogue::accountOrNull(store, catalogue::kAccountReceivable)},
+                                          {"default_account_payable", catalogue::accountOrNull(store, catalogue::kAccountPayable)}}}});
+    });
+
+    // The person look-up: "type" all, customer or vendor; "q" on the name.
+    server.route("GET", R"(internal/select2_resources/get_person)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QString type = text(req, "type");
+        QJsonArray rows;
+        for (const QJsonValue& value : store.all("persons")) {
+            const QJsonObject person = value.toObject();
+            if (type != "all" && person.value("people_type").toString() != type)
+                continue;
+            if (!person.value("display_name").toString().contains(text(req, "q").trimmed(), Qt::CaseInsensitive))
+                continue;
+            rows.append(personRow(store, person));
+        }
+        SandboxServer::sendJson(res, DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "size", 10), "data"));
+    });
+}

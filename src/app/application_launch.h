@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+// What the start of the process restores from the stored preferences, in this order: the secure
+// store's secret, a PIN that an older release kept in plain, the interface language, and the
+// push-notification defaults.
+namespace ApplicationLaunch {
+
+// `preferredLanguages` are the device's preferred languages, first the most preferred ("id-ID").
+void restorePreferences(const QStringList& preferredLanguages);
+
+// The language code the launch applies: the stored one, else the first preferred language cut
+// at its first "-".
+QString launchLanguage(const QStringList& preferredLanguages);
+
+}  // namespace ApplicationLaunch

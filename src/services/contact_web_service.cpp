@@ -1,0 +1,158 @@
+#include "services/contact_web_service.h"
+
+#include "models/account.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "services/contact_service.h"
+#include "session/term.h"
+#include "utils/nsdictionary_ext.h"
+
+namespace {
+
+// The answer key of one contact: "customer" (1), "vendor" (2), "" for any other type.
+QString singularKey(qint64 type)
+{
+    if (type == ContactTypeCustomer)
+        return QStringLiteral("customer");
+    if (type == ContactTypeVendor)
+        return QStringLiteral("vendor");
+    return QStringLiteral("");
+}
+
+QString pluralKey(qint64 type)
+{
+    if (type == ContactTypeCustomer)
+        return QStringLiteral("customers");
+    if (type == ContactTypeVendor)
+        return QStringLiteral("vendors");
+    return QStringLiteral("");
+}
+
+QString showTransactionsKey(qint64 type)
+{
+    if (type == ContactTypeCustomer)
+        return QStringLiteral("show_customer_transactions");
+    if (type == ContactTypeVendor)
+        return QStringLiteral("show_vendor_transactions");
+    return QStringLiteral("");
+}
+
+QJsonObject objectForKey(const QJsonObject& answer, const QString& key)
+{
+    return NSDictionaryExt::dictionaryValueForKey(answer, key).toObject();
+}
+
+std::shared_ptr<Contact> orNewContact(const std::shared_ptr<Contact>& contact)
+{
+    return contact ? contact : std::make_shared<Contact>();
+}
+
+}  // namespace
+
+void ContactWebService::getContactsWithType(qint64 contactType, const QString& keyword, qint64 page,
+                                            ContactsBlock onSuccess, FailureBlock onFailure) const
+{
+    const ContactService endpoint = ContactService::getContactWithType(contactType, keyword, page);
+    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+            [contactType, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                const QString key = pluralKey(contactType);
+                const QList<std::shared_ptr<Contact>> contacts =
+                    key.isEmpty() ? QList<std::shared_ptr<Contact>>()
+                                  : Contact::initWithArray(answer.value(key), contactType);
+                if (onSuccess)
+                    onSuccess(contacts, NSDictionaryExt::boolValueForKey(answer, QStringLiteral("show_total")));
+            },
+            std::move(onFailure));
+}
+
+void ContactWebService::getContactDetailWithCustomer(const std::shared_ptr<Contact>& given,
+                                                     ContactDetailBlock onSuccess, FailureBlock onFailure) const
+{
+    const std::shared_ptr<Contact> contact = orNewContact(given);
+    const qint64 type = contact->type;
+    const ContactService endpoint = ContactService::getContactDetailWithCustomer(type, contact->ID);
+    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+            [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                const QString key = singularKey(type);
+                const QJsonObject detail = key.isEmpty() ? QJsonObject() : objectForKey(answer, key);
+                const bool show = !key.isEmpty() && NSDictionaryExt::boolValueForKey(answer, showTransactionsKey(type));
+                contact->setDetailWithDictionary(detail);
+                if (onSuccess)
+                    onSuccess(contact, show);
+            },
+            std::move(onFailure));
+}
+
+void ContactWebService::deleteContactWithCustomer(const std::shared_ptr<Contact>& given, ContactBlock onSuccess,
+                                                  FailureBlock onFailure) const
+{
+    const std::shared_ptr<Contact> contact = orNewContact(given);
+    const ContactService endpoint = ContactService::deleteContactWithCustomer(contact->type, contact->ID);
+    requestAnswer(jwtManager(), Method::Delete, endpoint.path(), endpoint.body(),
+                  [contact, onSuccess = std::move(onSuccess)](const QJsonValue&) {
+                      if (onSuccess)
+                          onSuccess(contact);
+                  },
+                  std::move(onFailure));
+}
+
+void ContactWebService::getDefaultContactForActiveCompanyOnSuccess(DefaultAccountsBlock onSuccess,
+                                                                   FailureBlock onFailure) const
+{
+    const ContactService endpoint = ContactService::getDefaultContactForActiveCompany();
+    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+            [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                const QJsonObject defaults = objectForKey(answer, QStringLiteral("default_accounts"));
+                const auto receivable = Account::initWithDictionary(ContactService::defaultAccountReceivable(defaults));
+                const auto payable = Account::initWithDictionary(ContactService::defaultAccountPayable(defaults));
+                if (onSuccess)
+                    onSuccess(receivable, payable);
+            },
+            std::move(onFailure));
+}
+
+void ContactWebService::getDefaultContactDataWithContactType(qint64 contactType, DefaultContactBlock onSuccess,
+                                                             FailureBlock onFailure) const
+{
+    const ContactService endpoint = ContactService::getDefaultContactDataWithContactType(contactType);
+    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+            [contactType, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                const QString key = singularKey(contactType);
+                const QJsonObject defaults = key.isEmpty() ? QJsonObject() : objectForKey(answer, key);
+                const auto receivable = Account::initWithDictionary(ContactService::defaultAccountReceivable(defaults));
+                const auto payable = Account::initWithDictionary(ContactService::defaultAccountPayable(defaults));
+                const auto term = Term::initWithDictionary(objectForKey(defaults, QStringLiteral("default_payment_term")));
+                if (onSuccess)
+                    onSuccess(receivable, payable, term);
+            },
+            std::move(onFailure));
+}
+
+void ContactWebService::createContactWithContact(const std::shared_ptr<Contact>& contact, ContactBlock onSuccess,
+                                                 FailureBlock onFailure) const
+{
+    saveContact(false, contact, std::move(onSuccess), std::move(onFailure));
+}
+
+void ContactWebService::updateContactWithContact(const std::shared_ptr<Contact>& contact, ContactBlock onSuccess,
+                                                 FailureBlock onFailure) const
+{
+    saveContact(true, contact, std::move(onSuccess), std::move(onFailure));
+}
+
+void ContactWebService::saveContact(bool isUpdate, const std::shared_ptr<Contact>& given, ContactBlock onSuccess,
+                                    FailureBlock onFailure) const
+{
+    const std::shared_ptr<Contact> contact = orNewContact(given);
+    const qint64 type = contact->type;
+    const ContactService endpoint = isUpdate ? ContactService::updateContactWithContact(contact)
+                                             : ContactService::createContactWithContact(contact);
+    request(jwtManager(), isUpdate ? Method::Patch : Method::Post, endpoint.path(), endpoint.body(),
+            [type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                const QString key = singularKey(type);
+                const QJsonObject saved = key.isEmpty() ? QJsonObject() : objectForKey(answer, key);
+                if (onSuccess)
+                    onSuccess(Contact::initWithDictionary(saved, type));
+            },
+            std::move(onFailure));
+}

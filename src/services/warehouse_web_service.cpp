@@ -1,0 +1,35 @@
+#include "services/warehouse_web_service.h"
+
+#include "models/warehouse.h"
+#include "utils/constants_page_size.h"
+#include "utils/nsdictionary_ext.h"
+
+void WarehouseWebService::getWarehousesOnPage(qint64 page, WarehousesBlock onSuccess, FailureBlock onFailure) const
+{
+    const QJsonObject params{
+        {QStringLiteral("page"), page},
+        {QStringLiteral("page_size"), kItemPerPage * 10},
+        {QStringLiteral("sort_order"), QStringLiteral("asc")},
+    };
+    request(jwtManager(), Method::Get, QStringLiteral("v1/warehouses"), params,
+            [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                if (onSuccess)
+                    onSuccess(Warehouse::initWithArray(answer.value(QStringLiteral("warehouses"))));
+            },
+            std::move(onFailure));
+}
+
+void WarehouseWebService::getWarehouseDetailWithWarehouse(const std::shared_ptr<Warehouse>& given,
+                                                          WarehouseBlock onSuccess, FailureBlock onFailure) const
+{
+    const std::shared_ptr<Warehouse> warehouse = given ? given : std::make_shared<Warehouse>();
+    const QString path =
+        QStringLiteral("v1/warehouses/") + QString::number(NSDictionaryExt::integerReading(warehouse->ID));
+    request(jwtManager(), Method::Get, path, std::nullopt,
+            [warehouse, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                warehouse->setupDetailWithDictionary(answer.value(QStringLiteral("warehouse")).toObject());
+                if (onSuccess)
+                    onSuccess(warehouse);
+            },
+            std::move(onFailure));
+}

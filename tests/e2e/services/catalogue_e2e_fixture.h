@@ -1,0 +1,125 @@
+#pragma once
+
+// The catalogue and contact requests against the sandbox's demo company: signed in as the demo
+// owner, in the flavour of the test's parameter.
+#include "services_e2e_fixture.h"
+
+#include "platform/user_defaults.h"
+#include "services/helper.h"
+#include "utils/language_util.h"
+#include "utils/preference_keys.h"
+
+#include <httplib.h>
+
+#include <QJsonDocument>
+
+#include <functional>
+
+// The verb a view model picks for an endpoint case.
+enum class Verb { Get, Post, Patch, Delete };
+
+inline const char* methodOf(Verb verb)
+{
+    switch (verb) {
+    case Verb::Get:
+        return "GET";
+    case Verb::Post:
+        return "POST";
+    case Verb::Patch:
+        return "PATCH";
+    case Verb::Delete:
+        return "DELETE";
+    }
+    return "";
+}
+
+// An onSuccess block of any shape that only counts its calls.
+inline auto counted(WebOutcome& outcome)
+{
+    return [&outcome](auto&&...) { ++outcome.successes; };
+}
+
+class CatalogueE2E : public ServicesE2E {
+protected:
+    // "staging" or "production"; signs the demo owner in.
+    void start(const QString& flavour)
+    {
+        setFlavour(flavour);
+        production = Helper::isBuildProduction();
+        user = signInDemoUser();
+        ASSERT_TRUE(user);
+    }
+
+    // The path as the sandbox sees a signed-in request.
+    QString servicePath(const QString& path) const
+    {
+        return (production ? "/jwt/" : "/") + Helper::getBaseCore() + path;
+    }
+
+    // Sends through the newer layer and waits for the one callback.
+    NetworkOutcome send(Verb verb, const Endpoint& endpoint)
+    {
+        NetworkOutcome outcome;
+        switch (verb) {
+        case Verb::Get:
+            NetworkService::shared().get(endpoint, outcome.success(), outcome.failure());
+            break;
+        case Verb::Post:
+            NetworkService::shared().post(endpoint, outcome.success(), outcome.failure());
+            break;
+        case Verb::Patch:
+            NetworkService::shared().patch(endpoint, outcome.success(), outcome.failure());
+            break;
+        case Verb::Delete:
+            NetworkService::shared().deleteResource(endpoint, outcome.success(), outcome.failure());
+            break;
+        }
+        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
+        EXPECT_EQ(outcome.calls(), 1);
+        return outcome;
+    }
+
+    // The headers of the newer layer's signed-in set, as the sandbox logs them.
+    void expectNewerHeaders(const QJsonObject& headers, const std::string& label) const
+    {
+        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << label;
+        EXPECT_EQ(headers["x-lekora-locale"].toString(), Helper::getPreferredLanguage()) << label;
+        EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey()
+                                                           : platform::UserDefaults::standard().stringForKey(kCheckSum))
+            << label;
+        EXPECT_FALSE(headers["apikey"].toString().isEmpty()) << label;
+    }
+
+    // The headers of the older layer's signed-in manager.
+    void expectOlderHeaders(const QJsonObject& headers, const std::string& label) const
+    {
+        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << label;
+        EXPECT_EQ(headers["x-lekora-locale"].toString(), LanguageUtil::currentLanguage()) << label;
+        EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey()
+                                                           : platform::UserDefaults::standard().stringForKey(kCheckSum))
+            << label;
+    }
+
+    // A JSON answer of the sandbox fetched directly (for checking its state after a change).
+    QJsonValue fetch(const QString& path, int* status = nullptr) const
+    {
+        httplib::Client client("127.0.0.1", sandbox.port());
+        const auto res = client.Get(("/" + Helper::getBaseCore() + path).toStdString());
+        if (status)
+            *status = res ? res->status : 0;
+        return res ? QJsonValue(QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object()) : QJsonValue();
+    }
+
+    bool production = false;
+    std::shared_ptr<User> user;
+};
+
+// The same, with the flavour as the test's parameter.
+class FlavouredCatalogueE2E : public CatalogueE2E, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        CatalogueE2E::SetUp();
+        start(QString::fromLatin1(GetParam()));
+    }
+};

@@ -1,0 +1,55 @@
+#include "app/application_launch.h"
+
+#include "platform/localization.h"
+#include "platform/secure_store.h"
+#include "platform/user_defaults.h"
+#include "utils/language_util.h"
+#include "utils/preference_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class ApplicationLaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Localization::shared().setCurrentLanguage(QString()); }
+    void TearDown() override { platform::Localization::shared().setCurrentLanguage(QString()); }
+    platform::UserDefaults& defaults = platform::UserDefaults::standard();
+};
+}  // namespace
+
+TEST_F(ApplicationLaunchTest, FirstLaunchFollowsTheDeviceAndWritesThePushDefaults)
+{
+    ApplicationLaunch::restorePreferences({"id-ID", "en-US"});
+    EXPECT_EQ(LanguageUtil::currentLanguage(), "id");
+    EXPECT_EQ(defaults.stringForKey(kUserDefaultLanguage), "id");
+    EXPECT_FALSE(defaults.boolForKey(kViewWalkthrough));
+    EXPECT_FALSE(platform::SecureStore::standard().stringForKey(kUserPrefKeyPin).has_value());
+    EXPECT_TRUE(defaults.boolForKey(kUserPrefKeyPushNotificationSound));
+    EXPECT_TRUE(defaults.boolForKey(kUserPrefKeyPushNotificationVibrate));
+}
+
+TEST_F(ApplicationLaunchTest, StoredChoicesWin)
+{
+    defaults.setObject("en", kUserDefaultLanguage);
+    defaults.setObject(false, kUserPrefKeyPushNotificationSound);
+    ApplicationLaunch::restorePreferences({"id-ID"});
+    EXPECT_EQ(LanguageUtil::currentLanguage(), "en");
+    EXPECT_FALSE(defaults.boolForKey(kUserPrefKeyPushNotificationSound));
+    EXPECT_TRUE(defaults.boolForKey(kUserPrefKeyPushNotificationVibrate));
+
+    defaults.setObject("", kUserDefaultLanguage);  // an empty choice counts as none
+    EXPECT_EQ(ApplicationLaunch::launchLanguage({"fr-CA"}), "fr");
+    EXPECT_EQ(ApplicationLaunch::launchLanguage({}), "");
+}
+
+TEST_F(ApplicationLaunchTest, APlainPinFromAnOlderReleaseIsSealed)
+{
+    defaults.setObject("1234", kUserPrefKeyPin);
+    ApplicationLaunch::restorePreferences({"en"});
+    EXPECT_EQ(platform::SecureStore::standard().stringForKey(kUserPrefKeyPin), QString("1234"));
+    EXPECT_NE(defaults.stringForKey(kUserPrefKeyPin), "1234");  // no longer in the clear
+
+    // A second launch leaves the sealed PIN as it is.
+    ApplicationLaunch::restorePreferences({"en"});
+    EXPECT_EQ(platform::SecureStore::standard().stringForKey(kUserPrefKeyPin), QString("1234"));
+}
