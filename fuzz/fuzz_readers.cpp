@@ -3,6 +3,7 @@
 #include "platform/app_paths.h"
 #include "session/realm_util.h"
 #include "models/account.h"
+#include "models/account_overview.h"
 #include "models/contact.h"
 #include "models/dashboard.h"
 #include "models/dashboard_expense.h"
@@ -185,6 +186,8 @@ void readAll(const QJsonValue& value)
     Account::accountWithID(NSDictionaryExt::integerValueForKey(object, QStringLiteral("id")), roots);
     AccountTotal::initWithArray(value);
     AccountTotal::initWithCashFlowV2SummaryDictionary(object);
+    AccountOverview::initWithDictionary(NSDictionaryExt::dictionaryValueForKey(object, QStringLiteral("overview")).toObject());
+    AccountOverview::initWithDictionary(object);
 
     for (const auto& contact : Contact::initWithArray(value, ContactTypeCustomer)) {
         contact->setDetailWithDictionary(object);

@@ -1,8 +1,126 @@
 #include "sandbox_server.h"
 
-// The companies of the signed-in account.
+#include <QString>
+
+#include <algorithm>
+#include <utility>
+
+// The companies of the signed-in account: detail, profile update and the company switch.
+//
+// Collections: "companies" (seeded with the demo account's companies by the user routes; the
+// demo company gets its bank detail and shipping accounts here), read with "currencies",
+// "terms" and "accounts" to link what an update names by identifier.
+
+namespace {
+
+// Request members whose answer member has another name.
+const std::pair<const char*, const char*> kRenamed[] = {
+    {"defult_delivery_slip_message", "default_delivery_slip_message"},
+    {"defult_invoice_message", "default_invoice_message"},
+    {"defult_purchase_order_message", "default_purchase_order_message"},
+};
+
+// Request members stored under the same name.
+const char* const kSameName[] = {
+    "address", "company_email", "company_tax_number", "company_website", "currency_format_view", "fax", "industry",
+    "name", "phone", "shipping_address", "deposit_purchase", "deposit_sale", "disable_sell_on_no_product",
+    "discount_lines_sale", "discount_lines_purchase", "discount_purchase", "discount_sale",
+    "enable_monthly_performance_email", "has_purchase_with_discount_lines", "has_sale_with_discount_lines",
+    "product_category", "product_image", "shipping_purchase", "shipping_sale", "show_logo_report", "show_stock", "tag",
+    "total_accounts", "use_multi_currency", "use_profit_margin", "use_tax_inclusive",
+};
+
+QJsonObject shippingAccount(const DemoStore& store, qint64 id)
+{
+    const auto account = store.find("accounts", id);
+    if (!account)
+        return QJsonObject();
+    return QJsonObject{{"id", id}, {"name", account->value("name")}, {"number", account->value("number")}};
+}
+
+void seed(DemoStore& store)
+{
+    const auto company = store.find("companies", 11);
+    if (!company || company->contains("company_bank_detail"))
+        return;
+    store.update("companies", 11,
+                 QJsonObject{
+                     {"company_bank_detail", QJsonObject{{"id", 1},
+                                                         {"account_name", "PT Lekora Demo"},
+                                                         {"account_number", "1234567890"},
+                                                         {"bank_name", "Bank BCA"},
+                                                         {"bank_branch", "KCU Thamrin"},
+                                                         {"bank_address", "Jl. MH Thamrin 1, Jakarta"},
+                                                         {"swift_code", "CENAIDJA"}}},
+                     {"sale_shipping_account", QJsonObject{{"id", 204}, {"name", "Ongkos Kirim Penjualan"},
+                                                           {"number", "4-40300"}}},
+                     {"purchase_shipping_account", QJsonObject{{"id", 222}, {"name", "Ongkos Kirim Pembelian"},
+                                                               {"number", "5-50300"}}},
+                 });
+    store.update("companies", 12, QJsonObject{{"company_bank_detail", QJsonValue::Null}});
+}
+
+// A linked record named by "<member>": the stored object, null for 0, unchanged when unknown.
+void link(const DemoStore& store, const QJsonObject& body, QJsonObject& changes, const char* member,
+          const char* answerKey, const QString& collection)
+{
+    if (!body.contains(QLatin1String(member)))
+        return;
+    const qint64 id = body.value(QLatin1String(member)).toInteger();
+    if (id <= 0) {
+        changes.insert(QLatin1String(answerKey), QJsonValue::Null);
+        return;
+    }
+    const QJsonObject record = collection == QLatin1String("accounts") ? shippingAccount(store, id)
+                                                                        : store.find(collection, id).value_or(QJsonObject());
+    if (!record.isEmpty())
+        changes.insert(QLatin1String(answerKey), record);
+}
+
+// What a profile update changes, in the answer's names; an error text for a refused update.
+QString changesOf(DemoStore& store, const QJsonObject& current, const QJsonObject& body, QJsonObject& changes)
+{
+    if (body.contains("name") && body.value("name").toString().trimmed().isEmpty())
+        return "Name can't be blank";
+    for (const char* key : kSameName) {
+        if (body.contains(QLatin1String(key)))
+            changes.insert(QLatin1String(key), body.value(QLatin1String(key)));
+    }
+    for (const auto& [request, answer] : kRenamed) {
+        if (body.contains(QLatin1String(request)))
+            changes.insert(QLatin1String(answer), body.value(QLatin1String(request)));
+    }
+    if (body.value("company_currency_id").toInteger() > 0)
+        link(store, body, changes, "company_currency_id", "currency", "currencies");
+    link(store, body, changes, "preferred_invoice_term_id", "preferred_invoice_term", "terms");
+    link(store, body, changes, "preferred_purchase_term_id", "preferred_purchase_term", "terms");
+    link(store, body, changes, "sale_shipping_account_id", "sale_shipping_account", "accounts");
+    link(store, body, changes, "purchase_shipping_account_id", "purchase_shipping_account", "accounts");
+
+    if (body.value("company_bank_detail_attributes").isObject()) {
+        QJsonObject bank = body.value("company_bank_detail_attributes").toObject();
+        const bool empty = std::all_of(bank.begin(), bank.end(), [](const QJsonValue& v) {
+            return v.isNull() || (v.isString() && v.toString().isEmpty()) || (v.isDouble() && v.toInteger() == 0);
+        });
+        if (!empty) {
+            qint64 id = bank.value("id").toInteger();
+            if (id <= 0) {
+                const qint64 existing = current.value("company_bank_detail").toObject().value("id").toInteger();
+                id = existing > 0 ? existing : current.value("id").toInteger() * 100 + 1;
+            }
+            bank.insert("id", id);
+            changes.insert("company_bank_detail", bank);
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
 void registerCompanyRoutes(SandboxServer& server)
 {
+    seed(server.store());
+
     server.route("GET", R"(v1/companies/(\d+))", [&server](const httplib::Request& req, httplib::Response& res) {
         const auto company = server.store().find("companies", std::stoll(req.matches[1].str()));
         if (!company) {
@@ -10,5 +128,46 @@ void registerCompanyRoutes(SandboxServer& server)
             return;
         }
         SandboxServer::sendJson(res, QJsonObject{{"company", *company}});
+    });
+
+    server.route("PATCH", R"(v1/companies/(\d+))", [&server](const httplib::Request& req, httplib::Response& res) {
+        const qint64 id = std::stoll(req.matches[1].str());
+        const auto company = server.store().find("companies", id);
+        if (!company) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);
+            return;
+        }
+        const QJsonValue body = SandboxServer::requestJson(req).value("company");
+        if (!body.isObject()) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "param is missing or the value is empty: company"}}, 400);
+            return;
+        }
+        QJsonObject changes;
+        const QString refused = changesOf(server.store(), *company, body.toObject(), changes);
+        if (!refused.isEmpty()) {
+            SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray{refused}}}, 422);
+            return;
+        }
+        const auto updated = server.store().update("companies", id, changes);
+        SandboxServer::sendJson(res, QJsonObject{{"company", updated.value_or(QJsonObject())}});
+    });
+
+    // Makes one of the account's companies the selected one and opens a new session for it.
+    server.route("POST", R"(v1/users/switch_company)", [&server](const httplib::Request& req, httplib::Response& res) {
+        const auto user = sandboxSessionUser(server.store(), req);
+        if (!user) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Unauthorized"}}, 401);
+            return;
+        }
+        bool ok = false;
+        const qint64 companyID = QString::fromStdString(req.get_param_value("company_id")).toLongLong(&ok);
+        if (!ok || !user->value("company_ids").toArray().contains(QJsonValue(companyID)) ||
+            !server.store().find("companies", companyID)) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);
+            return;
+        }
+        const auto switched = server.store().update("users", user->value("id").toInteger(),
+                                                    QJsonObject{{"company_id", companyID}});
+        SandboxServer::sendJson(res, QJsonObject{{"user", sandboxSignedInUser(server.store(), *switched)}});
     });
 }

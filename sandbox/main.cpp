@@ -52,6 +52,8 @@ int main(int argc, char* argv[])
     registerContactRoutes(server);
     registerReportRoutes(server);
     registerDashboardRoutes(server);
+    registerAccountRoutes(server);
+    registerLookupRoutes(server);
 
     if (port == 0) {
         if (server.bindToAnyPort() <= 0) {

@@ -77,3 +77,11 @@ void registerDashboardRoutes(SandboxServer& server);
 // The demo data of an area, seeded once into the store.
 void seedReports(DemoStore& store);
 void seedDashboard(DemoStore& store);
+
+void registerAccountRoutes(SandboxServer& server);
+void registerLookupRoutes(SandboxServer& server);
+
+// The account signed in with the request's bearer token; none without a valid session.
+std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req);
+// Opens a new session for the account: the "user" object of a sign-in or company-switch answer.
+QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user);

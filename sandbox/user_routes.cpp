@@ -187,6 +187,20 @@ void sendHtml(httplib::Response& res, const QString& html, int status = 200)
 
 }  // namespace
 
+QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user)
+{
+    return signedInUser(store, user);
+}
+
+std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req)
+{
+    const auto session = sessionWithToken(store, bearerToken(req));
+    if (!session)
+        return std::nullopt;
+    const auto opened = store.find("sessions", *session);
+    return opened ? store.find("users", opened->value("user_id").toInteger()) : std::nullopt;
+}
+
 void registerUserRoutes(SandboxServer& server)
 {
     seed(server.store());

@@ -1,18 +1,106 @@
 #include "services/company_web_service.h"
 
+#include "services/error_util.h"
+#include "services/lookup_resource.h"
 #include "session/company.h"
+#include "session/user.h"
+#include "utils/firebase_analytics_helper.h"
+#include "utils/helpers.h"
 #include "utils/nsdictionary_ext.h"
+
+namespace {
+
+QString companyPath(qint64 companyID)
+{
+    return QStringLiteral("v1/companies/") + QString::number(companyID);
+}
+
+// Imports the answer's "company" for `onSuccess`; a company that cannot be imported is a
+// malformed answer.
+void importCompany(const QJsonObject& answer, const CompanyWebService::CompanyBlock& onSuccess,
+                   const BaseWebService::FailureBlock& onFailure)
+{
+    const QJsonObject company = NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("company")).toObject();
+    if (const std::shared_ptr<Company> stored = Company::initWithDictionary(company)) {
+        if (onSuccess)
+            onSuccess(stored);
+    } else if (onFailure) {
+        onFailure(ErrorUtil::invalidFormatError(), 200);
+    }
+}
+
+}  // namespace
+
+void CompanyWebService::switchCompanyWithID(qint64 companyID, UserBlock onSuccess, FailureBlock onFailure) const
+{
+    QString path = QStringLiteral("v1/users/switch_company?company_id=") + QString::number(companyID);
+    if (!Helpers::isBuildProduction())
+        path += QStringLiteral("&migration_qzvr=true");
+    request(jwtManager(), Method::Post, path, std::nullopt,
+            [this, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                const QJsonValue userObject = answer.value(QStringLiteral("user"));
+                if (!userObject.isObject()) {
+                    if (onFailure)
+                        onFailure(ErrorUtil::invalidFormatError(), 200);
+                    return;
+                }
+                User::clearUser();
+                const std::shared_ptr<User> user = User::initWithDictionary(userObject.toObject());
+                if (!user) {
+                    if (onFailure)
+                        onFailure(ErrorUtil::invalidFormatError(), 200);
+                    return;
+                }
+                const qint64 selectedID = user->selectedCompany ? user->selectedCompany->ID : 0;
+                getCompanyDetailWithId(
+                    selectedID,
+                    [this, onSuccess](const std::shared_ptr<Company>&) {
+                        logUserInfo();
+                        if (onSuccess)
+                            onSuccess(User::defaultUser());
+                    },
+                    [onFailure](const platform::Error& error, int code) {
+                        if (onFailure)
+                            onFailure(ErrorUtil::errorWithMessage(ErrorUtil::fullDescription(error)), code);
+                    });
+            },
+            onFailure);
+}
 
 void CompanyWebService::getCompanyDetailWithId(qint64 companyID, CompanyBlock onSuccess,
                                                FailureBlock onFailure) const
 {
-    request(jwtManager(), Method::Get, QStringLiteral("v1/companies/") + QString::number(companyID), std::nullopt,
+    request(jwtManager(), Method::Get, companyPath(companyID), std::nullopt,
+            [onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                importCompany(answer, onSuccess, onFailure);
+            },
+            onFailure);
+}
+
+void CompanyWebService::updateCompanyDetailWithCompany(const Company& company, CompanyBlock onSuccess,
+                                                       FailureBlock onFailure) const
+{
+    request(jwtManager(), Method::Patch, companyPath(company.ID),
+            Company::getRequestDictionaryOfCompanyDetailWithCompany(company),
+            [onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                importCompany(answer, onSuccess, onFailure);
+            },
+            onFailure);
+}
+
+void CompanyWebService::getCompanyTermListOnPage(qint64 page, const QString& keyword, TermDataBlock onSuccess,
+                                                 FailureBlock onFailure) const
+{
+    request(jwtManager(), Method::Get, LookupResource::termPath(), LookupResource::termQuery(page, keyword),
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QJsonObject company =
-                    NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("company")).toObject();
-                const std::shared_ptr<Company> stored = Company::initWithDictionary(company);
                 if (onSuccess)
-                    onSuccess(stored);
+                    onSuccess(NSDictionaryExt::arrayValueForKey(answer, QStringLiteral("data")).toArray());
             },
             std::move(onFailure));
+}
+
+void CompanyWebService::logUserInfo() const
+{
+    if (const std::shared_ptr<User> user = User::defaultUser())
+        FirebaseAnalyticsHelper::updateUserFirebaseInfo(user);
 }

@@ -3,6 +3,7 @@
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "services/helper.h"
+#include "services/lookup_resource.h"
 #include "utils/constants_page_size.h"
 
 #include <utility>
@@ -37,26 +38,8 @@ QString knownTypePath(qint64 type)
 // The "type" and "priority" of the account look-up for a picker kind; all accounts outside 0..7.
 std::pair<QString, QString> accountSubsetOfSelectType(qint64 selectType)
 {
-    switch (selectType) {
-    case 0:
-        return {QStringLiteral("account"), QStringLiteral("all")};
-    case 1:
-        return {QStringLiteral("cash"), QStringLiteral("cash-bank")};
-    case 2:
-        return {QStringLiteral("ap_and_ar"), QStringLiteral("ar")};
-    case 3:
-        return {QStringLiteral("ap_and_ar"), QStringLiteral("ap")};
-    case 4:
-        return {QStringLiteral("expense"), QStringLiteral("cogs-expense")};
-    case 5:
-        return {QStringLiteral("expense"), QStringLiteral("inventory")};
-    case 6:
-        return {QStringLiteral("expense"), QStringLiteral("cogs-product")};
-    case 7:
-        return {QStringLiteral("expense"), QStringLiteral("sales")};
-    default:
-        return {QStringLiteral("account"), QStringLiteral("all")};
-    }
+    return LookupResource::accountSubsetForSelectType(selectType)
+        .value_or(std::pair{QStringLiteral("account"), QStringLiteral("all")});
 }
 
 QJsonObject objectUnder(const QJsonObject& object, const QString& key)

@@ -104,3 +104,8 @@ QString ErrorUtil::errorMessageWithResponse(const QJsonValue& response)
         return joinedElements(response.toArray());
     return message;
 }
+
+QString ErrorUtil::fullDescription(const platform::Error& error)
+{
+    return QStringLiteral("Error Domain=%1 Code=%2 \"%3\"").arg(error.domain).arg(error.code).arg(error.message);
+}

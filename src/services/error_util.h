@@ -26,6 +26,10 @@ public:
     // An error with `code` whose message is read from the error body.
     static platform::Error errorMessageWithResponse(const QJsonValue& response, int code);
 
+    // The platform's full description of an error (domain, code and message), not only its
+    // localised message.
+    static QString fullDescription(const platform::Error& error);
+
     // The message of an error body: "errors" when present; else the first of a non-empty
     // "error_full_messages"; else every member's value followed by a blank. An array gives its
     // elements joined by blanks; anything else gives "". Never fails.

@@ -18,12 +18,6 @@
 
 namespace {
 
-// The platform's full description of an error: domain, code and message.
-QString fullDescription(const platform::Error& error)
-{
-    return QStringLiteral("Error Domain=%1 Code=%2 \"%3\"").arg(error.domain).arg(error.code).arg(error.message);
-}
-
 // Clears the password of a sign-up's user detail when the request's last callback is gone.
 struct PasswordWiper {
     std::weak_ptr<User> user;
@@ -62,7 +56,7 @@ void UserWebService::signinWithEmail(const QString& email, const QString& passwo
                     },
                     [onFailure](const platform::Error& error, int code) {
                         if (onFailure)
-                            onFailure(ErrorUtil::errorWithMessage(fullDescription(error)), code);
+                            onFailure(ErrorUtil::errorWithMessage(ErrorUtil::fullDescription(error)), code);
                     });
             },
             onFailure);

@@ -1,0 +1,297 @@
+#include "catalogue_seed.h"
+#include "lookup_support.h"
+#include "sandbox_server.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <set>
+
+// The demo company's chart of accounts: the cash and bank lists by category, the cash and bank
+// overview, one account's register page by page. The account look-up of the pickers lives with
+// the catalogue routes, on the same chart.
+//
+// Collections: "accounts" (the chart, shared with the catalogue: {"id", "name", "number",
+// "category": {"id", "name"}, "lookup_kinds"}), "account_balances" ({"id" (the account's),
+// "balance", "parent_id", "indent"}), "account_transactions" (register rows with their
+// "account_id").
+
+namespace {
+
+struct SeedAccount {
+    qint64 id;
+    const char* number;
+    const char* name;
+    qint64 category;
+    const char* categoryName;
+    qint64 parent;
+    double balance;
+    QStringList kinds;  // the look-ups that list it: "type/priority"
+};
+
+// The chart, the catalogue's accounts (1 to 10) included, as the catalogue seeds them: each
+// account is stored once, whichever seed runs first. Category 3 is cash and bank, 9 credit card.
+const SeedAccount kAccounts[] = {
+    {1, "1-10001", "Kas", 3, "Kas & Bank", 0, 12500000, {"cash/cash-bank", "cash/cash-all", "asset/all"}},
+    {2, "1-10002", "Rekening Bank", 3, "Kas & Bank", 0, 63250000, {"cash/cash-bank", "cash/bank", "asset/all"}},
+    {103, "1-10003", "Bank BCA", 3, "Kas & Bank", 2, 45250000, {"cash/cash-bank", "cash/bank", "asset/all"}},
+    {104, "1-10004", "Bank Mandiri", 3, "Kas & Bank", 2, 18000000, {"cash/cash-bank", "cash/bank", "asset/all"}},
+    {105, "1-10005", "Kas Kecil", 3, "Kas & Bank", 0, 2000000, {"cash/cash-bank", "cash/cash-all", "asset/all"}},
+    {3, "1-10100", "Piutang Usaha", 1, "Akun Piutang", 0, 7500000, {"ap_and_ar/ar", "ap_and_ar/ap_and_ar"}},
+    {121, "1-10402", "Biaya Dibayar Di Muka", 2, "Aktiva Lancar Lainnya", 0, 500000, {"asset/all"}},
+    {122, "1-10500", "PPN Masukan", 2, "Aktiva Lancar Lainnya", 0, 330000, {"asset/all"}},
+    {4, "1-10200", "Persediaan Barang", 4, "Persediaan", 0, 25000000, {"expense/inventory", "asset/inv"}},
+    {141, "1-10700", "Aset Tetap - Perlengkapan Kantor", 5, "Aktiva Tetap", 0, 8000000, {"asset/fixed"}},
+    {151, "1-10751", "Akumulasi Penyusutan - Perlengkapan Kantor", 7, "Depresiasi & Amortisasi", 0, 1000000,
+     {"asset/accumulated"}},
+    {5, "2-20100", "Hutang Usaha", 8, "Akun Hutang", 0, 4000000, {"ap_and_ar/ap", "ap_and_ar/ap_and_ar"}},
+    {162, "2-20101", "Hutang Belum Ditagih", 8, "Akun Hutang", 0, 600000, {"ap_and_ar/ap", "ap_and_ar/ap_and_ar"}},
+    {171, "2-20300", "Kartu Kredit BCA", 9, "Kartu Kredit", 0, 3150000, {"account/credited"}},
+    {172, "2-20301", "Kartu Kredit Mandiri", 9, "Kartu Kredit", 0, 850000, {"account/credited"}},
+    {181, "2-20500", "PPN Keluaran", 10, "Kewajiban Lancar Lainnya", 0, 990000, {"account/ol"}},
+    {185, "2-20700", "Hutang Bank Jangka Panjang", 11, "Kewajiban Jangka Panjang", 0, 50000000, {"account/ol"}},
+    {191, "3-30000", "Modal Saham", 12, "Ekuitas", 0, 100000000, {"account/gc"}},
+    {192, "3-30100", "Laba Ditahan", 12, "Ekuitas", 0, 0, {"account/gc"}},
+    {6, "4-40000", "Pendapatan Penjualan", 13, "Pendapatan", 0, 82000000, {"expense/sales", "account/sales"}},
+    {7, "4-40100", "Pendapatan Jasa", 13, "Pendapatan", 0, 35000000, {"expense/sales", "account/sales"}},
+    {203, "4-40200", "Diskon Penjualan", 13, "Pendapatan", 0, 1500000, {"account/sales"}},
+    {204, "4-40300", "Ongkos Kirim Penjualan", 13, "Pendapatan", 0, 750000, {"account/sales"}},
+    {211, "7-70000", "Pendapatan Bunga", 14, "Pendapatan Lainnya", 0, 120000, {}},
+    {8, "5-50000", "Beban Pokok Pendapatan", 15, "Harga Pokok Penjualan", 0, 41000000,
+     {"expense/cogs-product", "expense/cogs-expense"}},
+    {223, "5-50100", "Diskon Pembelian", 15, "Harga Pokok Penjualan", 0, 300000, {}},
+    {222, "5-50300", "Ongkos Kirim Pembelian", 15, "Harga Pokok Penjualan", 0, 640000, {"expense/cogs-expense"}},
+    {231, "6-60001", "Beban Iklan & Promosi", 16, "Beban", 0, 2500000, {"expense/cogs-expense"}},
+    {9, "6-60100", "Biaya Pengiriman", 16, "Beban", 0, 1200000, {"expense/cogs-expense", "account/cogs-expense"}},
+    {10, "6-60200", "Biaya Listrik", 16, "Beban", 0, 1800000, {"expense/cogs-expense"}},
+    {232, "6-60300", "Beban Gaji", 16, "Beban", 0, 24000000, {"expense/cogs-expense"}},
+    {235, "6-60301", "Beban Telepon & Internet", 16, "Beban", 0, 900000, {"expense/cogs-expense"}},
+    {233, "6-60400", "Beban Sewa", 16, "Beban", 0, 9000000, {"expense/cogs-expense"}},
+    {236, "6-60500", "Beban Perlengkapan Kantor", 16, "Beban", 0, 650000, {"expense/cogs-expense"}},
+    {237, "6-60600", "Beban Transportasi", 16, "Beban", 0, 1150000, {"expense/cogs-expense"}},
+    {241, "8-80000", "Beban Bunga", 17, "Beban Lainnya", 0, 420000, {}},
+    {242, "8-80100", "Beban Administrasi Bank", 17, "Beban Lainnya", 0, 85000, {}},
+};
+
+struct RowKind {
+    qint64 typeID;
+    const char* type;
+    const char* prefix;
+    bool debit;
+};
+
+const RowKind kRowKinds[] = {
+    {2, "Receive Payment", "PAY", true},
+    {4, "Expense", "EXP", false},
+    {5, "Bank Deposit", "BD", true},
+    {6, "Bank Transfer", "BT", false},
+    {7, "Bank Withdrawal", "BW", false},
+};
+
+const char* const kPeople[] = {"Budi Santoso", "Toko Sinar Jaya", "CV Mitra Abadi", "Siti Rahma", "PT Sumber Makmur"};
+
+void seedRegister(DemoStore& store, qint64 accountID, int rows, qint64& nextRowID)
+{
+    const QDate today = QDate::currentDate();
+    for (int i = 0; i < rows; ++i) {
+        const RowKind& kind = kRowKinds[(i + accountID) % 5];
+        const double amount = 150000.0 * double((i * 7 + accountID) % 23 + 1);
+        const qint64 rowID = nextRowID++;
+        store.insert("account_transactions",
+                     QJsonObject{
+                         {"id", rowID},
+                         {"account_id", accountID},
+                         {"transaction_no", QStringLiteral("%1/%2").arg(QLatin1String(kind.prefix)).arg(10000 + rowID)},
+                         {"memo", QStringLiteral("Transaksi %1").arg(i + 1)},
+                         {"is_reconciled", i % 4 == 0},
+                         {"transaction_type_id", kind.typeID},
+                         {"type", QLatin1String(kind.type)},
+                         // Two rows a day, the newest today.
+                         {"transaction_date", today.addDays(-(i / 2)).toString("dd/MM/yyyy")},
+                         {"person", QJsonObject{{"id", 300 + i % 5}, {"display_name", QLatin1String(kPeople[i % 5])}}},
+                         {"debit", kind.debit ? amount : 0.0},
+                         {"credit", kind.debit ? 0.0 : amount},
+                         {"debit_currency_format", catalogue::rupiah(kind.debit ? amount : 0.0)},
+                         {"credit_currency_format", catalogue::rupiah(kind.debit ? 0.0 : amount)},
+                     });
+    }
+}
+
+void seed(DemoStore& store)
+{
+    for (const SeedAccount& a : kAccounts) {
+        if (!store.find("accounts", a.id)) {
+            store.insert("accounts",
+                         QJsonObject{{"id", a.id},
+                                     {"name", QLatin1String(a.name)},
+                                     {"number", QLatin1String(a.number)},
+                                     {"category", QJsonObject{{"id", a.category}, {"name", QLatin1String(a.categoryName)}}},
+                                     {"lookup_kinds", QJsonArray::fromStringList(a.kinds)}});
+        }
+        if (!store.find("account_balances", a.id)) {
+            store.insert("account_balances", QJsonObject{{"id", a.id},
+                                                         {"balance", a.balance},
+                                                         {"parent_id", a.parent},
+                                                         {"indent", a.parent > 0 ? 1 : 0}});
+        }
+    }
+    if (!store.all("account_transactions").isEmpty())
+        return;
+    // Registers: enough rows in the main bank account for three pages.
+    qint64 nextRowID = 5001;
+    seedRegister(store, 103, 25, nextRowID);
+    seedRegister(store, 1, 12, nextRowID);
+    seedRegister(store, 104, 6, nextRowID);
+    seedRegister(store, 171, 4, nextRowID);
+    seedRegister(store, 3, 3, nextRowID);
+    seedRegister(store, 5, 2, nextRowID);
+}
+
+qint64 categoryOf(const QJsonObject& account)
+{
+    return account.value("category").toObject().value("id").toInteger();
+}
+
+// The account with its balance, parent and indent.
+QJsonObject withBalance(const DemoStore& store, QJsonObject account)
+{
+    const auto extra = store.find("account_balances", account.value("id").toInteger());
+    account.insert("balance", extra ? extra->value("balance").toDouble() : 0.0);
+    account.insert("parent_id", extra ? extra->value("parent_id").toInteger() : 0);
+    account.insert("indent", extra ? extra->value("indent").toInteger() : 0);
+    return account;
+}
+
+// The accounts of a category in number order, with their balances.
+QJsonArray accountsOfCategory(const DemoStore& store, qint64 category)
+{
+    QJsonArray list;
+    for (const QJsonValue& value : lookup::sortedBy(store.all("accounts"), "number")) {
+        const QJsonObject account = value.toObject();
+        if (categoryOf(account) == category)
+            list.append(withBalance(store, account));
+    }
+    return list;
+}
+
+// An account of the cash and bank or credit-card list.
+QJsonObject treeRow(const QJsonObject& account)
+{
+    const qint64 parent = account.value("parent_id").toInteger();
+    return QJsonObject{
+        {"id", account.value("id")},
+        {"name", account.value("name")},
+        {"number", account.value("number")},
+        {"indent", account.value("indent")},
+        {"category_id", categoryOf(account)},
+        {"category", account.value("category").toObject().value("name")},
+        {"balance", catalogue::rupiah(account.value("balance").toDouble())},
+        {"parent", parent > 0 ? QJsonArray{QJsonObject{{"id", parent}}} : QJsonArray()},
+    };
+}
+
+QJsonObject figure(const QString& name, qint64 count, double total)
+{
+    return QJsonObject{{"name", name}, {"count", count}, {"total", catalogue::rupiah(total)}, {"total_value", total}};
+}
+
+// Count of register rows and sum of balances of the accounts of a category.
+std::pair<qint64, double> categoryTotals(const DemoStore& store, qint64 category)
+{
+    std::set<qint64> ids;
+    double total = 0;
+    for (const QJsonValue& value : accountsOfCategory(store, category)) {
+        const QJsonObject account = value.toObject();
+        ids.insert(account.value("id").toInteger());
+        // A parent's balance already holds its children's.
+        if (account.value("parent_id").toInteger() == 0)
+            total += account.value("balance").toDouble();
+    }
+    qint64 count = 0;
+    for (const QJsonValue& row : store.all("account_transactions"))
+        count += ids.count(row.toObject().value("account_id").toInteger()) ? 1 : 0;
+    return {count, total};
+}
+
+}  // namespace
+
+void registerAccountRoutes(SandboxServer& server)
+{
+    seed(server.store());
+
+    // "v1/accounts?category_id=3" (the page flags) and "v1/accounts/?category_id=N" (one list).
+    server.route("GET", R"(v1/accounts/?)", [&server](const httplib::Request& req, httplib::Response& res) {
+        const qint64 category = catalogue::intParam(req, "category_id", 0);
+        QJsonArray rows;
+        for (const QJsonValue& account : accountsOfCategory(server.store(), category))
+            rows.append(treeRow(account.toObject()));
+        SandboxServer::sendJson(res, QJsonObject{
+                                         {"accounts", rows},
+                                         {"show_overview_cashbank", true},
+                                         {"show_main_balance", true},
+                                     });
+    });
+
+    server.route("GET", R"(v1/overview/registers/?)", [&server](const httplib::Request& req, httplib::Response& res) {
+        const bool id = lookup::indonesian(req);
+        const auto [arCount, arTotal] = categoryTotals(server.store(), 1);
+        const auto [apCount, apTotal] = categoryTotals(server.store(), 8);
+        const auto [cashCount, cashTotal] = categoryTotals(server.store(), 3);
+        const auto [cardCount, cardTotal] = categoryTotals(server.store(), 9);
+        SandboxServer::sendJson(
+            res, QJsonObject{{"overview",
+                              QJsonObject{
+                                  {"receivable_next_30_days",
+                                   figure(id ? "Piutang 30 hari ke depan" : "Receivable in the next 30 days", arCount,
+                                          arTotal)},
+                                  {"payable_next_30_days",
+                                   figure(id ? "Hutang 30 hari ke depan" : "Payable in the next 30 days", apCount, apTotal)},
+                                  {"cash_balance", figure(id ? "Saldo kas" : "Cash balance", cashCount, cashTotal)},
+                                  {"credit_card_balance",
+                                   figure(id ? "Saldo kartu kredit" : "Credit card balance", cardCount, cardTotal)},
+                              }}});
+    });
+
+    // One page of an account's register, newest first unless "order_desc" is "false".
+    server.route("GET", R"(internal/accounts/(\d+)/transactions)",
+                 [&server](const httplib::Request& req, httplib::Response& res) {
+                     const qint64 accountID = std::stoll(req.matches[1].str());
+                     const auto account = server.store().find("accounts", accountID);
+                     if (!account) {
+                         SandboxServer::sendJson(res, QJsonObject{{"errors", "Account not found"}}, 404);
+                         return;
+                     }
+                     QList<QJsonObject> rows;
+                     for (const QJsonValue& value : server.store().all("account_transactions")) {
+                         const QJsonObject row = value.toObject();
+                         if (row.value("account_id").toInteger() == accountID)
+                             rows.append(row);
+                     }
+                     const bool descending = catalogue::text(req, "order_desc") != QLatin1String("false");
+                     std::stable_sort(rows.begin(), rows.end(), [descending](const QJsonObject& a, const QJsonObject& b) {
+                         const QDate da = QDate::fromString(a.value("transaction_date").toString(), "dd/MM/yyyy");
+                         const QDate db = QDate::fromString(b.value("transaction_date").toString(), "dd/MM/yyyy");
+                         if (da != db)
+                             return descending ? da > db : da < db;
+                         return descending ? a.value("id").toInteger() > b.value("id").toInteger()
+                                           : a.value("id").toInteger() < b.value("id").toInteger();
+                     });
+                     QJsonArray ordered;
+                     for (const QJsonObject& row : rows)
+                         ordered.append(row);
+                     const QJsonObject page =
+                         DemoStore::page(ordered, int(catalogue::intParam(req, "page", 1)),
+                                         int(catalogue::intParam(req, "page_size", 10)), "transactions");
+                     SandboxServer::sendJson(
+                         res, QJsonObject{{"accounts", QJsonObject{
+                                                           {"transactions", page.value("transactions")},
+                                                           {"number", account->value("number")},
+                                                           {"name", account->value("name")},
+                                                           {"balance_string",
+                                                            catalogue::rupiah(
+                                                                withBalance(server.store(), *account)["balance"].toDouble())},
+                                                           {"total_pages", page.value("total_pages")},
+                                                           {"current_page", page.value("current_page")},
+                                                       }}});
+                 });
+}

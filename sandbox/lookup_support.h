@@ -1,0 +1,54 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <algorithm>
+#include <initializer_list>
+
+// Small helpers of the account, look-up and company routes: keyword filters, ordering and the
+// request's language (query parameters and amount texts come from catalogue_seed.h).
+namespace lookup {
+
+// True when the keyword is empty or one of the texts contains it (case-insensitive).
+inline bool matches(const QJsonObject& item, const QString& keyword, std::initializer_list<const char*> keys)
+{
+    const QString needle = keyword.trimmed();
+    if (needle.isEmpty())
+        return true;
+    return std::any_of(keys.begin(), keys.end(), [&](const char* key) {
+        return item.value(QLatin1String(key)).toString().contains(needle, Qt::CaseInsensitive);
+    });
+}
+
+// Items ordered by a member: numbers by value, texts without regard to case.
+inline QJsonArray sortedBy(const QJsonArray& items, const char* key, bool descending = false)
+{
+    QList<QJsonObject> list;
+    for (const QJsonValue& item : items)
+        list.append(item.toObject());
+    std::stable_sort(list.begin(), list.end(), [key, descending](const QJsonObject& a, const QJsonObject& b) {
+        const QJsonValue x = a.value(QLatin1String(key));
+        const QJsonValue y = b.value(QLatin1String(key));
+        int order = 0;
+        if (x.isDouble() && y.isDouble())
+            order = x.toDouble() < y.toDouble() ? -1 : (x.toDouble() > y.toDouble() ? 1 : 0);
+        else
+            order = QString::compare(x.toString(), y.toString(), Qt::CaseInsensitive);
+        return descending ? order > 0 : order < 0;
+    });
+    QJsonArray sorted;
+    for (const QJsonObject& item : list)
+        sorted.append(item);
+    return sorted;
+}
+
+inline bool indonesian(const httplib::Request& req)
+{
+    return req.get_header_value("X-Lekora-Locale") == "id";
+}
+
+}  // namespace lookup

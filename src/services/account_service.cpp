@@ -1,0 +1,69 @@
+#include "services/account_service.h"
+
+#include "services/helper.h"
+#include "utils/constants_page_size.h"
+
+AccountService AccountService::overviewExpenses(const QString&)
+{
+    return AccountService(Case::overviewExpenses);
+}
+
+AccountService AccountService::checkAccountCashBank(const QString&)
+{
+    return AccountService(Case::checkAccountCashBank);
+}
+
+AccountService AccountService::overviewCashBank(const QString&)
+{
+    return AccountService(Case::overviewCashBank);
+}
+
+AccountService AccountService::getAccount(qint64 category)
+{
+    AccountService service(Case::getAccount);
+    service.first_ = category;
+    return service;
+}
+
+AccountService AccountService::getDetail(qint64 accountID, qint64 page)
+{
+    AccountService service(Case::getDetail);
+    service.first_ = accountID;
+    service.second_ = page;
+    return service;
+}
+
+QString AccountService::baseCore() const
+{
+    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+}
+
+QString AccountService::path() const
+{
+    switch (case_) {
+    case Case::overviewExpenses:
+        return QStringLiteral("v1/overview/expenses");
+    case Case::checkAccountCashBank:
+        return QStringLiteral("v1/accounts?category_id=3");
+    case Case::overviewCashBank:
+        return QStringLiteral("v1/overview/registers");
+    case Case::getAccount:
+        return QStringLiteral("v1/accounts/?category_id=") + QString::number(first_);
+    case Case::getDetail:
+        return QStringLiteral("internal/accounts/%1/transactions?order_desc=true&page=%2&page_size=%3")
+            .arg(first_)
+            .arg(second_)
+            .arg(Constants::PageSize::kItem10);
+    }
+    return QString();
+}
+
+std::optional<QJsonObject> AccountService::body() const
+{
+    return std::nullopt;
+}
+
+std::optional<EndpointHeaders> AccountService::headers() const
+{
+    return Helper::getHeaderEnpoint();
+}

@@ -1,0 +1,95 @@
+#include "services/company_service.h"
+
+#include "services/helper.h"
+#include "services/lookup_resource.h"
+#include "session/company.h"
+
+CompanyService CompanyService::switchCompany(qint64 companyID)
+{
+    CompanyService service(Case::switchCompany);
+    service.id_ = companyID;
+    return service;
+}
+
+CompanyService CompanyService::getDetail(qint64 companyID)
+{
+    CompanyService service(Case::getDetail);
+    service.id_ = companyID;
+    return service;
+}
+
+CompanyService CompanyService::update(const Company& company)
+{
+    CompanyService service(Case::update);
+    service.id_ = company.ID;
+    service.body_ = updateBody(company);
+    return service;
+}
+
+CompanyService CompanyService::getTerm(qint64 page, const QString& keyword)
+{
+    CompanyService service(Case::getTerm);
+    service.id_ = page;
+    service.keyword_ = keyword;
+    return service;
+}
+
+CompanyService CompanyService::getPaymentMethod(qint64 page, const QString& keyword)
+{
+    CompanyService service(Case::getPaymentMethod);
+    service.id_ = page;  // carried, never sent
+    service.keyword_ = keyword;
+    return service;
+}
+
+QString CompanyService::baseCore() const
+{
+    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+}
+
+QString CompanyService::path() const
+{
+    switch (case_) {
+    case Case::switchCompany:
+        return (Helper::isBuildProduction() ? QStringLiteral("v1/users/switch_company?company_id=")
+                                            : QStringLiteral("v1/users/switch_company?migration_qzvr=true&company_id=")) +
+               QString::number(id_);
+    case Case::getDetail:
+    case Case::update:
+        return QStringLiteral("v1/companies/") + QString::number(id_);
+    case Case::getTerm:
+        return LookupResource::termPath();
+    case Case::getPaymentMethod:
+        return LookupResource::paymentMethodPath();
+    }
+    return QString();
+}
+
+std::optional<QJsonObject> CompanyService::body() const
+{
+    switch (case_) {
+    case Case::switchCompany:
+    case Case::getDetail:
+        return std::nullopt;
+    case Case::update:
+        return body_;
+    case Case::getTerm:
+        return LookupResource::termQuery(id_, keyword_);
+    case Case::getPaymentMethod:
+        return QJsonObject{{QStringLiteral("key"), keyword_.isNull() ? QStringLiteral("") : keyword_}};
+    }
+    return std::nullopt;
+}
+
+std::optional<EndpointHeaders> CompanyService::headers() const
+{
+    return Helper::getHeaderEnpoint();
+}
+
+QJsonObject CompanyService::updateBody(const Company& company)
+{
+    const QJsonObject full = Company::getRequestDictionaryOfCompanyDetailWithCompany(company);
+    QJsonObject members = full.value(QStringLiteral("company")).toObject();
+    members.remove(QStringLiteral("use_tax_inclusive"));
+    return QJsonObject{{QStringLiteral("company"), members}};
+}

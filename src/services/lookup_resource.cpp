@@ -1,0 +1,104 @@
+#include "services/lookup_resource.h"
+
+#include <QStringList>
+
+namespace LookupResource {
+
+QString accountPath()
+{
+    return QStringLiteral("internal/select2_resources/get_account");
+}
+
+QString personPath()
+{
+    return QStringLiteral("internal/select2_resources/get_person");
+}
+
+QString productPath()
+{
+    return QStringLiteral("internal/select2_resources/get_product");
+}
+
+QString termPath()
+{
+    return QStringLiteral("internal/select2_resources/get_term");
+}
+
+QString taggingsPath()
+{
+    return QStringLiteral("internal/select2_resources/get_taggings");
+}
+
+QString taxPath()
+{
+    return QStringLiteral("internal/select2_resources/get_tax");
+}
+
+QString otherPath()
+{
+    return QStringLiteral("internal/select2_resources/get_other");
+}
+
+QString unpaidExpensePath()
+{
+    return QStringLiteral("internal/select2_resources/get_unpaid_expense");
+}
+
+QString fullTaxPath()
+{
+    return QStringLiteral("v1/taxes/select2_index");
+}
+
+QString warehousePath()
+{
+    return QStringLiteral("v1/warehouses/minified_data");
+}
+
+QString paymentMethodPath()
+{
+    return QStringLiteral("v1/payment_methods");
+}
+
+QString stockPath(const QList<qint64>& itemIDs)
+{
+    QStringList ids;
+    ids.reserve(itemIDs.size());
+    for (qint64 id : itemIDs)
+        ids.append(QString::number(id));
+    return QStringLiteral("internal/products/get_product_quantity_per_warehouse/") + ids.join(QLatin1Char(','));
+}
+
+std::optional<std::pair<QString, QString>> accountSubsetForSelectType(qint64 selectType)
+{
+    switch (selectType) {
+    case 0:
+        return std::pair{QStringLiteral("account"), QStringLiteral("all")};
+    case 1:
+        return std::pair{QStringLiteral("cash"), QStringLiteral("cash-bank")};
+    case 2:
+        return std::pair{QStringLiteral("ap_and_ar"), QStringLiteral("ar")};
+    case 3:
+        return std::pair{QStringLiteral("ap_and_ar"), QStringLiteral("ap")};
+    case 4:
+        return std::pair{QStringLiteral("expense"), QStringLiteral("cogs-expense")};
+    case 5:
+        return std::pair{QStringLiteral("expense"), QStringLiteral("inventory")};
+    case 6:
+        return std::pair{QStringLiteral("expense"), QStringLiteral("cogs-product")};
+    case 7:
+        return std::pair{QStringLiteral("expense"), QStringLiteral("sales")};
+    default:
+        return std::nullopt;
+    }
+}
+
+QJsonObject termQuery(qint64 page, const QString& keyword)
+{
+    return QJsonObject{
+        {QStringLiteral("page"), page},
+        {QStringLiteral("q"), keyword.isNull() ? QStringLiteral("") : keyword},
+        {QStringLiteral("type"), QStringLiteral("term")},
+    };
+}
+
+}  // namespace LookupResource

@@ -1,0 +1,302 @@
+#include "services/select_resources_service.h"
+
+#include "models/account.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/payment_method.h"
+#include "models/trans_invoice.h"
+#include "models/trans_tax.h"
+#include "models/transaction_tag.h"
+#include "models/unit.h"
+#include "models/warehouse.h"
+#include "services/lookup_resource.h"
+#include "session/term.h"
+#include "utils/constants_page_size.h"
+#include "utils/nsdictionary_ext.h"
+
+namespace {
+
+QString keywordText(const QString& keyword)
+{
+    return keyword.isNull() ? QStringLiteral("") : keyword;
+}
+
+QJsonValue listOf(const QJsonObject& answer, const QString& key)
+{
+    return NSDictionaryExt::arrayValueForKey(answer, key);
+}
+
+// As sent; undefined when the member is missing.
+QJsonValue totalPagesOf(const QJsonObject& answer)
+{
+    return answer.value(QStringLiteral("total_pages"));
+}
+
+QJsonObject pageQuery(const QString& type, qint64 page, const QString& keyword)
+{
+    return QJsonObject{
+        {QStringLiteral("type"), type},
+        {QStringLiteral("page"), page},
+        {QStringLiteral("q"), keywordText(keyword)},
+    };
+}
+
+QJsonObject taggingsQuery(const QString& type, qint64 page, const QString& keyword)
+{
+    QJsonObject query = pageQuery(type, page, keyword);
+    query.insert(QStringLiteral("size"), kItemPerPage);
+    query.insert(QStringLiteral("exclude"), QStringLiteral(""));
+    return query;
+}
+
+QString contactTypeText(qint64 contactType)
+{
+    // Only 0 to 2 have a text; another value asks with the empty text.
+    const QString text = EnumUtil::stringForContactType(contactType);
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+}  // namespace
+
+void SelectResourcesService::lookUp(const QString& path, const QJsonObject& parameters, ObjectBlock onObject,
+                                    FailureBlock onFailure) const
+{
+    request(jwtManager(), Method::Get, path, parameters, std::move(onObject), std::move(onFailure));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accounts
+
+QJsonObject SelectResourcesService::getAccountResourceParameterWithAccountType(qint64 selectType)
+{
+    const auto subset = LookupResource::accountSubsetForSelectType(selectType);
+    return QJsonObject{
+        {QStringLiteral("type"), subset ? subset->first : QStringLiteral("")},
+        {QStringLiteral("priority"), subset ? subset->second : QStringLiteral("")},
+        {QStringLiteral("category"), QStringLiteral("")},
+    };
+}
+
+void SelectResourcesService::getAccountResourceWithParameter(QJsonObject& parameters, qint64 page,
+                                                             const QString& keyword, ListBlock<Account> onSuccess,
+                                                             FailureBlock onFailure) const
+{
+    getAccountResourceWithParameterKey(
+        parameters, page, keyword,
+        [onSuccess = std::move(onSuccess)](const QList<std::shared_ptr<Account>>& list, const QJsonValue& totalPages,
+                                           const QString&) {
+            if (onSuccess)
+                onSuccess(list, totalPages);
+        },
+        std::move(onFailure));
+}
+
+void SelectResourcesService::getAccountResourceWithParameterKey(QJsonObject& parameters, qint64 page,
+                                                                const QString& keyword,
+                                                                KeywordListBlock<Account> onSuccess,
+                                                                FailureBlock onFailure) const
+{
+    parameters.insert(QStringLiteral("page"), page);
+    parameters.insert(QStringLiteral("q"), keywordText(keyword));
+    parameters.insert(QStringLiteral("size"), kItemPerPage);
+    lookUp(LookupResource::accountPath(), parameters,
+           [keyword, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(Account::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer), keyword);
+           },
+           std::move(onFailure));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Units and taxes
+
+void SelectResourcesService::getUnitResourceOnPage(qint64 page, const QString& keyword, ListBlock<Unit> onSuccess,
+                                                   FailureBlock onFailure) const
+{
+    lookUp(LookupResource::otherPath(), pageQuery(QStringLiteral("unit"), page, keyword),
+           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(Unit::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer));
+           },
+           std::move(onFailure));
+}
+
+void SelectResourcesService::getTaxResourceOnPage(qint64 page, const QString& keyword, ListBlock<TransTax> onSuccess,
+                                                  FailureBlock onFailure) const
+{
+    lookUp(LookupResource::taxPath(), pageQuery(QStringLiteral("tax"), page, keyword),
+           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(TransTax::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer));
+           },
+           std::move(onFailure));
+}
+
+void SelectResourcesService::getFullTaxDetailResourceOnPage(qint64 page, const QString& keyword,
+                                                            ListBlock<TransTax> onSuccess,
+                                                            FailureBlock onFailure) const
+{
+    getFullTaxDetailResourceOnPage(page, keyword, kItemPerPage, std::move(onSuccess), std::move(onFailure));
+}
+
+void SelectResourcesService::getFullTaxDetailResourceOnPage(qint64 page, const QString& keyword, qint64 itemPerPage,
+                                                            ListBlock<TransTax> onSuccess,
+                                                            FailureBlock onFailure) const
+{
+    const QJsonObject query{
+        {QStringLiteral("page"), page},
+        {QStringLiteral("key"), keywordText(keyword)},
+        {QStringLiteral("type"), QStringLiteral("tax")},
+        {QStringLiteral("size"), itemPerPage},
+        {QStringLiteral("exclude"), QStringLiteral("")},
+    };
+    lookUp(LookupResource::fullTaxPath(), query,
+           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(TransTax::initWithArray(listOf(answer, QStringLiteral("company_taxes"))),
+                             totalPagesOf(answer));
+           },
+           std::move(onFailure));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Product categories and tags
+
+void SelectResourcesService::getCategoryResourceOnPage(qint64 page, const QString& keyword,
+                                                       ListBlock<TransactionTag> onSuccess,
+                                                       FailureBlock onFailure) const
+{
+    lookUp(LookupResource::taggingsPath(), taggingsQuery(QStringLiteral("product_categories"), page, keyword),
+           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(TransactionTag::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer));
+           },
+           std::move(onFailure));
+}
+
+void SelectResourcesService::getTaggingResourceOnPage(qint64 page, const QString& keyword,
+                                                      ListBlock<TransactionTag> onSuccess,
+                                                      FailureBlock onFailure) const
+{
+    getSearchTagsResourceOnPage(
+        page, keyword,
+        [onSuccess = std::move(onSuccess)](const QList<std::shared_ptr<TransactionTag>>& list,
+                                           const QJsonValue& totalPages, const QString&) {
+            if (onSuccess)
+                onSuccess(list, totalPages);
+        },
+        std::move(onFailure));
+}
+
+void SelectResourcesService::getSearchTagsResourceOnPage(qint64 page, const QString& keyword,
+                                                         KeywordListBlock<TransactionTag> onSuccess,
+                                                         FailureBlock onFailure) const
+{
+    lookUp(LookupResource::taggingsPath(), taggingsQuery(QStringLiteral("tag"), page, keyword),
+           [keyword, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(TransactionTag::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer),
+                             keyword);
+           },
+           std::move(onFailure));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Terms, contacts, warehouses and payment methods
+
+void SelectResourcesService::getTermResourceOnPage(qint64 page, const QString& keyword, ListBlock<Term> onSuccess,
+                                                   FailureBlock onFailure) const
+{
+    lookUp(LookupResource::termPath(), LookupResource::termQuery(page, keyword),
+           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(Term::initUnsaveWithArray(listOf(answer, QStringLiteral("data")).toArray()),
+                             totalPagesOf(answer));
+           },
+           std::move(onFailure));
+}
+
+void SelectResourcesService::getContactResourceForType(qint64 contactType, qint64 page, const QString& keyword,
+                                                       ListBlock<Contact> onSuccess, FailureBlock onFailure) const
+{
+    getSearchContactResourceForType(
+        contactType, page, keyword,
+        [onSuccess = std::move(onSuccess)](const QList<std::shared_ptr<Contact>>& list, const QJsonValue& totalPages,
+                                           const QString&) {
+            if (onSuccess)
+                onSuccess(list, totalPages);
+        },
+        std::move(onFailure));
+}
+
+void SelectResourcesService::getSearchContactResourceForType(qint64 contactType, qint64 page, const QString& keyword,
+                                                             KeywordListBlock<Contact> onSuccess,
+                                                             FailureBlock onFailure) const
+{
+    lookUp(LookupResource::personPath(), pageQuery(contactTypeText(contactType), page, keyword),
+           [contactType, keyword, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(Contact::initWithArray(listOf(answer, QStringLiteral("data")), contactType),
+                             totalPagesOf(answer), keyword);
+           },
+           std::move(onFailure));
+}
+
+void SelectResourcesService::getWarehouseResourceOnPage(qint64 page, const QString& keyword,
+                                                        ListBlock<Warehouse> onSuccess, FailureBlock onFailure) const
+{
+    const QJsonObject query{
+        {QStringLiteral("page"), page},
+        {QStringLiteral("page_size"), kItemPerPage},
+        {QStringLiteral("key"), keywordText(keyword)},
+        {QStringLiteral("sort_order"), QStringLiteral("ASC")},
+        {QStringLiteral("sort_key"), QStringLiteral("name")},
+    };
+    lookUp(LookupResource::warehousePath(), query,
+           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(Warehouse::initWithArray(listOf(answer, QStringLiteral("warehouses"))), totalPagesOf(answer));
+           },
+           std::move(onFailure));
+}
+
+void SelectResourcesService::getPaymentMethodResourceOnPage(qint64, const QString& keyword,
+                                                            ListBlock<PaymentMethod> onSuccess,
+                                                            FailureBlock onFailure) const
+{
+    lookUp(LookupResource::paymentMethodPath(), QJsonObject{{QStringLiteral("key"), keywordText(keyword)}},
+           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               if (onSuccess)
+                   onSuccess(PaymentMethod::initWithArray(listOf(answer, QStringLiteral("payment_methods"))),
+                             totalPagesOf(answer));
+           },
+           std::move(onFailure));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unpaid expenses
+
+void SelectResourcesService::getUnpaidExpenseListForPersonID(qint64 personID, qint64 relatedExpenseID, qint64 page,
+                                                             const QString& keyword, const QList<qint64>& excludedIDs,
+                                                             ListBlock<TransInvoice> onSuccess,
+                                                             FailureBlock onFailure) const
+{
+    QJsonObject query{{QStringLiteral("page"), page}, {QStringLiteral("q"), keywordText(keyword)}};
+    if (personID > 0)
+        query.insert(QStringLiteral("person_id"), personID);
+    if (relatedExpenseID > 0)
+        query.insert(QStringLiteral("expense_id"), relatedExpenseID);
+    lookUp(LookupResource::unpaidExpensePath(), query,
+           [excludedIDs, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+               QList<std::shared_ptr<TransInvoice>> expenses =
+                   TransInvoice::initWithArray(listOf(answer, QStringLiteral("data")));
+               if (!excludedIDs.isEmpty()) {
+                   expenses.removeIf([&excludedIDs](const std::shared_ptr<TransInvoice>& expense) {
+                       return expense && excludedIDs.contains(expense->ID);
+                   });
+               }
+               if (onSuccess)
+                   onSuccess(expenses, totalPagesOf(answer));
+           },
+           std::move(onFailure));
+}
