@@ -1,16 +1,17 @@
 #include "services/user_web_service.h"
 
+#include "models/user_feedback.h"
 #include "platform/bundle.h"
-#include "platform/user_defaults.h"
+#include "screens/setting/user_default_util.h"
 #include "services/company_web_service.h"
 #include "services/error_util.h"
+#include "services/helper.h"
 #include "services/login_service.h"
 #include "session/company.h"
 #include "session/user.h"
 #include "utils/constants_service.h"
 #include "utils/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
-#include "utils/preference_keys.h"
 
 #include <QSysInfo>
 
@@ -22,6 +23,31 @@ namespace {
 QString fullDescription(const platform::Error& error)
 {
     return QStringLiteral("Error Domain=%1 Code=%2 \"%3\"").arg(error.domain).arg(error.code).arg(error.message);
+}
+
+// A text of a request body: JSON null when absent.
+QJsonValue textOrNull(const QString& text)
+{
+    return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+// The device's name as its owner sees it.
+QString deviceName()
+{
+    return QSysInfo::machineHostName();
+}
+
+// The kind of device the app runs on.
+QString deviceKind()
+{
+    return QSysInfo::productType();
+}
+
+// "<short version> (<build>)".
+QString versionWithBuild()
+{
+    return platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")) + QStringLiteral(" (") +
+           platform::Bundle::stringForKey(QStringLiteral("CFBundleVersion")) + QLatin1Char(')');
 }
 
 // Clears the password of a sign-up's user detail when the request's last callback is gone.
@@ -75,10 +101,7 @@ void UserWebService::signoutOnSuccess(DoneBlock onSuccess, FailureBlock onFailur
                       if (const auto user = User::defaultUser())
                           user->unsubscribeLekoraPayNotification();
                       User::clearUser();
-                      auto& defaults = platform::UserDefaults::standard();
-                      for (const QString& key : PreferenceKeys::signOutClearedKeys())
-                          defaults.removeObjectForKey(key);
-                      defaults.synchronize();
+                      UserDefaultUtil::removeUserDefault();
                       if (onSuccess)
                           onSuccess();
                   },
@@ -126,6 +149,77 @@ void UserWebService::postUserInfoWithUser(const std::shared_ptr<User>& user, Don
     // The answer and any failure are ignored; a 403 of the cloud function ends nothing.
     requestAnswer(customManagerWithBaseUrl(kEndpointFirebaseProductionFunction()), Method::Post,
                   QStringLiteral("saveUserInfo"), userInfoBody(*user), nullptr, nullptr, false);
+}
+
+QJsonObject UserWebService::userFeedbackBody(const UserFeedback& feedback) const
+{
+    const QString osVersion = QSysInfo::productVersion();
+    return QJsonObject{
+        {QStringLiteral("company_id"), feedback.company_id},
+        {QStringLiteral("company_name"), textOrNull(feedback.company_name)},
+        {QStringLiteral("employee_email"), textOrNull(feedback.employee_email)},
+        {QStringLiteral("employee_id"), feedback.employee_id},
+        {QStringLiteral("employee_name"), textOrNull(feedback.employee_name)},
+        {QStringLiteral("device"), deviceName().isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(deviceName())},
+        {QStringLiteral("os_version"), osVersion.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(osVersion)},
+        {QStringLiteral("lekora_version"), versionWithBuild()},
+        {QStringLiteral("lekora_role"), textOrNull(feedback.lekora_role)},
+        {QStringLiteral("real_role"), textOrNull(feedback.real_role)},
+        {QStringLiteral("expression"), textOrNull(feedback.expression)},
+        {QStringLiteral("feedback"), textOrNull(feedback.feedback)},
+        {QStringLiteral("about"), textOrNull(feedback.about)},
+    };
+}
+
+QJsonObject UserWebService::userFeedbackFeatureBody(const UserFeedback& feedback) const
+{
+    const QString osVersion = QSysInfo::productVersion();
+    return QJsonObject{
+        {QStringLiteral("company_id"), feedback.company_id},
+        {QStringLiteral("company_name"), textOrNull(feedback.company_name)},
+        {QStringLiteral("company_industry"), textOrNull(feedback.company_industry)},
+        {QStringLiteral("employee_email"), textOrNull(feedback.employee_email)},
+        {QStringLiteral("employee_id"), feedback.employee_id},
+        {QStringLiteral("employee_name"), textOrNull(feedback.employee_name)},
+        {QStringLiteral("device_version"), deviceName() + QStringLiteral(" (") + deviceKind() + QLatin1Char(')')},
+        {QStringLiteral("os_version"), osVersion.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(osVersion)},
+        {QStringLiteral("lekora_version"), versionWithBuild()},
+        {QStringLiteral("lekora_role"), textOrNull(feedback.lekora_role)},
+        {QStringLiteral("expression"), textOrNull(feedback.expression)},
+        {QStringLiteral("feedback"), textOrNull(feedback.feedback)},
+        {QStringLiteral("csat_type"), textOrNull(feedback.csat_type)},
+    };
+}
+
+void UserWebService::postUserFeedback(const UserFeedback& feedback, FlagBlock onSuccess, FailureBlock) const
+{
+    postFeedback(kEndpointFirebaseProductionFunction(), QStringLiteral("csatgivefeedback"), userFeedbackBody(feedback),
+                 std::move(onSuccess));
+}
+
+void UserWebService::postUserFeedbackFeature(const UserFeedback& feedback, FlagBlock onSuccess, FailureBlock) const
+{
+    const QString base = Helper::isBuildProduction() ? kEndpointFirebaseProductionFunction()
+                                                     : kEndpointFirebaseStagingFunction();
+    postFeedback(base, QStringLiteral("csatfeedback_feature"), userFeedbackFeatureBody(feedback), std::move(onSuccess));
+}
+
+void UserWebService::postFeedback(const QString& functionBase, const QString& path, const QJsonObject& body,
+                                  FlagBlock onSuccess) const
+{
+    // Whatever happens, the caller hears one flag; a 403 of the cloud function ends nothing.
+    auto answered = std::make_shared<FlagBlock>(std::move(onSuccess));
+    requestAnswer(
+        customManagerWithBaseUrl(functionBase), Method::Post, path, body,
+        [answered](const QJsonValue& answer) {
+            if (*answered)
+                (*answered)(answer.isObject());
+        },
+        [answered](const platform::Error&, int) {
+            if (*answered)
+                (*answered)(false);
+        },
+        false);
 }
 
 void UserWebService::logUserInfo() const
