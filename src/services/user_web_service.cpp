@@ -154,13 +154,14 @@ void UserWebService::postUserInfoWithUser(const std::shared_ptr<User>& user, Don
 QJsonObject UserWebService::userFeedbackBody(const UserFeedback& feedback) const
 {
     const QString osVersion = QSysInfo::productVersion();
+    const QString device = deviceName();
     return QJsonObject{
         {QStringLiteral("company_id"), feedback.company_id},
         {QStringLiteral("company_name"), textOrNull(feedback.company_name)},
         {QStringLiteral("employee_email"), textOrNull(feedback.employee_email)},
         {QStringLiteral("employee_id"), feedback.employee_id},
         {QStringLiteral("employee_name"), textOrNull(feedback.employee_name)},
-        {QStringLiteral("device"), deviceName().isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(deviceName())},
+        {QStringLiteral("device"), device.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(device)},
         {QStringLiteral("os_version"), osVersion.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(osVersion)},
         {QStringLiteral("lekora_version"), versionWithBuild()},
         {QStringLiteral("lekora_role"), textOrNull(feedback.lekora_role)},
