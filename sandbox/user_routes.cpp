@@ -315,4 +315,20 @@ void registerUserRoutes(SandboxServer& server)
         server.store().insert("user_infos", QJsonObject{{"record", record}});
         SandboxServer::sendJson(res, QJsonObject{{"status", "ok"}});
     });
+
+    // The satisfaction answers of the cloud functions, as JSON: the general survey
+    // ("csatgivefeedback") and a feature's survey ("csatfeedback_feature"). The staging cloud
+    // functions may live under "staging/functions/".
+    server.routeAbsolute("POST", "/(?:staging/)?functions/(csatgivefeedback|csatfeedback_feature)",
+                         [&server](const httplib::Request& req, httplib::Response& res) {
+                             const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(req.body));
+                             if (!document.isObject()) {
+                                 SandboxServer::sendJson(res, QJsonObject{{"errors", "The answer must be a JSON object"}}, 400);
+                                 return;
+                             }
+                             server.store().insert("csat_feedbacks",
+                                                   QJsonObject{{"survey", QString::fromStdString(req.matches[1].str())},
+                                                               {"record", document.object()}});
+                             SandboxServer::sendJson(res, QJsonObject{{"status", "ok"}});
+                         });
 }

@@ -6,6 +6,7 @@
 #include "platform/localization.h"
 #include "services/null_cleaner.h"
 #include "session/term.h"
+#include "utils/json_body.h"
 
 #include <QJsonArray>
 
@@ -32,11 +33,6 @@ std::shared_ptr<Term> termOf(const QJsonObject& dictionary)
 std::shared_ptr<Account> accountOf(const QJsonObject& dictionary, const QString& key)
 {
     return Account::initWithDictionary(NSDictionaryExt::dictionaryValueForKey(dictionary, key).toObject());
-}
-
-QJsonValue textOrNull(const QString& text)
-{
-    return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
 QJsonValue valueOrNull(const QJsonValue& value)
@@ -111,12 +107,12 @@ std::optional<QJsonObject> Contact::toDictionaryForEdit(bool isEdit) const
         return std::nullopt;
 
     QJsonObject body{
-        {QStringLiteral("display_name"), textOrNull(displayName)},
-        {QStringLiteral("billing_address"), textOrNull(billingAddress)},
-        {QStringLiteral("address"), textOrNull(shippingAddress)},
-        {QStringLiteral("email"), textOrNull(email)},
-        {QStringLiteral("phone"), textOrNull(phone)},
-        {QStringLiteral("dodive"), textOrNull(dodive)},
+        {QStringLiteral("display_name"), JsonBody::textOrNull(displayName)},
+        {QStringLiteral("billing_address"), JsonBody::textOrNull(billingAddress)},
+        {QStringLiteral("address"), JsonBody::textOrNull(shippingAddress)},
+        {QStringLiteral("email"), JsonBody::textOrNull(email)},
+        {QStringLiteral("phone"), JsonBody::textOrNull(phone)},
+        {QStringLiteral("dodive"), JsonBody::textOrNull(dodive)},
         {QStringLiteral("default_ar_account_id"), accountReceivable ? accountReceivable->ID : qint64(0)},
         {QStringLiteral("default_ap_account_id"), accountPayable ? accountPayable->ID : qint64(0)},
         {QStringLiteral("term_id"), defaultTerm ? defaultTerm->ID : qint64(0)},

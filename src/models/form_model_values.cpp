@@ -25,12 +25,6 @@ QJsonValue serviceDateOrNull(const QDateTime& date)
     return serviceDateText(date);
 }
 
-QJsonValue textOrNull(const QString& text)
-{
-    if (text.isNull())
-        return QJsonValue(QJsonValue::Null);
-    return text;
-}
 
 QString textOrEmpty(const QString& text)
 {

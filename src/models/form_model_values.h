@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/json_body.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -22,8 +24,8 @@ namespace FormModelValues {
 QString serviceDateText(const QDateTime& date);
 // The same text, or JSON null for an invalid date.
 QJsonValue serviceDateOrNull(const QDateTime& date);
-// The text, or JSON null when it is absent (a null QString).
-QJsonValue textOrNull(const QString& text);
+// A text, or JSON null when it is absent.
+using JsonBody::textOrNull;
 // The text, or "" when it is absent.
 QString textOrEmpty(const QString& text);
 

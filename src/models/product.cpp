@@ -11,6 +11,7 @@
 #include "services/null_cleaner.h"
 #include "session/role_util.h"
 #include "utils/amount_format.h"
+#include "utils/json_body.h"
 
 #include <QJsonArray>
 
@@ -46,11 +47,6 @@ QString priceTextOf(const QJsonObject& dictionary, const QString& key, double pr
     if (text.isEmpty() && formatEmpty)
         return NSStringExt::formattedWithCurrency(true, price);
     return text;
-}
-
-QJsonValue textOrNull(const QString& text)
-{
-    return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
 // A category's identifier as a JSON integer; null for a category without one.
@@ -235,9 +231,9 @@ QJsonObject Product::toRequestDictionary() const
 QJsonObject Product::toRequestDictionary(bool mayTrackInfo, bool maySellInfo, bool mayBuyInfo) const
 {
     QJsonObject body{
-        {QStringLiteral("name"), textOrNull(name)},
-        {QStringLiteral("product_code"), textOrNull(code)},
-        {QStringLiteral("description"), textOrNull(desc)},
+        {QStringLiteral("name"), JsonBody::textOrNull(name)},
+        {QStringLiteral("product_code"), JsonBody::textOrNull(code)},
+        {QStringLiteral("description"), JsonBody::textOrNull(desc)},
         {QStringLiteral("is_sold"), isSell},
         {QStringLiteral("is_bought"), isBuy},
         {QStringLiteral("source"), QStringLiteral("ios")},

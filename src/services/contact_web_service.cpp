@@ -96,6 +96,23 @@ void ContactWebService::deleteContactWithCustomer(const std::shared_ptr<Contact>
                   std::move(onFailure));
 }
 
+void ContactWebService::getContactTransactionWithContact(const std::shared_ptr<Contact>& given,
+                                                         ContactBlock onSuccess, FailureBlock onFailure) const
+{
+    const std::shared_ptr<Contact> contact = orNewContact(given);
+    const qint64 type = contact->type;
+    const ContactService endpoint = ContactService::getContactTransactionWithContact(type, contact->ID);
+    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+            [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                const QString key = singularKey(type);
+                const QJsonObject owner = key.isEmpty() ? QJsonObject() : objectForKey(answer, key);
+                contact->setTransactionWithArray(owner.value(QStringLiteral("transactions")));
+                if (onSuccess)
+                    onSuccess(contact);
+            },
+            std::move(onFailure));
+}
+
 void ContactWebService::getDefaultContactForActiveCompanyOnSuccess(DefaultAccountsBlock onSuccess,
                                                                    FailureBlock onFailure) const
 {

@@ -37,6 +37,11 @@ public:
     // DELETE on the detail's path; any 2xx answer gives onSuccess with the given contact.
     void deleteContactWithCustomer(const std::shared_ptr<Contact>& contact, ContactBlock onSuccess,
                                    FailureBlock onFailure) const;
+    // GET "internal/persons/<id>/customer_transactions" for a customer, ".../vendor_transactions"
+    // otherwise; "transactions" inside "customer" or "vendor" becomes the given contact's
+    // register (an empty one for any other type), and onSuccess gets that contact.
+    void getContactTransactionWithContact(const std::shared_ptr<Contact>& contact, ContactBlock onSuccess,
+                                          FailureBlock onFailure) const;
     // GET "v1/companies/active"; the two accounts inside "default_accounts" (either spelling of
     // the receivable key is read).
     void getDefaultContactForActiveCompanyOnSuccess(DefaultAccountsBlock onSuccess, FailureBlock onFailure) const;

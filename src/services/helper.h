@@ -3,7 +3,15 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+#include <utility>
+
+class LKNavigationViewController;
 class TRXCreate;
+class TRXCreateNormal;
+class TransInvoice;
+enum TransactionVariantType : qint64;
+enum TransactionCreateType : qint64;
 
 // App-wide configuration and helper functions without state: every member reads its inputs
 // at each call.
@@ -39,6 +47,27 @@ public:
     // Whether the guided tours are skipped: when nobody is signed in, and when the signed-in
     // user's e-mail is a test account's (Constants::Whitelist; an empty e-mail never is).
     static bool isDisableTour();
+
+    // The amount in the app's plain number style: "." groups thousands, "," separates decimals,
+    // at most `maximumFractionDigits` decimals (rounded half away from zero, trailing zeros
+    // dropped), no currency. 0 and -0 give "0".
+    static QString formatToString(double amount, int maximumFractionDigits);
+    // The localised name of a document kind (table "Transaction"); "" for 29 and any code outside 1 to 31.
+    static QString getLocalization(qint64 transactionType);
+    // The detail screen of a document named by an opened push notification (only its ID and type
+    // need be known), as the root of a new navigation controller that the caller presents and
+    // owns: TransactionDetailController (storyboard "Transaction") for sales invoices, received
+    // payments, sales orders, expenses, purchase invoices, purchase payments, purchase orders and
+    // sales quotes; TransactionDetailViewController for every other kind.
+    static LKNavigationViewController* gotoDetailFromNoti(const std::shared_ptr<TransInvoice>& invoice);
+    // The variant (invoice, order, quote) and form kind (sales, purchase, expense) of a document
+    // kind; every kind without a sales or purchase form is (invoice, expense).
+    static std::pair<TransactionVariantType, TransactionCreateType> getVariantType(qint64 transactionType);
+    // The selected company's tax-inclusive switch; false without a signed-in user or company.
+    static bool useTaxInclusive();
+    // Whether the entry form locks the discount: a draft converted from an order, in a purchase
+    // (0) or sales (1) form.
+    static bool isDisableDiscount(const TRXCreateNormal& transaction, qint64 overviewType);
 
     // The request path of an entry-form draft: "v1/", the path of its kind, and "/" with its
     // identifier when it edits a stored document ("v1/sales_invoices/42").

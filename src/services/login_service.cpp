@@ -5,6 +5,7 @@
 #include "services/helper.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "utils/json_body.h"
 
 #include <QDateTime>
 #include <QSysInfo>
@@ -17,11 +18,6 @@ constexpr qint64 kIndustryOthers = 10;
 QJsonValue textOrEmpty(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
-}
-
-QJsonValue textOrNull(const QString& text)
-{
-    return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
 }
 
 }  // namespace
@@ -148,18 +144,18 @@ QJsonObject LoginService::usageRecord(const User& user)
     return QJsonObject{
         {QStringLiteral("manage_id"), user.manageID.value_or(0)},
         {QStringLiteral("company_id"), company ? company->ID : 0},
-        {QStringLiteral("company_name"), company ? textOrNull(company->name) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("company_email"), company ? textOrNull(company->companyEmail) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("company_name"), company ? JsonBody::textOrNull(company->name) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("company_email"), company ? JsonBody::textOrNull(company->companyEmail) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("user_id"), user.ID},
-        {QStringLiteral("user_name"), textOrNull(user.name)},
-        {QStringLiteral("user_email"), textOrNull(user.email)},
+        {QStringLiteral("user_name"), JsonBody::textOrNull(user.name)},
+        {QStringLiteral("user_email"), JsonBody::textOrNull(user.email)},
         {QStringLiteral("device_os"), QStringLiteral("iOS")},
         {QStringLiteral("device_version"), QSysInfo::productVersion()},
         {QStringLiteral("app_version"), Helper::getAppVersion()},
         {QStringLiteral("last_active"), formatter.stringFromDate(QDateTime::currentDateTime())},
         {QStringLiteral("device_model"), QStringLiteral("")},
-        {QStringLiteral("industry"), company ? textOrNull(company->industry) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("roles"), textOrNull(user.roles)},
+        {QStringLiteral("industry"), company ? JsonBody::textOrNull(company->industry) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("roles"), JsonBody::textOrNull(user.roles)},
         {QStringLiteral("app_type"), QStringLiteral("LekoraDodive")},
     };
 }

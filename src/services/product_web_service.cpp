@@ -49,6 +49,20 @@ void ProductWebService::getProductDetailWithProduct(const std::shared_ptr<Produc
             std::move(onFailure));
 }
 
+void ProductWebService::getProductTransactionWithProduct(const std::shared_ptr<Product>& given,
+                                                         ProductBlock onSuccess, FailureBlock onFailure) const
+{
+    const std::shared_ptr<Product> product = orNewProduct(given);
+    const ProductService endpoint = ProductService::getProductTransactionWithProduct(product);
+    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+            [product, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+                product->setupTransactionWithArray(productObject(answer).value(QStringLiteral("transactions")));
+                if (onSuccess)
+                    onSuccess(product);
+            },
+            std::move(onFailure));
+}
+
 void ProductWebService::getProductStockInfoWithProduct(const std::shared_ptr<Product>& given, ProductBlock onSuccess,
                                                        FailureBlock onFailure) const
 {

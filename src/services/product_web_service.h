@@ -23,6 +23,10 @@ public:
     // GET "v1/products/<id>"; the answer's "product" refills the given product, which onSuccess gets.
     void getProductDetailWithProduct(const std::shared_ptr<Product>& product, ProductBlock onSuccess,
                                      FailureBlock onFailure) const;
+    // GET "v1/products/<id>/transaction_info"; "transactions" inside "product" becomes the given
+    // product's register, and onSuccess gets that product.
+    void getProductTransactionWithProduct(const std::shared_ptr<Product>& product, ProductBlock onSuccess,
+                                          FailureBlock onFailure) const;
     // GET "v1/products/<id>/stock_info"; "warehouse_inventory" inside "product" becomes the
     // given product's stock rows.
     void getProductStockInfoWithProduct(const std::shared_ptr<Product>& product, ProductBlock onSuccess,

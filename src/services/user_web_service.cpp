@@ -1,22 +1,43 @@
 #include "services/user_web_service.h"
 
+#include "models/user_feedback.h"
 #include "platform/bundle.h"
-#include "platform/user_defaults.h"
+#include "screens/setting/user_default_util.h"
 #include "services/company_web_service.h"
 #include "services/error_util.h"
+#include "services/helper.h"
 #include "services/login_service.h"
 #include "session/company.h"
 #include "session/user.h"
 #include "utils/constants_service.h"
 #include "utils/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
-#include "utils/preference_keys.h"
+#include "utils/json_body.h"
 
 #include <QSysInfo>
 
 #include <sys/utsname.h>
 
 namespace {
+
+// The device's name as its owner sees it.
+QString deviceName()
+{
+    return QSysInfo::machineHostName();
+}
+
+// The kind of device the app runs on.
+QString deviceKind()
+{
+    return QSysInfo::productType();
+}
+
+// "<short version> (<build>)".
+QString versionWithBuild()
+{
+    return platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")) + QStringLiteral(" (") +
+           platform::Bundle::stringForKey(QStringLiteral("CFBundleVersion")) + QLatin1Char(')');
+}
 
 // Clears the password of a sign-up's user detail when the request's last callback is gone.
 struct PasswordWiper {
@@ -69,10 +90,7 @@ void UserWebService::signoutOnSuccess(DoneBlock onSuccess, FailureBlock onFailur
                       if (const auto user = User::defaultUser())
                           user->unsubscribeLekoraPayNotification();
                       User::clearUser();
-                      auto& defaults = platform::UserDefaults::standard();
-                      for (const QString& key : PreferenceKeys::signOutClearedKeys())
-                          defaults.removeObjectForKey(key);
-                      defaults.synchronize();
+                      UserDefaultUtil::removeUserDefault();
                       if (onSuccess)
                           onSuccess();
                   },
@@ -120,6 +138,78 @@ void UserWebService::postUserInfoWithUser(const std::shared_ptr<User>& user, Don
     // The answer and any failure are ignored; a 403 of the cloud function ends nothing.
     requestAnswer(customManagerWithBaseUrl(kEndpointFirebaseProductionFunction()), Method::Post,
                   QStringLiteral("saveUserInfo"), userInfoBody(*user), nullptr, nullptr, false);
+}
+
+QJsonObject UserWebService::userFeedbackBody(const UserFeedback& feedback) const
+{
+    const QString osVersion = QSysInfo::productVersion();
+    const QString device = deviceName();
+    return QJsonObject{
+        {QStringLiteral("company_id"), feedback.company_id},
+        {QStringLiteral("company_name"), JsonBody::textOrNull(feedback.company_name)},
+        {QStringLiteral("employee_email"), JsonBody::textOrNull(feedback.employee_email)},
+        {QStringLiteral("employee_id"), feedback.employee_id},
+        {QStringLiteral("employee_name"), JsonBody::textOrNull(feedback.employee_name)},
+        {QStringLiteral("device"), device.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(device)},
+        {QStringLiteral("os_version"), osVersion.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(osVersion)},
+        {QStringLiteral("lekora_version"), versionWithBuild()},
+        {QStringLiteral("lekora_role"), JsonBody::textOrNull(feedback.lekora_role)},
+        {QStringLiteral("real_role"), JsonBody::textOrNull(feedback.real_role)},
+        {QStringLiteral("expression"), JsonBody::textOrNull(feedback.expression)},
+        {QStringLiteral("feedback"), JsonBody::textOrNull(feedback.feedback)},
+        {QStringLiteral("about"), JsonBody::textOrNull(feedback.about)},
+    };
+}
+
+QJsonObject UserWebService::userFeedbackFeatureBody(const UserFeedback& feedback) const
+{
+    const QString osVersion = QSysInfo::productVersion();
+    return QJsonObject{
+        {QStringLiteral("company_id"), feedback.company_id},
+        {QStringLiteral("company_name"), JsonBody::textOrNull(feedback.company_name)},
+        {QStringLiteral("company_industry"), JsonBody::textOrNull(feedback.company_industry)},
+        {QStringLiteral("employee_email"), JsonBody::textOrNull(feedback.employee_email)},
+        {QStringLiteral("employee_id"), feedback.employee_id},
+        {QStringLiteral("employee_name"), JsonBody::textOrNull(feedback.employee_name)},
+        {QStringLiteral("device_version"), deviceName() + QStringLiteral(" (") + deviceKind() + QLatin1Char(')')},
+        {QStringLiteral("os_version"), osVersion.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(osVersion)},
+        {QStringLiteral("lekora_version"), versionWithBuild()},
+        {QStringLiteral("lekora_role"), JsonBody::textOrNull(feedback.lekora_role)},
+        {QStringLiteral("expression"), JsonBody::textOrNull(feedback.expression)},
+        {QStringLiteral("feedback"), JsonBody::textOrNull(feedback.feedback)},
+        {QStringLiteral("csat_type"), JsonBody::textOrNull(feedback.csat_type)},
+    };
+}
+
+void UserWebService::postUserFeedback(const UserFeedback& feedback, FlagBlock onSuccess, FailureBlock) const
+{
+    postFeedback(kEndpointFirebaseProductionFunction(), QStringLiteral("csatgivefeedback"), userFeedbackBody(feedback),
+                 std::move(onSuccess));
+}
+
+void UserWebService::postUserFeedbackFeature(const UserFeedback& feedback, FlagBlock onSuccess, FailureBlock) const
+{
+    const QString base = Helper::isBuildProduction() ? kEndpointFirebaseProductionFunction()
+                                                     : kEndpointFirebaseStagingFunction();
+    postFeedback(base, QStringLiteral("csatfeedback_feature"), userFeedbackFeatureBody(feedback), std::move(onSuccess));
+}
+
+void UserWebService::postFeedback(const QString& functionBase, const QString& path, const QJsonObject& body,
+                                  FlagBlock onSuccess) const
+{
+    // Whatever happens, the caller hears one flag; a 403 of the cloud function ends nothing.
+    auto answered = std::make_shared<FlagBlock>(std::move(onSuccess));
+    requestAnswer(
+        customManagerWithBaseUrl(functionBase), Method::Post, path, body,
+        [answered](const QJsonValue& answer) {
+            if (*answered)
+                (*answered)(answer.isObject());
+        },
+        [answered](const platform::Error&, int) {
+            if (*answered)
+                (*answered)(false);
+        },
+        false);
 }
 
 void UserWebService::logUserInfo() const

@@ -6,15 +6,17 @@
 
 class Company;
 class User;
+class UserFeedback;
 
 // Sign-in, sign-out, sign-up and the usage record of the older layer. Sign-in and sign-up go
 // through coreManager (no session), sign-out through jwtManager, the usage record to the
-// production cloud-function base address.
+// production cloud-function base address, the satisfaction answers to the cloud functions.
 class UserWebService : public BaseWebService, public SharedInstance<UserWebService> {
 public:
     using UserBlock = std::function<void(const std::shared_ptr<User>& user)>;
     using SignUpBlock = std::function<void(const QString& email, const QString& password)>;
     using DoneBlock = std::function<void()>;
+    using FlagBlock = std::function<void(bool done)>;
 
     // POST "v1/login" (staging "v1/login?migration_qzvr=true"). A JSON-object answer replaces the
     // stored user with the answer's "user", then reads and stores the detail of its selected
@@ -36,6 +38,23 @@ public:
     // not end the session).
     void postUserInfoWithUser(const std::shared_ptr<User>& user, DoneBlock onSuccess, FailureBlock onFailure) const;
 
+    // POST "csatgivefeedback" to the production cloud functions (in both flavours), as JSON, with
+    // userFeedbackBody. onSuccess gets true for a 2xx JSON-object answer and false for any other
+    // answer or failure (a 403 included, which ends nothing); onFailure is never called.
+    void postUserFeedback(const UserFeedback& feedback, FlagBlock onSuccess, FailureBlock onFailure) const;
+    // POST "csatfeedback_feature" with userFeedbackFeatureBody to the cloud functions of the
+    // build's flavour (production or staging); answered as postUserFeedback.
+    void postUserFeedbackFeature(const UserFeedback& feedback, FlagBlock onSuccess, FailureBlock onFailure) const;
+
+    // The general survey's answer: the record's ten fields (absent texts as JSON null) with
+    // "device" (the device's name), "os_version" and "lekora_version" ("<short version> (<build>)").
+    QJsonObject userFeedbackBody(const UserFeedback& feedback) const;
+    // A feature survey's answer: "company_id", "company_name", "company_industry",
+    // "employee_email", "employee_id", "employee_name", "lekora_role", "expression", "feedback",
+    // "csat_type", "device_version" ("<device name> (<device model>)"), "os_version" and
+    // "lekora_version".
+    QJsonObject userFeedbackFeatureBody(const UserFeedback& feedback) const;
+
     // Hands the signed-in user to the crash-report keys; nothing without a user.
     void logUserInfo() const;
     // The hardware's machine identifier (uname).
@@ -47,4 +66,7 @@ public:
 private:
     friend class SharedInstance<UserWebService>;
     UserWebService() = default;
+
+    void postFeedback(const QString& functionBase, const QString& path, const QJsonObject& body,
+                      FlagBlock onSuccess) const;
 };
