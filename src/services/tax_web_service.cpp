@@ -2,6 +2,7 @@
 
 #include "models/trans_tax.h"
 #include "services/product_service.h"
+#include "services/select_resources_service.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
 
@@ -36,4 +37,15 @@ void TaxWebService::getTaxDetailForID(qint64 taxID, TaxBlock onSuccess, FailureB
                         NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("company_tax")).toObject()));
             },
             std::move(onFailure));
+}
+
+void TaxWebService::getFullTaxDetailOnSuccess(TaxesBlock onSuccess, FailureBlock onFailure) const
+{
+    SelectResourcesService::sharedInstance().getFullTaxDetailResourceOnPage(
+        0, QString(""), 100 * kItemPerPage,
+        [onSuccess = std::move(onSuccess)](const QList<std::shared_ptr<TransTax>>& taxes, const QJsonValue&) {
+            if (onSuccess)
+                onSuccess(taxes);
+        },
+        std::move(onFailure));
 }

@@ -19,6 +19,9 @@ public:
     void getTaxOnPage(qint64 page, const QString& keyword, TaxesBlock onSuccess, FailureBlock onFailure) const;
     // GET "v1/taxes/<id>"; the answer's "company_tax".
     void getTaxDetailForID(qint64 taxID, TaxBlock onSuccess, FailureBlock onFailure) const;
+    // Every tax of the company in one list: the select-resources service's full tax list, page 0,
+    // no keyword, 100 x kItemPerPage rows. Its failures are handed on unchanged.
+    void getFullTaxDetailOnSuccess(TaxesBlock onSuccess, FailureBlock onFailure) const;
 
 private:
     friend class SharedInstance<TaxWebService>;
