@@ -3,6 +3,9 @@
 #include "platform/app_paths.h"
 #include "session/realm_util.h"
 #include "models/account.h"
+#include "models/approval_log_object.h"
+#include "models/approval_log_result.h"
+#include "models/trans_overview.h"
 #include "models/contact.h"
 #include "models/dashboard.h"
 #include "models/dashboard_expense.h"
@@ -243,6 +246,11 @@ void readAll(const QJsonValue& value)
     DashboardFilter(NSDictionaryExt::integerValueForKey(object, QStringLiteral("type")),
                     NSDictionaryExt::integerValueForKey(object, QStringLiteral("compare_type")), {}, {})
         .getParam();
+
+    for (const auto& stage : ApprovalLogResult::initWithDictionary(object)->approvalLogs)
+        stage->isOperatorOr();
+    for (qint64 kind = -1; kind <= 3; ++kind)
+        TransOverview::initWithDictionary(object, kind);
 }
 
 }  // namespace

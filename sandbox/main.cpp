@@ -52,6 +52,7 @@ int main(int argc, char* argv[])
     registerContactRoutes(server);
     registerReportRoutes(server);
     registerDashboardRoutes(server);
+    registerTransactionRoutes(server);
 
     if (port == 0) {
         if (server.bindToAnyPort() <= 0) {
