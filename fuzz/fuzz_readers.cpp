@@ -247,7 +247,8 @@ void readAll(const QJsonValue& value)
                     NSDictionaryExt::integerValueForKey(object, QStringLiteral("compare_type")), {}, {})
         .getParam();
 
-    for (const auto& stage : ApprovalLogResult::initWithDictionary(object)->approvalLogs)
+    const auto log = ApprovalLogResult::initWithDictionary(object);
+    for (const auto& stage : log->approvalLogs)
         stage->isOperatorOr();
     for (qint64 kind = -1; kind <= 3; ++kind)
         TransOverview::initWithDictionary(object, kind);
