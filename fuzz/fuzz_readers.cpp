@@ -4,6 +4,9 @@
 #include "session/realm_util.h"
 #include "models/account.h"
 #include "models/account_overview.h"
+#include "models/approval_log_object.h"
+#include "models/approval_log_result.h"
+#include "models/trans_overview.h"
 #include "models/contact.h"
 #include "models/dashboard.h"
 #include "models/dashboard_expense.h"
@@ -246,6 +249,12 @@ void readAll(const QJsonValue& value)
     DashboardFilter(NSDictionaryExt::integerValueForKey(object, QStringLiteral("type")),
                     NSDictionaryExt::integerValueForKey(object, QStringLiteral("compare_type")), {}, {})
         .getParam();
+
+    const auto log = ApprovalLogResult::initWithDictionary(object);
+    for (const auto& stage : log->approvalLogs)
+        stage->isOperatorOr();
+    for (qint64 kind = -1; kind <= 3; ++kind)
+        TransOverview::initWithDictionary(object, kind);
 }
 
 }  // namespace

@@ -5,12 +5,10 @@
 #include <QDate>
 #include <QStringList>
 
-#include <set>
-
 // The look-ups of the pickers that the catalogue routes do not answer: payment terms, payment
 // methods and the unpaid expenses of a person (one page of a list filtered by the keyword, "q"
-// or "key" for the payment methods; the empty text filters nothing; with "total_pages"), the
-// stock of products per warehouse, and the expense overview.
+// or "key" for the payment methods; the empty text filters nothing; with "total_pages"). The stock
+// per warehouse and the overviews are answered with the documents (transaction_routes.cpp).
 //
 // Collections: "terms" (shared with the catalogue), "payment_methods", "currencies",
 // "expenses" (list rows of expense documents with their "remaining" amount). Every record is
@@ -104,42 +102,6 @@ QJsonArray filtered(const DemoStore& store, const QString& collection, const QSt
     return lookup::sortedBy(rows, sortKey);
 }
 
-// A product of the stock answer: "quantity" is its stock in the warehouse asked for, or in all
-// warehouses when none is given.
-QJsonObject stockRow(const DemoStore& store, const QJsonObject& product, const QString& warehouseID)
-{
-    const QJsonObject stock = product.value("stock").toObject();
-    double quantity = 0;
-    if (warehouseID.isEmpty()) {
-        for (const QJsonValue& inWarehouse : stock)
-            quantity += inWarehouse.toDouble();
-    } else {
-        quantity = stock.value(warehouseID).toDouble();
-    }
-    const auto unit = store.find("units", product.value("unit_id").toInteger());
-    const bool tracked = product.value("track_inventory").toBool();
-    return QJsonObject{
-        {"id", product.value("id")},
-        {"name", product.value("name")},
-        {"product_code", product.value("code")},
-        {"unit", unit ? QJsonValue(*unit) : QJsonValue(QJsonValue::Null)},
-        {"track_inventory", tracked},
-        {"quantity", tracked ? QJsonValue(quantity) : QJsonValue(QJsonValue::Null)},
-        {"quantity_string", tracked ? catalogue::numberText(quantity) : QStringLiteral("-")},
-    };
-}
-
-QJsonObject overviewFigure(const QString& name, const QList<QJsonObject>& expenses, const char* amountKey)
-{
-    double total = 0;
-    for (const QJsonObject& e : expenses)
-        total += e.value(QLatin1String(amountKey)).toDouble();
-    return QJsonObject{{"name", name},
-                       {"count", qint64(expenses.size())},
-                       {"total", catalogue::rupiah(total)},
-                       {"total_value", total}};
-}
-
 }  // namespace
 
 void registerLookupRoutes(SandboxServer& server)
@@ -176,52 +138,5 @@ void registerLookupRoutes(SandboxServer& server)
     server.route("GET", R"(v1/payment_methods)", [&store](const httplib::Request& req, httplib::Response& res) {
         const QJsonArray rows = filtered(store, "payment_methods", catalogue::text(req, "key"), {"name"}, "id");
         SandboxServer::sendJson(res, DemoStore::page(rows, 1, int(std::max<qsizetype>(rows.size(), 1)), "payment_methods"));
-    });
-
-    // The stock of the listed products (each once) in one warehouse, or in all of them.
-    server.route("GET", R"(internal/products/get_product_quantity_per_warehouse/([0-9,]*))",
-                 [&store](const httplib::Request& req, httplib::Response& res) {
-                     const QString warehouseID = catalogue::text(req, "warehouse_id");
-                     QJsonArray products;
-                     std::set<qint64> listed;
-                     for (const QString& id : QString::fromStdString(req.matches[1].str()).split(',', Qt::SkipEmptyParts)) {
-                         const qint64 productID = id.toLongLong();
-                         if (!listed.insert(productID).second)
-                             continue;
-                         if (const auto product = store.find("products", productID))
-                             products.append(QJsonObject{{"product", stockRow(store, *product, warehouseID)}});
-                     }
-                     SandboxServer::sendJson(res, QJsonObject{{"products", products}});
-                 });
-
-    // The expense overview of both layers ("/" at the end or not), with the cash and bank flag.
-    server.route("GET", R"(v1/overview/expenses/?)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const bool id = lookup::indonesian(req);
-        const QDate today = QDate::currentDate();
-        QList<QJsonObject> thisMonth;
-        QList<QJsonObject> last30;
-        QList<QJsonObject> open;
-        for (const QJsonValue& value : store.all("expenses")) {
-            const QJsonObject e = value.toObject();
-            const QDate date = QDate::fromString(e.value("transaction_date").toString(), "dd/MM/yyyy");
-            if (date.year() == today.year() && date.month() == today.month())
-                thisMonth.append(e);
-            if (date.isValid() && date.daysTo(today) <= 30)
-                last30.append(e);
-            if (e.value("remaining").toDouble() > 0)
-                open.append(e);
-        }
-        SandboxServer::sendJson(
-            res, QJsonObject{
-                     {"overview",
-                      QJsonObject{
-                          {"expense_this_month", overviewFigure(id ? "Biaya bulan ini" : "This month", thisMonth,
-                                                                "original_amount")},
-                          {"expense_last_30_days",
-                           overviewFigure(id ? "Biaya 30 hari terakhir" : "Last 30 days", last30, "original_amount")},
-                          {"open_expense", overviewFigure(id ? "Biaya belum dibayar" : "Open expenses", open, "remaining")},
-                      }},
-                     {"show_overview_cashbank", true},
-                 });
     });
 }

@@ -54,6 +54,7 @@ int main(int argc, char* argv[])
     registerDashboardRoutes(server);
     registerAccountRoutes(server);
     registerLookupRoutes(server);
+    registerTransactionRoutes(server);
 
     if (port == 0) {
         if (server.bindToAnyPort() <= 0) {

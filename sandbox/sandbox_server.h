@@ -73,6 +73,7 @@ void registerCatalogueRoutes(SandboxServer& server);
 void registerContactRoutes(SandboxServer& server);
 void registerReportRoutes(SandboxServer& server);
 void registerDashboardRoutes(SandboxServer& server);
+void registerTransactionRoutes(SandboxServer& server);
 
 // The demo data of an area, seeded once into the store.
 void seedReports(DemoStore& store);

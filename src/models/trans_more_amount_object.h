@@ -1,15 +1,10 @@
 #pragma once
 
+#include "models/menu_enums.h"  // ValueDataType: a fixed amount, or a percentage (10 means 10 %)
+
 #include <memory>
 
 class Account;
-
-// How an extra amount of a draft is read: a fixed amount in the document's currency, or a
-// percentage (10 means 10 %).
-enum class ValueDataType {
-    value,
-    percent,
-};
 
 // One extra amount of an entry-form draft: the document discount, the deposit or the
 // withholding. A value record: the amount editors work on their own copy and hand a new value

@@ -3,13 +3,15 @@
 #include "models/record_reading.h"
 #include "utils/nsdictionary_ext.h"
 
-std::shared_ptr<TransOverviewTotal> TransOverviewTotal::initWithDictionary(const QJsonObject& dictionary)
+std::shared_ptr<TransOverviewTotal> TransOverviewTotal::initWithDictionary(const std::optional<QJsonObject>& dictionary)
 {
     auto figure = std::make_shared<TransOverviewTotal>();
-    figure->name = RecordReading::textForKey(dictionary, QStringLiteral("name"));
-    figure->count = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("count"));
-    figure->totalStr = RecordReading::textForKey(dictionary, QStringLiteral("total"));
-    figure->total = NSDictionaryExt::realReading(NSDictionaryExt::numberValueForKey(dictionary, QStringLiteral("total_value")));
+    if (!dictionary)
+        return figure;
+    figure->name = RecordReading::textForKey(*dictionary, QStringLiteral("name"));
+    figure->count = NSDictionaryExt::integerValueForKey(*dictionary, QStringLiteral("count"));
+    figure->totalStr = RecordReading::textForKey(*dictionary, QStringLiteral("total"));
+    figure->total = NSDictionaryExt::numberValueForKey(*dictionary, QStringLiteral("total_value"));
     return figure;
 }
 

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
-// One figure of an overview card: a title, a number of documents and a total, both as the
-// service formats it for display and as a number.
+// One figure of a documents overview: a name, a document count and their total.
 class TransOverviewTotal {
 public:
-    QString name;        // "name"; "" when missing
-    qint64 count = 0;    // "count"; a numeric text counts as its number
-    QString totalStr;    // "total", shown as sent; "" when missing
-    double total = 0.0;  // "total_value"
+    QString name;      // "name"
+    qint64 count = 0;  // "count"
+    QString totalStr;  // "total": the total as the service writes it for display
+    QJsonValue total{QJsonValue::Undefined};  // "total_value"; undefined for a figure built from nothing
 
-    // Always gives a figure; an empty object gives "", 0, "" and 0.
-    static std::shared_ptr<TransOverviewTotal> initWithDictionary(const QJsonObject& dictionary);
+    // Never null. An absent object (std::nullopt) gives count 0, empty texts and no total; an
+    // object gives each field by its reader ("total_value" 0 when missing).
+    static std::shared_ptr<TransOverviewTotal> initWithDictionary(const std::optional<QJsonObject>& dictionary);
 
     std::shared_ptr<TransOverviewTotal> copy() const;
 };

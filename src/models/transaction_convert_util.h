@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/menu_enums.h"  // ConvertToType
+
 #include <QList>
 
 #include <memory>
@@ -8,13 +10,8 @@ class TRXCreateNormal;
 class TransInvoice;
 class TransItem;
 
-// The target of `TransactionConvertUtil::convertToUpdateTransaction`: edit the same document,
-// or make a new order or invoice from it.
-enum class ConvertToType {
-    none,
-    order,
-    invoice,
-};
+// The target of `TransactionConvertUtil::convertToUpdateTransaction` (ConvertToType): edit the
+// same document, or make a new order or invoice from it.
 
 // Turns a stored document, as the detail request delivered it, into a new entry-form draft: an
 // edit of the document, a conversion (quote to order or invoice, order to invoice, purchase

@@ -104,12 +104,12 @@ TEST_P(AccountEndpointsE2E, AnswersReadIntoTheCashAndBankRecords)
     const NetworkOutcome overview = get(AccountService::overviewCashBank());
     const auto record = AccountOverview::initWithDictionary(overview.answer["overview"].toObject());
     EXPECT_EQ(record->cashBalance->totalStr, "Rp. 77.750.000,00");
-    EXPECT_DOUBLE_EQ(record->cashBalance->total, 77750000.0);
+    EXPECT_DOUBLE_EQ(record->cashBalance->total.toDouble(), 77750000.0);
     EXPECT_EQ(record->cashBalance->count, 43);
     EXPECT_EQ(record->cashBalance->name, "Saldo kas");  // the request's language
     EXPECT_EQ(record->creditCardBalance->totalStr, "Rp. 4.000.000,00");
     EXPECT_EQ(record->receivableNext30Days->count, 3);
-    EXPECT_DOUBLE_EQ(record->payableNext30Days->total, 4600000.0);
+    EXPECT_DOUBLE_EQ(record->payableNext30Days->total.toDouble(), 4600000.0);
 
     // The cash and bank tree: the bank accounts below their parent, in number order.
     const qint64 cashBank = qint64(AccountCategoryEnum::cashBank);

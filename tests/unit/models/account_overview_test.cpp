@@ -22,9 +22,9 @@ TEST(AccountOverview, ReadsTheFourFiguresByTheirKeys)
     EXPECT_EQ(record->receivableNext30Days->name, "Receivable");
     EXPECT_EQ(record->receivableNext30Days->count, 3);
     EXPECT_EQ(record->receivableNext30Days->totalStr, "Rp. 7.500,00");
-    EXPECT_DOUBLE_EQ(record->receivableNext30Days->total, 7500.0);
+    EXPECT_DOUBLE_EQ(record->receivableNext30Days->total.toDouble(), 7500.0);
     EXPECT_EQ(record->payableNext30Days->count, 5);  // a numeric text counts as its number
-    EXPECT_DOUBLE_EQ(record->payableNext30Days->total, 1.5);
+    EXPECT_DOUBLE_EQ(record->payableNext30Days->total.toDouble(), 1.5);
     EXPECT_EQ(record->cashBalance->name, "Cash");
     EXPECT_EQ(record->creditCardBalance->totalStr, "Rp. 4,00");
 }
@@ -47,7 +47,7 @@ TEST(AccountOverview, MissingNullOrMalformedFiguresAreEmptyNeverAbsent)
             EXPECT_EQ(figure->name, "");
             EXPECT_EQ(figure->count, 0);
             EXPECT_EQ(figure->totalStr, "");
-            EXPECT_DOUBLE_EQ(figure->total, 0.0);
+            EXPECT_DOUBLE_EQ(figure->total.toDouble(), 0.0);
         }
     }
 }

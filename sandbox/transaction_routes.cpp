@@ -1,0 +1,1083 @@
+#include "catalogue_seed.h"
+#include "export_files.h"
+#include "sandbox_server.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <optional>
+
+// The business documents of the demo company: sales quotes, orders and invoices with their
+// payments, returns and deliveries, purchase orders and invoices with theirs, expenses and bank
+// deposits, transfers and withdrawals; with overviews, paged lists, approval inboxes and logs,
+// histories, PDF files, share links, e-mail, attachments and stock per warehouse.
+//
+// Stored form (collection "documents"): each document is kept in the shape of its detail answer
+// (the object under the kind's singular key), plus internal members whose names start with "_"
+// and never leave the sandbox:
+// - "_type": the TransactionType code;
+// - "_links": ids of the documents it belongs to (the invoices a payment pays, the invoice of a
+//   return); "_order_id": the order an invoice, payment or delivery was made from;
+// - "_needs_approval", "_approved": the approval state; "_person_id", "_paid".
+// Other collections: "transaction_attachments" ({"id", "name", "format", "transaction_token",
+// "content" base64}), "sent_emails" (the e-mail requests received).
+
+namespace {
+
+using catalogue::intParam;
+using catalogue::rupiah;
+using catalogue::text;
+
+struct Kind {
+    qint64 code;
+    const char* path;
+    const char* key;
+    const char* name;
+    const char* prefix;
+};
+
+const Kind kKinds[] = {
+    {1, "sales_invoices", "sales_invoice", "Sales Invoice", "INV"},
+    {2, "receive_payments", "receive_payment", "Receive Payment", "RP"},
+    {3, "sales_orders", "sales_order", "Sales Order", "SO"},
+    {4, "expenses", "expense", "Expense", "EXP"},
+    {5, "bank_deposits", "bank_deposit", "Bank Deposit", "BD"},
+    {6, "bank_transfers", "bank_transfer", "Bank Transfer", "BT"},
+    {7, "bank_withdrawals", "bank_withdrawal", "Bank Withdrawal", "BW"},
+    {8, "journal_entries", "journal_entry", "Journal Entry", "JE"},
+    {9, "purchase_invoices", "purchase_invoice", "Purchase Invoice", "PI"},
+    {10, "purchase_payments", "purchase_payment", "Purchase Payment", "PP"},
+    {11, "sales_order_payments", "sales_order_payment", "Sales Order Payment", "SOP"},
+    {12, "sales_returns", "sales_return", "Sales Return", "SR"},
+    {16, "purchase_orders", "purchase_order", "Purchase Order", "PO"},
+    {17, "purchase_order_payments", "purchase_order_payment", "Purchase Order Payment", "POP"},
+    {18, "purchase_returns", "purchase_return", "Purchase Return", "PR"},
+    {19, "purchase_quotes", "purchase_quote", "Purchase Quote", "PQ"},
+    {20, "sales_quotes", "sales_quote", "Sales Quote", "SQ"},
+    {21, "sales_deliveries", "sales_delivery", "Sales Delivery", "SD"},
+    {22, "purchase_deliveries", "purchase_delivery", "Purchase Delivery", "PD"},
+    {25, "warehouse_transfers", "warehouse_transfer", "Warehouse Transfer", "WT"},
+    {26, "stock_adjustments", "stock_adjustment", "Stock Adjustment", "SA"},
+};
+
+// The regular expression of every path word.
+std::string pathWords()
+{
+    QStringList words;
+    for (const Kind& kind : kKinds)
+        words << kind.path;
+    return "(" + words.join('|').toStdString() + ")";
+}
+
+const Kind* kindOfPath(const std::string& path)
+{
+    for (const Kind& kind : kKinds) {
+        if (path == kind.path)
+            return &kind;
+    }
+    return nullptr;
+}
+
+const Kind* kindOfCode(qint64 code)
+{
+    for (const Kind& kind : kKinds) {
+        if (kind.code == code)
+            return &kind;
+    }
+    return nullptr;
+}
+
+
+bool hasProductLines(qint64 type)
+{
+    return type == 1 || type == 3 || type == 9 || type == 12 || type == 16 || type == 18 || type == 19 || type == 20 ||
+           type == 21 || type == 22;
+}
+
+bool isPayment(qint64 type)
+{
+    return type == 2 || type == 10 || type == 11 || type == 17;
+}
+
+QJsonObject statusJson(qint64 status)
+{
+    struct Row {
+        qint64 id;
+        const char* en;
+        const char* id_;
+    };
+    const Row rows[] = {{1, "Open", "Belum Dibayar"},   {2, "Closed", "Selesai"},       {3, "Paid", "Lunas"},
+                        {4, "Partial", "Dibayar Sebagian"}, {5, "Overdue", "Jatuh Tempo"}, {7, "Pending", "Menunggu"}};
+    for (const Row& row : rows) {
+        if (row.id == status)
+            return QJsonObject{{"id", row.id}, {"name", row.en}, {"name_bahasa", row.id_}};
+    }
+    return QJsonObject{{"id", status}, {"name", ""}, {"name_bahasa", ""}};
+}
+
+QString hostOf(const httplib::Request& req)
+{
+    return QString::fromStdString(req.get_header_value("Host"));
+}
+
+void notFound(httplib::Response& res, const QString& what)
+{
+    SandboxServer::sendJson(res, QJsonObject{{"errors", what + " not found"}}, 404);
+}
+
+void invalid(httplib::Response& res, const QStringList& problems)
+{
+    SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
+}
+
+QString today()
+{
+    return QDate::currentDate().toString("dd/MM/yyyy");
+}
+
+QString daysFromToday(int days)
+{
+    return QDate::currentDate().addDays(days).toString("dd/MM/yyyy");
+}
+
+// The answer form: the stored document without its internal members.
+QJsonObject publicForm(const QJsonObject& stored)
+{
+    QJsonObject out;
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        if (!it.key().startsWith('_'))
+            out.insert(it.key(), it.value());
+    }
+    return out;
+}
+
+QJsonArray publicForms(const QList<QJsonObject>& documents)
+{
+    QJsonArray rows;
+    for (const QJsonObject& document : documents)
+        rows.append(publicForm(document));
+    return rows;
+}
+
+QList<QJsonObject> documentsWhere(const DemoStore& store, const std::function<bool(const QJsonObject&)>& keep)
+{
+    QList<QJsonObject> documents;
+    for (const QJsonValue& value : store.all("documents")) {
+        const QJsonObject document = value.toObject();
+        if (keep(document))
+            documents.append(document);
+    }
+    // Newest first, as the service lists them.
+    std::sort(documents.begin(), documents.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a["id"].toInteger() > b["id"].toInteger();
+    });
+    return documents;
+}
+
+std::optional<QJsonObject> documentOf(const DemoStore& store, const Kind& kind, qint64 id)
+{
+    auto document = store.find("documents", id);
+    if (!document || (*document)["_type"].toInteger() != kind.code)
+        return std::nullopt;
+    return document;
+}
+
+// A file name that stays a plain name: "Sales_Invoice_INV-00012.pdf".
+QString pdfNameOf(const QJsonObject& document)
+{
+    const Kind* kind = kindOfCode(document["_type"].toInteger());
+    QString name = QString("%1_%2").arg(kind ? kind->name : "Transaction", document["transaction_no"].toString());
+    for (QChar& c : name) {
+        if (!(c.isLetterOrNumber() || c == '-' || c == '_'))
+            c = c.isSpace() ? QChar('_') : QChar('-');
+    }
+    return name + ".pdf";
+}
+
+QByteArray pdfOf(const QJsonObject& document)
+{
+    const Kind* kind = kindOfCode(document["_type"].toInteger());
+    ExportFiles::Table table;
+    table.title = QString("%1 %2 - %3")
+                      .arg(kind ? kind->name : "Transaction", document["transaction_no"].toString(),
+                           document["person"].toObject()["display_name"].toString());
+    table.header = QStringList{"Item", "Qty", "Price", "Amount"};
+    for (const QJsonValue& value : document["transaction_lines_attributes"].toArray()) {
+        const QJsonObject line = value.toObject();
+        table.rows << QStringList{line["product"].toObject()["name"].toString(),
+                                  catalogue::numberText(line["quantity"].toDouble()),
+                                  line["rate_currency_format"].toString(), line["amount_currency_format"].toString()};
+    }
+    for (const QJsonValue& value : document["transaction_account_lines_attributes"].toArray()) {
+        const QJsonObject line = value.toObject();
+        table.rows << QStringList{line["account"].toObject()["name"].toString(), "1",
+                                  line["debit_currency_format"].toString(), line["debit_currency_format"].toString()};
+    }
+    table.rows << QStringList{"Total", "", "", document["original_amount_currency_format"].toString()};
+    return ExportFiles::pdf(table);
+}
+
+void sendPdf(httplib::Response& res, const QJsonObject& document)
+{
+    res.set_header("Content-Disposition", ("attachment; filename=\"" + pdfNameOf(document) + "\"").toStdString());
+    res.set_content(pdfOf(document).toStdString(), "application/pdf");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building a document from a request body (create, edit) or from the seed
+
+QJsonObject personJson(const DemoStore& store, qint64 personID)
+{
+    const auto person = store.find("persons", personID);
+    if (!person)
+        return QJsonObject();
+    return QJsonObject{{"id", personID},
+                       {"display_name", (*person)["display_name"]},
+                       {"email", (*person)["email"]},
+                       {"address", (*person)["address"]}};
+}
+
+QJsonObject productLine(const DemoStore& store, const QJsonObject& source, qint64 lineID, double& subtotal,
+                        QMap<qint64, double>& taxBase)
+{
+    const qint64 productID = source["product_id"].toInteger();
+    const auto product = store.find("products", productID);
+    const double quantity = source["quantity"].toDouble();
+    const double rate = source["rate"].toDouble();
+    const double discount = source["discount"].toDouble();
+    const double amount = quantity * rate * (1 - discount / 100);
+    subtotal += amount;
+    const qint64 taxID = source["line_tax_id"].toInteger();
+    if (taxID > 0)
+        taxBase[taxID] += amount;
+    const qint64 unitID = source["unit_id"].toInteger() > 0 ? source["unit_id"].toInteger()
+                                                              : (product ? (*product)["unit_id"].toInteger() : 0);
+    const auto unit = store.find("units", unitID);
+    const QJsonObject tax = taxID > 0 ? catalogue::taxJson(store, taxID) : QJsonObject();
+    return QJsonObject{
+        {"id", lineID},
+        {"product", QJsonObject{{"id", productID},
+                                {"name", product ? (*product)["name"] : QJsonValue("")},
+                                {"track_inventory", product ? (*product)["track_inventory"] : QJsonValue(false)}}},
+        {"description", source["description"].toString()},
+        {"quantity", quantity},
+        {"remaining_quantity", quantity},
+        {"rate", rate},
+        {"rate_currency_format", rupiah(rate)},
+        {"discount", discount},
+        {"amount", amount},
+        {"amount_currency_format", rupiah(amount)},
+        {"unit", unit ? QJsonValue(*unit) : QJsonValue(QJsonObject{{"id", 0}, {"name", ""}})},
+        {"line_tax", tax},
+    };
+}
+
+QJsonObject accountLine(const DemoStore& store, const QJsonObject& source, qint64 lineID, double& subtotal)
+{
+    const double debit = source["debit"].toDouble();
+    const double credit = source["credit"].toDouble();
+    subtotal += debit > 0 ? debit : credit;
+    return QJsonObject{
+        {"id", lineID},
+        {"account", catalogue::accountOrNull(store, source["account_id"].toInteger())},
+        {"description", source["description"].toString()},
+        {"debit", debit},
+        {"debit_currency_format", rupiah(debit)},
+        {"credit", credit},
+        {"credit_currency_format", rupiah(credit)},
+        {"line_tax", QJsonObject()},
+    };
+}
+
+QJsonArray tagsJson(const DemoStore& store, const QJsonArray& ids, QString* names)
+{
+    QJsonArray tags;
+    QStringList list;
+    for (const QJsonValue& id : ids) {
+        if (const auto tag = store.find("tags", id.toInteger())) {
+            tags.append(*tag);
+            list << (*tag)["name"].toString();
+        }
+    }
+    *names = list.join(", ");
+    return tags;
+}
+
+qint64 nextNumber(const DemoStore& store, const Kind& kind)
+{
+    qint64 highest = 0;
+    for (const QJsonValue& value : store.all("documents")) {
+        const QJsonObject document = value.toObject();
+        if (document["_type"].toInteger() != kind.code)
+            continue;
+        const QString number = document["transaction_no"].toString();
+        highest = std::max(highest, number.section('/', -1).toLongLong());
+    }
+    return highest + 1;
+}
+
+// The stored document of a create or edit body; `problems` names what the service refuses.
+QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject& body,
+                          const std::optional<QJsonObject>& existing, QStringList& problems)
+{
+    const qint64 type = kind.code;
+    QJsonObject document = existing ? *existing : QJsonObject();
+    static std::atomic<qint64> nextLineID{900000};
+    qint64 lineID = nextLineID.fetch_add(100);
+
+    const qint64 personID = body["person_id"].toInteger();
+    const QJsonObject person = personJson(store, personID);
+    const bool needsPerson = type != 5 && type != 6 && type != 7 && type != 8;
+    if (needsPerson && person.isEmpty())
+        problems << "Person can't be blank";
+
+    double subtotal = 0;
+    QMap<qint64, double> taxBase;
+    QJsonArray productLines;
+    QJsonArray accountLines;
+    for (const QJsonValue& value : body["transaction_lines_attributes"].toArray())
+        productLines.append(productLine(store, value.toObject(), ++lineID, subtotal, taxBase));
+    for (const QJsonValue& value : body["transaction_account_lines_attributes"].toArray())
+        accountLines.append(accountLine(store, value.toObject(), ++lineID, subtotal));
+    QJsonArray records;
+    if (isPayment(type)) {
+        for (const QJsonValue& value : body["records_attributes"].toArray()) {
+            const QJsonObject record = value.toObject();
+            const auto paid = store.find("documents", record["transaction_id"].toInteger());
+            const double amount = record["amount"].toDouble();
+            subtotal += amount;
+            records.append(QJsonObject{
+                {"id", ++lineID},
+                {"transaction_id", record["transaction_id"]},
+                {"transaction_no", paid ? (*paid)["transaction_no"] : QJsonValue("")},
+                {"transaction_type_id", paid ? (*paid)["_type"] : QJsonValue(0)},
+                {"transaction_due_date", paid ? (*paid)["due_date"] : QJsonValue("")},
+                {"transaction_balance_due", paid ? (*paid)["remaining"] : QJsonValue(0)},
+                {"transaction_balance_due_currency_format",
+                 paid ? (*paid)["remaining_currency_format"] : QJsonValue(rupiah(0))},
+                {"amount", amount},
+                {"amount_currency_format", rupiah(amount)},
+                {"description", record["description"].toString()},
+            });
+        }
+        if (records.isEmpty())
+            problems << "Records can't be blank";
+    }
+    if (hasProductLines(type) && productLines.isEmpty())
+        problems << "Transaction lines can't be blank";
+    if ((type == 4 || type == 5 || type == 7) && accountLines.isEmpty())
+        problems << "Transaction account lines can't be blank";
+    if (!problems.isEmpty())
+        return QJsonObject();
+
+    QJsonArray taxDetails;
+    double taxTotal = 0;
+    for (auto it = taxBase.begin(); it != taxBase.end(); ++it) {
+        const QJsonObject tax = catalogue::taxJson(store, it.key());
+        const double amount = it.value() * tax["rate"].toDouble() / 100;
+        taxTotal += amount;
+        taxDetails.append(QJsonObject{{"id", it.key()},
+                                      {"name", tax["name"]},
+                                      {"rate", tax["rate"]},
+                                      {"tax_amount", amount},
+                                      {"tax_amount_currency_format", rupiah(amount)}});
+    }
+    const double shipping = body["shipping_price"].toDouble();
+    const double total = subtotal + taxTotal + shipping;
+
+    QString number = body["transaction_no"].toString();
+    if (number.isEmpty())
+        number = existing ? (*existing)["transaction_no"].toString()
+                          : QString("%1/%2").arg(kind.prefix).arg(nextNumber(store, kind), 5, 10, QChar('0'));
+    QString tagNames;
+    const QJsonArray tags = tagsJson(store, body["tag_ids"].toArray(), &tagNames);
+
+    QJsonArray attachments;
+    for (const QJsonValue& id : body["included_attachment_ids"].toArray()) {
+        if (auto attachment = store.find("transaction_attachments", id.toInteger())) {
+            attachment->remove("content");
+            attachment->remove("transaction_token");
+            attachments.append(*attachment);
+        }
+    }
+
+    const QString date = body["transaction_date"].toString().isEmpty() ? today() : body["transaction_date"].toString();
+    const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
+    const double paid = existing ? (*existing)["_paid"].toDouble() : 0;
+    const double remaining = std::max(0.0, total - paid);
+    qint64 status = remaining <= 0 && paid > 0 ? 3 : (paid > 0 ? 4 : 1);
+    if (isPayment(type) || type == 5 || type == 6 || type == 7)
+        status = 2;
+    const bool needsApproval = existing ? (*existing)["_needs_approval"].toBool() : false;
+    if (needsApproval && !(*existing)["_approved"].toBool())
+        status = 7;
+    const qint64 warehouseID = body["warehouse_id"].toInteger();
+    const auto warehouse = store.find("warehouses", warehouseID);
+
+    document.insert("transaction_type", QJsonObject{{"id", type}, {"name", kind.name}});
+    document.insert("transaction_no", number);
+    document.insert("token", body["token"].toString());
+    document.insert("transaction_status", statusJson(status));
+    document.insert("person", person.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(person));
+    document.insert("email", body["email"].toString().isEmpty() ? person["email"] : body["email"]);
+    document.insert("transaction_date", date);
+    document.insert("due_date", body["due_date"].toString());
+    document.insert("expiry_date", body["expiry_date"].toString());
+    document.insert("term", catalogue::termOrNull(store, body["term_id"].toInteger()));
+    document.insert("transaction_lines_attributes", productLines);
+    document.insert("transaction_account_lines_attributes", accountLines);
+    document.insert("records", records);
+    document.insert("tax_details", taxDetails);
+    document.insert("tags", tags);
+    document.insert("tags_string", tagNames);
+    document.insert("attachments", attachments);
+    document.insert("subtotal", subtotal);
+    document.insert("subtotal_currency_format", rupiah(subtotal));
+    document.insert("shipping_price", shipping);
+    document.insert("shipping_price_currency_format", rupiah(shipping));
+    document.insert("original_amount", total);
+    document.insert("original_amount_currency_format", rupiah(total));
+    document.insert("total", total);
+    document.insert("total_currency_format", rupiah(total));
+    document.insert("remaining", remaining);
+    document.insert("remaining_currency_format", rupiah(remaining));
+    document.insert("payment_received_amount", paid);
+    document.insert("payment_received_amount_currency_format", rupiah(paid));
+    document.insert("address", body["address"].toString());
+    document.insert("shipping_address", body["shipping_address"].toString());
+    document.insert("reference_no", body["reference_no"].toString());
+    document.insert("memo", body["memo"].toString());
+    document.insert("message", body["message"].toString());
+    document.insert("currency_code", "IDR");
+    document.insert("warehouse", warehouse ? QJsonValue(*warehouse) : QJsonValue(QJsonValue::Null));
+    document.insert("deposit_to", catalogue::accountOrNull(store, body["deposit_to_id"].toInteger()));
+    document.insert("refund_from", catalogue::accountOrNull(store, body["refund_from_id"].toInteger()));
+    document.insert("editable", true);
+    document.insert("deletable", true);
+    document.insert("has_payments", paid > 0);
+    const QString created = existing ? (*existing)["created_at"].toString() : QString();
+    document.insert("created_at", created.isEmpty() ? now : created);
+    document.insert("updated_at", now);
+    document.insert("_type", type);
+    document.insert("_person_id", personID);
+    document.insert("_paid", paid);
+    document.insert("_needs_approval", needsApproval);
+    document.insert("_approved", existing ? (*existing)["_approved"].toBool() : false);
+    QJsonArray links = existing ? (*existing)["_links"].toArray() : QJsonArray();
+    for (const QJsonValue& record : records)
+        links.append(record.toObject()["transaction_id"]);
+    document.insert("_links", links);
+    return document;
+}
+
+// A payment pays its invoices: their balances and statuses change.
+void applyPayment(DemoStore& store, const QJsonObject& payment)
+{
+    for (const QJsonValue& value : payment["records"].toArray()) {
+        const QJsonObject record = value.toObject();
+        const auto paid = store.find("documents", record["transaction_id"].toInteger());
+        if (!paid)
+            continue;
+        const double total = (*paid)["original_amount"].toDouble();
+        const double paidSoFar = (*paid)["_paid"].toDouble() + record["amount"].toDouble();
+        const double remaining = std::max(0.0, total - paidSoFar);
+        store.update("documents", (*paid)["id"].toInteger(),
+                     QJsonObject{{"_paid", paidSoFar},
+                                 {"remaining", remaining},
+                                 {"remaining_currency_format", rupiah(remaining)},
+                                 {"payment_received_amount", paidSoFar},
+                                 {"payment_received_amount_currency_format", rupiah(paidSoFar)},
+                                 {"has_payments", true},
+                                 {"transaction_status", statusJson(remaining <= 0 ? 3 : 4)}});
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seed
+
+struct SeedLine {
+    qint64 productID;
+    double quantity;
+    double rate;
+    qint64 taxID = 0;
+};
+
+QJsonObject linesBody(const QList<SeedLine>& lines)
+{
+    QJsonArray array;
+    for (const SeedLine& line : lines) {
+        array.append(QJsonObject{{"product_id", line.productID},
+                                 {"quantity", line.quantity},
+                                 {"rate", line.rate},
+                                 {"discount", 0},
+                                 {"unit_id", 0},
+                                 {"line_tax_id", line.taxID > 0 ? QJsonValue(line.taxID) : QJsonValue(QJsonValue::Null)}});
+    }
+    return QJsonObject{{"transaction_lines_attributes", array}};
+}
+
+QJsonObject merged(QJsonObject a, const QJsonObject& b)
+{
+    for (auto it = b.begin(); it != b.end(); ++it)
+        a.insert(it.key(), it.value());
+    return a;
+}
+
+void seedOne(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body, const QJsonObject& extra = {})
+{
+    if (store.find("documents", id))
+        return;
+    const Kind* kind = kindOfCode(type);
+    QStringList problems;
+    QJsonObject document = buildDocument(store, *kind, body, QJsonObject{{"id", id}}, problems);
+    if (!problems.isEmpty())
+        return;
+    document.insert("id", id);
+    document = merged(document, extra);
+    if (document["_needs_approval"].toBool() && !document["_approved"].toBool())
+        document.insert("transaction_status", statusJson(7));
+    store.insert("documents", document);
+    if (isPayment(type))
+        applyPayment(store, document);
+}
+
+void seedTransactions(DemoStore& store)
+{
+    catalogue::seedCatalogue(store);
+    if (store.find("documents", 3101))
+        return;
+    const auto invoice = [](qint64 person, const QString& number, const QString& date, const QString& due,
+                            const QList<SeedLine>& lines, const QJsonArray& tags = {}) {
+        return merged(linesBody(lines), QJsonObject{{"person_id", person},
+                                                    {"transaction_no", number},
+                                                    {"transaction_date", date},
+                                                    {"due_date", due},
+                                                    {"term_id", 3},
+                                                    {"tag_ids", tags},
+                                                    {"memo", "Terima kasih atas pesanannya"},
+                                                    {"warehouse_id", 1}});
+    };
+
+    // Sales: the invoices of the contact registers, then enough for a second page.
+    seedOne(store, 3101, 1, invoice(201, "INV/00012", "05/01/2024", "04/02/2024", {{1, 2, 65000}}, {1}),
+            QJsonObject{{"deletable", false}});
+    seedOne(store, 3102, 1, invoice(201, "INV/00015", "05/01/2024", "04/02/2024", {{8, 10, 150000}}, {2}));
+    seedOne(store, 3201, 3,
+            merged(linesBody({{3, 10, 12000, 1}, {10, 3, 16500}}),
+                   QJsonObject{{"person_id", 203}, {"transaction_no", "SO/00003"}, {"transaction_date", "01/02/2024"},
+                               {"term_id", 4}, {"warehouse_id", 1}}));
+    seedOne(store, 3103, 1, invoice(203, "INV/00013", "12/02/2024", "12/04/2024", {{3, 10, 12000, 1}, {10, 3, 16500}}, {4}),
+            QJsonObject{{"_order_id", 3201}, {"transaction_status", statusJson(5)}});
+    for (int i = 0; i < 12; ++i) {
+        const qint64 person = 201 + i % 4;
+        seedOne(store, 3110 + i, 1,
+                invoice(person, QString("INV/%1").arg(20 + i, 5, 10, QChar('0')), daysFromToday(-40 + i * 3),
+                        daysFromToday(-10 + i * 3), {{qint64(1 + i % 6), double(1 + i), 20000.0 + 1000 * i, i % 2 ? 1 : 0}},
+                        {qint64(1 + i % 5)}));
+    }
+    seedOne(store, 3105, 1, invoice(202, "INV/00016", daysFromToday(-2), daysFromToday(28), {{2, 6, 18500, 1}}),
+            QJsonObject{{"_needs_approval", true}, {"_approved", false}});
+    seedOne(store, 3202, 11,
+            QJsonObject{{"person_id", 203}, {"transaction_no", "SOP/00001"}, {"transaction_date", "03/02/2024"},
+                        {"deposit_to_id", 2},
+                        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3201}, {"amount", 50000}}}}},
+            QJsonObject{{"_order_id", 3201}});
+    seedOne(store, 3203, 21,
+            merged(linesBody({{3, 10, 12000}}), QJsonObject{{"person_id", 203}, {"transaction_no", "SD/00001"},
+                                                            {"transaction_date", "05/02/2024"}, {"warehouse_id", 1}}),
+            QJsonObject{{"_order_id", 3201}});
+    seedOne(store, 3301, 20,
+            merged(linesBody({{11, 4, 95000, 1}}),
+                   QJsonObject{{"person_id", 202}, {"transaction_no", "SQ/00002"}, {"transaction_date", daysFromToday(-1)},
+                               {"expiry_date", daysFromToday(13)}, {"message", "Penawaran berlaku 14 hari"}}),
+            QJsonObject{{"_needs_approval", true}, {"_approved", false}});
+    seedOne(store, 3302, 20,
+            merged(linesBody({{12, 2, 85000}}), QJsonObject{{"person_id", 201}, {"transaction_no", "SQ/00001"},
+                                                            {"transaction_date", "10/01/2024"},
+                                                            {"expiry_date", "24/01/2024"}}),
+            QJsonObject{{"transaction_status", statusJson(2)}});
+    seedOne(store, 3401, 2,
+            QJsonObject{{"person_id", 201}, {"transaction_no", "RP/00007"}, {"transaction_date", "20/01/2024"},
+                        {"deposit_to_id", 1}, {"payment_method_id", 1},
+                        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3101}, {"amount", 130000}},
+                                                          QJsonObject{{"transaction_id", 3102}, {"amount", 250000}}}}});
+    seedOne(store, 3402, 12,
+            merged(linesBody({{8, 1, 150000}}), QJsonObject{{"person_id", 201}, {"transaction_no", "SR/00001"},
+                                                            {"transaction_date", "25/01/2024"}}),
+            QJsonObject{{"_links", QJsonArray{3102}}});
+
+    // Purchases.
+    seedOne(store, 3501, 16,
+            merged(linesBody({{1, 24, 45000}}), QJsonObject{{"person_id", 205}, {"transaction_no", "PO/00002"},
+                                                            {"transaction_date", "28/12/2023"}, {"term_id", 3},
+                                                            {"warehouse_id", 1}}));
+    seedOne(store, 3104, 9,
+            merged(linesBody({{1, 24, 45000}}), QJsonObject{{"person_id", 205}, {"transaction_no", "PI/00004"},
+                                                            {"transaction_date", "02/01/2024"}, {"due_date", "01/02/2024"},
+                                                            {"term_id", 3}, {"warehouse_id", 1}}),
+            QJsonObject{{"_order_id", 3501}});
+    // The payment made on the purchase order is a purchase payment.
+    seedOne(store, 3502, 10,
+            QJsonObject{{"person_id", 205}, {"transaction_no", "PP/00001"}, {"transaction_date", "29/12/2023"},
+                        {"refund_from_id", 2},
+                        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3501}, {"amount", 100000}}}}},
+            QJsonObject{{"_order_id", 3501}});
+    seedOne(store, 3503, 22,
+            merged(linesBody({{1, 24, 45000}}), QJsonObject{{"person_id", 205}, {"transaction_no", "PD/00001"},
+                                                            {"transaction_date", "02/01/2024"}, {"warehouse_id", 1}}),
+            QJsonObject{{"_order_id", 3501}});
+    seedOne(store, 3504, 9,
+            merged(linesBody({{10, 50, 13000}}), QJsonObject{{"person_id", 207}, {"transaction_no", "PI/00006"},
+                                                             {"transaction_date", daysFromToday(-3)},
+                                                             {"due_date", daysFromToday(12)}, {"term_id", 2}}),
+            QJsonObject{{"_needs_approval", true}, {"_approved", false}});
+    seedOne(store, 3505, 10,
+            QJsonObject{{"person_id", 207}, {"transaction_no", "PP/00003"}, {"transaction_date", daysFromToday(-1)},
+                        {"refund_from_id", 2},
+                        {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3504}, {"amount", 150000}}}}});
+
+    // Expenses and bank.
+    const auto accountLines = [](qint64 account, double amount, const char* what) {
+        return QJsonArray{QJsonObject{{"account_id", account}, {"debit", amount}, {"description", what}}};
+    };
+    seedOne(store, 3601, 4,
+            QJsonObject{{"person_id", 206}, {"transaction_no", "EXP/00001"}, {"transaction_date", daysFromToday(-5)},
+                        {"refund_from_id", 1},
+                        {"transaction_account_lines_attributes", accountLines(10, 850000, "Listrik kantor")}});
+    seedOne(store, 3602, 4,
+            QJsonObject{{"person_id", 206}, {"transaction_no", "EXP/00002"}, {"transaction_date", daysFromToday(-1)},
+                        {"refund_from_id", 1},
+                        {"transaction_account_lines_attributes", accountLines(9, 120000, "Kurir dokumen")}},
+            QJsonObject{{"_needs_approval", true}, {"_approved", false}});
+    seedOne(store, 3701, 5,
+            QJsonObject{{"transaction_no", "BD/00001"}, {"transaction_date", daysFromToday(-7)}, {"deposit_to_id", 2},
+                        {"transaction_account_lines_attributes",
+                         QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 2000000}, {"description", "Setoran tunai"}}}}});
+    seedOne(store, 3702, 6,
+            QJsonObject{{"transaction_no", "BT/00001"}, {"transaction_date", daysFromToday(-6)}, {"refund_from_id", 1},
+                        {"deposit_to_id", 2}, {"memo", "Pindah kas ke bank"}});
+    seedOne(store, 3703, 7,
+            QJsonObject{{"transaction_no", "BW/00001"}, {"transaction_date", daysFromToday(-4)}, {"refund_from_id", 2},
+                        {"transaction_account_lines_attributes", accountLines(10, 300000, "Tarik tunai untuk listrik")}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lists
+
+bool matchesKeyword(const QJsonObject& document, const QString& keyword)
+{
+    if (keyword.isEmpty())
+        return true;
+    const QString haystack = document["transaction_no"].toString() + " " +
+                             document["person"].toObject()["display_name"].toString() + " " +
+                             document["tags_string"].toString();
+    return haystack.contains(keyword, Qt::CaseInsensitive);
+}
+
+bool matchesStatus(const QJsonObject& document, const QString& status)
+{
+    if (status.isEmpty())
+        return true;
+    const qint64 code = document["transaction_status"].toObject()["id"].toInteger();
+    if (status == "open")
+        return code == 1 || code == 4 || code == 5 || code == 7;
+    if (status == "closed")
+        return code == 2 || code == 3;
+    return document["transaction_status"].toObject()["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
+}
+
+// An approval-inbox row.
+QJsonObject approvalRow(const QJsonObject& document)
+{
+    return QJsonObject{{"transaction_id", document["id"]},
+                       {"transaction_number", document["transaction_no"]},
+                       {"transaction_type", document["_type"]},
+                       {"person_name", document["person"].toObject()["display_name"]},
+                       {"transaction_date", document["transaction_date"]},
+                       {"due_date", document["due_date"]},
+                       {"expiry_date", document["expiry_date"]},
+                       {"balance_due", document["remaining"]},
+                       {"total_amount", document["original_amount"]}};
+}
+
+QJsonObject pageOfRows(const QJsonArray& rows, int page, int perPage, const QString& key)
+{
+    QJsonObject answer = DemoStore::page(rows, page, perPage, key);
+    answer.insert("total_data", rows.size());
+    return answer;
+}
+
+QJsonObject overviewFigure(const char* name, const QList<QJsonObject>& documents, const char* amountKey)
+{
+    double total = 0;
+    for (const QJsonObject& document : documents)
+        total += document[amountKey].toDouble();
+    return QJsonObject{{"name", name}, {"count", documents.size()}, {"total", rupiah(total)}, {"total_value", total}};
+}
+
+QJsonObject approvalLogOf(const QJsonObject& document)
+{
+    if (!document["_needs_approval"].toBool())
+        return QJsonObject{{"approval_logs", QJsonArray()}, {"current_step", QJsonValue::Null}};
+    const bool approved = document["_approved"].toBool();
+    const QJsonArray firstApprovers{QJsonObject{{"approver_name", "Rina Keuangan"},
+                                                {"approve_date", document["created_at"].toString()}}};
+    QJsonArray secondApprovers;
+    if (approved) {
+        secondApprovers.append(
+            QJsonObject{{"approver_name", "Demo Owner"}, {"approve_date", document["updated_at"].toString()}});
+    }
+    return QJsonObject{
+        {"approval_logs",
+         QJsonArray{QJsonObject{{"step", 1},
+                                {"operator", "any"},
+                                {"approved_by", firstApprovers},
+                                {"current_approver_ids", QJsonArray{11, 12}},
+                                {"current_approvers", QJsonArray{"Rina Keuangan", "Joko Gudang"}}},
+                    QJsonObject{{"step", 2},
+                                {"operator", "all"},
+                                {"approved_by", secondApprovers},
+                                {"current_approver_ids", QJsonArray{1}},
+                                {"current_approvers", QJsonArray{"Demo Owner"}}}}},
+        {"current_step", approved ? 3 : 2}};
+}
+
+}  // namespace
+
+void registerTransactionRoutes(SandboxServer& server)
+{
+    seedTransactions(server.store());
+    DemoStore& store = server.store();
+    const std::string words = pathWords();
+
+    // --- Overviews ---------------------------------------------------------------------------
+    server.route("GET", R"(v1/overview/(purchases|sales|expenses)/?)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const std::string which = req.matches[1].str();
+        const auto ofType = [&store](qint64 type, const std::function<bool(const QJsonObject&)>& keep) {
+            return documentsWhere(store, [type, keep](const QJsonObject& d) { return d["_type"].toInteger() == type && keep(d); });
+        };
+        const auto statusIs = [](const QList<qint64>& codes) {
+            return [codes](const QJsonObject& d) { return codes.contains(d["transaction_status"].toObject()["id"].toInteger()); };
+        };
+        const QDate today = QDate::currentDate();
+        const auto within = [today](int days) {
+            return [today, days](const QJsonObject& d) {
+                const QDate date = QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
+                return date.isValid() && date.daysTo(today) <= days && date <= today;
+            };
+        };
+        QJsonObject overview;
+        QJsonObject answer;
+        if (which == "sales") {
+            overview = QJsonObject{
+                {"open_invoice", overviewFigure("Open invoices", ofType(1, statusIs({1, 4, 7})), "remaining")},
+                {"overdue_invoice", overviewFigure("Overdue invoices", ofType(1, statusIs({5})), "remaining")},
+                {"payment_received_last_30_days",
+                 overviewFigure("Payments received", ofType(2, within(30)), "original_amount")}};
+            answer.insert("show_overview_sales", true);
+        } else if (which == "purchases") {
+            overview = QJsonObject{
+                {"open_purchase", overviewFigure("Open purchases", ofType(9, statusIs({1, 4, 7})), "remaining")},
+                {"overdue_purchase", overviewFigure("Overdue purchases", ofType(9, statusIs({5})), "remaining")},
+                {"payment_sent_last_30_days", overviewFigure("Payments sent", ofType(10, within(30)), "original_amount")}};
+            answer.insert("show_overview_purchase", true);
+        } else {
+            const auto thisMonth = [today](const QJsonObject& d) {
+                const QDate date = QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
+                return date.year() == today.year() && date.month() == today.month();
+            };
+            overview = QJsonObject{
+                {"expense_this_month", overviewFigure("This month", ofType(4, thisMonth), "original_amount")},
+                {"expense_last_30_days", overviewFigure("Last 30 days", ofType(4, within(30)), "original_amount")},
+                {"open_expense", overviewFigure("Open expenses", ofType(4, statusIs({1, 4, 5, 7})), "remaining")}};
+            answer.insert("show_overview_cashbank", true);
+        }
+        answer.insert("overview", overview);
+        SandboxServer::sendJson(res, answer);
+    });
+
+    // --- Lists -------------------------------------------------------------------------------
+    const auto list = [&store](const httplib::Request& req, httplib::Response& res) {
+        const Kind* kind = kindOfPath(req.matches[1].str());
+        const bool byStatus = req.matches.size() > 2 && req.matches[2].matched;
+        const QString keyword = byStatus ? text(req, "q[transaction_no_or_person_display_name_or_tags_name_cont]") : text(req, "key");
+        const QString status = byStatus ? text(req, "transaction_status") : QString();
+        const int perPage = intParam(req, byStatus ? "per_page" : "page_size", intParam(req, "page_size", 10));
+        const QList<QJsonObject> documents = documentsWhere(store, [&](const QJsonObject& d) {
+            return d["_type"].toInteger() == kind->code && matchesKeyword(d, keyword) && matchesStatus(d, status);
+        });
+        QJsonObject answer = pageOfRows(publicForms(documents), intParam(req, "page", 1), perPage, kind->path);
+        if (byStatus) {
+            // The status lists also carry the rows in the inbox form, under "data".
+            QJsonArray rows;
+            for (const QJsonObject& document : documents)
+                rows.append(approvalRow(document));
+            answer.insert("data", DemoStore::page(rows, intParam(req, "page", 1), perPage, "data")["data"]);
+        }
+        SandboxServer::sendJson(res, answer);
+    };
+    server.route("GET", "v1/" + words + "(?:/minified_data)?/?", list);
+    server.route("GET", "v1/" + words + "(?:/minified_data)?(/list)", list);
+
+    // --- Approval inboxes, check, approve, log -------------------------------------------------
+    server.route("GET", R"(v1/approval/(sales|purchase|expense)_list)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const std::string which = req.matches[1].str();
+        const QSet<qint64> types = which == "sales" ? QSet<qint64>{1, 3, 20}
+                                                    : (which == "purchase" ? QSet<qint64>{9, 16, 19} : QSet<qint64>{4});
+        QJsonArray rows;
+        for (const QJsonObject& document : documentsWhere(store, [&types](const QJsonObject& d) {
+                 return types.contains(d["_type"].toInteger()) && d["_needs_approval"].toBool() && !d["_approved"].toBool();
+             }))
+            rows.append(approvalRow(document));
+        const QJsonObject paged = DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "per_page", 15), "data");
+        SandboxServer::sendJson(res, QJsonObject{{"data", paged["data"]}, {"total_data", rows.size()},
+                                                 {"total_pages", paged["total_pages"]}});
+    });
+
+    server.route("GET", R"(v1/transactions/(\d+)/check_approver)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto document = store.find("documents", std::stoll(req.matches[1].str()));
+        if (!document)
+            return notFound(res, "Transaction");
+        if ((*document)["_approved"].toBool()) {
+            SandboxServer::sendJson(res, QJsonObject{{"can_approve", false}, {"errors", "Transaction has been approved"}}, 422);
+            return;
+        }
+        SandboxServer::sendJson(res, QJsonObject{{"can_approve", (*document)["_needs_approval"].toBool()}});
+    });
+
+    server.route("GET", R"(v1/transactions/(\d+)/approval_log)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto document = store.find("documents", std::stoll(req.matches[1].str()));
+        if (!document)
+            return notFound(res, "Transaction");
+        SandboxServer::sendJson(res, approvalLogOf(*document));
+    });
+
+    const auto approve = [&store](const httplib::Request& req, httplib::Response& res) {
+        const Kind* kind = kindOfPath(req.matches[1].str());
+        const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        if (!document)
+            return notFound(res, kind->name);
+        if (!(*document)["_needs_approval"].toBool() || (*document)["_approved"].toBool())
+            return invalid(res, {"Transaction can't be approved"});
+        const auto approved = store.update(
+            "documents", (*document)["id"].toInteger(),
+            QJsonObject{{"_approved", true},
+                        {"transaction_status", statusJson(1)},
+                        {"updated_at", QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")}});
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*approved)}});
+    };
+    server.route("PATCH", "v1/" + words + R"(/(\d+)/approve_rule_based)", approve);
+    server.route("PATCH", "v1/" + words + R"(/(\d+)/approve)", approve);
+
+    // --- Histories ---------------------------------------------------------------------------
+    server.route("GET", "v1/" + words + R"(/(\d+)/history)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const Kind* kind = kindOfPath(req.matches[1].str());
+        const qint64 id = std::stoll(req.matches[2].str());
+        if (!documentOf(store, *kind, id))
+            return notFound(res, kind->name);
+        const bool sales = kind->code == 3;
+        const auto children = [&store, id](std::initializer_list<qint64> types) {
+            return publicForms(documentsWhere(store, [id, types](const QJsonObject& d) {
+                const qint64 type = d["_type"].toInteger();
+                return d["_order_id"].toInteger() == id && std::find(types.begin(), types.end(), type) != types.end();
+            }));
+        };
+        SandboxServer::sendJson(res, QJsonObject{{"invoices", children({sales ? 1 : 9})},
+                                                 {"payments", children({sales ? 11 : 10, sales ? 11 : 17})},
+                                                 {"deliveries", children({sales ? 21 : 22})}});
+    });
+
+    server.route("GET", "v1/" + words + R"(/(\d+)/)" + words, [&store](const httplib::Request& req, httplib::Response& res) {
+        const Kind* kind = kindOfPath(req.matches[1].str());
+        const Kind* related = kindOfPath(req.matches[3].str());
+        const qint64 id = std::stoll(req.matches[2].str());
+        if (!documentOf(store, *kind, id))
+            return notFound(res, kind->name);
+        const QList<QJsonObject> documents = documentsWhere(store, [id, related](const QJsonObject& d) {
+            return d["_type"].toInteger() == related->code &&
+                   (d["_order_id"].toInteger() == id || d["_links"].toArray().contains(QJsonValue(id)));
+        });
+        SandboxServer::sendJson(res, DemoStore::page(publicForms(documents), 1, 100, related->path));
+    });
+
+    // --- Detail, PDF, share link ---------------------------------------------------------------
+    server.route("GET", "v1/" + words + R"(/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
+        const Kind* kind = kindOfPath(req.matches[1].str());
+        const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        if (!document)
+            return notFound(res, kind->name);
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*document)}});
+    });
+
+    server.route("GET", "v1/" + words + R"(/(\d+)\.pdf)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const Kind* kind = kindOfPath(req.matches[1].str());
+        const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        if (!document)
+            return notFound(res, kind->name);
+        sendPdf(res, *document);
+    });
+
+    server.route("GET", R"(v1/(sales_invoices|sales_orders|sales_quotes)/(\d+)/register_tiny_url)",
+                 [&store](const httplib::Request& req, httplib::Response& res) {
+                     const Kind* kind = kindOfPath(req.matches[1].str());
+                     const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+                     if (!document)
+                         return notFound(res, kind->name);
+                     const QString code = QString::number((*document)["id"].toInteger(), 36).toUpper();
+                     SandboxServer::sendJson(res, QJsonObject{{"url", QString("http://%1/s/%2").arg(hostOf(req), code)}});
+                 });
+
+    // The exported PDF: a link the client downloads without its headers.
+    server.route("POST", R"(v1/transaction_pdfs/export)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QJsonObject request = SandboxServer::requestJson(req)["export"].toObject();
+        const qint64 type = request["transaction_type_id"].toInteger();
+        const QString number = request["transaction_no"].toString();
+        const QList<QJsonObject> found = documentsWhere(store, [type, &number](const QJsonObject& d) {
+            return d["_type"].toInteger() == type && d["transaction_no"].toString() == number;
+        });
+        if (found.isEmpty())
+            return notFound(res, "Transaction");
+        SandboxServer::sendJson(res, QJsonObject{{"url", QString("http://%1/files/transaction_pdfs/%2/%3")
+                                                             .arg(hostOf(req))
+                                                             .arg(found.first()["id"].toInteger())
+                                                             .arg(pdfNameOf(found.first()))}});
+    });
+    server.routeAbsolute("GET", R"(/files/transaction_pdfs/(\d+)/([A-Za-z0-9_.-]+))",
+                         [&store](const httplib::Request& req, httplib::Response& res) {
+                             const auto document = store.find("documents", std::stoll(req.matches[1].str()));
+                             if (!document || pdfNameOf(*document) != QString::fromStdString(req.matches[2].str()))
+                                 return notFound(res, "File");
+                             sendPdf(res, *document);
+                         });
+
+    // --- E-mail --------------------------------------------------------------------------------
+    server.route("POST", R"(v1/transaction_pdfs/send_email)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QJsonObject email = SandboxServer::requestJson(req)["email"].toObject();
+        const qint64 type = email["transaction_type_id"].toInteger();
+        const QString number = email["transaction_no"].toString();
+        if (documentsWhere(store, [type, &number](const QJsonObject& d) {
+                return d["_type"].toInteger() == type && d["transaction_no"].toString() == number;
+            }).isEmpty())
+            return notFound(res, "Transaction");
+        const auto addresses = [](const QString& list) {
+            QStringList out;
+            for (const QString& part : list.split(',', Qt::SkipEmptyParts)) {
+                if (!part.trimmed().isEmpty())
+                    out << part.trimmed();
+            }
+            return out;
+        };
+        const QStringList to = addresses(email["email_to"].toString());
+        if (to.isEmpty())
+            return invalid(res, {"Email to can't be blank"});
+        const int total = int(to.size() + addresses(email["cc_to"].toString()).size());
+        store.insert("sent_emails", email);
+        SandboxServer::sendJson(res, QJsonObject{{"message", "Email has been sent"}, {"sent_total", total}});
+    });
+
+    // --- Create, edit, delete ----------------------------------------------------------------
+    const auto save = [&store](const httplib::Request& req, httplib::Response& res) {
+        const Kind* kind = kindOfPath(req.matches[1].str());
+        std::optional<QJsonObject> existing;
+        if (req.matches.size() > 2 && req.matches[2].length() > 0) {
+            existing = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+            if (!existing)
+                return notFound(res, kind->name);
+        }
+        const QJsonObject request = SandboxServer::requestJson(req);
+        if (!request[kind->key].isObject())
+            return invalid(res, {QString("param is missing or the value is empty: %1").arg(kind->key)});
+        QStringList problems;
+        QJsonObject document = buildDocument(store, *kind, request[kind->key].toObject(), existing, problems);
+        if (!problems.isEmpty())
+            return invalid(res, problems);
+        if (existing)
+            document = *store.update("documents", (*existing)["id"].toInteger(), document);
+        else
+            document = store.insert("documents", document);
+        if (!existing && isPayment(kind->code))
+            applyPayment(store, document);
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(document)}}, existing ? 200 : 201);
+    };
+    server.route("POST", "v1/" + words, save);
+    server.route("PATCH", "v1/" + words + R"(/(\d+))", save);
+
+    server.route("DELETE", "v1/" + words + R"(/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
+        const Kind* kind = kindOfPath(req.matches[1].str());
+        const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        if (!document)
+            return notFound(res, kind->name);
+        if (!(*document)["deletable"].toBool())
+            return invalid(res, {"Transaction has payments and cannot be deleted"});
+        store.remove("documents", (*document)["id"].toInteger());
+        SandboxServer::sendJson(res, QJsonObject{{"message", QString("%1 deleted").arg(kind->name)}});
+    });
+
+    // --- Attachments -------------------------------------------------------------------------
+    server.route("POST", R"(internal/transaction_attachments)", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_file("file"))
+            return invalid(res, {"File can't be blank"});
+        const httplib::MultipartFormData file = req.get_file_value("file");
+        const QString source = req.has_file("source") ? QString::fromStdString(req.get_file_value("source").content)
+                                                      : QString::fromStdString(file.filename);
+        const QString token = req.has_file("transaction_token")
+                                  ? QString::fromStdString(req.get_file_value("transaction_token").content)
+                                  : QString();
+        QJsonObject attachment = store.insert(
+            "transaction_attachments",
+            QJsonObject{{"name", source},
+                        {"format", QString::fromStdString(file.content_type)},
+                        {"transaction_token", token},
+                        {"content", QString::fromLatin1(QByteArray::fromStdString(file.content).toBase64())}});
+        const qint64 id = attachment["id"].toInteger();
+        const QString url = QString("http://%1/files/attachments/%2/%3").arg(hostOf(req)).arg(id).arg(source);
+        attachment = *store.update("transaction_attachments", id, QJsonObject{{"file", QJsonObject{{"url", url}}}});
+        attachment.remove("content");
+        SandboxServer::sendJson(res, QJsonObject{{"transaction_attachment", attachment}}, 201);
+    });
+
+    server.route("DELETE", R"(internal/transaction_attachments/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
+        if (!store.remove("transaction_attachments", std::stoll(req.matches[1].str())))
+            return notFound(res, "Attachment");
+        SandboxServer::sendJson(res, QJsonObject{{"message", "Attachment deleted"}});
+    });
+
+    // --- Stock per warehouse -------------------------------------------------------------------
+    server.route("GET", R"(internal/products/get_product_quantity_per_warehouse/([0-9,]*))",
+                 [&store](const httplib::Request& req, httplib::Response& res) {
+                     const QString warehouse = text(req, "warehouse_id");
+                     if (!warehouse.isEmpty() && !store.find("warehouses", warehouse.toLongLong()))
+                         return notFound(res, "Warehouse");
+                     QJsonArray products;
+                     QSet<qint64> seen;
+                     for (const QString& part : QString::fromStdString(req.matches[1].str()).split(',', Qt::SkipEmptyParts)) {
+                         const qint64 id = part.toLongLong();
+                         const auto product = store.find("products", id);
+                         if (!product || seen.contains(id))
+                             continue;
+                         seen.insert(id);
+                         const QJsonObject stock = (*product)["stock"].toObject();
+                         double quantity = 0;
+                         if (warehouse.isEmpty()) {
+                             for (auto it = stock.begin(); it != stock.end(); ++it)
+                                 quantity += it.value().toDouble();
+                         } else {
+                             quantity = stock[warehouse].toDouble();
+                         }
+                         products.append(QJsonObject{
+                             {"product", QJsonObject{{"id", id},
+                                                     {"name", (*product)["name"]},
+                                                     {"code", (*product)["code"]},
+                                                     {"track_inventory", (*product)["track_inventory"]},
+                                                     {"quantity", quantity},
+                                                     {"quantity_string", catalogue::numberText(quantity)}}}});
+                     }
+                     SandboxServer::sendJson(res, QJsonObject{{"products", products}});
+                 });
+}

@@ -1,0 +1,504 @@
+#include "screens/transaction/transaction_view_model.h"
+
+#include "models/approval_log_result.h"
+#include "models/enum_util.h"
+#include "models/product.h"
+#include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
+#include "models/trans_overview.h"
+#include "models/trx_create_normal.h"
+#include "services/error_util.h"
+#include "services/http_status_code.h"
+#include "services/network_service.h"
+#include "services/transaction_service.h"
+#include "utils/firebase_analytics_helper.h"
+#include "utils/nsdictionary_ext.h"
+
+#include <QJsonArray>
+
+namespace {
+
+platform::Error shapeError()
+{
+    return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), rawValue(HTTPStatusCode::ok));
+}
+
+// The integer under the key when it holds one (a whole number), else 0.
+qint64 integerOrZero(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    return number == qint64(number) ? value.toInteger(qint64(number)) : 0;
+}
+
+// An array whose elements are all objects (an empty array counts).
+bool isArrayOfObjects(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue& element : value.toArray()) {
+        if (!element.isObject())
+            return false;
+    }
+    return true;
+}
+
+QString orEmpty(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The three approval inboxes read alike.
+void readApprovalList(const TransactionService& endpoint, const TransactionViewModel::ApprovalListCompletion& completion)
+{
+    NetworkService::shared().get(
+        endpoint,
+        [completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            if (answer.isObject()) {
+                const QJsonObject object = answer.toObject();
+                const QJsonArray data = NSDictionaryExt::arrayValueForKey(object, QStringLiteral("data")).toArray();
+                if (!data.isEmpty()) {
+                    completion(TransInvoice::initWithArrayDic(data),
+                               NSDictionaryExt::integerValueForKey(object, QStringLiteral("total_data")), std::nullopt);
+                    return;
+                }
+            }
+            completion(std::nullopt, 0, std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(std::nullopt, 0, error);
+        });
+}
+
+// The answer of a request whose body is not read.
+void sendWithoutReading(const TransactionService& endpoint, const TransactionViewModel::FlagCompletion& completion)
+{
+    NetworkService::shared().deleteResource(
+        endpoint,
+        [completion](const QJsonValue&) {
+            if (completion)
+                completion(true, std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(false, error);
+        });
+}
+
+// The "url" text of an export or share-link answer.
+void readUrlText(const QJsonValue& answer, const TransactionViewModel::TextCompletion& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion(QString(), shapeError());
+        return;
+    }
+    const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
+    completion(url.isString() ? url.toString() : QString(), std::nullopt);
+}
+
+NetworkService::DownloadSuccess fileSuccess(const TransactionViewModel::FileCompletion& completion)
+{
+    return [completion](const QUrl& fileUrl) {
+        if (!completion)
+            return;
+        if (fileUrl.isValid() && !fileUrl.isEmpty())
+            completion(fileUrl, std::nullopt);
+        else
+            completion(std::nullopt, std::nullopt);
+    };
+}
+
+NetworkService::Failure fileFailure(const TransactionViewModel::FileCompletion& completion)
+{
+    return [completion](const platform::Error& error) {
+        if (completion)
+            completion(std::nullopt, error);
+    };
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Lists, detail, history and approvals
+// ---------------------------------------------------------------------------
+
+void TransactionViewModel::getListApproval(qint64 page, ApprovalListCompletion completion) const
+{
+    readApprovalList(TransactionService::getListApproval(page), completion);
+}
+
+void TransactionViewModel::getPurchaseListApproval(qint64 page, ApprovalListCompletion completion) const
+{
+    readApprovalList(TransactionService::getPurchaseListApproval(page), completion);
+}
+
+void TransactionViewModel::getExpenseListApproval(qint64 page, ApprovalListCompletion completion) const
+{
+    readApprovalList(TransactionService::getExpenseListApproval(page), completion);
+}
+
+void TransactionViewModel::getOverview(qint64 overviewType, OverviewCompletion completion) const
+{
+    NetworkService::shared().get(
+        TransactionService::getOverview(overviewType),
+        [overviewType, completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            if (!answer.isObject()) {
+                completion(nullptr, false, shapeError());
+                return;
+            }
+            const QJsonObject object = answer.toObject();
+            const QJsonValue overviewValue = object.value(QStringLiteral("overview"));
+            std::optional<QJsonObject> overview;
+            if (overviewValue.isObject())
+                overview = overviewValue.toObject();
+            // A flag key that is present must hold a Boolean; absent, the section shows its overview.
+            const auto flagOf = [&object](const QString& key, bool whenAbsent) {
+                if (!object.contains(key))
+                    return whenAbsent;
+                const QJsonValue value = object.value(key);
+                return value.isBool() && value.toBool();
+            };
+            bool show = true;
+            if (overviewType == 0)
+                show = flagOf(QStringLiteral("show_overview_purchase"), true);
+            else if (overviewType == 1)
+                show = flagOf(QStringLiteral("show_overview_sales"), true);
+            else if (overviewType == 2)
+                show = flagOf(QStringLiteral("show_overview_cashbank"), false);
+            completion(TransOverview::initWithDictionary(overview, overviewType), show, std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(nullptr, false, error);
+        });
+}
+
+void TransactionViewModel::getListTransaction(qint64 type, qint64 page, const QString& keyword, const QString& status,
+                                              ListCompletion completion) const
+{
+    NetworkService::shared().get(
+        TransactionService::getListTransaction(type, page, keyword, status),
+        [type, completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            if (!answer.isObject()) {
+                completion(std::nullopt, shapeError(), 0);
+                return;
+            }
+            const QJsonObject object = answer.toObject();
+            const qint64 totalPages = integerOrZero(object, QStringLiteral("total_pages"));
+            const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(type)));
+            if (!isArrayOfObjects(rows)) {
+                completion(std::nullopt, std::nullopt, 0);
+                return;
+            }
+            completion(TransInvoice::initWithArray(rows, type), std::nullopt, totalPages);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(std::nullopt, error, 0);
+        });
+}
+
+void TransactionViewModel::getDetail(const TransInvoice& transaction, DocumentCompletion completion) const
+{
+    const qint64 type = transaction.type;
+    NetworkService::shared().get(
+        TransactionService::getDetail(transaction),
+        [type, completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            const QJsonValue detail = answer.toObject().value(orEmpty(EnumUtil::keyDetailForTransactionType(type)));
+            if (!answer.isObject() || !detail.isObject()) {
+                completion(nullptr, shapeError());
+                return;
+            }
+            auto document = std::make_shared<TransInvoice>();
+            document->type = type;
+            document->setupDetailWithDictionary(detail.toObject());
+            completion(document, std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(nullptr, error);
+        });
+}
+
+void TransactionViewModel::getListHistoryByTransaction(qint64 transactionID, qint64 type, qint64 relatedType,
+                                                       HistoryCompletion completion) const
+{
+    NetworkService::shared().get(
+        TransactionService::getListHistoryByTransaction(transactionID, type, relatedType),
+        [relatedType, completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            const QJsonObject object = answer.toObject();
+            const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(relatedType)));
+            if (!answer.isObject() || !isArrayOfObjects(rows)) {
+                completion(std::nullopt, 0, shapeError());
+                return;
+            }
+            completion(TransInvoice::initWithArray(rows, relatedType), integerOrZero(object, QStringLiteral("total_pages")),
+                       std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(std::nullopt, 0, error);
+        });
+}
+
+void TransactionViewModel::getOrderListHistrory(qint64 orderID, qint64 orderType,
+                                                OrderHistoryCompletion completion) const
+{
+    NetworkService::shared().get(
+        TransactionService::getOrderListHistrory(orderID, orderType),
+        [orderType, completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            if (!answer.isObject()) {
+                completion(std::nullopt, std::nullopt, std::nullopt, shapeError());
+                return;
+            }
+            const QJsonObject object = answer.toObject();
+            const bool sales = orderType == TransactionTypeSalesOrder;
+            const auto listOf = [&object](const QString& key, qint64 kind) {
+                const QJsonValue rows = object.value(key);
+                return isArrayOfObjects(rows) ? TransInvoice::initWithArray(rows, kind)
+                                              : QList<std::shared_ptr<TransInvoice>>();
+            };
+            completion(listOf(QStringLiteral("invoices"), sales ? TransactionTypeSalesInvoice : TransactionTypePurchaseInvoice),
+                       listOf(QStringLiteral("payments"),
+                              sales ? TransactionTypeSalesOrderPayment : TransactionTypePurchasePayment),
+                       listOf(QStringLiteral("deliveries"),
+                              sales ? TransactionTypeSalesDelivery : TransactionTypePurchaseDelivery),
+                       std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(std::nullopt, std::nullopt, std::nullopt, error);
+        });
+}
+
+void TransactionViewModel::getApprovalLog(qint64 transactionID, ApprovalLogCompletion completion) const
+{
+    NetworkService::shared().get(
+        TransactionService::getApprovalLog(transactionID),
+        [completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            if (!answer.isObject()) {
+                completion(nullptr, shapeError());
+                return;
+            }
+            completion(ApprovalLogResult::initWithDictionary(answer.toObject()), std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(nullptr, error);
+        });
+}
+
+void TransactionViewModel::checkIfUserCanApprove(const TransInvoice& transaction, FlagCompletion completion) const
+{
+    NetworkService::shared().getApprove(
+        TransactionService::checkUserApprove(transaction),
+        [completion](const NetworkService::ApproveAnswer& answer) {
+            if (!completion)
+                return;
+            const QJsonValue* value = std::get_if<QJsonValue>(&answer);
+            if (!value || !value->isObject()) {
+                completion(false, shapeError());
+                return;
+            }
+            const QJsonValue flag = value->toObject().value(QStringLiteral("can_approve"));
+            const bool canApprove = flag.isBool() && flag.toBool();
+            qInfo("canApprove: %s", canApprove ? "true" : "false");
+            completion(canApprove, std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(false, error);
+        });
+}
+
+void TransactionViewModel::approve(const TransInvoice& transaction, FlagCompletion completion) const
+{
+    NetworkService::shared().patch(
+        TransactionService::approve(transaction),
+        [completion](const QJsonValue& answer) {
+            if (completion)
+                completion(answer.isObject(), std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(false, error);
+        });
+}
+
+// ---------------------------------------------------------------------------
+// Saving, files, sharing and e-mail
+// ---------------------------------------------------------------------------
+
+void TransactionViewModel::create(std::shared_ptr<const TRXCreateNormal> transaction,
+                                  DocumentCompletion completion) const
+{
+    save(std::move(transaction), false, std::move(completion));
+}
+
+void TransactionViewModel::edit(std::shared_ptr<const TRXCreateNormal> transaction, DocumentCompletion completion) const
+{
+    save(std::move(transaction), true, std::move(completion));
+}
+
+void TransactionViewModel::save(std::shared_ptr<const TRXCreateNormal> transaction, bool isEdit,
+                                DocumentCompletion completion) const
+{
+    const qint64 type = transaction ? transaction->type : 0;
+    const QString key = orEmpty(EnumUtil::keyDetailForTransactionType(type));
+    auto success = [type, key, isEdit, completion](const QJsonValue& answer) {
+        const QJsonValue stored = answer.toObject().value(key);
+        std::shared_ptr<TransInvoice> document;
+        if (answer.isObject() && stored.isObject())
+            document = TransInvoice::initWithDictionary(stored.toObject());
+        // An answer without the stored document is a malformed answer, not a silent success.
+        if (!document) {
+            if (completion)
+                completion(nullptr, shapeError());
+            return;
+        }
+        document->type = type;
+        FirebaseAnalyticsHelper::logEventWithMessage(EnumUtil::getFirebaseNameAfterSaveSuccess(type, isEdit));
+        if (completion)
+            completion(document, std::nullopt);
+    };
+    auto failure = [completion](const platform::Error& error) {
+        if (completion)
+            completion(nullptr, error);
+    };
+    const TransactionService endpoint = TransactionService::editTransaction(std::move(transaction));
+    if (isEdit)
+        NetworkService::shared().patch(endpoint, success, failure);
+    else
+        NetworkService::shared().post(endpoint, success, failure);
+}
+
+void TransactionViewModel::delete_(const TransInvoice& transaction, FlagCompletion completion) const
+{
+    sendWithoutReading(TransactionService::delete_(transaction), completion);
+}
+
+void TransactionViewModel::deleteAttachment(qint64 attachmentID, FlagCompletion completion) const
+{
+    sendWithoutReading(TransactionService::deleteAttachment(attachmentID), completion);
+}
+
+void TransactionViewModel::updateProductsStock(const QList<std::shared_ptr<TransItem>>& items,
+                                               std::shared_ptr<const Warehouse> warehouse,
+                                               ProductsCompletion completion) const
+{
+    NetworkService::shared().get(
+        TransactionService::updateProductsStock(items, std::move(warehouse)),
+        [completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            const QJsonValue products = answer.toObject().value(QStringLiteral("products"));
+            if (!answer.isObject() || !isArrayOfObjects(products)) {
+                completion({}, std::nullopt);
+                return;
+            }
+            completion(Product::initWithArray(products, QStringLiteral("product")), std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion({}, error);
+        });
+}
+
+void TransactionViewModel::uploadAttachment(const QByteArray& data, const QString& fileName, const QString& mimeType,
+                                            const QString& token, AttachmentCompletion completion) const
+{
+    NetworkService::shared().uploadAttachment(
+        data, fileName, mimeType, TransactionService::uploadAttachment(fileName, token),
+        [completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            const QJsonValue attachment = answer.toObject().value(QStringLiteral("transaction_attachment"));
+            if (!answer.isObject() || !attachment.isObject()) {
+                completion(nullptr, shapeError());
+                return;
+            }
+            completion(TransAttachment::initWithDictionary(attachment.toObject()), std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(nullptr, error);
+        });
+}
+
+void TransactionViewModel::export_(const TransInvoice& transaction, TextCompletion completion) const
+{
+    NetworkService::shared().post(
+        TransactionService::export_(transaction),
+        [completion](const QJsonValue& answer) { readUrlText(answer, completion); },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(QString(), error);
+        });
+}
+
+void TransactionViewModel::shareLink(const TransInvoice& transaction, TextCompletion completion) const
+{
+    NetworkService::shared().get(
+        TransactionService::shareLink(transaction),
+        [completion](const QJsonValue& answer) { readUrlText(answer, completion); },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(QString(), error);
+        });
+}
+
+void TransactionViewModel::downloadFromDetail(const TransInvoice& transaction, FileCompletion completion) const
+{
+    NetworkService::shared().download(TransactionService::downloadFromDetail(transaction), fileSuccess(completion),
+                                      fileFailure(completion));
+}
+
+void TransactionViewModel::downloadFromUrl(const QUrl& url, FileCompletion completion) const
+{
+    NetworkService::shared().downloadFromRawString(TransactionService::downloadFromUrl(url), fileSuccess(completion),
+                                                   fileFailure(completion));
+}
+
+void TransactionViewModel::sendEmailWithTransaction(const TransInvoice& transaction, const QString& emailFrom,
+                                                    const QString& emailTo, const QString& emailCc,
+                                                    const QString& message, EmailCompletion completion) const
+{
+    NetworkService::shared().post(
+        TransactionService::sendEmailWithTransaction(transaction, emailFrom, emailTo, emailCc, message),
+        [completion](const QJsonValue& answer) {
+            if (!completion)
+                return;
+            const QJsonObject object = answer.toObject();
+            const QJsonValue text = object.value(QStringLiteral("message"));
+            const QJsonValue sent = object.value(QStringLiteral("sent_total"));
+            const bool sentIsInteger = sent.isDouble() && sent.toDouble() == double(qint64(sent.toDouble()));
+            if (!answer.isObject() || !text.isString() || !sentIsInteger) {
+                completion(QString(), std::nullopt, std::nullopt);
+                return;
+            }
+            completion(text.toString(), sent.toInteger(qint64(sent.toDouble())), std::nullopt);
+        },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(QString(), std::nullopt, error);
+        });
+}
