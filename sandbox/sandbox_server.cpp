@@ -61,7 +61,9 @@ void SandboxServer::sendJson(httplib::Response& res, const QJsonValue& value, in
     else
         bytes = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
     res.status = status;
-    res.set_content(bytes.toStdString(), "application/json");
+    // With a charset the answer is not compressed: brotli at its highest level costs tens of
+    // milliseconds per answer, and loopback gains nothing from compression.
+    res.set_content(bytes.toStdString(), "application/json; charset=utf-8");
 }
 
 QJsonObject SandboxServer::requestJson(const httplib::Request& req)
@@ -71,6 +73,9 @@ QJsonObject SandboxServer::requestJson(const httplib::Request& req)
 
 void SandboxServer::installInfrastructure()
 {
+    // Answers go out at once: without this, a header and a body written separately wait for the
+    // client's delayed acknowledgement (tens of milliseconds per request on loopback).
+    server_.set_tcp_nodelay(true);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (isSandboxPath(req.path))
             return httplib::Server::HandlerResponse::Unhandled;

@@ -1,0 +1,139 @@
+// 200 sequential GETs of a 10-document page of the stand-in service: through NetworkService,
+// each answer read into documents, and the same loop with a bare QNetworkAccessManager.
+#include "models/enum_util.h"
+#include "models/trans_invoice.h"
+#include "platform/bundle.h"
+#include "platform/http_client.h"
+#include "services/helper.h"
+#include "services/network_service.h"
+#include "services/transaction_service.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRequests = 200;
+
+// The stand-in service for the whole run, and the app's settings pointed at it.
+class BenchSandbox {
+public:
+    static BenchSandbox& instance()
+    {
+        static BenchSandbox sandbox;
+        return sandbox;
+    }
+    bool ready() const { return port_ > 0; }
+
+private:
+    BenchSandbox()
+    {
+        process_.setProgram(QStringLiteral(LEKORA_SANDBOX_EXE));
+        process_.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
+        process_.start();
+        QByteArray line;
+        while (process_.waitForStarted(10000) && !line.contains('\n') && process_.waitForReadyRead(10000))
+            line += process_.readAllStandardOutput();
+        const auto match = QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(line));
+        port_ = match.hasMatch() ? match.captured(1).toInt() : 0;
+        if (!ready())
+            return;
+        QJsonObject info = platform::Bundle::infoDictionary();
+        QJsonObject settings = info.value(QStringLiteral("Settings")).toObject();
+        settings.insert(QStringLiteral("BASE_URL"), QStringLiteral("http://127.0.0.1:%1/").arg(port_));
+        info.insert(QStringLiteral("Settings"), settings);
+        platform::Bundle::setInfoDictionaryOverride(info);
+        NetworkService::resetSessionManagers();
+    }
+    ~BenchSandbox()
+    {
+        process_.terminate();
+        process_.waitForFinished(3000);
+    }
+
+    QProcess process_;
+    int port_ = 0;
+};
+
+TransactionService pageOfInvoices()
+{
+    return TransactionService::getListTransaction(TransactionTypeSalesInvoice, 1, QString(""), QString());
+}
+
+void waitFor(const bool& done)
+{
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
+
+static void BM_NetworkServiceDocumentPages(benchmark::State& state)
+{
+    if (!BenchSandbox::instance().ready()) {
+        state.SkipWithError("the stand-in service did not start");
+        return;
+    }
+    const QString answerKey = EnumUtil::pathForTransactionType(TransactionTypeSalesInvoice);
+    qsizetype documents = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        for (int i = 0; i < kRequests; ++i) {
+            bool done = false;
+            NetworkService::shared().get(
+                pageOfInvoices(),
+                [&](const QJsonValue& answer) {
+                    documents = TransInvoice::initWithArray(answer.toObject().value(answerKey), TransactionTypeSalesInvoice).size();
+                    done = true;
+                },
+                [&](const platform::Error&) {
+                    failed = true;
+                    done = true;
+                });
+            waitFor(done);
+        }
+    }
+    if (failed || documents != 10)
+        state.SkipWithError("the page did not arrive with 10 documents");
+    state.counters["requests_per_second"] = benchmark::Counter(double(kRequests), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_NetworkServiceDocumentPages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+static void BM_BareNetworkAccessManagerPages(benchmark::State& state)
+{
+    if (!BenchSandbox::instance().ready()) {
+        state.SkipWithError("the stand-in service did not start");
+        return;
+    }
+    const TransactionService endpoint = pageOfInvoices();
+    QUrl url(Helper::getBaseUrl() + endpoint.fullUrl());
+    url.setQuery(QString::fromLatin1(platform::HttpClient::encodeQuery(endpoint.body().value_or(QJsonObject()))));
+    QNetworkRequest request(url);
+    const auto headers = endpoint.headers().value_or(EndpointHeaders());
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    QNetworkAccessManager manager;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kRequests; ++i) {
+            bool done = false;
+            QNetworkReply* reply = manager.get(request);
+            QObject::connect(reply, &QNetworkReply::finished, reply, [&] {
+                bytes = reply->readAll().size();
+                reply->deleteLater();
+                done = true;
+            });
+            waitFor(done);
+        }
+    }
+    if (bytes == 0)
+        state.SkipWithError("no answer");
+    state.counters["requests_per_second"] = benchmark::Counter(double(kRequests), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_BareNetworkAccessManagerPages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
