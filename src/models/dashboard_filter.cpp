@@ -34,37 +34,34 @@ QJsonObject DashboardFilter::getParam(const QDateTime& now) const
 {
     // A filter without a period sends the empty period text and no dates.
     const qint64 period = compareType.value_or(EnumUtil::kNotFound);
-    QDateTime start;
-    QDateTime end;
-    switch (period) {
+    if (const auto named = namedPeriod(period, now))
+        return query(period, named->first, named->second);
+    if (period == DashboardCompareTypeCustom)
+        return query(period, startDate, endDate);
+    return query(period, QDateTime(), QDateTime());
+}
+
+std::optional<std::pair<QDateTime, QDateTime>> DashboardFilter::namedPeriod(qint64 compareType, const QDateTime& now)
+{
+    switch (compareType) {
     case DashboardCompareTypeToday:
-        start = now;
-        end = now;
-        break;
+        return std::pair{now, now};
     case DashboardCompareTypeThisWeek:
-        start = NSDateExt::mondayOfTheWeek(now);
-        end = NSDateExt::sundayOfTheWeek(now);
-        break;
+        return std::pair{NSDateExt::mondayOfTheWeek(now), NSDateExt::sundayOfTheWeek(now)};
     case DashboardCompareTypeThisMonth:
-        start = NSDateExt::firstDateOfMonth(now);
-        end = NSDateExt::lastDateOfMonth(now);
-        break;
+        return std::pair{NSDateExt::firstDateOfMonth(now), NSDateExt::lastDateOfMonth(now)};
     case DashboardCompareTypeThisQuarter:
-        start = NSDateExt::firstDateOfQuarter(now);
-        end = NSDateExt::lastDateOfQuarter(now);
-        break;
+        return std::pair{NSDateExt::firstDateOfQuarter(now), NSDateExt::lastDateOfQuarter(now)};
     case DashboardCompareTypeThisYear:
-        start = NSDateExt::firstDateOfYear(now);
-        end = NSDateExt::lastDateOfYear(now);
-        break;
-    case DashboardCompareTypeCustom:
-        start = startDate;
-        end = endDate;
-        break;
+        return std::pair{NSDateExt::firstDateOfYear(now), NSDateExt::lastDateOfYear(now)};
     default:
-        break;
+        return std::nullopt;
     }
-    QJsonObject param{{QStringLiteral("compare_type"), EnumUtil::stringForDashboardCompareType(period)}};
+}
+
+QJsonObject DashboardFilter::query(qint64 compareType, const QDateTime& start, const QDateTime& end)
+{
+    QJsonObject param{{QStringLiteral("compare_type"), EnumUtil::stringForDashboardCompareType(compareType)}};
     if (start.isValid())
         param.insert(QStringLiteral("start_date"), Report::serviceDateText(start));
     if (end.isValid())

@@ -24,4 +24,10 @@ struct DashboardFilter {
     // and year from `now` (the current moment by default), custom from the filter's dates.
     QJsonObject getParam() const;
     QJsonObject getParam(const QDateTime& now) const;
+
+    // The first and last day of a named period (day, week, month, quarter, year) around `now`;
+    // nothing for custom and other codes. Shared with the older layer's card query.
+    static std::optional<std::pair<QDateTime, QDateTime>> namedPeriod(qint64 compareType, const QDateTime& now);
+    // {"compare_type": its text, "start_date", "end_date"}, each date only when valid.
+    static QJsonObject query(qint64 compareType, const QDateTime& start, const QDateTime& end);
 };

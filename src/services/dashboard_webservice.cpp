@@ -2,13 +2,12 @@
 
 #include "models/dashboard.h"
 #include "models/dashboard_expense.h"
+#include "models/dashboard_filter.h"
 #include "models/dashboard_profit_loss.h"
 #include "models/dashboard_purchase.h"
 #include "models/dashboard_sales.h"
 #include "models/enum_util.h"
-#include "models/report.h"
 #include "services/dashboard_service.h"
-#include "utils/nsdate_ext.h"
 #include "utils/nsdictionary_ext.h"
 
 void DashboardWebservice::getAllDashboardOnSuccess(DashboardBlock onSuccess, FailureBlock onFailure) const
@@ -60,38 +59,9 @@ void DashboardWebservice::getDashboardSalesWithDashboardType(qint64 dashboardTyp
 QJsonObject DashboardWebservice::cardQuery(qint64 compareType, const QDateTime& startDate, const QDateTime& endDate,
                                            const QDateTime& now)
 {
-    QDateTime start = startDate;
-    QDateTime end = endDate;
-    switch (compareType) {
-    case DashboardCompareTypeToday:
-        start = now;
-        end = now;
-        break;
-    case DashboardCompareTypeThisWeek:
-        start = NSDateExt::mondayOfTheWeek(now);
-        end = NSDateExt::sundayOfTheWeek(now);
-        break;
-    case DashboardCompareTypeThisMonth:
-        start = NSDateExt::firstDateOfMonth(now);
-        end = NSDateExt::lastDateOfMonth(now);
-        break;
-    case DashboardCompareTypeThisQuarter:
-        start = NSDateExt::firstDateOfQuarter(now);
-        end = NSDateExt::lastDateOfQuarter(now);
-        break;
-    case DashboardCompareTypeThisYear:
-        start = NSDateExt::firstDateOfYear(now);
-        end = NSDateExt::lastDateOfYear(now);
-        break;
-    default:
-        break;
-    }
-    QJsonObject query{{QStringLiteral("compare_type"), EnumUtil::stringForDashboardCompareType(compareType)}};
-    if (start.isValid())
-        query.insert(QStringLiteral("start_date"), Report::serviceDateText(start));
-    if (end.isValid())
-        query.insert(QStringLiteral("end_date"), Report::serviceDateText(end));
-    return query;
+    if (const auto named = DashboardFilter::namedPeriod(compareType, now))
+        return DashboardFilter::query(compareType, named->first, named->second);
+    return DashboardFilter::query(compareType, startDate, endDate);
 }
 
 QString DashboardWebservice::cardPathWord(qint64 dashboardType)
