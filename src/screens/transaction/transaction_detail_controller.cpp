@@ -3,9 +3,6 @@
 #include "models/trans_invoice.h"
 #include "screens/transaction/transaction_heading.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 TransactionDetailController::TransactionDetailController(QWidget* parent)
     : platform::ui::ViewController(parent)
 {
@@ -19,18 +16,11 @@ void TransactionDetailController::setDetail(const std::shared_ptr<TransInvoice>&
 
 void TransactionDetailController::viewDidLoad()
 {
-    auto* layout = new QVBoxLayout(this);
-    heading_ = new QLabel(this);
-    heading_->setObjectName(QStringLiteral("documentHeading"));
-    heading_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading_);
+    heading_ = TransactionHeading::install(this);
     showDocument();
 }
 
 void TransactionDetailController::showDocument()
 {
-    const QString text = TransactionHeading::titleFor(detail_.get());
-    setTitle(text);
-    if (heading_)
-        heading_->setText(text);
+    TransactionHeading::show(this, heading_, detail_.get());
 }

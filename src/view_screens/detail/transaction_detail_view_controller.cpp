@@ -3,9 +3,6 @@
 #include "models/trans_invoice.h"
 #include "screens/transaction/transaction_heading.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 TransactionDetailViewController::TransactionDetailViewController(QWidget* parent)
     : platform::ui::ViewController(parent)
 {
@@ -19,18 +16,11 @@ void TransactionDetailViewController::setInvoice(const std::shared_ptr<TransInvo
 
 void TransactionDetailViewController::viewDidLoad()
 {
-    auto* layout = new QVBoxLayout(this);
-    heading_ = new QLabel(this);
-    heading_->setObjectName(QStringLiteral("documentHeading"));
-    heading_->setAlignment(Qt::AlignCenter);
-    layout->addWidget(heading_);
+    heading_ = TransactionHeading::install(this);
     showDocument();
 }
 
 void TransactionDetailViewController::showDocument()
 {
-    const QString text = TransactionHeading::titleFor(invoice_.get());
-    setTitle(text);
-    if (heading_)
-        heading_->setText(text);
+    TransactionHeading::show(this, heading_, invoice_.get());
 }
