@@ -1,8 +1,8 @@
 #include "services/base_web_service.h"
 
-#include "platform/app_paths.h"
 #include "platform/http_client.h"
 #include "platform/user_defaults.h"
+#include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/helper.h"
 #include "session/user.h"
@@ -12,15 +12,14 @@
 #include "utils/preference_keys.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QStringDecoder>
 
 namespace {
 
+using AnswerReading::bodyText;
+using AnswerReading::isNetworkCode;
 using platform::HttpClient;
 
 std::optional<int>& timeoutOverride()
@@ -32,43 +31,6 @@ std::optional<int>& timeoutOverride()
 int timeoutMs()
 {
     return timeoutOverride().value_or(kMaxTimeoutInterval * 1000);
-}
-
-bool isNetworkCode(int code)
-{
-    return code == platform::NetworkErrorCode::kTimedOut || code == platform::NetworkErrorCode::kNotConnected ||
-           code == platform::NetworkErrorCode::kConnectionLost;
-}
-
-// The failed answer's body as UTF-8 text; "" when there is none or it is not valid UTF-8.
-QString bodyText(const platform::Error& error)
-{
-    if (error.responseBody.isEmpty())
-        return QStringLiteral("");
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(error.responseBody);
-    return decoder.hasError() ? QStringLiteral("") : text;
-}
-
-// A 2xx body as the JSON response serialiser reads it: Undefined when empty or not JSON.
-QJsonValue decodedAnswer(const QByteArray& body)
-{
-    if (body.trimmed().isEmpty())
-        return QJsonValue(QJsonValue::Undefined);
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson('[' + body + ']', &error);
-    if (error.error != QJsonParseError::NoError || document.array().size() != 1)
-        return QJsonValue(QJsonValue::Undefined);
-    return document.array().first();
-}
-
-bool isSafeFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return false;
-    return QFileInfo(name).fileName() == name;
 }
 
 bool isWebAddress(const QUrl& url)
@@ -185,7 +147,7 @@ void BaseWebService::requestAnswer(const SessionManager& manager, Method method,
     std::shared_ptr<HttpClient> client = manager.client;
     HttpClient::Success success = [client, onAnswer = std::move(onAnswer)](const HttpClient::Response& response) {
         if (onAnswer)
-            onAnswer(decodedAnswer(response.body));
+            onAnswer(AnswerReading::decodedAnswer(response.body).value_or(QJsonValue(QJsonValue::Undefined)));
     };
     HttpClient::Failure failure = [client, onFailure = std::move(onFailure), endsSessionOn403](
                                       const HttpClient::Response& response, const platform::Error& error) {
@@ -220,7 +182,7 @@ void BaseWebService::requestMultipart(const SessionManager& manager, const QStri
         path, fields, parts, manager.headers,
         [client, onAnswer = std::move(onAnswer)](const HttpClient::Response& response) {
             if (onAnswer)
-                onAnswer(decodedAnswer(response.body));
+                onAnswer(AnswerReading::decodedAnswer(response.body).value_or(QJsonValue(QJsonValue::Undefined)));
         },
         [client, onFailure = std::move(onFailure)](const HttpClient::Response& response, const platform::Error& error) {
             handleFailure(response.status, error, onFailure);
@@ -302,9 +264,9 @@ void BaseWebService::startDownload(const SessionManager& manager, const QUrl& ur
     std::shared_ptr<HttpClient> client = manager.client;
     const auto destination = [replaceOnNonHttpAnswer](const HttpClient::Response& response) -> QString {
         // Never outside the documents folder: a name that is not a plain file name stores nothing.
-        if (!isSafeFileName(response.suggestedFilename))
-            return QString();
-        const QString target = QDir(platform::AppPaths::documentsDirectory()).filePath(response.suggestedFilename);
+        const QString target = AnswerReading::documentsTargetFor(response.suggestedFilename);
+        if (target.isEmpty())
+            return target;
         const bool replace = response.status == 200 || (replaceOnNonHttpAnswer && response.status == 0);
         if (replace && QFileInfo::exists(target) && QFile::remove(target))
             qInfo("Deleted Existing File");

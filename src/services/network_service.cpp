@@ -1,7 +1,7 @@
 #include "services/network_service.h"
 
-#include "platform/app_paths.h"
 #include "platform/http_client.h"
+#include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/helper.h"
 #include "services/http_status_code.h"
@@ -10,19 +10,19 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
-#include <QStringDecoder>
 
 #include <mutex>
 
 namespace {
 
+using AnswerReading::bodyText;
+using AnswerReading::decodedAnswer;
+using AnswerReading::isNetworkCode;
+using AnswerReading::readJsonFragment;
 using platform::HttpClient;
 
 // Reported when a successful answer's body is not JSON.
@@ -62,47 +62,9 @@ HttpClient::Headers headersOf(const Endpoint& endpoint)
     return endpoint.headers().value_or(HttpClient::Headers());
 }
 
-bool isNetworkCode(int code)
-{
-    return code == platform::NetworkErrorCode::kTimedOut || code == platform::NetworkErrorCode::kNotConnected ||
-           code == platform::NetworkErrorCode::kConnectionLost;
-}
-
 std::optional<int> statusOf(const HttpClient::Response& response)
 {
     return response.status > 0 ? std::optional<int>(response.status) : std::nullopt;
-}
-
-// The platform JSON reader with top-level fragments allowed: any one JSON value, or nothing
-// when the bytes are not exactly one JSON value.
-std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson('[' + bytes + ']', &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
-        return std::nullopt;
-    return document.array().first();
-}
-
-// The answer as the JSON response serialiser decodes it: Undefined for an empty body, nothing
-// when the body is not JSON.
-std::optional<QJsonValue> decodedAnswer(const QByteArray& body)
-{
-    if (body.trimmed().isEmpty())
-        return QJsonValue(QJsonValue::Undefined);
-    return readJsonFragment(body);
-}
-
-// The failed answer's body as UTF-8 text; "" when there is none or it is not valid UTF-8.
-QString errorText(const platform::Error& error)
-{
-    if (error.responseBody.isEmpty())
-        return QStringLiteral("");
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(error.responseBody);
-    if (decoder.hasError())
-        return QStringLiteral("");
-    return text;
 }
 
 // Status, with the network codes in its place (steps shared by both mappings).
@@ -125,15 +87,6 @@ HttpClient::Success answerHandler(NetworkService::Success success, NetworkServic
         if (success)
             success(*answer);
     };
-}
-
-bool isSafeFileName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return false;
-    return QFileInfo(name).fileName() == name;
 }
 
 }  // namespace
@@ -322,9 +275,9 @@ void NetworkService::startDownload(const QUrl& url, const EndpointHeaders& heade
     }
     const auto destination = [](const HttpClient::Response& response) -> QString {
         // Never outside the documents folder: a name that is not a plain file name stores nothing.
-        if (!isSafeFileName(response.suggestedFilename))
-            return QString();
-        const QString target = QDir(platform::AppPaths::documentsDirectory()).filePath(response.suggestedFilename);
+        const QString target = AnswerReading::documentsTargetFor(response.suggestedFilename);
+        if (target.isEmpty())
+            return target;
         if (response.status == rawValue(HTTPStatusCode::ok) && QFileInfo::exists(target))
             QFile::remove(target);
         return target;
@@ -356,7 +309,7 @@ void NetworkService::parseError(std::optional<int> status, const platform::Error
     }
     if (!failure)
         return;
-    const QString text = errorText(error);
+    const QString text = bodyText(error);
     const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
     if (json && json->isObject()) {
         failure(ErrorUtil::errorMessageWithResponse(*json, status.value_or(0)));
@@ -379,7 +332,7 @@ void NetworkService::parseErrorForApprove(std::optional<int> status, const platf
     }
     if (!success)
         return;
-    const QString text = errorText(error);
+    const QString text = bodyText(error);
     const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
     if (json && json->isObject())
         success(ApproveAnswer(*json));

@@ -1,0 +1,56 @@
+#include "services/answer_reading.h"
+
+#include "platform/app_paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringDecoder>
+
+namespace AnswerReading {
+
+bool isNetworkCode(int code)
+{
+    return code == platform::NetworkErrorCode::kTimedOut || code == platform::NetworkErrorCode::kNotConnected ||
+           code == platform::NetworkErrorCode::kConnectionLost;
+}
+
+QString bodyText(const platform::Error& error)
+{
+    if (error.responseBody.isEmpty())
+        return QStringLiteral("");
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(error.responseBody);
+    return decoder.hasError() ? QStringLiteral("") : text;
+}
+
+std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson('[' + bytes + ']', &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
+        return std::nullopt;
+    return document.array().first();
+}
+
+std::optional<QJsonValue> decodedAnswer(const QByteArray& body)
+{
+    if (body.trimmed().isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    return readJsonFragment(body);
+}
+
+QString documentsTargetFor(const QString& suggestedName)
+{
+    const QString& name = suggestedName;
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return QString();
+    if (QFileInfo(name).fileName() != name)
+        return QString();
+    return QDir(platform::AppPaths::documentsDirectory()).filePath(name);
+}
+
+}  // namespace AnswerReading

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/error.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// What both request layers read from the HTTP client's answers and errors.
+namespace AnswerReading {
+
+// -1001 (timed out), -1009 (not connected) and -1005 (connection lost): the codes kept in place
+// of an HTTP status.
+bool isNetworkCode(int code);
+
+// The failed answer's body as UTF-8 text; "" when there is none or it is not valid UTF-8.
+QString bodyText(const platform::Error& error);
+
+// The platform JSON reader with top-level fragments allowed: any one JSON value, or nothing
+// when the bytes are not exactly one JSON value.
+std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes);
+
+// A successful answer as the JSON response serialiser decodes it: Undefined for an empty body,
+// nothing when the body is not JSON.
+std::optional<QJsonValue> decodedAnswer(const QByteArray& body);
+
+// Where a download under the suggested name is stored: the app's documents folder and that name.
+// "" when the name is not a plain file name ("", ".", "..", or a name holding a separator), so
+// that an answer can never choose a place outside the folder.
+QString documentsTargetFor(const QString& suggestedName);
+
+}  // namespace AnswerReading
