@@ -4,6 +4,7 @@
 #include "models/dashboard_profit_loss.h"
 #include "models/dashboard_purchase.h"
 #include "models/dashboard_sales.h"
+#include "models/enum_util.h"
 #include "utils/nsdictionary_ext.h"
 
 std::shared_ptr<Dashboard> Dashboard::initWithDictionary(const QJsonObject& dictionary)
@@ -22,4 +23,20 @@ std::shared_ptr<Dashboard> Dashboard::initWithDictionary(const QJsonObject& dict
             base->setupBaseWithDictionary(dictionary);
     }
     return dashboard;
+}
+
+std::shared_ptr<DashboardBase> Dashboard::cardWithType(qint64 dashboardType, const QJsonObject& content)
+{
+    switch (dashboardType) {
+    case DashboardTypeSales:
+        return DashboardSales::initWithDictionary(content);
+    case DashboardTypePurchases:
+        return DashboardPurchase::initWithDictionary(content);
+    case DashboardTypeExpenses:
+        return DashboardExpense::initWithDictionary(content);
+    case DashboardTypeProfitLoss:
+        return DashboardProfitLoss::initWithDictionary(content);
+    default:
+        return nullptr;
+    }
 }

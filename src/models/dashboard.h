@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class DashboardBase;
 class DashboardExpense;
 class DashboardProfitLoss;
 class DashboardPurchase;
@@ -21,4 +22,8 @@ public:
     // "profit_loss_info"; every present card takes the object's own period, currency format
     // and dates. Always gives a record.
     static std::shared_ptr<Dashboard> initWithDictionary(const QJsonObject& dictionary);
+
+    // One card read from its "content" object by DashboardType (0 sales, 1 purchases, 2 expenses,
+    // 3 profit and loss); none for another type or an empty object.
+    static std::shared_ptr<DashboardBase> cardWithType(qint64 dashboardType, const QJsonObject& content);
 };

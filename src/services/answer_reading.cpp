@@ -1,6 +1,8 @@
 #include "services/answer_reading.h"
 
 #include "platform/app_paths.h"
+#include "services/error_util.h"
+#include "services/http_status_code.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +41,22 @@ std::optional<QJsonValue> decodedAnswer(const QByteArray& body)
     if (body.trimmed().isEmpty())
         return QJsonValue(QJsonValue::Undefined);
     return readJsonFragment(body);
+}
+
+platform::Error invalidResponseFormat()
+{
+    return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), rawValue(HTTPStatusCode::ok));
+}
+
+bool isArrayOfObjects(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue& element : value.toArray()) {
+        if (!element.isObject())
+            return false;
+    }
+    return true;
 }
 
 QString documentsTargetFor(const QString& suggestedName)

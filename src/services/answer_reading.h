@@ -26,6 +26,13 @@ std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes);
 // nothing when the body is not JSON.
 std::optional<QJsonValue> decodedAnswer(const QByteArray& body);
 
+// The error of an answer whose shape its reader does not find: "Invalid Response Format" with the
+// HTTP status 200 as code.
+platform::Error invalidResponseFormat();
+
+// A JSON array whose elements are all objects (an empty array counts).
+bool isArrayOfObjects(const QJsonValue& value);
+
 // Where a download under the suggested name is stored: the app's documents folder and that name.
 // "" when the name is not a plain file name ("", ".", "..", or a name holding a separator), so
 // that an answer can never choose a place outside the folder.

@@ -1,11 +1,8 @@
 #include "services/dashboard_webservice.h"
 
 #include "models/dashboard.h"
-#include "models/dashboard_expense.h"
+#include "models/dashboard_base.h"
 #include "models/dashboard_filter.h"
-#include "models/dashboard_profit_loss.h"
-#include "models/dashboard_purchase.h"
-#include "models/dashboard_sales.h"
 #include "models/enum_util.h"
 #include "services/dashboard_service.h"
 #include "utils/nsdictionary_ext.h"
@@ -31,23 +28,7 @@ void DashboardWebservice::getDashboardSalesWithDashboardType(qint64 dashboardTyp
             [dashboardType, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QJsonObject content =
                     NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("content")).toObject();
-                std::shared_ptr<DashboardBase> card;
-                switch (dashboardType) {
-                case DashboardTypeSales:
-                    card = DashboardSales::initWithDictionary(content);
-                    break;
-                case DashboardTypePurchases:
-                    card = DashboardPurchase::initWithDictionary(content);
-                    break;
-                case DashboardTypeExpenses:
-                    card = DashboardExpense::initWithDictionary(content);
-                    break;
-                case DashboardTypeProfitLoss:
-                    card = DashboardProfitLoss::initWithDictionary(content);
-                    break;
-                default:
-                    break;
-                }
+                const std::shared_ptr<DashboardBase> card = Dashboard::cardWithType(dashboardType, content);
                 if (card)
                     card->setupBaseWithDictionary(answer);
                 if (onSuccess)

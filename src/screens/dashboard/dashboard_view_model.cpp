@@ -1,25 +1,12 @@
 #include "screens/dashboard/dashboard_view_model.h"
 
 #include "models/dashboard.h"
-#include "models/dashboard_expense.h"
+#include "models/dashboard_base.h"
 #include "models/dashboard_filter.h"
-#include "models/dashboard_profit_loss.h"
-#include "models/dashboard_purchase.h"
-#include "models/dashboard_sales.h"
 #include "models/enum_util.h"
+#include "services/answer_reading.h"
 #include "services/dashboard_service.h"
-#include "services/error_util.h"
-#include "services/http_status_code.h"
 #include "services/network_service.h"
-
-namespace {
-
-platform::Error malformedAnswer()
-{
-    return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), rawValue(HTTPStatusCode::ok));
-}
-
-}  // namespace
 
 void DashboardViewModel::getDashboard(DashboardCompletion completion) const
 {
@@ -29,7 +16,7 @@ void DashboardViewModel::getDashboard(DashboardCompletion completion) const
             if (!completion)
                 return;
             if (!answer.isObject()) {
-                completion(nullptr, malformedAnswer());
+                completion(nullptr, AnswerReading::invalidResponseFormat());
                 return;
             }
             completion(Dashboard::initWithDictionary(answer.toObject().value(QStringLiteral("dashboard")).toObject()),
@@ -50,24 +37,13 @@ void DashboardViewModel::getEachItemDashboard(const DashboardFilter& filter, Car
             if (!completion)
                 return;
             const QJsonObject content = answer.toObject().value(QStringLiteral("content")).toObject();
-            std::shared_ptr<DashboardBase> card;
-            switch (type) {
-            case DashboardTypeSales:
-                card = DashboardSales::initWithDictionary(content);
-                break;
-            case DashboardTypePurchases:
-                card = DashboardPurchase::initWithDictionary(content);
-                break;
-            case DashboardTypeExpenses:
-                card = DashboardExpense::initWithDictionary(content);
-                break;
-            default:
-                card = DashboardProfitLoss::initWithDictionary(content);
-                break;
-            }
+            // Any type other than sales, purchases and expenses is the profit-and-loss card.
+            const bool namedCard = type == DashboardTypeSales || type == DashboardTypePurchases || type == DashboardTypeExpenses;
+            const std::shared_ptr<DashboardBase> card =
+                Dashboard::cardWithType(namedCard ? type : qint64(DashboardTypeProfitLoss), content);
             // Either a card or an error: an answer without a card is malformed for the screen.
             if (!answer.isObject() || !card) {
-                completion(nullptr, malformedAnswer());
+                completion(nullptr, AnswerReading::invalidResponseFormat());
                 return;
             }
             completion(card, std::nullopt);

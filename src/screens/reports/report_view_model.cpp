@@ -5,30 +5,13 @@
 #include "models/report_cash_flow.h"
 #include "models/report_cash_flow_layout.h"
 #include "models/report_group.h"
-#include "services/error_util.h"
-#include "services/http_status_code.h"
+#include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "services/report_service.h"
 
 #include <QJsonArray>
 
 namespace {
-
-platform::Error malformedAnswer()
-{
-    return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), rawValue(HTTPStatusCode::ok));
-}
-
-bool isListOfObjects(const QJsonValue& value)
-{
-    if (!value.isArray())
-        return false;
-    for (const QJsonValue& element : value.toArray()) {
-        if (!element.isObject())
-            return false;
-    }
-    return true;
-}
 
 
 template <typename Result>
@@ -56,9 +39,9 @@ void ReportViewModel::getReportGroup(Completion<std::optional<QList<std::shared_
         [completion](const QJsonValue& answer) {
             const QJsonValue credentials = answer.toObject().value(QStringLiteral("report_credentials"));
             const QJsonValue groups = credentials.toObject().value(QStringLiteral("report"));
-            if (!answer.isObject() || !credentials.isObject() || !isListOfObjects(groups)) {
+            if (!answer.isObject() || !credentials.isObject() || !AnswerReading::isArrayOfObjects(groups)) {
                 if (completion)
-                    completion(Result(), malformedAnswer());
+                    completion(Result(), AnswerReading::invalidResponseFormat());
                 return;
             }
             if (completion)
@@ -76,13 +59,13 @@ void ReportViewModel::getReportCashFlowLayout(
         [completion](const QJsonValue& answer) {
             if (!answer.isObject()) {
                 if (completion)
-                    completion(Result(), malformedAnswer());
+                    completion(Result(), AnswerReading::invalidResponseFormat());
                 return;
             }
             const QJsonValue layouts = answer.toObject().value(QStringLiteral("list_layouts"));
             if (!completion)
                 return;
-            if (isListOfObjects(layouts))
+            if (AnswerReading::isArrayOfObjects(layouts))
                 completion(ReportCashFlowLayout::initWithArray(layouts), std::nullopt);
             else
                 completion(Result(), std::nullopt);
@@ -99,7 +82,7 @@ void ReportViewModel::getReportCashFlow(const std::shared_ptr<ReportCashFlow>& r
         [target, completion](const QJsonValue& answer) {
             if (!answer.isObject()) {
                 if (completion)
-                    completion(nullptr, malformedAnswer());
+                    completion(nullptr, AnswerReading::invalidResponseFormat());
                 return;
             }
             const QJsonValue cashFlow = answer.toObject().value(QStringLiteral("cash_flow"));
@@ -131,7 +114,7 @@ void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>
             if (!answer.isObject() || !filePath) {
                 // Also a path that would take the session token to an address of the answer's choosing.
                 if (completion)
-                    completion(QUrl(), malformedAnswer());
+                    completion(QUrl(), AnswerReading::invalidResponseFormat());
                 return;
             }
             exportFile(*filePath, completion);
@@ -164,7 +147,7 @@ void ReportViewModel::getReportDetail(const std::shared_ptr<Report>& report,
         [target, completion](const QJsonValue& answer) {
             if (!answer.isObject()) {
                 if (completion)
-                    completion(nullptr, malformedAnswer());
+                    completion(nullptr, AnswerReading::invalidResponseFormat());
                 return;
             }
             const QString key = ReportService::answerKeyOfReportType(target->type);
@@ -194,7 +177,7 @@ void ReportViewModel::getReportDetailExportURL(const std::shared_ptr<Report>& re
             if (url.isString())
                 completion(url.toString(), std::nullopt);
             else
-                completion(std::nullopt, malformedAnswer());
+                completion(std::nullopt, AnswerReading::invalidResponseFormat());
         },
         failureTo(completion));
 }
@@ -213,7 +196,7 @@ void ReportViewModel::exportReportDetail(const std::shared_ptr<Report>& report, 
                                  const QUrl url = RecordReading::linkFromText(text.value_or(QString()));
                                  if (url.isEmpty()) {
                                      if (completion)
-                                         completion(QUrl(), malformedAnswer());
+                                         completion(QUrl(), AnswerReading::invalidResponseFormat());
                                      return;
                                  }
                                  exportFileFromRawString(url, completion);

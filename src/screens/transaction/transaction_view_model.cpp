@@ -7,8 +7,7 @@
 #include "models/trans_invoice.h"
 #include "models/trans_overview.h"
 #include "models/trx_create_normal.h"
-#include "services/error_util.h"
-#include "services/http_status_code.h"
+#include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "services/transaction_service.h"
 #include "utils/firebase_analytics_helper.h"
@@ -18,11 +17,6 @@
 
 namespace {
 
-platform::Error shapeError()
-{
-    return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), rawValue(HTTPStatusCode::ok));
-}
-
 // The integer under the key when it holds one (a whole number), else 0.
 qint64 integerOrZero(const QJsonObject& object, const QString& key)
 {
@@ -31,18 +25,6 @@ qint64 integerOrZero(const QJsonObject& object, const QString& key)
         return 0;
     const double number = value.toDouble();
     return number == qint64(number) ? value.toInteger(qint64(number)) : 0;
-}
-
-// An array whose elements are all objects (an empty array counts).
-bool isArrayOfObjects(const QJsonValue& value)
-{
-    if (!value.isArray())
-        return false;
-    for (const QJsonValue& element : value.toArray()) {
-        if (!element.isObject())
-            return false;
-    }
-    return true;
 }
 
 QString orEmpty(const QString& text)
@@ -96,7 +78,7 @@ void readUrlText(const QJsonValue& answer, const TransactionViewModel::TextCompl
     if (!completion)
         return;
     if (!answer.isObject()) {
-        completion(QString(), shapeError());
+        completion(QString(), AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
@@ -152,7 +134,7 @@ void TransactionViewModel::getOverview(qint64 overviewType, OverviewCompletion c
             if (!completion)
                 return;
             if (!answer.isObject()) {
-                completion(nullptr, false, shapeError());
+                completion(nullptr, false, AnswerReading::invalidResponseFormat());
                 return;
             }
             const QJsonObject object = answer.toObject();
@@ -191,13 +173,13 @@ void TransactionViewModel::getListTransaction(qint64 type, qint64 page, const QS
             if (!completion)
                 return;
             if (!answer.isObject()) {
-                completion(std::nullopt, shapeError(), 0);
+                completion(std::nullopt, AnswerReading::invalidResponseFormat(), 0);
                 return;
             }
             const QJsonObject object = answer.toObject();
             const qint64 totalPages = integerOrZero(object, QStringLiteral("total_pages"));
             const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(type)));
-            if (!isArrayOfObjects(rows)) {
+            if (!AnswerReading::isArrayOfObjects(rows)) {
                 completion(std::nullopt, std::nullopt, 0);
                 return;
             }
@@ -219,7 +201,7 @@ void TransactionViewModel::getDetail(const TransInvoice& transaction, DocumentCo
                 return;
             const QJsonValue detail = answer.toObject().value(orEmpty(EnumUtil::keyDetailForTransactionType(type)));
             if (!answer.isObject() || !detail.isObject()) {
-                completion(nullptr, shapeError());
+                completion(nullptr, AnswerReading::invalidResponseFormat());
                 return;
             }
             auto document = std::make_shared<TransInvoice>();
@@ -243,8 +225,8 @@ void TransactionViewModel::getListHistoryByTransaction(qint64 transactionID, qin
                 return;
             const QJsonObject object = answer.toObject();
             const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(relatedType)));
-            if (!answer.isObject() || !isArrayOfObjects(rows)) {
-                completion(std::nullopt, 0, shapeError());
+            if (!answer.isObject() || !AnswerReading::isArrayOfObjects(rows)) {
+                completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
                 return;
             }
             completion(TransInvoice::initWithArray(rows, relatedType), integerOrZero(object, QStringLiteral("total_pages")),
@@ -265,14 +247,14 @@ void TransactionViewModel::getOrderListHistrory(qint64 orderID, qint64 orderType
             if (!completion)
                 return;
             if (!answer.isObject()) {
-                completion(std::nullopt, std::nullopt, std::nullopt, shapeError());
+                completion(std::nullopt, std::nullopt, std::nullopt, AnswerReading::invalidResponseFormat());
                 return;
             }
             const QJsonObject object = answer.toObject();
             const bool sales = orderType == TransactionTypeSalesOrder;
             const auto listOf = [&object](const QString& key, qint64 kind) {
                 const QJsonValue rows = object.value(key);
-                return isArrayOfObjects(rows) ? TransInvoice::initWithArray(rows, kind)
+                return AnswerReading::isArrayOfObjects(rows) ? TransInvoice::initWithArray(rows, kind)
                                               : QList<std::shared_ptr<TransInvoice>>();
             };
             completion(listOf(QStringLiteral("invoices"), sales ? TransactionTypeSalesInvoice : TransactionTypePurchaseInvoice),
@@ -296,7 +278,7 @@ void TransactionViewModel::getApprovalLog(qint64 transactionID, ApprovalLogCompl
             if (!completion)
                 return;
             if (!answer.isObject()) {
-                completion(nullptr, shapeError());
+                completion(nullptr, AnswerReading::invalidResponseFormat());
                 return;
             }
             completion(ApprovalLogResult::initWithDictionary(answer.toObject()), std::nullopt);
@@ -316,7 +298,7 @@ void TransactionViewModel::checkIfUserCanApprove(const TransInvoice& transaction
                 return;
             const QJsonValue* value = std::get_if<QJsonValue>(&answer);
             if (!value || !value->isObject()) {
-                completion(false, shapeError());
+                completion(false, AnswerReading::invalidResponseFormat());
                 return;
             }
             const QJsonValue flag = value->toObject().value(QStringLiteral("can_approve"));
@@ -372,7 +354,7 @@ void TransactionViewModel::save(std::shared_ptr<const TRXCreateNormal> transacti
         // An answer without the stored document is a malformed answer, not a silent success.
         if (!document) {
             if (completion)
-                completion(nullptr, shapeError());
+                completion(nullptr, AnswerReading::invalidResponseFormat());
             return;
         }
         document->type = type;
@@ -411,7 +393,7 @@ void TransactionViewModel::updateProductsStock(const QList<std::shared_ptr<Trans
             if (!completion)
                 return;
             const QJsonValue products = answer.toObject().value(QStringLiteral("products"));
-            if (!answer.isObject() || !isArrayOfObjects(products)) {
+            if (!answer.isObject() || !AnswerReading::isArrayOfObjects(products)) {
                 completion({}, std::nullopt);
                 return;
             }
@@ -433,7 +415,7 @@ void TransactionViewModel::uploadAttachment(const QByteArray& data, const QStrin
                 return;
             const QJsonValue attachment = answer.toObject().value(QStringLiteral("transaction_attachment"));
             if (!answer.isObject() || !attachment.isObject()) {
-                completion(nullptr, shapeError());
+                completion(nullptr, AnswerReading::invalidResponseFormat());
                 return;
             }
             completion(TransAttachment::initWithDictionary(attachment.toObject()), std::nullopt);
