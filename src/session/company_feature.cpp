@@ -1,7 +1,9 @@
 #include "session/company_feature.h"
 
+#include "session/company.h"
 #include "session/record_store.h"
 #include "session/stored_values.h"
+#include "session/user.h"
 #include "utils/nsdictionary_ext.h"
 
 namespace {
@@ -64,4 +66,12 @@ void CompanyFeature::readStoredFields(const QJsonObject& fields)
     ID = StoredValues::toInteger(fields.value(QStringLiteral("ID")));
     for (const Switch& s : kSwitches)
         this->*s.field = StoredValues::toBool(fields.value(QLatin1String(s.name)));
+}
+
+bool CompanyFeature::ofSelectedCompany(bool CompanyFeature::*flag)
+{
+    const std::shared_ptr<User> user = User::defaultUser();
+    if (!user || !user->selectedCompany || !user->selectedCompany->companyFeature)
+        return false;
+    return (*user->selectedCompany->companyFeature).*flag;
 }

@@ -25,6 +25,9 @@ public:
     // transaction of its own; missing switches are false. Nothing when the store refuses it.
     static std::shared_ptr<CompanyFeature> initWithDictionary(const QJsonObject& dictionary, qint64 companyID);
 
+    // A switch of the signed-in user's selected company; false when anything is missing.
+    static bool ofSelectedCompany(bool CompanyFeature::*flag);
+
     static QString storedTypeName();
     QJsonValue storedKey() const;
     QJsonObject storedFields() const;

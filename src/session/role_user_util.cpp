@@ -21,14 +21,6 @@ QStringList lowerCasedRoles(const User& user)
     return roles;
 }
 
-bool selectedCompanyFeature(bool CompanyFeature::*flag)
-{
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user || !user->selectedCompany || !user->selectedCompany->companyFeature)
-        return false;
-    return (*user->selectedCompany->companyFeature).*flag;
-}
-
 }  // namespace
 
 bool RoleUserUtil::checkRole(const QString& role)
@@ -93,17 +85,17 @@ bool RoleUserUtil::isEligibleOwnerUtimateSales()
 
 bool RoleUserUtil::isEligibleSalesOrderRead()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote, kUserRoleAccountant, kUserRoleStockist}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote, kUserRoleAccountant, kUserRoleStockist}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUserUtil::isEligibleSalesOrderReadWithPrice()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote, kUserRoleAccountant}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote, kUserRoleAccountant}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUserUtil::isEligibleSalesOrderCreate()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSalesOrderQuote}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSalesOrderQuote}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUserUtil::isEligibleSalesQuoteRead()
@@ -118,7 +110,7 @@ bool RoleUserUtil::isEligibleOwnerUtimateOrderQuote()
 
 bool RoleUserUtil::isEligibleSalesQuoteReadWithPrice()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSalesPayment, kUserRoleSalesOrderQuote}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSalesPayment, kUserRoleSalesOrderQuote}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUserUtil::isEligibleSalesPaymentRead()

@@ -19,15 +19,6 @@ QStringList userRoles(const User& user)
     return roles;
 }
 
-// A feature switch of the signed-in user's selected company; false when anything is missing.
-bool selectedCompanyFeature(bool CompanyFeature::*flag)
-{
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user || !user->selectedCompany || !user->selectedCompany->companyFeature)
-        return false;
-    return (*user->selectedCompany->companyFeature).*flag;
-}
-
 bool isTourDone(const QString& preferenceKey)
 {
     return platform::UserDefaults::standard().boolForKey(preferenceKey);
@@ -192,17 +183,17 @@ bool RoleUtil::isEligibleSalesInvoiceCreate()
 
 bool RoleUtil::isEligibleSalesOrderRead()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote, kUserRoleAccountant, kUserRoleStockist}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote, kUserRoleAccountant, kUserRoleStockist}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUtil::isEligibleSalesOrderReadWithPrice()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote, kUserRoleAccountant}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote, kUserRoleAccountant}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUtil::isEligibleSalesOrderCreate()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSalesOrderQuote}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSalesOrderQuote}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUtil::isEligibleSalesQuoteRead()
@@ -217,7 +208,7 @@ bool RoleUtil::isEligibleSalesQuoteCreate()
 
 bool RoleUtil::isEligibleSalesQuoteReadWithPrice()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleSales, kUserRoleSalesPayment, kUserRoleSalesOrderQuote}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUtil::isEligibleSalesPaymentRead()
@@ -272,17 +263,17 @@ bool RoleUtil::isEligiblePurchaseInvoiceCreate()
 
 bool RoleUtil::isEligiblePurchaseOrderRead()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRolePurchasing, kUserRolePurchasePayment, kUserRolePurchaseOrderQuote, kUserRoleAccountant, kUserRoleStockist}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRolePurchasing, kUserRolePurchasePayment, kUserRolePurchaseOrderQuote, kUserRoleAccountant, kUserRoleStockist}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUtil::isEligiblePurchaseOrderReadWithPrice()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRolePurchasing, kUserRolePurchasePayment, kUserRolePurchaseOrderQuote, kUserRoleAccountant}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRolePurchasing, kUserRolePurchasePayment, kUserRolePurchaseOrderQuote, kUserRoleAccountant}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUtil::isEligiblePurchaseOrderCreate()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRolePurchaseOrderQuote}) && selectedCompanyFeature(&CompanyFeature::usePO);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRolePurchaseOrderQuote}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::usePO);
 }
 
 bool RoleUtil::isEligiblePurchasePaymentRead()
@@ -427,7 +418,7 @@ bool RoleUtil::isEligibleWarehouseDetailRead()
 
 bool RoleUtil::isEligibleWarehouseRead()
 {
-    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleStockist, kUserRoleAccountant, kUserRoleSales, kUserRoleSalesOrderQuote, kUserRoleSalesPayment, kUserRolePurchasing, kUserRolePurchaseOrderQuote, kUserRolePurchasePayment}) && selectedCompanyFeature(&CompanyFeature::warehouse);
+    return checkAccess({kUserRoleOwner, kUserRoleUltimate, kUserRoleStockist, kUserRoleAccountant, kUserRoleSales, kUserRoleSalesOrderQuote, kUserRoleSalesPayment, kUserRolePurchasing, kUserRolePurchaseOrderQuote, kUserRolePurchasePayment}) && CompanyFeature::ofSelectedCompany(&CompanyFeature::warehouse);
 }
 
 bool RoleUtil::isEligibleWarehouseCreate()
