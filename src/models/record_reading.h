@@ -35,6 +35,18 @@ inline QJsonValue valueAsSent(const QJsonObject& dictionary, const QString& key)
     return NSDictionaryExt::hasKey(dictionary, key) ? dictionary.value(key) : QJsonValue(QJsonValue::Undefined);
 }
 
+// The object under the key; an empty object when the key is missing, null or holds no object.
+inline QJsonObject objectForKey(const QJsonObject& dictionary, const QString& key)
+{
+    return NSDictionaryExt::dictionaryValueForKey(dictionary, key).toObject();
+}
+
+// The list under the key; an empty list when the key is missing, null or holds no list.
+inline QJsonArray arrayForKey(const QJsonObject& dictionary, const QString& key)
+{
+    return NSDictionaryExt::arrayValueForKey(dictionary, key).toArray();
+}
+
 // An identifier as sent: a missing key stays undefined and a JSON null stays null (both mean
 // absent to the readers; a form may still need to tell them apart).
 inline QJsonValue identifierAsSent(const QJsonObject& dictionary, const QString& key)

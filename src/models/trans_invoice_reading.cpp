@@ -26,21 +26,13 @@ namespace {
 using NSDictionaryExt::boolValueForKey;
 using NSDictionaryExt::doubleValueForKey;
 using NSDictionaryExt::integerValueForKey;
+using RecordReading::arrayForKey;
+using RecordReading::objectForKey;
 using RecordReading::textForKey;
 
 // ---------------------------------------------------------------------------
 // Small readings
 // ---------------------------------------------------------------------------
-
-QJsonObject objectForKey(const QJsonObject& dictionary, const QString& key)
-{
-    return NSDictionaryExt::dictionaryValueForKey(dictionary, key).toObject();
-}
-
-QJsonArray arrayForKey(const QJsonObject& dictionary, const QString& key)
-{
-    return NSDictionaryExt::arrayValueForKey(dictionary, key).toArray();
-}
 
 bool isPaymentKind(qint64 kind)
 {

@@ -17,12 +17,8 @@ namespace {
 using NSDictionaryExt::boolValueForKey;
 using NSDictionaryExt::doubleValueForKey;
 using NSDictionaryExt::integerValueForKey;
+using RecordReading::objectForKey;
 using RecordReading::textForKey;
-
-QJsonObject objectForKey(const QJsonObject& dictionary, const QString& key)
-{
-    return NSDictionaryExt::dictionaryValueForKey(dictionary, key).toObject();
-}
 
 // The number under the key written as decimal text: "0" when missing, integers without fraction
 // digits, others in the shortest form of at most 16 significant digits.

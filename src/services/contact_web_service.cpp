@@ -3,6 +3,7 @@
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
+#include "models/record_reading.h"
 #include "services/contact_service.h"
 #include "session/term.h"
 #include "utils/nsdictionary_ext.h"
@@ -37,11 +38,6 @@ QString showTransactionsKey(qint64 type)
     return QStringLiteral("");
 }
 
-QJsonObject objectForKey(const QJsonObject& answer, const QString& key)
-{
-    return NSDictionaryExt::dictionaryValueForKey(answer, key).toObject();
-}
-
 std::shared_ptr<Contact> orNewContact(const std::shared_ptr<Contact>& contact)
 {
     return contact ? contact : std::make_shared<Contact>();
@@ -74,7 +70,7 @@ void ContactWebService::getContactDetailWithCustomer(const std::shared_ptr<Conta
     request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
             [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QString key = singularKey(type);
-                const QJsonObject detail = key.isEmpty() ? QJsonObject() : objectForKey(answer, key);
+                const QJsonObject detail = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
                 const bool show = !key.isEmpty() && NSDictionaryExt::boolValueForKey(answer, showTransactionsKey(type));
                 contact->setDetailWithDictionary(detail);
                 if (onSuccess)
@@ -105,7 +101,7 @@ void ContactWebService::getContactTransactionWithContact(const std::shared_ptr<C
     request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
             [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QString key = singularKey(type);
-                const QJsonObject owner = key.isEmpty() ? QJsonObject() : objectForKey(answer, key);
+                const QJsonObject owner = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
                 contact->setTransactionWithArray(owner.value(QStringLiteral("transactions")));
                 if (onSuccess)
                     onSuccess(contact);
@@ -119,7 +115,7 @@ void ContactWebService::getDefaultContactForActiveCompanyOnSuccess(DefaultAccoun
     const ContactService endpoint = ContactService::getDefaultContactForActiveCompany();
     request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QJsonObject defaults = objectForKey(answer, QStringLiteral("default_accounts"));
+                const QJsonObject defaults = RecordReading::objectForKey(answer, QStringLiteral("default_accounts"));
                 const auto receivable = Account::initWithDictionary(ContactService::defaultAccountReceivable(defaults));
                 const auto payable = Account::initWithDictionary(ContactService::defaultAccountPayable(defaults));
                 if (onSuccess)
@@ -135,10 +131,10 @@ void ContactWebService::getDefaultContactDataWithContactType(qint64 contactType,
     request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
             [contactType, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QString key = singularKey(contactType);
-                const QJsonObject defaults = key.isEmpty() ? QJsonObject() : objectForKey(answer, key);
+                const QJsonObject defaults = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
                 const auto receivable = Account::initWithDictionary(ContactService::defaultAccountReceivable(defaults));
                 const auto payable = Account::initWithDictionary(ContactService::defaultAccountPayable(defaults));
-                const auto term = Term::initWithDictionary(objectForKey(defaults, QStringLiteral("default_payment_term")));
+                const auto term = Term::initWithDictionary(RecordReading::objectForKey(defaults, QStringLiteral("default_payment_term")));
                 if (onSuccess)
                     onSuccess(receivable, payable, term);
             },
@@ -167,7 +163,7 @@ void ContactWebService::saveContact(bool isUpdate, const std::shared_ptr<Contact
     request(jwtManager(), isUpdate ? Method::Patch : Method::Post, endpoint.path(), endpoint.body(),
             [type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QString key = singularKey(type);
-                const QJsonObject saved = key.isEmpty() ? QJsonObject() : objectForKey(answer, key);
+                const QJsonObject saved = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
                 if (onSuccess)
                     onSuccess(Contact::initWithDictionary(saved, type));
             },
