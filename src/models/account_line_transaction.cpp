@@ -70,10 +70,7 @@ QStringList AccountLineTransaction::formattedTaxDetail()
 {
     if (taxDetails.isEmpty())
         calculateTaxDetails();
-    QStringList texts;
-    for (const auto& tax : taxDetails)
-        texts.append(currencyText(tax->amount));
-    return texts;
+    return taxAmountTexts(taxDetails);
 }
 
 QString AccountLineTransaction::formattedTotal()

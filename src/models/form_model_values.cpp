@@ -149,4 +149,12 @@ double sumOfTaxAmounts(const QList<std::shared_ptr<TransTax>>& taxDetails)
     return sum;
 }
 
+QStringList taxAmountTexts(const QList<std::shared_ptr<TransTax>>& taxDetails)
+{
+    QStringList texts;
+    for (const auto& tax : taxDetails)
+        texts.append(currencyText(tax->amount));
+    return texts;
+}
+
 }  // namespace FormModelValues

@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -69,5 +70,7 @@ std::shared_ptr<TransTax> taxInArray(const QList<std::shared_ptr<TransTax>>& arr
 // entries are the lines' own tax records with `amount` set to their totals.
 QList<std::shared_ptr<TransTax>> accountLineTaxDetails(const QList<std::shared_ptr<TransItem>>& items);
 double sumOfTaxAmounts(const QList<std::shared_ptr<TransTax>>& taxDetails);
+// Each tax's amount as currency text, in order.
+QStringList taxAmountTexts(const QList<std::shared_ptr<TransTax>>& taxDetails);
 
 }  // namespace FormModelValues

@@ -259,10 +259,7 @@ QStringList TRXInvoiceOrder::formattedTaxDetail()
 {
     if (taxDetails.isEmpty())
         calculateTaxDetails();
-    QStringList texts;
-    for (const auto& tax : taxDetails)
-        texts.append(currencyText(tax->amount));
-    return texts;
+    return taxAmountTexts(taxDetails);
 }
 
 QString TRXInvoiceOrder::formattedShippingFee() const
