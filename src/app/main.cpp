@@ -1,5 +1,6 @@
 #include "app/application_launch.h"
 #include "platform/bundle.h"
+#include "platform/fonts.h"
 #include "platform/localization.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    platform::loadBundledFonts();
     const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
     QApplication::setApplicationName(name.isEmpty() ? QStringLiteral("Lekora") : name);
     QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));

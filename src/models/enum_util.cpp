@@ -1,6 +1,6 @@
 #include "models/enum_util.h"
 
-#include "components/uicolor_ext.h"
+#include "utils/uicolor_ext.h"
 #include "platform/localization.h"
 #include "screens/picker/select_type.h"
 #include "utils/constants_layout.h"

@@ -2,11 +2,10 @@
 
 #include "platform/icu_text.h"
 #include "utils/string_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTextBoundaryFinder>
 
 #include <unicode/locid.h>
@@ -19,17 +18,9 @@ namespace {
 // The app image "LogoLight" as PNG bytes; empty when it cannot be drawn.
 QByteArray logoLightPng()
 {
-    QSvgRenderer renderer(QStringLiteral(":/resources/images/LogoLight.svg"));
-    if (!renderer.isValid())
-        return {};
-    QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    const QImage image = UIImageExt::renderedImageNamed(QStringLiteral("LogoLight"));
     if (image.isNull())
         return {};
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        renderer.render(&painter);
-    }
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

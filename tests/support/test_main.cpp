@@ -2,6 +2,7 @@
 // fresh preferences and the deferred-work queue in its normal mode.
 #include "platform/app_paths.h"
 #include "platform/bundle.h"
+#include "platform/fonts.h"
 #include "platform/main_queue.h"
 #include "platform/user_defaults.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::loadBundledFonts();
     QApplication::setApplicationName(QStringLiteral("lekora-tests"));
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new IsolationListener);

@@ -1,4 +1,4 @@
-#include "components/uicolor_ext.h"
+#include "utils/uicolor_ext.h"
 
 #include <QColor>
 #include <QString>

@@ -1,9 +1,12 @@
-#include "components/uicolor_ext.h"
+#include "utils/uicolor_ext.h"
+
+#include "utils/palette.h"
 
 #include <QColor>
 #include <QString>
 
 #include <algorithm>
+#include <string_view>
 
 namespace UIColorExt {
 
@@ -28,6 +31,11 @@ double colorComponent(const QString& text, qsizetype start, qsizetype length)
         value = value * 16 + digit;
     }
     return value / 255.0;
+}
+
+consteval QRgb paletteColor(std::string_view name)
+{
+    return Palette::paletteArgb(name).value();
 }
 
 }  // namespace
@@ -78,19 +86,47 @@ QColor colorWithHexString(const QString& text)
                             static_cast<float>(alpha));
 }
 
-QColor lightOrangeColor()
-{
-    return colorWithHexString(QStringLiteral("ffb700"));
-}
+// A palette colour by name; a name the palette lacks does not compile.
+#define LEKORA_PALETTE_COLOR(name)                                                     \
+    QColor name()                                                                      \
+    {                                                                                  \
+        constexpr QRgb argb = paletteColor(#name);                                     \
+        return QColor::fromRgba(argb);                                                 \
+    }
 
-QColor mediumGreyColor()
-{
-    return colorWithHexString(QStringLiteral("808285"));
-}
+LEKORA_PALETTE_COLOR(darkGreyColor)
+LEKORA_PALETTE_COLOR(mediumGreyColor)
+LEKORA_PALETTE_COLOR(lightGreyColor)
+LEKORA_PALETTE_COLOR(navyBlueColor)
+LEKORA_PALETTE_COLOR(blueColor)
+LEKORA_PALETTE_COLOR(defaultGrayColor)
+LEKORA_PALETTE_COLOR(defaultDetailTextColor)
+LEKORA_PALETTE_COLOR(defaultTableHeaderBackgroundColor)
+LEKORA_PALETTE_COLOR(defaultTableHeaderTextColor)
+LEKORA_PALETTE_COLOR(dodgerBlueColor)
+LEKORA_PALETTE_COLOR(greenColor)
+LEKORA_PALETTE_COLOR(lightOrangeColor)
+LEKORA_PALETTE_COLOR(orangeredColor)
+LEKORA_PALETTE_COLOR(lightWarningRedColor)
+LEKORA_PALETTE_COLOR(lightWarningPinkColor)
+LEKORA_PALETTE_COLOR(lightEmptyBlueColor)
+LEKORA_PALETTE_COLOR(detailBlueColor)
+LEKORA_PALETTE_COLOR(clickableButtonTextColor)
+LEKORA_PALETTE_COLOR(sidemenuSeparatorColor)
+LEKORA_PALETTE_COLOR(lightMediumGreyColor)
+LEKORA_PALETTE_COLOR(lightBlueColor)
+LEKORA_PALETTE_COLOR(orangeRedColor)
+LEKORA_PALETTE_COLOR(whiteGrayColor)
+LEKORA_PALETTE_COLOR(lightWhiteColor)
+LEKORA_PALETTE_COLOR(lightBlackOverlayColor)
+LEKORA_PALETTE_COLOR(blackOverlayColor)
+LEKORA_PALETTE_COLOR(darkBlackOverlayColor)
+LEKORA_PALETTE_COLOR(lightGrayOverlayColor)
+LEKORA_PALETTE_COLOR(solitudeBlueColor)
+LEKORA_PALETTE_COLOR(boticelliBlueColor)
+LEKORA_PALETTE_COLOR(lightSlateGreyColor)
+LEKORA_PALETTE_COLOR(lightTransparentWhiteColor)
 
-QColor greenColor()
-{
-    return colorWithHexString(QStringLiteral("a4d55d"));
-}
+#undef LEKORA_PALETTE_COLOR
 
 }  // namespace UIColorExt

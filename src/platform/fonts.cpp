@@ -1,0 +1,41 @@
+#include "platform/fonts.h"
+
+#include <QFontDatabase>
+#include <QStandardPaths>
+#include <QString>
+
+namespace platform {
+
+namespace {
+
+// The faces the app's named fonts use, as installed under the shared data folders.
+constexpr const char* kFaceFiles[] = {
+    "Inter-Light.otf",  "Inter-Regular.otf", "Inter-Medium.otf",     "Inter-SemiBold.otf",
+    "Inter-Bold.otf",   "Inter-Italic.otf",  "Inter-BoldItalic.otf", "InterDisplay-Bold.otf",
+};
+
+constexpr const char* kFontFolder = "fonts/opentype/inter/";
+
+bool loadFaces()
+{
+    bool all = true;
+    for (const char* file : kFaceFiles) {
+        const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                    QLatin1String(kFontFolder) + QLatin1String(file));
+        if (path.isEmpty() || QFontDatabase::addApplicationFont(path) < 0) {
+            qWarning("fonts: the face %s is missing; text falls back to the default family", file);
+            all = false;
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
+bool loadBundledFonts()
+{
+    static const bool loaded = loadFaces();
+    return loaded;
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+
+// Registers the faces of the app's type family (Inter, from the system's shared font folders)
+// with the application's font database, so that every machine draws text alike, offscreen
+// included. Needs the GUI application; later calls do nothing. Answers whether every face
+// was found and loaded.
+bool loadBundledFonts();
+
+}  // namespace platform

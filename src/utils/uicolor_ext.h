@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QColor;
+class QString;
+
+// Colours of the app palette and the ways of making one from a number or a hexadecimal text.
+namespace UIColorExt {
+
+// A colour from 0xRRGGBB (higher bits are ignored) and an alpha from 0.0 to 1.0 (clamped).
+QColor colorWithHex(qint64 hex, double alpha = 1.0);
+
+// A colour from a hexadecimal text: every "#" is removed, then the length chooses the form
+// RGB, ARGB, RRGGBB or AARRGGBB (a single digit counts twice: "F" is "FF"). Letters may be
+// in either case; a pair that does not begin with a hexadecimal digit reads as 0. Any other
+// length gives an invalid colour.
+QColor colorWithHexString(const QString& text);
+
+// The named colours of the palette (values in utils/palette.h), a new colour on every call.
+QColor darkGreyColor();
+QColor mediumGreyColor();
+QColor lightGreyColor();
+QColor navyBlueColor();
+QColor blueColor();
+QColor defaultGrayColor();
+QColor defaultDetailTextColor();
+QColor defaultTableHeaderBackgroundColor();
+QColor defaultTableHeaderTextColor();
+QColor dodgerBlueColor();
+QColor greenColor();
+QColor lightOrangeColor();
+QColor orangeredColor();
+QColor lightWarningRedColor();
+QColor lightWarningPinkColor();
+QColor lightEmptyBlueColor();
+QColor detailBlueColor();
+QColor clickableButtonTextColor();
+QColor sidemenuSeparatorColor();
+QColor lightMediumGreyColor();
+QColor lightBlueColor();
+QColor orangeRedColor();
+QColor whiteGrayColor();
+QColor lightWhiteColor();
+QColor lightBlackOverlayColor();
+QColor blackOverlayColor();
+QColor darkBlackOverlayColor();
+QColor lightGrayOverlayColor();
+QColor solitudeBlueColor();
+QColor boticelliBlueColor();
+QColor lightSlateGreyColor();
+QColor lightTransparentWhiteColor();
+
+}  // namespace UIColorExt
