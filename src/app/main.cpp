@@ -26,7 +26,6 @@ int main(int argc, char* argv[])
     auto* root = new platform::ui::ViewController;
     root->setTitle(QApplication::applicationName());
     window.setRootViewController(new platform::ui::NavigationController(root));
-    window.resize(390, 844);
     window.show();
     return app.exec();
 }

@@ -1,5 +1,8 @@
 #include "platform/ui/window.h"
 
+#include "platform/screen.h"
+
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QStackedLayout>
 
@@ -11,17 +14,27 @@ QList<QPointer<Window>>& windows()
     static QList<QPointer<Window>> list;
     return list;
 }
+
+// The screen takes the key window's size, or the default phone shape when no window is left.
+void followKeyWindow()
+{
+    Window* key = Window::keyWindow();
+    Screen::main().setSize(key ? key->size() : QSize(Screen::kDefaultWidth, Screen::kDefaultHeight));
+}
 }  // namespace
 
 Window::Window(QWidget* parent) : QWidget(parent), layout_(new QStackedLayout(this))
 {
     layout_->setContentsMargins(0, 0, 0, 0);
+    resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     windows().append(this);
+    followKeyWindow();
 }
 
 Window::~Window()
 {
     windows().removeAll(QPointer<Window>(this));
+    followKeyWindow();
 }
 
 Window* Window::keyWindow()
@@ -156,6 +169,13 @@ void Window::dismiss(ViewController* controller, bool animated)
         c->hide();
         c->deleteLater();
     }
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (keyWindow() == this)
+        Screen::main().setSize(event->size());
 }
 
 void Window::showEvent(QShowEvent* event)

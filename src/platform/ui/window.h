@@ -11,6 +11,7 @@ class QStackedLayout;
 namespace platform::ui {
 
 // The app's top-level window: a root screen and, over it, the screens presented modally.
+// It opens phone-shaped; the most recent window's size is the size of platform::Screen.
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +36,7 @@ public:
     void dismiss(ViewController* controller, bool animated);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPoint>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+namespace platform::ui {
+
+// The one way views animate: fades (opacity through a QGraphicsOpacityEffect) and slides
+// (position). Frames run on platform::MainQueue, so in its manual mode a test advances the
+// virtual clock past a duration and finds the end state and the completion run; in the normal
+// mode the frames follow the event loop at about 60 per second.
+//
+// An animation ends silently when its target is destroyed, or when a newer animation of the
+// same kind (fade, slide) starts on the same widget: its completion runs only when it reaches
+// its end. Durations are in milliseconds; 0 ends on the next turn of the queue.
+class Animation {
+public:
+    static constexpr int kFrameMs = 16;
+
+    // Fades `widget` from its current opacity to `opacity` (0 to 1).
+    static void fade(QWidget* widget, double opacity, int ms, std::function<void()> completion = {});
+    // Moves `widget` from its current position to `to` (in its parent's coordinates).
+    static void slide(QWidget* widget, const QPoint& to, int ms, std::function<void()> completion = {});
+
+    // Runs `step` with the eased progress (0 to 1) at every frame, the last with 1, then
+    // `completion`. `kind` names what the animation changes, so that a newer one replaces it.
+    static void animate(QObject* target, const char* kind, int ms, std::function<void(double)> step,
+                        std::function<void()> completion = {});
+
+    // The widget's own opacity (1 without an opacity effect), and setting it at once.
+    static double opacity(const QWidget* widget);
+    static void setOpacity(QWidget* widget, double opacity);
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,127 @@
+#include "platform/ui/reusable_cell.h"
+
+#include <QMouseEvent>
+#include <QScroller>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace platform::ui {
+
+QString plainTypeName(const std::type_info& type)
+{
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    QString name = QString::fromUtf8(status == 0 && demangled ? demangled.get() : type.name());
+    const qsizetype scope = name.lastIndexOf(QStringLiteral("::"));
+    return scope < 0 ? name : name.mid(scope + 2);
+}
+
+void failDequeue(const QString& identifier)
+{
+    qFatal("No cell class is registered under the reuse identifier \"%s\"", qPrintable(identifier));
+}
+
+ReusableCell::ReusableCell(QWidget* parent) : QWidget(parent) {}
+
+void ReusableCell::setSelected(bool selected)
+{
+    selected_ = selected;
+}
+
+namespace {
+// A press that turned into a drag of the view under it is no tap.
+bool isScrolling(const QWidget* cell)
+{
+    for (const QWidget* w = cell->parentWidget(); w; w = w->parentWidget()) {
+        if (QScroller::hasScroller(const_cast<QWidget*>(w))) {
+            const auto state = QScroller::scroller(const_cast<QWidget*>(w))->state();
+            return state == QScroller::Dragging || state == QScroller::Scrolling;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+void ReusableCell::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ReusableCell::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool tap = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (tap && !isScrolling(this))
+        Q_EMIT tapped();
+}
+
+CellReusePool::~CellReusePool() = default;
+
+void CellReusePool::registerFactory(const QString& identifier, Factory factory)
+{
+    factories_.insert(identifier, std::move(factory));
+    for (const auto& cell : idle_.take(identifier)) {
+        if (cell)
+            cell->deleteLater();
+    }
+}
+
+ReusableCell* CellReusePool::dequeue(const QString& identifier, QWidget* parent)
+{
+    auto idle = idle_.find(identifier);
+    while (idle != idle_.end() && !idle->isEmpty()) {
+        if (ReusableCell* cell = idle->takeLast().data()) {
+            cell->setSelected(false);
+            cell->prepareForReuse();
+            return cell;
+        }
+    }
+    const auto factory = factories_.constFind(identifier);
+    if (factory == factories_.constEnd())
+        return nullptr;
+    ReusableCell* cell = (*factory)();
+    if (!cell)
+        return nullptr;
+    cell->reuseIdentifier_ = identifier;
+    cell->hide();
+    cell->setParent(parent);
+    return cell;
+}
+
+void CellReusePool::recycle(ReusableCell* cell)
+{
+    if (!cell)
+        return;
+    cell->pressed_ = false;
+    if (cell->reuseIdentifier_.isEmpty() || !factories_.contains(cell->reuseIdentifier_)) {
+        cell->hide();
+        return;
+    }
+    idle_[cell->reuseIdentifier_].append(cell);
+}
+
+void CellReusePool::hideIdle()
+{
+    for (const auto& list : std::as_const(idle_)) {
+        for (const auto& cell : list) {
+            if (cell && !cell->isHidden())
+                cell->hide();
+        }
+    }
+}
+
+int CellReusePool::idleCount() const
+{
+    int count = 0;
+    for (const auto& list : idle_)
+        count += int(list.size());
+    return count;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,380 @@
+#include "platform/ui/scroll_view.h"
+
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QScrollEvent>
+#include <QScrollPrepareEvent>
+#include <QScrollerProperties>
+
+#include <algorithm>
+#include <utility>
+
+namespace platform::ui {
+
+namespace {
+constexpr int kWheelStep = 20;  // pixels per wheel line
+
+void setVerticalOvershoot(QWidget* viewport, QScrollerProperties::OvershootPolicy policy)
+{
+    QScroller* scroller = QScroller::scroller(viewport);
+    QScrollerProperties properties = scroller->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy, QVariant::fromValue(policy));
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    scroller->setScrollerProperties(properties);
+}
+}  // namespace
+
+ScrollActionControl::ScrollActionControl(QWidget* parent, const ActivityIndicatorStyle& style,
+                                         std::function<void()> handler)
+    : QWidget(parent), spinner_(new ActivityIndicator(this, style)), handler_(std::move(handler))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void ScrollActionControl::setState(State state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    if (state == State::Loading)
+        spinner_->startAnimating();
+    else
+        spinner_->stopAnimating();
+    Q_EMIT stateChanged(state);
+    if (state == State::Loading && handler_) {
+        const auto handler = handler_;  // the handler may replace or delete the control
+        handler();
+    }
+}
+
+void ScrollActionControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize hint = spinner_->sizeHint();
+    spinner_->setGeometry(QRect(QPoint((width() - hint.width()) / 2, (height() - hint.height()) / 2), hint));
+}
+
+ScrollView::ScrollView(QWidget* parent, const ScrollViewStyle& style) : QAbstractScrollArea(parent), style_(style)
+{
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setSingleStep(kWheelStep);
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    setVerticalOvershoot(viewport(), QScrollerProperties::OvershootWhenScrollable);
+    connect(QScroller::scroller(viewport()), &QScroller::stateChanged, this, &ScrollView::scrollerStateChanged);
+    updateScrollRange();
+}
+
+ScrollView::~ScrollView()
+{
+    QScroller::ungrabGesture(viewport());
+}
+
+QPoint ScrollView::contentOffset() const
+{
+    return QPoint(0, verticalScrollBar()->value() + overshoot_);
+}
+
+void ScrollView::setContentOffset(const QPoint& offset)
+{
+    QScrollBar* bar = verticalScrollBar();
+    const int before = bar->value();
+    const bool hadOvershoot = overshoot_ != 0;
+    overshoot_ = 0;
+    bar->setValue(offset.y());
+    if (bar->value() == before && hadOvershoot)
+        contentOffsetDidChange();
+}
+
+QMargins ScrollView::contentInset() const
+{
+    const bool refreshing = refreshControl_ && refreshControl_->isLoading();
+    const bool loadingMore = loadMoreControl_ && loadMoreControl_->isLoading();
+    return QMargins(0, refreshing ? style_.refreshControlHeight : 0, 0, loadingMore ? style_.loadMoreControlHeight : 0);
+}
+
+void ScrollView::setScrollEnabled(bool enabled)
+{
+    scrollEnabled_ = enabled;
+    if (!enabled)
+        QScroller::scroller(viewport())->stop();
+}
+
+bool ScrollView::isDragging() const
+{
+    return scrollerState_ == QScroller::Dragging;
+}
+
+void ScrollView::setContentWidget(QWidget* widget)
+{
+    if (contentWidget_ == widget)
+        return;
+    if (contentWidget_) {
+        contentWidget_->removeEventFilter(this);
+        contentWidget_->deleteLater();
+    }
+    contentWidget_ = widget;
+    if (widget) {
+        widget->setParent(viewport());
+        widget->installEventFilter(this);
+        widget->show();
+    }
+    updateContentWidgetSize();
+    layoutContent();
+}
+
+ScrollActionControl* ScrollView::makeControl(std::function<void()> handler)
+{
+    auto* control = new ScrollActionControl(viewport(), style_.spinner, std::move(handler));
+    connect(control, &ScrollActionControl::stateChanged, this, &ScrollView::controlStateChanged);
+    return control;
+}
+
+ScrollActionControl* ScrollView::addPullToRefresh(std::function<void()> handler)
+{
+    if (refreshControl_) {
+        refreshControl_->handler_ = std::move(handler);
+        return refreshControl_;
+    }
+    refreshControl_ = makeControl(std::move(handler));
+    refreshControl_->activityIndicator()->setHidesWhenStopped(false);  // seen while pulling
+    // Short content can be pulled down too.
+    setVerticalOvershoot(viewport(), QScrollerProperties::OvershootAlwaysOn);
+    layoutControls();
+    return refreshControl_;
+}
+
+void ScrollView::triggerPullToRefresh()
+{
+    if (!refreshControl_ || refreshControl_->isLoading())
+        return;
+    const bool atTop = contentOffset().y() <= 0;
+    refreshControl_->setState(ScrollActionControl::State::Loading);
+    if (atTop && refreshControl_ && refreshControl_->isLoading())
+        setContentOffset(QPoint(0, -style_.refreshControlHeight));
+}
+
+ScrollActionControl* ScrollView::addLoadMore(std::function<void()> handler)
+{
+    if (loadMoreControl_) {
+        loadMoreControl_->handler_ = std::move(handler);
+        return loadMoreControl_;
+    }
+    loadMoreControl_ = makeControl(std::move(handler));
+    layoutControls();
+    return loadMoreControl_;
+}
+
+void ScrollView::triggerLoadMore()
+{
+    if (loadMoreControl_)
+        loadMoreControl_->setState(ScrollActionControl::State::Loading);
+}
+
+void ScrollView::setLoadMoreEnabled(bool enabled)
+{
+    loadMoreEnabled_ = enabled;
+    if (!enabled && loadMoreControl_)
+        loadMoreControl_->stopAnimating();
+}
+
+void ScrollView::setLoadMoreDistance(int distance)
+{
+    loadMoreDistance_ = std::max(distance, 0);
+}
+
+void ScrollView::setContentSize(const QSize& size)
+{
+    if (size == contentSize_)
+        return;
+    contentSize_ = size;
+    updateScrollRange();
+    layoutControls();
+    Q_EMIT contentSizeChanged(size);
+}
+
+void ScrollView::setNeedsReload()
+{
+    needsReload_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (needsReload_)
+                layoutContent();
+        },
+        Qt::QueuedConnection);
+}
+
+void ScrollView::layoutContent()
+{
+    if (contentWidget_)
+        contentWidget_->setGeometry(0, -contentOffset().y(), viewport()->width(), contentSize_.height());
+}
+
+bool ScrollView::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ScrollPrepare: {
+        auto* prepare = static_cast<QScrollPrepareEvent*>(event);
+        if (!scrollEnabled_) {
+            prepare->ignore();
+            return false;
+        }
+        const QScrollBar* bar = verticalScrollBar();
+        prepare->setViewportSize(QSizeF(viewport()->size()));
+        prepare->setContentPosRange(QRectF(0, bar->minimum(), 0, bar->maximum() - bar->minimum()));
+        prepare->setContentPos(QPointF(0, bar->value()));
+        prepare->accept();
+        return true;
+    }
+    case QEvent::Scroll: {
+        auto* scroll = static_cast<QScrollEvent*>(event);
+        QScrollBar* bar = verticalScrollBar();
+        const int before = bar->value();
+        const int overshoot = qRound(scroll->overshootDistance().y());
+        const bool overshootChanged = overshoot != overshoot_;
+        overshoot_ = overshoot;
+        bar->setValue(qRound(scroll->contentPos().y()));
+        if (bar->value() == before && overshootChanged)
+            contentOffsetDidChange();
+        return true;
+    }
+    case QEvent::Resize: {
+        const bool handled = QAbstractScrollArea::viewportEvent(event);
+        if (viewport()->width() != viewportWidth_) {
+            viewportWidth_ = viewport()->width();
+            updateContentWidgetSize();
+            viewportWidthChanged();
+        }
+        updateScrollRange();
+        layoutControls();
+        layoutContent();
+        return handled;
+    }
+    case QEvent::LayoutRequest:
+        updateContentWidgetSize();
+        break;
+    default:
+        break;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+bool ScrollView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == contentWidget_ && event->type() == QEvent::LayoutRequest)
+        updateContentWidgetSize();
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void ScrollView::scrollContentsBy(int, int)
+{
+    contentOffsetDidChange();
+}
+
+void ScrollView::wheelEvent(QWheelEvent* event)
+{
+    if (!scrollEnabled_) {
+        event->ignore();  // the view around scrolls instead
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+void ScrollView::contentOffsetDidChange()
+{
+    layoutControls();
+    layoutContent();
+    const QPoint offset = contentOffset();
+    if (refreshControl_ && !refreshControl_->isLoading() && isDragging()) {
+        const bool pulledFarEnough = -offset.y() >= style_.refreshControlHeight;
+        refreshControl_->setState(pulledFarEnough ? ScrollActionControl::State::Triggered
+                                                  : ScrollActionControl::State::Stopped);
+    }
+    const int contentHeight = contentSize_.height();
+    if (!adjustingRange_ && loadMoreControl_ && loadMoreEnabled_ && loadMoreControl_->state() == ScrollActionControl::State::Stopped &&
+        contentHeight > 0 && offset.y() > contentHeight - viewport()->height() - loadMoreDistance_)
+        loadMoreControl_->setState(ScrollActionControl::State::Loading);
+    if (ScrollViewDelegate* d = delegate())
+        d->scrollViewDidScroll(this);
+    Q_EMIT contentOffsetChanged(offset);
+}
+
+void ScrollView::updateScrollRange()
+{
+    const QMargins inset = contentInset();
+    const int viewportHeight = viewport()->height();
+    const int minimum = -inset.top();
+    const int maximum = std::max(minimum, contentSize_.height() + inset.bottom() - viewportHeight);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setPageStep(std::max(viewportHeight, 1));
+    // An offset that moves because the range changed (a control stopped, the content shrank) is
+    // no scroll of the user's: it does not load more.
+    const bool wasAdjusting = std::exchange(adjustingRange_, true);
+    bar->setRange(minimum, maximum);
+    adjustingRange_ = wasAdjusting;
+}
+
+void ScrollView::layoutControls()
+{
+    const int width = viewport()->width();
+    const int y = contentOffset().y();
+    if (refreshControl_) {
+        const int height = style_.refreshControlHeight;
+        refreshControl_->setGeometry(0, -height - y, width, height);
+        refreshControl_->setVisible(y < 0 || refreshControl_->isLoading());
+    }
+    if (loadMoreControl_) {
+        loadMoreControl_->setGeometry(0, contentSize_.height() - y, width, style_.loadMoreControlHeight);
+        loadMoreControl_->setVisible(loadMoreControl_->isLoading());
+    }
+}
+
+void ScrollView::updateContentWidgetSize()
+{
+    if (!contentWidget_)
+        return;
+    const int width = viewport()->width();
+    const int height = contentWidget_->hasHeightForWidth() ? contentWidget_->heightForWidth(width)
+                                                           : contentWidget_->sizeHint().height();
+    setContentSize(QSize(width, std::max({height, contentWidget_->minimumHeight(), 0})));
+    layoutContent();
+}
+
+void ScrollView::scrollerStateChanged(QScroller::State state)
+{
+    const QScroller::State previous = scrollerState_;
+    scrollerState_ = state;
+    if (state == QScroller::Dragging && previous != QScroller::Dragging) {
+        if (ScrollViewDelegate* d = delegate())
+            d->scrollViewWillBeginDragging(this);
+    }
+    if (previous == QScroller::Dragging && state != QScroller::Dragging && refreshControl_ &&
+        refreshControl_->state() == ScrollActionControl::State::Triggered) {
+        refreshControl_->setState(ScrollActionControl::State::Loading);
+        // The content settles below the spinner instead of at the top.
+        if (state == QScroller::Scrolling)
+            QScroller::scroller(viewport())->resendPrepareEvent();
+    }
+    if (state == QScroller::Inactive) {
+        if (overshoot_ != 0) {
+            overshoot_ = 0;
+            contentOffsetDidChange();
+        }
+        if (previous == QScroller::Scrolling) {
+            if (ScrollViewDelegate* d = delegate())
+                d->scrollViewDidEndDecelerating(this);
+        }
+    }
+}
+
+void ScrollView::controlStateChanged()
+{
+    updateScrollRange();
+    layoutControls();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,530 @@
+#include "platform/ui/table_view.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr int kMaxLayoutPasses = 8;
+const QString kPlaceholderIdentifier = QStringLiteral("platform.ui.TableView.placeholder");
+
+// The height a view asks for at the given width.
+int heightOf(QWidget* view, int width)
+{
+    const int height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
+    return std::max(height, 0);
+}
+
+void discardView(QWidget* view)
+{
+    view->hide();
+    view->deleteLater();
+}
+
+}  // namespace
+
+TableViewCell::TableViewCell(QWidget* parent) : ReusableCell(parent) {}
+
+int TableViewDataSource::numberOfSections(TableView*)
+{
+    return 1;
+}
+
+int TableViewDataSource::heightForRowAtIndexPath(TableView*, const IndexPath&)
+{
+    return TableView::kAutomaticDimension;
+}
+
+QWidget* TableViewDataSource::viewForHeaderInSection(TableView*, int)
+{
+    return nullptr;
+}
+
+int TableViewDataSource::heightForHeaderInSection(TableView*, int)
+{
+    return TableView::kAutomaticDimension;
+}
+
+QWidget* TableViewDataSource::viewForFooterInSection(TableView*, int)
+{
+    return nullptr;
+}
+
+int TableViewDataSource::heightForFooterInSection(TableView*, int)
+{
+    return TableView::kAutomaticDimension;
+}
+
+void TableViewDelegate::didSelectRowAtIndexPath(TableView*, const IndexPath&) {}
+
+void TableViewDelegate::willDisplayCell(TableView*, TableViewCell*, const IndexPath&) {}
+
+TableView::TableView(QWidget* parent, const ScrollViewStyle& style)
+    : ScrollView(parent, style), CellRegistry<TableViewCell>(viewport())
+{
+    registerCell<TableViewCell>(kPlaceholderIdentifier);
+}
+
+TableView::~TableView() = default;
+
+void TableView::setDataSource(TableViewDataSource* dataSource)
+{
+    dataSource_ = dataSource;
+    setNeedsReload();
+}
+
+void TableView::setDelegate(TableViewDelegate* delegate)
+{
+    tableDelegate_ = delegate;
+    ScrollView::setDelegate(delegate);
+}
+
+void TableView::setRowHeight(int height)
+{
+    rowHeight_ = std::max(height, kAutomaticDimension);
+    setNeedsReload();
+}
+
+void TableView::setEstimatedRowHeight(int height)
+{
+    estimatedRowHeight_ = std::max(height, 1);
+    setNeedsReload();
+}
+
+void TableView::reloadData()
+{
+    selected_ = IndexPath();
+    setNeedsReload();
+    layoutContent();
+}
+
+void TableView::reloadSection(int section)
+{
+    TableViewDataSource* source = dataSource();
+    const bool sameSections = source && int(sections_.size()) == std::max(source->numberOfSections(this), 0);
+    if (inLayout_ || needsReload() || section < 0 || section >= int(sections_.size()) || !sameSections) {
+        reloadData();
+        return;
+    }
+    // A reload the data source asks for while it answers waits for this one, then replaces it.
+    inLayout_ = true;
+    Section next = buildSection(section);
+    inLayout_ = false;
+    const Section& current = sections_[size_t(section)];
+    if (needsReload()) {
+        for (QWidget* view : {next.header.data(), next.footer.data()}) {
+            if (view && view != current.header && view != current.footer)
+                discardView(view);
+        }
+        layoutContent();
+        return;
+    }
+    recycleCells(section);
+    Section& old = sections_[size_t(section)];
+    for (QWidget* view : {old.header.data(), old.footer.data()}) {
+        if (view && view != next.header && view != next.footer)
+            discardView(view);
+    }
+    old = std::move(next);
+    if (selected_.section == section && !rowExists(selected_))
+        selected_ = IndexPath();
+    recomputeTops(section);
+    layoutContent();
+}
+
+int TableView::numberOfSections() const
+{
+    return int(sections_.size());
+}
+
+int TableView::numberOfRowsInSection(int section) const
+{
+    return section >= 0 && section < int(sections_.size()) ? int(sections_[size_t(section)].heights.size()) : 0;
+}
+
+TableViewCell* TableView::cellForRowAtIndexPath(const IndexPath& indexPath) const
+{
+    return visible_.value(indexPath).data();
+}
+
+IndexPath TableView::indexPathForCell(const TableViewCell* cell) const
+{
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
+        if (it.value() == cell)
+            return it.key();
+    }
+    return IndexPath();
+}
+
+QList<TableViewCell*> TableView::visibleCells() const
+{
+    QList<TableViewCell*> cells;
+    for (const auto& cell : visible_) {
+        if (cell)
+            cells.append(cell.data());
+    }
+    return cells;
+}
+
+QList<IndexPath> TableView::indexPathsForVisibleRows() const
+{
+    return visible_.keys();
+}
+
+QRect TableView::rectForRowAtIndexPath(const IndexPath& indexPath) const
+{
+    if (!rowExists(indexPath))
+        return QRect();
+    const Section& s = sections_[size_t(indexPath.section)];
+    return QRect(0, s.tops[size_t(indexPath.row)], viewport()->width(), s.heights[size_t(indexPath.row)]);
+}
+
+QWidget* TableView::headerViewForSection(int section) const
+{
+    return section >= 0 && section < int(sections_.size()) ? sections_[size_t(section)].header.data() : nullptr;
+}
+
+QWidget* TableView::footerViewForSection(int section) const
+{
+    return section >= 0 && section < int(sections_.size()) ? sections_[size_t(section)].footer.data() : nullptr;
+}
+
+void TableView::scrollToRow(const IndexPath& indexPath, ScrollPosition position)
+{
+    if (needsReload())
+        layoutContent();
+    // Twice: the row is measured once it is on screen, which may change where it ends.
+    for (int pass = 0; pass < 2 && rowExists(indexPath); ++pass) {
+        const QRect row = rectForRowAtIndexPath(indexPath);
+        const int height = viewport()->height();
+        const int current = contentOffset().y();
+        int y = current;
+        switch (position) {
+        case ScrollPosition::Top:
+            y = row.top();
+            break;
+        case ScrollPosition::Middle:
+            y = row.top() + (row.height() - height) / 2;
+            break;
+        case ScrollPosition::Bottom:
+            y = row.top() + row.height() - height;
+            break;
+        case ScrollPosition::None:
+            if (row.top() < current)
+                y = row.top();
+            else if (row.top() + row.height() > current + height)
+                y = row.top() + row.height() - height;
+            break;
+        }
+        setContentOffset(QPoint(0, y));
+    }
+}
+
+void TableView::selectRowAtIndexPath(const IndexPath& indexPath)
+{
+    selected_ = rowExists(indexPath) ? indexPath : IndexPath();
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
+        if (it.value() && it.value()->isSelected() != (it.key() == selected_))
+            it.value()->setSelected(it.key() == selected_);
+    }
+}
+
+void TableView::deselectRowAtIndexPath(const IndexPath& indexPath)
+{
+    if (indexPath == selected_)
+        selectRowAtIndexPath(IndexPath());
+}
+
+void TableView::viewportWidthChanged()
+{
+    // Text wraps differently at another width: what the views measured is only an estimate now.
+    for (Section& s : sections_) {
+        for (Sizing& sizing : s.sizing) {
+            if (sizing == Sizing::Measured)
+                sizing = Sizing::Estimated;
+        }
+        if (s.headerSizing == Sizing::Measured)
+            s.headerSizing = Sizing::Estimated;
+        if (s.footerSizing == Sizing::Measured)
+            s.footerSizing = Sizing::Estimated;
+    }
+}
+
+void TableView::layoutContent()
+{
+    if (inLayout_) {
+        layoutAgain_ = true;
+        return;
+    }
+    inLayout_ = true;
+    QList<IndexPath> shown;
+    for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
+        layoutAgain_ = false;
+        ensureModel();
+        const bool measuredViews = measureSectionViews();
+        const bool measuredRows = syncVisibleRows(shown);
+        if (measuredViews || measuredRows)
+            recomputeTops(0);
+        setContentSize(QSize(viewport()->width(), totalHeight()));
+        if (!measuredViews && !measuredRows && !layoutAgain_ && !needsReload())
+            break;
+    }
+    placeViews();
+    pool_.hideIdle();
+    inLayout_ = false;
+
+    if (TableViewDelegate* d = delegate()) {
+        for (const IndexPath& path : std::as_const(shown)) {
+            if (TableViewCell* cell = visible_.value(path).data())
+                d->willDisplayCell(this, cell, path);
+        }
+    }
+}
+
+void TableView::ensureModel()
+{
+    if (!needsReload())
+        return;
+    reloaded();
+    recycleCells(-1);
+    TableViewDataSource* source = dataSource();
+    const int count = source ? std::max(source->numberOfSections(this), 0) : 0;
+    std::vector<Section> next;
+    next.reserve(size_t(count));
+    QSet<QWidget*> kept;
+    for (int i = 0; i < count; ++i) {
+        next.push_back(buildSection(i));
+        kept << next.back().header.data() << next.back().footer.data();
+    }
+    for (const Section& old : sections_) {
+        for (QWidget* view : {old.header.data(), old.footer.data()}) {
+            if (view && !kept.contains(view))
+                discardView(view);
+        }
+    }
+    sections_ = std::move(next);
+    if (!rowExists(selected_))
+        selected_ = IndexPath();
+    recomputeTops(0);
+}
+
+TableView::Section TableView::buildSection(int index)
+{
+    Section s;
+    TableViewDataSource* source = dataSource();
+    if (!source)
+        return s;
+    const int width = viewport()->width();
+    auto sizeView = [&](QWidget* view, int given, int& height, Sizing& sizing) {
+        if (given >= 0) {
+            height = given;
+            sizing = Sizing::Given;
+        } else if (view) {
+            height = heightOf(view, width);
+            sizing = Sizing::Estimated;
+        }
+    };
+    s.header = adoptView(source->viewForHeaderInSection(this, index));
+    sizeView(s.header, source->heightForHeaderInSection(this, index), s.headerHeight, s.headerSizing);
+    s.footer = adoptView(source->viewForFooterInSection(this, index));
+    sizeView(s.footer, source->heightForFooterInSection(this, index), s.footerHeight, s.footerSizing);
+
+    const int rows = std::max(source->numberOfRowsInSection(this, index), 0);
+    s.heights.resize(size_t(rows));
+    s.sizing.resize(size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        int height = source->heightForRowAtIndexPath(this, IndexPath::forRow(row, index));
+        Sizing sizing = Sizing::Given;
+        if (height < 0)
+            height = rowHeight_;
+        if (height < 0) {
+            height = estimatedRowHeight_;
+            sizing = Sizing::Estimated;
+        }
+        s.heights[size_t(row)] = height;
+        s.sizing[size_t(row)] = sizing;
+    }
+    return s;
+}
+
+QWidget* TableView::adoptView(QWidget* view)
+{
+    if (view && view->parentWidget() != viewport()) {
+        view->setParent(viewport());
+        view->hide();
+    }
+    return view;
+}
+
+void TableView::recomputeTops(int fromSection)
+{
+    int y = fromSection > 0 && fromSection <= int(sections_.size()) ? sections_[size_t(fromSection - 1)].bottom() : 0;
+    for (size_t i = size_t(std::max(fromSection, 0)); i < sections_.size(); ++i) {
+        Section& s = sections_[i];
+        s.top = y;
+        y += s.headerHeight;
+        s.tops.resize(s.heights.size());
+        for (size_t row = 0; row < s.heights.size(); ++row) {
+            s.tops[row] = y;
+            y += s.heights[row];
+        }
+        y += s.footerHeight;
+    }
+}
+
+bool TableView::measureSectionViews()
+{
+    const int width = viewport()->width();
+    if (width <= 0)
+        return false;
+    bool changed = false;
+    auto measure = [&](QWidget* view, int& height, Sizing& sizing) {
+        if (!view || sizing != Sizing::Estimated)
+            return;
+        sizing = Sizing::Measured;
+        const int measured = heightOf(view, width);
+        changed |= measured != height;
+        height = measured;
+    };
+    for (Section& s : sections_) {
+        measure(s.header, s.headerHeight, s.headerSizing);
+        measure(s.footer, s.footerHeight, s.footerSizing);
+    }
+    return changed;
+}
+
+bool TableView::syncVisibleRows(QList<IndexPath>& shown)
+{
+    const int top = contentOffset().y();
+    const QList<IndexPath> wanted = rowsInRange(top, top + viewport()->height());
+    for (auto it = visible_.begin(); it != visible_.end();) {
+        if (!std::binary_search(wanted.cbegin(), wanted.cend(), it.key())) {
+            pool_.recycle(it.value());
+            it = visible_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const int width = viewport()->width();
+    bool changed = false;
+    for (const IndexPath& path : wanted) {
+        if (needsReload())
+            break;  // the data source asked for a reload while handing out a cell
+        auto it = visible_.find(path);
+        if (it == visible_.end()) {
+            it = visible_.insert(path, obtainCell(path));
+            shown.append(path);
+        }
+        Section& s = sections_[size_t(path.section)];
+        if (s.sizing[size_t(path.row)] != Sizing::Estimated || width <= 0 || !it.value())
+            continue;
+        s.sizing[size_t(path.row)] = Sizing::Measured;
+        const int measured = heightOf(it.value(), width);
+        changed |= measured != s.heights[size_t(path.row)];
+        s.heights[size_t(path.row)] = measured;
+    }
+    return changed;
+}
+
+QList<IndexPath> TableView::rowsInRange(int top, int bottom) const
+{
+    QList<IndexPath> rows;
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
+        if (s.bottom() <= top)
+            continue;
+        if (s.top >= bottom)
+            break;
+        auto first = std::upper_bound(s.tops.cbegin(), s.tops.cend(), top);
+        if (first != s.tops.cbegin())
+            --first;
+        for (auto it = first; it != s.tops.cend() && *it < bottom; ++it) {
+            const size_t row = size_t(it - s.tops.cbegin());
+            if (*it + s.heights[row] > top)
+                rows.append(IndexPath::forRow(int(row), int(i)));
+        }
+    }
+    return rows;
+}
+
+TableViewCell* TableView::obtainCell(const IndexPath& indexPath)
+{
+    TableViewDataSource* source = dataSource();
+    TableViewCell* cell = source ? source->cellForRowAtIndexPath(this, indexPath) : nullptr;
+    if (!cell)
+        cell = dequeueReusableCell(kPlaceholderIdentifier, indexPath);
+    if (cell->parentWidget() != viewport())
+        cell->setParent(viewport());
+    connect(cell, &ReusableCell::tapped, this, &TableView::onCellTapped, Qt::UniqueConnection);
+    return cell;
+}
+
+void TableView::recycleCells(int section)
+{
+    for (auto it = visible_.begin(); it != visible_.end();) {
+        if (section < 0 || it.key().section == section) {
+            pool_.recycle(it.value());
+            it = visible_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TableView::placeViews()
+{
+    const int y = contentOffset().y();
+    const int width = viewport()->width();
+    const int height = viewport()->height();
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it) {
+        TableViewCell* cell = it.value();
+        if (!cell)
+            continue;
+        const Section& s = sections_[size_t(it.key().section)];
+        const size_t row = size_t(it.key().row);
+        cell->setGeometry(0, s.tops[row] - y, width, s.heights[row]);
+        if (cell->isSelected() != (it.key() == selected_))
+            cell->setSelected(it.key() == selected_);
+        if (cell->isHidden())
+            cell->show();
+    }
+    auto place = [&](QWidget* view, int top, int viewHeight) {
+        if (!view)
+            return;
+        const bool onScreen = viewHeight > 0 && top < y + height && top + viewHeight > y;
+        if (onScreen)
+            view->setGeometry(0, top - y, width, viewHeight);
+        if (view->isHidden() == onScreen)
+            view->setVisible(onScreen);
+    };
+    for (const Section& s : sections_) {
+        place(s.header, s.top, s.headerHeight);
+        place(s.footer, s.rowsBottom(), s.footerHeight);
+    }
+}
+
+void TableView::onCellTapped()
+{
+    const IndexPath path = indexPathForCell(qobject_cast<TableViewCell*>(sender()));
+    if (!path.isValid())
+        return;
+    selectRowAtIndexPath(path);
+    if (TableViewDelegate* d = delegate())
+        d->didSelectRowAtIndexPath(this, path);
+}
+
+bool TableView::rowExists(const IndexPath& indexPath) const
+{
+    return indexPath.section >= 0 && indexPath.section < int(sections_.size()) && indexPath.row >= 0 &&
+           indexPath.row < int(sections_[size_t(indexPath.section)].heights.size());
+}
+
+int TableView::totalHeight() const
+{
+    return sections_.empty() ? 0 : sections_.back().bottom();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,154 @@
+#pragma once
+
+#include "platform/ui/index_path.h"
+#include "platform/ui/reusable_cell.h"
+#include "platform/ui/scroll_view.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+
+#include <vector>
+
+namespace platform::ui {
+
+class TableView;
+
+// A row of a table view. Rows that size themselves answer hasHeightForWidth()/heightForWidth()
+// (a layout with word-wrapped labels does) or their sizeHint().
+class TableViewCell : public ReusableCell {
+    Q_OBJECT
+public:
+    explicit TableViewCell(QWidget* parent = nullptr);
+};
+
+// What a table shows. Only the row count and the cells must be answered; the rest is optional.
+// Heights answer TableView::kAutomaticDimension when the table should work them out.
+class TableViewDataSource {
+public:
+    virtual ~TableViewDataSource() = default;
+
+    virtual int numberOfSections(TableView* tableView);
+    virtual int numberOfRowsInSection(TableView* tableView, int section) = 0;
+    // Usually a cell from tableView->dequeueReusableCell(...); the table shows an empty row for null.
+    virtual TableViewCell* cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath) = 0;
+
+    virtual int heightForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath);
+    // Header and footer views become the table's: they are asked once per reload of their
+    // section, and a view that a reload no longer returns is deleted.
+    virtual QWidget* viewForHeaderInSection(TableView* tableView, int section);
+    virtual int heightForHeaderInSection(TableView* tableView, int section);
+    virtual QWidget* viewForFooterInSection(TableView* tableView, int section);
+    virtual int heightForFooterInSection(TableView* tableView, int section);
+};
+
+// Told what the user does with a table; every method is optional.
+class TableViewDelegate : public ScrollViewDelegate {
+public:
+    virtual void didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath);
+    virtual void willDisplayCell(TableView* tableView, TableViewCell* cell, const IndexPath& indexPath);
+};
+
+// A list of rows in sections, with section headers and footers, of which only the rows on
+// screen are alive: cells come from the data source as their rows scroll in and go back to a
+// pool by reuse identifier as they scroll out. Row heights are asked of the data source or taken
+// from the cells themselves (estimated until a row is first shown), and kept until the next reload.
+class TableView : public ScrollView, public CellRegistry<TableViewCell> {
+    Q_OBJECT
+public:
+    static constexpr int kAutomaticDimension = -1;
+    static constexpr int kDefaultEstimatedRowHeight = 44;
+    enum class ScrollPosition { None, Top, Middle, Bottom };
+
+    explicit TableView(QWidget* parent = nullptr, const ScrollViewStyle& style = ScrollViewStyle());
+    ~TableView() override;
+
+    TableViewDataSource* dataSource() const { return dataSource_.get(); }
+    void setDataSource(TableViewDataSource* dataSource);
+    TableViewDelegate* delegate() const { return tableDelegate_.get(); }
+    void setDelegate(TableViewDelegate* delegate);
+
+    // The height of every row, or kAutomaticDimension (the default) for rows that size themselves.
+    // Changing it (or the estimate, or the data source) reloads on the next turn of the event loop.
+    int rowHeight() const { return rowHeight_; }
+    void setRowHeight(int height);
+    int estimatedRowHeight() const { return estimatedRowHeight_; }
+    void setEstimatedRowHeight(int height);
+
+    // Cells: registerCell<T>(identifier), dequeueReusableCell(identifier, indexPath) and
+    // dequeueCell<T>(indexPath), from CellRegistry.
+
+    // Asks the data source for everything again, keeping the offset where it can.
+    void reloadData();
+    // Asks again for one section's rows, heights, header and footer, without animation.
+    void reloadSection(int section);
+
+    int numberOfSections() const;
+    int numberOfRowsInSection(int section) const;
+    // The cell on screen for the row, or null.
+    TableViewCell* cellForRowAtIndexPath(const IndexPath& indexPath) const;
+    IndexPath indexPathForCell(const TableViewCell* cell) const;
+    QList<TableViewCell*> visibleCells() const;
+    QList<IndexPath> indexPathsForVisibleRows() const;
+    // In content coordinates; empty for a row that does not exist.
+    QRect rectForRowAtIndexPath(const IndexPath& indexPath) const;
+    QWidget* headerViewForSection(int section) const;
+    QWidget* footerViewForSection(int section) const;
+
+    void scrollToRow(const IndexPath& indexPath, ScrollPosition position = ScrollPosition::Top);
+
+    // Selection from code tells the delegate nothing; a tap selects and tells it.
+    void selectRowAtIndexPath(const IndexPath& indexPath);
+    void deselectRowAtIndexPath(const IndexPath& indexPath);
+    IndexPath indexPathForSelectedRow() const { return selected_; }
+
+protected:
+    void layoutContent() override;
+    void viewportWidthChanged() override;
+
+private:
+    // Where a height comes from: the data source or the table (given), or the view itself
+    // (estimated until it is measured on screen, measured again when the width changes).
+    enum class Sizing : unsigned char { Given, Estimated, Measured };
+
+    struct Section {
+        int top = 0;
+        int headerHeight = 0;
+        int footerHeight = 0;
+        Sizing headerSizing = Sizing::Given;
+        Sizing footerSizing = Sizing::Given;
+        QPointer<QWidget> header;
+        QPointer<QWidget> footer;
+        std::vector<int> heights;
+        std::vector<int> tops;  // content y of each row
+        std::vector<Sizing> sizing;
+        int rowsBottom() const { return heights.empty() ? top + headerHeight : tops.back() + heights.back(); }
+        int bottom() const { return rowsBottom() + footerHeight; }
+    };
+
+    void ensureModel();
+    Section buildSection(int index);
+    QWidget* adoptView(QWidget* view);
+    void recomputeTops(int fromSection);
+    bool measureSectionViews();
+    bool syncVisibleRows(QList<IndexPath>& shown);
+    void placeViews();
+    QList<IndexPath> rowsInRange(int top, int bottom) const;
+    TableViewCell* obtainCell(const IndexPath& indexPath);
+    void recycleCells(int section);
+    void onCellTapped();
+    bool rowExists(const IndexPath& indexPath) const;
+    int totalHeight() const;
+
+    WeakDelegate<TableViewDataSource> dataSource_;
+    WeakDelegate<TableViewDelegate> tableDelegate_;
+    std::vector<Section> sections_;
+    QMap<IndexPath, QPointer<TableViewCell>> visible_;
+    IndexPath selected_;
+    int rowHeight_ = kAutomaticDimension;
+    int estimatedRowHeight_ = kDefaultEstimatedRowHeight;
+    bool inLayout_ = false;
+    bool layoutAgain_ = false;
+};
+
+}  // namespace platform::ui

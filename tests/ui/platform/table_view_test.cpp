@@ -1,0 +1,559 @@
+// The table view offscreen: virtualised rows, self-sizing heights, sections, reloads,
+// selection, wheel and drag scrolling, pull-to-refresh and load-more.
+#include "platform/ui/table_view.h"
+
+#include <QAnimationDriver>
+#include <QApplication>
+#include <QLabel>
+#include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+using State = ScrollActionControl::State;
+
+namespace {
+
+class TextCell : public TableViewCell {
+public:
+    TextCell()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(title);
+        layout->addWidget(detail);
+        detail->setWordWrap(true);
+    }
+    QLabel* title = new QLabel;
+    QLabel* detail = new QLabel;
+};
+
+// Rows of text by section, answering as a screen would; records what the table asks and tells.
+class Rows : public QObject, public TableViewDataSource, public TableViewDelegate {
+public:
+    QList<QStringList> sections;
+    int rowHeight = TableView::kAutomaticDimension;
+    bool headers = false;
+    int footerHeight = TableView::kAutomaticDimension;
+    bool nullCells = false;
+
+    QList<IndexPath> asked;
+    QList<IndexPath> selected;
+    QList<IndexPath> displayed;
+    int headersMade = 0;
+    int scrolls = 0;
+    int drags = 0;
+
+    void fill(int sectionCount, int rowCount, const QString& text = "row")
+    {
+        sections.clear();
+        for (int s = 0; s < sectionCount; ++s)
+            sections << QStringList(QList<QString>(rowCount, text));
+    }
+
+    int numberOfSections(TableView*) override { return int(sections.size()); }
+    int numberOfRowsInSection(TableView*, int section) override { return int(sections.value(section).size()); }
+    TableViewCell* cellForRowAtIndexPath(TableView* table, const IndexPath& path) override
+    {
+        asked << path;
+        if (nullCells)
+            return nullptr;
+        auto* cell = table->dequeueCell<TextCell>(path);
+        cell->title->setText(QString("%1.%2").arg(path.section).arg(path.row));
+        cell->detail->setText(sections[path.section][path.row]);
+        return cell;
+    }
+    int heightForRowAtIndexPath(TableView*, const IndexPath&) override { return rowHeight; }
+    QWidget* viewForHeaderInSection(TableView*, int section) override
+    {
+        if (!headers)
+            return nullptr;
+        ++headersMade;
+        auto* header = new QLabel(QString("header %1").arg(section));
+        header->setObjectName(QString("header%1").arg(section));
+        return header;
+    }
+    QWidget* viewForFooterInSection(TableView*, int section) override
+    {
+        return footerHeight >= 0 ? new QLabel(QString("footer %1").arg(section)) : nullptr;
+    }
+    int heightForFooterInSection(TableView*, int) override { return footerHeight; }
+
+    void didSelectRowAtIndexPath(TableView*, const IndexPath& path) override { selected << path; }
+    void willDisplayCell(TableView*, TableViewCell*, const IndexPath& path) override { displayed << path; }
+    void scrollViewDidScroll(ScrollView*) override { ++scrolls; }
+    void scrollViewWillBeginDragging(ScrollView*) override { ++drags; }
+};
+
+// Qt's animation timers, which move a dragged view (QScroller), advanced by hand: a frame of
+// 16 ms at a time, without waiting.
+class ManualFrames : public QAnimationDriver {
+public:
+    ManualFrames() { install(); }
+    ~ManualFrames() override { uninstall(); }
+    qint64 elapsed() const override { return now_; }
+    void tick()
+    {
+        QCoreApplication::processEvents();  // animations start on the next turn of the event loop
+        now_ += 16;
+        advance();
+    }
+
+private:
+    qint64 now_ = 0;
+};
+
+QList<IndexPath> rowsOf(int section, int first, int last)
+{
+    QList<IndexPath> paths;
+    for (int row = first; row <= last; ++row)
+        paths << IndexPath::forRow(row, section);
+    return paths;
+}
+
+class TableViewUi : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        table.resize(375, 600);
+        table.registerCell<TextCell>();
+        table.setDataSource(&rows);
+        table.setDelegate(&rows);
+    }
+
+    void show() { table.show(); }
+
+    int aliveCells() const { return int(table.viewport()->findChildren<TableViewCell*>().size()); }
+    QWidget* viewport() const { return table.viewport(); }
+
+    // A wheel turn as the window system delivers it (handed on to the parents while ignored).
+    void wheel(int angle, QWidget* target)
+    {
+        const QPointF at(100, 100);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(target, &event);
+    }
+
+    // A finger on the viewport from `from`, moving in steps to `to`, lifted or not.
+    void drag(QPoint from, QPoint to, bool lift = true)
+    {
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, from);
+        const int steps = 10;
+        for (int i = 1; i <= steps; ++i)
+            moveTo(from + (to - from) * i / steps);
+        if (lift)
+            QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
+    }
+
+    void moveTo(QPoint point)
+    {
+        QTest::mouseMove(viewport(), point, 10);
+        frames.tick();
+    }
+
+    ManualFrames frames;
+    Rows rows;
+    TableView table;
+};
+
+}  // namespace
+
+TEST_F(TableViewUi, OnlyTheVisibleRowsAreAliveAndCellsAreReused)
+{
+    rows.fill(1, 1000);
+    rows.rowHeight = 50;
+    show();
+    EXPECT_EQ(table.contentSize().height(), 50000);
+    EXPECT_EQ(table.indexPathsForVisibleRows(), rowsOf(0, 0, 11));
+    EXPECT_EQ(rows.asked, rowsOf(0, 0, 11));
+    EXPECT_EQ(aliveCells(), 12);
+
+    // A screen at a time down to row 600: the same dozen cells serve every row.
+    for (int y = 600; y <= 30000; y += 600) {
+        table.setContentOffset(QPoint(0, y));
+        ASSERT_EQ(table.indexPathsForVisibleRows(), rowsOf(0, y / 50, y / 50 + 11));
+    }
+    EXPECT_EQ(aliveCells(), 12);
+    EXPECT_EQ(rows.asked.size(), 12 * 51);
+
+    table.setContentOffset(QPoint(0, 30025));  // half a row off the top: one more row shows
+    EXPECT_EQ(table.indexPathsForVisibleRows(), rowsOf(0, 600, 612));
+    EXPECT_EQ(aliveCells(), 13);
+    TableViewCell* first = table.cellForRowAtIndexPath(IndexPath::forRow(600, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->geometry(), QRect(0, -25, 375, 50));
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(static_cast<TextCell*>(first)->title->text(), "0.600");
+    EXPECT_EQ(table.visibleCells().size(), 13);
+}
+
+TEST_F(TableViewUi, RowsSizeThemselvesUntilTheDataSourceGivesAHeight)
+{
+    const QString longText = QString("many words wrap here ").repeated(20);
+    rows.sections = {{"short", longText, "short"}};
+    show();
+    const QRect shortRow = table.rectForRowAtIndexPath(IndexPath::forRow(0, 0));
+    const QRect longRow = table.rectForRowAtIndexPath(IndexPath::forRow(1, 0));
+    EXPECT_GT(longRow.height(), 2 * shortRow.height());
+    EXPECT_EQ(longRow.top(), shortRow.bottom() + 1);
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0))->height(), longRow.height());
+    EXPECT_EQ(table.contentSize().height(), 2 * shortRow.height() + longRow.height());
+
+    // A reload measures again: the long row's text is short now.
+    rows.sections[0][1] = "short";
+    table.reloadData();
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)).height(), shortRow.height());
+
+    // A narrower table wraps the text into more lines.
+    rows.sections[0][1] = longText;
+    table.reloadData();
+    table.resize(200, 600);
+    EXPECT_GT(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)).height(), longRow.height());
+
+    rows.rowHeight = 30;
+    table.reloadData();
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)).height(), 30);
+    EXPECT_EQ(table.contentSize().height(), 90);
+}
+
+TEST_F(TableViewUi, RowsNotYetShownCountWithTheEstimate)
+{
+    rows.fill(1, 100);
+    table.setEstimatedRowHeight(100);
+    show();
+    const int shown = int(table.indexPathsForVisibleRows().size());
+    const int measured = table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height();
+    ASSERT_LT(measured, 100);
+    EXPECT_EQ(table.contentSize().height(), shown * measured + (100 - shown) * 100);
+}
+
+TEST_F(TableViewUi, SectionsPlaceHeadersRowsAndFootersInOrder)
+{
+    rows.fill(3, 2);
+    rows.rowHeight = 40;
+    rows.headers = true;
+    rows.footerHeight = 10;
+    table.resize(375, 200);
+    show();
+    QWidget* header0 = table.headerViewForSection(0);
+    ASSERT_NE(header0, nullptr);
+    const int headerHeight = header0->sizeHint().height();
+    EXPECT_EQ(header0->geometry(), QRect(0, 0, 375, headerHeight));
+    EXPECT_TRUE(header0->isVisible());
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)).top(), headerHeight);
+    EXPECT_EQ(table.footerViewForSection(0)->geometry(), QRect(0, headerHeight + 80, 375, 10));
+    EXPECT_EQ(table.headerViewForSection(1)->y(), headerHeight + 90);
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 2)).top(), 3 * headerHeight + 2 * 90 + 40);
+    EXPECT_EQ(table.contentSize().height(), 3 * (headerHeight + 90));
+    EXPECT_EQ(rows.headersMade, 3);
+
+    // Scrolling asks for no header again; a reload does, and the old headers go.
+    table.setContentOffset(QPoint(0, 100));
+    EXPECT_EQ(rows.headersMade, 3);
+    QPointer<QWidget> old = header0;
+    table.reloadData();
+    EXPECT_EQ(rows.headersMade, 6);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_FALSE(table.headerViewForSection(0)->isVisible());  // scrolled off the top
+}
+
+TEST_F(TableViewUi, ReloadingASectionLeavesTheOtherSectionsCells)
+{
+    rows.fill(2, 3);
+    rows.rowHeight = 40;
+    show();
+    TableViewCell* kept = table.cellForRowAtIndexPath(IndexPath::forRow(2, 0));
+    rows.sections[1] = QStringList{"new", "rows", "here", "and more"};
+    rows.asked.clear();
+    table.reloadSection(1);
+    EXPECT_EQ(rows.asked, rowsOf(1, 0, 3));
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(2, 0)), kept);
+    EXPECT_EQ(table.numberOfRowsInSection(1), 4);
+    EXPECT_EQ(static_cast<TextCell*>(table.cellForRowAtIndexPath(IndexPath::forRow(3, 1)))->detail->text(), "and more");
+    EXPECT_EQ(table.contentSize().height(), 7 * 40);
+
+    // A section count that changed behind the table's back reloads everything.
+    rows.fill(3, 1);
+    table.reloadSection(0);
+    EXPECT_EQ(table.numberOfSections(), 3);
+    EXPECT_EQ(table.contentSize().height(), 3 * 40);
+}
+
+TEST_F(TableViewUi, ScrollToRowPlacesTheRowWhereAsked)
+{
+    rows.fill(1, 1000);
+    rows.rowHeight = 50;
+    show();
+    const IndexPath row100 = IndexPath::forRow(100, 0);
+    const struct {
+        TableView::ScrollPosition position;
+        int offset;
+    } cases[] = {
+        {TableView::ScrollPosition::Top, 5000},
+        {TableView::ScrollPosition::Bottom, 5000 + 50 - 600},
+        {TableView::ScrollPosition::Middle, 5000 - 275},
+        {TableView::ScrollPosition::None, 5000 - 275},  // already on screen: stays
+    };
+    for (const auto& c : cases) {
+        table.scrollToRow(row100, c.position);
+        EXPECT_EQ(table.contentOffset().y(), c.offset);
+        EXPECT_NE(table.cellForRowAtIndexPath(row100), nullptr);
+    }
+    table.scrollToRow(IndexPath::forRow(999, 0), TableView::ScrollPosition::Top);
+    EXPECT_EQ(table.contentOffset().y(), 50000 - 600);  // no further than the end
+    table.scrollToRow(IndexPath::forRow(0, 0), TableView::ScrollPosition::None);
+    EXPECT_EQ(table.contentOffset().y(), 0);
+    table.scrollToRow(IndexPath::forRow(5, 3));  // no such row
+    EXPECT_EQ(table.contentOffset().y(), 0);
+}
+
+TEST_F(TableViewUi, ATapSelectsTheRowAndTellsTheDelegate)
+{
+    rows.fill(1, 20);
+    rows.rowHeight = 50;
+    show();
+    const IndexPath third = IndexPath::forRow(2, 0);
+    QTest::mouseClick(table.cellForRowAtIndexPath(third), Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(rows.selected, QList<IndexPath>{third});
+    EXPECT_EQ(table.indexPathForSelectedRow(), third);
+    EXPECT_TRUE(table.cellForRowAtIndexPath(third)->isSelected());
+
+    // From code: the delegate hears nothing.
+    table.selectRowAtIndexPath(IndexPath::forRow(4, 0));
+    EXPECT_FALSE(table.cellForRowAtIndexPath(third)->isSelected());
+    EXPECT_TRUE(table.cellForRowAtIndexPath(IndexPath::forRow(4, 0))->isSelected());
+    EXPECT_EQ(rows.selected.size(), 1);
+
+    // A reused cell does not carry the selection to another row.
+    table.setContentOffset(QPoint(0, 600));
+    for (TableViewCell* cell : table.visibleCells())
+        EXPECT_FALSE(cell->isSelected());
+    table.setContentOffset(QPoint(0, 0));
+    EXPECT_TRUE(table.cellForRowAtIndexPath(IndexPath::forRow(4, 0))->isSelected());
+    table.reloadData();
+    EXPECT_FALSE(table.indexPathForSelectedRow().isValid());
+}
+
+TEST_F(TableViewUi, WillDisplayCellIsToldForEveryRowThatComesOnScreen)
+{
+    rows.fill(1, 100);
+    rows.rowHeight = 100;
+    show();
+    EXPECT_EQ(rows.displayed, rowsOf(0, 0, 5));
+    rows.displayed.clear();
+    table.setContentOffset(QPoint(0, 250));
+    EXPECT_EQ(rows.displayed, rowsOf(0, 6, 8));
+}
+
+TEST_F(TableViewUi, TheWheelScrollsUnlessScrollingIsOff)
+{
+    rows.fill(1, 100);
+    rows.rowHeight = 50;
+    show();
+    wheel(-120, viewport());
+    EXPECT_GT(table.contentOffset().y(), 0);
+    EXPECT_GT(rows.scrolls, 0);
+
+    // A table that does not scroll, inside a page that does: the wheel scrolls the page.
+    ScrollView page;
+    page.resize(375, 600);
+    auto* content = new QWidget;
+    content->setMinimumHeight(3000);
+    page.setContentWidget(content);
+    table.setParent(content);
+    table.setGeometry(0, 0, 375, 600);
+    table.show();
+    table.setScrollEnabled(false);
+    table.setContentOffset(QPoint(0, 0));
+    page.show();
+    wheel(-120, viewport());
+    EXPECT_EQ(table.contentOffset().y(), 0);
+    EXPECT_GT(page.contentOffset().y(), 0);
+    EXPECT_EQ(page.contentSize().height(), 3000);
+    table.setParent(nullptr);
+}
+
+TEST_F(TableViewUi, DraggingScrollsTheContent)
+{
+    rows.fill(1, 100);
+    rows.rowHeight = 50;
+    show();
+    drag(QPoint(100, 500), QPoint(100, 200));
+    EXPECT_GT(table.contentOffset().y(), 200);
+    EXPECT_EQ(rows.drags, 1);
+    EXPECT_TRUE(rows.selected.isEmpty());  // a drag is no tap
+}
+
+TEST_F(TableViewUi, PullingDownFarEnoughRefreshesOnRelease)
+{
+    rows.fill(1, 0);  // nothing loaded yet: pulling never loads more
+    int refreshes = 0;
+    int loads = 0;
+    ScrollActionControl* refresh = table.addPullToRefresh([&] { ++refreshes; });
+    table.addLoadMore([&] { ++loads; });
+    show();
+
+    drag(QPoint(100, 100), QPoint(100, 130), false);  // a little: not far enough
+    EXPECT_LT(table.contentOffset().y(), 0);
+    EXPECT_EQ(refresh->state(), State::Stopped);
+    for (int y = 140; y <= 400; y += 20)
+        moveTo(QPoint(100, y));
+    EXPECT_EQ(refresh->state(), State::Triggered);
+    EXPECT_TRUE(refresh->isVisible());
+    EXPECT_EQ(refreshes, 0);
+
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, QPoint(100, 400));
+    EXPECT_EQ(refresh->state(), State::Loading);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(table.contentInset().top(), table.style().refreshControlHeight);
+    EXPECT_EQ(loads, 0);
+
+    refresh->stopAnimating();
+    QScroller::scroller(viewport())->stop();
+    EXPECT_EQ(refresh->state(), State::Stopped);
+    EXPECT_EQ(table.contentInset().top(), 0);
+    EXPECT_GE(table.contentOffset().y(), 0);
+}
+
+TEST_F(TableViewUi, PullToRefreshStartsAndStopsFromCode)
+{
+    rows.fill(1, 30);
+    rows.rowHeight = 50;
+    int refreshes = 0;
+    ScrollActionControl* refresh = table.addPullToRefresh([&] { ++refreshes; });
+    show();
+    table.triggerPullToRefresh();
+    table.triggerPullToRefresh();  // already loading: once
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(refresh->state(), State::Loading);
+    EXPECT_EQ(table.contentOffset().y(), -table.style().refreshControlHeight);
+    EXPECT_TRUE(refresh->isVisible());
+    EXPECT_TRUE(refresh->activityIndicator()->isAnimating());
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(0, 0))->y(), table.style().refreshControlHeight);
+
+    refresh->stopAnimating();
+    EXPECT_EQ(table.contentOffset().y(), 0);
+    EXPECT_FALSE(refresh->isVisible());
+    EXPECT_FALSE(refresh->activityIndicator()->isAnimating());
+}
+
+TEST_F(TableViewUi, LoadMoreFiresWithinItsDistanceOfTheEnd)
+{
+    rows.fill(1, 1000);
+    rows.rowHeight = 50;
+    int loads = 0;
+    ScrollActionControl* more = table.addLoadMore([&] { ++loads; });
+    show();
+    const int end = 50000 - 600;
+    EXPECT_EQ(table.loadMoreDistance(), ScrollView::kDefaultLoadMoreDistance);
+
+    table.setContentOffset(QPoint(0, end - 300));
+    EXPECT_EQ(loads, 0);
+    table.setContentOffset(QPoint(0, end - 299));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(more->state(), State::Loading);
+    EXPECT_EQ(table.contentInset().bottom(), table.style().loadMoreControlHeight);
+    table.setContentOffset(QPoint(0, end));
+    EXPECT_EQ(loads, 1);  // once while it loads
+    table.setContentOffset(QPoint(0, end + table.style().loadMoreControlHeight));
+    EXPECT_TRUE(more->isVisible());  // its spinner below the last row
+
+    more->stopAnimating();
+    EXPECT_EQ(table.contentInset().bottom(), 0);
+    table.setContentOffset(QPoint(0, end - 100));
+    EXPECT_EQ(loads, 2);
+    more->stopAnimating();
+
+    // At the end of the list nothing fires, until it is enabled again.
+    table.setLoadMoreEnabled(false);
+    table.setContentOffset(QPoint(0, end - 50));
+    EXPECT_EQ(loads, 2);
+    table.setLoadMoreEnabled(true);
+    table.setContentOffset(QPoint(0, end - 60));
+    EXPECT_EQ(loads, 3);
+    more->stopAnimating();
+
+    // A shorter distance waits longer; a trigger from code fires at once.
+    table.setLoadMoreDistance(100);
+    table.setContentOffset(QPoint(0, end - 200));
+    table.setContentOffset(QPoint(0, end - 150));
+    EXPECT_EQ(loads, 3);
+    table.triggerLoadMore();
+    EXPECT_EQ(loads, 4);
+}
+
+TEST_F(TableViewUi, BadAnswersOfTheDataSourceNeverBreakTheTable)
+{
+    struct Negative : TableViewDataSource {
+        int numberOfSections(TableView*) override { return -3; }
+        int numberOfRowsInSection(TableView*, int) override { return -1; }
+        TableViewCell* cellForRowAtIndexPath(TableView*, const IndexPath&) override { return nullptr; }
+    } negative;
+    table.setDataSource(&negative);
+    show();
+    EXPECT_EQ(table.numberOfSections(), 0);
+    EXPECT_EQ(table.contentSize().height(), 0);
+
+    // No cell: an empty row of the given height holds its place.
+    rows.fill(1, 3);
+    rows.rowHeight = 40;
+    rows.nullCells = true;
+    table.setDataSource(&rows);
+    table.reloadData();
+    ASSERT_EQ(table.visibleCells().size(), 3);
+    EXPECT_EQ(table.visibleCells().last()->geometry(), QRect(0, 80, 375, 40));
+
+    // A data source that is gone leaves an empty table.
+    auto* gone = new Rows;
+    gone->fill(1, 5);
+    table.setDataSource(gone);
+    table.reloadData();
+    EXPECT_EQ(table.numberOfRowsInSection(0), 5);
+    delete gone;
+    table.reloadData();
+    EXPECT_EQ(table.numberOfSections(), 0);
+    EXPECT_TRUE(table.visibleCells().isEmpty());
+}
+
+TEST_F(TableViewUi, AReloadAskedForWhileTheTableLaysOutRunsAfterIt)
+{
+    // The first cell it hands out makes the data source change and reload.
+    struct Growing : Rows {
+        TableViewCell* cellForRowAtIndexPath(TableView* table, const IndexPath& path) override
+        {
+            if (sections[0].size() == 2) {
+                fill(1, 6);
+                table->reloadData();
+            }
+            return Rows::cellForRowAtIndexPath(table, path);
+        }
+    } growing;
+    growing.fill(1, 2);
+    growing.rowHeight = 40;
+    table.setDataSource(&growing);
+    show();
+    EXPECT_EQ(table.numberOfRowsInSection(0), 6);
+    EXPECT_EQ(table.indexPathsForVisibleRows(), rowsOf(0, 0, 5));
+    EXPECT_EQ(table.contentSize().height(), 240);
+    EXPECT_EQ(aliveCells(), 6);
+}
+
+TEST_F(TableViewUi, ADataSourceSetLaterIsAskedOnTheNextTurnOfTheEventLoop)
+{
+    rows.fill(1, 4);
+    rows.rowHeight = 40;
+    Rows other;
+    other.fill(1, 2);
+    other.rowHeight = 40;
+    show();
+    table.setDataSource(&other);
+    EXPECT_TRUE(other.asked.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.asked, rowsOf(0, 0, 1));
+    EXPECT_EQ(table.contentSize().height(), 80);
+}
