@@ -1,4 +1,5 @@
 #include "app/application_launch.h"
+#include "platform/app_paths.h"
 #include "platform/bundle.h"
 #include "platform/localization.h"
 #include "platform/ui/navigation_controller.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::AppPaths::restrictNewFilesToOwner();
     QApplication app(argc, argv);
     const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
     QApplication::setApplicationName(name.isEmpty() ? QStringLiteral("Lekora") : name);

@@ -250,6 +250,9 @@ TEST_F(TransfersE2E, OlderLayerDownloads)
         wait(relative);
         EXPECT_EQ(relative.successes, 1) << flavour;
         EXPECT_EQ(QFileInfo(relative.file.toLocalFile()).fileName(), "mobileios");
+        // Stored for the user alone, like everything in the data folder.
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        EXPECT_FALSE(QFileInfo(relative.file.toLocalFile()).permissions() & others);
         const QJsonObject request = sandbox.lastRequest();
         EXPECT_EQ(request["path"].toString(),
                   (production ? "/jwt/" : "/") + Helper::getBaseCore() + "internal/version_managers/mobileios");
