@@ -11,15 +11,17 @@ namespace ApplicationLaunch {
 namespace {
 
 // An older release kept the PIN in plain under the same key: seal it once, when nothing
-// readable is sealed there yet.
+// readable is sealed there yet. A text in a sealed form that does not open (sealed under
+// another secret or install key) is no plain PIN: it stays as it is and reads as nothing.
 void migratePlainPin()
 {
-    auto& defaults = platform::UserDefaults::standard();
     auto& secure = platform::SecureStore::standard();
-    const QVariant stored = defaults.objectForKey(kUserPrefKeyPin);
+    const QVariant stored = platform::UserDefaults::standard().objectForKey(kUserPrefKeyPin);
     if (stored.typeId() != QMetaType::QString || secure.stringForKey(kUserPrefKeyPin).has_value())
         return;
     const QString plain = stored.toString();
+    if (platform::SecureStore::formOf(plain) != platform::SecureStore::Form::Plain)
+        return;
     if (!plain.isEmpty())
         secure.setString(plain, kUserPrefKeyPin);
 }
@@ -56,7 +58,9 @@ QString launchLanguage(const QStringList& preferredLanguages)
 
 void restorePreferences(const QStringList& preferredLanguages)
 {
-    platform::SecureStore::standard().setSecret(kUserDefaultSecretKey());
+    auto& secure = platform::SecureStore::standard();
+    secure.setSecret(kUserDefaultSecretKey());
+    secure.resealString(kUserPrefKeyPin);
     migratePlainPin();
     applyLanguage(preferredLanguages);
     writePushDefaults();

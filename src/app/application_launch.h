@@ -3,7 +3,8 @@
 #include <QStringList>
 
 // What the start of the process restores from the stored preferences, in this order: the secure
-// store's secret, a PIN that an older release kept in plain, the interface language, and the
+// store's secret, the PIN sealed by an older release under its older key (sealed again under the
+// current one), a PIN that an older release kept in plain, the interface language, and the
 // push-notification defaults.
 namespace ApplicationLaunch {
 

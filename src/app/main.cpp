@@ -5,6 +5,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 #include "session/realm_util.h"
+#include "session/user.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
 
     ApplicationLaunch::restorePreferences(QLocale::system().uiLanguages());
     RealmUtil::setupRealm();
+    User::resealStoredTokens();
     platform::Localization::shared().loadBundledTables();
 
     platform::ui::Window window;

@@ -7,8 +7,8 @@ class QFile;
 
 namespace platform {
 
-// Where the app keeps its files: the data folder (preferences, object store, logs)
-// and the documents folder (downloaded documents and report exports).
+// Where the app keeps its files: the data folder (preferences, object store, logs, the secure
+// store's install key) and the documents folder (downloaded documents and report exports).
 // Tests point both at a temporary folder of their own.
 //
 // Everything there is the user's alone: both folders are made (and, when an older release made

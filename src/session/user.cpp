@@ -156,6 +156,30 @@ void User::clearUser()
     store.commitWrite();
 }
 
+void User::resealStoredTokens()
+{
+    const QString field = QStringLiteral("sealedToken");
+    auto& store = RecordStore::store();
+    QList<platform::ObjectStore::Object> changed;
+    for (auto object : store.objects(storedTypeName())) {
+        const std::optional<QString> sealed =
+            platform::SecureStore::standard().resealed(StoredValues::toText(object.fields.value(field)));
+        if (!sealed)
+            continue;
+        object.fields.insert(field, *sealed);
+        changed.append(object);
+    }
+    if (changed.isEmpty())
+        return;
+    store.write([&] {
+        for (const auto& object : changed) {
+            if (!store.update(storedTypeName(), object.rowId, object.fields))
+                return false;
+        }
+        return true;
+    });
+}
+
 std::shared_ptr<User> User::initDefaultSignUpValue()
 {
     return std::make_shared<User>();

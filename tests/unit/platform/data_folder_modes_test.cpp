@@ -3,6 +3,7 @@
 #include "platform/analytics.h"
 #include "platform/app_paths.h"
 #include "platform/object_store.h"
+#include "platform/secure_store.h"
 #include "platform/user_defaults.h"
 
 #include "support/test_support.h"
@@ -35,7 +36,11 @@ int modeOf(const QString& path)
 class DataFolderModes : public ::testing::Test {
 protected:
     void SetUp() override { previousMask_ = ::umask(022); }
-    void TearDown() override { ::umask(previousMask_); }
+    void TearDown() override
+    {
+        platform::SecureStore::standard().setSecret(QString());
+        ::umask(previousMask_);
+    }
 
     // Points the app at `root` and uses every part that writes there.
     static void useEveryFileAt(const QString& root)
@@ -45,9 +50,11 @@ protected:
         platform::UserDefaults::standard().setObject("en", "defaultLanguage");
         platform::UserDefaults::standard().synchronize();
         platform::Analytics::logEvent("SALES_HISTORY");
+        platform::SecureStore::standard().setSecret("@test.modes.secret");
+        ASSERT_TRUE(platform::SecureStore::standard().setString("1234", "pinPref"));
     }
 
-    static QStringList appFiles() { return {"preferences.ini", "analytics.jsonl", "modes.store"}; }
+    static QStringList appFiles() { return {"preferences.ini", "analytics.jsonl", "secure_store.key", "modes.store"}; }
 
     // Writes one object to a store in the data folder; `duringWrite` runs while the journal exists.
     static void writeStore(const std::function<void(const QString& journal)>& duringWrite)
@@ -80,6 +87,7 @@ TEST_F(DataFolderModes, AFreshInstallMakesEverythingOwnerOnly)
     });
     for (const QString& name : appFiles())
         EXPECT_EQ(modeOf(root + QLatin1Char('/') + name), 0600) << qPrintable(name);
+    EXPECT_EQ(QFileInfo(platform::SecureStore::installKeyFilePath()).size(), 32);
 
     // Nothing else is left behind readable by others.
     for (const QFileInfo& entry : QDir(root).entryInfoList(QDir::Files | QDir::Hidden))
@@ -94,6 +102,10 @@ TEST_F(DataFolderModes, FilesAnOlderReleaseLeftOpenAreClosedOffWhenUsed)
         QFile file(root + QLatin1Char('/') + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
+    QFile keyFile(root + QStringLiteral("/secure_store.key"));
+    ASSERT_TRUE(keyFile.open(QIODevice::WriteOnly));
+    keyFile.write(QByteArray(32, '\x5a'));
+    keyFile.close();
     for (const QString& path : {root, root + QStringLiteral("/Documents")})
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0755), 0);
     for (const QString& name : appFiles())

@@ -110,6 +110,45 @@ TEST_F(UserTest, TheTokenIsNeverInTheClearInAnyFileOfTheDataFolder)
     EXPECT_EQ(User::defaultUser()->token, token);
 }
 
+TEST_F(UserTest, TokensSealedUnderTheOlderKeyAreSealedAgainOnce)
+{
+    const QString token = answer().value("token").toString();
+    signIn();
+    // As an older release left the store: the signed-in user's token under the older key, and a
+    // second user's under a secret that is not this build's.
+    const QString foreign = testsupport::sealedTheOlderWay("other-token", "@another.secret");
+    ASSERT_TRUE(store().write([&] {
+        auto user = store().objectForPrimaryKey("User", 501);
+        if (!user)
+            return false;
+        user->fields.insert("sealedToken", testsupport::sealedTheOlderWay(token, "@test.session.key"));
+        return store().update("User", user->rowId, user->fields)
+               && store().add("User", QJsonObject{{"ID", 502}, {"sealedToken", foreign}}) != 0;
+    }));
+    reopenStore();
+    EXPECT_EQ(User::defaultUser()->token, "");
+
+    reopenStore();
+    User::resealStoredTokens();
+    reopenStore();
+    EXPECT_EQ(User::defaultUser()->token, token);
+    const auto sealedTokens = [] {
+        QStringList texts;
+        for (const auto& object : store().objects("User"))
+            texts << object.fields.value("sealedToken").toString();
+        return texts;
+    };
+    const QStringList after = sealedTokens();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[1], foreign);
+
+    // Nothing left to do at the next launch.
+    const quint64 writes = store().committedWriteCount();
+    User::resealStoredTokens();
+    EXPECT_EQ(store().committedWriteCount(), writes);
+    EXPECT_EQ(sealedTokens(), after);
+}
+
 TEST_F(UserTest, RolesAndMissingValues)
 {
     struct Case {
