@@ -81,10 +81,8 @@ std::shared_ptr<User> User::initWithDictionary(const QJsonObject& dictionary)
 
     // 2. The request checksum, when there is one.
     const QString checksum = textOrEmpty(dictionary, QStringLiteral("checksum"));
-    if (!checksum.isEmpty()) {
-        platform::UserDefaults::standard().setObject(checksum, kCheckSum);
-        platform::UserDefaults::standard().synchronize();
-    }
+    if (!checksum.isEmpty() && !PreferenceKeys::storeCheckSum(checksum))
+        qWarning("user: the secure store has no secret; the request checksum is not stored");
 
     // 3-4.
     const QString userRoles = StoredValues::joinedRoles(dictionary.value(QStringLiteral("roles")));

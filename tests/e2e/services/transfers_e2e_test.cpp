@@ -3,7 +3,6 @@
 
 #include "platform/app_paths.h"
 #include "platform/localization.h"
-#include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "services/version_web_service.h"
 #include "utils/preference_keys.h"
@@ -237,7 +236,7 @@ TEST_F(TransfersE2E, OlderLayerDownloads)
         EXPECT_EQ(r.successes + r.failures, 1);
     };
     const BaseWebService& service = VersionWebService::sharedInstance();
-    const QString checksum = platform::UserDefaults::standard().stringForKey(kCheckSum);
+    const QString checksum = PreferenceKeys::storedCheckSum().value_or(QString());
     ASSERT_FALSE(checksum.isEmpty());
 
     platform::Localization::shared().setCurrentLanguage("id");

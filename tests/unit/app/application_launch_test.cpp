@@ -4,6 +4,7 @@
 #include "platform/localization.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
+#include "screens/setting/user_default_util.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
 
@@ -21,6 +22,13 @@ protected:
     {
         platform::Localization::shared().setCurrentLanguage(QString());
         platform::SecureStore::standard().setSecret(QString());
+    }
+
+    // What the preferences file holds on disk.
+    static QByteArray preferencesFile()
+    {
+        QFile file(platform::AppPaths::dataDirectory() + QStringLiteral("/preferences.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // A value sealed by this release under another install key (one since lost).
@@ -97,6 +105,7 @@ TEST_F(ApplicationLaunchTest, SealedValuesThatOpenUnderNoKeyStayAsTheyAre)
     } cases[] = {
         {kUserPrefKeyPin, testsupport::sealedTheOlderWay("1234", "@another.secret")},
         {kUserPrefKeyPin, sealedUnderALostInstallKey("1234")},
+        {kCheckSum, sealedUnderALostInstallKey("chk-123")},
     };
     for (const auto& c : cases) {
         defaults.setObject(c.stored, c.key);
@@ -104,5 +113,26 @@ TEST_F(ApplicationLaunchTest, SealedValuesThatOpenUnderNoKeyStayAsTheyAre)
         EXPECT_EQ(defaults.stringForKey(c.key), c.stored) << qPrintable(c.key);
         EXPECT_FALSE(platform::SecureStore::standard().stringForKey(c.key).has_value()) << qPrintable(c.key);
         defaults.removeObjectForKey(c.key);
+    }
+}
+
+TEST_F(ApplicationLaunchTest, APlainChecksumFromAnOlderReleaseMovesIntoTheSecureStore)
+{
+    // Whatever its shape: older releases never sealed the checksum.
+    for (const QString& plain : {QStringLiteral("chk-4f9a0c1d2e3b5a6f"), QString(64, QLatin1Char('a'))}) {
+        defaults.setObject(plain, kCheckSum);
+        defaults.synchronize();
+        ASSERT_TRUE(preferencesFile().contains(plain.toUtf8()));
+
+        ApplicationLaunch::restorePreferences({"en"});
+        EXPECT_EQ(PreferenceKeys::storedCheckSum(), plain);
+        EXPECT_FALSE(preferencesFile().contains(plain.toUtf8()));
+        ApplicationLaunch::restorePreferences({"en"});
+        EXPECT_EQ(PreferenceKeys::storedCheckSum(), plain);
+
+        // A sign-out still takes it away.
+        UserDefaultUtil::removeUserDefault();
+        EXPECT_FALSE(PreferenceKeys::storedCheckSum().has_value());
+        EXPECT_FALSE(defaults.contains(kCheckSum));
     }
 }
