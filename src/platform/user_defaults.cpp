@@ -23,8 +23,10 @@ void UserDefaults::reload()
 {
     if (settings_)
         settings_->sync();
-    settings_ = std::make_unique<QSettings>(AppPaths::dataDirectory() + QStringLiteral("/preferences.ini"),
-                                            QSettings::IniFormat);
+    // The file is made owner-only before the settings first write it; their later writes keep its mode.
+    const QString path = AppPaths::dataDirectory() + QStringLiteral("/preferences.ini");
+    AppPaths::prepareOwnerOnlyFile(path);
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QVariant UserDefaults::objectForKey(const QString& key) const

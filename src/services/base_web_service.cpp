@@ -1,7 +1,6 @@
 #include "services/base_web_service.h"
 
 #include "platform/http_client.h"
-#include "platform/user_defaults.h"
 #include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/helper.h"
@@ -107,9 +106,8 @@ void BaseWebService::setHeaderKey(SessionManager& manager, bool isJWT) const
     if (Helpers::isBuildProduction()) {
         manager.headers.insert(QStringLiteral("apikey"), Helper::getApiKey());
     } else if (isJWT) {
-        const QVariant checksum = platform::UserDefaults::standard().objectForKey(kCheckSum);
-        if (checksum.isValid() && !checksum.isNull())
-            manager.headers.insert(QStringLiteral("apikey"), checksum.toString());
+        if (const std::optional<QString> checksum = PreferenceKeys::storedCheckSum())
+            manager.headers.insert(QStringLiteral("apikey"), *checksum);
     } else {
         manager.headers.insert(QStringLiteral("X-Consumer-ID"), kAPIKeyStaging());
     }
@@ -244,9 +242,8 @@ void BaseWebService::downloadFileFromRelativeURLString(const QString& urlString,
     headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
     headers.insert(QStringLiteral("X-Lekora-Locale"), LanguageUtil::currentLanguage());
     if (!Helpers::isBuildProduction()) {
-        const QVariant checksum = platform::UserDefaults::standard().objectForKey(kCheckSum);
-        if (checksum.isValid() && !checksum.isNull())
-            headers.insert(QStringLiteral("apikey"), checksum.toString());
+        if (const std::optional<QString> checksum = PreferenceKeys::storedCheckSum())
+            headers.insert(QStringLiteral("apikey"), *checksum);
     }
     startDownload(manager, url, headers, false, std::move(onSuccess), std::move(onFailure));
 }

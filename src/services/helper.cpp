@@ -3,7 +3,6 @@
 #include "models/enum_util.h"
 #include "platform/bundle.h"
 #include "platform/localization.h"
-#include "platform/user_defaults.h"
 #include "session/user.h"
 #include "utils/constants_sign_on.h"
 #include "utils/language_util.h"
@@ -114,7 +113,7 @@ QMap<QString, QString> Helper::getHeaderEnpoint(bool signedIn)
         return headers;
     }
     headers.insert(QStringLiteral("apikey"),
-                   production ? getApiKey() : platform::UserDefaults::standard().stringForKey(Constants::UserDefault::kCheckSum));
+                   production ? getApiKey() : PreferenceKeys::storedCheckSum().value_or(QStringLiteral("")));
     const std::shared_ptr<User> user = User::defaultUser();
     headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
     headers.insert(QStringLiteral("X-Lekora-Locale"), getPreferredLanguage());

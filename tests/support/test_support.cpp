@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <sodium.h>
+
 namespace testsupport {
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
@@ -36,6 +38,23 @@ QJsonObject fixtureObject(const QString& name)
 QString testDataRoot()
 {
     return platform::AppPaths::dataDirectory();
+}
+
+QString sealedTheOlderWay(const QString& value, const QString& secret)
+{
+    if (sodium_init() < 0)
+        qFatal("the cipher library could not start");
+    const QByteArray secretBytes = secret.toUtf8();
+    unsigned char key[crypto_secretbox_KEYBYTES];
+    crypto_generichash(key, sizeof key, reinterpret_cast<const unsigned char*>(secretBytes.constData()),
+                       size_t(secretBytes.size()), nullptr, 0);
+    const QByteArray plain = value.toUtf8();
+    QByteArray sealed(qsizetype(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES) + plain.size(), '\0');
+    auto* out = reinterpret_cast<unsigned char*>(sealed.data());
+    randombytes_buf(out, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(out + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char*>(plain.constData()),
+                          size_t(plain.size()), out, key);
+    return QString::fromLatin1(sealed.toBase64());
 }
 
 }  // namespace testsupport

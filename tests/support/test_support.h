@@ -19,4 +19,8 @@ QJsonObject fixtureObject(const QString& name);
 // The folder that this test's app data lives in (fresh for every test).
 QString testDataRoot();
 
+// `value` sealed the way older releases did: under the hash of `secret` alone, Base64 of nonce +
+// sealed bytes without a mark.
+QString sealedTheOlderWay(const QString& value, const QString& secret);
+
 }  // namespace testsupport

@@ -4,7 +4,6 @@
 // owner, in the flavour of the test's parameter.
 #include "services_e2e_fixture.h"
 
-#include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
@@ -85,7 +84,7 @@ protected:
         EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << label;
         EXPECT_EQ(headers["x-lekora-locale"].toString(), Helper::getPreferredLanguage()) << label;
         EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey()
-                                                           : platform::UserDefaults::standard().stringForKey(kCheckSum))
+                                                           : PreferenceKeys::storedCheckSum().value_or(QString()))
             << label;
         EXPECT_FALSE(headers["apikey"].toString().isEmpty()) << label;
     }
@@ -96,7 +95,7 @@ protected:
         EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << label;
         EXPECT_EQ(headers["x-lekora-locale"].toString(), LanguageUtil::currentLanguage()) << label;
         EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey()
-                                                           : platform::UserDefaults::standard().stringForKey(kCheckSum))
+                                                           : PreferenceKeys::storedCheckSum().value_or(QString()))
             << label;
     }
 

@@ -3,7 +3,6 @@
 #include "services_e2e_fixture.h"
 
 #include "platform/localization.h"
-#include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "services/version_service.h"
 #include "session/company.h"
@@ -164,7 +163,7 @@ TEST_P(LoginEndpointsE2E, SignOutCarriesTheSignedInHeaders)
     EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token);
     EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
     EXPECT_EQ(headers["apikey"].toString(),
-              production ? Helper::getApiKey() : platform::UserDefaults::standard().stringForKey(kCheckSum));
+              production ? Helper::getApiKey() : PreferenceKeys::storedCheckSum().value_or(QString()));
     EXPECT_FALSE(headers["apikey"].toString().isEmpty());
 }
 

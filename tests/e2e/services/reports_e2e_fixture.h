@@ -3,7 +3,6 @@
 #include "services_e2e_fixture.h"
 
 #include "platform/localization.h"
-#include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "utils/preference_keys.h"
 
@@ -57,7 +56,7 @@ protected:
         EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << what.toStdString();
         EXPECT_EQ(headers["x-lekora-locale"].toString(), "en") << what.toStdString();
         EXPECT_EQ(headers["apikey"].toString(),
-                  production ? Helper::getApiKey() : platform::UserDefaults::standard().stringForKey(kCheckSum))
+                  production ? Helper::getApiKey() : PreferenceKeys::storedCheckSum().value_or(QString()))
             << what.toStdString();
         EXPECT_FALSE(headers["apikey"].toString().isEmpty()) << what.toStdString();
     }

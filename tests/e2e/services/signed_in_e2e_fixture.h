@@ -3,7 +3,6 @@
 #include "services_e2e_fixture.h"
 
 #include "platform/localization.h"
-#include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "utils/preference_keys.h"
 
@@ -21,7 +20,7 @@ protected:
         platform::Localization::shared().setCurrentLanguage("id");
         user = signInDemoUser();
         ASSERT_TRUE(user);
-        checksum = platform::UserDefaults::standard().stringForKey(kCheckSum);
+        checksum = PreferenceKeys::storedCheckSum().value_or(QString());
     }
     void TearDown() override
     {

@@ -3,7 +3,6 @@
 
 #include "platform/app_paths.h"
 #include "platform/localization.h"
-#include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "services/version_web_service.h"
 #include "utils/preference_keys.h"
@@ -237,7 +236,7 @@ TEST_F(TransfersE2E, OlderLayerDownloads)
         EXPECT_EQ(r.successes + r.failures, 1);
     };
     const BaseWebService& service = VersionWebService::sharedInstance();
-    const QString checksum = platform::UserDefaults::standard().stringForKey(kCheckSum);
+    const QString checksum = PreferenceKeys::storedCheckSum().value_or(QString());
     ASSERT_FALSE(checksum.isEmpty());
 
     platform::Localization::shared().setCurrentLanguage("id");
@@ -250,6 +249,9 @@ TEST_F(TransfersE2E, OlderLayerDownloads)
         wait(relative);
         EXPECT_EQ(relative.successes, 1) << flavour;
         EXPECT_EQ(QFileInfo(relative.file.toLocalFile()).fileName(), "mobileios");
+        // Stored for the user alone, like everything in the data folder.
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        EXPECT_FALSE(QFileInfo(relative.file.toLocalFile()).permissions() & others);
         const QJsonObject request = sandbox.lastRequest();
         EXPECT_EQ(request["path"].toString(),
                   (production ? "/jwt/" : "/") + Helper::getBaseCore() + "internal/version_managers/mobileios");

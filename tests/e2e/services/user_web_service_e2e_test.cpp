@@ -76,7 +76,7 @@ TEST_F(UserWebServiceE2E, SignInStoresTheUserAndItsCompanyThenAnswersOnce)
     EXPECT_EQ(detail["path"].toString(), "/" + Helper::getBaseCore() + "v1/companies/11");
     headers = detail["headers"].toObject();
     EXPECT_EQ(headers["authorization"].toString(), "Bearer " + result.user->token);
-    EXPECT_EQ(headers["apikey"].toString(), platform::UserDefaults::standard().stringForKey(kCheckSum));
+    EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
 
     // The crash-report keys know the user.
     bool sawUser = false;
