@@ -43,6 +43,17 @@ std::optional<QJsonValue> decodedAnswer(const QByteArray& body)
     return readJsonFragment(body);
 }
 
+std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer)
+{
+    const QJsonValue user = answer.value(QStringLiteral("user"));
+    if (!user.isObject())
+        return std::nullopt;
+    const QJsonValue token = user.toObject().value(QStringLiteral("token"));
+    if (!token.isString() || token.toString().isEmpty())
+        return std::nullopt;
+    return user.toObject();
+}
+
 platform::Error invalidResponseFormat()
 {
     return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), rawValue(HTTPStatusCode::ok));

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
@@ -25,6 +26,11 @@ std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes);
 // A successful answer as the JSON response serialiser decodes it: Undefined for an empty body,
 // nothing when the body is not JSON.
 std::optional<QJsonValue> decodedAnswer(const QByteArray& body);
+
+// The "user" object of a sign-in (or company-switch) answer when it signs somebody in: an object
+// whose "token" is a non-empty text. Nothing otherwise; the caller then reports the answer as
+// malformed and changes nothing stored.
+std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer);
 
 // The error of an answer whose shape its reader does not find: "Invalid Response Format" with the
 // HTTP status 200 as code.

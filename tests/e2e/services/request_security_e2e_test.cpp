@@ -1,0 +1,86 @@
+// Both request layers against a hostile server: a sign-in answer without a user.
+#include "services_e2e_fixture.h"
+
+#include "services/company_web_service.h"
+#include "services/user_web_service.h"
+#include "session/company.h"
+
+namespace {
+
+class RequestSecurityE2E : public ServicesE2E {
+protected:
+    void SetUp() override
+    {
+        ServicesE2E::SetUp();
+        setFlavour(QStringLiteral("staging"));
+    }
+
+    struct SignIn {
+        int successes = 0;
+        int failures = 0;
+        platform::Error error;
+        int code = 0;
+    };
+
+    SignIn olderSignIn()
+    {
+        SignIn result;
+        UserWebService::sharedInstance().signinWithEmail(
+            "owner@lekora.test", "rahasia", [&result](const std::shared_ptr<User>&) { ++result.successes; },
+            [&result](const platform::Error& error, int code) {
+                ++result.failures;
+                result.error = error;
+                result.code = code;
+            });
+        EXPECT_TRUE(settle([&] { return result.successes + result.failures > 0; }));
+        EXPECT_EQ(result.successes + result.failures, 1);
+        return result;
+    }
+};
+
+}  // namespace
+
+TEST_F(RequestSecurityE2E, ASignInAnswerWithoutAUserChangesNothing)
+{
+    const auto stored = signInDemoUser();
+    ASSERT_TRUE(stored);
+    const char* answers[] = {
+        "{}",
+        R"({"user": null})",
+        R"({"user": 501})",
+        R"({"user": {"id": 9, "name": "Tanpa Token", "company": {"id": 11}}})",
+        R"({"user": {"id": 9, "token": 12345}})",
+        R"({"user": {"id": 9, "token": ""}})",
+    };
+    for (const char* body : answers) {
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", body}});
+        const SignIn result = olderSignIn();
+        EXPECT_EQ(result.successes, 0) << body;
+        EXPECT_EQ(result.error.message, "Invalid Response Format") << body;
+        EXPECT_EQ(result.code, 200) << body;
+        ASSERT_TRUE(User::defaultUser()) << body;
+        EXPECT_EQ(User::defaultUser()->ID, stored->ID) << body;
+        EXPECT_EQ(User::defaultUser()->token, stored->token) << body;
+    }
+
+    // The company switch imports its user the same way.
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"user": {"id": 9}})"}});
+    int failures = 0;
+    CompanyWebService::sharedInstance().switchCompanyWithID(
+        12, [](const std::shared_ptr<User>&) { ADD_FAILURE() << "a switch without a session succeeded"; },
+        [&failures](const platform::Error& error, int code) {
+            ++failures;
+            EXPECT_EQ(error.message, "Invalid Response Format");
+            EXPECT_EQ(code, 200);
+        });
+    ASSERT_TRUE(settle([&] { return failures > 0; }));
+    EXPECT_EQ(User::defaultUser()->token, stored->token);
+
+    // A well-formed user is still imported as leniently as ever.
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"user": {"id": 9, "token": "sbx-min", "name": 7}})"}});
+    const SignIn minimal = olderSignIn();
+    EXPECT_EQ(minimal.failures + minimal.successes, 1);
+    ASSERT_TRUE(User::defaultUser());
+    EXPECT_EQ(User::defaultUser()->ID, 9);
+    EXPECT_EQ(User::defaultUser()->token, "sbx-min");
+}
