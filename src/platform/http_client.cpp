@@ -121,8 +121,13 @@ QNetworkRequest HttpClient::makeRequest(const QUrl& url, const Headers& headers)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    for (auto it = headers.begin(); it != headers.end(); ++it)
-        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    for (auto it = headers.begin(); it != headers.end(); ++it) {
+        // An empty value goes out as an empty header: a null value would remove the header.
+        QByteArray value = it.value().toUtf8();
+        if (value.isNull())
+            value = QByteArray("");
+        request.setRawHeader(it.key().toUtf8(), value);
+    }
     return request;
 }
 

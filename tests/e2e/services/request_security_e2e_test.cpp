@@ -1,9 +1,14 @@
-// Both request layers against a hostile server: a sign-in answer without a user.
+// Both request layers against a hostile server: a sign-in answer without a user, and the key
+// header as it goes on the wire.
 #include "services_e2e_fixture.h"
 
+#include "e2e/sandbox_elsewhere.h"
+#include "platform/user_defaults.h"
+#include "services/company_service.h"
 #include "services/company_web_service.h"
 #include "services/user_web_service.h"
 #include "session/company.h"
+#include "utils/preference_keys.h"
 
 namespace {
 
@@ -83,4 +88,34 @@ TEST_F(RequestSecurityE2E, ASignInAnswerWithoutAUserChangesNothing)
     ASSERT_TRUE(User::defaultUser());
     EXPECT_EQ(User::defaultUser()->ID, 9);
     EXPECT_EQ(User::defaultUser()->token, "sbx-min");
+}
+
+TEST_F(RequestSecurityE2E, AnEmptyKeyHeaderGoesOnTheWire)
+{
+    // Signed in in staging with no stored checksum.
+    User::clearUser();
+    ASSERT_TRUE(User::initWithDictionary(QJsonObject{{"id", 5}, {"token", "sbx-five"}}));
+    ASSERT_FALSE(platform::UserDefaults::standard().contains(kCheckSum));
+    const QString elsewhere = testsupport::elsewhereUrl(sandbox);
+    ASSERT_FALSE(elsewhere.isEmpty());
+    setBaseUrl(elsewhere);
+
+    NetworkOutcome newer;
+    NetworkService::shared().get(CompanyService::getDetail(11), newer.success(), newer.failure());
+    ASSERT_TRUE(settle([&] { return newer.calls() > 0; }));
+    WebOutcome older;
+    CompanyWebService::sharedInstance().getCompanyDetailWithId(
+        11, [&older](const std::shared_ptr<Company>&) { ++older.successes; }, older.failure());
+    ASSERT_TRUE(settle([&] { return older.calls() > 0; }));
+
+    const QJsonArray arrived = testsupport::requestsElsewhere(sandbox);
+    ASSERT_EQ(arrived.size(), 2);
+    const QJsonObject newerHeaders = arrived.at(0)["headers"].toObject();
+    EXPECT_TRUE(newerHeaders.contains("apikey"));
+    EXPECT_EQ(newerHeaders["apikey"].toString(), "");
+    EXPECT_EQ(newerHeaders["authorization"].toString(), "Bearer sbx-five");
+    // The older layer sends no key header without a checksum.
+    const QJsonObject olderHeaders = arrived.at(1)["headers"].toObject();
+    EXPECT_FALSE(olderHeaders.contains("apikey"));
+    EXPECT_EQ(olderHeaders["authorization"].toString(), "Bearer sbx-five");
 }
