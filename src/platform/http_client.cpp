@@ -17,7 +17,36 @@ namespace platform {
 
 namespace {
 
-const char* const kTimedOutProperty = "lekoraTimedOut";
+// Why the client itself ended a reply, kept on the reply.
+const char* const kAbortProperty = "lekoraAbort";
+enum class Abort { None, TimedOut, TooLarge };
+
+void abortWith(QNetworkReply* reply, Abort reason)
+{
+    reply->setProperty(kAbortProperty, int(reason));
+    reply->abort();
+}
+
+Abort abortOf(QNetworkReply* reply)
+{
+    return Abort(reply->property(kAbortProperty).toInt());
+}
+
+int statusOf(QNetworkReply* reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// The error of a finished reply, with the client's own reasons for ending it first.
+std::optional<Error> failureOf(QNetworkReply* reply, qint64 maxAnswerBytes)
+{
+    if (abortOf(reply) == Abort::TooLarge)
+        return Error{kNetworkErrorDomain, NetworkErrorCode::kDataLengthExceedsMaximum,
+                     QStringLiteral("The answer is too large: more than %1 MB.")
+                         .arg(QString::number(double(maxAnswerBytes) / (1024 * 1024), 'g', 4)),
+                     statusOf(reply), {}};
+    return HttpClient::errorForReply(reply, abortOf(reply) == Abort::TimedOut);
+}
 
 QString scalarText(const QJsonValue& value)
 {
@@ -66,8 +95,7 @@ void startInactivityTimer(QNetworkReply* reply, int timeoutMs)
     timer->setSingleShot(true);
     timer->setInterval(timeoutMs);
     QObject::connect(timer, &QTimer::timeout, reply, [reply] {
-        reply->setProperty(kTimedOutProperty, true);
-        reply->abort();
+        abortWith(reply, Abort::TimedOut);
     });
     const auto restart = [timer] { timer->start(); };
     QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
@@ -232,7 +260,7 @@ void HttpClient::download(const QUrl& url, const Headers& headers, int timeoutMs
                     temp->write(reply->readAll());
                 temp->flush();
                 Response response = responseFor(reply, {});
-                std::optional<Error> error = errorForReply(reply, reply->property(kTimedOutProperty).toBool());
+                std::optional<Error> error = errorForReply(reply, abortOf(reply) == Abort::TimedOut);
                 if (error) {
                     temp->seek(0);
                     response.body = temp->read(1 << 20);
@@ -261,11 +289,32 @@ void HttpClient::download(const QUrl& url, const Headers& headers, int timeoutMs
 void HttpClient::track(QNetworkReply* reply, Success success, Failure failure)
 {
     startInactivityTimer(reply, timeoutMs_);
+    // The answer is read as it arrives, and given up once it is larger than the bound.
+    const qint64 maxBytes = maxAnswerBytes_;
+    auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > maxBytes)
+            abortWith(reply, Abort::TooLarge);
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, body, maxBytes] {
+        body->append(reply->readAll());
+        if (body->size() > maxBytes)
+            abortWith(reply, Abort::TooLarge);
+    });
     connect(reply, &QNetworkReply::finished, this,
-            [reply, success = std::move(success), failure = std::move(failure)] {
+            [reply, body, maxBytes, success = std::move(success), failure = std::move(failure)] {
                 reply->deleteLater();
-                Response response = responseFor(reply, reply->readAll());
-                if (std::optional<Error> error = errorForReply(reply, reply->property(kTimedOutProperty).toBool())) {
+                if (abortOf(reply) == Abort::None) {
+                    body->append(reply->readAll());
+                    if (body->size() > maxBytes)
+                        reply->setProperty(kAbortProperty, int(Abort::TooLarge));
+                }
+                if (abortOf(reply) == Abort::TooLarge)
+                    body->clear();
+                Response response = responseFor(reply, std::move(*body));
+                if (std::optional<Error> error = failureOf(reply, maxBytes)) {
                     error->responseBody = response.body;
                     if (failure)
                         failure(response, *error);
@@ -320,7 +369,9 @@ std::optional<Error> HttpClient::errorForReply(QNetworkReply* reply, bool timedO
     case QNetworkReply::OperationCanceledError:
         return make(NetworkErrorCode::kCancelled, QStringLiteral("The request was cancelled."));
     default:
-        if (status == 0)
+        // A failure while reading a 2xx answer (an answer that cannot be inflated, a broken
+        // transfer) is no success: what arrived is not the answer.
+        if (status == 0 || (status >= 200 && status <= 299))
             return make(NetworkErrorCode::kUnknown, reply->errorString());
         break;
     }

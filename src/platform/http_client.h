@@ -26,6 +26,10 @@ namespace platform {
 // Error whose code is the client's: -1001 timed out, -1009 not connected, -1005 connection
 // lost, -1011 for an HTTP error status; `httpStatus` and `responseBody` keep what the
 // server sent. Certificate checks stay on.
+//
+// An answer is read into memory up to `maxAnswerBytes()`; a larger one (by its Content-Length or
+// while it arrives) is aborted and fails with -1103 and no body. Downloads stream to a file and
+// are not bounded.
 class HttpClient : public QObject {
     Q_OBJECT
 public:
@@ -55,12 +59,15 @@ public:
     using DownloadCompletion = std::function<void(const Response&, const QString& filePath, const std::optional<Error>&)>;
 
     static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr qint64 kDefaultMaxAnswerBytes = 10 * 1024 * 1024;
 
     explicit HttpClient(const QUrl& baseUrl = {}, int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
     ~HttpClient() override;
 
     QUrl baseUrl() const { return baseUrl_; }
     int timeoutMs() const { return timeoutMs_; }
+    qint64 maxAnswerBytes() const { return maxAnswerBytes_; }
+    void setMaxAnswerBytes(qint64 bytes) { maxAnswerBytes_ = bytes; }
 
     // `path` is resolved against the base address unless it is an absolute address.
     QUrl resolve(const QString& path) const;
@@ -103,6 +110,7 @@ private:
 
     QUrl baseUrl_;
     int timeoutMs_;
+    qint64 maxAnswerBytes_ = kDefaultMaxAnswerBytes;
     QNetworkAccessManager* nam_;
 };
 

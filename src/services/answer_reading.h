@@ -9,6 +9,10 @@
 
 #include <optional>
 
+namespace platform {
+class HttpClient;
+}
+
 // What both request layers read from the HTTP client's answers and errors.
 namespace AnswerReading {
 
@@ -26,6 +30,13 @@ std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes);
 // A successful answer as the JSON response serialiser decodes it: Undefined for an empty body,
 // nothing when the body is not JSON.
 std::optional<QJsonValue> decodedAnswer(const QByteArray& body);
+
+// The largest JSON answer either layer reads into memory; downloads stream to files unbounded.
+inline constexpr qint64 kMaxAnswerBytes = 10 * 1024 * 1024;
+
+// What both layers' security policy sets on their HTTP clients: the answer bound. Certificates
+// are checked by the default trust evaluation (nothing pinned, no check switched off).
+void applySecurityPolicy(platform::HttpClient& client);
 
 // The "user" object of a sign-in (or company-switch) answer when it signs somebody in: an object
 // whose "token" is a non-empty text. Nothing otherwise; the caller then reports the answer as

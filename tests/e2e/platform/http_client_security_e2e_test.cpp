@@ -1,5 +1,5 @@
-// What the HTTP client puts on the wire for a hostile server to see, against a real
-// lekora-sandbox process on loopback.
+// What the HTTP client accepts from a hostile server: answer sizes, and the headers it puts on
+// the wire, against a real lekora-sandbox process on loopback.
 #include "platform/http_client.h"
 
 #include "e2e/platform/http_outcome.h"
@@ -8,14 +8,19 @@
 #include "support/test_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+using platform::Error;
 using platform::HttpClient;
 using testsupport::SandboxProcess;
 using testsupport::waitUntil;
 
 namespace {
+
+const QString kVersionPath = QStringLiteral("api/internal/version_managers/mobileios");
 
 using Outcome = testsupport::HttpOutcome;
 
@@ -28,11 +33,103 @@ protected:
         EXPECT_EQ(outcome.successes + outcome.failures, 1);
     }
 
+    // Sends `verb` to `path` with the session headers.
+    Outcome send(const QByteArray& verb, const QString& path)
+    {
+        Outcome outcome;
+        if (verb == "GET")
+            client.get(path, std::nullopt, kSession, outcome.onSuccess(), outcome.onFailure());
+        else if (verb == "DELETE")
+            client.deleteResource(path, std::nullopt, kSession, outcome.onSuccess(), outcome.onFailure());
+        else
+            client.post(path, QJsonObject{{"email", "owner@lekora.test"}}, kSession, outcome.onSuccess(),
+                        outcome.onFailure());
+        finish(outcome);
+        return outcome;
+    }
+
+    const HttpClient::Headers kSession{{"Authorization", "Bearer sbx-secret"}, {"apikey", "chk-secret"}};
     SandboxProcess sandbox;
     HttpClient client{QUrl(sandbox.baseUrl())};
 };
 
 }  // namespace
+
+TEST_F(HttpClientSecurityE2E, AnAnswerAboveTheBoundFailsWithoutItsBody)
+{
+    client.setMaxAnswerBytes(64 * 1024);
+    struct Case {
+        bool chunked;     // no Content-Length: the bound is met while reading
+        bool compressed;  // the bound counts the inflated bytes
+        qint64 padding;
+        bool fits;
+    };
+    const Case cases[] = {{false, false, 100 * 1024, false}, {true, false, 100 * 1024, false},
+                          {false, true, 100 * 1024, false},  {false, false, 32 * 1024, true},
+                          {true, false, 32 * 1024, true},    {false, true, 32 * 1024, true}};
+    for (const Case& c : cases) {
+        // The sandbox compresses answers without a charset when the client accepts it.
+        sandbox.fault(QJsonObject{{"status", 200},
+                                  {"body", R"({"name":"big"})"},
+                                  {"pad_bytes", c.padding},
+                                  {"chunked", c.chunked},
+                                  {"content_type", c.compressed ? "application/json" : "application/json; charset=utf-8"}});
+        const Outcome outcome = send("GET", kVersionPath);
+        SCOPED_TRACE(testing::Message() << "chunked " << c.chunked << ", compressed " << c.compressed << ", padding "
+                                        << c.padding);
+        if (c.compressed)
+            EXPECT_FALSE(outcome.response.header("Content-Encoding").isEmpty());
+        if (c.fits) {
+            EXPECT_EQ(outcome.successes, 1);
+            EXPECT_EQ(outcome.response.body.size(), c.padding + 14);
+            continue;
+        }
+        EXPECT_EQ(outcome.failures, 1);
+        EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kDataLengthExceedsMaximum);
+        EXPECT_EQ(outcome.error.httpStatus, 200);
+        EXPECT_TRUE(outcome.error.responseBody.isEmpty());
+        EXPECT_TRUE(outcome.response.body.isEmpty());
+    }
+}
+
+TEST_F(HttpClientSecurityE2E, AnAnswerThatCannotBeInflatedIsAFailure)
+{
+    const QJsonObject faults[] = {
+        // Inflating far past its compressed size: refused while it is being inflated.
+        {{"status", 200}, {"body", "{}"}, {"pad_bytes", 12 * 1024 * 1024}},
+        // Not what its encoding says.
+        {{"status", 200},
+         {"body", "this is not gzip"},
+         {"headers", QJsonObject{{"Content-Encoding", "gzip"}}},
+         {"content_type", "application/json; charset=utf-8"}},
+    };
+    for (const QJsonObject& fault : faults) {
+        sandbox.fault(fault);
+        const Outcome outcome = send("GET", kVersionPath);
+        EXPECT_EQ(outcome.failures, 1) << fault["body"].toString().toStdString();
+        EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kUnknown);
+        EXPECT_EQ(outcome.error.httpStatus, 200);
+    }
+}
+
+TEST_F(HttpClientSecurityE2E, DownloadsStreamToTheFileWhateverTheirSize)
+{
+    client.setMaxAnswerBytes(64 * 1024);
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "%PDF"}, {"pad_bytes", 200 * 1024}, {"chunked", true},
+                              {"content_type", "application/pdf"}});
+    const QString target = QDir(testsupport::testDataRoot()).filePath("big.pdf");
+    int completions = 0;
+    std::optional<Error> error;
+    client.download(QUrl(sandbox.baseUrl() + kVersionPath), {}, 60000,
+                    [&](const HttpClient::Response&) { return target; },
+                    [&](const HttpClient::Response&, const QString&, const std::optional<Error>& e) {
+                        ++completions;
+                        error = e;
+                    });
+    ASSERT_TRUE(waitUntil([&] { return completions > 0; }));
+    EXPECT_FALSE(error.has_value());
+    EXPECT_EQ(QFileInfo(target).size(), 4 + 200 * 1024);
+}
 
 TEST_F(HttpClientSecurityE2E, AHeaderWithAnEmptyValueGoesOnTheWire)
 {

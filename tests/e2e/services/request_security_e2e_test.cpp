@@ -1,5 +1,5 @@
-// Both request layers against a hostile server: a sign-in answer without a user, and the key
-// header as it goes on the wire.
+// Both request layers against a hostile server: an oversized answer, a sign-in answer without a
+// user, and the key header as it goes on the wire.
 #include "services_e2e_fixture.h"
 
 #include "e2e/sandbox_elsewhere.h"
@@ -44,6 +44,35 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(RequestSecurityE2E, AnAnswerAboveTenMegabytesFailsOnBothRoads)
+{
+    const auto stored = signInDemoUser();
+    ASSERT_TRUE(stored);
+    // A well-formed sign-in answer, padded past the bound.
+    const QString answer = R"({"user":{"id":9,"name":"Besar","token":"sbx-big","company":{"id":11}}})";
+    const qint64 padding = 10 * 1024 * 1024 + 1;
+
+    const QString json = QStringLiteral("application/json; charset=utf-8");  // sent as it is, not compressed
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", answer}, {"pad_bytes", padding}, {"content_type", json}});
+    const SignIn older = olderSignIn();
+    EXPECT_EQ(older.successes, 0);
+    EXPECT_EQ(older.error.code, platform::NetworkErrorCode::kDataLengthExceedsMaximum);
+    ASSERT_TRUE(User::defaultUser());
+    EXPECT_EQ(User::defaultUser()->token, stored->token);
+
+    // Without a Content-Length the bound is met while the answer arrives.
+    sandbox.fault(QJsonObject{
+        {"status", 200}, {"body", answer}, {"pad_bytes", padding}, {"chunked", true}, {"content_type", json}});
+    NetworkOutcome newer;
+    NetworkService::shared().post(LoginService::signIn("owner@lekora.test", "rahasia"), newer.success(),
+                                  newer.failure());
+    ASSERT_TRUE(settle([&] { return newer.calls() > 0; }));
+    EXPECT_EQ(newer.calls(), 1);
+    EXPECT_EQ(newer.failures, 1);
+    EXPECT_EQ(newer.error.code, platform::NetworkErrorCode::kDataLengthExceedsMaximum);
+    EXPECT_TRUE(newer.error.responseBody.isEmpty());
+}
 
 TEST_F(RequestSecurityE2E, ASignInAnswerWithoutAUserChangesNothing)
 {
