@@ -35,7 +35,8 @@ std::optional<QJsonValue> decodedAnswer(const QByteArray& body);
 inline constexpr qint64 kMaxAnswerBytes = 10 * 1024 * 1024;
 
 // What both layers' security policy sets on their HTTP clients: the answer bound. Certificates
-// are checked by the default trust evaluation (nothing pinned, no check switched off).
+// are checked by the default trust evaluation (nothing pinned, no check switched off) and every
+// redirect is checked by the client itself.
 void applySecurityPolicy(platform::HttpClient& client);
 
 // The "user" object of a sign-in (or company-switch) answer when it signs somebody in: an object

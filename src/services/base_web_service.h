@@ -70,8 +70,8 @@ public:
     // staging consumer identifier.
     void setHeaderKey(SessionManager& manager, bool isJWT) const;
     // Certificates are checked by the client's default trust evaluation (nothing is pinned and
-    // no check is ever switched off); JSON answers above 10 MB fail
-    // (AnswerReading::applySecurityPolicy).
+    // no check is ever switched off); the client checks every redirect (the headers never reach
+    // another origin); JSON answers above 10 MB fail (AnswerReading::applySecurityPolicy).
     void setSecurityPolicy(SessionManager& manager) const;
 
     // Downloads an absolute address (no headers) into the documents folder under the name the

@@ -76,8 +76,8 @@ public:
     static platform::HttpClient* managerDownload();
     static platform::HttpClient* createSessionManager(CreateManagerType type);
     // Certificates are checked by the client's default trust evaluation (nothing is pinned and
-    // no check is ever switched off); JSON answers above 10 MB fail
-    // (AnswerReading::applySecurityPolicy).
+    // no check is ever switched off); the client checks every redirect (the headers never reach
+    // another origin); JSON answers above 10 MB fail (AnswerReading::applySecurityPolicy).
     static void setSecurityPolicy(platform::HttpClient* manager);
 
     // Drops the managers so that the next request makes them again from the current settings,

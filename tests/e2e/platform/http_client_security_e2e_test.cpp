@@ -1,5 +1,5 @@
-// What the HTTP client accepts from a hostile server: answer sizes, and the headers it puts on
-// the wire, against a real lekora-sandbox process on loopback.
+// What the HTTP client accepts from a hostile server: redirects, answer sizes, and the headers
+// it puts on the wire, against a real lekora-sandbox process on loopback.
 #include "platform/http_client.h"
 
 #include "e2e/platform/http_outcome.h"
@@ -54,6 +54,70 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(HttpClientSecurityE2E, ARedirectToAnotherOriginIsRefusedAndCarriesNothingThere)
+{
+    const QString elsewhere = testsupport::elsewhereUrl(sandbox);
+    ASSERT_FALSE(elsewhere.isEmpty());
+    for (const QByteArray verb : {"GET", "DELETE", "POST"}) {
+        for (const int status : {302, 307}) {
+            sandbox.fault(QJsonObject{{"status", status},
+                                      {"headers", QJsonObject{{"Location", elsewhere + "collect?from=lekora"}}},
+                                      {"body", ""}});
+            const Outcome outcome = send(verb, kVersionPath);
+            EXPECT_EQ(outcome.failures, 1) << verb.constData() << " " << status;
+            EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kBadServerResponse);
+            EXPECT_EQ(outcome.error.httpStatus, status);
+        }
+    }
+    EXPECT_EQ(testsupport::requestsElsewhere(sandbox).size(), 0);
+}
+
+TEST_F(HttpClientSecurityE2E, ARedirectWithinTheOriginIsFollowedWithTheHeaders)
+{
+    const QString addresses[] = {"/" + kVersionPath, sandbox.baseUrl() + kVersionPath};
+    for (const QString& location : addresses) {
+        for (const QByteArray verb : {"GET", "DELETE"}) {
+            sandbox.clearRequests();
+            sandbox.fault(QJsonObject{{"status", 302}, {"headers", QJsonObject{{"Location", location}}}});
+            const Outcome outcome = send(verb, "api/moved");
+            EXPECT_EQ(outcome.successes, 1) << location.toStdString() << " " << verb.constData();
+            const QJsonObject arrived = sandbox.lastRequest();
+            EXPECT_EQ(arrived["path"].toString(), "/" + kVersionPath);
+            EXPECT_EQ(arrived["headers"].toObject()["authorization"].toString(), "Bearer sbx-secret");
+            EXPECT_EQ(arrived["headers"].toObject()["apikey"].toString(), "chk-secret");
+        }
+    }
+
+    // 307 repeats the method and the body, a multipart body too.
+    sandbox.fault(QJsonObject{{"status", 307}, {"headers", QJsonObject{{"Location", "/api/v1/login"}}}});
+    EXPECT_EQ(send("POST", "api/moved").failures, 1);  // the sign-in refuses the lone e-mail
+    QJsonObject arrived = sandbox.lastRequest();
+    EXPECT_EQ(arrived["path"].toString(), "/api/v1/login");
+    EXPECT_EQ(arrived["method"].toString(), "POST");
+    EXPECT_EQ(arrived["json"].toObject(), (QJsonObject{{"email", "owner@lekora.test"}}));
+    EXPECT_EQ(arrived["headers"].toObject()["authorization"].toString(), "Bearer sbx-secret");
+
+    sandbox.fault(QJsonObject{{"status", 308}, {"headers", QJsonObject{{"Location", "/api/uploads"}}}});
+    Outcome upload;
+    client.postMultipart("api/moved", QJsonObject{{"source", "ios"}},
+                         {HttpClient::FilePart{"file", "nota.pdf", "application/pdf", QByteArray("%PDF-1.4")}}, kSession,
+                         upload.onSuccess(), upload.onFailure());
+    finish(upload);
+    arrived = sandbox.lastRequest();
+    EXPECT_EQ(arrived["path"].toString(), "/api/uploads");
+    EXPECT_EQ(arrived["parts"].toArray().size(), 2);
+
+    // A redirect loop ends after the last hop allowed.
+    sandbox.clearRequests();
+    sandbox.fault(QJsonObject{{"status", 302},
+                              {"headers", QJsonObject{{"Location", "/api/moved"}}},
+                              {"count", HttpClient::kMaxRedirects + 1}});
+    const Outcome loop = send("GET", "api/moved");
+    EXPECT_EQ(loop.failures, 1);
+    EXPECT_EQ(loop.error.httpStatus, 302);
+    EXPECT_EQ(sandbox.requests().size(), HttpClient::kMaxRedirects + 1);
+}
 
 TEST_F(HttpClientSecurityE2E, AnAnswerAboveTheBoundFailsWithoutItsBody)
 {

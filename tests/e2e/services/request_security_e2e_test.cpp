@@ -1,11 +1,12 @@
-// Both request layers against a hostile server: an oversized answer, a sign-in answer without a
-// user, and the key header as it goes on the wire.
+// Both request layers against a hostile server: a redirect elsewhere, an oversized answer, a
+// sign-in answer without a user, and the key header as it goes on the wire.
 #include "services_e2e_fixture.h"
 
 #include "e2e/sandbox_elsewhere.h"
 #include "platform/user_defaults.h"
 #include "services/company_service.h"
 #include "services/company_web_service.h"
+#include "services/helper.h"
 #include "services/user_web_service.h"
 #include "session/company.h"
 #include "utils/preference_keys.h"
@@ -18,6 +19,20 @@ protected:
     {
         ServicesE2E::SetUp();
         setFlavour(QStringLiteral("staging"));
+    }
+
+    // Runs one request of either layer; `start` calls `done` once with whether it succeeded.
+    bool succeeded(const std::function<void(std::function<void(bool)>)>& start)
+    {
+        int calls = 0;
+        bool success = false;
+        start([&](bool ok) {
+            ++calls;
+            success = ok;
+        });
+        EXPECT_TRUE(settle([&] { return calls > 0; }));
+        EXPECT_EQ(calls, 1);
+        return success;
     }
 
     struct SignIn {
@@ -43,7 +58,56 @@ protected:
     }
 };
 
+using Done = std::function<void(bool)>;
+
 }  // namespace
+
+TEST_F(RequestSecurityE2E, TheSessionHeadersNeverFollowARedirectToAnotherOrigin)
+{
+    const auto user = signInDemoUser();
+    ASSERT_TRUE(user);
+    const QString elsewhere = testsupport::elsewhereUrl(sandbox);
+    ASSERT_FALSE(elsewhere.isEmpty());
+
+    const std::pair<const char*, std::function<void(Done)>> roads[] = {
+        {"older sign-out",
+         [](Done done) {
+             UserWebService::sharedInstance().signoutOnSuccess([done] { done(true); },
+                                                               [done](const platform::Error&, int) { done(false); });
+         }},
+        {"newer sign-out",
+         [](Done done) {
+             NetworkService::shared().deleteResource(LoginService::signOut(), [done](const QJsonValue&) { done(true); },
+                                                     [done](const platform::Error&) { done(false); });
+         }},
+        {"older company detail",
+         [](Done done) {
+             CompanyWebService::sharedInstance().getCompanyDetailWithId(
+                 11, [done](const std::shared_ptr<Company>&) { done(true); },
+                 [done](const platform::Error&, int) { done(false); });
+         }},
+        {"newer company detail",
+         [](Done done) {
+             NetworkService::shared().get(CompanyService::getDetail(11), [done](const QJsonValue&) { done(true); },
+                                          [done](const platform::Error&) { done(false); });
+         }},
+    };
+    for (const auto& [name, road] : roads) {
+        sandbox.fault(QJsonObject{{"status", 302}, {"headers", QJsonObject{{"Location", elsewhere + "steal"}}}});
+        EXPECT_FALSE(succeeded(road)) << name;
+        EXPECT_EQ(testsupport::requestsElsewhere(sandbox).size(), 0) << name;
+        ASSERT_TRUE(User::defaultUser()) << name;
+        EXPECT_EQ(User::defaultUser()->token, user->token) << name;
+    }
+    EXPECT_EQ(forcedSignOuts, 0);
+
+    // Within the service's own origin a redirect still works, with the session.
+    sandbox.clearRequests();
+    sandbox.fault(QJsonObject{{"status", 301},
+                              {"headers", QJsonObject{{"Location", "/" + Helper::getBaseCore() + "v1/companies/11"}}}});
+    EXPECT_TRUE(succeeded(roads[3].second));
+    EXPECT_EQ(sandbox.lastRequest()["headers"].toObject()["authorization"].toString(), "Bearer " + user->token);
+}
 
 TEST_F(RequestSecurityE2E, AnAnswerAboveTenMegabytesFailsOnBothRoads)
 {
