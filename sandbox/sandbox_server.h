@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo_store.h"
+#include "elsewhere_listener.h"
 
 #include <httplib.h>
 
@@ -13,6 +14,8 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The stand-in service: a real HTTP server on loopback that answers the client's endpoints
 // under the configured base path (with or without the "jwt/" prefix), logs every request it
@@ -45,12 +48,17 @@ private:
         int status = 0;
         std::string body;
         std::string contentType = "application/json";
+        std::vector<std::pair<std::string, std::string>> headers;
+        qint64 padBytes = 0;   // spaces after the body
+        bool chunked = false;  // sent without a Content-Length
         int delayMs = 0;
         bool drop = false;
     };
 
     void installInfrastructure();
+    void startElsewhere();
     void logRequest(const httplib::Request& req);
+    void appendLog(const QJsonObject& entry);
     httplib::Server::HandlerResponse applyFault(const httplib::Request& req, httplib::Response& res);
     void sleepInterruptibly(int ms) const;
 
@@ -63,6 +71,7 @@ private:
     std::mutex mutex_;
     QJsonArray log_;
     std::deque<Fault> faults_;
+    ElsewhereListener elsewhere_{[this](const QJsonObject& entry) { appendLog(entry); }};
 };
 
 // Registers the service's endpoints on the server; each area adds its own function.

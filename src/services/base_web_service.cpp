@@ -113,8 +113,10 @@ void BaseWebService::setHeaderKey(SessionManager& manager, bool isJWT) const
     }
 }
 
-void BaseWebService::setSecurityPolicy(SessionManager&) const
+void BaseWebService::setSecurityPolicy(SessionManager& manager) const
 {
+    if (manager.client)
+        AnswerReading::applySecurityPolicy(*manager.client);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -69,8 +69,9 @@ public:
     // checksum, none when nothing is stored; staging without a session: "X-Consumer-ID" with the
     // staging consumer identifier.
     void setHeaderKey(SessionManager& manager, bool isJWT) const;
-    // Certificates are checked by the client's default trust evaluation; nothing is pinned
-    // and no check is ever switched off.
+    // Certificates are checked by the client's default trust evaluation (nothing is pinned and
+    // no check is ever switched off); the client checks every redirect (the headers never reach
+    // another origin); JSON answers above 10 MB fail (AnswerReading::applySecurityPolicy).
     void setSecurityPolicy(SessionManager& manager) const;
 
     // Downloads an absolute address (no headers) into the documents folder under the name the

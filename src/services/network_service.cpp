@@ -127,8 +127,10 @@ platform::HttpClient* NetworkService::createSessionManager(CreateManagerType typ
     return client;
 }
 
-void NetworkService::setSecurityPolicy(platform::HttpClient*)
+void NetworkService::setSecurityPolicy(platform::HttpClient* manager)
 {
+    if (manager)
+        AnswerReading::applySecurityPolicy(*manager);
 }
 
 void NetworkService::resetSessionManagers(std::optional<int> timeoutMs)

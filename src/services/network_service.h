@@ -75,8 +75,9 @@ public:
     static platform::HttpClient* managerFireBase();
     static platform::HttpClient* managerDownload();
     static platform::HttpClient* createSessionManager(CreateManagerType type);
-    // Certificates are checked by the client's default trust evaluation; nothing is pinned
-    // and no check is ever switched off.
+    // Certificates are checked by the client's default trust evaluation (nothing is pinned and
+    // no check is ever switched off); the client checks every redirect (the headers never reach
+    // another origin); JSON answers above 10 MB fail (AnswerReading::applySecurityPolicy).
     static void setSecurityPolicy(platform::HttpClient* manager);
 
     // Drops the managers so that the next request makes them again from the current settings,

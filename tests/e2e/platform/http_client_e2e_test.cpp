@@ -1,6 +1,7 @@
 // The HTTP client against a real lekora-sandbox process on loopback.
 #include "platform/http_client.h"
 
+#include "e2e/platform/http_outcome.h"
 #include "support/sandbox_process.h"
 #include "support/test_support.h"
 
@@ -19,30 +20,7 @@ using testsupport::waitUntil;
 
 namespace {
 
-// What one request ended with; exactly one of the callbacks may run.
-struct Outcome {
-    int successes = 0;
-    int failures = 0;
-    HttpClient::Response response;
-    Error error;
-
-    HttpClient::Success onSuccess()
-    {
-        return [this](const HttpClient::Response& r) {
-            ++successes;
-            response = r;
-        };
-    }
-    HttpClient::Failure onFailure()
-    {
-        return [this](const HttpClient::Response& r, const Error& e) {
-            ++failures;
-            response = r;
-            error = e;
-        };
-    }
-    bool done() const { return successes + failures > 0; }
-};
+using Outcome = testsupport::HttpOutcome;
 
 class HttpClientE2E : public ::testing::Test {
 protected:
