@@ -21,6 +21,7 @@ UserDefaults::~UserDefaults() = default;
 
 void UserDefaults::reload()
 {
+    ++revision_;
     if (settings_)
         settings_->sync();
     settings_ = std::make_unique<QSettings>(AppPaths::dataDirectory() + QStringLiteral("/preferences.ini"),
@@ -79,6 +80,7 @@ QStringList UserDefaults::allKeys() const
 
 void UserDefaults::setObject(const QVariant& value, const QString& key)
 {
+    ++revision_;
     if (!value.isValid()) {
         settings_->remove(key);
         return;
@@ -88,6 +90,7 @@ void UserDefaults::setObject(const QVariant& value, const QString& key)
 
 void UserDefaults::removeObjectForKey(const QString& key)
 {
+    ++revision_;
     settings_->remove(key);
 }
 
