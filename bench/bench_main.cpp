@@ -1,6 +1,7 @@
 // Benchmarks run inside a Qt application (offscreen) so that network and widget code can be
 // measured. After the run, the ratios that the speed goals are stated in are printed from the
-// figures of this same run (the medians when the run has repetitions).
+// figures of this same run (the medians when the run has repetitions): by real time, as the goals
+// are stated, and by the main thread's CPU time, which a busy machine disturbs less.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -40,10 +41,11 @@ public:
             if (run.error_occurred || run.iterations == 0)
                 continue;
             const std::string& name = run.run_name.function_name;
+            const Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             if (run.aggregate_name == "median")
-                medians_[name] = run.GetAdjustedRealTime();
+                medians_[name] = times;
             else if (run.aggregate_name.empty())
-                singles_[name] = run.GetAdjustedRealTime();
+                singles_[name] = times;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -53,31 +55,37 @@ public:
         ConsoleReporter::Finalize();
         bool header = false;
         for (const Ratio& ratio : kRatios) {
-            const double subject = timeOf(ratio.subject);
-            const double reference = timeOf(ratio.reference);
-            if (subject <= 0 || reference <= 0)
+            const Times subject = timesOf(ratio.subject);
+            const Times reference = timesOf(ratio.reference);
+            if (subject.real <= 0 || reference.real <= 0 || subject.cpu <= 0 || reference.cpu <= 0)
                 continue;
             if (!header) {
-                std::printf("\nRatios of this run:\n");
+                std::printf("\nRatios of this run (real time; CPU time):\n");
                 header = true;
             }
-            std::printf("  %-56s %6.2fx  (%s)\n", ratio.label,
-                        ratio.throughput ? reference / subject : subject / reference, ratio.goal);
+            const auto of = [&](double s, double r) { return ratio.throughput ? r / s : s / r; };
+            std::printf("  %-56s %6.2fx; %5.2fx  (%s)\n", ratio.label, of(subject.real, reference.real),
+                        of(subject.cpu, reference.cpu), ratio.goal);
         }
         std::fflush(stdout);
     }
 
 private:
-    double timeOf(const std::string& name) const
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+
+    Times timesOf(const std::string& name) const
     {
         if (const auto it = medians_.find(name); it != medians_.end())
             return it->second;
         const auto it = singles_.find(name);
-        return it == singles_.end() ? 0 : it->second;
+        return it == singles_.end() ? Times() : it->second;
     }
 
-    std::map<std::string, double> medians_;
-    std::map<std::string, double> singles_;  // the last repetition's, without aggregates
+    std::map<std::string, Times> medians_;
+    std::map<std::string, Times> singles_;  // the last repetition's, without aggregates
 };
 
 }  // namespace
