@@ -35,7 +35,7 @@ QDateTime at(const QDate& day, const QTime& time, const QTimeZone& zone)
 
 }  // namespace
 
-Calendar::Calendar(QTimeZone zone) : zone_(zone.isValid() ? std::move(zone) : QTimeZone::systemTimeZone()) {}
+Calendar::Calendar(QTimeZone zone) : zone_(zone.isValid() ? std::move(zone) : SystemTimeZone::current()) {}
 
 QDateTime Calendar::local(const QDateTime& date) const
 {

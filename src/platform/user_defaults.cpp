@@ -21,6 +21,7 @@ UserDefaults::~UserDefaults() = default;
 
 void UserDefaults::reload()
 {
+    ++revision_;
     if (settings_)
         settings_->sync();
     // The file is made owner-only before the settings first write it; their later writes keep its mode.
@@ -81,6 +82,7 @@ QStringList UserDefaults::allKeys() const
 
 void UserDefaults::setObject(const QVariant& value, const QString& key)
 {
+    ++revision_;
     if (!value.isValid()) {
         settings_->remove(key);
         return;
@@ -90,6 +92,7 @@ void UserDefaults::setObject(const QVariant& value, const QString& key)
 
 void UserDefaults::removeObjectForKey(const QString& key)
 {
+    ++revision_;
     settings_->remove(key);
 }
 

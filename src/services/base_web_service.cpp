@@ -4,7 +4,7 @@
 #include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/helper.h"
-#include "session/user.h"
+#include "session/signed_in_headers.h"
 #include "utils/constants_service.h"
 #include "utils/helpers.h"
 #include "utils/language_util.h"
@@ -68,8 +68,7 @@ BaseWebService::SessionManager BaseWebService::jwtManager() const
 {
     SessionManager manager = makeManager(getBaseURL(true));
     setHeaderKey(manager, true);
-    const std::shared_ptr<User> user = User::defaultUser();
-    manager.headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
+    manager.headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + SignedInHeaders::current().token);
     manager.headers.insert(QStringLiteral("X-Lekora-Locale"), LanguageUtil::currentLanguage());
     setSecurityPolicy(manager);
     return manager;
@@ -240,8 +239,7 @@ void BaseWebService::downloadFileFromRelativeURLString(const QString& urlString,
         return;
     }
     EndpointHeaders headers;
-    const std::shared_ptr<User> user = User::defaultUser();
-    headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
+    headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + SignedInHeaders::current().token);
     headers.insert(QStringLiteral("X-Lekora-Locale"), LanguageUtil::currentLanguage());
     if (!Helpers::isBuildProduction()) {
         if (const std::optional<QString> checksum = PreferenceKeys::storedCheckSum())

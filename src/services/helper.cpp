@@ -3,10 +3,10 @@
 #include "models/enum_util.h"
 #include "platform/bundle.h"
 #include "platform/localization.h"
+#include "session/signed_in_headers.h"
 #include "session/user.h"
 #include "utils/constants_sign_on.h"
 #include "utils/language_util.h"
-#include "utils/preference_keys.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -112,10 +112,10 @@ QMap<QString, QString> Helper::getHeaderEnpoint(bool signedIn)
         headers.insert(production ? QStringLiteral("apikey") : QStringLiteral("X-Consumer-ID"), getApiKey());
         return headers;
     }
-    headers.insert(QStringLiteral("apikey"),
-                   production ? getApiKey() : PreferenceKeys::storedCheckSum().value_or(QStringLiteral("")));
-    const std::shared_ptr<User> user = User::defaultUser();
-    headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
+    // The session's values are kept in memory: a request reads neither the store nor the preferences.
+    const SignedInHeaders& session = SignedInHeaders::current();
+    headers.insert(QStringLiteral("apikey"), production ? getApiKey() : session.checksum);
+    headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + session.token);
     headers.insert(QStringLiteral("X-Lekora-Locale"), getPreferredLanguage());
     return headers;
 }

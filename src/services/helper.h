@@ -37,7 +37,9 @@ public:
     static QString getBuildNumber();   // "<short version> (<build>)", "" when either is missing
     // The headers of a request: `signedIn` false gives the key header alone ("apikey" in
     // production, "X-Consumer-ID" in staging, with the API key); true gives "apikey",
-    // "Authorization" ("Bearer " and the stored user's token) and "X-Lekora-Locale".
+    // "Authorization" ("Bearer " and the stored user's token) and "X-Lekora-Locale". The token
+    // and the staging checksum come from SignedInHeaders, which keeps them in memory until the
+    // stored user or the preferences change.
     static QMap<QString, QString> getHeaderEnpoint(bool signedIn = true);
 
     // The file-name extension of a report export format: "csv" for 0, "pdf" for 2 and "xlsx"

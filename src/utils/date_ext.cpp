@@ -48,7 +48,7 @@ QDateTime lastDateOfLastYear(const QDateTime& date) { return orStart(NSDateExt::
 QString formattedDate(const QDateTime& date, const QString& pattern)
 {
     const QString locale = Helper::isEnglishLanguage() ? QStringLiteral("en_US_POSIX") : QStringLiteral("id_ID");
-    return platform::DateFormatter(pattern, locale, QTimeZone::systemTimeZone()).stringFromDate(date);
+    return platform::DateFormatter(pattern, locale, platform::SystemTimeZone::current()).stringFromDate(date);
 }
 
 QString formatDate(const QDateTime& date, const QString& pattern)

@@ -1,6 +1,7 @@
 #include "utils/nsdate_ext.h"
 
 #include "platform/calendar.h"
+#include "platform/system_time_zone.h"
 
 namespace NSDateExt {
 
@@ -9,7 +10,7 @@ namespace {
 // The device's calendar, made afresh so a change of the device's zone applies at once.
 platform::Calendar deviceCalendar()
 {
-    return platform::Calendar(QTimeZone::systemTimeZone());
+    return platform::Calendar(platform::SystemTimeZone::current());
 }
 
 // Monday rule: back to the Monday of the week; a Sunday belongs to the week that began six
