@@ -61,7 +61,7 @@ int Calendar::weekday(const QDateTime& date) const
 
 QDateTime Calendar::dateFromComponents(int year, int month, int day, int hour, int minute, int second) const
 {
-    const qint64 months = qint64(year) * 12 + (month - 1);
+    const qint64 months = qint64(year) * 12 + qint64(month) - 1;
     const qint64 normalYear = floorDiv(months, 12);
     const int normalMonth = int(months - normalYear * 12) + 1;
     if (normalYear < -9999 || normalYear > 9999 || normalYear == 0)

@@ -198,17 +198,19 @@ void BaseWebService::handleFailure(int httpStatus, const platform::Error& error,
         Helpers::forceLogout();
         return;
     }
-    if (!onFailure)
-        return;
+    if (onFailure)
+        onFailure(failureOf(error), status);
+}
+
+platform::Error BaseWebService::failureOf(const platform::Error& error)
+{
     // Reading options 0: only an object or an array at the top.
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bodyText(error).toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || document.isNull()) {
-        onFailure(error, status);
-        return;
-    }
+    if (parseError.error != QJsonParseError::NoError || document.isNull())
+        return error;
     const QJsonValue body = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-    onFailure(ErrorUtil::errorWithResponse(body), status);
+    return ErrorUtil::errorWithResponse(body);
 }
 
 // ---------------------------------------------------------------------------------------------

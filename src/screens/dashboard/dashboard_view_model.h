@@ -2,6 +2,8 @@
 
 #include "platform/error.h"
 
+#include <QJsonValue>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,4 +30,9 @@ public:
     // stay unset. An answer that is not an object, or whose "content" gives no card, is
     // "Invalid Response Format" with code 200.
     void getEachItemDashboard(const DashboardFilter& filter, CardCompletion completion) const;
+
+    // The reading steps of the two answers (what the requests' success blocks receive), free of
+    // the network; `type` is the filter's type (profit and loss when it has none).
+    static void readDashboardAnswer(const QJsonValue& answer, const DashboardCompletion& completion);
+    static void readCardAnswer(qint64 type, const QJsonValue& answer, const CardCompletion& completion);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -24,6 +25,8 @@ class ReportViewModel {
 public:
     template <typename Result>
     using Completion = std::function<void(const Result& result, const std::optional<platform::Error>& error)>;
+    using ReportGroups = std::optional<QList<std::shared_ptr<ReportGroup>>>;
+    using CashFlowLayouts = std::optional<QList<std::shared_ptr<ReportCashFlowLayout>>>;
 
     ReportViewModel();
     ~ReportViewModel();
@@ -32,9 +35,9 @@ public:
 
     // The groups of "report_credentials" "report" (possibly none); a missing or malformed
     // menu is an error.
-    void getReportGroup(Completion<std::optional<QList<std::shared_ptr<ReportGroup>>>> completion) const;
+    void getReportGroup(Completion<ReportGroups> completion) const;
     // The layouts of "list_layouts"; no list and no error when it is missing or not a list of objects.
-    void getReportCashFlowLayout(Completion<std::optional<QList<std::shared_ptr<ReportCashFlowLayout>>>> completion) const;
+    void getReportCashFlowLayout(Completion<CashFlowLayouts> completion) const;
     // Fills the record from "cash_flow" and hands it back; no record and no error without it.
     void getReportCashFlow(const std::shared_ptr<ReportCashFlow>& report,
                            Completion<std::shared_ptr<ReportCashFlow>> completion) const;
@@ -53,6 +56,19 @@ public:
     // The export address, then its file (a full address, downloaded without service headers).
     void exportReportDetail(const std::shared_ptr<Report>& report, qint64 reportExportType,
                             Completion<QUrl> completion) const;
+
+    // The reading steps of the answers (what the requests' success blocks receive), free of the
+    // network. The record readers fill `target` in place.
+    static void readReportGroupAnswer(const QJsonValue& answer, const Completion<ReportGroups>& completion);
+    static void readCashFlowLayoutAnswer(const QJsonValue& answer, const Completion<CashFlowLayouts>& completion);
+    static void readCashFlowAnswer(const std::shared_ptr<ReportCashFlow>& target, const QJsonValue& answer,
+                                   const Completion<std::shared_ptr<ReportCashFlow>>& completion);
+    // The file path to download of an export answer; none when its "path" is missing or not a
+    // plain relative path.
+    static std::optional<QString> exportPathOf(const QJsonValue& answer);
+    static void readReportDetailAnswer(const std::shared_ptr<Report>& target, const QJsonValue& answer,
+                                       const Completion<std::shared_ptr<Report>>& completion);
+    static void readExportUrlAnswer(const QJsonValue& answer, const Completion<std::optional<QString>>& completion);
 
 private:
     static void exportFile(const QString& path, Completion<QUrl> completion);
