@@ -25,6 +25,9 @@ bool isSandboxPath(const std::string& path)
     return path.rfind("/__sandbox", 0) == 0;
 }
 
+// The reset count when the request this worker thread is serving arrived.
+thread_local quint64 arrivedInGeneration = 0;
+
 }  // namespace
 
 SandboxServer::SandboxServer(std::string baseCore) : baseCore_(std::move(baseCore))
@@ -77,6 +80,7 @@ void SandboxServer::installInfrastructure()
     // client's delayed acknowledgement (tens of milliseconds per request on loopback).
     server_.set_tcp_nodelay(true);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        arrivedInGeneration = generation_;
         if (isSandboxPath(req.path))
             return httplib::Server::HandlerResponse::Unhandled;
         return applyFault(req, res);
@@ -115,6 +119,19 @@ void SandboxServer::installInfrastructure()
     server_.Delete("/__sandbox/fault", [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(mutex_);
         faults_.clear();
+        sendJson(res, QJsonObject{{"ok", true}});
+    });
+
+    // Back to the state of a fresh start: the demo store as seeded, no request logged, no fault
+    // pending. A request still being served (say, one held by a delay) is not logged afterwards.
+    server_.Post("/__sandbox/reset", [this](const httplib::Request&, httplib::Response& res) {
+        store_.resetToSeed();
+        {
+            std::lock_guard lock(mutex_);
+            ++generation_;
+            log_ = QJsonArray();
+            faults_.clear();
+        }
         sendJson(res, QJsonObject{{"ok", true}});
     });
 
@@ -166,7 +183,8 @@ void SandboxServer::logRequest(const httplib::Request& req)
         entry.insert("parts", parts);
     }
     std::lock_guard lock(mutex_);
-    log_.append(entry);
+    if (arrivedInGeneration == generation_)
+        log_.append(entry);
 }
 
 httplib::Server::HandlerResponse SandboxServer::applyFault(const httplib::Request&, httplib::Response& res)
@@ -222,6 +240,8 @@ bool SandboxServer::bindToPort(int port)
 
 bool SandboxServer::listen()
 {
+    // What the areas stored while registering is the seed that a reset goes back to.
+    store_.keepAsSeed();
     return server_.listen_after_bind();
 }
 
