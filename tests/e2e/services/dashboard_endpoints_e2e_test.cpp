@@ -20,30 +20,12 @@ namespace {
 
 class DashboardEndpointsE2E : public ReportsE2E {
 protected:
-    static QString monday()
-    {
-        const QDate d = QDate::currentDate();
-        return d.addDays(1 - d.dayOfWeek()).toString("dd/MM/yyyy");
-    }
-    static QString sunday()
-    {
-        const QDate d = QDate::currentDate();
-        return d.addDays(7 - d.dayOfWeek()).toString("dd/MM/yyyy");
-    }
-    static QString quarterStart()
-    {
-        const QDate d = QDate::currentDate();
-        return QDate(d.year(), ((d.month() - 1) / 3) * 3 + 1, 1).toString("dd/MM/yyyy");
-    }
-    static QString quarterEnd()
-    {
-        const QDate d = QDate::currentDate();
-        return QDate(d.year(), ((d.month() - 1) / 3) * 3 + 1, 1).addMonths(3).addDays(-1).toString("dd/MM/yyyy");
-    }
-    static QString yearEdge(bool first)
-    {
-        return QDate(QDate::currentDate().year(), first ? 1 : 12, first ? 1 : 31).toString("dd/MM/yyyy");
-    }
+    static QString monday() { return text(day().addDays(1 - day().dayOfWeek())); }
+    static QString sunday() { return text(day().addDays(7 - day().dayOfWeek())); }
+    static QDate firstOfQuarter() { return QDate(day().year(), ((day().month() - 1) / 3) * 3 + 1, 1); }
+    static QString quarterStart() { return text(firstOfQuarter()); }
+    static QString quarterEnd() { return text(firstOfQuarter().addMonths(3).addDays(-1)); }
+    static QString yearEdge(bool first) { return text(QDate(day().year(), first ? 1 : 12, first ? 1 : 31)); }
 };
 
 const QDateTime kMarch1(QDate(2024, 3, 1), QTime(9, 0));
@@ -137,9 +119,8 @@ TEST_P(DashboardEndpointsE2E, OlderLayerCasesAsTheSandboxReceivesThem)
          {{"compare_type", "custom"}, {"start_date", "01/03/2024"}, {"end_date", "05/03/2024"}}},
         {"type 5", card(5, DashboardCompareTypeThisMonth, {}, {}), signedIn("v1/dashboard/"),
          {{"compare_type", "month"},
-          {"start_date", QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).toString("dd/MM/yyyy")},
-          {"end_date", QDate(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().daysInMonth())
-                           .toString("dd/MM/yyyy")}}},
+          {"start_date", monthStart()},
+          {"end_date", monthEnd()}}},
     };
     for (const Case& c : cases) {
         sandbox.clearRequests();
@@ -211,8 +192,8 @@ TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
     EXPECT_TRUE(salesCard->currencyFormat.isNull());
 
     const auto [expenses, expensesError] = cardOf(DashboardFilter(DashboardTypeExpenses, DashboardCompareTypeCustom,
-                                                                      QDateTime::currentDateTime().addDays(-30),
-                                                                      QDateTime::currentDateTime()));
+                                                                      platform::Clock::now().addDays(-30),
+                                                                      platform::Clock::now()));
     const auto expenseCard = std::dynamic_pointer_cast<DashboardExpense>(expenses);
     ASSERT_TRUE(expenseCard);
     ASSERT_FALSE(expenseCard->topExpenses.isEmpty());

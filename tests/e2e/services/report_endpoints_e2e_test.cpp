@@ -158,9 +158,6 @@ TEST_P(ReportEndpointsE2E, EveryCaseAsTheSandboxReceivesIt)
     const QJsonObject cashFlowQuery{{"templateId", "301"}, {"tag_logic", 1},        {"tag_ids", "2"},
                                     {"start_date", today()}, {"end_date", today()}, {"compare_type", 8}};
 
-    const QDate now = QDate::currentDate();
-    const QString monthStart = QDate(now.year(), now.month(), 1).toString("dd/MM/yyyy");
-    const QString monthEnd = QDate(now.year(), now.month(), now.daysInMonth()).toString("dd/MM/yyyy");
     const auto profitLoss = reportOfType(ReportTypeProfitLoss);
     profitLoss->filter->compareType = ReportFilterCompareTypeThisMonth;
     profitLoss->filter->accountDepth = 2;
@@ -185,7 +182,7 @@ TEST_P(ReportEndpointsE2E, EveryCaseAsTheSandboxReceivesIt)
         {"getReportDetail balance sheet", ReportService::getReportDetail(*reportOfType(ReportTypeBalanceSheet)),
          signedIn("v1/balance_sheet"), with(todayPeriod, {{"account_depth", "none"}}), true},
         {"getReportDetail profit and loss", ReportService::getReportDetail(*profitLoss), signedIn("v1/profit_and_loss"),
-         with(periodQuery("month", monthStart, monthEnd), {{"account_depth", 2}, {"tag_logic", 1}, {"tag_ids", "1"}}), true},
+         with(periodQuery("month", monthStart(), monthEnd()), {{"account_depth", 2}, {"tag_logic", 1}, {"tag_ids", "1"}}), true},
         {"getReportDetail cash flow", ReportService::getReportDetail(*reportOfType(ReportTypeCashFlow)),
          signedIn("v1/cash_flow"), with(todayPeriod, untagged), true},
         {"getReportDetail sales by customer", ReportService::getReportDetail(*salesByCustomer),
@@ -237,7 +234,7 @@ TEST_P(ReportEndpointsE2E, EveryCaseAsTheSandboxReceivesIt)
     sandbox.clearRequests();
     const Sent address = get(ReportService::getReportDetailExportURL(*profitLoss, ReportExportTypeExcel));
     expectRequest(sandbox.lastRequest(), signedIn("v1/profit_and_loss/export"),
-                  with(periodQuery("month", monthStart, monthEnd),
+                  with(periodQuery("month", monthStart(), monthEnd()),
                        {{"account_depth", 2}, {"tag_logic", 1}, {"tag_ids", "1"}, {"export_type", "xlsx"}}),
                   "getReportDetailExportURL profit and loss");
     const QUrl url(address.answer["url"].toString());

@@ -2,6 +2,7 @@
 
 #include "services_e2e_fixture.h"
 
+#include "platform/clock.h"
 #include "platform/localization.h"
 #include "platform/user_defaults.h"
 #include "services/helper.h"
@@ -17,6 +18,8 @@ protected:
     void SetUp() override
     {
         ServicesE2E::SetUp();
+        // The case's day: the app computes its periods from the same moment.
+        platform::Clock::pin(QDateTime::currentDateTime());
         setFlavour(QString::fromLatin1(GetParam()));
         production = Helper::isBuildProduction();
         platform::Localization::shared().loadBundledTables();
@@ -36,7 +39,12 @@ protected:
         return (production ? "/jwt/" : "/") + Helper::getBaseCore() + path;
     }
 
-    static QString today() { return QDate::currentDate().toString("dd/MM/yyyy"); }
+    // The day the app's clock reads, and days as the requests carry them.
+    static QDate day() { return platform::Clock::now().date(); }
+    static QString text(const QDate& date) { return date.toString("dd/MM/yyyy"); }
+    static QString today() { return text(day()); }
+    static QString monthStart() { return text(QDate(day().year(), day().month(), 1)); }
+    static QString monthEnd() { return text(QDate(day().year(), day().month(), day().daysInMonth())); }
 
     // A query as the sandbox logs it: every value a text.
     static QJsonObject asSent(const QJsonObject& query)

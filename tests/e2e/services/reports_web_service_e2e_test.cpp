@@ -118,8 +118,8 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
     sales->filter->transactionType = 3;
     const auto customBalance = reportOfType(ReportTypeBalanceSheet);
     customBalance->filter->compareType = ReportFilterCompareTypeCustom;
-    customBalance->filter->startDate = QDateTime::currentDateTime().addDays(-40);
-    customBalance->filter->endDate = QDateTime::currentDateTime();
+    customBalance->filter->startDate = platform::Clock::now().addDays(-40);
+    customBalance->filter->endDate = platform::Clock::now();
     const QJsonObject untagged{{"account_depth", "none"}, {"tag_logic", "and"}, {"tag_ids", ""}};
 
     struct Case {
