@@ -28,6 +28,9 @@ bool isSandboxPath(const std::string& path)
     return path.rfind("/__sandbox", 0) == 0;
 }
 
+// The reset count when the request this worker thread is serving arrived.
+thread_local quint64 arrivedInGeneration = 0;
+
 }  // namespace
 
 SandboxServer::SandboxServer(std::string baseCore) : baseCore_(std::move(baseCore))
@@ -80,6 +83,7 @@ void SandboxServer::installInfrastructure()
     // client's delayed acknowledgement (tens of milliseconds per request on loopback).
     server_.set_tcp_nodelay(true);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        arrivedInGeneration = generation_;
         if (isSandboxPath(req.path))
             return httplib::Server::HandlerResponse::Unhandled;
         return applyFault(req, res);
@@ -129,6 +133,19 @@ void SandboxServer::installInfrastructure()
     // The listener that stands for another origin (see ElsewhereListener).
     server_.Get("/__sandbox/elsewhere", [this](const httplib::Request&, httplib::Response& res) {
         sendJson(res, QJsonObject{{"url", QString::fromStdString(elsewhere_.url())}});
+    });
+
+    // Back to the state of a fresh start: the demo store as seeded, no request logged, no fault
+    // pending. A request still being served (say, one held by a delay) is not logged afterwards.
+    server_.Post("/__sandbox/reset", [this](const httplib::Request&, httplib::Response& res) {
+        store_.resetToSeed();
+        {
+            std::lock_guard lock(mutex_);
+            ++generation_;
+            log_ = QJsonArray();
+            faults_.clear();
+        }
+        sendJson(res, QJsonObject{{"ok", true}});
     });
 
     server_.set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -184,7 +201,8 @@ void SandboxServer::logRequest(const httplib::Request& req)
 void SandboxServer::appendLog(const QJsonObject& entry)
 {
     std::lock_guard lock(mutex_);
-    log_.append(entry);
+    if (arrivedInGeneration == generation_)
+        log_.append(entry);
 }
 
 httplib::Server::HandlerResponse SandboxServer::applyFault(const httplib::Request&, httplib::Response& res)
@@ -264,6 +282,8 @@ void SandboxServer::startElsewhere()
 
 bool SandboxServer::listen()
 {
+    // What the areas stored while registering is the seed that a reset goes back to.
+    store_.keepAsSeed();
     return server_.listen_after_bind();
 }
 

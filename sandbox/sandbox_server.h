@@ -19,7 +19,9 @@
 
 // The stand-in service: a real HTTP server on loopback that answers the client's endpoints
 // under the configured base path (with or without the "jwt/" prefix), logs every request it
-// receives and can be told to fail the next one.
+// receives and can be told to fail the next one. Tests drive it through "/__sandbox/...":
+// "requests" (GET the log, DELETE to clear it), "fault" (POST the next answer's failure, DELETE
+// the pending ones) and "reset" (POST: the seeded demo store, an empty log, no pending fault).
 class SandboxServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -33,6 +35,7 @@ public:
 
     int bindToAnyPort();
     bool bindToPort(int port);
+    // Serves until stopped; what the store holds now is the seed that a reset goes back to.
     bool listen();
     void stop();
 
@@ -72,6 +75,7 @@ private:
     QJsonArray log_;
     std::deque<Fault> faults_;
     ElsewhereListener elsewhere_{[this](const QJsonObject& entry) { appendLog(entry); }};
+    std::atomic<quint64> generation_{0};  // resets so far
 };
 
 // Registers the service's endpoints on the server; each area adds its own function.

@@ -2,6 +2,7 @@
 
 #include "models/contact.h"
 #include "models/transaction_tag.h"
+#include "platform/clock.h"
 #include "utils/nsdictionary_ext.h"
 
 #include <QStringList>
@@ -25,7 +26,7 @@ void ReportFilter::resetFilter()
 
 bool ReportFilter::isDefaultFilter() const
 {
-    return isDefaultFilter(QDateTime::currentDateTime());
+    return isDefaultFilter(platform::Clock::now());
 }
 
 bool ReportFilter::isDefaultFilter(const QDateTime&) const

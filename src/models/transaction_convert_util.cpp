@@ -9,6 +9,7 @@
 #include "models/trans_tax.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
+#include "platform/clock.h"
 #include "session/term.h"
 #include "utils/amount_format.h"
 
@@ -113,7 +114,7 @@ std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToUpdateTransact
     if (document->transactionDate.isValid())
         draft->transactionDate = document->transactionDate;
     else
-        draft->transactionDate = QDateTime::currentDateTime();
+        draft->transactionDate = platform::Clock::now();
     draft->createdWithTaxInclusive = document->isUseTaxInclusive;
 
     switch (toType) {
@@ -173,7 +174,7 @@ std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToUpdateTransact
     }
 
     draft->person = contactOf(*document);
-    draft->dueDate = document->dueDate.isValid() ? document->dueDate : QDateTime::currentDateTime();
+    draft->dueDate = document->dueDate.isValid() ? document->dueDate : platform::Clock::now();
     draft->term = document->term;
 
     if (document->isShipped) {

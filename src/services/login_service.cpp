@@ -1,6 +1,7 @@
 #include "services/login_service.h"
 
 #include "models/enum_util.h"
+#include "platform/clock.h"
 #include "platform/date_formatter.h"
 #include "services/helper.h"
 #include "session/company.h"
@@ -152,7 +153,7 @@ QJsonObject LoginService::usageRecord(const User& user)
         {QStringLiteral("device_os"), QStringLiteral("iOS")},
         {QStringLiteral("device_version"), QSysInfo::productVersion()},
         {QStringLiteral("app_version"), Helper::getAppVersion()},
-        {QStringLiteral("last_active"), formatter.stringFromDate(QDateTime::currentDateTime())},
+        {QStringLiteral("last_active"), formatter.stringFromDate(platform::Clock::now())},
         {QStringLiteral("device_model"), QStringLiteral("")},
         {QStringLiteral("industry"), company ? JsonBody::textOrNull(company->industry) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("roles"), JsonBody::textOrNull(user.roles)},

@@ -1,10 +1,12 @@
 #include "support/test_support.h"
 
+#include "platform/analytics.h"
 #include "platform/app_paths.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 
 #include <sodium.h>
 
@@ -20,6 +22,14 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
     }
     return true;
+}
+
+bool settle(const std::function<bool()>& done, int timeoutMs)
+{
+    const bool finished = waitUntil(done, timeoutMs);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    return finished;
 }
 
 QByteArray fixture(const QString& name)
@@ -57,4 +67,33 @@ QString sealedTheOlderWay(const QString& value, const QString& secret)
     return QString::fromLatin1(sealed.toBase64());
 }
 
+QByteArray fileContents(const QUrl& file)
+{
+    QFile f(file.toLocalFile());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString closedPortAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1/").arg(port);
+}
+
+int analyticsEventsNamed(const QString& name)
+{
+    int count = 0;
+    for (const QJsonObject& line : platform::Analytics::loggedLines())
+        count += line.value("kind").toString() == "event" && line.value("name").toString() == name;
+    return count;
+}
+
+QJsonObject with(QJsonObject object, const QJsonObject& more)
+{
+    for (auto it = more.begin(); it != more.end(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
 }  // namespace testsupport

@@ -2,7 +2,7 @@
 // it puts on the wire, against a real lekora-sandbox process on loopback.
 #include "platform/http_client.h"
 
-#include "e2e/platform/http_outcome.h"
+#include "support/outcome.h"
 #include "e2e/sandbox_elsewhere.h"
 #include "support/sandbox_process.h"
 #include "support/test_support.h"
@@ -22,13 +22,13 @@ namespace {
 
 const QString kVersionPath = QStringLiteral("api/internal/version_managers/mobileios");
 
-using Outcome = testsupport::HttpOutcome;
+using Outcome = testsupport::Outcome<HttpClient::Response>;
 
 class HttpClientSecurityE2E : public ::testing::Test {
 protected:
     void finish(Outcome& outcome)
     {
-        ASSERT_TRUE(waitUntil([&] { return outcome.done(); }, 10000));
+        ASSERT_TRUE(waitUntil([&] { return outcome.calls() > 0; }, 10000));
         QCoreApplication::processEvents();
         EXPECT_EQ(outcome.successes + outcome.failures, 1);
     }
@@ -38,12 +38,12 @@ protected:
     {
         Outcome outcome;
         if (verb == "GET")
-            client.get(path, std::nullopt, kSession, outcome.onSuccess(), outcome.onFailure());
+            client.get(path, std::nullopt, kSession, outcome.success(), outcome.failure());
         else if (verb == "DELETE")
-            client.deleteResource(path, std::nullopt, kSession, outcome.onSuccess(), outcome.onFailure());
+            client.deleteResource(path, std::nullopt, kSession, outcome.success(), outcome.failure());
         else
-            client.post(path, QJsonObject{{"email", "owner@lekora.test"}}, kSession, outcome.onSuccess(),
-                        outcome.onFailure());
+            client.post(path, QJsonObject{{"email", "owner@lekora.test"}}, kSession, outcome.success(),
+                        outcome.failure());
         finish(outcome);
         return outcome;
     }
@@ -102,7 +102,7 @@ TEST_F(HttpClientSecurityE2E, ARedirectWithinTheOriginIsFollowedWithTheHeaders)
     Outcome upload;
     client.postMultipart("api/moved", QJsonObject{{"source", "ios"}},
                          {HttpClient::FilePart{"file", "nota.pdf", "application/pdf", QByteArray("%PDF-1.4")}}, kSession,
-                         upload.onSuccess(), upload.onFailure());
+                         upload.success(), upload.failure());
     finish(upload);
     arrived = sandbox.lastRequest();
     EXPECT_EQ(arrived["path"].toString(), "/api/uploads");
@@ -142,17 +142,17 @@ TEST_F(HttpClientSecurityE2E, AnAnswerAboveTheBoundFailsWithoutItsBody)
         SCOPED_TRACE(testing::Message() << "chunked " << c.chunked << ", compressed " << c.compressed << ", padding "
                                         << c.padding);
         if (c.compressed)
-            EXPECT_FALSE(outcome.response.header("Content-Encoding").isEmpty());
+            EXPECT_FALSE(outcome.answer.header("Content-Encoding").isEmpty());
         if (c.fits) {
             EXPECT_EQ(outcome.successes, 1);
-            EXPECT_EQ(outcome.response.body.size(), c.padding + 14);
+            EXPECT_EQ(outcome.answer.body.size(), c.padding + 14);
             continue;
         }
         EXPECT_EQ(outcome.failures, 1);
         EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kDataLengthExceedsMaximum);
         EXPECT_EQ(outcome.error.httpStatus, 200);
         EXPECT_TRUE(outcome.error.responseBody.isEmpty());
-        EXPECT_TRUE(outcome.response.body.isEmpty());
+        EXPECT_TRUE(outcome.answer.body.isEmpty());
     }
 }
 
@@ -202,8 +202,8 @@ TEST_F(HttpClientSecurityE2E, AHeaderWithAnEmptyValueGoesOnTheWire)
     HttpClient wire{QUrl(elsewhere)};
     Outcome outcome;
     wire.get("api/v1/companies/11", std::nullopt,
-             {{"apikey", QString()}, {"X-Empty", QStringLiteral("")}, {"X-Lekora-Locale", "id"}}, outcome.onSuccess(),
-             outcome.onFailure());
+             {{"apikey", QString()}, {"X-Empty", QStringLiteral("")}, {"X-Lekora-Locale", "id"}}, outcome.success(),
+             outcome.failure());
     finish(outcome);
     const QJsonArray arrived = testsupport::requestsElsewhere(sandbox);
     ASSERT_EQ(arrived.size(), 1);
