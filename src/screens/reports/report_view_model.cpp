@@ -13,7 +13,6 @@
 
 namespace {
 
-
 template <typename Result>
 NetworkService::Failure failureTo(const ReportViewModel::Completion<Result>& completion)
 {
@@ -24,12 +23,6 @@ NetworkService::Failure failureTo(const ReportViewModel::Completion<Result>& com
 }
 
 }  // namespace
-
-ReportViewModel::ReportViewModel() : alive_(std::make_shared<int>(0))
-{
-}
-
-ReportViewModel::~ReportViewModel() = default;
 
 void ReportViewModel::getReportGroup(Completion<std::optional<QList<std::shared_ptr<ReportGroup>>>> completion) const
 {
@@ -102,12 +95,9 @@ void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>
                                            Completion<QUrl> completion) const
 {
     const ReportCashFlow fallback;
-    std::weak_ptr<int> weakSelf = alive_;
     NetworkService::shared().get(
         ReportService::exportReportCashFlow(report ? *report : fallback, reportExportType),
-        [weakSelf, completion](const QJsonValue& answer) {
-            if (weakSelf.expired())
-                return;
+        [completion](const QJsonValue& answer) {
             const QJsonValue path = answer.toObject().value(QStringLiteral("path"));
             const std::optional<QString> filePath =
                 path.isString() ? ReportService::exportFilePath(path.toString()) : std::nullopt;
@@ -119,12 +109,7 @@ void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>
             }
             exportFile(*filePath, completion);
         },
-        [weakSelf, completion](const platform::Error& error) {
-            if (weakSelf.expired())
-                return;
-            if (completion)
-                completion(QUrl(), error);
-        });
+        failureTo(completion));
 }
 
 void ReportViewModel::exportFile(const QString& path, Completion<QUrl> completion)
