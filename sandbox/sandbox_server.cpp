@@ -198,10 +198,10 @@ void SandboxServer::logRequest(const httplib::Request& req)
     appendLog(entry);
 }
 
-void SandboxServer::appendLog(const QJsonObject& entry)
+void SandboxServer::appendLog(const QJsonObject& entry, bool sinceLastReset)
 {
     std::lock_guard lock(mutex_);
-    if (arrivedInGeneration == generation_)
+    if (!sinceLastReset || arrivedInGeneration == generation_)
         log_.append(entry);
 }
 

@@ -61,7 +61,7 @@ private:
     void installInfrastructure();
     void startElsewhere();
     void logRequest(const httplib::Request& req);
-    void appendLog(const QJsonObject& entry);
+    void appendLog(const QJsonObject& entry, bool sinceLastReset = true);
     httplib::Server::HandlerResponse applyFault(const httplib::Request& req, httplib::Response& res);
     void sleepInterruptibly(int ms) const;
 
@@ -74,7 +74,8 @@ private:
     std::mutex mutex_;
     QJsonArray log_;
     std::deque<Fault> faults_;
-    ElsewhereListener elsewhere_{[this](const QJsonObject& entry) { appendLog(entry); }};
+    // The other origin has no reset generation of its own: what reaches it is always logged.
+    ElsewhereListener elsewhere_{[this](const QJsonObject& entry) { appendLog(entry, false); }};
     std::atomic<quint64> generation_{0};  // resets so far
 };
 

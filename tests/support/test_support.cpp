@@ -4,6 +4,7 @@
 #include "platform/app_paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
@@ -11,6 +12,20 @@
 #include <sodium.h>
 
 namespace testsupport {
+
+namespace {
+
+QJsonDocument fixtureDocument(const QString& name)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(fixture(name), &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("fixture %s is no valid JSON: %s at %d", qPrintable(name), qPrintable(error.errorString()),
+               error.offset);
+    return document;
+}
+
+}  // namespace
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
@@ -42,7 +57,18 @@ QByteArray fixture(const QString& name)
 
 QJsonObject fixtureObject(const QString& name)
 {
-    return QJsonDocument::fromJson(fixture(name)).object();
+    const QJsonDocument document = fixtureDocument(name);
+    if (!document.isObject())
+        qFatal("fixture %s is no JSON object", qPrintable(name));
+    return document.object();
+}
+
+QJsonArray fixtureArray(const QString& name)
+{
+    const QJsonDocument document = fixtureDocument(name);
+    if (!document.isArray())
+        qFatal("fixture %s is no JSON array", qPrintable(name));
+    return document.array();
 }
 
 QString testDataRoot()
@@ -96,4 +122,13 @@ QJsonObject with(QJsonObject object, const QJsonObject& more)
         object.insert(it.key(), it.value());
     return object;
 }
+
+QString galleryDir()
+{
+    const QString folder = QStringLiteral(LEKORA_GALLERY_DIR);
+    if (!QDir().mkpath(folder))
+        qFatal("cannot make the gallery folder %s", qPrintable(folder));
+    return folder;
+}
+
 }  // namespace testsupport

@@ -17,9 +17,12 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
 // would show itself; answers whether `done` came in time.
 bool settle(const std::function<bool()>& done, int timeoutMs = 10000);
 
-// The text of a file under tests/fixtures.
+// The text of a file under tests/fixtures ("models/contacts.json"); a missing file stops the run.
 QByteArray fixture(const QString& name);
+// A fixture file read as a JSON object or array; a file that is not valid JSON of that shape
+// stops the run, so that a broken fixture never passes for an empty answer.
 QJsonObject fixtureObject(const QString& name);
+QJsonArray fixtureArray(const QString& name);
 
 // The folder that this test's app data lives in (fresh for every test).
 QString testDataRoot();
@@ -39,5 +42,8 @@ int analyticsEventsNamed(const QString& name);
 
 // `object` with the members of `more` added or replaced.
 QJsonObject with(QJsonObject object, const QJsonObject& more);
+
+// The folder of pictures saved for a person to look at (build/gallery); made when missing.
+QString galleryDir();
 
 }  // namespace testsupport

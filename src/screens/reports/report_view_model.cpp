@@ -24,12 +24,6 @@ NetworkService::Failure failureTo(const ReportViewModel::Completion<Result>& com
 
 }  // namespace
 
-ReportViewModel::ReportViewModel() : alive_(std::make_shared<int>(0))
-{
-}
-
-ReportViewModel::~ReportViewModel() = default;
-
 // ---------------------------------------------------------------------------
 // Reading the answers
 // ---------------------------------------------------------------------------
@@ -155,12 +149,9 @@ void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>
                                            Completion<QUrl> completion) const
 {
     const ReportCashFlow fallback;
-    std::weak_ptr<int> weakSelf = alive_;
     NetworkService::shared().get(
         ReportService::exportReportCashFlow(report ? *report : fallback, reportExportType),
-        [weakSelf, completion](const QJsonValue& answer) {
-            if (weakSelf.expired())
-                return;
+        [completion](const QJsonValue& answer) {
             const std::optional<QString> filePath = exportPathOf(answer);
             if (!filePath) {
                 // Also a path that would take the session token to an address of the answer's choosing.
@@ -170,12 +161,7 @@ void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>
             }
             exportFile(*filePath, completion);
         },
-        [weakSelf, completion](const platform::Error& error) {
-            if (weakSelf.expired())
-                return;
-            if (completion)
-                completion(QUrl(), error);
-        });
+        failureTo(completion));
 }
 
 void ReportViewModel::exportFile(const QString& path, Completion<QUrl> completion)

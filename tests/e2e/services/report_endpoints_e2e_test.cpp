@@ -19,6 +19,7 @@
 #include "models/report_transaction_sales_data.h"
 #include "models/sale_customer_report.h"
 #include "models/transaction_tag.h"
+#include "platform/ui/guarded.h"
 #include "screens/reports/report_view_model.h"
 #include "services/report_service.h"
 #include "utils/service_codes.h"
@@ -287,6 +288,24 @@ TEST_P(ReportEndpointsE2E, ExportsDownloadRealFiles)
         [&](auto done) { viewModel.getReportDetailExportURL(balanceSheet, ReportExportTypeCSV, done); });
     ASSERT_TRUE(url.answer);
     EXPECT_TRUE(url.answer->endsWith("/balance_sheet.csv"));
+}
+
+TEST_P(ReportEndpointsE2E, AnExportForAScreenThatIsGoneCallsNothing)
+{
+    const ReportViewModel viewModel;
+    auto screen = std::make_unique<QObject>();
+    int arrived = 0;
+    testsupport::Outcome<QUrl> shown;
+    auto guardedCompletion = platform::ui::guarded(screen.get(), shown.completion());
+    viewModel.exportReportCashFlow(cashFlowReport(), ReportExportTypeCSV,
+                                   [&](const QUrl& file, const std::optional<platform::Error>& error) {
+                                       ++arrived;
+                                       guardedCompletion(file, error);
+                                   });
+    screen.reset();  // the screen closes while the export is on its way
+    EXPECT_TRUE(settle([&] { return arrived > 0; }));
+    EXPECT_EQ(arrived, 1);
+    EXPECT_EQ(shown.calls(), 0);
 }
 
 TEST_P(ReportEndpointsE2E, ExportPathFromTheAnswerNeverLeavesTheService)

@@ -7,6 +7,7 @@
 #include "services/transaction_service.h"
 #include "services/user_web_service.h"
 #include "session/company.h"
+#include "utils/preference_keys.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
         }
     }
 
-    static QString storedChecksum() { return platform::UserDefaults::standard().stringForKey(kCheckSum); }
+    static QString storedChecksum() { return PreferenceKeys::storedCheckSum().value_or(QString()); }
 };
 
 }  // namespace
