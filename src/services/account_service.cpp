@@ -35,7 +35,7 @@ AccountService AccountService::getDetail(qint64 accountID, qint64 page)
 
 QString AccountService::baseCore() const
 {
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString AccountService::path() const

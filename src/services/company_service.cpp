@@ -44,7 +44,7 @@ CompanyService CompanyService::getPaymentMethod(qint64 page, const QString& keyw
 
 QString CompanyService::baseCore() const
 {
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString CompanyService::path() const

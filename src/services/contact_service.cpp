@@ -180,7 +180,7 @@ QJsonObject ContactService::defaultAccountPayable(const QJsonObject& defaults)
 
 QString ContactService::baseCore() const
 {
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString ContactService::path() const

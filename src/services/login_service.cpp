@@ -76,7 +76,7 @@ QString LoginService::baseCore() const
 {
     switch (case_) {
     case Case::signOut:
-        return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+        return Helper::getSignedInBaseCore();
     case Case::postUserInfo:
         return Helper::getFirebaseUrlKey();
     case Case::signIn:

@@ -153,7 +153,7 @@ QString ProductService::warehousePathID(const Warehouse* warehouse)
 
 QString ProductService::baseCore() const
 {
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString ProductService::path() const

@@ -65,7 +65,7 @@ QString ReportService::baseCore() const
 {
     if (case_ == Case::exportReportDetail)
         return QStringLiteral("");
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString ReportService::path() const

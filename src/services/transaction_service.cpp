@@ -215,7 +215,7 @@ QString TransactionService::baseCore() const
 {
     if (case_ == Case::downloadFromUrl)
         return QStringLiteral("");
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString TransactionService::path() const
