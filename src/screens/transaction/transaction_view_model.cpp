@@ -12,6 +12,7 @@
 #include "services/transaction_service.h"
 #include "utils/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QJsonArray>
 
@@ -25,11 +26,6 @@ qint64 integerOrZero(const QJsonObject& object, const QString& key)
         return 0;
     const double number = value.toDouble();
     return number == qint64(number) ? value.toInteger(qint64(number)) : 0;
-}
-
-QString orEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 // The three approval inboxes read alike.
@@ -178,7 +174,8 @@ void TransactionViewModel::getListTransaction(qint64 type, qint64 page, const QS
             }
             const QJsonObject object = answer.toObject();
             const qint64 totalPages = integerOrZero(object, QStringLiteral("total_pages"));
-            const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(type)));
+            const QString key = NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(type));
+            const QJsonValue rows = object.value(key);
             if (!AnswerReading::isArrayOfObjects(rows)) {
                 completion(std::nullopt, std::nullopt, 0);
                 return;
@@ -199,7 +196,8 @@ void TransactionViewModel::getDetail(const TransInvoice& transaction, DocumentCo
         [type, completion](const QJsonValue& answer) {
             if (!completion)
                 return;
-            const QJsonValue detail = answer.toObject().value(orEmpty(EnumUtil::keyDetailForTransactionType(type)));
+            const QString key = NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type));
+            const QJsonValue detail = answer.toObject().value(key);
             if (!answer.isObject() || !detail.isObject()) {
                 completion(nullptr, AnswerReading::invalidResponseFormat());
                 return;
@@ -224,7 +222,8 @@ void TransactionViewModel::getListHistoryByTransaction(qint64 transactionID, qin
             if (!completion)
                 return;
             const QJsonObject object = answer.toObject();
-            const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(relatedType)));
+            const QString key = NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(relatedType));
+            const QJsonValue rows = object.value(key);
             if (!answer.isObject() || !AnswerReading::isArrayOfObjects(rows)) {
                 completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
                 return;
@@ -345,7 +344,7 @@ void TransactionViewModel::save(std::shared_ptr<const TRXCreateNormal> transacti
                                 DocumentCompletion completion) const
 {
     const qint64 type = transaction ? transaction->type : 0;
-    const QString key = orEmpty(EnumUtil::keyDetailForTransactionType(type));
+    const QString key = NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type));
     auto success = [type, key, isEdit, completion](const QJsonValue& answer) {
         const QJsonValue stored = answer.toObject().value(key);
         std::shared_ptr<TransInvoice> document;
