@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <cmath>
 #include <optional>
@@ -19,7 +20,7 @@ namespace RecordReading {
 inline QString textForKey(const QJsonObject& dictionary, const QString& key)
 {
     const QString text = NSDictionaryExt::textReading(NSDictionaryExt::stringValueForKey(dictionary, key));
-    return text.isNull() ? QStringLiteral("") : text;
+    return NSStringExt::nullToEmptyWithString(text);
 }
 
 // The text under the key as sent: absent (a null QString) when the key is missing or null; a
@@ -28,8 +29,7 @@ inline QString textAsSent(const QJsonObject& dictionary, const QString& key)
 {
     if (!NSDictionaryExt::hasKey(dictionary, key))
         return QString();
-    const QString text = NSDictionaryExt::textReading(dictionary.value(key));
-    return text.isNull() ? QStringLiteral("") : text;
+    return NSStringExt::nullToEmptyWithString(NSDictionaryExt::textReading(dictionary.value(key)));
 }
 
 // The value under the key as sent: undefined (absent) when the key is missing or null.

@@ -4,6 +4,7 @@
 #include "models/transaction_tag.h"
 #include "platform/clock.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QStringList>
 
@@ -44,8 +45,7 @@ QString ReportFilter::tagIDs() const
     QStringList ids;
     ids.reserve(tags.size());
     for (const auto& tag : tags) {
-        const QString text = tag ? NSDictionaryExt::textReading(tag->ID) : QString();
-        ids.append(text.isNull() ? QStringLiteral("") : text);
+        ids.append(NSStringExt::nullToEmptyWithString(tag ? NSDictionaryExt::textReading(tag->ID) : QString()));
     }
     return ids.join(QLatin1Char(','));
 }

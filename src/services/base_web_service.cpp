@@ -95,9 +95,7 @@ BaseWebService::SessionManager BaseWebService::rawManager() const
 
 QString BaseWebService::getBaseURL(bool isJWT) const
 {
-    if (Helpers::isBuildProduction() && isJWT)
-        return Helper::getBaseUrl() + QStringLiteral("jwt/") + Helper::getBaseCore();
-    return Helper::getBaseUrl() + Helper::getBaseCore();
+    return Helper::getBaseUrl() + (isJWT ? Helper::getSignedInBaseCore() : Helper::getBaseCore());
 }
 
 void BaseWebService::setHeaderKey(SessionManager& manager, bool isJWT) const

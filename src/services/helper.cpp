@@ -85,6 +85,11 @@ bool Helper::isBuildProduction()
     return platform::Bundle::stringForKey(QStringLiteral("Flavour")) == QLatin1String("production");
 }
 
+QString Helper::getSignedInBaseCore()
+{
+    return isBuildProduction() ? QStringLiteral("jwt/") + getBaseCore() : getBaseCore();
+}
+
 QString Helper::getAppVersion()
 {
     return bundleText(QStringLiteral("CFBundleVersion")).value_or(QStringLiteral(""));

@@ -31,6 +31,8 @@ public:
     static QString getFirebaseUrlKey();  // "FIREBASE_URL": the cloud functions' base address
     // The build flavour: true for production, false for staging (the bundle's "Flavour").
     static bool isBuildProduction();
+    // The path prefix of a signed-in request: "jwt/" + BASE_CORE in production, BASE_CORE in staging.
+    static QString getSignedInBaseCore();
     // Bundle version texts; "" when missing or not a text.
     static QString getAppVersion();    // "CFBundleVersion"
     static QString getAppName();       // "CFBundleName"

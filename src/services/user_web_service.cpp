@@ -14,6 +14,7 @@
 #include "utils/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/json_body.h"
+#include "utils/nsstring_ext.h"
 
 #include <QSysInfo>
 
@@ -111,7 +112,7 @@ void UserWebService::signUpWithUserDetail(const std::shared_ptr<User>& userDetai
     const User detail = userDetail ? *userDetail : User();
     const LoginService endpoint = LoginService::signUp(detail, companyDetail, industryOther);
     auto wiper = std::make_shared<PasswordWiper>(PasswordWiper{userDetail});
-    const QString password = detail.password.isNull() ? QStringLiteral("") : detail.password;
+    const QString password = NSStringExt::nullToEmptyWithString(detail.password);
     request(coreManager(), Method::Post, endpoint.path(), endpoint.body(),
             [wiper, password, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QJsonObject user = NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("user")).toObject();

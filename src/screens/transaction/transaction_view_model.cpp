@@ -13,6 +13,7 @@
 #include "services/transaction_service.h"
 #include "utils/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QJsonArray>
 
@@ -22,11 +23,6 @@ namespace {
 qint64 integerOrZero(const QJsonObject& object, const QString& key)
 {
     return RecordReading::wholeNumber(object.value(key)).value_or(0);
-}
-
-QString orEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 // The three approval inboxes read alike.
@@ -139,7 +135,7 @@ void TransactionViewModel::readListAnswer(qint64 type, const QJsonValue& answer,
     }
     const QJsonObject object = answer.toObject();
     const qint64 totalPages = integerOrZero(object, QStringLiteral("total_pages"));
-    const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(type)));
+    const QJsonValue rows = object.value(NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(type)));
     if (!AnswerReading::isArrayOfObjects(rows)) {
         completion(std::nullopt, std::nullopt, 0);
         return;
@@ -151,7 +147,7 @@ void TransactionViewModel::readDetailAnswer(qint64 type, const QJsonValue& answe
 {
     if (!completion)
         return;
-    const QJsonValue detail = answer.toObject().value(orEmpty(EnumUtil::keyDetailForTransactionType(type)));
+    const QJsonValue detail = answer.toObject().value(NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type)));
     if (!answer.isObject() || !detail.isObject()) {
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
@@ -168,7 +164,7 @@ void TransactionViewModel::readHistoryAnswer(qint64 relatedType, const QJsonValu
     if (!completion)
         return;
     const QJsonObject object = answer.toObject();
-    const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(relatedType)));
+    const QJsonValue rows = object.value(NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(relatedType)));
     if (!answer.isObject() || !AnswerReading::isArrayOfObjects(rows)) {
         completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
         return;
@@ -227,7 +223,7 @@ void TransactionViewModel::readCanApproveAnswer(const QJsonValue& answer, const 
 
 std::shared_ptr<TransInvoice> TransactionViewModel::savedDocumentOf(qint64 type, const QJsonValue& answer)
 {
-    const QJsonValue stored = answer.toObject().value(orEmpty(EnumUtil::keyDetailForTransactionType(type)));
+    const QJsonValue stored = answer.toObject().value(NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type)));
     if (!answer.isObject() || !stored.isObject())
         return nullptr;
     std::shared_ptr<TransInvoice> document = TransInvoice::initWithDictionary(stored.toObject());
