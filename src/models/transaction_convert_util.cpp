@@ -4,12 +4,12 @@
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/payment_method.h"
+#include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
-#include "session/term.h"
 #include "utils/amount_format.h"
 
 namespace {

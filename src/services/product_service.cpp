@@ -4,6 +4,7 @@
 #include "models/product.h"
 #include "models/warehouse.h"
 #include "services/helper.h"
+#include "session/role_util.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
 
@@ -20,6 +21,15 @@ QString decimal(qint64 value)
 QString textOrEmpty(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+// The body of a product create or edit with the stock, selling and buying parts that the
+// signed-in user's roles allow.
+QJsonObject productBody(const Product& product)
+{
+    return product.toRequestDictionary(RoleUtil::isEligibleProductTrackInfoCreate(),
+                                       RoleUtil::isEligibleProductSellInfoCreate(),
+                                       RoleUtil::isEligibleProductBuyInfoCreate());
 }
 
 }  // namespace
@@ -229,7 +239,7 @@ std::optional<QJsonObject> ProductService::body() const
         };
     case Case::updateProductWithProduct:
     case Case::createProductWithProduct:
-        return QJsonObject{{QStringLiteral("product"), product_ ? product_->toRequestDictionary() : Product().toRequestDictionary()}};
+        return QJsonObject{{QStringLiteral("product"), productBody(product_ ? *product_ : Product())}};
     case Case::getTaxDetailForID:
     case Case::getWarehouseDetailWithWarehouse:
     case Case::getProductDetailWithProduct:

@@ -3,9 +3,9 @@
 #include "models/account.h"
 #include "models/enum_util.h"
 #include "models/product.h"
+#include "models/term.h"
 #include "models/transaction_tag.h"
 #include "services/lookup_resource.h"
-#include "session/term.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
 

@@ -15,8 +15,8 @@
 #include "platform/notification_center.h"
 #include "services/error_util.h"
 #include "services/transaction_service.h"
+#include "session/firebase_analytics_helper.h"
 #include "utils/constants_page_size.h"
-#include "utils/firebase_analytics_helper.h"
 #include "utils/notification_names.h"
 #include "utils/nsdictionary_ext.h"
 

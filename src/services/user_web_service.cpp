@@ -2,15 +2,15 @@
 
 #include "models/user_feedback.h"
 #include "platform/bundle.h"
-#include "screens/setting/user_default_util.h"
 #include "services/company_web_service.h"
 #include "services/error_util.h"
 #include "services/helper.h"
 #include "services/login_service.h"
 #include "session/company.h"
+#include "session/firebase_analytics_helper.h"
 #include "session/user.h"
+#include "session/user_default_util.h"
 #include "utils/constants_service.h"
-#include "utils/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/json_body.h"
 
