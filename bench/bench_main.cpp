@@ -2,6 +2,8 @@
 // measured. After the run, the ratios that the speed goals are stated in are printed from the
 // figures of this same run (the medians when the run has repetitions): by real time, as the goals
 // are stated, and by the main thread's CPU time, which a busy machine disturbs less.
+#include "session/term_store.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -95,6 +97,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    TermStore::install();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -2,6 +2,7 @@
 // gives a record with defaults and never crashes.
 #include "platform/app_paths.h"
 #include "session/realm_util.h"
+#include "session/term_store.h"
 #include "models/account.h"
 #include "models/account_overview.h"
 #include "models/approval_log_object.h"
@@ -264,6 +265,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QCoreApplication app(*argc, *argv);
     static QTemporaryDir dataDir;
     platform::AppPaths::setRootOverride(dataDir.path());
+    TermStore::install();
     RealmUtil::setupRealm();
     return 0;
 }

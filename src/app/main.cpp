@@ -6,6 +6,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 #include "session/realm_util.h"
+#include "session/term_store.h"
 #include "session/user.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));
 
     ApplicationLaunch::restorePreferences(QLocale::system().uiLanguages());
+    TermStore::install();
     RealmUtil::setupRealm();
     User::resealStoredTokens();
     platform::Localization::shared().loadBundledTables();

@@ -2,10 +2,10 @@
 
 #include "models/account.h"
 #include "models/enum_util.h"
+#include "models/null_cleaner.h"
 #include "models/record_reading.h"
+#include "models/term.h"
 #include "platform/localization.h"
-#include "services/null_cleaner.h"
-#include "session/term.h"
 #include "utils/json_body.h"
 
 #include <QJsonArray>

@@ -1,11 +1,11 @@
 #include "models/enum_util.h"
 
-#include "utils/uicolor_ext.h"
+#include "models/select_type.h"
 #include "platform/localization.h"
-#include "screens/picker/select_type.h"
 #include "utils/constants_layout.h"
 #include "utils/constants_menu.h"
 #include "utils/service_codes.h"
+#include "utils/uicolor_ext.h"
 
 #include <QColor>
 

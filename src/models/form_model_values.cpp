@@ -1,11 +1,11 @@
 #include "models/form_model_values.h"
 
 #include "models/account.h"
+#include "models/term.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "platform/calendar.h"
 #include "platform/date_formatter.h"
-#include "session/term.h"
 #include "utils/amount_format.h"
 #include "utils/constants_date_format.h"
 #include "utils/nsstring_ext.h"

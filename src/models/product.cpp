@@ -1,6 +1,7 @@
 #include "models/product.h"
 
 #include "models/account.h"
+#include "models/null_cleaner.h"
 #include "models/product_bundle.h"
 #include "models/record_reading.h"
 #include "models/trans_tax.h"
@@ -8,8 +9,6 @@
 #include "models/unit.h"
 #include "models/warehouse_inventory.h"
 #include "platform/localization.h"
-#include "services/null_cleaner.h"
-#include "session/role_util.h"
 #include "utils/amount_format.h"
 #include "utils/json_body.h"
 #include "utils/nsstring_ext.h"
@@ -221,12 +220,6 @@ QString Product::formattedEditableBuyingPrice() const
 QString Product::formattedEditableSellingPrice() const
 {
     return NSStringExt::formattedWithoutCurrencyInLekoraFormatWithNumber(sellingPrice, 6, 0);
-}
-
-QJsonObject Product::toRequestDictionary() const
-{
-    return toRequestDictionary(RoleUtil::isEligibleProductTrackInfoCreate(), RoleUtil::isEligibleProductSellInfoCreate(),
-                               RoleUtil::isEligibleProductBuyInfoCreate());
 }
 
 QJsonObject Product::toRequestDictionary(bool mayTrackInfo, bool maySellInfo, bool mayBuyInfo) const

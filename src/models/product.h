@@ -108,11 +108,9 @@ public:
     QString formattedEditableBuyingPrice() const;
     QString formattedEditableSellingPrice() const;
 
-    // The body of a create or edit (the value under "product" of the request), with the stock,
-    // selling and buying parts that the signed-in user's roles allow.
-    QJsonObject toRequestDictionary() const;
-    // The same body for given role answers: may the user send the stock part, the selling part,
-    // the buying part.
+    // The body of a create or edit (the value under "product" of the request) for the role
+    // answers of the user who sends it: may the user send the stock part, the selling part, the
+    // buying part.
     QJsonObject toRequestDictionary(bool mayTrackInfo, bool maySellInfo, bool mayBuyInfo) const;
 
     // A new product with copies of its unit, accounts and taxes, new lists holding the same

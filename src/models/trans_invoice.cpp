@@ -2,14 +2,14 @@
 
 #include "models/account.h"
 #include "models/enum_util.h"
+#include "models/null_cleaner.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_item.h"
 #include "models/trans_status.h"
 #include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/warehouse.h"
-#include "services/null_cleaner.h"
-#include "session/term.h"
 #include "utils/constants_date_format.h"
 #include "utils/date_ext.h"
 

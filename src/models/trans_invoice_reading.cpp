@@ -4,7 +4,9 @@
 
 #include "models/account.h"
 #include "models/enum_util.h"
+#include "models/null_cleaner.h"
 #include "models/record_reading.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_item.h"
 #include "models/trans_status.h"
@@ -13,8 +15,6 @@
 #include "models/warehouse.h"
 #include "platform/date_formatter.h"
 #include "platform/localization.h"
-#include "services/null_cleaner.h"
-#include "session/term.h"
 #include "utils/constants_date_format.h"
 #include "utils/nsdictionary_ext.h"
 

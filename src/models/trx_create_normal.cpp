@@ -4,13 +4,13 @@
 #include "models/enum_util.h"
 #include "models/other_infor_object.h"
 #include "models/payment_method.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/warehouse.h"
-#include "session/term.h"
 
 namespace {
 

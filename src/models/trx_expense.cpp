@@ -5,10 +5,10 @@
 #include "models/enum_util.h"
 #include "models/form_model_values.h"
 #include "models/payment_method.h"
+#include "models/term.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "platform/clock.h"
-#include "session/term.h"
 
 using namespace FormModelValues;
 

@@ -3,12 +3,12 @@
 #include "models/account.h"
 #include "models/enum_util.h"
 #include "models/form_model_values.h"
+#include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "models/warehouse.h"
 #include "platform/clock.h"
-#include "session/term.h"
 
 using namespace FormModelValues;
 

@@ -4,9 +4,9 @@
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/form_model_values.h"
+#include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/warehouse.h"
-#include "session/term.h"
 #include "utils/nsdictionary_ext.h"
 
 using namespace FormModelValues;

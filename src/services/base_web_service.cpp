@@ -4,6 +4,8 @@
 #include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/helper.h"
+#include "session/helpers_session.h"
+#include "session/user.h"
 #include "session/signed_in_headers.h"
 #include "utils/constants_service.h"
 #include "utils/helpers.h"

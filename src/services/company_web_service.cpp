@@ -4,8 +4,8 @@
 #include "services/error_util.h"
 #include "services/lookup_resource.h"
 #include "session/company.h"
+#include "session/firebase_analytics_helper.h"
 #include "session/user.h"
-#include "utils/firebase_analytics_helper.h"
 #include "utils/helpers.h"
 #include "utils/nsdictionary_ext.h"
 

@@ -4,8 +4,8 @@
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/record_reading.h"
+#include "models/term.h"
 #include "services/contact_service.h"
-#include "session/term.h"
 #include "utils/nsdictionary_ext.h"
 
 namespace {

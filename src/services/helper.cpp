@@ -3,9 +3,9 @@
 #include "models/enum_util.h"
 #include "platform/bundle.h"
 #include "platform/localization.h"
+#include "session/helpers_session.h"
 #include "session/signed_in_headers.h"
 #include "session/user.h"
-#include "utils/constants_sign_on.h"
 #include "utils/language_util.h"
 
 #include <QJsonObject>
@@ -130,10 +130,7 @@ QMap<QString, QString> Helper::getHeaderEnpoint(bool signedIn)
 
 bool Helper::isDisableTour()
 {
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user)
-        return true;
-    return Constants::Whitelist::isTestAccountEmail(user->email);
+    return Helpers::isDisableTour();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,10 +6,8 @@
 #include <memory>
 #include <utility>
 
-class LKNavigationViewController;
 class TRXCreate;
 class TRXCreateNormal;
-class TransInvoice;
 enum TransactionVariantType : qint64;
 enum TransactionCreateType : qint64;
 
@@ -58,12 +56,6 @@ public:
     static QString formatToString(double amount, int maximumFractionDigits);
     // The localised name of a document kind (table "Transaction"); "" for 29 and any code outside 1 to 31.
     static QString getLocalization(qint64 transactionType);
-    // The detail screen of a document named by an opened push notification (only its ID and type
-    // need be known), as the root of a new navigation controller that the caller presents and
-    // owns: TransactionDetailController (storyboard "Transaction") for sales invoices, received
-    // payments, sales orders, expenses, purchase invoices, purchase payments, purchase orders and
-    // sales quotes; TransactionDetailViewController for every other kind.
-    static LKNavigationViewController* gotoDetailFromNoti(const std::shared_ptr<TransInvoice>& invoice);
     // The variant (invoice, order, quote) and form kind (sales, purchase, expense) of a document
     // kind; every kind without a sales or purchase form is (invoice, expense).
     static std::pair<TransactionVariantType, TransactionCreateType> getVariantType(qint64 transactionType);

@@ -1,19 +1,13 @@
-// The app-wide helpers of Helper that screens call: amount text, document-kind names, the
-// screen of a notified document, document variants, the tax and discount switches.
+// The app-wide helpers of Helper that screens call: amount text, document-kind names,
+// document variants, the tax and discount switches.
 #include "services/helper.h"
 
-#include "components/lk_navigation_view_controller.h"
-#include "components/uistoryboard_ext.h"
 #include "models/enum_util.h"
-#include "models/trans_invoice.h"
 #include "models/trx_create_normal.h"
 #include "platform/localization.h"
 #include "platform/number_formatter.h"
-#include "screens/transaction/transaction_detail_controller.h"
-#include "screens/transaction/transaction_storyboard.h"
 #include "session/company.h"
 #include "session/user.h"
-#include "view_screens/detail/transaction_detail_view_controller.h"
 
 QString Helper::formatToString(double amount, int maximumFractionDigits)
 {
@@ -36,37 +30,6 @@ QString Helper::getLocalization(qint64 transactionType)
     if (key.isEmpty())
         return QStringLiteral("");
     return platform::Localization::shared().localized(key, QStringLiteral("Transaction"));
-}
-
-LKNavigationViewController* Helper::gotoDetailFromNoti(const std::shared_ptr<TransInvoice>& invoice)
-{
-    const qint64 type = invoice ? invoice->type : 0;
-    platform::ui::ViewController* screen = nullptr;
-    switch (type) {
-    case TransactionTypeSalesInvoice:
-    case TransactionTypeReceivePayment:
-    case TransactionTypeSalesOrder:
-    case TransactionTypeExpense:
-    case TransactionTypePurchaseInvoice:
-    case TransactionTypePurchasePayment:
-    case TransactionTypePurchaseOrder:
-    case TransactionTypeSalesQuote: {
-        TransactionStoryboard::load();
-        auto* detail = UIStoryboardExt::instantiateViewController<TransactionDetailController>(
-            TransactionStoryboard::kName, QStringLiteral("TransactionDetailController"));
-        if (detail)
-            detail->setDetail(invoice);
-        screen = detail;
-        break;
-    }
-    default: {
-        auto* detail = new TransactionDetailViewController;
-        detail->setInvoice(invoice);
-        screen = detail;
-        break;
-    }
-    }
-    return new LKNavigationViewController(screen);
 }
 
 std::pair<TransactionVariantType, TransactionCreateType> Helper::getVariantType(qint64 transactionType)

@@ -4,6 +4,7 @@
 #include "models/product.h"
 #include "models/warehouse.h"
 #include "services/helper.h"
+#include "session/role_util.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
@@ -15,6 +16,15 @@ const QString kProductsPath = QStringLiteral("v1/products");
 QString decimal(qint64 value)
 {
     return QString::number(value);
+}
+
+// The body of a product create or edit with the stock, selling and buying parts that the
+// signed-in user's roles allow.
+QJsonObject productBody(const Product& product)
+{
+    return product.toRequestDictionary(RoleUtil::isEligibleProductTrackInfoCreate(),
+                                       RoleUtil::isEligibleProductSellInfoCreate(),
+                                       RoleUtil::isEligibleProductBuyInfoCreate());
 }
 
 }  // namespace
@@ -225,7 +235,7 @@ std::optional<QJsonObject> ProductService::body() const
         };
     case Case::updateProductWithProduct:
     case Case::createProductWithProduct:
-        return QJsonObject{{QStringLiteral("product"), product_ ? product_->toRequestDictionary() : Product().toRequestDictionary()}};
+        return QJsonObject{{QStringLiteral("product"), productBody(product_ ? *product_ : Product())}};
     case Case::getTaxDetailForID:
     case Case::getWarehouseDetailWithWarehouse:
     case Case::getProductDetailWithProduct:

@@ -1,7 +1,7 @@
 #include "services/tag_web_service.h"
 
+#include "models/select_type.h"
 #include "models/transaction_tag.h"
-#include "screens/picker/select_type.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
 

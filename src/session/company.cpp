@@ -1,5 +1,7 @@
 #include "session/company.h"
 
+#include "models/stored_values.h"
+#include "models/term.h"
 #include "platform/localization.h"
 #include "platform/user_defaults.h"
 #include "session/bank_detail.h"
@@ -7,8 +9,6 @@
 #include "session/currency.h"
 #include "session/record_store.h"
 #include "session/shipping_account.h"
-#include "session/stored_values.h"
-#include "session/term.h"
 #include "session/user.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/preference_keys.h"

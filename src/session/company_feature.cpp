@@ -1,8 +1,8 @@
 #include "session/company_feature.h"
 
+#include "models/stored_values.h"
 #include "session/company.h"
 #include "session/record_store.h"
-#include "session/stored_values.h"
 #include "session/user.h"
 #include "utils/nsdictionary_ext.h"
 

@@ -1,8 +1,8 @@
 #include "session/menu.h"
 
-#include "utils/language_util.h"
+#include "models/stored_values.h"
 #include "session/record_store.h"
-#include "session/stored_values.h"
+#include "utils/language_util.h"
 #include "utils/nsdictionary_ext.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "session/shipping_account.h"
 
+#include "models/stored_values.h"
 #include "session/record_store.h"
-#include "session/stored_values.h"
 #include "utils/nsdictionary_ext.h"
 
 QString ShippingAccount::primaryKey()

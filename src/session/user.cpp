@@ -1,11 +1,11 @@
 #include "session/user.h"
 
+#include "models/stored_values.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
 #include "session/company.h"
 #include "session/menu.h"
 #include "session/record_store.h"
-#include "session/stored_values.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/preference_keys.h"
 #include "utils/service_codes.h"

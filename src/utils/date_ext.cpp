@@ -2,7 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/date_formatter.h"
-#include "services/helper.h"
+#include "platform/system_time_zone.h"
+#include "utils/language_util.h"
 #include "utils/nsdate_ext.h"
 
 namespace DateExt {
@@ -48,7 +49,9 @@ QDateTime lastDateOfLastYear(const QDateTime& date) { return orStart(NSDateExt::
 
 QString formattedDate(const QDateTime& date, const QString& pattern)
 {
-    const QString locale = Helper::isEnglishLanguage() ? QStringLiteral("en_US_POSIX") : QStringLiteral("id_ID");
+    // Indonesian dates for an Indonesian interface, English ones for every other.
+    const bool indonesian = LanguageUtil::currentLanguage().contains(QLatin1String("id"));
+    const QString locale = indonesian ? QStringLiteral("id_ID") : QStringLiteral("en_US_POSIX");
     return platform::DateFormatter(pattern, locale, platform::SystemTimeZone::current()).stringFromDate(date);
 }
 

@@ -1,16 +1,10 @@
 #include "utils/helpers.h"
 
-#include "models/enum_util.h"
 #include "platform/bundle.h"
 #include "platform/system_time_zone.h"
 #include "platform/clock.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
-#include "services/helper.h"
-#include "session/company.h"
-#include "session/credential_util.h"
-#include "session/role_util.h"
-#include "session/user.h"
 
 #include <QFontMetricsF>
 #include <QTimeZone>
@@ -22,21 +16,7 @@ namespace Helpers {
 
 namespace {
 
-constexpr qint64 kOverviewPurchases = 0;
-constexpr qint64 kOverviewSales = 1;
-
-// The selected company of the signed-in user, if any.
-std::shared_ptr<Company> selectedCompany()
-{
-    const std::shared_ptr<User> user = User::defaultUser();
-    return user ? user->selectedCompany : nullptr;
-}
-
-bool companySwitch(bool Company::*flag)
-{
-    const std::shared_ptr<Company> company = selectedCompany();
-    return company ? (*company).*flag : false;
-}
+constexpr qint64 kVariantInvoice = 0;  // TransactionVariantTypeInvoice
 
 }  // namespace
 
@@ -82,52 +62,9 @@ bool isBuildProduction()
     return platform::Bundle::stringForKey(QStringLiteral("Flavour")) == QLatin1String("production");
 }
 
-void forceLogout()
-{
-    CredentialUtil::forceLogout();
-}
-
-bool isDisableTour()
-{
-    return Helper::isDisableTour();
-}
-
-bool isShowDiscount(qint64 type, qint64 variantType, bool isConvert)
-{
-    if (type == kOverviewSales && variantType == TransactionVariantTypeQuote)
-        return true;
-    if (variantType == TransactionVariantTypeInvoice && isConvert)
-        return false;
-    if (type == kOverviewSales)
-        return companySwitch(&Company::discountSale);
-    if (type == kOverviewPurchases)
-        return companySwitch(&Company::discountPurchase);
-    return true;
-}
-
-bool isShowDeposit(qint64 type, qint64 variantType)
-{
-    const bool invoice = variantType == TransactionVariantTypeInvoice;
-    if (type == kOverviewSales) {
-        if (!RoleUtil::isEligibleSaleDeposit()
-            && ((RoleUtil::isEligibleSaleOnlyInvoice() && invoice)
-                || (RoleUtil::isEligibleSaleOnlyOrderQuote() && !invoice)))
-            return false;
-        return companySwitch(&Company::depositSale);
-    }
-    if (type == kOverviewPurchases) {
-        if (!RoleUtil::isEligiblePurchaseDeposit()
-            && ((RoleUtil::isEligiblePurchaseOnlyInvoice() && invoice)
-                || (RoleUtil::isEligiblePurchaseOnlyOrderQuote() && !invoice)))
-            return false;
-        return companySwitch(&Company::depositPurchase);
-    }
-    return true;
-}
-
 bool isShowWithholding(qint64 variantType)
 {
-    return variantType == TransactionVariantTypeInvoice;
+    return variantType == kVariantInvoice;
 }
 
 double getDeviceUTCOffset()

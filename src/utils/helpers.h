@@ -11,9 +11,9 @@ class ViewController;
 }
 
 // Stateless operations that screens of every kind call: screen geometry, the build switch, the
-// device's offset from UTC, and the rules that decide whether an entry form shows its discount,
-// deposit and withholding fields. (`Helpers` is split over several headers; the number
-// operations are in amount_format.h and decimal_input.h.)
+// device's offset from UTC, and whether an entry form shows its withholding. (`Helpers` is split
+// over several headers; the number operations are in amount_format.h and decimal_input.h, the
+// ones that read the session in session/helpers_session.h.)
 namespace Helpers {
 
 // The topmost screen: the key window's root screen followed through the screens each one
@@ -33,22 +33,8 @@ double findWidthForText(const QString& text, double height, const QFont& font);
 // The build switch between the production and the staging configuration.
 bool isBuildProduction();
 
-// Forwarders to the session: the forced sign-out (CredentialUtil) and the tour switch (Helper).
-void forceLogout();
-bool isDisableTour();
-
-// Whether an entry form shows its fields. `type` is the form's overview type (0 purchases,
-// 1 sales, 2 expenses), `variantType` its TransactionVariantType (0 invoice, 1 order, 2 quote);
-// the company switches are those of the signed-in user's selected company (off when there is
-// none).
-// The transaction discount: always on sales quotes, never on an invoice converted from an
-// order, else the company's discount switch of sales or purchases; other types always.
-bool isShowDiscount(qint64 type, qint64 variantType, bool isConvert);
-// The deposit: hidden from a user without the deposit right of sales (purchases) who holds the
-// invoice-only role on an invoice or the order-and-quote role on an order or quote; else the
-// company's deposit switch of sales or purchases; other types always.
-bool isShowDeposit(qint64 type, qint64 variantType);
-// The withholding: exactly for the invoice variant.
+// Whether an entry form shows the withholding: exactly for the invoice variant
+// (`variantType` a TransactionVariantType).
 bool isShowWithholding(qint64 variantType);
 
 // The device time zone's offset from UTC in hours at the current moment (5.5 for UTC+05:30);

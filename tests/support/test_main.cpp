@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/main_queue.h"
 #include "platform/user_defaults.h"
+#include "session/term_store.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::loadBundledFonts();
     QApplication::setApplicationName(QStringLiteral("lekora-tests"));
+    TermStore::install();
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new IsolationListener);
     return RUN_ALL_TESTS();

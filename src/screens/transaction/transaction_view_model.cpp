@@ -11,7 +11,7 @@
 #include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "services/transaction_service.h"
-#include "utils/firebase_analytics_helper.h"
+#include "session/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
 

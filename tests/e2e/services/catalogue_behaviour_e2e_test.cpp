@@ -8,12 +8,13 @@
 #include "models/enum_util.h"
 #include "models/product.h"
 #include "models/product_bundle.h"
+#include "models/select_type.h"
+#include "models/term.h"
 #include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
 #include "models/warehouse_inventory.h"
-#include "screens/picker/select_type.h"
 #include "services/contact_service.h"
 #include "services/contact_web_service.h"
 #include "services/error_util.h"
@@ -22,7 +23,6 @@
 #include "services/tag_web_service.h"
 #include "services/tax_web_service.h"
 #include "services/warehouse_web_service.h"
-#include "session/term.h"
 
 #include <QImage>
 

@@ -2,18 +2,18 @@
 // build flavours.
 #include "catalogue_e2e_fixture.h"
 
+#include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/product.h"
+#include "models/select_type.h"
+#include "models/term.h"
 #include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
-#include "models/account.h"
-#include "screens/picker/select_type.h"
 #include "services/contact_service.h"
 #include "services/product_service.h"
-#include "session/term.h"
 
 #include <QImage>
 
@@ -91,7 +91,8 @@ TEST_P(CatalogueEndpointsE2E, ProductServiceCasesReachTheServiceAsDescribed)
     newProduct->sellTax = TransTax::initWithDictionary(QJsonObject{{"id", 1}});
     newProduct->unit = Unit::initWithDictionary(QJsonObject{{"id", 1}, {"name", "Pcs"}});
     newProduct->categoryArray = QList<std::shared_ptr<TransactionTag>>{};
-    const QJsonObject createBody{{"product", newProduct->toRequestDictionary()}};
+    // The demo owner may send every part of a product body.
+    const QJsonObject createBody{{"product", newProduct->toRequestDictionary(true, true, true)}};
     ASSERT_EQ(createBody["product"]["source"].toString(), "ios");
 
     auto edited = productWithID(2);
@@ -99,7 +100,7 @@ TEST_P(CatalogueEndpointsE2E, ProductServiceCasesReachTheServiceAsDescribed)
     edited->code = "TH-002";
     edited->isBuy = true;
     edited->buyingPrice = 12500;
-    const QJsonObject updateBody{{"product", edited->toRequestDictionary()}};
+    const QJsonObject updateBody{{"product", edited->toRequestDictionary(true, true, true)}};
 
     auto warehouse = Warehouse::initWithDictionary(QJsonObject{{"id", 2}});
     auto noWarehouse = std::make_shared<Warehouse>();

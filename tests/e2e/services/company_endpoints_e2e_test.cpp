@@ -3,6 +3,7 @@
 #include "signed_in_e2e_fixture.h"
 
 #include "models/payment_method.h"
+#include "models/term.h"
 #include "services/company_service.h"
 #include "services/company_web_service.h"
 #include "services/error_util.h"
@@ -11,7 +12,6 @@
 #include "session/currency.h"
 #include "session/record_store.h"
 #include "session/shipping_account.h"
-#include "session/term.h"
 
 namespace {
 

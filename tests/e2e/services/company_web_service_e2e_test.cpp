@@ -1,13 +1,13 @@
 // The company service of the older layer against the sandbox.
 #include "signed_in_e2e_fixture.h"
 
+#include "models/term.h"
 #include "platform/bundle.h"
 #include "services/company_web_service.h"
 #include "services/error_util.h"
 #include "session/bank_detail.h"
 #include "session/company.h"
 #include "session/record_store.h"
-#include "session/term.h"
 
 #include <QJsonDocument>
 

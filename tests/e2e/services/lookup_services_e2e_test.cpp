@@ -7,6 +7,7 @@
 #include "models/enum_util.h"
 #include "models/payment_method.h"
 #include "models/product.h"
+#include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
@@ -16,7 +17,6 @@
 #include "services/resource_web_service.h"
 #include "services/select_resources_service.h"
 #include "session/record_store.h"
-#include "session/term.h"
 
 #include <QJsonDocument>
 #include <QUrlQuery>

@@ -4,7 +4,7 @@
 #include "platform/localization.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
-#include "screens/setting/user_default_util.h"
+#include "session/user_default_util.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
 

@@ -1,5 +1,6 @@
 #include "models/enum_util.h"
 #include "models/payment_method.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/transaction_tag.h"
 #include "models/trx_deposit.h"
@@ -7,7 +8,6 @@
 #include "models/trx_payment.h"
 #include "models/trx_transfer.h"
 #include "models/trx_withdrawal.h"
-#include "session/term.h"
 #include "platform/localization.h"
 
 #include "form_model_support.h"

@@ -1,8 +1,8 @@
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
+#include "models/term.h"
 #include "platform/localization.h"
-#include "session/term.h"
 
 #include "support/test_support.h"
 

@@ -1,6 +1,6 @@
 #include "models/enum_util.h"
+#include "models/select_type.h"
 #include "platform/localization.h"
-#include "screens/picker/select_type.h"
 
 #include <gtest/gtest.h>
 

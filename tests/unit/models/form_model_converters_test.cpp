@@ -1,6 +1,7 @@
 #include "models/enum_util.h"
 #include "models/form_model_values.h"
 #include "models/payment_method.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction_tag.h"
@@ -13,7 +14,6 @@
 #include "models/trx_transfer.h"
 #include "models/trx_withdrawal.h"
 #include "models/warehouse.h"
-#include "session/term.h"
 
 #include "form_model_support.h"
 

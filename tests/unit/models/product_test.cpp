@@ -6,7 +6,6 @@
 #include "models/unit.h"
 #include "models/warehouse_inventory.h"
 #include "platform/localization.h"
-#include "session/user.h"
 
 #include "support/test_support.h"
 #include "support/records.h"
@@ -435,46 +434,3 @@ TEST(Product, CopyHoldsItsOwnRecordsAndSharesTheListElements)
     EXPECT_EQ(product->bundles->size(), 2);
 }
 
-namespace {
-
-class ProductRolesTest : public SessionTest {};
-
-}  // namespace
-
-TEST_F(ProductRolesTest, SignedInUserRolesChooseTheBodyParts)
-{
-    auto product = listAnswer()[0];
-    const auto keysOf = [&product] {
-        const QJsonObject body = product->toRequestDictionary();
-        return QStringList{body.contains("track_inventory") ? "track" : "",
-                           body.contains("sell_price_per_unit") ? "sell" : "",
-                           body.contains("buy_price_per_unit") ? "buy" : ""}
-            .join(QLatin1Char(' '))
-            .simplified();
-    };
-    EXPECT_EQ(keysOf(), "");  // nobody signed in
-
-    struct Case {
-        QStringList roles;
-        const char* parts;
-    };
-    const Case cases[] = {
-        {{"owner"}, "track sell buy"},
-        {{"ultimate"}, "track sell buy"},
-        {{"stockist"}, "track"},
-        {{"sales"}, "sell"},
-        {{"sales_order_quote"}, "sell"},
-        {{"sales_payment", "purchasing"}, "sell buy"},
-        {{"purchase_order_quote"}, "buy"},
-        {{"purchase_payment", "stockist"}, "track buy"},
-        {{"administrator", "accountant", "Owner"}, ""},
-        {{}, ""},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(signInAs(c.roles));
-        EXPECT_EQ(keysOf(), c.parts) << c.roles.join(',').toStdString();
-        EXPECT_EQ(product->toRequestDictionary(),
-                  product->toRequestDictionary(QString(c.parts).contains("track"), QString(c.parts).contains("sell"),
-                                               QString(c.parts).contains("buy")));
-    }
-}

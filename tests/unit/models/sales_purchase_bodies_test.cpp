@@ -1,11 +1,11 @@
 #include "models/enum_util.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction_tag.h"
 #include "models/trx_invoice_sales.h"
 #include "models/trx_purchase.h"
 #include "models/warehouse.h"
-#include "session/term.h"
 
 #include "form_model_support.h"
 

@@ -1,5 +1,6 @@
 #include "models/account.h"
 #include "models/enum_util.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
@@ -9,7 +10,7 @@
 #include "models/warehouse.h"
 #include "session/realm_util.h"
 #include "session/record_store.h"
-#include "session/term.h"
+#include "session/term_store.h"
 
 #include "document_test_support.h"
 
@@ -179,6 +180,21 @@ TEST_F(DocumentReading, CreateAnswersStoreTheTermTheyCarryAndNoOther)
     const auto rows = TransInvoice::initWithArray(list("sales_invoices"), TransactionTypeSalesInvoice);
     EXPECT_EQ(rows[0]->term->ID, 5);
     EXPECT_EQ(RecordStore::objects<Term>().size(), 1);
+}
+
+TEST_F(DocumentReading, WithoutAKeeperTheTermIsReadButNotStored)
+{
+    Term::setKeeper(nullptr);
+    const auto invoice = TransInvoice::initWithDictionary(answer("sales_invoice"));
+    const auto direct = Term::initWithDictionary(QJsonObject{{"id", 6}, {"name", "Net 7"}});
+    TermStore::install();
+
+    ASSERT_TRUE(invoice->term);
+    EXPECT_EQ(invoice->term->ID, 5);
+    EXPECT_EQ(invoice->term->name, "Net 30");
+    EXPECT_EQ(invoice->term->longetivity, 30);
+    EXPECT_FALSE(direct);
+    EXPECT_TRUE(RecordStore::objects<Term>().isEmpty());
 }
 
 TEST_F(DocumentReading, CreateAnswersOfOtherFamilies)

@@ -1,11 +1,11 @@
 #include "models/account.h"
 #include "models/enum_util.h"
+#include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_status.h"
 #include "models/trans_tax.h"
 #include "models/warehouse.h"
-#include "session/term.h"
 
 #include "document_test_support.h"
 

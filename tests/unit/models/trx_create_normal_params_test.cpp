@@ -2,13 +2,13 @@
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/payment_method.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction_tag.h"
 #include "models/trx_create_normal.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
-#include "session/term.h"
 
 #include "unit/models/draft_test_support.h"
 

@@ -1,6 +1,6 @@
+#include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trx_invoice_order.h"
-#include "session/term.h"
 
 #include "form_model_support.h"
 

@@ -1,10 +1,10 @@
 // What the company and look-up requests carry, built without sending them.
+#include "models/term.h"
 #include "services/company_service.h"
 #include "services/lookup_resource.h"
 #include "services/select_resources_service.h"
 #include "session/bank_detail.h"
 #include "session/company.h"
-#include "session/term.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "utils/helpers.h"
+#include "session/helpers_session.h"
 
 #include "platform/notification_center.h"
 #include "services/helper.h"

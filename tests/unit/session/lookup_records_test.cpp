@@ -1,9 +1,9 @@
+#include "models/term.h"
 #include "session/bank_detail.h"
 #include "session/company_feature.h"
 #include "session/currency.h"
 #include "session/record_store.h"
 #include "session/shipping_account.h"
-#include "session/term.h"
 #include "session_fixture.h"
 
 #include <QJsonArray>

@@ -1,7 +1,6 @@
-#include "session/term.h"
+#include "models/term.h"
 
-#include "session/record_store.h"
-#include "session/stored_values.h"
+#include "models/stored_values.h"
 #include "utils/nsdictionary_ext.h"
 
 namespace {
@@ -12,6 +11,12 @@ bool readTerm(const QJsonObject& dictionary, Term& term)
     term.ID = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("id"));
     return StoredValues::readText(dictionary, QStringLiteral("name"), term.name) &&
            StoredValues::readOptionalInteger(dictionary, QStringLiteral("longetivity"), term.longetivity);
+}
+
+Term::Keeper& installedKeeper()
+{
+    static Term::Keeper keeper;
+    return keeper;
 }
 
 template <class Reader>
@@ -39,7 +44,12 @@ std::shared_ptr<Term> Term::initWithDictionary(const QJsonObject& dictionary)
     Term values;
     if (!readTerm(dictionary, values))
         return nullptr;
-    return RecordStore::importObject<Term>(QJsonValue(values.ID), [&values](Term& term) { term = values; });
+    return installedKeeper() ? installedKeeper()(values) : nullptr;
+}
+
+void Term::setKeeper(Keeper keeper)
+{
+    installedKeeper() = std::move(keeper);
 }
 
 QList<std::shared_ptr<Term>> Term::initWithArray(const QJsonArray& array)

@@ -1,4 +1,4 @@
-#include "services/null_cleaner.h"
+#include "models/null_cleaner.h"
 
 #include <gtest/gtest.h>
 

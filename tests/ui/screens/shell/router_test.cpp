@@ -4,6 +4,7 @@
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
 #include "platform/ui/window.h"
+#include "screens/shell/router.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "services/helper.h"
 #include "utils/helpers.h"
@@ -27,7 +28,7 @@ std::shared_ptr<TransInvoice> notified(qint64 id, qint64 type)
     return invoice;
 }
 
-class HelperNotificationDetail : public ::testing::Test {
+class NotifiedDocumentDetail : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -48,7 +49,7 @@ protected:
     // Opens the notified document as the notification handler does: over the topmost screen.
     LKNavigationViewController* open(const std::shared_ptr<TransInvoice>& invoice)
     {
-        LKNavigationViewController* navigation = Helper::gotoDetailFromNoti(invoice);
+        LKNavigationViewController* navigation = Router::gotoDetailFromNoti(invoice);
         EXPECT_NE(navigation, nullptr);
         if (navigation)
             Helpers::getTopViewController()->presentViewController(navigation, false);
@@ -61,7 +62,7 @@ protected:
 
 }  // namespace
 
-TEST_F(HelperNotificationDetail, SalesPurchaseExpenseAndPaymentKindsOpenTheStoryboardDetail)
+TEST_F(NotifiedDocumentDetail, SalesPurchaseExpenseAndPaymentKindsOpenTheStoryboardDetail)
 {
     const qint64 kinds[] = {TransactionTypeSalesInvoice, TransactionTypeReceivePayment, TransactionTypeSalesOrder,
                             TransactionTypeExpense,      TransactionTypePurchaseInvoice, TransactionTypePurchasePayment,
@@ -84,7 +85,7 @@ TEST_F(HelperNotificationDetail, SalesPurchaseExpenseAndPaymentKindsOpenTheStory
     }
 }
 
-TEST_F(HelperNotificationDetail, EveryOtherKindOpensTheCodeMadeDetail)
+TEST_F(NotifiedDocumentDetail, EveryOtherKindOpensTheCodeMadeDetail)
 {
     for (const qint64 kind : {qint64(TransactionTypeBankDeposit), qint64(TransactionTypeSalesReturn),
                               qint64(TransactionTypeJournalEntry), qint64(TransactionTypePurchaseQuote), qint64(29),
@@ -101,7 +102,7 @@ TEST_F(HelperNotificationDetail, EveryOtherKindOpensTheCodeMadeDetail)
     }
 }
 
-TEST_F(HelperNotificationDetail, OpensOverAPresentedScreenAndShowsKindAndNumber)
+TEST_F(NotifiedDocumentDetail, OpensOverAPresentedScreenAndShowsKindAndNumber)
 {
     platform::Localization::shared().setCurrentLanguage("id");
     auto* sheet = new ViewController;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,11 +22,17 @@ public:
 
     static QString primaryKey();  // "ID"
 
-    // Stored import of a term object ("id", "name", "longetivity") in one write transaction of
-    // its own; the stored term, or nothing when the object cannot be read or stored.
+    // Stored import of a term object ("id", "name", "longetivity") through the keeper, in one
+    // write transaction of its own; the stored term, or nothing when the object cannot be read
+    // or stored (nothing either while no keeper is set).
     static std::shared_ptr<Term> initWithDictionary(const QJsonObject& dictionary);
     // Stored terms of the objects in order; elements that give nothing are left out.
     static QList<std::shared_ptr<Term>> initWithArray(const QJsonArray& array);
+
+    // Where the stored imports keep the terms they read: the local store, set by the session at
+    // start (TermStore::install()). It answers the stored term, or nothing when it cannot store.
+    using Keeper = std::function<std::shared_ptr<Term>(const Term& values)>;
+    static void setKeeper(Keeper keeper);
 
     // Unsaved terms, read the same way; an empty object gives ID 0 and no name.
     static std::shared_ptr<Term> initUnsaveWithDictionary(const QJsonObject& dictionary);

@@ -1,4 +1,4 @@
-#include "session/stored_values.h"
+#include "models/stored_values.h"
 
 #include "utils/nsdictionary_ext.h"
 

@@ -1,4 +1,4 @@
-#include "screens/setting/user_default_util.h"
+#include "session/user_default_util.h"
 
 #include "platform/user_defaults.h"
 #include "utils/preference_keys.h"

@@ -1,4 +1,4 @@
-#include "utils/firebase_analytics_helper.h"
+#include "session/firebase_analytics_helper.h"
 
 #include "platform/analytics.h"
 #include "session/company.h"
