@@ -36,3 +36,6 @@ inline constexpr int kLabelSizeDefault = 17;
 inline constexpr int kLabelSize = 18;
 inline constexpr int kLabelSizeMedium = 22;
 inline constexpr int kLabelSizeBig = 26;
+
+// Corner radius of the kit's one-colour buttons.
+inline constexpr int kButtonCornerRadius = 3;
