@@ -39,3 +39,10 @@ inline constexpr int kLabelSizeBig = 26;
 
 // Corner radius of the kit's one-colour buttons.
 inline constexpr int kButtonCornerRadius = 3;
+
+// Empty states of the screen views: picture widths, title and detail sizes, the action's height.
+inline constexpr int kEmptyImageWidth = 100;
+inline constexpr int kEmptyImageWidthBig = 200;
+inline constexpr int kEmptyTitleSize = 20;
+inline constexpr int kEmptyDetailSize = kLabelSizeDefault;
+inline constexpr int kEmptyActionHeight = 44;
