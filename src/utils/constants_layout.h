@@ -46,3 +46,10 @@ inline constexpr int kEmptyImageWidthBig = 200;
 inline constexpr int kEmptyTitleSize = 20;
 inline constexpr int kEmptyDetailSize = kLabelSizeDefault;
 inline constexpr int kEmptyActionHeight = 44;
+
+// Design-tool outlines: dash and gap lengths and the line width, in points.
+inline constexpr double kDashLength = 8;
+inline constexpr double kDashGap = 4;
+inline constexpr double kOutlineWidth = 1;
+// A scroll view has enough to scroll when this much content is left below the distance.
+inline constexpr double kScrollDistanceMargin = 40;
