@@ -21,6 +21,14 @@ void ViewController::setTitle(const QString& title)
     Q_EMIT titleChanged(title_);
 }
 
+void ViewController::setBackButtonTitle(const QString& title)
+{
+    if (backButtonTitle_ == title && backButtonTitle_.isNull() == title.isNull())
+        return;
+    backButtonTitle_ = title;
+    Q_EMIT backButtonTitleChanged();
+}
+
 void ViewController::setRightBarWidget(QWidget* widget)
 {
     if (rightBarWidget_ == widget)

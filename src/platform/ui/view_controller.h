@@ -30,6 +30,11 @@ public:
     QWidget* rightBarWidget() const { return rightBarWidget_; }
     void setRightBarWidget(QWidget* widget);
 
+    // The text of the back button that screens pushed over this one show; null: this screen's
+    // title. A blank text shows the back arrow alone.
+    QString backButtonTitle() const { return backButtonTitle_; }
+    void setBackButtonTitle(const QString& title);
+
     QString storyboardIdentifier() const { return storyboardIdentifier_; }
     void setStoryboardIdentifier(const QString& identifier) { storyboardIdentifier_ = identifier; }
 
@@ -51,6 +56,7 @@ public:
 
 Q_SIGNALS:
     void titleChanged(const QString& title);
+    void backButtonTitleChanged();
     void rightBarWidgetChanged();
 
 protected:
@@ -70,6 +76,7 @@ private:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
 
     QString title_;
+    QString backButtonTitle_;
     QString storyboardIdentifier_;
     QPointer<QWidget> rightBarWidget_;
     QPointer<NavigationController> navigationController_;
