@@ -20,6 +20,12 @@ class Window;
 class ViewController : public QWidget {
     Q_OBJECT
 public:
+    // How a presented screen covers the ones below: all of the window with the screens below put
+    // away, or over them while they stay in view (alerts, sheets with a see-through veil).
+    enum class ModalPresentationStyle { FullScreen, OverFullScreen };
+    // How it comes and goes when animated: sliding up from the bottom edge, or fading in.
+    enum class ModalTransitionStyle { CoverVertical, CrossDissolve };
+
     explicit ViewController(QWidget* parent = nullptr);
     ~ViewController() override;
 
@@ -42,8 +48,16 @@ public:
     ViewController* presentedViewController() const { return presented_; }
     ViewController* presentingViewController() const { return presenting_; }
 
+    ModalPresentationStyle modalPresentationStyle() const { return presentationStyle_; }
+    void setModalPresentationStyle(ModalPresentationStyle style) { presentationStyle_ = style; }
+    ModalTransitionStyle modalTransitionStyle() const { return transitionStyle_; }
+    void setModalTransitionStyle(ModalTransitionStyle style) { transitionStyle_ = style; }
+
+    // Presents `controller` over everything in this screen's window; `completion` runs once it is
+    // in place (after the transition when animated).
     void presentViewController(ViewController* controller, bool animated = true, std::function<void()> completion = {});
     // Dismisses the screen this one presented; when it presented none, dismisses this screen.
+    // `completion` runs once it is gone (at once when there was nothing to dismiss).
     void dismissViewController(bool animated = true, std::function<void()> completion = {});
 
     bool isViewLoaded() const { return viewLoaded_; }
@@ -82,6 +96,8 @@ private:
     QPointer<NavigationController> navigationController_;
     QPointer<ViewController> presented_;
     QPointer<ViewController> presenting_;
+    ModalPresentationStyle presentationStyle_ = ModalPresentationStyle::FullScreen;
+    ModalTransitionStyle transitionStyle_ = ModalTransitionStyle::CoverVertical;
     bool viewLoaded_ = false;
     Appearance appearance_ = Appearance::Disappeared;
     bool transitionAnimated_ = false;
