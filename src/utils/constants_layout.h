@@ -53,3 +53,6 @@ inline constexpr double kDashGap = 4;
 inline constexpr double kOutlineWidth = 1;
 // A scroll view has enough to scroll when this much content is left below the distance.
 inline constexpr double kScrollDistanceMargin = 40;
+
+// The diameter of the loading overlay's large spinner.
+inline constexpr int kSpinnerLarge = 37;
