@@ -56,3 +56,11 @@ inline constexpr double kScrollDistanceMargin = 40;
 
 // The diameter of the loading overlay's large spinner.
 inline constexpr int kSpinnerLarge = 37;
+
+// The notification banner: its height without the status-bar room, the status icon's side and the
+// coloured line along its bottom edge.
+inline constexpr int kNotificationHeight = 64;
+inline constexpr int kNotificationIconSize = 24;
+inline constexpr int kNotificationLineHeight = 3;
+// A drag shorter than this is a tap, not a swipe.
+inline constexpr int kSwipeThreshold = 10;
