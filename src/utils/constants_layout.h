@@ -64,3 +64,12 @@ inline constexpr int kNotificationIconSize = 24;
 inline constexpr int kNotificationLineHeight = 3;
 // A drag shorter than this is a tap, not a swipe.
 inline constexpr int kSwipeThreshold = 10;
+
+// The logo in the middle of the section roots' navigation bar.
+inline constexpr int kNavigationLogoWidth = 84;
+inline constexpr int kNavigationLogoHeight = 32;
+// Alerts and toasts: the alert card's width and corner radius, the toast's corner radius.
+inline constexpr int kAlertWidth = 270;
+inline constexpr int kAlertCornerRadius = 14;
+inline constexpr int kAlertMessageSize = 13;
+inline constexpr int kToastCornerRadius = 10;
