@@ -1,7 +1,94 @@
-// Benchmarks run inside a Qt application (offscreen) so that network and widget code can be measured.
+// Benchmarks run inside a Qt application (offscreen) so that network and widget code can be
+// measured. After the run, the ratios that the speed goals are stated in are printed from the
+// figures of this same run (the medians when the run has repetitions): by real time, as the goals
+// are stated, and by the main thread's CPU time, which a busy machine disturbs less.
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ratio {
+    const char* label;
+    const char* subject;
+    const char* reference;
+    bool throughput;  // compares requests per second (reference time / subject time), else time
+    const char* goal;
+};
+
+const Ratio kRatios[] = {
+    {"reading 100 documents / decoding their JSON", "BM_ReadHundredDocumentList", "BM_DecodeHundredDocumentListJson",
+     false, "goal <= 1.3x"},
+    {"NetworkService decoding / bare loop decoding", "BM_NetworkServiceJsonPages",
+     "BM_BareNetworkAccessManagerJsonPages", true, "goal >= 0.9x"},
+    {"NetworkService reading documents / bare loop decoding", "BM_NetworkServiceDocumentPages",
+     "BM_BareNetworkAccessManagerJsonPages", true, "reported"},
+    {"bare loop decoding / bare loop reading nothing", "BM_BareNetworkAccessManagerJsonPages",
+     "BM_BareNetworkAccessManagerPages", true, "reported"},
+};
+
+// The console report, keeping each benchmark's time per iteration on the side.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations == 0)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            const Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+            if (run.aggregate_name == "median")
+                medians_[name] = times;
+            else if (run.aggregate_name.empty())
+                singles_[name] = times;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        bool header = false;
+        for (const Ratio& ratio : kRatios) {
+            const Times subject = timesOf(ratio.subject);
+            const Times reference = timesOf(ratio.reference);
+            if (subject.real <= 0 || reference.real <= 0 || subject.cpu <= 0 || reference.cpu <= 0)
+                continue;
+            if (!header) {
+                std::printf("\nRatios of this run (real time; CPU time):\n");
+                header = true;
+            }
+            const auto of = [&](double s, double r) { return ratio.throughput ? r / s : s / r; };
+            std::printf("  %-56s %6.2fx; %5.2fx  (%s)\n", ratio.label, of(subject.real, reference.real),
+                        of(subject.cpu, reference.cpu), ratio.goal);
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    struct Times {
+        double real = 0;
+        double cpu = 0;
+    };
+
+    Times timesOf(const std::string& name) const
+    {
+        if (const auto it = medians_.find(name); it != medians_.end())
+            return it->second;
+        const auto it = singles_.find(name);
+        return it == singles_.end() ? Times() : it->second;
+    }
+
+    std::map<std::string, Times> medians_;
+    std::map<std::string, Times> singles_;  // the last repetition's, without aggregates
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,7 +98,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,9 @@
-// 200 sequential GETs of a 10-document page of the stand-in service: through NetworkService,
-// each answer read into documents, and the same loop with a bare QNetworkAccessManager.
+// 200 sequential GETs of a 10-document page of the stand-in service, compared like with like:
+// - the bare QNetworkAccessManager loop that reads nothing (the network alone);
+// - the bare loop that decodes each answer's JSON, against NetworkService, which decodes it too;
+// - NetworkService with each answer read into documents (the reading's own cost is measured
+//   in document_reading_bench.cpp).
+// bench_main.cpp prints the ratios at the end of the run.
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/bundle.h"
@@ -9,6 +13,9 @@
 #include "services/transaction_service.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -72,40 +79,9 @@ void waitFor(const bool& done)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-}  // namespace
-
-static void BM_NetworkServiceDocumentPages(benchmark::State& state)
-{
-    if (!BenchSandbox::instance().ready()) {
-        state.SkipWithError("the stand-in service did not start");
-        return;
-    }
-    const QString answerKey = EnumUtil::pathForTransactionType(TransactionTypeSalesInvoice);
-    qsizetype documents = 0;
-    bool failed = false;
-    for (auto _ : state) {
-        for (int i = 0; i < kRequests; ++i) {
-            bool done = false;
-            NetworkService::shared().get(
-                pageOfInvoices(),
-                [&](const QJsonValue& answer) {
-                    documents = TransInvoice::initWithArray(answer.toObject().value(answerKey), TransactionTypeSalesInvoice).size();
-                    done = true;
-                },
-                [&](const platform::Error&) {
-                    failed = true;
-                    done = true;
-                });
-            waitFor(done);
-        }
-    }
-    if (failed || documents != 10)
-        state.SkipWithError("the page did not arrive with 10 documents");
-    state.counters["requests_per_second"] = benchmark::Counter(double(kRequests), benchmark::Counter::kIsIterationInvariantRate);
-}
-BENCHMARK(BM_NetworkServiceDocumentPages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-static void BM_BareNetworkAccessManagerPages(benchmark::State& state)
+// The bare loop: the same request (address, query, headers) straight through a manager;
+// `decode` says whether each answer's JSON is decoded.
+void runBarePages(benchmark::State& state, bool decode)
 {
     if (!BenchSandbox::instance().ready()) {
         state.SkipWithError("the stand-in service did not start");
@@ -120,20 +96,84 @@ static void BM_BareNetworkAccessManagerPages(benchmark::State& state)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     QNetworkAccessManager manager;
     qsizetype bytes = 0;
+    qsizetype keys = 0;
     for (auto _ : state) {
         for (int i = 0; i < kRequests; ++i) {
             bool done = false;
             QNetworkReply* reply = manager.get(request);
             QObject::connect(reply, &QNetworkReply::finished, reply, [&] {
-                bytes = reply->readAll().size();
+                const QByteArray body = reply->readAll();
+                bytes = body.size();
+                if (decode) {
+                    const QJsonValue answer = QJsonDocument::fromJson(body).object();
+                    keys = answer.toObject().size();
+                }
                 reply->deleteLater();
                 done = true;
             });
             waitFor(done);
         }
     }
-    if (bytes == 0)
+    if (bytes == 0 || (decode && keys == 0))
         state.SkipWithError("no answer");
     state.counters["requests_per_second"] = benchmark::Counter(double(kRequests), benchmark::Counter::kIsIterationInvariantRate);
 }
+
+// NetworkService's GET; `readDocuments` says whether each answer is read into documents.
+void runNetworkServicePages(benchmark::State& state, bool readDocuments)
+{
+    if (!BenchSandbox::instance().ready()) {
+        state.SkipWithError("the stand-in service did not start");
+        return;
+    }
+    const QString answerKey = EnumUtil::pathForTransactionType(TransactionTypeSalesInvoice);
+    qsizetype rows = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        for (int i = 0; i < kRequests; ++i) {
+            bool done = false;
+            NetworkService::shared().get(
+                pageOfInvoices(),
+                [&](const QJsonValue& answer) {
+                    const QJsonValue list = answer.toObject().value(answerKey);
+                    rows = readDocuments ? TransInvoice::initWithArray(list, TransactionTypeSalesInvoice).size()
+                                         : list.toArray().size();
+                    done = true;
+                },
+                [&](const platform::Error&) {
+                    failed = true;
+                    done = true;
+                });
+            waitFor(done);
+        }
+    }
+    if (failed || rows != 10)
+        state.SkipWithError("the page did not arrive with 10 documents");
+    state.counters["requests_per_second"] = benchmark::Counter(double(kRequests), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+}  // namespace
+
+static void BM_BareNetworkAccessManagerPages(benchmark::State& state)
+{
+    runBarePages(state, false);
+}
 BENCHMARK(BM_BareNetworkAccessManagerPages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+static void BM_BareNetworkAccessManagerJsonPages(benchmark::State& state)
+{
+    runBarePages(state, true);
+}
+BENCHMARK(BM_BareNetworkAccessManagerJsonPages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+static void BM_NetworkServiceJsonPages(benchmark::State& state)
+{
+    runNetworkServicePages(state, false);
+}
+BENCHMARK(BM_NetworkServiceJsonPages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+static void BM_NetworkServiceDocumentPages(benchmark::State& state)
+{
+    runNetworkServicePages(state, true);
+}
+BENCHMARK(BM_NetworkServiceDocumentPages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();

@@ -6,8 +6,8 @@ QJsonArray DemoStore::all(const QString& collection) const
 {
     std::lock_guard lock(mutex_);
     QJsonArray items;
-    const auto it = collections_.find(collection);
-    if (it != collections_.end()) {
+    const auto it = contents_.collections.find(collection);
+    if (it != contents_.collections.end()) {
         for (const auto& [id, object] : it->second)
             items.append(object);
     }
@@ -17,8 +17,8 @@ QJsonArray DemoStore::all(const QString& collection) const
 std::optional<QJsonObject> DemoStore::find(const QString& collection, qint64 id) const
 {
     std::lock_guard lock(mutex_);
-    const auto it = collections_.find(collection);
-    if (it == collections_.end())
+    const auto it = contents_.collections.find(collection);
+    if (it == contents_.collections.end())
         return std::nullopt;
     const auto found = it->second.find(id);
     if (found == it->second.end())
@@ -31,19 +31,19 @@ QJsonObject DemoStore::insert(const QString& collection, QJsonObject object)
     std::lock_guard lock(mutex_);
     qint64 id = object.value("id").toInteger(0);
     if (id <= 0) {
-        id = ++nextId_;
+        id = ++contents_.nextId;
         object.insert("id", id);
     }
-    nextId_ = std::max(nextId_, id);
-    collections_[collection][id] = object;
+    contents_.nextId = std::max(contents_.nextId, id);
+    contents_.collections[collection][id] = object;
     return object;
 }
 
 std::optional<QJsonObject> DemoStore::update(const QString& collection, qint64 id, const QJsonObject& changes)
 {
     std::lock_guard lock(mutex_);
-    auto it = collections_.find(collection);
-    if (it == collections_.end())
+    auto it = contents_.collections.find(collection);
+    if (it == contents_.collections.end())
         return std::nullopt;
     auto found = it->second.find(id);
     if (found == it->second.end())
@@ -58,8 +58,29 @@ std::optional<QJsonObject> DemoStore::update(const QString& collection, qint64 i
 bool DemoStore::remove(const QString& collection, qint64 id)
 {
     std::lock_guard lock(mutex_);
-    auto it = collections_.find(collection);
-    return it != collections_.end() && it->second.erase(id) > 0;
+    auto it = contents_.collections.find(collection);
+    return it != contents_.collections.end() && it->second.erase(id) > 0;
+}
+
+qint64 DemoStore::takeNumber(const QString& counter, qint64 first, qint64 step)
+{
+    std::lock_guard lock(mutex_);
+    const auto it = contents_.counters.try_emplace(counter, first).first;
+    const qint64 number = it->second;
+    it->second += step;
+    return number;
+}
+
+void DemoStore::keepAsSeed()
+{
+    std::lock_guard lock(mutex_);
+    seed_ = contents_;
+}
+
+void DemoStore::resetToSeed()
+{
+    std::lock_guard lock(mutex_);
+    contents_ = seed_;
 }
 
 QJsonObject DemoStore::page(const QJsonArray& items, int page, int perPage, const QString& itemsKey)

@@ -22,11 +22,25 @@ public:
     std::optional<QJsonObject> update(const QString& collection, qint64 id, const QJsonObject& changes);
     bool remove(const QString& collection, qint64 id);
 
+    // The next number of a named counter kept with the data (the first call answers `first`,
+    // each later one `step` more), so that a reset hands out the same numbers again.
+    qint64 takeNumber(const QString& counter, qint64 first, qint64 step);
+
+    // Keeps the present contents as the seed; `resetToSeed` puts them back.
+    void keepAsSeed();
+    void resetToSeed();
+
     // One page of `items` (pages count from 1): {"<itemsKey>": [...], "total_pages": n, "current_page": p, "total_count": c}.
     static QJsonObject page(const QJsonArray& items, int page, int perPage, const QString& itemsKey);
 
 private:
+    struct Contents {
+        std::map<QString, std::map<qint64, QJsonObject>> collections;
+        std::map<QString, qint64> counters;
+        qint64 nextId = 1000;
+    };
+
     mutable std::mutex mutex_;
-    std::map<QString, std::map<qint64, QJsonObject>> collections_;
-    qint64 nextId_ = 1000;
+    Contents contents_;
+    Contents seed_;
 };

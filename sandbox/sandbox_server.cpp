@@ -3,7 +3,10 @@
 #include <QJsonDocument>
 #include <QString>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <regex>
 #include <thread>
 
@@ -24,6 +27,9 @@ bool isSandboxPath(const std::string& path)
 {
     return path.rfind("/__sandbox", 0) == 0;
 }
+
+// The reset count when the request this worker thread is serving arrived.
+thread_local quint64 arrivedInGeneration = 0;
 
 }  // namespace
 
@@ -77,6 +83,7 @@ void SandboxServer::installInfrastructure()
     // client's delayed acknowledgement (tens of milliseconds per request on loopback).
     server_.set_tcp_nodelay(true);
     server_.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        arrivedInGeneration = generation_;
         if (isSandboxPath(req.path))
             return httplib::Server::HandlerResponse::Unhandled;
         return applyFault(req, res);
@@ -104,6 +111,11 @@ void SandboxServer::installInfrastructure()
         fault.body = o.value("body").toString().toStdString();
         if (o.contains("content_type"))
             fault.contentType = o.value("content_type").toString().toStdString();
+        const QJsonObject headers = o.value("headers").toObject();
+        for (auto it = headers.begin(); it != headers.end(); ++it)
+            fault.headers.emplace_back(it.key().toStdString(), it.value().toString().toStdString());
+        fault.padBytes = o.value("pad_bytes").toInteger();
+        fault.chunked = o.value("chunked").toBool();
         fault.delayMs = o.value("delay_ms").toInt();
         fault.drop = o.value("drop").toBool();
         const int count = std::max(1, o.value("count").toInt(1));
@@ -115,6 +127,24 @@ void SandboxServer::installInfrastructure()
     server_.Delete("/__sandbox/fault", [this](const httplib::Request&, httplib::Response& res) {
         std::lock_guard lock(mutex_);
         faults_.clear();
+        sendJson(res, QJsonObject{{"ok", true}});
+    });
+
+    // The listener that stands for another origin (see ElsewhereListener).
+    server_.Get("/__sandbox/elsewhere", [this](const httplib::Request&, httplib::Response& res) {
+        sendJson(res, QJsonObject{{"url", QString::fromStdString(elsewhere_.url())}});
+    });
+
+    // Back to the state of a fresh start: the demo store as seeded, no request logged, no fault
+    // pending. A request still being served (say, one held by a delay) is not logged afterwards.
+    server_.Post("/__sandbox/reset", [this](const httplib::Request&, httplib::Response& res) {
+        store_.resetToSeed();
+        {
+            std::lock_guard lock(mutex_);
+            ++generation_;
+            log_ = QJsonArray();
+            faults_.clear();
+        }
         sendJson(res, QJsonObject{{"ok", true}});
     });
 
@@ -165,8 +195,14 @@ void SandboxServer::logRequest(const httplib::Request& req)
         }
         entry.insert("parts", parts);
     }
+    appendLog(entry);
+}
+
+void SandboxServer::appendLog(const QJsonObject& entry, bool sinceLastReset)
+{
     std::lock_guard lock(mutex_);
-    log_.append(entry);
+    if (!sinceLastReset || arrivedInGeneration == generation_)
+        log_.append(entry);
 }
 
 httplib::Server::HandlerResponse SandboxServer::applyFault(const httplib::Request&, httplib::Response& res)
@@ -193,7 +229,22 @@ httplib::Server::HandlerResponse SandboxServer::applyFault(const httplib::Reques
     }
     if (fault.status > 0) {
         res.status = fault.status;
-        res.set_content(fault.body, fault.contentType.c_str());
+        for (const auto& [name, value] : fault.headers)
+            res.set_header(name.c_str(), value);
+        auto body = std::make_shared<std::string>(fault.body);
+        body->append(size_t(std::max<qint64>(0, fault.padBytes)), ' ');
+        if (fault.chunked) {
+            res.set_chunked_content_provider(fault.contentType, [body](size_t offset, httplib::DataSink& sink) {
+                const size_t n = std::min<size_t>(64 * 1024, body->size() - offset);
+                if (n > 0 && !sink.write(body->data() + offset, n))
+                    return false;
+                if (offset + n >= body->size())
+                    sink.done();
+                return true;
+            });
+        } else {
+            res.set_content(*body, fault.contentType.c_str());
+        }
         return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
@@ -209,6 +260,7 @@ void SandboxServer::sleepInterruptibly(int ms) const
 int SandboxServer::bindToAnyPort()
 {
     port_ = server_.bind_to_any_port("127.0.0.1");
+    startElsewhere();
     return port_;
 }
 
@@ -217,16 +269,28 @@ bool SandboxServer::bindToPort(int port)
     if (!server_.bind_to_port("127.0.0.1", port))
         return false;
     port_ = port;
+    startElsewhere();
     return true;
+}
+
+void SandboxServer::startElsewhere()
+{
+    // The same port on 127.0.0.2 when it is free: another origin all the same.
+    if (port_ > 0 && !elsewhere_.start(port_))
+        std::fprintf(stderr, "lekora-sandbox: no listener on 127.0.0.2\n");
 }
 
 bool SandboxServer::listen()
 {
+    // What the areas stored while registering is the seed that a reset goes back to.
+    store_.keepAsSeed();
     return server_.listen_after_bind();
 }
 
 void SandboxServer::stop()
 {
     stopping_ = true;
+    // The other listener first: once listen() returns the server may go at once.
+    elsewhere_.stop();
     server_.stop();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demo_store.h"
+#include "elsewhere_listener.h"
 
 #include <httplib.h>
 
@@ -13,10 +14,14 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The stand-in service: a real HTTP server on loopback that answers the client's endpoints
 // under the configured base path (with or without the "jwt/" prefix), logs every request it
-// receives and can be told to fail the next one.
+// receives and can be told to fail the next one. Tests drive it through "/__sandbox/...":
+// "requests" (GET the log, DELETE to clear it), "fault" (POST the next answer's failure, DELETE
+// the pending ones) and "reset" (POST: the seeded demo store, an empty log, no pending fault).
 class SandboxServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -30,6 +35,7 @@ public:
 
     int bindToAnyPort();
     bool bindToPort(int port);
+    // Serves until stopped; what the store holds now is the seed that a reset goes back to.
     bool listen();
     void stop();
 
@@ -45,12 +51,17 @@ private:
         int status = 0;
         std::string body;
         std::string contentType = "application/json";
+        std::vector<std::pair<std::string, std::string>> headers;
+        qint64 padBytes = 0;   // spaces after the body
+        bool chunked = false;  // sent without a Content-Length
         int delayMs = 0;
         bool drop = false;
     };
 
     void installInfrastructure();
+    void startElsewhere();
     void logRequest(const httplib::Request& req);
+    void appendLog(const QJsonObject& entry, bool sinceLastReset = true);
     httplib::Server::HandlerResponse applyFault(const httplib::Request& req, httplib::Response& res);
     void sleepInterruptibly(int ms) const;
 
@@ -63,6 +74,9 @@ private:
     std::mutex mutex_;
     QJsonArray log_;
     std::deque<Fault> faults_;
+    // The other origin has no reset generation of its own: what reaches it is always logged.
+    ElsewhereListener elsewhere_{[this](const QJsonObject& entry) { appendLog(entry, false); }};
+    std::atomic<quint64> generation_{0};  // resets so far
 };
 
 // Registers the service's endpoints on the server; each area adds its own function.

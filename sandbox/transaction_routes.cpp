@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <optional>
 
@@ -328,8 +327,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
 {
     const qint64 type = kind.code;
     QJsonObject document = existing ? *existing : QJsonObject();
-    static std::atomic<qint64> nextLineID{900000};
-    qint64 lineID = nextLineID.fetch_add(100);
+    qint64 lineID = store.takeNumber("document_lines", 900000, 100);
 
     const qint64 personID = body["person_id"].toInteger();
     const QJsonObject person = personJson(store, personID);

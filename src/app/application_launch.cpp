@@ -10,18 +10,24 @@ namespace ApplicationLaunch {
 
 namespace {
 
-// An older release kept the PIN in plain under the same key: seal it once, when nothing
-// readable is sealed there yet.
-void migratePlainPin()
+// Moves a value that an older release kept in plain under `key` into the secure store, under the
+// same key (which takes the plain text out of the file), when nothing readable is sealed there yet.
+// A text in a sealed form that does not open (sealed under another secret or install key) is no
+// plain value: it stays as it is and reads as nothing. Older releases sealed some keys already
+// (`olderReleasesSealedIt`); for the others every unmarked text is plain.
+void movePlainValue(const QString& key, bool olderReleasesSealedIt)
 {
-    auto& defaults = platform::UserDefaults::standard();
+    using Form = platform::SecureStore::Form;
     auto& secure = platform::SecureStore::standard();
-    const QVariant stored = defaults.objectForKey(kUserPrefKeyPin);
-    if (stored.typeId() != QMetaType::QString || secure.stringForKey(kUserPrefKeyPin).has_value())
+    const QVariant stored = platform::UserDefaults::standard().objectForKey(key);
+    if (stored.typeId() != QMetaType::QString || secure.stringForKey(key).has_value())
         return;
     const QString plain = stored.toString();
+    const Form form = platform::SecureStore::formOf(plain);
+    if (form == Form::Current || (olderReleasesSealedIt && form == Form::Older))
+        return;
     if (!plain.isEmpty())
-        secure.setString(plain, kUserPrefKeyPin);
+        secure.setString(plain, key);
 }
 
 void applyLanguage(const QStringList& preferredLanguages)
@@ -56,8 +62,11 @@ QString launchLanguage(const QStringList& preferredLanguages)
 
 void restorePreferences(const QStringList& preferredLanguages)
 {
-    platform::SecureStore::standard().setSecret(kUserDefaultSecretKey());
-    migratePlainPin();
+    auto& secure = platform::SecureStore::standard();
+    secure.setSecret(kUserDefaultSecretKey());
+    secure.resealString(kUserPrefKeyPin);
+    movePlainValue(kUserPrefKeyPin, true);
+    movePlainValue(kCheckSum, false);
     applyLanguage(preferredLanguages);
     writePushDefaults();
 }

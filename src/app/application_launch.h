@@ -3,8 +3,9 @@
 #include <QStringList>
 
 // What the start of the process restores from the stored preferences, in this order: the secure
-// store's secret, a PIN that an older release kept in plain, the interface language, and the
-// push-notification defaults.
+// store's secret, the PIN sealed by an older release under its older key (sealed again under the
+// current one), the PIN and the request checksum that older releases kept in plain (moved into the
+// secure store), the interface language, and the push-notification defaults.
 namespace ApplicationLaunch {
 
 // `preferredLanguages` are the device's preferred languages, first the most preferred ("id-ID").

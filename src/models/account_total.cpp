@@ -3,6 +3,7 @@
 #include "models/record_reading.h"
 #include "platform/date_formatter.h"
 #include "utils/constants_date_format.h"
+#include "utils/nsstring_ext.h"
 
 #include <QJsonArray>
 
@@ -24,8 +25,7 @@ QString textOfElement(const QJsonValue& value)
 {
     if (value.isUndefined() || value.isNull())
         return QString();
-    const QString text = NSDictionaryExt::textReading(value);
-    return text.isNull() ? QStringLiteral("") : text;
+    return NSStringExt::nullToEmptyWithString(NSDictionaryExt::textReading(value));
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include "models/approval_log_result.h"
 #include "models/user_approval.h"
 
+#include "models/record_reading.h"
 #include "utils/nsdictionary_ext.h"
 
 #include <QJsonArray>
 
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -16,17 +16,6 @@ QString textOrEmpty(const QJsonObject& dictionary, const QString& key)
 {
     const QJsonValue value = dictionary.value(key);
     return value.isString() ? value.toString() : QStringLiteral("");
-}
-
-// An integer number (no fraction, within 64 bits); none for any other value.
-std::optional<qint64> integerOf(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > 9.2e18)
-        return std::nullopt;
-    return value.toInteger(qint64(number));
 }
 
 QJsonArray listOf(const QJsonObject& dictionary, const QString& key)
@@ -60,14 +49,14 @@ QList<std::shared_ptr<UserApproval>> UserApproval::initWithArray(const QJsonValu
 std::shared_ptr<ApprovalLogObject> ApprovalLogObject::initWithDictionary(const QJsonObject& dictionary)
 {
     auto stage = std::make_shared<ApprovalLogObject>();
-    stage->step = integerOf(dictionary.value(QStringLiteral("step"))).value_or(0);
+    stage->step = RecordReading::wholeNumber(dictionary.value(QStringLiteral("step"))).value_or(0);
     stage->ruleOperator = textOrEmpty(dictionary, QStringLiteral("operator"));
     stage->approvedBy = UserApproval::initWithArray(listOf(dictionary, QStringLiteral("approved_by")));
 
     QList<qint64> ids;
     bool allIntegers = true;
     for (const QJsonValue& element : listOf(dictionary, QStringLiteral("current_approver_ids"))) {
-        const std::optional<qint64> id = integerOf(element);
+        const std::optional<qint64> id = RecordReading::wholeNumber(element);
         if (!id) {
             allIntegers = false;
             break;
@@ -113,6 +102,6 @@ std::shared_ptr<ApprovalLogResult> ApprovalLogResult::initWithDictionary(const Q
 {
     auto log = std::make_shared<ApprovalLogResult>();
     log->approvalLogs = ApprovalLogObject::initWithArray(listOf(dictionary, QStringLiteral("approval_logs")));
-    log->currentStep = integerOf(dictionary.value(QStringLiteral("current_step"))).value_or(-1);
+    log->currentStep = RecordReading::wholeNumber(dictionary.value(QStringLiteral("current_step"))).value_or(-1);
     return log;
 }

@@ -2,6 +2,7 @@
 
 #include "models/enum_util.h"
 #include "models/report.h"
+#include "platform/clock.h"
 #include "utils/nsdate_ext.h"
 
 #include <utility>
@@ -27,7 +28,7 @@ QString DashboardFilter::getType() const
 
 QJsonObject DashboardFilter::getParam() const
 {
-    return getParam(QDateTime::currentDateTime());
+    return getParam(platform::Clock::now());
 }
 
 QJsonObject DashboardFilter::getParam(const QDateTime& now) const

@@ -8,6 +8,7 @@
 #include "session/term.h"
 #include "utils/amount_format.h"
 #include "utils/constants_date_format.h"
+#include "utils/nsstring_ext.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ QJsonValue serviceDateOrNull(const QDateTime& date)
 
 QString textOrEmpty(const QString& text)
 {
-    return text.isNull() ? QStringLiteral("") : text;
+    return NSStringExt::nullToEmptyWithString(text);
 }
 
 QString currencyText(double amount)

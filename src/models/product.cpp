@@ -12,6 +12,7 @@
 #include "session/role_util.h"
 #include "utils/amount_format.h"
 #include "utils/json_body.h"
+#include "utils/nsstring_ext.h"
 
 #include <QJsonArray>
 
@@ -96,7 +97,7 @@ void Product::readFields(const QJsonObject& dictionary, bool isDetail)
     quantityStr = isDetail ? QStringLiteral("") : RecordReading::textForKey(dictionary, QStringLiteral("quantity_string"));
     if (quantityStr.isEmpty() && NSDictionaryExt::hasKey(dictionary, QStringLiteral("quantity"))) {
         const QString sent = NSDictionaryExt::textReading(dictionary.value(QStringLiteral("quantity")));
-        quantityStr = sent.isNull() ? QStringLiteral("") : sent;
+        quantityStr = NSStringExt::nullToEmptyWithString(sent);
     }
     quantity = NSDictionaryExt::doubleValueForKey(dictionary, QStringLiteral("quantity"));
     unit = unitOf(dictionary);

@@ -7,6 +7,10 @@
 #include <QUrl>
 
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
+
+#include <cmath>
+#include <optional>
 
 // Small readings shared by the record readers of this folder, on top of NSDictionaryExt.
 namespace RecordReading {
@@ -16,7 +20,7 @@ namespace RecordReading {
 inline QString textForKey(const QJsonObject& dictionary, const QString& key)
 {
     const QString text = NSDictionaryExt::textReading(NSDictionaryExt::stringValueForKey(dictionary, key));
-    return text.isNull() ? QStringLiteral("") : text;
+    return NSStringExt::nullToEmptyWithString(text);
 }
 
 // The text under the key as sent: absent (a null QString) when the key is missing or null; a
@@ -25,8 +29,7 @@ inline QString textAsSent(const QJsonObject& dictionary, const QString& key)
 {
     if (!NSDictionaryExt::hasKey(dictionary, key))
         return QString();
-    const QString text = NSDictionaryExt::textReading(dictionary.value(key));
-    return text.isNull() ? QStringLiteral("") : text;
+    return NSStringExt::nullToEmptyWithString(NSDictionaryExt::textReading(dictionary.value(key)));
 }
 
 // The value under the key as sent: undefined (absent) when the key is missing or null.
@@ -54,6 +57,22 @@ inline QJsonValue identifierAsSent(const QJsonObject& dictionary, const QString&
     if (NSDictionaryExt::hasKey(dictionary, key))
         return NSDictionaryExt::numberValueForKey(dictionary, key);
     return dictionary.contains(key) ? QJsonValue(QJsonValue::Null) : QJsonValue(QJsonValue::Undefined);
+}
+
+// A JSON number that is a whole number within the 64-bit range (exact for integers beyond 2^53);
+// none for a fraction, a number out of that range and any other kind of value.
+inline std::optional<qint64> wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    if (value.toVariant().typeId() == QMetaType::LongLong)
+        return value.toInteger();
+    const double number = value.toDouble();
+    // 2^63 itself is out of range; -2^63 is the smallest 64-bit integer.
+    if (!std::isfinite(number) || std::trunc(number) != number || number >= 9223372036854775808.0 ||
+        number < -9223372036854775808.0)
+        return std::nullopt;
+    return qint64(number);
 }
 
 // Element 0 of a list; undefined when the value is not a list or the list is empty.

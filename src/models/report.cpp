@@ -8,6 +8,7 @@
 #include "models/report_filter.h"
 #include "models/sale_customer_report.h"
 #include "platform/calendar.h"
+#include "platform/clock.h"
 #include "platform/date_formatter.h"
 #include "platform/localization.h"
 #include "utils/constants_date_format.h"
@@ -313,7 +314,7 @@ QString Report::serviceDateText(const QDateTime& date)
 
 QJsonObject Report::toParam(std::optional<qint64> reportExportType) const
 {
-    return toParam(reportExportType, QDateTime::currentDateTime());
+    return toParam(reportExportType, platform::Clock::now());
 }
 
 QJsonObject Report::toParam(std::optional<qint64> reportExportType, const QDateTime& now) const

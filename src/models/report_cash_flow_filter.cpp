@@ -2,8 +2,9 @@
 
 #include "models/enum_util.h"
 #include "models/report_cash_flow_layout.h"
+#include "platform/clock.h"
 
-ReportCashFlowFilter::ReportCashFlowFilter() : ReportCashFlowFilter(QDateTime::currentDateTime())
+ReportCashFlowFilter::ReportCashFlowFilter() : ReportCashFlowFilter(platform::Clock::now())
 {
 }
 
@@ -16,7 +17,7 @@ ReportCashFlowFilter::ReportCashFlowFilter(const QDateTime& now) : ReportFilter(
 
 void ReportCashFlowFilter::resetFilter()
 {
-    resetFilter(QDateTime::currentDateTime());
+    resetFilter(platform::Clock::now());
 }
 
 void ReportCashFlowFilter::resetFilter(const QDateTime& now)

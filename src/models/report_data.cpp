@@ -2,6 +2,7 @@
 
 #include "models/account.h"
 #include "models/record_reading.h"
+#include "utils/nsstring_ext.h"
 
 std::shared_ptr<ReportData> ReportData::initWithDictionary(const QJsonObject& dictionary)
 {
@@ -9,10 +10,8 @@ std::shared_ptr<ReportData> ReportData::initWithDictionary(const QJsonObject& di
     data->type = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("type"));
     const QJsonValue balance =
         RecordReading::firstElement(NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("balance")));
-    if (!balance.isUndefined() && !balance.isNull()) {
-        const QString text = NSDictionaryExt::textReading(balance);
-        data->balanceStr = text.isNull() ? QStringLiteral("") : text;
-    }
+    if (!balance.isUndefined() && !balance.isNull())
+        data->balanceStr = NSStringExt::nullToEmptyWithString(NSDictionaryExt::textReading(balance));
     data->dataList = initWithArray(NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("data")));
     data->group = RecordReading::textForKey(dictionary, QStringLiteral("group"));
     data->label = RecordReading::textForKey(dictionary, QStringLiteral("label"));

@@ -2,7 +2,9 @@
 
 #include "models/contact.h"
 #include "models/transaction_tag.h"
+#include "platform/clock.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QStringList>
 
@@ -25,7 +27,7 @@ void ReportFilter::resetFilter()
 
 bool ReportFilter::isDefaultFilter() const
 {
-    return isDefaultFilter(QDateTime::currentDateTime());
+    return isDefaultFilter(platform::Clock::now());
 }
 
 bool ReportFilter::isDefaultFilter(const QDateTime&) const
@@ -43,8 +45,7 @@ QString ReportFilter::tagIDs() const
     QStringList ids;
     ids.reserve(tags.size());
     for (const auto& tag : tags) {
-        const QString text = tag ? NSDictionaryExt::textReading(tag->ID) : QString();
-        ids.append(text.isNull() ? QStringLiteral("") : text);
+        ids.append(NSStringExt::nullToEmptyWithString(tag ? NSDictionaryExt::textReading(tag->ID) : QString()));
     }
     return ids.join(QLatin1Char(','));
 }

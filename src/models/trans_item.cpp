@@ -7,6 +7,7 @@
 #include "models/unit.h"
 #include "utils/amount_format.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QJsonArray>
 
@@ -68,18 +69,13 @@ QJsonValue taxIDOrNull(const std::shared_ptr<TransTax>& tax)
     return tax && tax->ID > 0 ? QJsonValue(tax->ID) : QJsonValue(QJsonValue::Null);
 }
 
-QString descriptionOrEmpty(const QString& desc)
-{
-    return desc.isNull() ? QStringLiteral("") : desc;
-}
-
 // The body keys shared by the four writers: "id" of a saved line and the description.
 QJsonObject bodyBase(const TransItem& item)
 {
     QJsonObject body;
     if (item.ID != 0)
         body.insert(QStringLiteral("id"), item.ID);
-    body.insert(QStringLiteral("description"), descriptionOrEmpty(item.desc));
+    body.insert(QStringLiteral("description"), NSStringExt::nullToEmptyWithString(item.desc));
     return body;
 }
 

@@ -3,12 +3,13 @@
 #include "models/form_model_values.h"
 #include "models/trans_attachment.h"
 #include "models/transaction_tag.h"
+#include "platform/clock.h"
 
 #include <QUuid>
 
 Transaction::Transaction()
     : UUIDString(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()),
-      transactionDate(QDateTime::currentDateTime())
+      transactionDate(platform::Clock::now())
 {
 }
 

@@ -9,15 +9,12 @@
 #include "models/trans_tax.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
+#include "platform/clock.h"
 #include "session/term.h"
 #include "utils/amount_format.h"
+#include "utils/nsstring_ext.h"
 
 namespace {
-
-QString nonNull(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 // A price or tax rate as the line editors show it: 2 to 6 fraction digits.
 QString rateText(double rate)
@@ -35,10 +32,10 @@ std::shared_ptr<Contact> contactOf(const TransInvoice& document)
 {
     auto contact = std::make_shared<Contact>();
     contact->ID = document.personID;
-    contact->displayName = nonNull(document.personName);
-    contact->billingAddress = nonNull(document.billingAddress);
-    contact->email = nonNull(document.email);
-    contact->shippingAddress = nonNull(document.shippingAddress);
+    contact->displayName = NSStringExt::nullToEmptyWithString(document.personName);
+    contact->billingAddress = NSStringExt::nullToEmptyWithString(document.billingAddress);
+    contact->email = NSStringExt::nullToEmptyWithString(document.email);
+    contact->shippingAddress = NSStringExt::nullToEmptyWithString(document.shippingAddress);
     return contact;
 }
 
@@ -49,7 +46,7 @@ void setEditIdentity(TRXCreateNormal& draft, const TransInvoice& document)
     draft.status = document.status;
     draft.id = document.ID;
     draft.type = document.type;
-    draft.transactionNo = nonNull(document.transactionNo);
+    draft.transactionNo = NSStringExt::nullToEmptyWithString(document.transactionNo);
     if (!document.token.isEmpty())
         draft.uuidString = document.token;
     draft.attachments = document.attachments;
@@ -70,7 +67,7 @@ void setWithholding(TRXCreateNormal& draft, const TransInvoice& document)
     TransMoreAmountObject row(isValue ? ValueDataType::value : ValueDataType::percent);
     auto account = std::make_shared<Account>();
     account->ID = document.withholdingAccountID;
-    account->name = nonNull(document.withholdingAccount);
+    account->name = NSStringExt::nullToEmptyWithString(document.withholdingAccount);
     row.account = account;
     row.amount = isValue ? document.withholding : document.withholdingUnit;
     draft.withholdingTrans = row;
@@ -113,7 +110,7 @@ std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToUpdateTransact
     if (document->transactionDate.isValid())
         draft->transactionDate = document->transactionDate;
     else
-        draft->transactionDate = QDateTime::currentDateTime();
+        draft->transactionDate = platform::Clock::now();
     draft->createdWithTaxInclusive = document->isUseTaxInclusive;
 
     switch (toType) {
@@ -125,7 +122,7 @@ std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToUpdateTransact
             if (document->paymentMethodID > 0) {
                 auto method = std::make_shared<PaymentMethod>();
                 method->ID = document->paymentMethodID;
-                method->name = nonNull(document->paymentMethod);
+                method->name = NSStringExt::nullToEmptyWithString(document->paymentMethod);
                 draft->paymentMethod = method;
             }
             draft->amountReceive = document->amountReceived;
@@ -173,16 +170,16 @@ std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToUpdateTransact
     }
 
     draft->person = contactOf(*document);
-    draft->dueDate = document->dueDate.isValid() ? document->dueDate : QDateTime::currentDateTime();
+    draft->dueDate = document->dueDate.isValid() ? document->dueDate : platform::Clock::now();
     draft->term = document->term;
 
     if (document->isShipped) {
         draft->isShipped = true;
-        draft->shippingAddress = nonNull(document->shippingAddress);
+        draft->shippingAddress = NSStringExt::nullToEmptyWithString(document->shippingAddress);
         if (!draft->shippingAddress.isEmpty() && draft->shippingAddress == document->billingAddress)
             draft->isShippingAddressSameAsBilling = true;
-        draft->shipVia = nonNull(document->shippingVia);
-        draft->trackingNo = nonNull(document->shippingTrackNo);
+        draft->shipVia = NSStringExt::nullToEmptyWithString(document->shippingVia);
+        draft->trackingNo = NSStringExt::nullToEmptyWithString(document->shippingTrackNo);
         draft->shippingPrice = document->shippingFee;
         draft->shippingDate = document->shippingDate;
     }
@@ -213,9 +210,9 @@ std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToUpdateTransact
 
     setWithholding(*draft, *document);
 
-    draft->customerRefNumber = nonNull(document->customerRefNumber);
-    draft->message = nonNull(document->message);
-    draft->memo = nonNull(document->memo);
+    draft->customerRefNumber = NSStringExt::nullToEmptyWithString(document->customerRefNumber);
+    draft->message = NSStringExt::nullToEmptyWithString(document->message);
+    draft->memo = NSStringExt::nullToEmptyWithString(document->memo);
     draft->tags = document->tagList;
     return draft;
 }
@@ -233,7 +230,7 @@ std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToPayment(const 
         draft->id = document->ID;
         if (!document->token.isEmpty())
             draft->uuidString = document->token;
-        draft->transactionNo = nonNull(document->transactionNo);
+        draft->transactionNo = NSStringExt::nullToEmptyWithString(document->transactionNo);
         draft->type = document->type;
         if (document->type == TransactionTypeReceivePayment)
             draft->depositAccount = document->depositAccount;
@@ -241,21 +238,21 @@ std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToPayment(const 
             draft->payFromAccount = document->refundFromAccount;
         auto method = std::make_shared<PaymentMethod>();
         method->ID = document->paymentMethodID;
-        method->name = nonNull(document->paymentMethod);
+        method->name = NSStringExt::nullToEmptyWithString(document->paymentMethod);
         draft->paymentMethod = method;
         const auto paid = document->records.isEmpty() ? nullptr : document->records.first();
         if (paid) {
             draft->originalAmount = paid->balanceDue;
             draft->transactionToPayID = paid->ID;
-            draft->transactionToPayNo = nonNull(paid->transactionNo);
+            draft->transactionToPayNo = NSStringExt::nullToEmptyWithString(paid->transactionNo);
             draft->recordID = paid->recordID;
         }
-        draft->memo = nonNull(document->memo);
+        draft->memo = NSStringExt::nullToEmptyWithString(document->memo);
         draft->attachments = document->attachments;
         setWithholding(*draft, *document);
     } else {
         draft->transactionToPayID = document->ID;
-        draft->transactionToPayNo = nonNull(document->transactionNo);
+        draft->transactionToPayNo = NSStringExt::nullToEmptyWithString(document->transactionNo);
         if (document->type == TransactionTypeSalesInvoice) {
             draft->type = TransactionTypeReceivePayment;
             draft->depositAccount = document->depositAccount;

@@ -4,6 +4,7 @@
 #include "models/enum_util.h"
 #include "models/trans_attachment.h"
 #include "models/transaction_tag.h"
+#include "platform/clock.h"
 
 #include <QUuid>
 
@@ -11,7 +12,7 @@ TRXCreate::TRXCreate()
     : uuidString(newToken())
     , status(TransactionStatusOpen)
     , transactionNo(QStringLiteral(""))
-    , transactionDate(QDateTime::currentDateTime())
+    , transactionDate(platform::Clock::now())
     , memo(QStringLiteral(""))
 {
 }

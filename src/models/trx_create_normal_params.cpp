@@ -14,6 +14,7 @@
 #include "session/term.h"
 #include "utils/constants_date_format.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QString dateText(const QDateTime& date)
 // A text that is always sent as text: an absent one goes as "".
 QJsonValue text(const QString& value)
 {
-    return value.isNull() ? QStringLiteral("") : value;
+    return NSStringExt::nullToEmptyWithString(value);
 }
 
 // A text that goes as null when it is empty.

@@ -7,12 +7,13 @@
 #include "models/payment_method.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "platform/clock.h"
 #include "session/term.h"
 
 using namespace FormModelValues;
 
 TRXExpense::TRXExpense()
-    : dueDate(QDateTime::currentDateTime())
+    : dueDate(platform::Clock::now())
 {
 }
 

@@ -7,12 +7,13 @@
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "models/warehouse.h"
+#include "platform/clock.h"
 #include "session/term.h"
 
 using namespace FormModelValues;
 
 TRXInvoiceOrder::TRXInvoiceOrder()
-    : dueDate(QDateTime::currentDateTime())
+    : dueDate(platform::Clock::now())
 {
 }
 
@@ -325,6 +326,6 @@ QString TRXInvoiceOrder::formattedDueDateWithTerm() const
 QString TRXInvoiceOrder::formattedExpiryDate()
 {
     if (!dueDate.isValid())
-        dueDate = QDateTime::currentDateTime();
+        dueDate = platform::Clock::now();
     return serviceDateText(dueDate);
 }

@@ -5,13 +5,14 @@
 #include "models/enum_util.h"
 #include "models/form_model_values.h"
 #include "models/payment_method.h"
+#include "platform/clock.h"
 
 #include <QJsonArray>
 
 using namespace FormModelValues;
 
 TRXPayment::TRXPayment()
-    : paymentDate(QDateTime::currentDateTime())
+    : paymentDate(platform::Clock::now())
 {
 }
 

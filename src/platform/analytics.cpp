@@ -16,7 +16,7 @@ void append(QJsonObject line)
     line.insert(QStringLiteral("time"),
                 QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
     QFile file(Analytics::logFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!AppPaths::openOwnerOnly(file, QIODevice::WriteOnly | QIODevice::Append))
         return;
     file.write(QJsonDocument(line).toJson(QJsonDocument::Compact));
     file.write("\n");

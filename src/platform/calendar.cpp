@@ -35,7 +35,7 @@ QDateTime at(const QDate& day, const QTime& time, const QTimeZone& zone)
 
 }  // namespace
 
-Calendar::Calendar(QTimeZone zone) : zone_(zone.isValid() ? std::move(zone) : QTimeZone::systemTimeZone()) {}
+Calendar::Calendar(QTimeZone zone) : zone_(zone.isValid() ? std::move(zone) : SystemTimeZone::current()) {}
 
 QDateTime Calendar::local(const QDateTime& date) const
 {
@@ -61,7 +61,7 @@ int Calendar::weekday(const QDateTime& date) const
 
 QDateTime Calendar::dateFromComponents(int year, int month, int day, int hour, int minute, int second) const
 {
-    const qint64 months = qint64(year) * 12 + (month - 1);
+    const qint64 months = qint64(year) * 12 + qint64(month) - 1;
     const qint64 normalYear = floorDiv(months, 12);
     const int normalMonth = int(months - normalYear * 12) + 1;
     if (normalYear < -9999 || normalYear > 9999 || normalYear == 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system_time_zone.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -9,7 +11,7 @@ namespace platform {
 // reads and builds wall-clock dates in that zone; an invalid date in gives an invalid date out.
 class Calendar {
 public:
-    explicit Calendar(QTimeZone zone = QTimeZone::systemTimeZone());
+    explicit Calendar(QTimeZone zone = SystemTimeZone::current());
 
     struct Components {
         int year = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system_time_zone.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
@@ -9,16 +11,16 @@ namespace platform {
 // Writes and reads dates with a Unicode (LDML) date pattern, a locale and a time zone, on the
 // Gregorian calendar.
 //
-// The settings are plain public fields; the ICU formatter behind them is built afresh in every
-// call, so a formatter holds no hidden state.
+// The settings are plain public fields; the ICU formatters behind them are built once per
+// pattern, locale and zone and kept (per thread), so a formatter holds no hidden state.
 class DateFormatter {
 public:
     DateFormatter() = default;
-    DateFormatter(QString pattern, QString locale = {}, QTimeZone zone = QTimeZone::systemTimeZone());
+    DateFormatter(QString pattern, QString locale = {}, QTimeZone zone = SystemTimeZone::current());
 
     QString dateFormat;                             // "dd/MM/yyyy", "MMM, dd yyyy", ...
     QString localeIdentifier;                       // "en", "en_US_POSIX", "id_ID", "en_GB"; empty: the device's
-    QTimeZone timeZone = QTimeZone::systemTimeZone();  // an invalid zone stands for the device's
+    QTimeZone timeZone = SystemTimeZone::current();  // an invalid zone stands for the device's
 
     // The date written with the pattern; the empty text for an invalid date.
     QString stringFromDate(const QDateTime& date) const;

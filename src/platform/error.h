@@ -29,6 +29,7 @@ inline constexpr int kCannotFindHost = -1003;
 inline constexpr int kConnectionLost = -1005;
 inline constexpr int kNotConnected = -1009;
 inline constexpr int kBadServerResponse = -1011;
+inline constexpr int kDataLengthExceedsMaximum = -1103;
 inline constexpr int kSecureConnectionFailed = -1200;
 inline constexpr int kCannotWriteFile = -3003;
 }  // namespace NetworkErrorCode

@@ -1,6 +1,8 @@
 #include "platform/fonts.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QString>
 
@@ -15,6 +17,7 @@ constexpr const char* kFaceFiles[] = {
 };
 
 constexpr const char* kFontFolder = "fonts/opentype/inter/";
+constexpr const char* kDefaultFamily = "Inter";
 
 bool loadFaces()
 {
@@ -30,11 +33,27 @@ bool loadFaces()
     return all;
 }
 
+// Text that names no font of its own (plain labels, the navigation bar) is drawn in the app's
+// family as well, not in whatever family the machine prefers.
+void useFamilyByDefault()
+{
+    const QString family = QLatin1String(kDefaultFamily);
+    if (!QFontDatabase::families().contains(family))
+        return;
+    QFont font = QGuiApplication::font();
+    font.setFamilies({family});
+    QGuiApplication::setFont(font);
+}
+
 }  // namespace
 
 bool loadBundledFonts()
 {
-    static const bool loaded = loadFaces();
+    static const bool loaded = [] {
+        const bool all = loadFaces();
+        useFamilyByDefault();
+        return all;
+    }();
     return loaded;
 }
 

@@ -5,7 +5,8 @@ namespace platform {
 // Registers the faces of the app's type family (Inter, from the system's shared font folders)
 // with the application's font database, so that every machine draws text alike, offscreen
 // included. Needs the GUI application; later calls do nothing. Answers whether every face
-// was found and loaded.
+// was found and loaded. The family also becomes the application's default font, so text that
+// names no font of its own is drawn in it too.
 bool loadBundledFonts();
 
 }  // namespace platform

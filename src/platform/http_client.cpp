@@ -17,7 +17,78 @@ namespace platform {
 
 namespace {
 
-const char* const kTimedOutProperty = "lekoraTimedOut";
+// Why the client itself ended a reply, kept on the reply.
+const char* const kAbortProperty = "lekoraAbort";
+enum class Abort { None, TimedOut, TooLarge };
+
+void abortWith(QNetworkReply* reply, Abort reason)
+{
+    reply->setProperty(kAbortProperty, int(reason));
+    reply->abort();
+}
+
+Abort abortOf(QNetworkReply* reply)
+{
+    return Abort(reply->property(kAbortProperty).toInt());
+}
+
+int statusOf(QNetworkReply* reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+int defaultPort(const QString& scheme)
+{
+    return scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
+}
+
+// A redirect the client may follow: where to, and whether the method and body go along
+// (307, 308) or the request goes on as a GET without a body (301, 302, 303).
+struct Redirect {
+    QUrl target;
+    bool keepsMethod = false;
+};
+
+std::optional<Redirect> redirectOf(QNetworkReply* reply)
+{
+    const int status = statusOf(reply);
+    if (abortOf(reply) != Abort::None || reply->error() != QNetworkReply::NoError)
+        return std::nullopt;
+    if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308)
+        return std::nullopt;
+    const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (location.isEmpty())
+        return std::nullopt;
+    return Redirect{reply->url().resolved(location), status == 307 || status == 308};
+}
+
+// The step a redirect leads to, with the hops of the whole request counted.
+HttpClient::RedirectStep stepFor(int& hops, const QUrl& from, const QUrl& target, bool isGet)
+{
+    if (++hops > HttpClient::kMaxRedirects)
+        return HttpClient::RedirectStep::Refuse;
+    return HttpClient::redirectStep(from, target, isGet);
+}
+
+Error refusedRedirect(HttpClient::RedirectStep step, int status)
+{
+    if (step == HttpClient::RedirectStep::RefuseInsecure)
+        return Error{kNetworkErrorDomain, NetworkErrorCode::kSecureConnectionFailed,
+                     QStringLiteral("A secure connection to the server cannot be made."), status, {}};
+    return Error{kNetworkErrorDomain, NetworkErrorCode::kBadServerResponse,
+                 QStringLiteral("Request failed: redirect refused (%1)").arg(status), status, {}};
+}
+
+// The error of a finished reply, with the client's own reasons for ending it first.
+std::optional<Error> failureOf(QNetworkReply* reply, qint64 maxAnswerBytes)
+{
+    if (abortOf(reply) == Abort::TooLarge)
+        return Error{kNetworkErrorDomain, NetworkErrorCode::kDataLengthExceedsMaximum,
+                     QStringLiteral("The answer is too large: more than %1 MB.")
+                         .arg(QString::number(double(maxAnswerBytes) / (1024 * 1024), 'g', 4)),
+                     statusOf(reply), {}};
+    return HttpClient::errorForReply(reply, abortOf(reply) == Abort::TimedOut);
+}
 
 QString scalarText(const QJsonValue& value)
 {
@@ -66,8 +137,7 @@ void startInactivityTimer(QNetworkReply* reply, int timeoutMs)
     timer->setSingleShot(true);
     timer->setInterval(timeoutMs);
     QObject::connect(timer, &QTimer::timeout, reply, [reply] {
-        reply->setProperty(kTimedOutProperty, true);
-        reply->abort();
+        abortWith(reply, Abort::TimedOut);
     });
     const auto restart = [timer] { timer->start(); };
     QObject::connect(reply, &QNetworkReply::downloadProgress, timer, restart);
@@ -75,7 +145,58 @@ void startInactivityTimer(QNetworkReply* reply, int timeoutMs)
     timer->start();
 }
 
+QHttpMultiPart* multipartOf(const QList<QPair<QString, QString>>& fields, const QList<HttpClient::FilePart>& files)
+{
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const auto& [key, value] : fields) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"").arg(key));
+        part.setBody(value.toUtf8());
+        multipart->append(part);
+    }
+    for (const HttpClient::FilePart& file : files) {
+        QHttpPart part;
+        part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(file.name, file.fileName));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, file.mimeType);
+        part.setBody(file.data);
+        multipart->append(part);
+    }
+    return multipart;
+}
+
 }  // namespace
+
+// One request as it goes on, redirect by redirect: what to send where, and its callbacks.
+struct HttpClient::Call {
+    Call(QByteArray verb, QUrl url, Headers headers, Success success, Failure failure)
+        : verb(std::move(verb)), url(std::move(url)), headers(std::move(headers)), success(std::move(success)),
+          failure(std::move(failure))
+    {
+    }
+
+    QByteArray verb;
+    QUrl url;
+    Headers headers;
+    QByteArray data;
+    QString contentType;                         // of `data`; none without a body
+    std::function<QHttpMultiPart*()> multipart;  // a multipart body, made afresh for every hop
+    int hops = 0;
+    Success success;
+    Failure failure;
+};
+
+struct HttpClient::DownloadCall {
+    QUrl url;
+    Headers headers;
+    int hops = 0;
+    int timeoutMs = 0;
+    Destination destination;
+    DownloadCompletion completion;
+    std::shared_ptr<QTemporaryFile> temp = std::make_shared<QTemporaryFile>();
+    bool tempOpen = false;
+};
 
 QByteArray HttpClient::Response::header(const QByteArray& name) const
 {
@@ -117,12 +238,36 @@ QByteArray HttpClient::encodeQuery(const QJsonObject& parameters)
     return query;
 }
 
+HttpClient::RedirectStep HttpClient::redirectStep(const QUrl& origin, const QUrl& target, bool isGet)
+{
+    const QString from = origin.scheme().toLower();
+    const QString to = target.scheme().toLower();
+    if (!target.isValid() || target.host().isEmpty() || (to != QLatin1String("http") && to != QLatin1String("https")))
+        return RedirectStep::Refuse;
+    if (from == QLatin1String("https") && to != QLatin1String("https"))
+        return RedirectStep::RefuseInsecure;
+    const bool sameOrigin = from == to && origin.host().compare(target.host(), Qt::CaseInsensitive) == 0 &&
+                            origin.port(defaultPort(from)) == target.port(defaultPort(to));
+    if (sameOrigin)
+        return RedirectStep::Follow;
+    if (to == QLatin1String("https") && isGet)
+        return RedirectStep::FollowWithoutHeaders;
+    return RedirectStep::Refuse;
+}
+
 QNetworkRequest HttpClient::makeRequest(const QUrl& url, const Headers& headers) const
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    for (auto it = headers.begin(); it != headers.end(); ++it)
-        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    // Redirects come back as answers; the client decides on each (see redirectStep).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    for (auto it = headers.begin(); it != headers.end(); ++it) {
+        // An empty value goes out as an empty header: a null value would remove the header.
+        QByteArray value = it.value().toUtf8();
+        if (value.isNull())
+            value = QByteArray("");
+        request.setRawHeader(it.key().toUtf8(), value);
+    }
     return request;
 }
 
@@ -140,15 +285,15 @@ static QUrl withQuery(QUrl url, const std::optional<QJsonObject>& parameters)
 void HttpClient::get(const QString& path, const std::optional<QJsonObject>& parameters, const Headers& headers,
                      Success success, Failure failure)
 {
-    track(nam_->get(makeRequest(withQuery(resolve(path), parameters), headers)), std::move(success),
-          std::move(failure));
+    start(std::make_shared<Call>("GET", withQuery(resolve(path), parameters), headers, std::move(success),
+                                 std::move(failure)));
 }
 
 void HttpClient::deleteResource(const QString& path, const std::optional<QJsonObject>& parameters,
                                 const Headers& headers, Success success, Failure failure)
 {
-    track(nam_->deleteResource(makeRequest(withQuery(resolve(path), parameters), headers)),
-          std::move(success), std::move(failure));
+    start(std::make_shared<Call>("DELETE", withQuery(resolve(path), parameters), headers, std::move(success),
+                                 std::move(failure)));
 }
 
 void HttpClient::post(const QString& path, const std::optional<QJsonObject>& body, const Headers& headers,
@@ -166,109 +311,185 @@ void HttpClient::patch(const QString& path, const std::optional<QJsonObject>& bo
 void HttpClient::sendJson(const QByteArray& verb, const QString& path, const std::optional<QJsonObject>& body,
                           const Headers& headers, Success success, Failure failure)
 {
-    QNetworkRequest request = makeRequest(resolve(path), headers);
-    QByteArray data;
+    auto call = std::make_shared<Call>(verb, resolve(path), headers, std::move(success), std::move(failure));
     if (body) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        data = QJsonDocument(*body).toJson(QJsonDocument::Compact);
+        call->contentType = QStringLiteral("application/json");
+        call->data = QJsonDocument(*body).toJson(QJsonDocument::Compact);
     }
-    track(nam_->sendCustomRequest(request, verb, data), std::move(success), std::move(failure));
+    start(call);
 }
 
 void HttpClient::postData(const QString& path, const QByteArray& data, const QString& contentType,
                           const Headers& headers, Success success, Failure failure)
 {
-    QNetworkRequest request = makeRequest(resolve(path), headers);
-    if (!contentType.isEmpty())
-        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    track(nam_->post(request, data), std::move(success), std::move(failure));
+    auto call = std::make_shared<Call>("POST", resolve(path), headers, std::move(success), std::move(failure));
+    call->data = data;
+    call->contentType = contentType;
+    start(call);
 }
 
 void HttpClient::postMultipart(const QString& path, const QJsonObject& fields, const QList<FilePart>& files,
                                const Headers& headers, Success success, Failure failure)
 {
-    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const auto& [key, value] : flattened(fields)) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(key));
-        part.setBody(value.toUtf8());
-        multipart->append(part);
+    auto call = std::make_shared<Call>("POST", resolve(path), headers, std::move(success), std::move(failure));
+    call->multipart = [parts = flattened(fields), files] { return multipartOf(parts, files); };
+    start(call);
+}
+
+void HttpClient::start(const std::shared_ptr<Call>& call)
+{
+    QNetworkRequest request = makeRequest(call->url, call->headers);
+    if (!call->contentType.isEmpty())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, call->contentType);
+    QNetworkReply* reply = nullptr;
+    if (call->verb == "GET") {
+        reply = nam_->get(request);
+    } else if (call->verb == "DELETE") {
+        reply = nam_->deleteResource(request);
+    } else if (call->multipart) {
+        QHttpMultiPart* multipart = call->multipart();
+        reply = nam_->sendCustomRequest(request, call->verb, multipart);
+        multipart->setParent(reply);
+    } else {
+        reply = nam_->sendCustomRequest(request, call->verb, call->data);
     }
-    for (const FilePart& file : files) {
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(file.name, file.fileName));
-        part.setHeader(QNetworkRequest::ContentTypeHeader, file.mimeType);
-        part.setBody(file.data);
-        multipart->append(part);
-    }
-    QNetworkReply* reply = nam_->post(makeRequest(resolve(path), headers), multipart);
-    multipart->setParent(reply);
-    track(reply, std::move(success), std::move(failure));
+    watch(reply, call);
+}
+
+void HttpClient::watch(QNetworkReply* reply, const std::shared_ptr<Call>& call)
+{
+    startInactivityTimer(reply, timeoutMs_);
+    // The answer is read as it arrives, and given up once it is larger than the bound.
+    const qint64 maxBytes = maxAnswerBytes_;
+    auto body = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > maxBytes)
+            abortWith(reply, Abort::TooLarge);
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, body, maxBytes] {
+        body->append(reply->readAll());
+        if (body->size() > maxBytes)
+            abortWith(reply, Abort::TooLarge);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, call, body, maxBytes] {
+        reply->deleteLater();
+        if (abortOf(reply) == Abort::None) {
+            body->append(reply->readAll());
+            if (body->size() > maxBytes)
+                reply->setProperty(kAbortProperty, int(Abort::TooLarge));
+        }
+        if (abortOf(reply) == Abort::TooLarge)
+            body->clear();
+        Response response = responseFor(reply, std::move(*body));
+
+        if (const std::optional<Redirect> redirect = redirectOf(reply)) {
+            const QByteArray verb = redirect->keepsMethod ? call->verb : QByteArray("GET");
+            const RedirectStep step = stepFor(call->hops, call->url, redirect->target, verb == "GET");
+            if (step == RedirectStep::Follow || step == RedirectStep::FollowWithoutHeaders) {
+                call->url = redirect->target;
+                call->verb = verb;
+                if (!redirect->keepsMethod) {
+                    call->data.clear();
+                    call->contentType.clear();
+                    call->multipart = nullptr;
+                }
+                if (step == RedirectStep::FollowWithoutHeaders)
+                    call->headers.clear();
+                start(call);
+                return;
+            }
+            Error error = refusedRedirect(step, response.status);
+            error.responseBody = response.body;
+            if (call->failure)
+                call->failure(response, error);
+            return;
+        }
+
+        if (std::optional<Error> error = failureOf(reply, maxBytes)) {
+            error->responseBody = response.body;
+            if (call->failure)
+                call->failure(response, *error);
+            return;
+        }
+        if (call->success)
+            call->success(response);
+    });
 }
 
 void HttpClient::download(const QUrl& url, const Headers& headers, int timeoutMs, Destination destination,
                           DownloadCompletion completion)
 {
-    QNetworkReply* reply = nam_->get(makeRequest(url, headers));
-    startInactivityTimer(reply, timeoutMs);
-    auto temp = std::make_shared<QTemporaryFile>();
-    const bool tempOpen = temp->open();
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, temp, tempOpen] {
-        const QByteArray chunk = reply->readAll();
-        if (tempOpen)
-            temp->write(chunk);
-    });
-    connect(reply, &QNetworkReply::finished, this,
-            [reply, temp, tempOpen, destination = std::move(destination), completion = std::move(completion)] {
-                reply->deleteLater();
-                if (tempOpen)
-                    temp->write(reply->readAll());
-                temp->flush();
-                Response response = responseFor(reply, {});
-                std::optional<Error> error = errorForReply(reply, reply->property(kTimedOutProperty).toBool());
-                if (error) {
-                    temp->seek(0);
-                    response.body = temp->read(1 << 20);
-                    error->responseBody = response.body;
-                    if (completion)
-                        completion(response, QString(), error);
-                    return;
-                }
-                const QString target = tempOpen && destination ? destination(response) : QString();
-                bool stored = false;
-                if (!target.isEmpty() && !QFileInfo::exists(target)) {
-                    temp->close();
-                    stored = QFile::copy(temp->fileName(), target);
-                }
-                if (!completion)
-                    return;
-                if (stored)
-                    completion(response, target, std::nullopt);
-                else
-                    completion(response, QString(),
-                               Error{kNetworkErrorDomain, NetworkErrorCode::kCannotWriteFile,
-                                     QStringLiteral("The downloaded file could not be stored."), response.status, {}});
-            });
+    auto call = std::make_shared<DownloadCall>();
+    call->url = url;
+    call->headers = headers;
+    call->timeoutMs = timeoutMs;
+    call->destination = std::move(destination);
+    call->completion = std::move(completion);
+    call->tempOpen = call->temp->open();
+    startDownload(call);
 }
 
-void HttpClient::track(QNetworkReply* reply, Success success, Failure failure)
+void HttpClient::startDownload(const std::shared_ptr<DownloadCall>& call)
 {
-    startInactivityTimer(reply, timeoutMs_);
-    connect(reply, &QNetworkReply::finished, this,
-            [reply, success = std::move(success), failure = std::move(failure)] {
-                reply->deleteLater();
-                Response response = responseFor(reply, reply->readAll());
-                if (std::optional<Error> error = errorForReply(reply, reply->property(kTimedOutProperty).toBool())) {
-                    error->responseBody = response.body;
-                    if (failure)
-                        failure(response, *error);
-                    return;
+    QNetworkReply* reply = nam_->get(makeRequest(call->url, call->headers));
+    startInactivityTimer(reply, call->timeoutMs);
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, call] {
+        const QByteArray chunk = reply->readAll();
+        if (call->tempOpen)
+            call->temp->write(chunk);
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, call] {
+        reply->deleteLater();
+        QTemporaryFile& temp = *call->temp;
+        if (call->tempOpen)
+            temp.write(reply->readAll());
+        temp.flush();
+        Response response = responseFor(reply, {});
+
+        std::optional<Error> error;
+        if (const std::optional<Redirect> redirect = redirectOf(reply)) {
+            const RedirectStep step = stepFor(call->hops, call->url, redirect->target, true);
+            if (step == RedirectStep::Follow || step == RedirectStep::FollowWithoutHeaders) {
+                // The file starts again at the next address.
+                if (call->tempOpen) {
+                    temp.seek(0);
+                    temp.resize(0);
                 }
-                if (success)
-                    success(response);
-            });
+                call->url = redirect->target;
+                if (step == RedirectStep::FollowWithoutHeaders)
+                    call->headers.clear();
+                startDownload(call);
+                return;
+            }
+            error = refusedRedirect(step, response.status);
+        } else {
+            error = failureOf(reply, maxAnswerBytes_);
+        }
+        if (error) {
+            temp.seek(0);
+            response.body = temp.read(1 << 20);
+            error->responseBody = response.body;
+            if (call->completion)
+                call->completion(response, QString(), error);
+            return;
+        }
+        const QString target = call->tempOpen && call->destination ? call->destination(response) : QString();
+        bool stored = false;
+        if (!target.isEmpty() && !QFileInfo::exists(target)) {
+            temp.close();
+            stored = QFile::copy(temp.fileName(), target);
+        }
+        if (!call->completion)
+            return;
+        if (stored)
+            call->completion(response, target, std::nullopt);
+        else
+            call->completion(response, QString(),
+                             Error{kNetworkErrorDomain, NetworkErrorCode::kCannotWriteFile,
+                                   QStringLiteral("The downloaded file could not be stored."), response.status, {}});
+    });
 }
 
 HttpClient::Response HttpClient::responseFor(QNetworkReply* reply, QByteArray body)
@@ -315,7 +536,9 @@ std::optional<Error> HttpClient::errorForReply(QNetworkReply* reply, bool timedO
     case QNetworkReply::OperationCanceledError:
         return make(NetworkErrorCode::kCancelled, QStringLiteral("The request was cancelled."));
     default:
-        if (status == 0)
+        // A failure while reading a 2xx answer (an answer that cannot be inflated, a broken
+        // transfer) is no success: what arrived is not the answer.
+        if (status == 0 || (status >= 200 && status <= 299))
             return make(NetworkErrorCode::kUnknown, reply->errorString());
         break;
     }

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -26,6 +27,16 @@ namespace platform {
 // Error whose code is the client's: -1001 timed out, -1009 not connected, -1005 connection
 // lost, -1011 for an HTTP error status; `httpStatus` and `responseBody` keep what the
 // server sent. Certificate checks stay on.
+//
+// Redirects (301, 302, 303, 307, 308) are followed by the client itself, hop by hop (see
+// redirectStep): the request's own headers (the session token, the API key) never reach
+// another origin, and nothing goes from https to http. 307 and 308 repeat the method and body,
+// the others go on as a GET without a body. A refused redirect fails with -1011 and the
+// redirect's status (-1200 for a step down to http).
+//
+// An answer is read into memory up to `maxAnswerBytes()`; a larger one (by its Content-Length or
+// while it arrives) is aborted and fails with -1103 and no body. Downloads stream to a file and
+// are not bounded.
 class HttpClient : public QObject {
     Q_OBJECT
 public:
@@ -55,12 +66,27 @@ public:
     using DownloadCompletion = std::function<void(const Response&, const QString& filePath, const std::optional<Error>&)>;
 
     static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr qint64 kDefaultMaxAnswerBytes = 10 * 1024 * 1024;
+    // Redirect hops one request follows at most.
+    static constexpr int kMaxRedirects = 10;
+
+    // What a redirect from the address a request went to (`origin`) to `target` leads to;
+    // `isGet`: the redirected request is a GET.
+    enum class RedirectStep {
+        Follow,                // same scheme, host and port: followed with the request's headers
+        FollowWithoutHeaders,  // a GET to https elsewhere: followed without any of the request's headers
+        Refuse,                // anything else (another origin over http, a request with a body elsewhere)
+        RefuseInsecure,        // from https to http
+    };
+    static RedirectStep redirectStep(const QUrl& origin, const QUrl& target, bool isGet);
 
     explicit HttpClient(const QUrl& baseUrl = {}, int timeoutMs = kDefaultTimeoutMs, QObject* parent = nullptr);
     ~HttpClient() override;
 
     QUrl baseUrl() const { return baseUrl_; }
     int timeoutMs() const { return timeoutMs_; }
+    qint64 maxAnswerBytes() const { return maxAnswerBytes_; }
+    void setMaxAnswerBytes(qint64 bytes) { maxAnswerBytes_ = bytes; }
 
     // `path` is resolved against the base address unless it is an absolute address.
     QUrl resolve(const QString& path) const;
@@ -95,14 +121,20 @@ public:
     QNetworkAccessManager* networkAccessManager() const { return nam_; }
 
 private:
+    struct Call;
+    struct DownloadCall;
+
     QNetworkRequest makeRequest(const QUrl& url, const Headers& headers) const;
     void sendJson(const QByteArray& verb, const QString& path, const std::optional<QJsonObject>& body,
                   const Headers& headers, Success success, Failure failure);
-    void track(QNetworkReply* reply, Success success, Failure failure);
+    void start(const std::shared_ptr<Call>& call);
+    void watch(QNetworkReply* reply, const std::shared_ptr<Call>& call);
+    void startDownload(const std::shared_ptr<DownloadCall>& call);
     static Response responseFor(QNetworkReply* reply, QByteArray body);
 
     QUrl baseUrl_;
     int timeoutMs_;
+    qint64 maxAnswerBytes_ = kDefaultMaxAnswerBytes;
     QNetworkAccessManager* nam_;
 };
 

@@ -14,6 +14,8 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -73,26 +75,106 @@ std::unique_ptr<icu::DecimalFormat> makeParser(const NumberFormatter& settings)
     return format;
 }
 
+// Building an ICU formatter costs far more than using one, and record readers format thousands
+// of amounts with a handful of settings. The formatters are kept per thread with the settings
+// that shaped them; the cache is small, looked up in order, and starts over when full.
+constexpr qsizetype kMaxCached = 32;
+
+// The settings that shape the digit formatter (affixes are added around its digits).
+struct DigitSettings {
+    QString grouping;
+    QString decimal;
+    bool usesGrouping;
+    int integerDigits;
+    int minFraction;
+    int maxFraction;
+    NumberFormatter::RoundingMode rounding;
+
+    bool operator==(const DigitSettings&) const = default;
+};
+
+// The settings that shape the parser (fraction digits and rounding play no part in reading).
+struct ParseSettings {
+    QString grouping;
+    QString decimal;
+    bool usesGrouping;
+    QString positivePrefix;
+    QString positiveSuffix;
+    QString negativePrefix;
+    QString negativeSuffix;
+
+    bool operator==(const ParseSettings&) const = default;
+};
+
+template <class Settings, class Format>
+class FormatCache {
+public:
+    template <class Make>
+    const Format* find(const Settings& settings, Make make)
+    {
+        for (const auto& entry : entries_) {
+            if (entry.first == settings)
+                return entry.second.get();
+        }
+        std::unique_ptr<const Format> format = make();
+        if (!format)
+            return nullptr;
+        if (entries_.size() >= kMaxCached)
+            entries_.clear();
+        entries_.emplace_back(settings, std::move(format));
+        return entries_.back().second.get();
+    }
+
+private:
+    std::vector<std::pair<Settings, std::unique_ptr<const Format>>> entries_;
+};
+
+// The digits with a bare "-" for negatives; a negative value that rounds to zero shows none.
+const icu::number::LocalizedNumberFormatter* cachedFormatter(const NumberFormatter& settings)
+{
+    thread_local FormatCache<DigitSettings, icu::number::LocalizedNumberFormatter> cache;
+    const int maxFraction =
+        std::clamp(settings.maximumFractionDigits, 0, NumberFormatter::kMaximumFractionDigitsLimit);
+    const DigitSettings digits{settings.groupingSeparator,
+                               settings.decimalSeparator,
+                               settings.usesGroupingSeparator,
+                               std::clamp(settings.minimumIntegerDigits, 0, 100),
+                               std::clamp(settings.minimumFractionDigits, 0, maxFraction),
+                               maxFraction,
+                               settings.roundingMode};
+    return cache.find(digits, [&]() -> std::unique_ptr<const icu::number::LocalizedNumberFormatter> {
+        const std::unique_ptr<icu::DecimalFormatSymbols> symbols = makeSymbols(settings);
+        if (!symbols)
+            return nullptr;
+        // The formatter keeps its own copy of the symbols.
+        return std::make_unique<const icu::number::LocalizedNumberFormatter>(
+            icu::number::NumberFormatter::with()
+                .symbols(*symbols)
+                .grouping(digits.usesGrouping ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF)
+                .integerWidth(icu::number::IntegerWidth::zeroFillTo(digits.integerDigits))
+                .precision(icu::number::Precision::minMaxFraction(digits.minFraction, digits.maxFraction))
+                .roundingMode(icuRounding(digits.rounding))
+                .sign(UNUM_SIGN_NEGATIVE)
+                .locale(icu::Locale::getRoot()));
+    });
+}
+
+const icu::DecimalFormat* cachedParser(const NumberFormatter& settings)
+{
+    thread_local FormatCache<ParseSettings, icu::DecimalFormat> cache;
+    const ParseSettings parse{settings.groupingSeparator, settings.decimalSeparator, settings.usesGroupingSeparator,
+                              settings.positivePrefix,    settings.positiveSuffix,   settings.negativePrefix,
+                              settings.negativeSuffix};
+    return cache.find(parse, [&] { return makeParser(settings); });
+}
+
 }  // namespace
 
 QString NumberFormatter::stringFromNumber(double value) const
 {
-    const std::unique_ptr<icu::DecimalFormatSymbols> symbols = makeSymbols(*this);
-    if (!symbols)
+    const icu::number::LocalizedNumberFormatter* formatter = cachedFormatter(*this);
+    if (!formatter)
         return {};
-    const int maxFraction = std::clamp(maximumFractionDigits, 0, kMaximumFractionDigitsLimit);
-    const int minFraction = std::clamp(minimumFractionDigits, 0, maxFraction);
-    // The digits with a bare "-" for negatives; a negative value that rounds to zero shows none.
-    const icu::number::LocalizedNumberFormatter formatter =
-        icu::number::NumberFormatter::with()
-            .symbols(*symbols)
-            .grouping(usesGroupingSeparator ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF)
-            .integerWidth(icu::number::IntegerWidth::zeroFillTo(std::clamp(minimumIntegerDigits, 0, 100)))
-            .precision(icu::number::Precision::minMaxFraction(minFraction, maxFraction))
-            .roundingMode(icuRounding(roundingMode))
-            .sign(UNUM_SIGN_NEGATIVE)
-            .locale(icu::Locale::getRoot());
-
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString digits;
     if (std::isfinite(value)) {
@@ -101,10 +183,10 @@ QString NumberFormatter::stringFromNumber(double value) const
         const std::to_chars_result written = std::to_chars(decimal, decimal + sizeof decimal, value);
         if (written.ec != std::errc())
             return {};
-        digits = formatter.formatDecimal(icu::StringPiece(decimal, static_cast<int32_t>(written.ptr - decimal)), status)
+        digits = formatter->formatDecimal(icu::StringPiece(decimal, static_cast<int32_t>(written.ptr - decimal)), status)
                      .toString(status);
     } else {
-        digits = formatter.formatDouble(value, status).toString(status);
+        digits = formatter->formatDouble(value, status).toString(status);
     }
     if (U_FAILURE(status))
         return {};
@@ -117,7 +199,7 @@ std::optional<double> NumberFormatter::numberFromString(const QString& text) con
 {
     if (text.isEmpty())
         return std::nullopt;
-    const std::unique_ptr<icu::DecimalFormat> format = makeParser(*this);
+    const icu::DecimalFormat* format = cachedParser(*this);
     if (!format)
         return std::nullopt;
     const icu::UnicodeString source = toIcu(text);

@@ -8,8 +8,9 @@ namespace platform {
 
 // A number <-> text formatter with explicit separators, fraction digits, rounding and affixes.
 //
-// The settings are plain public fields; the ICU formatter behind them is built afresh in every
-// call, so a formatter holds no hidden state and a copy is a full copy. Defaults are the app's
+// The settings are plain public fields; the ICU formatters behind them are built once per set of
+// settings and kept (per thread), so a formatter holds no hidden state and a copy is a full
+// copy. Defaults are the app's
 // number style: "." groups thousands, "," separates decimals, grouping on, 0 to 2 fraction
 // digits, half-even rounding, "-" before negatives.
 class NumberFormatter {

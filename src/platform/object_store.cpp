@@ -155,6 +155,9 @@ bool ObjectStore::ensureOpen()
 bool ObjectStore::openAt(const QString& path)
 {
     opening_ = true;
+    // The file is made owner-only before SQLite opens it; SQLite gives its journal and WAL files
+    // the mode of the database file.
+    AppPaths::prepareOwnerOnlyFile(path);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
         db.setDatabaseName(path);

@@ -81,7 +81,8 @@ public:
     // Changes whenever objects held in memory may no longer match the file: at every (re)open,
     // close and cancelled write. Holders of cached records compare it. Opens the store when needed.
     quint64 generation();
-    // Write transactions committed since the process started (diagnostics).
+    // Write transactions committed since the process started: holders of values read from the
+    // store compare it to know when to read them again.
     quint64 committedWriteCount() const { return committedWrites_; }
 
     bool beginWrite();

@@ -21,10 +21,13 @@ UserDefaults::~UserDefaults() = default;
 
 void UserDefaults::reload()
 {
+    ++revision_;
     if (settings_)
         settings_->sync();
-    settings_ = std::make_unique<QSettings>(AppPaths::dataDirectory() + QStringLiteral("/preferences.ini"),
-                                            QSettings::IniFormat);
+    // The file is made owner-only before the settings first write it; their later writes keep its mode.
+    const QString path = AppPaths::dataDirectory() + QStringLiteral("/preferences.ini");
+    AppPaths::prepareOwnerOnlyFile(path);
+    settings_ = std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 QVariant UserDefaults::objectForKey(const QString& key) const
@@ -79,6 +82,7 @@ QStringList UserDefaults::allKeys() const
 
 void UserDefaults::setObject(const QVariant& value, const QString& key)
 {
+    ++revision_;
     if (!value.isValid()) {
         settings_->remove(key);
         return;
@@ -88,6 +92,7 @@ void UserDefaults::setObject(const QVariant& value, const QString& key)
 
 void UserDefaults::removeObjectForKey(const QString& key)
 {
+    ++revision_;
     settings_->remove(key);
 }
 

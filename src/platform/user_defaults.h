@@ -30,10 +30,15 @@ public:
     // Reopens the store at the current data folder (after AppPaths::setRootOverride in tests).
     void reload();
 
+    // Changes at every write, removal and reload, so that values read from the preferences
+    // can be kept until then.
+    quint64 revision() const { return revision_; }
+
 private:
     UserDefaults();
     ~UserDefaults();
     std::unique_ptr<QSettings> settings_;
+    quint64 revision_ = 0;
 };
 
 }  // namespace platform

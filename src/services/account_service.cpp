@@ -21,21 +21,21 @@ AccountService AccountService::overviewCashBank(const QString&)
 AccountService AccountService::getAccount(qint64 category)
 {
     AccountService service(Case::getAccount);
-    service.first_ = category;
+    service.category_ = category;
     return service;
 }
 
 AccountService AccountService::getDetail(qint64 accountID, qint64 page)
 {
     AccountService service(Case::getDetail);
-    service.first_ = accountID;
-    service.second_ = page;
+    service.accountID_ = accountID;
+    service.page_ = page;
     return service;
 }
 
 QString AccountService::baseCore() const
 {
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString AccountService::path() const
@@ -48,11 +48,11 @@ QString AccountService::path() const
     case Case::overviewCashBank:
         return QStringLiteral("v1/overview/registers");
     case Case::getAccount:
-        return QStringLiteral("v1/accounts/?category_id=") + QString::number(first_);
+        return QStringLiteral("v1/accounts/?category_id=") + QString::number(category_);
     case Case::getDetail:
         return QStringLiteral("internal/accounts/%1/transactions?order_desc=true&page=%2&page_size=%3")
-            .arg(first_)
-            .arg(second_)
+            .arg(accountID_)
+            .arg(page_)
             .arg(Constants::PageSize::kItem10);
     }
     return QString();

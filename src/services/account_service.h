@@ -36,6 +36,7 @@ private:
     explicit AccountService(Case kind) : case_(kind) {}
 
     Case case_;
-    qint64 first_ = 0;   // category, account identifier
-    qint64 second_ = 0;  // page
+    qint64 category_ = 0;
+    qint64 accountID_ = 0;
+    qint64 page_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "services/answer_reading.h"
 
 #include "platform/app_paths.h"
+#include "platform/http_client.h"
 #include "services/error_util.h"
 #include "services/http_status_code.h"
 
@@ -41,6 +42,22 @@ std::optional<QJsonValue> decodedAnswer(const QByteArray& body)
     if (body.trimmed().isEmpty())
         return QJsonValue(QJsonValue::Undefined);
     return readJsonFragment(body);
+}
+
+void applySecurityPolicy(platform::HttpClient& client)
+{
+    client.setMaxAnswerBytes(kMaxAnswerBytes);
+}
+
+std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer)
+{
+    const QJsonValue user = answer.value(QStringLiteral("user"));
+    if (!user.isObject())
+        return std::nullopt;
+    const QJsonValue token = user.toObject().value(QStringLiteral("token"));
+    if (!token.isString() || token.toString().isEmpty())
+        return std::nullopt;
+    return user.toObject();
 }
 
 platform::Error invalidResponseFormat()

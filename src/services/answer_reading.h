@@ -3,10 +3,15 @@
 #include "platform/error.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 
 #include <optional>
+
+namespace platform {
+class HttpClient;
+}
 
 // What both request layers read from the HTTP client's answers and errors.
 namespace AnswerReading {
@@ -25,6 +30,19 @@ std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes);
 // A successful answer as the JSON response serialiser decodes it: Undefined for an empty body,
 // nothing when the body is not JSON.
 std::optional<QJsonValue> decodedAnswer(const QByteArray& body);
+
+// The largest JSON answer either layer reads into memory; downloads stream to files unbounded.
+inline constexpr qint64 kMaxAnswerBytes = 10 * 1024 * 1024;
+
+// What both layers' security policy sets on their HTTP clients: the answer bound. Certificates
+// are checked by the default trust evaluation (nothing pinned, no check switched off) and every
+// redirect is checked by the client itself.
+void applySecurityPolicy(platform::HttpClient& client);
+
+// The "user" object of a sign-in (or company-switch) answer when it signs somebody in: an object
+// whose "token" is a non-empty text. Nothing otherwise; the caller then reports the answer as
+// malformed and changes nothing stored.
+std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer);
 
 // The error of an answer whose shape its reader does not find: "Invalid Response Format" with the
 // HTTP status 200 as code.

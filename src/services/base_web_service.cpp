@@ -1,11 +1,10 @@
 #include "services/base_web_service.h"
 
 #include "platform/http_client.h"
-#include "platform/user_defaults.h"
 #include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/helper.h"
-#include "session/user.h"
+#include "session/signed_in_headers.h"
 #include "utils/constants_service.h"
 #include "utils/helpers.h"
 #include "utils/language_util.h"
@@ -69,8 +68,7 @@ BaseWebService::SessionManager BaseWebService::jwtManager() const
 {
     SessionManager manager = makeManager(getBaseURL(true));
     setHeaderKey(manager, true);
-    const std::shared_ptr<User> user = User::defaultUser();
-    manager.headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
+    manager.headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + SignedInHeaders::current().token);
     manager.headers.insert(QStringLiteral("X-Lekora-Locale"), LanguageUtil::currentLanguage());
     setSecurityPolicy(manager);
     return manager;
@@ -97,9 +95,7 @@ BaseWebService::SessionManager BaseWebService::rawManager() const
 
 QString BaseWebService::getBaseURL(bool isJWT) const
 {
-    if (Helpers::isBuildProduction() && isJWT)
-        return Helper::getBaseUrl() + QStringLiteral("jwt/") + Helper::getBaseCore();
-    return Helper::getBaseUrl() + Helper::getBaseCore();
+    return Helper::getBaseUrl() + (isJWT ? Helper::getSignedInBaseCore() : Helper::getBaseCore());
 }
 
 void BaseWebService::setHeaderKey(SessionManager& manager, bool isJWT) const
@@ -107,16 +103,17 @@ void BaseWebService::setHeaderKey(SessionManager& manager, bool isJWT) const
     if (Helpers::isBuildProduction()) {
         manager.headers.insert(QStringLiteral("apikey"), Helper::getApiKey());
     } else if (isJWT) {
-        const QVariant checksum = platform::UserDefaults::standard().objectForKey(kCheckSum);
-        if (checksum.isValid() && !checksum.isNull())
-            manager.headers.insert(QStringLiteral("apikey"), checksum.toString());
+        if (const std::optional<QString> checksum = PreferenceKeys::storedCheckSum())
+            manager.headers.insert(QStringLiteral("apikey"), *checksum);
     } else {
         manager.headers.insert(QStringLiteral("X-Consumer-ID"), kAPIKeyStaging());
     }
 }
 
-void BaseWebService::setSecurityPolicy(SessionManager&) const
+void BaseWebService::setSecurityPolicy(SessionManager& manager) const
 {
+    if (manager.client)
+        AnswerReading::applySecurityPolicy(*manager.client);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,17 +196,19 @@ void BaseWebService::handleFailure(int httpStatus, const platform::Error& error,
         Helpers::forceLogout();
         return;
     }
-    if (!onFailure)
-        return;
+    if (onFailure)
+        onFailure(failureOf(error), status);
+}
+
+platform::Error BaseWebService::failureOf(const platform::Error& error)
+{
     // Reading options 0: only an object or an array at the top.
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bodyText(error).toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || document.isNull()) {
-        onFailure(error, status);
-        return;
-    }
+    if (parseError.error != QJsonParseError::NoError || document.isNull())
+        return error;
     const QJsonValue body = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-    onFailure(ErrorUtil::errorWithResponse(body), status);
+    return ErrorUtil::errorWithResponse(body);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,13 +239,11 @@ void BaseWebService::downloadFileFromRelativeURLString(const QString& urlString,
         return;
     }
     EndpointHeaders headers;
-    const std::shared_ptr<User> user = User::defaultUser();
-    headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
+    headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + SignedInHeaders::current().token);
     headers.insert(QStringLiteral("X-Lekora-Locale"), LanguageUtil::currentLanguage());
     if (!Helpers::isBuildProduction()) {
-        const QVariant checksum = platform::UserDefaults::standard().objectForKey(kCheckSum);
-        if (checksum.isValid() && !checksum.isNull())
-            headers.insert(QStringLiteral("apikey"), checksum.toString());
+        if (const std::optional<QString> checksum = PreferenceKeys::storedCheckSum())
+            headers.insert(QStringLiteral("apikey"), *checksum);
     }
     startDownload(manager, url, headers, false, std::move(onSuccess), std::move(onFailure));
 }

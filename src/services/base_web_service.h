@@ -54,6 +54,10 @@ public:
 
     virtual ~BaseWebService() = default;
 
+    // The error a failure reports, read from the failed answer's body: a JSON object or array
+    // gives ErrorUtil's error of code 702 with its message, any other body the error as it is.
+    static platform::Error failureOf(const platform::Error& error);
+
     // Signed-in requests: base getBaseURL(true), key header, "Authorization", "X-Lekora-Locale".
     SessionManager jwtManager() const;
     // Requests without a session: base getBaseURL(false), key header, "X-Lekora-Locale".
@@ -69,8 +73,9 @@ public:
     // checksum, none when nothing is stored; staging without a session: "X-Consumer-ID" with the
     // staging consumer identifier.
     void setHeaderKey(SessionManager& manager, bool isJWT) const;
-    // Certificates are checked by the client's default trust evaluation; nothing is pinned
-    // and no check is ever switched off.
+    // Certificates are checked by the client's default trust evaluation (nothing is pinned and
+    // no check is ever switched off); the client checks every redirect (the headers never reach
+    // another origin); JSON answers above 10 MB fail (AnswerReading::applySecurityPolicy).
     void setSecurityPolicy(SessionManager& manager) const;
 
     // Downloads an absolute address (no headers) into the documents folder under the name the

@@ -3,25 +3,26 @@
 #include "services/helper.h"
 #include "services/lookup_resource.h"
 #include "session/company.h"
+#include "utils/nsstring_ext.h"
 
 CompanyService CompanyService::switchCompany(qint64 companyID)
 {
     CompanyService service(Case::switchCompany);
-    service.id_ = companyID;
+    service.companyID_ = companyID;
     return service;
 }
 
 CompanyService CompanyService::getDetail(qint64 companyID)
 {
     CompanyService service(Case::getDetail);
-    service.id_ = companyID;
+    service.companyID_ = companyID;
     return service;
 }
 
 CompanyService CompanyService::update(const Company& company)
 {
     CompanyService service(Case::update);
-    service.id_ = company.ID;
+    service.companyID_ = company.ID;
     service.body_ = updateBody(company);
     return service;
 }
@@ -29,7 +30,7 @@ CompanyService CompanyService::update(const Company& company)
 CompanyService CompanyService::getTerm(qint64 page, const QString& keyword)
 {
     CompanyService service(Case::getTerm);
-    service.id_ = page;
+    service.page_ = page;
     service.keyword_ = keyword;
     return service;
 }
@@ -37,14 +38,14 @@ CompanyService CompanyService::getTerm(qint64 page, const QString& keyword)
 CompanyService CompanyService::getPaymentMethod(qint64 page, const QString& keyword)
 {
     CompanyService service(Case::getPaymentMethod);
-    service.id_ = page;  // carried, never sent
+    service.page_ = page;  // carried, never sent
     service.keyword_ = keyword;
     return service;
 }
 
 QString CompanyService::baseCore() const
 {
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString CompanyService::path() const
@@ -53,10 +54,10 @@ QString CompanyService::path() const
     case Case::switchCompany:
         return (Helper::isBuildProduction() ? QStringLiteral("v1/users/switch_company?company_id=")
                                             : QStringLiteral("v1/users/switch_company?migration_qzvr=true&company_id=")) +
-               QString::number(id_);
+               QString::number(companyID_);
     case Case::getDetail:
     case Case::update:
-        return QStringLiteral("v1/companies/") + QString::number(id_);
+        return QStringLiteral("v1/companies/") + QString::number(companyID_);
     case Case::getTerm:
         return LookupResource::termPath();
     case Case::getPaymentMethod:
@@ -74,9 +75,9 @@ std::optional<QJsonObject> CompanyService::body() const
     case Case::update:
         return body_;
     case Case::getTerm:
-        return LookupResource::termQuery(id_, keyword_);
+        return LookupResource::termQuery(page_, keyword_);
     case Case::getPaymentMethod:
-        return QJsonObject{{QStringLiteral("key"), keyword_.isNull() ? QStringLiteral("") : keyword_}};
+        return QJsonObject{{QStringLiteral("key"), NSStringExt::nullToEmptyWithString(keyword_)}};
     }
     return std::nullopt;
 }

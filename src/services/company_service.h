@@ -39,7 +39,8 @@ private:
     explicit CompanyService(Case kind) : case_(kind) {}
 
     Case case_;
-    qint64 id_ = 0;    // company identifier, page
+    qint64 companyID_ = 0;
+    qint64 page_ = 0;
     QString keyword_;
     QJsonObject body_;  // update
 };

@@ -1,5 +1,6 @@
 #include "services/company_web_service.h"
 
+#include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/lookup_resource.h"
 #include "session/company.h"
@@ -38,14 +39,14 @@ void CompanyWebService::switchCompanyWithID(qint64 companyID, UserBlock onSucces
         path += QStringLiteral("&migration_qzvr=true");
     request(jwtManager(), Method::Post, path, std::nullopt,
             [this, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
-                const QJsonValue userObject = answer.value(QStringLiteral("user"));
-                if (!userObject.isObject()) {
+                const std::optional<QJsonObject> userObject = AnswerReading::signedInUserObject(answer);
+                if (!userObject) {
                     if (onFailure)
                         onFailure(ErrorUtil::invalidFormatError(), 200);
                     return;
                 }
                 User::clearUser();
-                const std::shared_ptr<User> user = User::initWithDictionary(userObject.toObject());
+                const std::shared_ptr<User> user = User::initWithDictionary(*userObject);
                 if (!user) {
                     if (onFailure)
                         onFailure(ErrorUtil::invalidFormatError(), 200);

@@ -22,8 +22,8 @@ public:
     // the detail of its selected company; onSuccess gets the stored user once that detail has
     // arrived. When the detail request fails, onFailure gets a message error (702) holding the
     // detail error's full description and the detail request's code; the new user stays stored.
-    // Any other answer (not an object, or without a "user" object) is the invalid-format error
-    // with 200 and leaves the stored user untouched.
+    // Any other answer (not an object, or without a "user" object holding a non-empty text
+    // "token") is the invalid-format error with 200 and leaves the stored user untouched.
     void switchCompanyWithID(qint64 companyID, UserBlock onSuccess, FailureBlock onFailure) const;
     // GET "v1/companies/<id>"; the answer's "company" is imported (and stored) as a Company. An
     // answer whose company cannot be imported is the invalid-format error with 200.

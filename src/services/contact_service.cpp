@@ -5,6 +5,7 @@
 #include "services/helper.h"
 #include "services/lookup_resource.h"
 #include "utils/constants_page_size.h"
+#include "utils/nsstring_ext.h"
 
 #include <utility>
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr qint64 kCustomer = ContactTypeCustomer;
 constexpr qint64 kVendor = ContactTypeVendor;
-
-QString textOrEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 // "customers" for a customer, "vendors" for any other type (transactions, delete, detail).
 QString customerOrVendorWord(qint64 type)
@@ -53,8 +49,8 @@ QJsonObject objectUnder(const QJsonObject& object, const QString& key)
 ContactService ContactService::getSearchContact(qint64 contactType, const QString& keyword, qint64 page)
 {
     ContactService service(Case::getSearchContact);
-    service.first_ = contactType;
-    service.second_ = page;
+    service.contactType_ = contactType;
+    service.page_ = page;
     service.keyword_ = keyword;
     return service;
 }
@@ -63,9 +59,9 @@ ContactService ContactService::getAccount(qint64 type, qint64 priority, qint64 p
                                           qint64 size)
 {
     ContactService service(Case::getAccount);
-    service.first_ = type;
-    service.second_ = priority;
-    service.third_ = page;
+    service.accountType_ = type;
+    service.priority_ = priority;
+    service.page_ = page;
     service.keyword_ = keyword;
     service.size_ = size;
     return service;
@@ -74,8 +70,8 @@ ContactService ContactService::getAccount(qint64 type, qint64 priority, qint64 p
 ContactService ContactService::getContactWithType(qint64 contactType, const QString& keyword, qint64 page)
 {
     ContactService service(Case::getContactWithType);
-    service.first_ = contactType;
-    service.second_ = page;
+    service.contactType_ = contactType;
+    service.page_ = page;
     service.keyword_ = keyword;
     return service;
 }
@@ -83,31 +79,31 @@ ContactService ContactService::getContactWithType(qint64 contactType, const QStr
 ContactService ContactService::getContactTransactionWithContact(qint64 contactType, qint64 contactID)
 {
     ContactService service(Case::getContactTransactionWithContact);
-    service.first_ = contactType;
-    service.second_ = contactID;
+    service.contactType_ = contactType;
+    service.contactID_ = contactID;
     return service;
 }
 
 ContactService ContactService::deleteContactWithCustomer(qint64 contactType, qint64 contactID)
 {
     ContactService service(Case::deleteContactWithCustomer);
-    service.first_ = contactType;
-    service.second_ = contactID;
+    service.contactType_ = contactType;
+    service.contactID_ = contactID;
     return service;
 }
 
 ContactService ContactService::getContactDetailWithCustomer(qint64 contactType, qint64 contactID)
 {
     ContactService service(Case::getContactDetailWithCustomer);
-    service.first_ = contactType;
-    service.second_ = contactID;
+    service.contactType_ = contactType;
+    service.contactID_ = contactID;
     return service;
 }
 
 ContactService ContactService::getDefaultContactDataWithContactType(qint64 contactType)
 {
     ContactService service(Case::getDefaultContactDataWithContactType);
-    service.first_ = contactType;
+    service.contactType_ = contactType;
     return service;
 }
 
@@ -129,8 +125,8 @@ ContactService ContactService::getAccountWithSelectType(qint64 selectType, qint6
                                                         qint64 size)
 {
     ContactService service(Case::getAccountWithSelectType);
-    service.first_ = selectType;
-    service.second_ = page;
+    service.selectType_ = selectType;
+    service.page_ = page;
     service.keyword_ = keyword;
     service.size_ = size;
     return service;
@@ -148,7 +144,7 @@ qint64 ContactService::contactType() const
     case Case::createContactWithContact:
         return contact_ ? contact_->type : 0;
     default:
-        return first_;
+        return contactType_;
     }
 }
 
@@ -159,7 +155,7 @@ qint64 ContactService::contactID() const
     case Case::createContactWithContact:
         return contact_ ? contact_->ID : 0;
     default:
-        return second_;
+        return contactID_;
     }
 }
 
@@ -180,7 +176,7 @@ QJsonObject ContactService::defaultAccountPayable(const QJsonObject& defaults)
 
 QString ContactService::baseCore() const
 {
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString ContactService::path() const
@@ -221,23 +217,24 @@ std::optional<QJsonObject> ContactService::body() const
     switch (case_) {
     case Case::getSearchContact:
         return QJsonObject{
-            {QStringLiteral("type"), textOrEmpty(EnumUtil::stringForContactType(first_))},
-            {QStringLiteral("page"), second_},
+            {QStringLiteral("type"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForContactType(contactType_))},
+            {QStringLiteral("page"), page_},
             {QStringLiteral("q"), keyword_},
         };
     case Case::getAccount:
         return QJsonObject{
-            {QStringLiteral("type"), textOrEmpty(EnumUtil::stringForAccountType(first_))},
-            {QStringLiteral("page"), third_},
+            {QStringLiteral("type"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType_))},
+            {QStringLiteral("page"), page_},
             {QStringLiteral("q"), keyword_},
-            {QStringLiteral("priority"), textOrEmpty(EnumUtil::stringForAccountPriority(second_))},
+            {QStringLiteral("priority"),
+             NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority_))},
             {QStringLiteral("category"), QStringLiteral("")},
             {QStringLiteral("size"), size_},
             {QStringLiteral("exclude"), QStringLiteral("")},
         };
     case Case::getContactWithType:
         return QJsonObject{
-            {QStringLiteral("page"), second_},
+            {QStringLiteral("page"), page_},
             {QStringLiteral("page_size"), Constants::PageSize::kItem10},
             {QStringLiteral("key"), keyword_},
             {QStringLiteral("sort_order"), QStringLiteral("asc")},
@@ -247,11 +244,11 @@ std::optional<QJsonObject> ContactService::body() const
     case Case::createContactWithContact:
         return contact_ ? contact_->toDictionaryForEdit(false) : std::nullopt;
     case Case::getAccountWithSelectType: {
-        const auto [type, priority] = accountSubsetOfSelectType(first_);
+        const auto [type, priority] = accountSubsetOfSelectType(selectType_);
         return QJsonObject{
             {QStringLiteral("type"), type},
             {QStringLiteral("priority"), priority},
-            {QStringLiteral("page"), second_},
+            {QStringLiteral("page"), page_},
             {QStringLiteral("q"), keyword_},
             {QStringLiteral("category"), QStringLiteral("")},
             {QStringLiteral("size"), size_},

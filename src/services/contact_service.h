@@ -82,9 +82,12 @@ private:
     qint64 contactID() const;
 
     Case case_;
-    qint64 first_ = 0;   // contact type, account type, picker kind
-    qint64 second_ = 0;  // contact id, page, account priority
-    qint64 third_ = 0;   // page of the account look-ups
+    qint64 contactType_ = 0;  // the cases without a contact record
+    qint64 contactID_ = 0;    // the cases without a contact record
+    qint64 accountType_ = 0;
+    qint64 priority_ = 0;
+    qint64 selectType_ = 0;
+    qint64 page_ = 0;
     qint64 size_ = 10;
     QString keyword_;
     std::shared_ptr<const Contact> contact_;

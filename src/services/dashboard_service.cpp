@@ -16,7 +16,7 @@ DashboardService DashboardService::getEachItemDashboard(const DashboardFilter& f
 
 QString DashboardService::baseCore() const
 {
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString DashboardService::path() const

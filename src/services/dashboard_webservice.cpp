@@ -4,6 +4,7 @@
 #include "models/dashboard_base.h"
 #include "models/dashboard_filter.h"
 #include "models/enum_util.h"
+#include "platform/clock.h"
 #include "services/dashboard_service.h"
 #include "utils/nsdictionary_ext.h"
 
@@ -24,7 +25,7 @@ void DashboardWebservice::getDashboardSalesWithDashboardType(qint64 dashboardTyp
                                                              CardBlock onSuccess, FailureBlock onFailure) const
 {
     request(jwtManager(), Method::Get, QStringLiteral("v1/dashboard/") + cardPathWord(dashboardType),
-            cardQuery(compareType, startDate, endDate, QDateTime::currentDateTime()),
+            cardQuery(compareType, startDate, endDate, platform::Clock::now()),
             [dashboardType, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QJsonObject content =
                     NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("content")).toObject();

@@ -2,6 +2,7 @@
 
 #include "platform/bundle.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,8 +45,7 @@ QString joinedElements(const QJsonArray& array)
     texts.reserve(array.size());
     for (const QJsonValue& element : array)
         texts.append(textOf(element));
-    const QString joined = texts.join(QLatin1Char(' '));
-    return joined.isNull() ? QStringLiteral("") : joined;
+    return NSStringExt::nullToEmptyWithString(texts.join(QLatin1Char(' ')));
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ platform::Error ErrorUtil::errorWithMessage(const QString& message, int code)
     platform::Error error;
     error.domain = bundleName();
     error.code = code;
-    error.message = message.isNull() ? QStringLiteral("") : message;
+    error.message = NSStringExt::nullToEmptyWithString(message);
     return error;
 }
 

@@ -3,11 +3,10 @@
 #include "models/enum_util.h"
 #include "platform/bundle.h"
 #include "platform/localization.h"
-#include "platform/user_defaults.h"
+#include "session/signed_in_headers.h"
 #include "session/user.h"
 #include "utils/constants_sign_on.h"
 #include "utils/language_util.h"
-#include "utils/preference_keys.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -86,6 +85,11 @@ bool Helper::isBuildProduction()
     return platform::Bundle::stringForKey(QStringLiteral("Flavour")) == QLatin1String("production");
 }
 
+QString Helper::getSignedInBaseCore()
+{
+    return isBuildProduction() ? QStringLiteral("jwt/") + getBaseCore() : getBaseCore();
+}
+
 QString Helper::getAppVersion()
 {
     return bundleText(QStringLiteral("CFBundleVersion")).value_or(QStringLiteral(""));
@@ -113,10 +117,10 @@ QMap<QString, QString> Helper::getHeaderEnpoint(bool signedIn)
         headers.insert(production ? QStringLiteral("apikey") : QStringLiteral("X-Consumer-ID"), getApiKey());
         return headers;
     }
-    headers.insert(QStringLiteral("apikey"),
-                   production ? getApiKey() : platform::UserDefaults::standard().stringForKey(Constants::UserDefault::kCheckSum));
-    const std::shared_ptr<User> user = User::defaultUser();
-    headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + (user ? user->token : QString()));
+    // The session's values are kept in memory: a request reads neither the store nor the preferences.
+    const SignedInHeaders& session = SignedInHeaders::current();
+    headers.insert(QStringLiteral("apikey"), production ? getApiKey() : session.checksum);
+    headers.insert(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + session.token);
     headers.insert(QStringLiteral("X-Lekora-Locale"), getPreferredLanguage());
     return headers;
 }

@@ -31,13 +31,17 @@ public:
     static QString getFirebaseUrlKey();  // "FIREBASE_URL": the cloud functions' base address
     // The build flavour: true for production, false for staging (the bundle's "Flavour").
     static bool isBuildProduction();
+    // The path prefix of a signed-in request: "jwt/" + BASE_CORE in production, BASE_CORE in staging.
+    static QString getSignedInBaseCore();
     // Bundle version texts; "" when missing or not a text.
     static QString getAppVersion();    // "CFBundleVersion"
     static QString getAppName();       // "CFBundleName"
     static QString getBuildNumber();   // "<short version> (<build>)", "" when either is missing
     // The headers of a request: `signedIn` false gives the key header alone ("apikey" in
     // production, "X-Consumer-ID" in staging, with the API key); true gives "apikey",
-    // "Authorization" ("Bearer " and the stored user's token) and "X-Lekora-Locale".
+    // "Authorization" ("Bearer " and the stored user's token) and "X-Lekora-Locale". The token
+    // and the staging checksum come from SignedInHeaders, which keeps them in memory until the
+    // stored user or the preferences change.
     static QMap<QString, QString> getHeaderEnpoint(bool signedIn = true);
 
     // The file-name extension of a report export format: "csv" for 0, "pdf" for 2 and "xlsx"

@@ -1,11 +1,13 @@
 #include "services/login_service.h"
 
 #include "models/enum_util.h"
+#include "platform/clock.h"
 #include "platform/date_formatter.h"
 #include "services/helper.h"
 #include "session/company.h"
 #include "session/user.h"
 #include "utils/json_body.h"
+#include "utils/nsstring_ext.h"
 
 #include <QDateTime>
 #include <QSysInfo>
@@ -15,18 +17,13 @@ namespace {
 const QString kMigrationFlag = QStringLiteral("?migration_qzvr=true");
 constexpr qint64 kIndustryOthers = 10;
 
-QJsonValue textOrEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 }  // namespace
 
 LoginService LoginService::signIn(const QString& email, const QString& password)
 {
     LoginService service(Case::signIn);
-    service.first_ = email;
-    service.second_ = password;
+    service.email_ = email;
+    service.password_ = password;
     return service;
 }
 
@@ -37,19 +34,19 @@ LoginService LoginService::signOut(const QString&)
 
 LoginService LoginService::signUp(const User& user, const Company& company, const QString& industryOther)
 {
-    const QString industry = company.industry.isNull() ? QStringLiteral("") : company.industry;
+    const QString industry = NSStringExt::nullToEmptyWithString(company.industry);
     const bool isOther = EnumUtil::companyIndustryTypeWithString(industry) == kIndustryOthers;
     const QJsonObject companyBody{
-        {QStringLiteral("name"), textOrEmpty(company.name)},
-        {QStringLiteral("industry"), isOther ? textOrEmpty(industryOther) : QJsonValue(industry)},
+        {QStringLiteral("name"), NSStringExt::nullToEmptyWithString(company.name)},
+        {QStringLiteral("industry"), isOther ? NSStringExt::nullToEmptyWithString(industryOther) : industry},
         {QStringLiteral("language_id"), company.language},
     };
     const QJsonObject userBody{
-        {QStringLiteral("full_name"), textOrEmpty(user.name)},
-        {QStringLiteral("password"), textOrEmpty(user.password)},
-        {QStringLiteral("email"), textOrEmpty(user.email)},
-        {QStringLiteral("phone"), textOrEmpty(user.phone)},
-        {QStringLiteral("promo_code"), textOrEmpty(company.referralCode)},
+        {QStringLiteral("full_name"), NSStringExt::nullToEmptyWithString(user.name)},
+        {QStringLiteral("password"), NSStringExt::nullToEmptyWithString(user.password)},
+        {QStringLiteral("email"), NSStringExt::nullToEmptyWithString(user.email)},
+        {QStringLiteral("phone"), NSStringExt::nullToEmptyWithString(user.phone)},
+        {QStringLiteral("promo_code"), NSStringExt::nullToEmptyWithString(company.referralCode)},
         {QStringLiteral("company"), companyBody},
         {QStringLiteral("source"), QStringLiteral("iOS")},
     };
@@ -68,7 +65,7 @@ LoginService LoginService::postUserInfo(const User& user)
 LoginService LoginService::loginSSO(const QString& code)
 {
     LoginService service(Case::loginSSO);
-    service.first_ = code;
+    service.code_ = code;
     return service;
 }
 
@@ -76,7 +73,7 @@ QString LoginService::baseCore() const
 {
     switch (case_) {
     case Case::signOut:
-        return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+        return Helper::getSignedInBaseCore();
     case Case::postUserInfo:
         return Helper::getFirebaseUrlKey();
     case Case::signIn:
@@ -109,7 +106,7 @@ std::optional<QJsonObject> LoginService::body() const
 {
     switch (case_) {
     case Case::signIn:
-        return QJsonObject{{QStringLiteral("email"), first_}, {QStringLiteral("password"), second_}};
+        return QJsonObject{{QStringLiteral("email"), email_}, {QStringLiteral("password"), password_}};
     case Case::signOut:
         return std::nullopt;
     case Case::signUp:
@@ -117,7 +114,7 @@ std::optional<QJsonObject> LoginService::body() const
     case Case::postUserInfo:
         return user_ ? usageRecord(*user_) : QJsonObject();
     case Case::loginSSO:
-        return QJsonObject{{QStringLiteral("code"), first_}};
+        return QJsonObject{{QStringLiteral("code"), code_}};
     }
     return std::nullopt;
 }
@@ -152,7 +149,7 @@ QJsonObject LoginService::usageRecord(const User& user)
         {QStringLiteral("device_os"), QStringLiteral("iOS")},
         {QStringLiteral("device_version"), QSysInfo::productVersion()},
         {QStringLiteral("app_version"), Helper::getAppVersion()},
-        {QStringLiteral("last_active"), formatter.stringFromDate(QDateTime::currentDateTime())},
+        {QStringLiteral("last_active"), formatter.stringFromDate(platform::Clock::now())},
         {QStringLiteral("device_model"), QStringLiteral("")},
         {QStringLiteral("industry"), company ? JsonBody::textOrNull(company->industry) : QJsonValue(QJsonValue::Null)},
         {QStringLiteral("roles"), JsonBody::textOrNull(user.roles)},

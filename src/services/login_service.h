@@ -47,8 +47,9 @@ private:
     explicit LoginService(Case kind) : case_(kind) {}
 
     Case case_;
-    QString first_;   // e-mail, code
-    QString second_;  // password
+    QString email_;
+    QString password_;
+    QString code_;
     std::shared_ptr<const QJsonObject> signUpBody_;
     std::shared_ptr<const User> user_;
 };

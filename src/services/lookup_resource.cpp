@@ -1,5 +1,7 @@
 #include "services/lookup_resource.h"
 
+#include "utils/nsstring_ext.h"
+
 #include <QStringList>
 
 namespace LookupResource {
@@ -96,7 +98,7 @@ QJsonObject termQuery(qint64 page, const QString& keyword)
 {
     return QJsonObject{
         {QStringLiteral("page"), page},
-        {QStringLiteral("q"), keyword.isNull() ? QStringLiteral("") : keyword},
+        {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
         {QStringLiteral("type"), QStringLiteral("term")},
     };
 }

@@ -127,8 +127,10 @@ platform::HttpClient* NetworkService::createSessionManager(CreateManagerType typ
     return client;
 }
 
-void NetworkService::setSecurityPolicy(platform::HttpClient*)
+void NetworkService::setSecurityPolicy(platform::HttpClient* manager)
 {
+    if (manager)
+        AnswerReading::applySecurityPolicy(*manager);
 }
 
 void NetworkService::resetSessionManagers(std::optional<int> timeoutMs)
@@ -307,19 +309,19 @@ void NetworkService::parseError(std::optional<int> status, const platform::Error
         CredentialUtil::forceLogout();
         return;
     }
-    if (!failure)
-        return;
+    if (failure)
+        failure(failureOf(status, error));
+}
+
+platform::Error NetworkService::failureOf(std::optional<int> status, const platform::Error& error)
+{
     const QString text = bodyText(error);
     const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
-    if (json && json->isObject()) {
-        failure(ErrorUtil::errorMessageWithResponse(*json, status.value_or(0)));
-        return;
-    }
-    if (!json) {
-        failure(error);
-        return;
-    }
-    failure(ErrorUtil::errorWithMessage(text, status.value_or(0)));
+    if (json && json->isObject())
+        return ErrorUtil::errorMessageWithResponse(*json, status.value_or(0));
+    if (!json)
+        return error;
+    return ErrorUtil::errorWithMessage(text, status.value_or(0));
 }
 
 void NetworkService::parseErrorForApprove(std::optional<int> status, const platform::Error& error,
@@ -330,14 +332,17 @@ void NetworkService::parseErrorForApprove(std::optional<int> status, const platf
         CredentialUtil::forceLogout();
         return;
     }
-    if (!success)
-        return;
+    if (success)
+        success(approveAnswerOf(status, error));
+}
+
+NetworkService::ApproveAnswer NetworkService::approveAnswerOf(std::optional<int> status, const platform::Error& error)
+{
     const QString text = bodyText(error);
     const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
     if (json && json->isObject())
-        success(ApproveAnswer(*json));
-    else if (!json)
-        success(ApproveAnswer(error));
-    else
-        success(ApproveAnswer(ErrorUtil::errorWithMessage(text, status.value_or(0))));
+        return ApproveAnswer(*json);
+    if (!json)
+        return ApproveAnswer(error);
+    return ApproveAnswer(ErrorUtil::errorWithMessage(text, status.value_or(0)));
 }

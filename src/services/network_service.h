@@ -75,14 +75,22 @@ public:
     static platform::HttpClient* managerFireBase();
     static platform::HttpClient* managerDownload();
     static platform::HttpClient* createSessionManager(CreateManagerType type);
-    // Certificates are checked by the client's default trust evaluation; nothing is pinned
-    // and no check is ever switched off.
+    // Certificates are checked by the client's default trust evaluation (nothing is pinned and
+    // no check is ever switched off); the client checks every redirect (the headers never reach
+    // another origin); JSON answers above 10 MB fail (AnswerReading::applySecurityPolicy).
     static void setSecurityPolicy(platform::HttpClient* manager);
 
     // Drops the managers so that the next request makes them again from the current settings,
     // optionally with another request time-out (tests point the settings at a stand-in service
     // and shorten the time-out).
     static void resetSessionManagers(std::optional<int> timeoutMs = std::nullopt);
+
+    // The reading of a failed answer's body (status: the HTTP status, or the network code in its
+    // place): a JSON object is read by ErrorUtil, another JSON value gives its text as the
+    // message, and a body that is no JSON leaves the error as it is. The approval check reads a
+    // JSON object as its answer instead.
+    static platform::Error failureOf(std::optional<int> status, const platform::Error& error);
+    static ApproveAnswer approveAnswerOf(std::optional<int> status, const platform::Error& error);
 
 private:
     NetworkService() = default;

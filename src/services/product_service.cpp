@@ -6,6 +6,7 @@
 #include "services/helper.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 namespace {
 
@@ -16,21 +17,15 @@ QString decimal(qint64 value)
     return QString::number(value);
 }
 
-// An enumeration text, or "" where the table has none.
-QString textOrEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 }  // namespace
 
 ProductService ProductService::getSearchProductOnPage(qint64 page, qint64 createType, const QString& keyword,
                                                       qint64 warehouseID)
 {
     ProductService service(Case::getSearchProductOnPage);
-    service.first_ = page;
-    service.second_ = createType;
-    service.third_ = warehouseID;
+    service.page_ = page;
+    service.createType_ = createType;
+    service.warehouseID_ = warehouseID;
     service.keyword_ = keyword;
     return service;
 }
@@ -38,9 +33,9 @@ ProductService ProductService::getSearchProductOnPage(qint64 page, qint64 create
 ProductService ProductService::getAccount(qint64 type, qint64 priority, qint64 page, const QString& keyword)
 {
     ProductService service(Case::getAccount);
-    service.first_ = type;
-    service.second_ = priority;
-    service.third_ = page;
+    service.accountType_ = type;
+    service.priority_ = priority;
+    service.page_ = page;
     service.keyword_ = keyword;
     return service;
 }
@@ -48,14 +43,14 @@ ProductService ProductService::getAccount(qint64 type, qint64 priority, qint64 p
 ProductService ProductService::getTaxDetailForID(qint64 taxID)
 {
     ProductService service(Case::getTaxDetailForID);
-    service.first_ = taxID;
+    service.taxID_ = taxID;
     return service;
 }
 
 ProductService ProductService::getProductsOnPage(qint64 page, const QString& keyword)
 {
     ProductService service(Case::getProductsOnPage);
-    service.first_ = page;
+    service.page_ = page;
     service.keyword_ = keyword;
     return service;
 }
@@ -63,7 +58,7 @@ ProductService ProductService::getProductsOnPage(qint64 page, const QString& key
 ProductService ProductService::getWarehousesOnPage(qint64 page)
 {
     ProductService service(Case::getWarehousesOnPage);
-    service.first_ = page;
+    service.page_ = page;
     return service;
 }
 
@@ -112,14 +107,14 @@ ProductService ProductService::updateProductWithProduct(std::shared_ptr<const Pr
 ProductService ProductService::assignProductImage(qint64 productID)
 {
     ProductService service(Case::assignProductImage);
-    service.first_ = productID;
+    service.productID_ = productID;
     return service;
 }
 
 ProductService ProductService::deleteProductImageforProductID(qint64 productID)
 {
     ProductService service(Case::deleteProductImageforProductID);
-    service.first_ = productID;
+    service.productID_ = productID;
     return service;
 }
 
@@ -153,7 +148,7 @@ QString ProductService::warehousePathID(const Warehouse* warehouse)
 
 QString ProductService::baseCore() const
 {
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString ProductService::path() const
@@ -164,7 +159,7 @@ QString ProductService::path() const
     case Case::getAccount:
         return QStringLiteral("internal/select2_resources/get_account");
     case Case::getTaxDetailForID:
-        return QStringLiteral("v1/taxes/") + decimal(first_);
+        return QStringLiteral("v1/taxes/") + decimal(taxID_);
     case Case::getProductsOnPage:
         return QStringLiteral("v1/products/minified_data");
     case Case::getWarehousesOnPage:
@@ -180,9 +175,9 @@ QString ProductService::path() const
     case Case::getProductTransactionWithProduct:
         return kProductsPath + QLatin1Char('/') + decimal(productID()) + QStringLiteral("/transaction_info");
     case Case::assignProductImage:
-        return kProductsPath + QLatin1Char('/') + decimal(first_) + QStringLiteral("/upload_product_image");
+        return kProductsPath + QLatin1Char('/') + decimal(productID_) + QStringLiteral("/upload_product_image");
     case Case::deleteProductImageforProductID:
-        return kProductsPath + QLatin1Char('/') + decimal(first_) + QStringLiteral("/remove_product_image");
+        return kProductsPath + QLatin1Char('/') + decimal(productID_) + QStringLiteral("/remove_product_image");
     case Case::createProductWithProduct:
         return kProductsPath;
     case Case::getDefaultProductDataOnSuccess:
@@ -197,33 +192,34 @@ std::optional<QJsonObject> ProductService::body() const
     switch (case_) {
     case Case::getSearchProductOnPage:
         return QJsonObject{
-            {QStringLiteral("page"), first_},
+            {QStringLiteral("page"), page_},
             {QStringLiteral("q"), keyword_},
-            {QStringLiteral("type"), EnumUtil::stringForTransactionCreateType(second_)},
+            {QStringLiteral("type"), EnumUtil::stringForTransactionCreateType(createType_)},
             {QStringLiteral("size"), kItem10},
-            {QStringLiteral("warehouse_id"), third_ != 0 ? QJsonValue(third_) : QJsonValue(QStringLiteral(""))},
+            {QStringLiteral("warehouse_id"), warehouseID_ != 0 ? QJsonValue(warehouseID_) : QJsonValue(QStringLiteral(""))},
             {QStringLiteral("exclude"), QStringLiteral("")},
         };
     case Case::getAccount:
         return QJsonObject{
-            {QStringLiteral("type"), textOrEmpty(EnumUtil::stringForAccountType(first_))},
-            {QStringLiteral("page"), third_},
+            {QStringLiteral("type"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType_))},
+            {QStringLiteral("page"), page_},
             {QStringLiteral("q"), keyword_},
-            {QStringLiteral("priority"), textOrEmpty(EnumUtil::stringForAccountPriority(second_))},
+            {QStringLiteral("priority"),
+             NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority_))},
             {QStringLiteral("category"), QStringLiteral("")},
             {QStringLiteral("size"), kItem10},
             {QStringLiteral("exclude"), QStringLiteral("")},
         };
     case Case::getProductsOnPage:
         return QJsonObject{
-            {QStringLiteral("page"), first_},
+            {QStringLiteral("page"), page_},
             {QStringLiteral("page_size"), kItem10},
             {QStringLiteral("sort_order"), QStringLiteral("asc")},
             {QStringLiteral("key"), keyword_},
         };
     case Case::getWarehousesOnPage:
         return QJsonObject{
-            {QStringLiteral("page"), first_},
+            {QStringLiteral("page"), page_},
             {QStringLiteral("page_size"), kItem10 * 10},
             {QStringLiteral("sort_order"), QStringLiteral("asc")},
         };

@@ -91,9 +91,13 @@ private:
     qint64 productID() const;
 
     Case case_;
-    qint64 first_ = 0;   // page, tax id, product id, account type
-    qint64 second_ = 0;  // form kind, account priority
-    qint64 third_ = 0;   // warehouse id, page of the account look-up
+    qint64 page_ = 0;
+    qint64 createType_ = 0;
+    qint64 warehouseID_ = 0;  // 0: no warehouse filter
+    qint64 accountType_ = 0;
+    qint64 priority_ = 0;
+    qint64 taxID_ = 0;
+    qint64 productID_ = 0;    // the image cases; the other product cases carry the product
     QString keyword_;
     std::shared_ptr<const Product> product_;
     std::shared_ptr<const Warehouse> warehouse_;

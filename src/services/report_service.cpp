@@ -24,7 +24,7 @@ ReportService ReportService::getReportCashFlow(const ReportCashFlow& report)
 ReportService ReportService::exportFile(const QString& path)
 {
     ReportService endpoint(Case::exportFile);
-    endpoint.text_ = path;
+    endpoint.filePath_ = path;
     return endpoint;
 }
 
@@ -47,7 +47,7 @@ ReportService ReportService::getReportDetailExportURL(const Report& report, qint
 ReportService ReportService::exportReportDetail(const QUrl& url)
 {
     ReportService endpoint(Case::exportReportDetail);
-    endpoint.text_ = url.toString(QUrl::FullyEncoded);
+    endpoint.address_ = url.toString(QUrl::FullyEncoded);
     return endpoint;
 }
 
@@ -65,7 +65,7 @@ QString ReportService::baseCore() const
 {
     if (case_ == Case::exportReportDetail)
         return QStringLiteral("");
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString ReportService::path() const
@@ -75,8 +75,9 @@ QString ReportService::path() const
     case Case::getReportCashFlow:
         return QStringLiteral("v2/cash_flow");
     case Case::exportFile:
+        return filePath_;
     case Case::exportReportDetail:
-        return text_;
+        return address_;
     case Case::getReportDetail:
         switch (reportType_) {
         case ReportTypeBalanceSheet:

@@ -80,6 +80,7 @@ private:
 
     Case case_;
     qint64 reportType_ = 0;
-    QString text_;  // exportFile: the path; exportReportDetail: the address
+    QString filePath_;  // exportFile
+    QString address_;   // exportReportDetail
     std::optional<QJsonObject> query_;
 };

@@ -8,6 +8,7 @@
 #include "models/report_cash_flow_layout.h"
 #include "models/report_filter.h"
 #include "models/report_group.h"
+#include "platform/clock.h"
 #include "services/error_util.h"
 #include "services/report_service.h"
 
@@ -31,7 +32,7 @@ void ReportsWebService::getReportDetail(const std::shared_ptr<Report>& report, R
     if (!report || report->type < ReportTypeBalanceSheet || report->type > ReportTypeSalesCustomer)
         return;
     const QString path = ReportService::getReportDetail(*report).path();
-    request(jwtManager(), Method::Get, path, reportQuery(*report, true, std::nullopt, QDateTime::currentDateTime()),
+    request(jwtManager(), Method::Get, path, reportQuery(*report, true, std::nullopt, platform::Clock::now()),
             [report, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 report->setupDetailWithDictionary(
                     NSDictionaryExt::dictionaryValueForKey(answer, ReportService::answerKeyOfReportType(report->type)).toObject());
@@ -47,7 +48,7 @@ void ReportsWebService::getNewReportDetail(const std::shared_ptr<Report>& report
     if (!report || report->type != ReportTypeNewCashFlow)
         return;
     request(jwtManager(), Method::Get, QStringLiteral("v2/cash_flow"),
-            reportQuery(*report, false, std::nullopt, QDateTime::currentDateTime()),
+            reportQuery(*report, false, std::nullopt, platform::Clock::now()),
             [report, onSuccess = std::move(onSuccess)](const QJsonObject&) {
                 if (onSuccess)
                     onSuccess(report);
@@ -61,7 +62,7 @@ void ReportsWebService::getReportDetailExportURL(const std::shared_ptr<Report>& 
     const Report fallback;
     const Report& target = report ? *report : fallback;
     const QString path = ReportService::getReportDetailExportURL(target, reportExportType).path();
-    request(jwtManager(), Method::Get, path, reportQuery(target, false, reportExportType, QDateTime::currentDateTime()),
+    request(jwtManager(), Method::Get, path, reportQuery(target, false, reportExportType, platform::Clock::now()),
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 if (onSuccess)
                     onSuccess(RecordReading::textForKey(answer, QStringLiteral("url")));

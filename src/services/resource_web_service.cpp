@@ -8,15 +8,11 @@
 #include "session/term.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 namespace {
 
 constexpr qint64 kAccountPageSize = 30;
-
-QString orEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
 
 QJsonValue dataOf(const QJsonObject& answer)
 {
@@ -32,8 +28,9 @@ QJsonObject productQuery(qint64 page, qint64 createType, const QString& keyword,
 {
     return QJsonObject{
         {QStringLiteral("page"), page},
-        {QStringLiteral("q"), orEmpty(keyword)},
-        {QStringLiteral("type"), orEmpty(EnumUtil::stringForTransactionCreateType(createType))},
+        {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
+        {QStringLiteral("type"),
+         NSStringExt::nullToEmptyWithString(EnumUtil::stringForTransactionCreateType(createType))},
         {QStringLiteral("size"), kItemPerPage},
         {QStringLiteral("warehouse_id"), warehouseValue(warehouseID)},
         {QStringLiteral("exclude"), QStringLiteral("")},
@@ -44,9 +41,9 @@ QJsonObject accountQuery(qint64 accountType, qint64 priority, qint64 page, const
 {
     return QJsonObject{
         {QStringLiteral("page"), page},
-        {QStringLiteral("q"), orEmpty(keyword)},
-        {QStringLiteral("type"), orEmpty(EnumUtil::stringForAccountType(accountType))},
-        {QStringLiteral("priority"), orEmpty(EnumUtil::stringForAccountPriority(priority))},
+        {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
+        {QStringLiteral("type"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType))},
+        {QStringLiteral("priority"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority))},
         {QStringLiteral("category"), QStringLiteral("")},
         {QStringLiteral("size"), kAccountPageSize},
         {QStringLiteral("exclude"), QStringLiteral("")},
@@ -60,7 +57,7 @@ void ResourceWebService::getTagOnPage(qint64 page, const QString& keyword, ListB
 {
     const QJsonObject query{
         {QStringLiteral("page"), page},
-        {QStringLiteral("q"), orEmpty(keyword)},
+        {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
         {QStringLiteral("type"), QStringLiteral("tag")},
         {QStringLiteral("size"), kItemPerPage},
         {QStringLiteral("exclude"), QStringLiteral("")},

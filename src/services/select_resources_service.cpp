@@ -13,13 +13,9 @@
 #include "session/term.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 namespace {
-
-QString keywordText(const QString& keyword)
-{
-    return keyword.isNull() ? QStringLiteral("") : keyword;
-}
 
 QJsonValue listOf(const QJsonObject& answer, const QString& key)
 {
@@ -37,7 +33,7 @@ QJsonObject pageQuery(const QString& type, qint64 page, const QString& keyword)
     return QJsonObject{
         {QStringLiteral("type"), type},
         {QStringLiteral("page"), page},
-        {QStringLiteral("q"), keywordText(keyword)},
+        {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
     };
 }
 
@@ -52,8 +48,7 @@ QJsonObject taggingsQuery(const QString& type, qint64 page, const QString& keywo
 QString contactTypeText(qint64 contactType)
 {
     // Only 0 to 2 have a text; another value asks with the empty text.
-    const QString text = EnumUtil::stringForContactType(contactType);
-    return text.isNull() ? QStringLiteral("") : text;
+    return NSStringExt::nullToEmptyWithString(EnumUtil::stringForContactType(contactType));
 }
 
 }  // namespace
@@ -97,7 +92,7 @@ void SelectResourcesService::getAccountResourceWithParameterKey(QJsonObject& par
                                                                 FailureBlock onFailure) const
 {
     parameters.insert(QStringLiteral("page"), page);
-    parameters.insert(QStringLiteral("q"), keywordText(keyword));
+    parameters.insert(QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword));
     parameters.insert(QStringLiteral("size"), kItemPerPage);
     lookUp(LookupResource::accountPath(), parameters,
            [keyword, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
@@ -145,7 +140,7 @@ void SelectResourcesService::getFullTaxDetailResourceOnPage(qint64 page, const Q
 {
     const QJsonObject query{
         {QStringLiteral("page"), page},
-        {QStringLiteral("key"), keywordText(keyword)},
+        {QStringLiteral("key"), NSStringExt::nullToEmptyWithString(keyword)},
         {QStringLiteral("type"), QStringLiteral("tax")},
         {QStringLiteral("size"), itemPerPage},
         {QStringLiteral("exclude"), QStringLiteral("")},
@@ -248,7 +243,7 @@ void SelectResourcesService::getWarehouseResourceOnPage(qint64 page, const QStri
     const QJsonObject query{
         {QStringLiteral("page"), page},
         {QStringLiteral("page_size"), kItemPerPage},
-        {QStringLiteral("key"), keywordText(keyword)},
+        {QStringLiteral("key"), NSStringExt::nullToEmptyWithString(keyword)},
         {QStringLiteral("sort_order"), QStringLiteral("ASC")},
         {QStringLiteral("sort_key"), QStringLiteral("name")},
     };
@@ -264,7 +259,8 @@ void SelectResourcesService::getPaymentMethodResourceOnPage(qint64, const QStrin
                                                             ListBlock<PaymentMethod> onSuccess,
                                                             FailureBlock onFailure) const
 {
-    lookUp(LookupResource::paymentMethodPath(), QJsonObject{{QStringLiteral("key"), keywordText(keyword)}},
+    lookUp(LookupResource::paymentMethodPath(),
+           QJsonObject{{QStringLiteral("key"), NSStringExt::nullToEmptyWithString(keyword)}},
            [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                if (onSuccess)
                    onSuccess(PaymentMethod::initWithArray(listOf(answer, QStringLiteral("payment_methods"))),
@@ -281,7 +277,8 @@ void SelectResourcesService::getUnpaidExpenseListForPersonID(qint64 personID, qi
                                                              ListBlock<TransInvoice> onSuccess,
                                                              FailureBlock onFailure) const
 {
-    QJsonObject query{{QStringLiteral("page"), page}, {QStringLiteral("q"), keywordText(keyword)}};
+    QJsonObject query{{QStringLiteral("page"), page},
+                      {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)}};
     if (personID > 0)
         query.insert(QStringLiteral("person_id"), personID);
     if (relatedExpenseID > 0)

@@ -8,6 +8,7 @@
 #include "services/helper.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QJsonDocument>
 #include <QStringList>
@@ -21,15 +22,9 @@ QString decimal(qint64 value)
     return QString::number(value);
 }
 
-// A type word, or "" where the kind has none.
-QString orEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 QString pathWord(qint64 type)
 {
-    return orEmpty(EnumUtil::pathForTransactionType(type));
+    return NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(type));
 }
 
 QJsonObject pageQuery(qint64 page)
@@ -215,7 +210,7 @@ QString TransactionService::baseCore() const
 {
     if (case_ == Case::downloadFromUrl)
         return QStringLiteral("");
-    return Helper::isBuildProduction() ? QStringLiteral("jwt/") + Helper::getBaseCore() : Helper::getBaseCore();
+    return Helper::getSignedInBaseCore();
 }
 
 QString TransactionService::path() const
@@ -230,7 +225,7 @@ QString TransactionService::path() const
             return QStringLiteral("v1/overview/sales/");
         return QStringLiteral("v1/overview/expenses");
     case Case::getListTransaction: {
-        const QString list = v1 + orEmpty(EnumUtil::minifiedPathForTransactionType(type_));
+        const QString list = v1 + NSStringExt::nullToEmptyWithString(EnumUtil::minifiedPathForTransactionType(type_));
         return status_.isEmpty() ? list + QLatin1Char('/') : list + QStringLiteral("/list");
     }
     case Case::getListApproval:
@@ -289,17 +284,18 @@ QString TransactionService::path() const
 std::optional<QJsonObject> TransactionService::body() const
 {
     using namespace Constants::PageSize;
-    const QString number = orEmpty(transactionNo_);
+    const QString number = NSStringExt::nullToEmptyWithString(transactionNo_);
     switch (case_) {
     case Case::getListTransaction:
         if (status_.isEmpty()) {
             return QJsonObject{{QStringLiteral("page"), page_},
                                {QStringLiteral("page_size"), kItem10},
-                               {QStringLiteral("key"), orEmpty(keyword_)}};
+                               {QStringLiteral("key"), NSStringExt::nullToEmptyWithString(keyword_)}};
         }
         return QJsonObject{{QStringLiteral("page"), page_},
                            {QStringLiteral("page_size"), kItem20},
-                           {QStringLiteral("q[transaction_no_or_person_display_name_or_tags_name_cont]"), orEmpty(keyword_)},
+                           {QStringLiteral("q[transaction_no_or_person_display_name_or_tags_name_cont]"),
+                            NSStringExt::nullToEmptyWithString(keyword_)},
                            {QStringLiteral("transaction_status"), status_}};
     case Case::getListApproval:
     case Case::getPurchaseListApproval:
@@ -310,8 +306,8 @@ std::optional<QJsonObject> TransactionService::body() const
                             QJsonObject{{QStringLiteral("transaction_type_id"), type_},
                                         {QStringLiteral("transaction_no"), number}}}};
     case Case::uploadAttachment:
-        return QJsonObject{{QStringLiteral("transaction_token"), orEmpty(token_)},
-                           {QStringLiteral("source"), orEmpty(fileName_)}};
+        return QJsonObject{{QStringLiteral("transaction_token"), NSStringExt::nullToEmptyWithString(token_)},
+                           {QStringLiteral("source"), NSStringExt::nullToEmptyWithString(fileName_)}};
     case Case::updateProductsStock: {
         // A warehouse without an identifier counts as none.
         QJsonValue warehouseID(QJsonValue::Null);
@@ -324,17 +320,17 @@ std::optional<QJsonObject> TransactionService::body() const
             return QJsonObject{{QStringLiteral(""), QJsonObject()}};
         const qint64 type = draft_->type;
         const bool isPayment = type == TransactionTypeReceivePayment || type == TransactionTypePurchasePayment;
-        return QJsonObject{{orEmpty(EnumUtil::keyDetailForTransactionType(type)),
+        return QJsonObject{{NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type)),
                             isPayment ? draft_->createParamForPayment() : draft_->getParamForCreate()}};
     }
     case Case::sendEmailWithTransaction:
         return QJsonObject{{QStringLiteral("email"),
                             QJsonObject{{QStringLiteral("transaction_type_id"), type_},
-                                        {QStringLiteral("email_to"), orEmpty(emailTo_)},
-                                        {QStringLiteral("cc_to"), orEmpty(emailCc_)},
-                                        {QStringLiteral("email_from"), orEmpty(emailFrom_)},
+                                        {QStringLiteral("email_to"), NSStringExt::nullToEmptyWithString(emailTo_)},
+                                        {QStringLiteral("cc_to"), NSStringExt::nullToEmptyWithString(emailCc_)},
+                                        {QStringLiteral("email_from"), NSStringExt::nullToEmptyWithString(emailFrom_)},
                                         {QStringLiteral("subject"), QStringLiteral("")},
-                                        {QStringLiteral("message"), orEmpty(message_)},
+                                        {QStringLiteral("message"), NSStringExt::nullToEmptyWithString(message_)},
                                         {QStringLiteral("transaction_no"), number}}}};
     case Case::checkUserApprove:
         return std::nullopt;

@@ -19,25 +19,21 @@
 #include "utils/firebase_analytics_helper.h"
 #include "utils/notification_names.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QVariant>
 
 namespace {
 
-QString orEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 QString pathWord(qint64 type)
 {
-    return orEmpty(EnumUtil::pathForTransactionType(type));
+    return NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(type));
 }
 
 QString textOf(const QJsonObject& answer, const QString& key)
 {
     const QString text = NSDictionaryExt::textReading(NSDictionaryExt::stringValueForKey(answer, key));
-    return orEmpty(text);
+    return NSStringExt::nullToEmptyWithString(text);
 }
 
 // A given document, or a new one standing for "no document" (kind 0, identifier 0).
@@ -97,7 +93,7 @@ TransactionWebService::DraftKind TransactionWebService::kindOf(const Transaction
 QJsonObject TransactionWebService::bodyOf(const Transaction& transaction, const DraftKind& kind)
 {
     const auto* payment = dynamic_cast<const TRXPayment*>(&transaction);
-    return QJsonObject{{orEmpty(EnumUtil::keyDetailForTransactionType(kind.type)),
+    return QJsonObject{{NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(kind.type)),
                         payment ? payment->toPaymentDictionary() : transaction.toDictionary()}};
 }
 
@@ -150,11 +146,13 @@ void TransactionWebService::getTransactionWithType(qint64 type, const QString& s
                                                    FailureBlock onFailure) const
 {
     const QString path =
-        QStringLiteral("v1/") + orEmpty(EnumUtil::minifiedPathForTransactionType(type)) + QStringLiteral("/list");
+        QStringLiteral("v1/") + NSStringExt::nullToEmptyWithString(EnumUtil::minifiedPathForTransactionType(type)) +
+        QStringLiteral("/list");
     const QJsonObject params{{QStringLiteral("page"), page},
                              {QStringLiteral("per_page"), pageSize},
-                             {QStringLiteral("q[transaction_no_or_person_display_name_or_tags_name_cont]"), orEmpty(keyword)},
-                             {QStringLiteral("transaction_status"), orEmpty(status)}};
+                             {QStringLiteral("q[transaction_no_or_person_display_name_or_tags_name_cont]"),
+                              NSStringExt::nullToEmptyWithString(keyword)},
+                             {QStringLiteral("transaction_status"), NSStringExt::nullToEmptyWithString(status)}};
     request(jwtManager(), Method::Get, path, params,
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 if (onSuccess)
@@ -225,7 +223,8 @@ void TransactionWebService::getInvoiceDetailWithTransaction(const std::shared_pt
     const TransactionService endpoint = TransactionService::getDetail(*transaction);
     request(jwtManager(), Method::Get, endpoint.path(), std::nullopt,
             [transaction, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = orEmpty(EnumUtil::keyDetailForTransactionType(transaction->type));
+                const QString key =
+                    NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(transaction->type));
                 transaction->setupDetailWithDictionary(NSDictionaryExt::dictionaryValueForKey(answer, key).toObject());
                 if (onSuccess)
                     onSuccess(transaction);
@@ -276,12 +275,13 @@ void TransactionWebService::sendEmailWithTransaction(const std::shared_ptr<Trans
     const std::shared_ptr<TransInvoice> transaction = orNewDocument(given);
     const QJsonObject params{{QStringLiteral("email"),
                               QJsonObject{{QStringLiteral("transaction_type_id"), transaction->type},
-                                          {QStringLiteral("email_to"), orEmpty(sendTo)},
-                                          {QStringLiteral("cc_to"), orEmpty(ccTo)},
-                                          {QStringLiteral("email_from"), orEmpty(sendFrom)},
+                                          {QStringLiteral("email_to"), NSStringExt::nullToEmptyWithString(sendTo)},
+                                          {QStringLiteral("cc_to"), NSStringExt::nullToEmptyWithString(ccTo)},
+                                          {QStringLiteral("email_from"), NSStringExt::nullToEmptyWithString(sendFrom)},
                                           {QStringLiteral("subject"), QJsonValue::Null},
-                                          {QStringLiteral("message"), orEmpty(message)},
-                                          {QStringLiteral("transaction_no"), orEmpty(transaction->transactionNo)}}}};
+                                          {QStringLiteral("message"), NSStringExt::nullToEmptyWithString(message)},
+                                          {QStringLiteral("transaction_no"),
+                                           NSStringExt::nullToEmptyWithString(transaction->transactionNo)}}}};
     request(jwtManager(), Method::Post, QStringLiteral("v1/transaction_pdfs/send_email"), params,
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 if (onSuccess)
@@ -323,7 +323,8 @@ void TransactionWebService::saveTransaction(bool isEdit, const std::shared_ptr<T
     const QString eventName = isEdit ? kind.editEvent : kind.createEvent;
     request(jwtManager(), isEdit ? Method::Patch : Method::Post, path, bodyOf(*transaction, kind),
             [kind, eventName, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = orEmpty(EnumUtil::keyDetailForTransactionType(kind.type));
+                const QString key =
+                    NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(kind.type));
                 auto document = TransInvoice::initWithDictionary(answer.value(key).toObject());
                 document->type = kind.type;
                 FirebaseAnalyticsHelper::logEventWithMessage(eventName);

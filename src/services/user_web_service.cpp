@@ -3,6 +3,7 @@
 #include "models/user_feedback.h"
 #include "platform/bundle.h"
 #include "screens/setting/user_default_util.h"
+#include "services/answer_reading.h"
 #include "services/company_web_service.h"
 #include "services/error_util.h"
 #include "services/helper.h"
@@ -13,6 +14,7 @@
 #include "utils/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/json_body.h"
+#include "utils/nsstring_ext.h"
 
 #include <QSysInfo>
 
@@ -57,9 +59,15 @@ void UserWebService::signinWithEmail(const QString& email, const QString& passwo
     const LoginService endpoint = LoginService::signIn(email, password);
     request(coreManager(), Method::Post, endpoint.path(), endpoint.body(),
             [this, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                // An answer that signs nobody in leaves the stored user as it was.
+                const std::optional<QJsonObject> userObject = AnswerReading::signedInUserObject(answer);
+                if (!userObject) {
+                    if (onFailure)
+                        onFailure(ErrorUtil::invalidFormatError(), 200);
+                    return;
+                }
                 User::clearUser();
-                const std::shared_ptr<User> user = User::initWithDictionary(
-                    NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("user")).toObject());
+                const std::shared_ptr<User> user = User::initWithDictionary(*userObject);
                 if (!user) {
                     if (onFailure)
                         onFailure(ErrorUtil::invalidFormatError(), 200);
@@ -104,7 +112,7 @@ void UserWebService::signUpWithUserDetail(const std::shared_ptr<User>& userDetai
     const User detail = userDetail ? *userDetail : User();
     const LoginService endpoint = LoginService::signUp(detail, companyDetail, industryOther);
     auto wiper = std::make_shared<PasswordWiper>(PasswordWiper{userDetail});
-    const QString password = detail.password.isNull() ? QStringLiteral("") : detail.password;
+    const QString password = NSStringExt::nullToEmptyWithString(detail.password);
     request(coreManager(), Method::Post, endpoint.path(), endpoint.body(),
             [wiper, password, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QJsonObject user = NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("user")).toObject();

@@ -22,7 +22,9 @@ public:
     // stored user with the answer's "user", then reads and stores the detail of its selected
     // company; onSuccess gets the new user once that detail has arrived. When the detail request
     // fails, only onFailure is called: a message error (702) holding the detail error's full
-    // description, and the detail request's code; the new user stays stored.
+    // description, and the detail request's code; the new user stays stored. An answer whose
+    // "user" is no object with a non-empty text "token" signs nobody in: the invalid-format error
+    // with 200, and the stored user stays as it was.
     void signinWithEmail(const QString& email, const QString& password, UserBlock onSuccess,
                          FailureBlock onFailure) const;
     // DELETE "v1/logout". Any 2xx answer: the payment-notification tag is turned off, the stored

@@ -81,10 +81,8 @@ std::shared_ptr<User> User::initWithDictionary(const QJsonObject& dictionary)
 
     // 2. The request checksum, when there is one.
     const QString checksum = textOrEmpty(dictionary, QStringLiteral("checksum"));
-    if (!checksum.isEmpty()) {
-        platform::UserDefaults::standard().setObject(checksum, kCheckSum);
-        platform::UserDefaults::standard().synchronize();
-    }
+    if (!checksum.isEmpty() && !PreferenceKeys::storeCheckSum(checksum))
+        qWarning("user: the secure store has no secret; the request checksum is not stored");
 
     // 3-4.
     const QString userRoles = StoredValues::joinedRoles(dictionary.value(QStringLiteral("roles")));
@@ -154,6 +152,30 @@ void User::clearUser()
         return;
     RecordStore::deleteObjects<User>();
     store.commitWrite();
+}
+
+void User::resealStoredTokens()
+{
+    const QString field = QStringLiteral("sealedToken");
+    auto& store = RecordStore::store();
+    QList<platform::ObjectStore::Object> changed;
+    for (auto object : store.objects(storedTypeName())) {
+        const std::optional<QString> sealed =
+            platform::SecureStore::standard().resealed(StoredValues::toText(object.fields.value(field)));
+        if (!sealed)
+            continue;
+        object.fields.insert(field, *sealed);
+        changed.append(object);
+    }
+    if (changed.isEmpty())
+        return;
+    store.write([&] {
+        for (const auto& object : changed) {
+            if (!store.update(storedTypeName(), object.rowId, object.fields))
+                return false;
+        }
+        return true;
+    });
 }
 
 std::shared_ptr<User> User::initDefaultSignUpValue()

@@ -43,6 +43,11 @@ public:
     static std::shared_ptr<User> defaultUser();
     // Deletes every stored user in one write transaction; companies, menus and groups stay.
     static void clearUser();
+    // Seals the stored session tokens that an older release sealed under its older key again
+    // under the secure store's current key, in one write; a token that opens under neither is
+    // left as it is (and reads as ""). Called at launch, after the store is set up and before
+    // any user is read.
+    static void resealStoredTokens();
     // A new unsaved user with every field at its default.
     static std::shared_ptr<User> initDefaultSignUpValue();
 

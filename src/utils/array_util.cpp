@@ -125,7 +125,7 @@ QStringList ArrayUtil::distinctDates(const QList<QDateTime>& dates, const QStrin
         return ascending ? a < b : b < a;
     });
     const QString locale = LanguageUtil::currentLanguage() == kLanguageEN ? QStringLiteral("en") : QStringLiteral("id_ID");
-    const platform::DateFormatter formatter(dateFormat, locale, QTimeZone::systemTimeZone());
+    const platform::DateFormatter formatter(dateFormat, locale, platform::SystemTimeZone::current());
     QStringList texts;
     texts.reserve(distinct.size());
     for (const QDateTime& date : distinct)

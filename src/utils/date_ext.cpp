@@ -1,5 +1,6 @@
 #include "utils/date_ext.h"
 
+#include "platform/clock.h"
 #include "platform/date_formatter.h"
 #include "services/helper.h"
 #include "utils/nsdate_ext.h"
@@ -23,7 +24,7 @@ QDateTime lastDateOfMonth(const QDateTime& date) { return orStart(NSDateExt::las
 
 QDateTime firstDateOfQuarter(const QDateTime& date)
 {
-    return orStart(NSDateExt::firstDateOfQuarter(date), QDateTime::currentDateTime());
+    return orStart(NSDateExt::firstDateOfQuarter(date), platform::Clock::now());
 }
 
 QDateTime lastDateOfQuarter(const QDateTime& date) { return orStart(NSDateExt::lastDateOfQuarter(date), date); }
@@ -48,7 +49,7 @@ QDateTime lastDateOfLastYear(const QDateTime& date) { return orStart(NSDateExt::
 QString formattedDate(const QDateTime& date, const QString& pattern)
 {
     const QString locale = Helper::isEnglishLanguage() ? QStringLiteral("en_US_POSIX") : QStringLiteral("id_ID");
-    return platform::DateFormatter(pattern, locale, QTimeZone::systemTimeZone()).stringFromDate(date);
+    return platform::DateFormatter(pattern, locale, platform::SystemTimeZone::current()).stringFromDate(date);
 }
 
 QString formatDate(const QDateTime& date, const QString& pattern)

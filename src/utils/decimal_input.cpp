@@ -31,9 +31,13 @@ QString formatToNumberWithStringAndMaxDecimalDigitWithGroupingSeparator(const QS
                                                                          bool withGroupingSeparator)
 {
     QString source = text;
-    // One leading zero goes, unless a grouping separator follows it.
-    if (source.size() >= 2 && source.at(0) == QLatin1Char('0') && source.at(1) != QLatin1Char('.'))
+    // One leading zero goes, unless a separator follows it: "0," stays, so that 0,5 reads back
+    // as typed. A comma typed into an empty whole-number part gets its "0" for the same reason.
+    if (source.size() >= 2 && source.at(0) == QLatin1Char('0') && source.at(1) != QLatin1Char('.') &&
+        source.at(1) != QLatin1Char(','))
         source.remove(0, 1);
+    if (source.startsWith(QLatin1Char(',')))
+        source.prepend(QLatin1Char('0'));
 
     const QStringList parts = source.split(QLatin1Char(','));
     // Too many decimals: undo the keystroke that went past the limit.

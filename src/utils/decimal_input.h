@@ -9,7 +9,8 @@ namespace NSStringExt {
 
 // Text family: works on the characters; "." is re-grouped, at most `maxDecimalDigit` decimals
 // are kept (a keystroke past the limit is undone), a second comma and what follows it are
-// dropped, and one leading "0" is dropped (so "0," shows ",").
+// dropped, and one leading "0" before a digit is dropped ("05" shows "5", "0," stays "0,";
+// a leading "," shows "0,").
 QString formatToNumberWithStringAndMaxDecimalDigitWithGroupingSeparator(const QString& text, int maxDecimalDigit,
                                                                          bool withGroupingSeparator);
 // The form above with grouping on.

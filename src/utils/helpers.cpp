@@ -2,6 +2,8 @@
 
 #include "models/enum_util.h"
 #include "platform/bundle.h"
+#include "platform/system_time_zone.h"
+#include "platform/clock.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 #include "services/helper.h"
@@ -130,7 +132,7 @@ bool isShowWithholding(qint64 variantType)
 
 double getDeviceUTCOffset()
 {
-    return getDeviceUTCOffset(QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
+    return getDeviceUTCOffset(platform::SystemTimeZone::current(), platform::Clock::now());
 }
 
 double getDeviceUTCOffset(const QTimeZone& zone, const QDateTime& at)

@@ -1,6 +1,8 @@
 #include "utils/nsdate_ext.h"
 
 #include "platform/calendar.h"
+#include "platform/system_time_zone.h"
+#include "platform/clock.h"
 
 namespace NSDateExt {
 
@@ -9,7 +11,7 @@ namespace {
 // The device's calendar, made afresh so a change of the device's zone applies at once.
 platform::Calendar deviceCalendar()
 {
-    return platform::Calendar(QTimeZone::systemTimeZone());
+    return platform::Calendar(platform::SystemTimeZone::current());
 }
 
 // Monday rule: back to the Monday of the week; a Sunday belongs to the week that began six
@@ -124,20 +126,20 @@ QDateTime lastDateOfLastYear(const QDateTime& now)
     return dayFrom(now, [](int year, int) { return DayNumbers{year - 1, 12, 31}; });
 }
 
-QDateTime mondayOfTheWeek() { return mondayOfTheWeek(QDateTime::currentDateTime()); }
-QDateTime sundayOfTheWeek() { return sundayOfTheWeek(QDateTime::currentDateTime()); }
-QDateTime firstDateOfMonth() { return firstDateOfMonth(QDateTime::currentDateTime()); }
-QDateTime lastDateOfMonth() { return lastDateOfMonth(QDateTime::currentDateTime()); }
-QDateTime firstDateOfQuarter() { return firstDateOfQuarter(QDateTime::currentDateTime()); }
-QDateTime lastDateOfQuarter() { return lastDateOfQuarter(QDateTime::currentDateTime()); }
-QDateTime firstDateOfYear() { return firstDateOfYear(QDateTime::currentDateTime()); }
-QDateTime lastDateOfYear() { return lastDateOfYear(QDateTime::currentDateTime()); }
-QDateTime mondayOfLastWeek() { return mondayOfLastWeek(QDateTime::currentDateTime()); }
-QDateTime sundayOfLastWeek() { return sundayOfLastWeek(QDateTime::currentDateTime()); }
-QDateTime firstDateOfLastMonth() { return firstDateOfLastMonth(QDateTime::currentDateTime()); }
-QDateTime lastDateOfLastMonth() { return lastDateOfLastMonth(QDateTime::currentDateTime()); }
-QDateTime firstDateOfLastYear() { return firstDateOfLastYear(QDateTime::currentDateTime()); }
-QDateTime lastDateOfLastYear() { return lastDateOfLastYear(QDateTime::currentDateTime()); }
+QDateTime mondayOfTheWeek() { return mondayOfTheWeek(platform::Clock::now()); }
+QDateTime sundayOfTheWeek() { return sundayOfTheWeek(platform::Clock::now()); }
+QDateTime firstDateOfMonth() { return firstDateOfMonth(platform::Clock::now()); }
+QDateTime lastDateOfMonth() { return lastDateOfMonth(platform::Clock::now()); }
+QDateTime firstDateOfQuarter() { return firstDateOfQuarter(platform::Clock::now()); }
+QDateTime lastDateOfQuarter() { return lastDateOfQuarter(platform::Clock::now()); }
+QDateTime firstDateOfYear() { return firstDateOfYear(platform::Clock::now()); }
+QDateTime lastDateOfYear() { return lastDateOfYear(platform::Clock::now()); }
+QDateTime mondayOfLastWeek() { return mondayOfLastWeek(platform::Clock::now()); }
+QDateTime sundayOfLastWeek() { return sundayOfLastWeek(platform::Clock::now()); }
+QDateTime firstDateOfLastMonth() { return firstDateOfLastMonth(platform::Clock::now()); }
+QDateTime lastDateOfLastMonth() { return lastDateOfLastMonth(platform::Clock::now()); }
+QDateTime firstDateOfLastYear() { return firstDateOfLastYear(platform::Clock::now()); }
+QDateTime lastDateOfLastYear() { return lastDateOfLastYear(platform::Clock::now()); }
 
 QDateTime mondayOfWeekFromDate(const QDateTime& date) { return mondayOf(date); }
 QDateTime firstDateOfMonthFromDate(const QDateTime& date) { return firstDateOfMonth(date); }

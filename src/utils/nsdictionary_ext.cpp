@@ -198,7 +198,8 @@ bool truthReading(const QJsonValue& value)
 {
     switch (value.type()) {
     case QJsonValue::Double:
-        return holdsInteger(value) ? value.toInteger() != 0 : qint64(std::trunc(value.toDouble())) != 0;
+        // The whole part as the integer reading clamps it: 0.5 is false, 1e300 true.
+        return integerReading(value) != 0;
     case QJsonValue::Bool:
         return value.toBool();
     case QJsonValue::String:

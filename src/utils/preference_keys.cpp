@@ -15,6 +15,16 @@ QString csatKeyForUser(qint64 userID)
     return kUserDefaultCSATPrefix + QString::number(userID);
 }
 
+std::optional<QString> storedCheckSum()
+{
+    return platform::SecureStore::standard().stringForKey(kCheckSum);
+}
+
+bool storeCheckSum(const QString& checksum)
+{
+    return platform::SecureStore::standard().setString(checksum, kCheckSum);
+}
+
 QStringList signOutClearedKeys()
 {
     QStringList keys{kViewWalkthrough, kUserDefaultLanguage};

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Keys of the user-preference store. Each key has a global `k` name and, for the keys the newer
 // screens use, a `Constants::UserDefault` member with the same name and value.
 
@@ -46,6 +48,12 @@ namespace PreferenceKeys {
 
 // The survey key of one user: "csat_" and the identifier in decimal.
 QString csatKeyForUser(qint64 userID);
+
+// The request checksum of the last sign-in. It is a credential: it is kept sealed by the secure
+// store, under the preference key "kCheckSum" (so a sign-out, which removes that key, removes it).
+// Reading gives nothing when it is absent or does not open; storing fails without the secret.
+std::optional<QString> storedCheckSum();
+bool storeCheckSum(const QString& checksum);
 
 // The keys a sign-out removes, the secure store's secret among them. The tour flags and the
 // survey dictionaries survive a sign-out.

@@ -4,39 +4,96 @@
 
 #include <httplib.h>
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
-SandboxProcess::SandboxProcess()
-{
-    process_.setProgram(QStringLiteral(LEKORA_SANDBOX_EXE));
-    process_.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start();
-    if (!process_.waitForStarted(10000))
-        ADD_FAILURE() << "lekora-sandbox did not start";
-    // The first line names the port.
-    QByteArray line;
-    while (!line.contains('\n') && process_.waitForReadyRead(10000))
-        line += process_.readAllStandardOutput();
-    static const QRegularExpression listening(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)"));
-    const auto match = listening.match(QString::fromUtf8(line));
-    if (!match.hasMatch())
-        ADD_FAILURE() << "unexpected first line from lekora-sandbox: " << line.toStdString();
-    port_ = match.captured(1).toInt();
-}
+namespace {
 
-SandboxProcess::~SandboxProcess()
-{
-    process_.terminate();
-    if (!process_.waitForFinished(3000)) {
-        process_.kill();
-        process_.waitForFinished(3000);
+// The one sandbox process of the test process.
+class SharedSandbox {
+public:
+    // The port of the running sandbox, started if need be; 0 when it could not be started.
+    // The demo data lie around the day the sandbox started (an invoice of today, one due in a
+    // week), so a sandbox of an earlier day makes way for a new one.
+    static int port()
+    {
+        if (!running) {
+            running = new SharedSandbox;
+            // Stopped with the application, while Qt is still there to stop it.
+            qAddPostRoutine(stop);
+        }
+        if (running->process_.state() != QProcess::Running || running->startedOn_ != QDate::currentDate()) {
+            running->end();
+            running->start();
+        }
+        return running->port_;
     }
+
+private:
+    static void stop()
+    {
+        delete running;
+        running = nullptr;
+    }
+
+    ~SharedSandbox() { end(); }
+
+    void end()
+    {
+        if (process_.state() == QProcess::NotRunning)
+            return;
+        process_.terminate();
+        if (!process_.waitForFinished(3000)) {
+            process_.kill();
+            process_.waitForFinished(3000);
+        }
+    }
+
+    void start()
+    {
+        port_ = 0;
+        startedOn_ = QDate::currentDate();
+        process_.setProgram(QStringLiteral(LEKORA_SANDBOX_EXE));
+        process_.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+        if (!process_.waitForStarted(10000)) {
+            ADD_FAILURE() << "lekora-sandbox did not start";
+            return;
+        }
+        // The first line names the port.
+        QByteArray line;
+        while (!line.contains('\n') && process_.waitForReadyRead(10000))
+            line += process_.readAllStandardOutput();
+        static const QRegularExpression listening(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)"));
+        const auto match = listening.match(QString::fromUtf8(line));
+        if (!match.hasMatch())
+            ADD_FAILURE() << "unexpected first line from lekora-sandbox: " << line.toStdString();
+        port_ = match.captured(1).toInt();
+    }
+
+    static inline SharedSandbox* running = nullptr;
+
+    QProcess process_;
+    int port_ = 0;
+    QDate startedOn_;
+};
+
+}  // namespace
+
+SandboxProcess::SandboxProcess() : port_(SharedSandbox::port())
+{
+    httplib::Client client("127.0.0.1", port_);
+    const auto res = client.Post("/__sandbox/reset");
+    if (!res || res->status != 200)
+        ADD_FAILURE() << "could not reset lekora-sandbox";
 }
 
 QString SandboxProcess::baseUrl() const

@@ -2,16 +2,17 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
 
 namespace testsupport {
 
-// A lekora-sandbox process on a free loopback port, for the life of the object.
+// The lekora-sandbox of this test process, on a free loopback port: started when the first
+// object is made (again, should it have gone away) and stopped when the application ends.
+// Making an object resets it: the seeded demo store, an empty request log and no pending fault,
+// so that every case begins as with a sandbox of its own.
 class SandboxProcess {
 public:
     SandboxProcess();
-    ~SandboxProcess();
 
     int port() const { return port_; }
     // "http://127.0.0.1:PORT/"
@@ -29,7 +30,6 @@ public:
     void useForBundle() const;
 
 private:
-    QProcess process_;
     int port_ = 0;
 };
 

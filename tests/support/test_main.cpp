@@ -1,8 +1,9 @@
 // Test main: an offscreen application, and for every test a fresh app data folder,
-// fresh preferences and the deferred-work queue in its normal mode.
+// fresh preferences, the deferred-work queue in its normal mode and the clock unpinned.
 #include "platform/app_paths.h"
 #include "platform/bundle.h"
 #include "platform/fonts.h"
+#include "platform/clock.h"
 #include "platform/main_queue.h"
 #include "platform/user_defaults.h"
 
@@ -25,11 +26,13 @@ public:
         platform::UserDefaults::standard().reload();
         platform::Bundle::setInfoDictionaryOverride(std::nullopt);
         platform::MainQueue::setManual(false);
+        platform::Clock::pin(QDateTime());
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         platform::MainQueue::setManual(false);
+        platform::Clock::pin(QDateTime());
         // Let deferred deletions of the test's widgets run before the folder goes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::AppPaths::setRootOverride(QString());

@@ -2,6 +2,8 @@
 
 #include "platform/error.h"
 
+#include <QJsonValue>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,7 +14,8 @@ struct DashboardFilter;
 
 // The dashboard's client of the dashboard requests (DashboardService through
 // NetworkService::shared()). Each request calls its completion once with either a record or
-// an error; a 403 answer calls nothing (the session ends).
+// an error; a 403 answer calls nothing (the session ends). Its operations are virtual so that a
+// test can hand the screen a fake.
 class DashboardViewModel {
 public:
     using DashboardCompletion =
@@ -20,12 +23,20 @@ public:
     using CardCompletion =
         std::function<void(const std::shared_ptr<DashboardBase>& card, const std::optional<platform::Error>& error)>;
 
+    DashboardViewModel() = default;
+    virtual ~DashboardViewModel() = default;
+
     // GET "v1/dashboard": the Dashboard of "dashboard" (without cards when it is missing). An
     // answer that is not an object is "Invalid Response Format" with code 200.
-    void getDashboard(DashboardCompletion completion) const;
+    virtual void getDashboard(DashboardCompletion completion) const;
     // GET "v1/dashboard/" + filter.getType() with filter.getParam(): the card record of the
     // filter's type (profit and loss for 3 and any other) read from "content"; its base fields
     // stay unset. An answer that is not an object, or whose "content" gives no card, is
     // "Invalid Response Format" with code 200.
-    void getEachItemDashboard(const DashboardFilter& filter, CardCompletion completion) const;
+    virtual void getEachItemDashboard(const DashboardFilter& filter, CardCompletion completion) const;
+
+    // The reading steps of the two answers (what the requests' success blocks receive), free of
+    // the network; `type` is the filter's type (profit and loss when it has none).
+    static void readDashboardAnswer(const QJsonValue& answer, const DashboardCompletion& completion);
+    static void readCardAnswer(qint64 type, const QJsonValue& answer, const CardCompletion& completion);
 };

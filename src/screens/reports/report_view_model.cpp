@@ -13,7 +13,6 @@
 
 namespace {
 
-
 template <typename Result>
 NetworkService::Failure failureTo(const ReportViewModel::Completion<Result>& completion)
 {
@@ -25,51 +24,114 @@ NetworkService::Failure failureTo(const ReportViewModel::Completion<Result>& com
 
 }  // namespace
 
-ReportViewModel::ReportViewModel() : alive_(std::make_shared<int>(0))
+// ---------------------------------------------------------------------------
+// Reading the answers
+// ---------------------------------------------------------------------------
+
+void ReportViewModel::readReportGroupAnswer(const QJsonValue& answer, const Completion<ReportGroups>& completion)
 {
+    const QJsonValue credentials = answer.toObject().value(QStringLiteral("report_credentials"));
+    const QJsonValue groups = credentials.toObject().value(QStringLiteral("report"));
+    if (!answer.isObject() || !credentials.isObject() || !AnswerReading::isArrayOfObjects(groups)) {
+        if (completion)
+            completion(ReportGroups(), AnswerReading::invalidResponseFormat());
+        return;
+    }
+    if (completion)
+        completion(ReportGroup::initWithArray(groups), std::nullopt);
 }
 
-ReportViewModel::~ReportViewModel() = default;
-
-void ReportViewModel::getReportGroup(Completion<std::optional<QList<std::shared_ptr<ReportGroup>>>> completion) const
+void ReportViewModel::readCashFlowLayoutAnswer(const QJsonValue& answer, const Completion<CashFlowLayouts>& completion)
 {
-    using Result = std::optional<QList<std::shared_ptr<ReportGroup>>>;
+    if (!answer.isObject()) {
+        if (completion)
+            completion(CashFlowLayouts(), AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue layouts = answer.toObject().value(QStringLiteral("list_layouts"));
+    if (!completion)
+        return;
+    if (AnswerReading::isArrayOfObjects(layouts))
+        completion(ReportCashFlowLayout::initWithArray(layouts), std::nullopt);
+    else
+        completion(CashFlowLayouts(), std::nullopt);
+}
+
+void ReportViewModel::readCashFlowAnswer(const std::shared_ptr<ReportCashFlow>& target, const QJsonValue& answer,
+                                         const Completion<std::shared_ptr<ReportCashFlow>>& completion)
+{
+    if (!answer.isObject()) {
+        if (completion)
+            completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue cashFlow = answer.toObject().value(QStringLiteral("cash_flow"));
+    if (!cashFlow.isObject()) {
+        if (completion)
+            completion(nullptr, std::nullopt);
+        return;
+    }
+    target->setupDetailWithDictionary(cashFlow.toObject());
+    if (completion)
+        completion(target, std::nullopt);
+}
+
+std::optional<QString> ReportViewModel::exportPathOf(const QJsonValue& answer)
+{
+    const QJsonValue path = answer.toObject().value(QStringLiteral("path"));
+    if (!answer.isObject() || !path.isString())
+        return std::nullopt;
+    return ReportService::exportFilePath(path.toString());
+}
+
+void ReportViewModel::readReportDetailAnswer(const std::shared_ptr<Report>& target, const QJsonValue& answer,
+                                             const Completion<std::shared_ptr<Report>>& completion)
+{
+    if (!answer.isObject()) {
+        if (completion)
+            completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QString key = ReportService::answerKeyOfReportType(target->type);
+    const QJsonValue data = key.isNull() ? QJsonValue() : answer.toObject().value(key);
+    if (!data.isObject()) {
+        if (completion)
+            completion(nullptr, std::nullopt);
+        return;
+    }
+    target->setupDetailWithDictionary(data.toObject());
+    if (completion)
+        completion(target, std::nullopt);
+}
+
+void ReportViewModel::readExportUrlAnswer(const QJsonValue& answer, const Completion<std::optional<QString>>& completion)
+{
+    const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
+    if (!completion)
+        return;
+    if (url.isString())
+        completion(url.toString(), std::nullopt);
+    else
+        completion(std::nullopt, AnswerReading::invalidResponseFormat());
+}
+
+// ---------------------------------------------------------------------------
+// Requests
+// ---------------------------------------------------------------------------
+
+void ReportViewModel::getReportGroup(Completion<ReportGroups> completion) const
+{
     NetworkService::shared().get(
         ReportService::getReportGroup(),
-        [completion](const QJsonValue& answer) {
-            const QJsonValue credentials = answer.toObject().value(QStringLiteral("report_credentials"));
-            const QJsonValue groups = credentials.toObject().value(QStringLiteral("report"));
-            if (!answer.isObject() || !credentials.isObject() || !AnswerReading::isArrayOfObjects(groups)) {
-                if (completion)
-                    completion(Result(), AnswerReading::invalidResponseFormat());
-                return;
-            }
-            if (completion)
-                completion(ReportGroup::initWithArray(groups), std::nullopt);
-        },
+        [completion](const QJsonValue& answer) { readReportGroupAnswer(answer, completion); },
         failureTo(completion));
 }
 
-void ReportViewModel::getReportCashFlowLayout(
-    Completion<std::optional<QList<std::shared_ptr<ReportCashFlowLayout>>>> completion) const
+void ReportViewModel::getReportCashFlowLayout(Completion<CashFlowLayouts> completion) const
 {
-    using Result = std::optional<QList<std::shared_ptr<ReportCashFlowLayout>>>;
     NetworkService::shared().get(
         ReportService::getReportCashFlowLayout(),
-        [completion](const QJsonValue& answer) {
-            if (!answer.isObject()) {
-                if (completion)
-                    completion(Result(), AnswerReading::invalidResponseFormat());
-                return;
-            }
-            const QJsonValue layouts = answer.toObject().value(QStringLiteral("list_layouts"));
-            if (!completion)
-                return;
-            if (AnswerReading::isArrayOfObjects(layouts))
-                completion(ReportCashFlowLayout::initWithArray(layouts), std::nullopt);
-            else
-                completion(Result(), std::nullopt);
-        },
+        [completion](const QJsonValue& answer) { readCashFlowLayoutAnswer(answer, completion); },
         failureTo(completion));
 }
 
@@ -79,22 +141,7 @@ void ReportViewModel::getReportCashFlow(const std::shared_ptr<ReportCashFlow>& r
     const auto target = report ? report : std::make_shared<ReportCashFlow>();
     NetworkService::shared().get(
         ReportService::getReportCashFlow(*target),
-        [target, completion](const QJsonValue& answer) {
-            if (!answer.isObject()) {
-                if (completion)
-                    completion(nullptr, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            const QJsonValue cashFlow = answer.toObject().value(QStringLiteral("cash_flow"));
-            if (!cashFlow.isObject()) {
-                if (completion)
-                    completion(nullptr, std::nullopt);
-                return;
-            }
-            target->setupDetailWithDictionary(cashFlow.toObject());
-            if (completion)
-                completion(target, std::nullopt);
-        },
+        [target, completion](const QJsonValue& answer) { readCashFlowAnswer(target, answer, completion); },
         failureTo(completion));
 }
 
@@ -102,16 +149,11 @@ void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>
                                            Completion<QUrl> completion) const
 {
     const ReportCashFlow fallback;
-    std::weak_ptr<int> weakSelf = alive_;
     NetworkService::shared().get(
         ReportService::exportReportCashFlow(report ? *report : fallback, reportExportType),
-        [weakSelf, completion](const QJsonValue& answer) {
-            if (weakSelf.expired())
-                return;
-            const QJsonValue path = answer.toObject().value(QStringLiteral("path"));
-            const std::optional<QString> filePath =
-                path.isString() ? ReportService::exportFilePath(path.toString()) : std::nullopt;
-            if (!answer.isObject() || !filePath) {
+        [completion](const QJsonValue& answer) {
+            const std::optional<QString> filePath = exportPathOf(answer);
+            if (!filePath) {
                 // Also a path that would take the session token to an address of the answer's choosing.
                 if (completion)
                     completion(QUrl(), AnswerReading::invalidResponseFormat());
@@ -119,12 +161,7 @@ void ReportViewModel::exportReportCashFlow(const std::shared_ptr<ReportCashFlow>
             }
             exportFile(*filePath, completion);
         },
-        [weakSelf, completion](const platform::Error& error) {
-            if (weakSelf.expired())
-                return;
-            if (completion)
-                completion(QUrl(), error);
-        });
+        failureTo(completion));
 }
 
 void ReportViewModel::exportFile(const QString& path, Completion<QUrl> completion)
@@ -144,23 +181,7 @@ void ReportViewModel::getReportDetail(const std::shared_ptr<Report>& report,
     const auto target = report ? report : std::make_shared<Report>();
     NetworkService::shared().get(
         ReportService::getReportDetail(*target),
-        [target, completion](const QJsonValue& answer) {
-            if (!answer.isObject()) {
-                if (completion)
-                    completion(nullptr, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            const QString key = ReportService::answerKeyOfReportType(target->type);
-            const QJsonValue data = key.isNull() ? QJsonValue() : answer.toObject().value(key);
-            if (!data.isObject()) {
-                if (completion)
-                    completion(nullptr, std::nullopt);
-                return;
-            }
-            target->setupDetailWithDictionary(data.toObject());
-            if (completion)
-                completion(target, std::nullopt);
-        },
+        [target, completion](const QJsonValue& answer) { readReportDetailAnswer(target, answer, completion); },
         failureTo(completion));
 }
 
@@ -170,15 +191,7 @@ void ReportViewModel::getReportDetailExportURL(const std::shared_ptr<Report>& re
     const Report fallback;
     NetworkService::shared().get(
         ReportService::getReportDetailExportURL(report ? *report : fallback, reportExportType),
-        [completion](const QJsonValue& answer) {
-            const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
-            if (!completion)
-                return;
-            if (url.isString())
-                completion(url.toString(), std::nullopt);
-            else
-                completion(std::nullopt, AnswerReading::invalidResponseFormat());
-        },
+        [completion](const QJsonValue& answer) { readExportUrlAnswer(answer, completion); },
         failureTo(completion));
 }
 

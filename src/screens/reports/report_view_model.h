@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -19,45 +20,58 @@ class ReportGroup;
 // NetworkService::shared()). Each operation sends one request (the exports two) and calls its
 // completion once, with a result or an error, on the main thread; a 403 answer calls nothing
 // (the session ends). The records given are filled in place. A malformed answer is ErrorUtil's
-// "Invalid Response Format" with code 200.
+// "Invalid Response Format" with code 200. Its operations are virtual so that a test can hand the
+// screen a fake; screens guard their completions (platform::ui::guarded), so that an answer for a
+// screen that is gone does nothing.
 class ReportViewModel {
 public:
     template <typename Result>
     using Completion = std::function<void(const Result& result, const std::optional<platform::Error>& error)>;
+    using ReportGroups = std::optional<QList<std::shared_ptr<ReportGroup>>>;
+    using CashFlowLayouts = std::optional<QList<std::shared_ptr<ReportCashFlowLayout>>>;
 
-    ReportViewModel();
-    ~ReportViewModel();
-    ReportViewModel(const ReportViewModel&) = delete;
-    ReportViewModel& operator=(const ReportViewModel&) = delete;
+    ReportViewModel() = default;
+    virtual ~ReportViewModel() = default;
 
     // The groups of "report_credentials" "report" (possibly none); a missing or malformed
     // menu is an error.
-    void getReportGroup(Completion<std::optional<QList<std::shared_ptr<ReportGroup>>>> completion) const;
+    virtual void getReportGroup(Completion<ReportGroups> completion) const;
     // The layouts of "list_layouts"; no list and no error when it is missing or not a list of objects.
-    void getReportCashFlowLayout(Completion<std::optional<QList<std::shared_ptr<ReportCashFlowLayout>>>> completion) const;
+    virtual void getReportCashFlowLayout(Completion<CashFlowLayouts> completion) const;
     // Fills the record from "cash_flow" and hands it back; no record and no error without it.
-    void getReportCashFlow(const std::shared_ptr<ReportCashFlow>& report,
-                           Completion<std::shared_ptr<ReportCashFlow>> completion) const;
+    virtual void getReportCashFlow(const std::shared_ptr<ReportCashFlow>& report,
+                                   Completion<std::shared_ptr<ReportCashFlow>> completion) const;
     // Asks for the export, then downloads the answer's "path" (every "/api/" removed) below the
     // signed-in base address with the service headers; the local file. A path that is not a
     // plain relative path (ReportService::exportFilePath) is never requested: the malformed-
-    // answer error instead. Nothing is called when this view model is gone before the answer.
-    void exportReportCashFlow(const std::shared_ptr<ReportCashFlow>& report, qint64 reportExportType,
-                              Completion<QUrl> completion) const;
+    // answer error instead.
+    virtual void exportReportCashFlow(const std::shared_ptr<ReportCashFlow>& report, qint64 reportExportType,
+                                      Completion<QUrl> completion) const;
     // Fills the report from the object under its kind's key and hands it back; no report and
     // no error without it (and for a type outside 0 to 3).
-    void getReportDetail(const std::shared_ptr<Report>& report, Completion<std::shared_ptr<Report>> completion) const;
+    virtual void getReportDetail(const std::shared_ptr<Report>& report,
+                                 Completion<std::shared_ptr<Report>> completion) const;
     // The answer's "url" text.
-    void getReportDetailExportURL(const std::shared_ptr<Report>& report, qint64 reportExportType,
-                                  Completion<std::optional<QString>> completion) const;
+    virtual void getReportDetailExportURL(const std::shared_ptr<Report>& report, qint64 reportExportType,
+                                          Completion<std::optional<QString>> completion) const;
     // The export address, then its file (a full address, downloaded without service headers).
-    void exportReportDetail(const std::shared_ptr<Report>& report, qint64 reportExportType,
-                            Completion<QUrl> completion) const;
+    virtual void exportReportDetail(const std::shared_ptr<Report>& report, qint64 reportExportType,
+                                    Completion<QUrl> completion) const;
+
+    // The reading steps of the answers (what the requests' success blocks receive), free of the
+    // network. The record readers fill `target` in place.
+    static void readReportGroupAnswer(const QJsonValue& answer, const Completion<ReportGroups>& completion);
+    static void readCashFlowLayoutAnswer(const QJsonValue& answer, const Completion<CashFlowLayouts>& completion);
+    static void readCashFlowAnswer(const std::shared_ptr<ReportCashFlow>& target, const QJsonValue& answer,
+                                   const Completion<std::shared_ptr<ReportCashFlow>>& completion);
+    // The file path to download of an export answer; none when its "path" is missing or not a
+    // plain relative path.
+    static std::optional<QString> exportPathOf(const QJsonValue& answer);
+    static void readReportDetailAnswer(const std::shared_ptr<Report>& target, const QJsonValue& answer,
+                                       const Completion<std::shared_ptr<Report>>& completion);
+    static void readExportUrlAnswer(const QJsonValue& answer, const Completion<std::optional<QString>>& completion);
 
 private:
     static void exportFile(const QString& path, Completion<QUrl> completion);
     static void exportFileFromRawString(const QUrl& url, Completion<QUrl> completion);
-
-    // Lets the cash-flow export's answer tell whether this view model still exists.
-    std::shared_ptr<int> alive_;
 };

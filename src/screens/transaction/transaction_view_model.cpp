@@ -3,6 +3,7 @@
 #include "models/approval_log_result.h"
 #include "models/enum_util.h"
 #include "models/product.h"
+#include "models/record_reading.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/trans_overview.h"
@@ -12,6 +13,7 @@
 #include "services/transaction_service.h"
 #include "utils/firebase_analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QJsonArray>
 
@@ -20,16 +22,7 @@ namespace {
 // The integer under the key when it holds one (a whole number), else 0.
 qint64 integerOrZero(const QJsonObject& object, const QString& key)
 {
-    const QJsonValue value = object.value(key);
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    return number == qint64(number) ? value.toInteger(qint64(number)) : 0;
-}
-
-QString orEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
+    return RecordReading::wholeNumber(object.value(key)).value_or(0);
 }
 
 // The three approval inboxes read alike.
@@ -37,20 +30,7 @@ void readApprovalList(const TransactionService& endpoint, const TransactionViewM
 {
     NetworkService::shared().get(
         endpoint,
-        [completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            if (answer.isObject()) {
-                const QJsonObject object = answer.toObject();
-                const QJsonArray data = NSDictionaryExt::arrayValueForKey(object, QStringLiteral("data")).toArray();
-                if (!data.isEmpty()) {
-                    completion(TransInvoice::initWithArrayDic(data),
-                               NSDictionaryExt::integerValueForKey(object, QStringLiteral("total_data")), std::nullopt);
-                    return;
-                }
-            }
-            completion(std::nullopt, 0, std::nullopt);
-        },
+        [completion](const QJsonValue& answer) { TransactionViewModel::readApprovalListAnswer(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(std::nullopt, 0, error);
@@ -70,19 +50,6 @@ void sendWithoutReading(const TransactionService& endpoint, const TransactionVie
             if (completion)
                 completion(false, error);
         });
-}
-
-// The "url" text of an export or share-link answer.
-void readUrlText(const QJsonValue& answer, const TransactionViewModel::TextCompletion& completion)
-{
-    if (!completion)
-        return;
-    if (!answer.isObject()) {
-        completion(QString(), AnswerReading::invalidResponseFormat());
-        return;
-    }
-    const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
-    completion(url.isString() ? url.toString() : QString(), std::nullopt);
 }
 
 NetworkService::DownloadSuccess fileSuccess(const TransactionViewModel::FileCompletion& completion)
@@ -108,6 +75,214 @@ NetworkService::Failure fileFailure(const TransactionViewModel::FileCompletion& 
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// Reading the answers
+// ---------------------------------------------------------------------------
+
+void TransactionViewModel::readApprovalListAnswer(const QJsonValue& answer, const ApprovalListCompletion& completion)
+{
+    if (!completion)
+        return;
+    if (answer.isObject()) {
+        const QJsonObject object = answer.toObject();
+        const QJsonArray data = NSDictionaryExt::arrayValueForKey(object, QStringLiteral("data")).toArray();
+        if (!data.isEmpty()) {
+            completion(TransInvoice::initWithArrayDic(data),
+                       NSDictionaryExt::integerValueForKey(object, QStringLiteral("total_data")), std::nullopt);
+            return;
+        }
+    }
+    completion(std::nullopt, 0, std::nullopt);
+}
+
+void TransactionViewModel::readOverviewAnswer(qint64 overviewType, const QJsonValue& answer,
+                                              const OverviewCompletion& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion(nullptr, false, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonObject object = answer.toObject();
+    const QJsonValue overviewValue = object.value(QStringLiteral("overview"));
+    std::optional<QJsonObject> overview;
+    if (overviewValue.isObject())
+        overview = overviewValue.toObject();
+    // A flag key that is present must hold a Boolean; absent, the section shows its overview.
+    const auto flagOf = [&object](const QString& key, bool whenAbsent) {
+        if (!object.contains(key))
+            return whenAbsent;
+        const QJsonValue value = object.value(key);
+        return value.isBool() && value.toBool();
+    };
+    bool show = true;
+    if (overviewType == 0)
+        show = flagOf(QStringLiteral("show_overview_purchase"), true);
+    else if (overviewType == 1)
+        show = flagOf(QStringLiteral("show_overview_sales"), true);
+    else if (overviewType == 2)
+        show = flagOf(QStringLiteral("show_overview_cashbank"), false);
+    completion(TransOverview::initWithDictionary(overview, overviewType), show, std::nullopt);
+}
+
+void TransactionViewModel::readListAnswer(qint64 type, const QJsonValue& answer, const ListCompletion& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion(std::nullopt, AnswerReading::invalidResponseFormat(), 0);
+        return;
+    }
+    const QJsonObject object = answer.toObject();
+    const qint64 totalPages = integerOrZero(object, QStringLiteral("total_pages"));
+    const QJsonValue rows = object.value(NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(type)));
+    if (!AnswerReading::isArrayOfObjects(rows)) {
+        completion(std::nullopt, std::nullopt, 0);
+        return;
+    }
+    completion(TransInvoice::initWithArray(rows, type), std::nullopt, totalPages);
+}
+
+void TransactionViewModel::readDetailAnswer(qint64 type, const QJsonValue& answer, const DocumentCompletion& completion)
+{
+    if (!completion)
+        return;
+    const QJsonValue detail = answer.toObject().value(NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type)));
+    if (!answer.isObject() || !detail.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    auto document = std::make_shared<TransInvoice>();
+    document->type = type;
+    document->setupDetailWithDictionary(detail.toObject());
+    completion(document, std::nullopt);
+}
+
+void TransactionViewModel::readHistoryAnswer(qint64 relatedType, const QJsonValue& answer,
+                                             const HistoryCompletion& completion)
+{
+    if (!completion)
+        return;
+    const QJsonObject object = answer.toObject();
+    const QJsonValue rows = object.value(NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(relatedType)));
+    if (!answer.isObject() || !AnswerReading::isArrayOfObjects(rows)) {
+        completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(TransInvoice::initWithArray(rows, relatedType), integerOrZero(object, QStringLiteral("total_pages")),
+               std::nullopt);
+}
+
+void TransactionViewModel::readOrderHistoryAnswer(qint64 orderType, const QJsonValue& answer,
+                                                  const OrderHistoryCompletion& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion(std::nullopt, std::nullopt, std::nullopt, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonObject object = answer.toObject();
+    const bool sales = orderType == TransactionTypeSalesOrder;
+    const auto listOf = [&object](const QString& key, qint64 kind) {
+        const QJsonValue rows = object.value(key);
+        return AnswerReading::isArrayOfObjects(rows) ? TransInvoice::initWithArray(rows, kind)
+                                                     : QList<std::shared_ptr<TransInvoice>>();
+    };
+    completion(listOf(QStringLiteral("invoices"), sales ? TransactionTypeSalesInvoice : TransactionTypePurchaseInvoice),
+               listOf(QStringLiteral("payments"), sales ? TransactionTypeSalesOrderPayment : TransactionTypePurchasePayment),
+               listOf(QStringLiteral("deliveries"),
+                      sales ? TransactionTypeSalesDelivery : TransactionTypePurchaseDelivery),
+               std::nullopt);
+}
+
+void TransactionViewModel::readApprovalLogAnswer(const QJsonValue& answer, const ApprovalLogCompletion& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(ApprovalLogResult::initWithDictionary(answer.toObject()), std::nullopt);
+}
+
+void TransactionViewModel::readCanApproveAnswer(const QJsonValue& answer, const FlagCompletion& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion(false, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue flag = answer.toObject().value(QStringLiteral("can_approve"));
+    const bool canApprove = flag.isBool() && flag.toBool();
+    qInfo("canApprove: %s", canApprove ? "true" : "false");
+    completion(canApprove, std::nullopt);
+}
+
+std::shared_ptr<TransInvoice> TransactionViewModel::savedDocumentOf(qint64 type, const QJsonValue& answer)
+{
+    const QJsonValue stored = answer.toObject().value(NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type)));
+    if (!answer.isObject() || !stored.isObject())
+        return nullptr;
+    std::shared_ptr<TransInvoice> document = TransInvoice::initWithDictionary(stored.toObject());
+    if (document)
+        document->type = type;
+    return document;
+}
+
+void TransactionViewModel::readProductsStockAnswer(const QJsonValue& answer, const ProductsCompletion& completion)
+{
+    if (!completion)
+        return;
+    const QJsonValue products = answer.toObject().value(QStringLiteral("products"));
+    if (!answer.isObject() || !AnswerReading::isArrayOfObjects(products)) {
+        completion({}, std::nullopt);
+        return;
+    }
+    completion(Product::initWithArray(products, QStringLiteral("product")), std::nullopt);
+}
+
+void TransactionViewModel::readAttachmentAnswer(const QJsonValue& answer, const AttachmentCompletion& completion)
+{
+    if (!completion)
+        return;
+    const QJsonValue attachment = answer.toObject().value(QStringLiteral("transaction_attachment"));
+    if (!answer.isObject() || !attachment.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(TransAttachment::initWithDictionary(attachment.toObject()), std::nullopt);
+}
+
+void TransactionViewModel::readUrlAnswer(const QJsonValue& answer, const TextCompletion& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion(QString(), AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
+    completion(url.isString() ? url.toString() : QString(), std::nullopt);
+}
+
+void TransactionViewModel::readEmailAnswer(const QJsonValue& answer, const EmailCompletion& completion)
+{
+    if (!completion)
+        return;
+    const QJsonObject object = answer.toObject();
+    const QJsonValue text = object.value(QStringLiteral("message"));
+    const std::optional<qint64> sentTotal = RecordReading::wholeNumber(object.value(QStringLiteral("sent_total")));
+    if (!answer.isObject() || !text.isString() || !sentTotal) {
+        completion(QString(), std::nullopt, std::nullopt);
+        return;
+    }
+    completion(text.toString(), sentTotal, std::nullopt);
+}
+
+// ---------------------------------------------------------------------------
 // Lists, detail, history and approvals
 // ---------------------------------------------------------------------------
 
@@ -130,34 +305,7 @@ void TransactionViewModel::getOverview(qint64 overviewType, OverviewCompletion c
 {
     NetworkService::shared().get(
         TransactionService::getOverview(overviewType),
-        [overviewType, completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            if (!answer.isObject()) {
-                completion(nullptr, false, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            const QJsonObject object = answer.toObject();
-            const QJsonValue overviewValue = object.value(QStringLiteral("overview"));
-            std::optional<QJsonObject> overview;
-            if (overviewValue.isObject())
-                overview = overviewValue.toObject();
-            // A flag key that is present must hold a Boolean; absent, the section shows its overview.
-            const auto flagOf = [&object](const QString& key, bool whenAbsent) {
-                if (!object.contains(key))
-                    return whenAbsent;
-                const QJsonValue value = object.value(key);
-                return value.isBool() && value.toBool();
-            };
-            bool show = true;
-            if (overviewType == 0)
-                show = flagOf(QStringLiteral("show_overview_purchase"), true);
-            else if (overviewType == 1)
-                show = flagOf(QStringLiteral("show_overview_sales"), true);
-            else if (overviewType == 2)
-                show = flagOf(QStringLiteral("show_overview_cashbank"), false);
-            completion(TransOverview::initWithDictionary(overview, overviewType), show, std::nullopt);
-        },
+        [overviewType, completion](const QJsonValue& answer) { readOverviewAnswer(overviewType, answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(nullptr, false, error);
@@ -169,22 +317,7 @@ void TransactionViewModel::getListTransaction(qint64 type, qint64 page, const QS
 {
     NetworkService::shared().get(
         TransactionService::getListTransaction(type, page, keyword, status),
-        [type, completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            if (!answer.isObject()) {
-                completion(std::nullopt, AnswerReading::invalidResponseFormat(), 0);
-                return;
-            }
-            const QJsonObject object = answer.toObject();
-            const qint64 totalPages = integerOrZero(object, QStringLiteral("total_pages"));
-            const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(type)));
-            if (!AnswerReading::isArrayOfObjects(rows)) {
-                completion(std::nullopt, std::nullopt, 0);
-                return;
-            }
-            completion(TransInvoice::initWithArray(rows, type), std::nullopt, totalPages);
-        },
+        [type, completion](const QJsonValue& answer) { readListAnswer(type, answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(std::nullopt, error, 0);
@@ -196,19 +329,7 @@ void TransactionViewModel::getDetail(const TransInvoice& transaction, DocumentCo
     const qint64 type = transaction.type;
     NetworkService::shared().get(
         TransactionService::getDetail(transaction),
-        [type, completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            const QJsonValue detail = answer.toObject().value(orEmpty(EnumUtil::keyDetailForTransactionType(type)));
-            if (!answer.isObject() || !detail.isObject()) {
-                completion(nullptr, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            auto document = std::make_shared<TransInvoice>();
-            document->type = type;
-            document->setupDetailWithDictionary(detail.toObject());
-            completion(document, std::nullopt);
-        },
+        [type, completion](const QJsonValue& answer) { readDetailAnswer(type, answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(nullptr, error);
@@ -220,18 +341,7 @@ void TransactionViewModel::getListHistoryByTransaction(qint64 transactionID, qin
 {
     NetworkService::shared().get(
         TransactionService::getListHistoryByTransaction(transactionID, type, relatedType),
-        [relatedType, completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            const QJsonObject object = answer.toObject();
-            const QJsonValue rows = object.value(orEmpty(EnumUtil::pathForTransactionType(relatedType)));
-            if (!answer.isObject() || !AnswerReading::isArrayOfObjects(rows)) {
-                completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            completion(TransInvoice::initWithArray(rows, relatedType), integerOrZero(object, QStringLiteral("total_pages")),
-                       std::nullopt);
-        },
+        [relatedType, completion](const QJsonValue& answer) { readHistoryAnswer(relatedType, answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(std::nullopt, 0, error);
@@ -243,27 +353,7 @@ void TransactionViewModel::getOrderListHistrory(qint64 orderID, qint64 orderType
 {
     NetworkService::shared().get(
         TransactionService::getOrderListHistrory(orderID, orderType),
-        [orderType, completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            if (!answer.isObject()) {
-                completion(std::nullopt, std::nullopt, std::nullopt, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            const QJsonObject object = answer.toObject();
-            const bool sales = orderType == TransactionTypeSalesOrder;
-            const auto listOf = [&object](const QString& key, qint64 kind) {
-                const QJsonValue rows = object.value(key);
-                return AnswerReading::isArrayOfObjects(rows) ? TransInvoice::initWithArray(rows, kind)
-                                              : QList<std::shared_ptr<TransInvoice>>();
-            };
-            completion(listOf(QStringLiteral("invoices"), sales ? TransactionTypeSalesInvoice : TransactionTypePurchaseInvoice),
-                       listOf(QStringLiteral("payments"),
-                              sales ? TransactionTypeSalesOrderPayment : TransactionTypePurchasePayment),
-                       listOf(QStringLiteral("deliveries"),
-                              sales ? TransactionTypeSalesDelivery : TransactionTypePurchaseDelivery),
-                       std::nullopt);
-        },
+        [orderType, completion](const QJsonValue& answer) { readOrderHistoryAnswer(orderType, answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(std::nullopt, std::nullopt, std::nullopt, error);
@@ -274,15 +364,7 @@ void TransactionViewModel::getApprovalLog(qint64 transactionID, ApprovalLogCompl
 {
     NetworkService::shared().get(
         TransactionService::getApprovalLog(transactionID),
-        [completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            if (!answer.isObject()) {
-                completion(nullptr, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            completion(ApprovalLogResult::initWithDictionary(answer.toObject()), std::nullopt);
-        },
+        [completion](const QJsonValue& answer) { readApprovalLogAnswer(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(nullptr, error);
@@ -294,17 +376,8 @@ void TransactionViewModel::checkIfUserCanApprove(const TransInvoice& transaction
     NetworkService::shared().getApprove(
         TransactionService::checkUserApprove(transaction),
         [completion](const NetworkService::ApproveAnswer& answer) {
-            if (!completion)
-                return;
             const QJsonValue* value = std::get_if<QJsonValue>(&answer);
-            if (!value || !value->isObject()) {
-                completion(false, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            const QJsonValue flag = value->toObject().value(QStringLiteral("can_approve"));
-            const bool canApprove = flag.isBool() && flag.toBool();
-            qInfo("canApprove: %s", canApprove ? "true" : "false");
-            completion(canApprove, std::nullopt);
+            readCanApproveAnswer(value ? *value : QJsonValue(QJsonValue::Undefined), completion);
         },
         [completion](const platform::Error& error) {
             if (completion)
@@ -345,19 +418,14 @@ void TransactionViewModel::save(std::shared_ptr<const TRXCreateNormal> transacti
                                 DocumentCompletion completion) const
 {
     const qint64 type = transaction ? transaction->type : 0;
-    const QString key = orEmpty(EnumUtil::keyDetailForTransactionType(type));
-    auto success = [type, key, isEdit, completion](const QJsonValue& answer) {
-        const QJsonValue stored = answer.toObject().value(key);
-        std::shared_ptr<TransInvoice> document;
-        if (answer.isObject() && stored.isObject())
-            document = TransInvoice::initWithDictionary(stored.toObject());
+    auto success = [type, isEdit, completion](const QJsonValue& answer) {
+        const std::shared_ptr<TransInvoice> document = savedDocumentOf(type, answer);
         // An answer without the stored document is a malformed answer, not a silent success.
         if (!document) {
             if (completion)
                 completion(nullptr, AnswerReading::invalidResponseFormat());
             return;
         }
-        document->type = type;
         FirebaseAnalyticsHelper::logEventWithMessage(EnumUtil::getFirebaseNameAfterSaveSuccess(type, isEdit));
         if (completion)
             completion(document, std::nullopt);
@@ -389,16 +457,7 @@ void TransactionViewModel::updateProductsStock(const QList<std::shared_ptr<Trans
 {
     NetworkService::shared().get(
         TransactionService::updateProductsStock(items, std::move(warehouse)),
-        [completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            const QJsonValue products = answer.toObject().value(QStringLiteral("products"));
-            if (!answer.isObject() || !AnswerReading::isArrayOfObjects(products)) {
-                completion({}, std::nullopt);
-                return;
-            }
-            completion(Product::initWithArray(products, QStringLiteral("product")), std::nullopt);
-        },
+        [completion](const QJsonValue& answer) { readProductsStockAnswer(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion({}, error);
@@ -410,16 +469,7 @@ void TransactionViewModel::uploadAttachment(const QByteArray& data, const QStrin
 {
     NetworkService::shared().uploadAttachment(
         data, fileName, mimeType, TransactionService::uploadAttachment(fileName, token),
-        [completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            const QJsonValue attachment = answer.toObject().value(QStringLiteral("transaction_attachment"));
-            if (!answer.isObject() || !attachment.isObject()) {
-                completion(nullptr, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            completion(TransAttachment::initWithDictionary(attachment.toObject()), std::nullopt);
-        },
+        [completion](const QJsonValue& answer) { readAttachmentAnswer(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(nullptr, error);
@@ -430,7 +480,7 @@ void TransactionViewModel::export_(const TransInvoice& transaction, TextCompleti
 {
     NetworkService::shared().post(
         TransactionService::export_(transaction),
-        [completion](const QJsonValue& answer) { readUrlText(answer, completion); },
+        [completion](const QJsonValue& answer) { readUrlAnswer(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(QString(), error);
@@ -441,7 +491,7 @@ void TransactionViewModel::shareLink(const TransInvoice& transaction, TextComple
 {
     NetworkService::shared().get(
         TransactionService::shareLink(transaction),
-        [completion](const QJsonValue& answer) { readUrlText(answer, completion); },
+        [completion](const QJsonValue& answer) { readUrlAnswer(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(QString(), error);
@@ -466,19 +516,7 @@ void TransactionViewModel::sendEmailWithTransaction(const TransInvoice& transact
 {
     NetworkService::shared().post(
         TransactionService::sendEmailWithTransaction(transaction, emailFrom, emailTo, emailCc, message),
-        [completion](const QJsonValue& answer) {
-            if (!completion)
-                return;
-            const QJsonObject object = answer.toObject();
-            const QJsonValue text = object.value(QStringLiteral("message"));
-            const QJsonValue sent = object.value(QStringLiteral("sent_total"));
-            const bool sentIsInteger = sent.isDouble() && sent.toDouble() == double(qint64(sent.toDouble()));
-            if (!answer.isObject() || !text.isString() || !sentIsInteger) {
-                completion(QString(), std::nullopt, std::nullopt);
-                return;
-            }
-            completion(text.toString(), sent.toInteger(qint64(sent.toDouble())), std::nullopt);
-        },
+        [completion](const QJsonValue& answer) { readEmailAnswer(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(QString(), std::nullopt, error);

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -116,6 +117,27 @@ public:
     virtual void getExpenseListApproval(qint64 page, ApprovalListCompletion completion) const;
     // The whole answer object as an ApprovalLogResult, else the shape error.
     virtual void getApprovalLog(qint64 transactionID, ApprovalLogCompletion completion) const;
+
+    // --- Reading the answers ---
+    // Each takes what its request's success block receives and calls the completion as the
+    // operation above does; none touches the network, so they can be exercised on their own.
+
+    static void readApprovalListAnswer(const QJsonValue& answer, const ApprovalListCompletion& completion);
+    static void readOverviewAnswer(qint64 overviewType, const QJsonValue& answer, const OverviewCompletion& completion);
+    static void readListAnswer(qint64 type, const QJsonValue& answer, const ListCompletion& completion);
+    static void readDetailAnswer(qint64 type, const QJsonValue& answer, const DocumentCompletion& completion);
+    static void readHistoryAnswer(qint64 relatedType, const QJsonValue& answer, const HistoryCompletion& completion);
+    static void readOrderHistoryAnswer(qint64 orderType, const QJsonValue& answer,
+                                       const OrderHistoryCompletion& completion);
+    static void readApprovalLogAnswer(const QJsonValue& answer, const ApprovalLogCompletion& completion);
+    // An answer that is not a JSON object (also a failure read in its place) is the shape error.
+    static void readCanApproveAnswer(const QJsonValue& answer, const FlagCompletion& completion);
+    // The stored document of a create or edit answer, of the draft's kind; none without it.
+    static std::shared_ptr<TransInvoice> savedDocumentOf(qint64 type, const QJsonValue& answer);
+    static void readProductsStockAnswer(const QJsonValue& answer, const ProductsCompletion& completion);
+    static void readAttachmentAnswer(const QJsonValue& answer, const AttachmentCompletion& completion);
+    static void readUrlAnswer(const QJsonValue& answer, const TextCompletion& completion);
+    static void readEmailAnswer(const QJsonValue& answer, const EmailCompletion& completion);
 
 private:
     void save(std::shared_ptr<const TRXCreateNormal> transaction, bool isEdit, DocumentCompletion completion) const;

@@ -1,6 +1,7 @@
 // The HTTP client against a real lekora-sandbox process on loopback.
 #include "platform/http_client.h"
 
+#include "support/outcome.h"
 #include "support/sandbox_process.h"
 #include "support/test_support.h"
 
@@ -8,53 +9,22 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
 using platform::Error;
 using platform::HttpClient;
+using testsupport::awaitOne;
 using testsupport::SandboxProcess;
 using testsupport::waitUntil;
 
 namespace {
 
-// What one request ended with; exactly one of the callbacks may run.
-struct Outcome {
-    int successes = 0;
-    int failures = 0;
-    HttpClient::Response response;
-    Error error;
-
-    HttpClient::Success onSuccess()
-    {
-        return [this](const HttpClient::Response& r) {
-            ++successes;
-            response = r;
-        };
-    }
-    HttpClient::Failure onFailure()
-    {
-        return [this](const HttpClient::Response& r, const Error& e) {
-            ++failures;
-            response = r;
-            error = e;
-        };
-    }
-    bool done() const { return successes + failures > 0; }
-};
+// What one request ended with: the answer of either callback and the error of a failure.
+using Outcome = testsupport::Outcome<HttpClient::Response>;
 
 class HttpClientE2E : public ::testing::Test {
 protected:
-    bool finish(Outcome& outcome)
-    {
-        const bool finished = waitUntil([&] { return outcome.done(); }, 10000);
-        // Let any stray second callback show itself.
-        QCoreApplication::processEvents();
-        EXPECT_EQ(outcome.successes + outcome.failures, 1);
-        return finished;
-    }
-
     SandboxProcess sandbox;
     HttpClient client{QUrl(sandbox.baseUrl())};
 };
@@ -66,10 +36,10 @@ TEST_F(HttpClientE2E, GetSendsParametersInTheQueryAndHeadersAsGiven)
     Outcome outcome;
     client.get("api/internal/version_managers/mobileios",
                QJsonObject{{"page", 2}, {"keyword", "Kopi Susu"}, {"id", qint64(9007199254740993)}},
-               {{"X-Consumer-ID", "demo"}, {"X-Lekora-Locale", "id"}}, outcome.onSuccess(), outcome.onFailure());
-    ASSERT_TRUE(finish(outcome));
-    EXPECT_EQ(outcome.response.status, 200);
-    EXPECT_EQ(QJsonDocument::fromJson(outcome.response.body).object().value("min_version").toString(), "1");
+               {{"X-Consumer-ID", "demo"}, {"X-Lekora-Locale", "id"}}, outcome.success(), outcome.failure());
+    ASSERT_TRUE(awaitOne(outcome));
+    EXPECT_EQ(outcome.answer.status, 200);
+    EXPECT_EQ(QJsonDocument::fromJson(outcome.answer.body).object().value("min_version").toString(), "1");
 
     const QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "GET");
@@ -85,8 +55,8 @@ TEST_F(HttpClientE2E, GetSendsParametersInTheQueryAndHeadersAsGiven)
 TEST_F(HttpClientE2E, GetWithoutParametersSendsNoQuery)
 {
     Outcome outcome;
-    client.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.onSuccess(), outcome.onFailure());
-    ASSERT_TRUE(finish(outcome));
+    client.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.success(), outcome.failure());
+    ASSERT_TRUE(awaitOne(outcome));
     EXPECT_EQ(sandbox.lastRequest()["target"].toString(), "/api/internal/version_managers/mobileios");
 }
 
@@ -96,10 +66,10 @@ TEST_F(HttpClientE2E, PostAndPatchSendOneJsonObject)
     for (const QByteArray& method : {QByteArray("POST"), QByteArray("PATCH")}) {
         Outcome outcome;
         if (method == "POST")
-            client.post("api/v1/sales_invoices", body, {}, outcome.onSuccess(), outcome.onFailure());
+            client.post("api/v1/sales_invoices", body, {}, outcome.success(), outcome.failure());
         else
-            client.patch("api/v1/sales_invoices/5", body, {}, outcome.onSuccess(), outcome.onFailure());
-        ASSERT_TRUE(finish(outcome));
+            client.patch("api/v1/sales_invoices/5", body, {}, outcome.success(), outcome.failure());
+        ASSERT_TRUE(awaitOne(outcome));
         const QJsonObject request = sandbox.lastRequest();
         EXPECT_EQ(request["method"].toString(), QString::fromLatin1(method));
         EXPECT_EQ(request["headers"].toObject()["content-type"].toString(), "application/json");
@@ -111,9 +81,9 @@ TEST_F(HttpClientE2E, PostAndPatchSendOneJsonObject)
 TEST_F(HttpClientE2E, DeleteCarriesParametersInTheQuery)
 {
     Outcome outcome;
-    client.deleteResource("api/v1/sales_invoices/5", QJsonObject{{"reason", "dup"}}, {}, outcome.onSuccess(),
-                          outcome.onFailure());
-    ASSERT_TRUE(finish(outcome));
+    client.deleteResource("api/v1/sales_invoices/5", QJsonObject{{"reason", "dup"}}, {}, outcome.success(),
+                          outcome.failure());
+    ASSERT_TRUE(awaitOne(outcome));
     const QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "DELETE");
     EXPECT_EQ(request["query"].toObject(), (QJsonObject{{"reason", "dup"}}));
@@ -136,14 +106,14 @@ TEST_F(HttpClientE2E, FailedAnswersKeepTheirStatusAndBody)
     for (const Case& c : cases) {
         sandbox.fault(QJsonObject{{"status", c.status}, {"body", c.body}, {"content_type", c.contentType}});
         Outcome outcome;
-        client.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.onSuccess(),
-                   outcome.onFailure());
-        ASSERT_TRUE(finish(outcome));
+        client.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.success(),
+                   outcome.failure());
+        ASSERT_TRUE(awaitOne(outcome));
         EXPECT_EQ(outcome.failures, 1) << c.status;
         EXPECT_EQ(outcome.error.httpStatus, c.status);
         EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kBadServerResponse);
         EXPECT_EQ(outcome.error.responseBody, QByteArray(c.body));
-        EXPECT_EQ(outcome.response.status, c.status);
+        EXPECT_EQ(outcome.answer.status, c.status);
     }
 }
 
@@ -152,9 +122,9 @@ TEST_F(HttpClientE2E, NoAnswerWithinTheTimeOutIsTimedOut)
     HttpClient impatient(QUrl(sandbox.baseUrl()), 300);
     sandbox.fault(QJsonObject{{"delay_ms", 5000}});
     Outcome outcome;
-    impatient.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.onSuccess(),
-                  outcome.onFailure());
-    ASSERT_TRUE(finish(outcome));
+    impatient.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.success(),
+                  outcome.failure());
+    ASSERT_TRUE(awaitOne(outcome));
     EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kTimedOut);
     EXPECT_EQ(outcome.error.httpStatus, 0);
 }
@@ -163,24 +133,18 @@ TEST_F(HttpClientE2E, DroppedConnectionIsConnectionLost)
 {
     sandbox.fault(QJsonObject{{"drop", true}});
     Outcome outcome;
-    client.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.onSuccess(), outcome.onFailure());
-    ASSERT_TRUE(finish(outcome));
+    client.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.success(), outcome.failure());
+    ASSERT_TRUE(awaitOne(outcome));
     EXPECT_EQ(outcome.failures, 1);
     EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kConnectionLost);
 }
 
 TEST_F(HttpClientE2E, UnreachablePortIsNotConnected)
 {
-    // A port that was free a moment ago and has nobody listening.
-    QTcpServer probe;
-    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = probe.serverPort();
-    probe.close();
-
-    HttpClient nowhere(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+    HttpClient nowhere{QUrl(testsupport::closedPortAddress())};
     Outcome outcome;
-    nowhere.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.onSuccess(), outcome.onFailure());
-    ASSERT_TRUE(finish(outcome));
+    nowhere.get("api/internal/version_managers/mobileios", std::nullopt, {}, outcome.success(), outcome.failure());
+    ASSERT_TRUE(awaitOne(outcome));
     EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kNotConnected);
 }
 
@@ -189,8 +153,8 @@ TEST_F(HttpClientE2E, MultipartUploadSendsFieldsAndTheFilePart)
     Outcome outcome;
     client.postMultipart("api/internal/transaction_attachments", QJsonObject{{"token", "abc"}, {"source", "ios"}},
                          {HttpClient::FilePart{"file", "nota.pdf", "application/pdf", QByteArray("%PDF-1.4 demo")}}, {},
-                         outcome.onSuccess(), outcome.onFailure());
-    ASSERT_TRUE(finish(outcome));  // the route does not exist yet: a 404 is fine here
+                         outcome.success(), outcome.failure());
+    ASSERT_TRUE(awaitOne(outcome));  // the route does not exist yet: a 404 is fine here
     const QJsonArray parts = sandbox.lastRequest()["parts"].toArray();
     ASSERT_EQ(parts.size(), 3);
     QJsonObject file;

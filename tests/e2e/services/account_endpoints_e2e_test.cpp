@@ -36,14 +36,10 @@ protected:
         QList<std::shared_ptr<Account>> accounts;
     };
 
-    template <typename Send>
-    Outcome call(Send send)
+    template <typename Recorded = Outcome, typename Send>
+    static Recorded call(Send send)
     {
-        Outcome outcome;
-        send(outcome);
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
-        return outcome;
+        return testsupport::recordOne<Recorded>(send);
     }
 
     Outcome accountsOverview()
@@ -208,33 +204,28 @@ TEST_P(AccountEndpointsE2E, OlderLayerReadsTheSameAnswersItsOwnWay)
 
 TEST_P(AccountEndpointsE2E, OlderRegisterPagesFillTheGivenAccount)
 {
-    auto account = std::make_shared<Account>();
-    account->ID = 103;
-    struct Page {
-        int calls = 0;
+    const auto account = testsupport::withID<Account>(103);
+    struct Page : WebOutcome {
         std::shared_ptr<Account> account;
         qint64 totalPages = -1;
         qint64 currentPage = -1;
     };
     const auto load = [&account](qint64 page) {
-        Page result;
-        WebOutcome outcome;
-        AccountWebService::sharedInstance().getAccountTransactionOnPage(
-            page, account,
-            [&result](const std::shared_ptr<Account>& filled, qint64 totalPages, qint64 currentPage) {
-                ++result.calls;
-                result.account = filled;
-                result.totalPages = totalPages;
-                result.currentPage = currentPage;
-            },
-            outcome.failure());
-        EXPECT_TRUE(settle([&] { return result.calls + outcome.calls() > 0; }));
-        EXPECT_EQ(result.calls + outcome.calls(), 1);
-        return result;
+        return call<Page>([&account, page](Page& o) {
+            AccountWebService::sharedInstance().getAccountTransactionOnPage(
+                page, account,
+                [&o](const std::shared_ptr<Account>& filled, qint64 totalPages, qint64 currentPage) {
+                    ++o.successes;
+                    o.account = filled;
+                    o.totalPages = totalPages;
+                    o.currentPage = currentPage;
+                },
+                o.failure());
+        });
     };
 
     const Page first = load(1);
-    ASSERT_EQ(first.calls, 1);
+    ASSERT_EQ(first.successes, 1);
     EXPECT_EQ(first.account, account);  // the same record, filled in place
     EXPECT_EQ(first.totalPages, 3);
     EXPECT_EQ(first.currentPage, 1);

@@ -36,13 +36,6 @@ protected:
         start("staging");
     }
 
-    // Waits for a web-service call that reports through `outcome`, and expects one callback.
-    void wait(const WebOutcome& outcome)
-    {
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
-    }
-
     // Saves through the older layer; the saved product when onSuccess ran.
     std::shared_ptr<Product> save(const std::shared_ptr<Product>& product, bool isUpdate, WebOutcome& outcome)
     {
@@ -55,7 +48,7 @@ protected:
             ProductWebService::sharedInstance().updateProductWithProduct(product, onSuccess, outcome.failure());
         else
             ProductWebService::sharedInstance().createProductWithProduct(product, onSuccess, outcome.failure());
-        wait(outcome);
+        testsupport::awaitOne(outcome);
         return saved;
     }
 
@@ -88,7 +81,7 @@ TEST_F(CatalogueBehaviourE2E, ProductListDetailStockAndDefaultsAreReadFromTheAns
     QList<std::shared_ptr<Product>> page;
     WebOutcome list;
     service.getProductsOnPage(1, "", [&](const QList<std::shared_ptr<Product>>& p) { ++list.successes, page = p; }, list.failure());
-    wait(list);
+    testsupport::awaitOne(list);
     ASSERT_EQ(page.size(), 10);
     EXPECT_EQ(page.first()->name, "Buku Tulis A5");  // in name order
     std::shared_ptr<Product> kopi;
@@ -109,7 +102,7 @@ TEST_F(CatalogueBehaviourE2E, ProductListDetailStockAndDefaultsAreReadFromTheAns
         ++detail.successes;
         EXPECT_EQ(p, bundle);
     }, detail.failure());
-    wait(detail);
+    testsupport::awaitOne(detail);
     EXPECT_EQ(bundle->name, "Paket Sarapan");
     EXPECT_TRUE(bundle->isBundle);
     ASSERT_TRUE(bundle->bundles);
@@ -127,8 +120,8 @@ TEST_F(CatalogueBehaviourE2E, ProductListDetailStockAndDefaultsAreReadFromTheAns
     // A product sold with the compound tax.
     auto gula = Product::initWithID(10);
     WebOutcome gulaDetail;
-    service.getProductDetailWithProduct(gula, counted(gulaDetail), gulaDetail.failure());
-    wait(gulaDetail);
+    service.getProductDetailWithProduct(gula, gulaDetail.success(), gulaDetail.failure());
+    testsupport::awaitOne(gulaDetail);
     ASSERT_TRUE(gula->sellTax);
     EXPECT_TRUE(gula->sellTax->isCompound);
     EXPECT_EQ(gula->sellTax->rateStr, "22,1");
@@ -140,8 +133,8 @@ TEST_F(CatalogueBehaviourE2E, ProductListDetailStockAndDefaultsAreReadFromTheAns
 
     // Stock per warehouse.
     WebOutcome stock;
-    service.getProductStockInfoWithProduct(kopi, counted(stock), stock.failure());
-    wait(stock);
+    service.getProductStockInfoWithProduct(kopi, stock.success(), stock.failure());
+    testsupport::awaitOne(stock);
     ASSERT_EQ(kopi->warehouseInventories.size(), 2);
     EXPECT_EQ(kopi->warehouseInventories.at(0)->name, "Gudang Utama");
     EXPECT_EQ(kopi->warehouseInventories.at(0)->getQuantityValue(), 40);
@@ -152,7 +145,7 @@ TEST_F(CatalogueBehaviourE2E, ProductListDetailStockAndDefaultsAreReadFromTheAns
     WebOutcome fresh;
     service.getDefaultProductDataOnSuccess([&](const std::shared_ptr<Product>& p) { ++fresh.successes, defaults = p; },
                                            fresh.failure());
-    wait(fresh);
+    testsupport::awaitOne(fresh);
     ASSERT_TRUE(defaults && defaults->unit && defaults->sellAccount && defaults->buyAccount);
     EXPECT_EQ(defaults->unit->name, "Pcs");
     EXPECT_EQ(defaults->sellAccount->name, "Pendapatan Penjualan");
@@ -167,7 +160,7 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
     TaxWebService::sharedInstance().getTaxOnPage(1, "", [&](const QList<std::shared_ptr<TransTax>>& t) {
         ++taxList.successes, taxes = t;
     }, taxList.failure());
-    wait(taxList);
+    testsupport::awaitOne(taxList);
     ASSERT_EQ(taxes.size(), 4);  // the sandbox lists them under "company_taxes"
     EXPECT_EQ(taxes.at(3)->children.size(), 2);
 
@@ -178,7 +171,7 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
     TaxWebService::sharedInstance().getTaxOnPage(1, "", [&](const QList<std::shared_ptr<TransTax>>& t) {
         ++both.successes, taxes = t;
     }, both.failure());
-    wait(both);
+    testsupport::awaitOne(both);
     ASSERT_EQ(taxes.size(), 1);
     EXPECT_EQ(taxes.first()->name, "Data");
 
@@ -187,7 +180,7 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
     TaxWebService::sharedInstance().getTaxDetailForID(2, [&](const std::shared_ptr<TransTax>& t) {
         ++taxDetail.successes, tax = t;
     }, taxDetail.failure());
-    wait(taxDetail);
+    testsupport::awaitOne(taxDetail);
     ASSERT_TRUE(tax);
     EXPECT_EQ(tax->name, "PPh 23");
     EXPECT_EQ(tax->rate, 2);
@@ -201,7 +194,7 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
                                                          ++create.successes, created = t;
                                                      },
                                                      create.failure());
-    wait(create);
+    testsupport::awaitOne(create);
     ASSERT_TRUE(created);
     EXPECT_EQ(created->name, "Lebaran");
     EXPECT_GT(created->ID.toInteger(), 0);
@@ -210,15 +203,15 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
     TagWebService::sharedInstance().getTagOnPage(1, "", [&](const QList<std::shared_ptr<TransactionTag>>& t) {
         ++look.successes, tags = t;
     }, look.failure());
-    wait(look);
+    testsupport::awaitOne(look);
     ASSERT_EQ(tags.size(), 6);
     EXPECT_EQ(tags.last()->ID, created->ID);
 
     // A 2xx answer to a tag creation that is no JSON object.
     sandbox.fault(QJsonObject{{"status", 201}, {"body", "[]"}});
     WebOutcome odd;
-    TagWebService::sharedInstance().createTagWithTag(*created, SelectTypeTag, counted(odd), odd.failure());
-    wait(odd);
+    TagWebService::sharedInstance().createTagWithTag(*created, SelectTypeTag, odd.success(), odd.failure());
+    testsupport::awaitOne(odd);
     EXPECT_EQ(odd.failures, 1);
     EXPECT_EQ(odd.code, 200);
 
@@ -227,14 +220,14 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
     WarehouseWebService::sharedInstance().getWarehousesOnPage(1, [&](const QList<std::shared_ptr<Warehouse>>& w) {
         ++pages.successes, warehouses = w;
     }, pages.failure());
-    wait(pages);
+    testsupport::awaitOne(pages);
     ASSERT_EQ(warehouses.size(), 2);
     EXPECT_EQ(warehouses.at(1)->code, "TB-02");
 
     auto bandung = Warehouse::initWithDictionary(QJsonObject{{"id", 2}});
     WebOutcome detail;
-    WarehouseWebService::sharedInstance().getWarehouseDetailWithWarehouse(bandung, counted(detail), detail.failure());
-    wait(detail);
+    WarehouseWebService::sharedInstance().getWarehouseDetailWithWarehouse(bandung, detail.success(), detail.failure());
+    testsupport::awaitOne(detail);
     EXPECT_EQ(bandung->name, "Toko Bandung");
     EXPECT_EQ(bandung->address, "Jl. Braga 10, Bandung");
     EXPECT_EQ(bandung->desc, "Stok toko cabang");
@@ -250,7 +243,7 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
     service.getContactsWithType(ContactTypeVendor, "", 1, [&](const QList<std::shared_ptr<Contact>>& c, bool total) {
         ++list.successes, vendors = c, showTotal = total;
     }, list.failure());
-    wait(list);
+    testsupport::awaitOne(list);
     ASSERT_EQ(vendors.size(), 3);
     EXPECT_TRUE(showTotal);
     EXPECT_EQ(vendors.first()->displayName, "CV Sumber Kopi");
@@ -264,7 +257,7 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
         ++detail.successes, showTransactions = show;
         EXPECT_EQ(c, customer);
     }, detail.failure());
-    wait(detail);
+    testsupport::awaitOne(detail);
     EXPECT_TRUE(showTransactions);
     EXPECT_EQ(customer->displayName, "PT Maju Jaya");
     ASSERT_TRUE(customer->defaultTerm && customer->accountReceivable);
@@ -280,7 +273,7 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
     service.getContactsWithType(ContactTypeAll, "", 1, [&](const QList<std::shared_ptr<Contact>>& c, bool total) {
         ++all.successes, vendors = c, showTotal = total;
     }, all.failure());
-    wait(all);
+    testsupport::awaitOne(all);
     EXPECT_TRUE(vendors.isEmpty());
     EXPECT_TRUE(showTotal);
 
@@ -293,7 +286,7 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
     WebOutcome create;
     service.createContactWithContact(draft, [&](const std::shared_ptr<Contact>& c) { ++create.successes, created = c; },
                                      create.failure());
-    wait(create);
+    testsupport::awaitOne(create);
     ASSERT_TRUE(created);
     EXPECT_GT(created->ID, 1000);
     EXPECT_EQ(created->type, ContactTypeCustomer);
@@ -302,7 +295,7 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
     created->displayName = "";
     WebOutcome blank;
     service.updateContactWithContact(created, [&](const std::shared_ptr<Contact>&) { ++blank.successes; }, blank.failure());
-    wait(blank);
+    testsupport::awaitOne(blank);
     EXPECT_EQ(blank.failures, 1);
     EXPECT_EQ(blank.code, 422);
     EXPECT_EQ(blank.error.message, "Display name can't be blank");
@@ -334,7 +327,7 @@ TEST_F(CatalogueBehaviourE2E, BothLayersReadEitherSpellingOfTheReceivableDefault
                 ++older.successes, olderReceivable = r, olderPayable = p, olderTerm = t;
             },
             older.failure());
-        wait(older);
+        testsupport::awaitOne(older);
         ASSERT_TRUE(olderReceivable && olderPayable && olderTerm) << key.toStdString();
         EXPECT_EQ(olderReceivable->ID, 3) << key.toStdString();
         EXPECT_EQ(olderPayable->ID, 5);
@@ -357,7 +350,7 @@ TEST_F(CatalogueBehaviourE2E, BothLayersReadEitherSpellingOfTheReceivableDefault
                 ++active.successes, olderReceivable = r, olderPayable = p;
             },
             active.failure());
-        wait(active);
+        testsupport::awaitOne(active);
         ASSERT_TRUE(olderReceivable) << key.toStdString();
         EXPECT_EQ(olderReceivable->ID, 3) << key.toStdString();
         sandbox.fault(QJsonObject{{"status", 200}, {"body", asBody(company)}});
@@ -378,7 +371,7 @@ TEST_F(CatalogueBehaviourE2E, BothLayersReadEitherSpellingOfTheReceivableDefault
             ++real.successes, receivableAccount = r, payableAccount = p, paymentTerm = t;
         },
         real.failure());
-    wait(real);
+    testsupport::awaitOne(real);
     ASSERT_TRUE(receivableAccount && payableAccount && paymentTerm);
     EXPECT_EQ(receivableAccount->name, "Piutang Usaha");
     EXPECT_EQ(payableAccount->name, "Hutang Usaha");
@@ -398,7 +391,7 @@ TEST_F(CatalogueBehaviourE2E, BothLayersReadEitherSpellingOfTheReceivableDefault
             ++empty.successes, receivableAccount = r, payableAccount = p;
         },
         empty.failure());
-    wait(empty);
+    testsupport::awaitOne(empty);
     ASSERT_TRUE(receivableAccount && payableAccount);
     EXPECT_EQ(receivableAccount->ID, 0);
     EXPECT_EQ(payableAccount->ID, 0);
@@ -421,11 +414,11 @@ TEST_F(CatalogueBehaviourE2E, OlderLayerSaveUploadsThePictureOrRemovesIt)
     QJsonArray requests = sandbox.requests();
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests.at(0)["method"].toString(), "POST");
-    EXPECT_EQ(requests.at(0)["path"].toString(), servicePath("v1/products"));
+    EXPECT_EQ(requests.at(0)["path"].toString(), signedInPath("v1/products"));
     EXPECT_EQ(requests.at(0)["json"]["product"]["source"].toString(), "ios");
     EXPECT_EQ(requests.at(1)["method"].toString(), "POST");
     const QString id = QString::number(saved->ID);
-    EXPECT_EQ(requests.at(1)["path"].toString(), servicePath("v1/products/" + id + "/upload_product_image"));
+    EXPECT_EQ(requests.at(1)["path"].toString(), signedInPath("v1/products/" + id + "/upload_product_image"));
     EXPECT_EQ(requests.at(1)["query"].toObject(), QJsonObject());
     const QJsonArray parts = requests.at(1)["parts"].toArray();
     ASSERT_EQ(parts.size(), 1);
@@ -455,9 +448,9 @@ TEST_F(CatalogueBehaviourE2E, OlderLayerSaveUploadsThePictureOrRemovesIt)
     requests = sandbox.requests();
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests.at(0)["method"].toString(), "PATCH");
-    EXPECT_EQ(requests.at(0)["path"].toString(), servicePath("v1/products/" + id));
+    EXPECT_EQ(requests.at(0)["path"].toString(), signedInPath("v1/products/" + id));
     EXPECT_EQ(requests.at(1)["method"].toString(), "DELETE");
-    EXPECT_EQ(requests.at(1)["path"].toString(), servicePath("v1/products/" + id + "/remove_product_image"));
+    EXPECT_EQ(requests.at(1)["path"].toString(), signedInPath("v1/products/" + id + "/remove_product_image"));
     EXPECT_TRUE(fetch("v1/products/" + id)["product"]["image"].isNull());
 
     // A create without a picture also removes the new product's image.
@@ -468,7 +461,7 @@ TEST_F(CatalogueBehaviourE2E, OlderLayerSaveUploadsThePictureOrRemovesIt)
     requests = sandbox.requests();
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests.at(1)["path"].toString(),
-              servicePath("v1/products/" + QString::number(second->ID) + "/remove_product_image"));
+              signedInPath("v1/products/" + QString::number(second->ID) + "/remove_product_image"));
 }
 
 TEST_F(CatalogueBehaviourE2E, AFailedImageRequestIsReportedOnceAsTheFailure)
@@ -536,8 +529,8 @@ TEST_F(CatalogueBehaviourE2E, AnswersOfTheWrongShape)
     kopi->name = "Kopi";
     sandbox.fault(QJsonObject{{"status", 200}, {"body", "[1]"}});
     WebOutcome detail;
-    service.getProductDetailWithProduct(kopi, counted(detail), detail.failure());
-    wait(detail);
+    service.getProductDetailWithProduct(kopi, detail.success(), detail.failure());
+    testsupport::awaitOne(detail);
     EXPECT_EQ(detail.failures, 1);
     EXPECT_EQ(detail.code, 200);
     EXPECT_EQ(kopi->name, "Kopi");
@@ -545,13 +538,13 @@ TEST_F(CatalogueBehaviourE2E, AnswersOfTheWrongShape)
     // Deletes and image removals take any 2xx answer.
     sandbox.fault(QJsonObject{{"status", 204}, {"body", ""}});
     WebOutcome removed;
-    service.deleteProductWithProduct(Product::initWithID(5), counted(removed), removed.failure());
-    wait(removed);
+    service.deleteProductWithProduct(Product::initWithID(5), removed.success(), removed.failure());
+    testsupport::awaitOne(removed);
     EXPECT_EQ(removed.successes, 1);
     sandbox.fault(QJsonObject{{"status", 200}, {"body", "\"ok\""}});
     WebOutcome imageRemoved;
-    service.deleteProductImageforProductID(5, counted(imageRemoved), imageRemoved.failure());
-    wait(imageRemoved);
+    service.deleteProductImageforProductID(5, imageRemoved.success(), imageRemoved.failure());
+    testsupport::awaitOne(imageRemoved);
     EXPECT_EQ(imageRemoved.successes, 1);
 
     auto siti = Contact::initWithDictionary(QJsonObject{{"id", 202}}, ContactTypeCustomer);
@@ -560,7 +553,7 @@ TEST_F(CatalogueBehaviourE2E, AnswersOfTheWrongShape)
     WebOutcome contactDelete;
     ContactWebService::sharedInstance().deleteContactWithCustomer(
         siti, [&](const std::shared_ptr<Contact>& c) { ++contactDelete.successes, deleted = c; }, contactDelete.failure());
-    wait(contactDelete);
+    testsupport::awaitOne(contactDelete);
     EXPECT_EQ(deleted, siti);
 
     // A contact create answered with a list.
@@ -569,9 +562,9 @@ TEST_F(CatalogueBehaviourE2E, AnswersOfTheWrongShape)
     vendor->displayName = "UD Baru";
     sandbox.fault(QJsonObject{{"status", 201}, {"body", "[]"}});
     WebOutcome contactCreate;
-    ContactWebService::sharedInstance().createContactWithContact(vendor, counted(contactCreate),
+    ContactWebService::sharedInstance().createContactWithContact(vendor, contactCreate.success(),
                                                                  contactCreate.failure());
-    wait(contactCreate);
+    testsupport::awaitOne(contactCreate);
     EXPECT_EQ(contactCreate.failures, 1);
     EXPECT_EQ(contactCreate.code, 200);
 }
@@ -594,7 +587,7 @@ TEST_F(CatalogueBehaviourE2E, NewerLayerSaveIsTheSameTwoRequests)
     EXPECT_EQ(upload.successes, 1);
     const QJsonObject request = sandbox.lastRequest();
     const QString id = QString::number(saved->ID);
-    EXPECT_EQ(request["path"].toString(), servicePath("v1/products/" + id + "/upload_product_image"));
+    EXPECT_EQ(request["path"].toString(), signedInPath("v1/products/" + id + "/upload_product_image"));
     EXPECT_EQ(request["parts"][0]["filename"].toString(), "product_" + id + "_image.png");
     EXPECT_EQ(request["parts"].toArray().size(), 1);
     expectNewerHeaders(request["headers"].toObject(), "upload");
@@ -614,7 +607,7 @@ TEST_F(CatalogueBehaviourE2E, NewerLayerSaveIsTheSameTwoRequests)
     ASSERT_TRUE(settle([&] { return none.calls() > 0; }));
     EXPECT_EQ(none.failures, 1);
     EXPECT_EQ(none.error.code, 404);
-    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), servicePath("v1/products/0/upload_product_image"));
+    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), signedInPath("v1/products/0/upload_product_image"));
 }
 
 TEST_F(CatalogueBehaviourE2E, RegistersAreAnsweredInTheReadersShape)

@@ -4,6 +4,8 @@
 // owner, in the flavour of the test's parameter.
 #include "services_e2e_fixture.h"
 
+#include "models/trans_item.h"
+#include "models/unit.h"
 #include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "utils/language_util.h"
@@ -33,10 +35,13 @@ inline const char* methodOf(Verb verb)
     return "";
 }
 
-// An onSuccess block of any shape that only counts its calls.
-inline auto counted(WebOutcome& outcome)
+// A line of the demo company's product `productID`, in its unit Pcs.
+inline std::shared_ptr<TransItem> demoProductLine(qint64 productID, double qty = 0, double rate = 0)
 {
-    return [&outcome](auto&&...) { ++outcome.successes; };
+    auto line = testsupport::productLine(qty, rate);
+    line->itemID = productID;
+    line->unit = Unit::initWithDictionary(QJsonObject{{"id", 1}, {"name", "Pcs"}});
+    return line;
 }
 
 class CatalogueE2E : public ServicesE2E {
@@ -48,12 +53,6 @@ protected:
         production = Helper::isBuildProduction();
         user = signInDemoUser();
         ASSERT_TRUE(user);
-    }
-
-    // The path as the sandbox sees a signed-in request.
-    QString servicePath(const QString& path) const
-    {
-        return (production ? "/jwt/" : "/") + Helper::getBaseCore() + path;
     }
 
     // Sends through the newer layer and waits for the one callback.
@@ -74,8 +73,7 @@ protected:
             NetworkService::shared().deleteResource(endpoint, outcome.success(), outcome.failure());
             break;
         }
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
+        testsupport::awaitOne(outcome);
         return outcome;
     }
 
@@ -85,7 +83,7 @@ protected:
         EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << label;
         EXPECT_EQ(headers["x-lekora-locale"].toString(), Helper::getPreferredLanguage()) << label;
         EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey()
-                                                           : platform::UserDefaults::standard().stringForKey(kCheckSum))
+                                                           : PreferenceKeys::storedCheckSum().value_or(QString()))
             << label;
         EXPECT_FALSE(headers["apikey"].toString().isEmpty()) << label;
     }
@@ -96,7 +94,7 @@ protected:
         EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << label;
         EXPECT_EQ(headers["x-lekora-locale"].toString(), LanguageUtil::currentLanguage()) << label;
         EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey()
-                                                           : platform::UserDefaults::standard().stringForKey(kCheckSum))
+                                                           : PreferenceKeys::storedCheckSum().value_or(QString()))
             << label;
     }
 

@@ -59,7 +59,7 @@ protected:
             ASSERT_EQ(requests.size(), 1) << c.name;
             const QJsonObject request = requests.first().toObject();
             EXPECT_EQ(request["method"].toString(), methodOf(c.verb)) << c.name;
-            EXPECT_EQ(request["path"].toString(), servicePath(c.path)) << c.name;
+            EXPECT_EQ(request["path"].toString(), signedInPath(c.path)) << c.name;
             EXPECT_EQ(request["query"].toObject(), c.query) << c.name;
             if (c.json.isUndefined()) {
                 EXPECT_EQ(request["body"].toString(), "") << c.name;
@@ -163,7 +163,7 @@ TEST_P(CatalogueEndpointsE2E, ProductServiceCasesReachTheServiceAsDescribed)
     EXPECT_EQ(upload.successes, 1);
     const QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "POST");
-    EXPECT_EQ(request["path"].toString(), servicePath("v1/products/2/upload_product_image"));
+    EXPECT_EQ(request["path"].toString(), signedInPath("v1/products/2/upload_product_image"));
     EXPECT_EQ(request["query"].toObject(), QJsonObject());
     ASSERT_EQ(request["parts"].toArray().size(), 1);
     EXPECT_EQ(request["parts"][0]["name"].toString(), "product[image]");

@@ -20,7 +20,7 @@ protected:
         ASSERT_EQ(requests.size(), 1) << label;
         const QJsonObject request = requests.first().toObject();
         EXPECT_EQ(request["method"].toString(), "GET") << label;
-        EXPECT_EQ(request["path"].toString(), servicePath(path)) << label;
+        EXPECT_EQ(request["path"].toString(), signedInPath(path)) << label;
         EXPECT_EQ(request["query"].toObject(), QJsonObject()) << label;
         EXPECT_EQ(request["body"].toString(), "") << label;
         expectOlderHeaders(request["headers"].toObject(), label);
@@ -37,8 +37,7 @@ protected:
                 answered = p;
             },
             outcome.failure());
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
+        testsupport::awaitOne(outcome);
         return answered;
     }
 
@@ -53,8 +52,7 @@ protected:
                 answered = c;
             },
             outcome.failure());
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
+        testsupport::awaitOne(outcome);
         return answered;
     }
 };
@@ -148,7 +146,7 @@ TEST_P(CatalogueRegistersE2E, AnswersOfTheWrongShapeLeaveTheRegister)
     // A 403 ends the session without a callback.
     sandbox.fault(QJsonObject{{"status", 403}, {"body", R"({"errors":"forbidden"})"}});
     WebOutcome forbidden;
-    ContactWebService::sharedInstance().getContactTransactionWithContact(budi, counted(forbidden), forbidden.failure());
+    ContactWebService::sharedInstance().getContactTransactionWithContact(budi, forbidden.success(), forbidden.failure());
     EXPECT_TRUE(settle([&] { return forcedSignOuts > 0; }));
     EXPECT_EQ(forbidden.calls(), 0);
     EXPECT_EQ(forcedSignOuts, 1);

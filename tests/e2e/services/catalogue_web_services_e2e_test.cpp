@@ -44,8 +44,7 @@ protected:
             sandbox.clearRequests();
             WebOutcome outcome;
             c.call(outcome);
-            EXPECT_TRUE(settle([&] { return outcome.calls() > 0; })) << c.name;
-            EXPECT_EQ(outcome.calls(), 1) << c.name;
+            EXPECT_TRUE(testsupport::awaitOne(outcome)) << c.name;
             if (c.failureCode == 0) {
                 EXPECT_EQ(outcome.successes, 1) << c.name << ": " << outcome.error.message.toStdString();
             } else {
@@ -56,7 +55,7 @@ protected:
             ASSERT_EQ(requests.size(), 1) << c.name;
             const QJsonObject request = requests.first().toObject();
             EXPECT_EQ(request["method"].toString(), methodOf(c.verb)) << c.name;
-            EXPECT_EQ(request["path"].toString(), servicePath(c.path)) << c.name;
+            EXPECT_EQ(request["path"].toString(), signedInPath(c.path)) << c.name;
             EXPECT_EQ(request["query"].toObject(), c.query) << c.name;
             if (c.json.isUndefined())
                 EXPECT_EQ(request["body"].toString(), "") << c.name;
@@ -81,34 +80,34 @@ TEST_P(CatalogueWebServicesE2E, TagTaxAndWarehouseRequests)
     const auto noWarehouse = std::make_shared<Warehouse>();
 
     const std::vector<WebCase> cases = {
-        {"tag look-up", [&](WebOutcome& o) { tags.getTagOnPage(3, "pro", counted(o), o.failure()); }, Verb::Get,
+        {"tag look-up", [&](WebOutcome& o) { tags.getTagOnPage(3, "pro", o.success(), o.failure()); }, Verb::Get,
          "internal/select2_resources/get_taggings",
          QJsonObject{{"page", "3"}, {"q", "pro"}, {"type", "tag"}, {"size", "20"}, {"exclude", ""}}},
-        {"new tag", [&](WebOutcome& o) { tags.createTagWithTag(*newTag, SelectTypeTag, counted(o), o.failure()); },
+        {"new tag", [&](WebOutcome& o) { tags.createTagWithTag(*newTag, SelectTypeTag, o.success(), o.failure()); },
          Verb::Post, "v1/tags", {}, QJsonObject{{"tag", QJsonObject{{"id", QJsonValue::Null}, {"name", "Musiman"}}}}},
         {"new product category",
-         [&](WebOutcome& o) { tags.createTagWithTag(*newCategory, SelectTypeCategory, counted(o), o.failure()); },
+         [&](WebOutcome& o) { tags.createTagWithTag(*newCategory, SelectTypeCategory, o.success(), o.failure()); },
          Verb::Post, "v1/product_categories", {},
          QJsonObject{{"product_category", QJsonObject{{"id", QJsonValue::Null}, {"name", "Bumbu Dapur"}}}}},
         {"a tag name already taken",
-         [&](WebOutcome& o) { tags.createTagWithTag(*takenTag, SelectTypeTag, counted(o), o.failure()); }, Verb::Post,
+         [&](WebOutcome& o) { tags.createTagWithTag(*takenTag, SelectTypeTag, o.success(), o.failure()); }, Verb::Post,
          "v1/tags", {}, QJsonObject{{"tag", QJsonObject{{"id", QJsonValue::Null}, {"name", "promo"}}}}, 422},
-        {"tax list", [&](WebOutcome& o) { taxes.getTaxOnPage(2, "pp", counted(o), o.failure()); }, Verb::Get, "v1/taxes",
+        {"tax list", [&](WebOutcome& o) { taxes.getTaxOnPage(2, "pp", o.success(), o.failure()); }, Verb::Get, "v1/taxes",
          QJsonObject{{"page", "2"}, {"q", "pp"}, {"type", "tax"}, {"size", "10"}, {"exclude", ""}}},
-        {"tax detail", [&](WebOutcome& o) { taxes.getTaxDetailForID(4, counted(o), o.failure()); }, Verb::Get,
+        {"tax detail", [&](WebOutcome& o) { taxes.getTaxDetailForID(4, o.success(), o.failure()); }, Verb::Get,
          "v1/taxes/4", {}},
-        {"unknown tax", [&](WebOutcome& o) { taxes.getTaxDetailForID(99, counted(o), o.failure()); }, Verb::Get,
+        {"unknown tax", [&](WebOutcome& o) { taxes.getTaxDetailForID(99, o.success(), o.failure()); }, Verb::Get,
          "v1/taxes/99", {}, QJsonValue::Undefined, 404},
-        {"every tax at once", [&](WebOutcome& o) { taxes.getFullTaxDetailOnSuccess(counted(o), o.failure()); },
+        {"every tax at once", [&](WebOutcome& o) { taxes.getFullTaxDetailOnSuccess(o.success(), o.failure()); },
          Verb::Get, "v1/taxes/select2_index",
          QJsonObject{{"page", "0"}, {"key", ""}, {"type", "tax"}, {"size", "1000"}, {"exclude", ""}}},
-        {"warehouse pages", [&](WebOutcome& o) { warehouses.getWarehousesOnPage(1, counted(o), o.failure()); }, Verb::Get,
+        {"warehouse pages", [&](WebOutcome& o) { warehouses.getWarehousesOnPage(1, o.success(), o.failure()); }, Verb::Get,
          "v1/warehouses", QJsonObject{{"page", "1"}, {"page_size", "100"}, {"sort_order", "asc"}}},
         {"warehouse detail",
-         [&](WebOutcome& o) { warehouses.getWarehouseDetailWithWarehouse(warehouse, counted(o), o.failure()); }, Verb::Get,
+         [&](WebOutcome& o) { warehouses.getWarehouseDetailWithWarehouse(warehouse, o.success(), o.failure()); }, Verb::Get,
          "v1/warehouses/1", {}},
         {"warehouse without an id",
-         [&](WebOutcome& o) { warehouses.getWarehouseDetailWithWarehouse(noWarehouse, counted(o), o.failure()); },
+         [&](WebOutcome& o) { warehouses.getWarehouseDetailWithWarehouse(noWarehouse, o.success(), o.failure()); },
          Verb::Get, "v1/warehouses/0", {}, QJsonValue::Undefined, 404},
     };
     runTable(cases);
@@ -132,19 +131,19 @@ TEST_P(CatalogueWebServicesE2E, ProductRequests)
     const auto pulpen = Product::initWithID(6);
 
     const std::vector<WebCase> cases = {
-        {"product list", [&](WebOutcome& o) { products.getProductsOnPage(2, "kopi", counted(o), o.failure()); }, Verb::Get,
+        {"product list", [&](WebOutcome& o) { products.getProductsOnPage(2, "kopi", o.success(), o.failure()); }, Verb::Get,
          "v1/products/minified_data", QJsonObject{{"page", "2"}, {"page_size", "10"}, {"sort_order", "asc"}, {"key", "kopi"}}},
-        {"detail", [&](WebOutcome& o) { products.getProductDetailWithProduct(kopi, counted(o), o.failure()); }, Verb::Get,
+        {"detail", [&](WebOutcome& o) { products.getProductDetailWithProduct(kopi, o.success(), o.failure()); }, Verb::Get,
          "v1/products/1", {}},
-        {"stock", [&](WebOutcome& o) { products.getProductStockInfoWithProduct(kopi, counted(o), o.failure()); }, Verb::Get,
+        {"stock", [&](WebOutcome& o) { products.getProductStockInfoWithProduct(kopi, o.success(), o.failure()); }, Verb::Get,
          "v1/products/1/stock_info", {}},
-        {"defaults", [&](WebOutcome& o) { products.getDefaultProductDataOnSuccess(counted(o), o.failure()); }, Verb::Get,
+        {"defaults", [&](WebOutcome& o) { products.getDefaultProductDataOnSuccess(o.success(), o.failure()); }, Verb::Get,
          "v1/products/new", {}},
-        {"image removal", [&](WebOutcome& o) { products.deleteProductImageforProductID(11, counted(o), o.failure()); },
+        {"image removal", [&](WebOutcome& o) { products.deleteProductImageforProductID(11, o.success(), o.failure()); },
          Verb::Delete, "v1/products/11/remove_product_image", {}},
-        {"delete", [&](WebOutcome& o) { products.deleteProductWithProduct(pulpen, counted(o), o.failure()); }, Verb::Delete,
+        {"delete", [&](WebOutcome& o) { products.deleteProductWithProduct(pulpen, o.success(), o.failure()); }, Verb::Delete,
          "v1/products/6", {}},
-        {"delete again: gone", [&](WebOutcome& o) { products.deleteProductWithProduct(pulpen, counted(o), o.failure()); },
+        {"delete again: gone", [&](WebOutcome& o) { products.deleteProductWithProduct(pulpen, o.success(), o.failure()); },
          Verb::Delete, "v1/products/6", {}, QJsonValue::Undefined, 404},
     };
     runTable(cases);
@@ -154,12 +153,12 @@ TEST_P(CatalogueWebServicesE2E, ProductRequests)
     QImage image(2, 2, QImage::Format_RGB32);
     image.fill(Qt::red);
     WebOutcome upload;
-    products.assignProductImageWithImage(image, 3, counted(upload), upload.failure());
+    products.assignProductImageWithImage(image, 3, upload.success(), upload.failure());
     ASSERT_TRUE(settle([&] { return upload.calls() > 0; }));
     EXPECT_EQ(upload.successes, 1);
     const QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "POST");
-    EXPECT_EQ(request["path"].toString(), servicePath("v1/products/3/upload_product_image"));
+    EXPECT_EQ(request["path"].toString(), signedInPath("v1/products/3/upload_product_image"));
     ASSERT_EQ(request["parts"].toArray().size(), 1);
     EXPECT_EQ(request["parts"][0]["name"].toString(), "product[image]");
     EXPECT_EQ(request["parts"][0]["filename"].toString(), "product_3_image.png");
@@ -182,21 +181,21 @@ TEST_P(CatalogueWebServicesE2E, ContactRequests)
 
     const std::vector<WebCase> cases = {
         {"vendor list, page 2",
-         [&](WebOutcome& o) { contacts.getContactsWithType(ContactTypeVendor, "", 2, counted(o), o.failure()); }, Verb::Get,
+         [&](WebOutcome& o) { contacts.getContactsWithType(ContactTypeVendor, "", 2, o.success(), o.failure()); }, Verb::Get,
          "v1/vendors", QJsonObject{{"page", "2"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}}},
-        {"vendor detail", [&](WebOutcome& o) { contacts.getContactDetailWithCustomer(vendor, counted(o), o.failure()); },
+        {"vendor detail", [&](WebOutcome& o) { contacts.getContactDetailWithCustomer(vendor, o.success(), o.failure()); },
          Verb::Get, "v1/vendors/205", {}},
-        {"delete", [&](WebOutcome& o) { contacts.deleteContactWithCustomer(siti, counted(o), o.failure()); }, Verb::Delete,
+        {"delete", [&](WebOutcome& o) { contacts.deleteContactWithCustomer(siti, o.success(), o.failure()); }, Verb::Delete,
          "v1/customers/202", {}},
         {"company defaults",
-         [&](WebOutcome& o) { contacts.getDefaultContactForActiveCompanyOnSuccess(counted(o), o.failure()); }, Verb::Get,
+         [&](WebOutcome& o) { contacts.getDefaultContactForActiveCompanyOnSuccess(o.success(), o.failure()); }, Verb::Get,
          "v1/companies/active", {}},
         {"defaults of a new customer",
-         [&](WebOutcome& o) { contacts.getDefaultContactDataWithContactType(ContactTypeCustomer, counted(o), o.failure()); },
+         [&](WebOutcome& o) { contacts.getDefaultContactDataWithContactType(ContactTypeCustomer, o.success(), o.failure()); },
          Verb::Get, "v1/customers/new", {}},
-        {"create", [&](WebOutcome& o) { contacts.createContactWithContact(newVendor, counted(o), o.failure()); }, Verb::Post,
+        {"create", [&](WebOutcome& o) { contacts.createContactWithContact(newVendor, o.success(), o.failure()); }, Verb::Post,
          "v1/vendors", {}, *newVendor->toDictionaryForEdit(false)},
-        {"update", [&](WebOutcome& o) { contacts.updateContactWithContact(edited, counted(o), o.failure()); }, Verb::Patch,
+        {"update", [&](WebOutcome& o) { contacts.updateContactWithContact(edited, o.success(), o.failure()); }, Verb::Patch,
          "v1/customers/203", {}, *edited->toDictionaryForEdit(true)},
     };
     runTable(cases);

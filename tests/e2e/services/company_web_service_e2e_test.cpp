@@ -22,13 +22,9 @@ protected:
     };
 
     template <typename Send>
-    Outcome call(Send send)
+    static Outcome call(Send send)
     {
-        Outcome outcome;
-        send(outcome);
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
-        return outcome;
+        return testsupport::recordOne<Outcome>(send);
     }
 
     Outcome switchTo(qint64 companyID)
@@ -164,7 +160,7 @@ TEST_P(CompanyWebServiceE2E, UpdateSendsTheFullBodyAndTheServiceKeepsIt)
 
 TEST_P(CompanyWebServiceE2E, TermListHandsOnTheDataAsSentWithoutStoringIt)
 {
-    const auto termList = [this](qint64 page) {
+    const auto termList = [](qint64 page) {
         return call([page](Outcome& o) {
             CompanyWebService::sharedInstance().getCompanyTermListOnPage(
                 page, "",

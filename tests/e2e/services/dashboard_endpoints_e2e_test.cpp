@@ -20,30 +20,12 @@ namespace {
 
 class DashboardEndpointsE2E : public ReportsE2E {
 protected:
-    static QString monday()
-    {
-        const QDate d = QDate::currentDate();
-        return d.addDays(1 - d.dayOfWeek()).toString("dd/MM/yyyy");
-    }
-    static QString sunday()
-    {
-        const QDate d = QDate::currentDate();
-        return d.addDays(7 - d.dayOfWeek()).toString("dd/MM/yyyy");
-    }
-    static QString quarterStart()
-    {
-        const QDate d = QDate::currentDate();
-        return QDate(d.year(), ((d.month() - 1) / 3) * 3 + 1, 1).toString("dd/MM/yyyy");
-    }
-    static QString quarterEnd()
-    {
-        const QDate d = QDate::currentDate();
-        return QDate(d.year(), ((d.month() - 1) / 3) * 3 + 1, 1).addMonths(3).addDays(-1).toString("dd/MM/yyyy");
-    }
-    static QString yearEdge(bool first)
-    {
-        return QDate(QDate::currentDate().year(), first ? 1 : 12, first ? 1 : 31).toString("dd/MM/yyyy");
-    }
+    static QString monday() { return text(day().addDays(1 - day().dayOfWeek())); }
+    static QString sunday() { return text(day().addDays(7 - day().dayOfWeek())); }
+    static QDate firstOfQuarter() { return QDate(day().year(), ((day().month() - 1) / 3) * 3 + 1, 1); }
+    static QString quarterStart() { return text(firstOfQuarter()); }
+    static QString quarterEnd() { return text(firstOfQuarter().addMonths(3).addDays(-1)); }
+    static QString yearEdge(bool first) { return text(QDate(day().year(), first ? 1 : 12, first ? 1 : 31)); }
 };
 
 const QDateTime kMarch1(QDate(2024, 3, 1), QTime(9, 0));
@@ -61,34 +43,33 @@ TEST_P(DashboardEndpointsE2E, NewerLayerCasesAsTheSandboxReceivesThem)
         bool found;
     };
     const QList<Case> cases{
-        {"getDashboard", DashboardService::getDashboard("ignored"), signedIn("v1/dashboard"), {}, true},
+        {"getDashboard", DashboardService::getDashboard("ignored"), signedInPath("v1/dashboard"), {}, true},
         {"sales today",
          DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, kMarch1, kMarch5)),
-         signedIn("v1/dashboard/sales"), {{"compare_type", "day"}, {"start_date", today()}, {"end_date", today()}}, true},
+         signedInPath("v1/dashboard/sales"), {{"compare_type", "day"}, {"start_date", today()}, {"end_date", today()}}, true},
         {"purchases this week",
          DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypePurchases, DashboardCompareTypeThisWeek, {}, {})),
-         signedIn("v1/dashboard/purchases"), {{"compare_type", "week"}, {"start_date", monday()}, {"end_date", sunday()}}, true},
+         signedInPath("v1/dashboard/purchases"), {{"compare_type", "week"}, {"start_date", monday()}, {"end_date", sunday()}}, true},
         {"expenses this quarter",
          DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypeExpenses, DashboardCompareTypeThisQuarter, {}, {})),
-         signedIn("v1/dashboard/expenses"),
+         signedInPath("v1/dashboard/expenses"),
          {{"compare_type", "quarter"}, {"start_date", quarterStart()}, {"end_date", quarterEnd()}}, true},
         {"profit and loss this year",
          DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypeProfitLoss, DashboardCompareTypeThisYear, {}, {})),
-         signedIn("v1/dashboard/profit_loss"),
+         signedInPath("v1/dashboard/profit_loss"),
          {{"compare_type", "year"}, {"start_date", yearEdge(true)}, {"end_date", yearEdge(false)}}, true},
         {"type 7, custom with a start date only",
          DashboardService::getEachItemDashboard(DashboardFilter(7, DashboardCompareTypeCustom, kMarch1, {})),
-         signedIn("v1/dashboard/profit_loss"), {{"compare_type", "custom"}, {"start_date", "01/03/2024"}}, true},
+         signedInPath("v1/dashboard/profit_loss"), {{"compare_type", "custom"}, {"start_date", "01/03/2024"}}, true},
         {"an unknown period",
          DashboardService::getEachItemDashboard(DashboardFilter(DashboardTypeSales, 6, kMarch1, kMarch5)),
-         signedIn("v1/dashboard/sales"), {{"compare_type", ""}}, false},
+         signedInPath("v1/dashboard/sales"), {{"compare_type", ""}}, false},
     };
     for (const Case& c : cases) {
         sandbox.clearRequests();
         NetworkOutcome outcome;
         NetworkService::shared().get(c.endpoint, outcome.success(), outcome.failure());
-        ASSERT_TRUE(settle([&] { return outcome.calls() > 0; })) << c.what.toStdString();
-        EXPECT_EQ(outcome.calls(), 1);
+        ASSERT_TRUE(testsupport::awaitOne(outcome)) << c.what.toStdString();
         EXPECT_EQ(outcome.successes, c.found ? 1 : 0) << c.what.toStdString();
         ASSERT_EQ(sandbox.requests().size(), 1) << c.what.toStdString();
         expectRequest(sandbox.lastRequest(), c.path, c.query, c.what);
@@ -124,22 +105,21 @@ TEST_P(DashboardEndpointsE2E, OlderLayerCasesAsTheSandboxReceivesThem)
                  },
                  outcome.failure());
          },
-         signedIn("v1/dashboard"), {}},
-        {"sales today", card(DashboardTypeSales, DashboardCompareTypeToday, kMarch1, kMarch5), signedIn("v1/dashboard/sales"),
+         signedInPath("v1/dashboard"), {}},
+        {"sales today", card(DashboardTypeSales, DashboardCompareTypeToday, kMarch1, kMarch5), signedInPath("v1/dashboard/sales"),
          {{"compare_type", "day"}, {"start_date", today()}, {"end_date", today()}}},
         {"purchases this quarter", card(DashboardTypePurchases, DashboardCompareTypeThisQuarter, kMarch1, kMarch5),
-         signedIn("v1/dashboard/purchases"),
+         signedInPath("v1/dashboard/purchases"),
          {{"compare_type", "quarter"}, {"start_date", quarterStart()}, {"end_date", quarterEnd()}}},
         {"expenses custom without dates", card(DashboardTypeExpenses, DashboardCompareTypeCustom, {}, {}),
-         signedIn("v1/dashboard/expenses"), {{"compare_type", "custom"}}},
+         signedInPath("v1/dashboard/expenses"), {{"compare_type", "custom"}}},
         {"profit and loss custom", card(DashboardTypeProfitLoss, DashboardCompareTypeCustom, kMarch1, kMarch5),
-         signedIn("v1/dashboard/profit_loss"),
+         signedInPath("v1/dashboard/profit_loss"),
          {{"compare_type", "custom"}, {"start_date", "01/03/2024"}, {"end_date", "05/03/2024"}}},
-        {"type 5", card(5, DashboardCompareTypeThisMonth, {}, {}), signedIn("v1/dashboard/"),
+        {"type 5", card(5, DashboardCompareTypeThisMonth, {}, {}), signedInPath("v1/dashboard/"),
          {{"compare_type", "month"},
-          {"start_date", QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1).toString("dd/MM/yyyy")},
-          {"end_date", QDate(QDate::currentDate().year(), QDate::currentDate().month(), QDate::currentDate().daysInMonth())
-                           .toString("dd/MM/yyyy")}}},
+          {"start_date", monthStart()},
+          {"end_date", monthEnd()}}},
     };
     for (const Case& c : cases) {
         sandbox.clearRequests();
@@ -167,18 +147,12 @@ TEST_P(DashboardEndpointsE2E, OlderLayerCasesAsTheSandboxReceivesThem)
 TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
 {
     const DashboardViewModel viewModel;
-    std::shared_ptr<Dashboard> dashboard;
-    std::optional<platform::Error> error;
-    int calls = 0;
-    viewModel.getDashboard([&](const std::shared_ptr<Dashboard>& d, const std::optional<platform::Error>& e) {
-        ++calls;
-        dashboard = d;
-        error = e;
-    });
-    ASSERT_TRUE(settle([&] { return calls > 0; }));
-    EXPECT_EQ(calls, 1);
+    using Read = testsupport::Outcome<std::shared_ptr<Dashboard>>;
+    const auto read = [&] { return testsupport::recordOne<Read>([&](Read& o) { viewModel.getDashboard(o.completion()); }); };
+    const Read first = read();
+    ASSERT_EQ(first.successes, 1);  // no error beside the dashboard
+    const std::shared_ptr<Dashboard> dashboard = first.answer;
     ASSERT_TRUE(dashboard);
-    EXPECT_FALSE(error);
     ASSERT_TRUE(dashboard->sales && dashboard->purchase && dashboard->expense && dashboard->profitLoss);
     EXPECT_EQ(dashboard->sales->compareType, DashboardCompareTypeThisMonth);
     EXPECT_EQ(dashboard->profitLoss->compareType, DashboardCompareTypeThisMonth);
@@ -187,22 +161,15 @@ TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
     EXPECT_FALSE(dashboard->sales->openInvoice->count.isUndefined());
 
     // One card: the record of the filter's type, its base fields unset.
+    using Card = testsupport::Outcome<std::shared_ptr<DashboardBase>>;
     const auto cardOf = [&](const DashboardFilter& filter) {
-        std::shared_ptr<DashboardBase> card;
-        std::optional<platform::Error> failure;
-        int n = 0;
-        viewModel.getEachItemDashboard(filter, [&](const std::shared_ptr<DashboardBase>& c, const std::optional<platform::Error>& e) {
-            ++n;
-            card = c;
-            failure = e;
-        });
-        EXPECT_TRUE(settle([&] { return n > 0; }));
-        EXPECT_EQ(n, 1);
-        EXPECT_NE(bool(card), bool(failure));
-        return std::make_pair(card, failure);
+        const Card card =
+            testsupport::recordOne<Card>([&](Card& o) { viewModel.getEachItemDashboard(filter, o.completion()); });
+        EXPECT_NE(bool(card.answer), card.failures == 1);
+        return card;
     };
-    const auto [sales, salesError] = cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {}));
-    const auto salesCard = std::dynamic_pointer_cast<DashboardSales>(sales);
+    const auto salesCard =
+        std::dynamic_pointer_cast<DashboardSales>(cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {})).answer);
     ASSERT_TRUE(salesCard);
     EXPECT_EQ(salesCard->totalInvoice->count.toInteger(), 1);  // INV/00041 of today
     EXPECT_DOUBLE_EQ(salesCard->totalInvoice->total.toDouble(), 2500000);
@@ -210,43 +177,37 @@ TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
     EXPECT_EQ(salesCard->compareType, 0);
     EXPECT_TRUE(salesCard->currencyFormat.isNull());
 
-    const auto [expenses, expensesError] = cardOf(DashboardFilter(DashboardTypeExpenses, DashboardCompareTypeCustom,
-                                                                      QDateTime::currentDateTime().addDays(-30),
-                                                                      QDateTime::currentDateTime()));
-    const auto expenseCard = std::dynamic_pointer_cast<DashboardExpense>(expenses);
+    const auto expenseCard = std::dynamic_pointer_cast<DashboardExpense>(
+        cardOf(DashboardFilter(DashboardTypeExpenses, DashboardCompareTypeCustom, platform::Clock::now().addDays(-30),
+                               platform::Clock::now()))
+            .answer);
     ASSERT_TRUE(expenseCard);
     ASSERT_FALSE(expenseCard->topExpenses.isEmpty());
     EXPECT_EQ(expenseCard->topExpenses[0]->amountStr, "Rp 2.000.000,00");
 
     EXPECT_TRUE(std::dynamic_pointer_cast<DashboardProfitLoss>(
-        cardOf(DashboardFilter(9, DashboardCompareTypeThisMonth, {}, {})).first));
+        cardOf(DashboardFilter(9, DashboardCompareTypeThisMonth, {}, {})).answer));
     EXPECT_TRUE(std::dynamic_pointer_cast<DashboardPurchase>(
-        cardOf(DashboardFilter(DashboardTypePurchases, DashboardCompareTypeThisMonth, {}, {})).first));
+        cardOf(DashboardFilter(DashboardTypePurchases, DashboardCompareTypeThisMonth, {}, {})).answer));
 
     // The service refuses an unknown period; an answer that is not an object is malformed.
-    const auto refused = cardOf(DashboardFilter(DashboardTypeSales, 6, {}, {}));
-    ASSERT_TRUE(refused.second);
-    EXPECT_EQ(refused.second->code, 422);
-    EXPECT_EQ(refused.second->message, "Compare type is not valid");
+    const Card refused = cardOf(DashboardFilter(DashboardTypeSales, 6, {}, {}));
+    ASSERT_EQ(refused.failures, 1);
+    EXPECT_EQ(refused.error.code, 422);
+    EXPECT_EQ(refused.error.message, "Compare type is not valid");
     sandbox.fault(QJsonObject{{"status", 200}, {"body", "[]"}});
-    const auto malformed = cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {}));
-    ASSERT_TRUE(malformed.second);
-    EXPECT_EQ(malformed.second->code, 200);
-    EXPECT_EQ(malformed.second->message, "Invalid Response Format");
+    const Card malformed = cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {}));
+    ASSERT_EQ(malformed.failures, 1);
+    EXPECT_EQ(malformed.error.code, 200);
+    EXPECT_EQ(malformed.error.message, "Invalid Response Format");
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"content": {}})"}});
-    EXPECT_TRUE(cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {})).second);
+    EXPECT_EQ(cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {})).failures, 1);
 
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"other": 1})"}});
-    calls = 0;
-    viewModel.getDashboard([&](const std::shared_ptr<Dashboard>& d, const std::optional<platform::Error>& e) {
-        ++calls;
-        dashboard = d;
-        error = e;
-    });
-    ASSERT_TRUE(settle([&] { return calls > 0; }));
-    ASSERT_TRUE(dashboard);
-    EXPECT_FALSE(error);
-    EXPECT_FALSE(dashboard->sales || dashboard->purchase || dashboard->expense || dashboard->profitLoss);
+    const Read other = read();
+    ASSERT_EQ(other.successes, 1);
+    ASSERT_TRUE(other.answer);
+    EXPECT_FALSE(other.answer->sales || other.answer->purchase || other.answer->expense || other.answer->profitLoss);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, DashboardEndpointsE2E, ::testing::Values("staging", "production"));

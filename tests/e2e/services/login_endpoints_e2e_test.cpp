@@ -3,7 +3,6 @@
 #include "services_e2e_fixture.h"
 
 #include "platform/localization.h"
-#include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "services/version_service.h"
 #include "session/company.h"
@@ -16,55 +15,9 @@
 
 namespace {
 
-struct Result {
-    int successes = 0;
-    int failures = 0;
-    QJsonValue answer;
-    platform::Error error;
-
-    NetworkService::Success success()
-    {
-        return [this](const QJsonValue& value) {
-            ++successes;
-            answer = value;
-        };
-    }
-    NetworkService::Failure failure()
-    {
-        return [this](const platform::Error& e) {
-            ++failures;
-            error = e;
-        };
-    }
-    bool done() const { return successes + failures > 0; }
-};
-
-class LoginEndpointsE2E : public ServicesE2E, public ::testing::WithParamInterface<const char*> {
+class LoginEndpointsE2E : public FlavouredE2E {
 protected:
-    void SetUp() override
-    {
-        ServicesE2E::SetUp();
-        setFlavour(QString::fromLatin1(GetParam()));
-        production = Helper::isBuildProduction();
-        platform::Localization::shared().loadBundledTables();
-        platform::Localization::shared().setCurrentLanguage("en");
-    }
-    void TearDown() override
-    {
-        platform::Localization::shared().setCurrentLanguage(QString());
-        ServicesE2E::TearDown();
-    }
-
-    // Sends and waits; expects exactly one callback.
-    template <typename Send>
-    Result run(Send send)
-    {
-        Result result;
-        send(result);
-        EXPECT_TRUE(settle([&] { return result.done(); }));
-        EXPECT_EQ(result.successes + result.failures, 1);
-        return result;
-    }
+    LoginEndpointsE2E() : FlavouredE2E(QStringLiteral("en")) {}
 
     // The headers that the key-only set gives, as the sandbox logs them (lower-case names).
     void expectKeyHeaderOnly(const QJsonObject& headers) const
@@ -96,15 +49,13 @@ protected:
         const QUrl location(QString::fromStdString(res ? res->get_header_value("Location") : std::string()));
         return QUrlQuery(location).queryItemValue("code");
     }
-
-    bool production = false;
 };
 
 }  // namespace
 
 TEST_P(LoginEndpointsE2E, SignInPostsTheCredentialsWithTheKeyHeaderOnly)
 {
-    const Result result = run([](Result& r) {
+    const NetworkOutcome result = run([](NetworkOutcome& r) {
         NetworkService::shared().post(LoginService::signIn("owner@lekora.test", "rahasia 1"), r.success(), r.failure());
     });
     ASSERT_EQ(result.successes, 1);
@@ -123,7 +74,7 @@ TEST_P(LoginEndpointsE2E, SingleSignOnExchangesTheCodeOfTheSignOnPage)
 {
     const QString code = codeFromSignOnPage();
     ASSERT_FALSE(code.isEmpty());
-    const Result result = run([&](Result& r) {
+    const NetworkOutcome result = run([&](NetworkOutcome& r) {
         NetworkService::shared().post(LoginService::loginSSO(code), r.success(), r.failure());
     });
     ASSERT_EQ(result.successes, 1);
@@ -137,7 +88,7 @@ TEST_P(LoginEndpointsE2E, SingleSignOnExchangesTheCodeOfTheSignOnPage)
     expectKeyHeaderOnly(request["headers"].toObject());
 
     // A code serves once.
-    const Result again = run([&](Result& r) {
+    const NetworkOutcome again = run([&](NetworkOutcome& r) {
         NetworkService::shared().post(LoginService::loginSSO(code), r.success(), r.failure());
     });
     EXPECT_EQ(again.failures, 1);
@@ -150,7 +101,7 @@ TEST_P(LoginEndpointsE2E, SignOutCarriesTheSignedInHeaders)
     ASSERT_TRUE(user);
     platform::Localization::shared().setCurrentLanguage("id");
 
-    const Result result = run([](Result& r) {
+    const NetworkOutcome result = run([](NetworkOutcome& r) {
         NetworkService::shared().deleteResource(LoginService::signOut(""), r.success(), r.failure());
     });
     EXPECT_EQ(result.successes, 1);
@@ -164,7 +115,7 @@ TEST_P(LoginEndpointsE2E, SignOutCarriesTheSignedInHeaders)
     EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token);
     EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
     EXPECT_EQ(headers["apikey"].toString(),
-              production ? Helper::getApiKey() : platform::UserDefaults::standard().stringForKey(kCheckSum));
+              production ? Helper::getApiKey() : PreferenceKeys::storedCheckSum().value_or(QString()));
     EXPECT_FALSE(headers["apikey"].toString().isEmpty());
 }
 
@@ -191,7 +142,7 @@ TEST_P(LoginEndpointsE2E, SignUpSendsTheUserAndCompanyBody)
         company.name = "Toko Budi";
         company.industry = c.industry;
         company.language = 2;
-        const Result result = run([&](Result& r) {
+        const NetworkOutcome result = run([&](NetworkOutcome& r) {
             NetworkService::shared().post(LoginService::signUp(user, company, "Toko Kelontong"), r.success(), r.failure());
         });
         EXPECT_EQ(result.successes, 1);
@@ -223,7 +174,7 @@ TEST_P(LoginEndpointsE2E, UsageRecordIsAFormPostToTheCloudFunction)
     User record = *user;
     record.email = QString();  // a user without e-mail
 
-    const Result result = run([&](Result& r) {
+    const NetworkOutcome result = run([&](NetworkOutcome& r) {
         NetworkService::shared().postOutside(LoginService::postUserInfo(record), r.success(), r.failure());
     });
     EXPECT_EQ(result.successes, 1);
@@ -261,7 +212,7 @@ TEST_P(LoginEndpointsE2E, UsageRecordIsAFormPostToTheCloudFunction)
 
 TEST_P(LoginEndpointsE2E, VersionCheckIsAPlainGetWithTheKeyHeader)
 {
-    const Result result = run([](Result& r) {
+    const NetworkOutcome result = run([](NetworkOutcome& r) {
         NetworkService::shared().get(VersionService::getVersion(""), r.success(), r.failure());
     });
     ASSERT_EQ(result.successes, 1);

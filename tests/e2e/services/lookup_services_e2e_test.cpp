@@ -81,14 +81,7 @@ using Send = std::function<void(Lookup&)>;
 
 class LookupServicesE2E : public SignedInE2E {
 protected:
-    Lookup call(const Send& send)
-    {
-        Lookup outcome;
-        send(outcome);
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
-        return outcome;
-    }
+    static Lookup call(const Send& send) { return testsupport::recordOne<Lookup>(send); }
 
     static SelectResourcesService& select() { return SelectResourcesService::sharedInstance(); }
     static ResourceWebService& resources() { return ResourceWebService::sharedInstance(); }

@@ -3,40 +3,34 @@
 #include "services_e2e_fixture.h"
 
 #include "platform/localization.h"
+#include "platform/clock.h"
 #include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "utils/preference_keys.h"
 
 #include <QDate>
-#include <QFile>
 
 // The report and dashboard requests against the sandbox, signed in, in the flavour of the test
 // parameter ("staging" or "production").
-class ReportsE2E : public ServicesE2E, public ::testing::WithParamInterface<const char*> {
+class ReportsE2E : public FlavouredE2E {
 protected:
+    ReportsE2E() : FlavouredE2E(QStringLiteral("en")) {}
+
     void SetUp() override
     {
-        ServicesE2E::SetUp();
-        setFlavour(QString::fromLatin1(GetParam()));
-        production = Helper::isBuildProduction();
-        platform::Localization::shared().loadBundledTables();
-        platform::Localization::shared().setCurrentLanguage("en");
+        FlavouredE2E::SetUp();
+        // The case's day: the app computes its periods from the same moment.
+        platform::Clock::pin(QDateTime::currentDateTime());
         user = signInDemoUser();
         ASSERT_TRUE(user);
     }
-    void TearDown() override
-    {
-        platform::Localization::shared().setCurrentLanguage(QString());
-        ServicesE2E::TearDown();
-    }
 
-    // The signed-in path of a service path, as the sandbox sees it.
-    QString signedIn(const QString& path) const
-    {
-        return (production ? "/jwt/" : "/") + Helper::getBaseCore() + path;
-    }
-
-    static QString today() { return QDate::currentDate().toString("dd/MM/yyyy"); }
+    // The day the app's clock reads, and days as the requests carry them.
+    static QDate day() { return platform::Clock::now().date(); }
+    static QString text(const QDate& date) { return date.toString("dd/MM/yyyy"); }
+    static QString today() { return text(day()); }
+    static QString monthStart() { return text(QDate(day().year(), day().month(), 1)); }
+    static QString monthEnd() { return text(QDate(day().year(), day().month(), day().daysInMonth())); }
 
     // A query as the sandbox logs it: every value a text.
     static QJsonObject asSent(const QJsonObject& query)
@@ -57,7 +51,7 @@ protected:
         EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token) << what.toStdString();
         EXPECT_EQ(headers["x-lekora-locale"].toString(), "en") << what.toStdString();
         EXPECT_EQ(headers["apikey"].toString(),
-                  production ? Helper::getApiKey() : platform::UserDefaults::standard().stringForKey(kCheckSum))
+                  production ? Helper::getApiKey() : PreferenceKeys::storedCheckSum().value_or(QString()))
             << what.toStdString();
         EXPECT_FALSE(headers["apikey"].toString().isEmpty()) << what.toStdString();
     }
@@ -71,12 +65,5 @@ protected:
         EXPECT_EQ(request["body"].toString(), "") << what.toStdString();
     }
 
-    static QByteArray contents(const QUrl& file)
-    {
-        QFile f(file.toLocalFile());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    bool production = false;
     std::shared_ptr<User> user;
 };

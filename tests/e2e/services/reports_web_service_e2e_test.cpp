@@ -19,20 +19,10 @@
 
 namespace {
 
-std::shared_ptr<Report> reportOfType(qint64 type)
-{
-    auto report = std::make_shared<Report>();
-    report->type = type;
-    report->filter = std::make_shared<ReportFilter>();
-    return report;
-}
-
-std::shared_ptr<Contact> customer(qint64 id)
-{
-    auto c = std::make_shared<Contact>();
-    c->ID = id;
-    return c;
-}
+using testsupport::contact;
+using testsupport::fileContents;
+using testsupport::reportOfType;
+using testsupport::with;
 
 std::shared_ptr<ReportCashFlow> cashFlowReport()
 {
@@ -41,35 +31,14 @@ std::shared_ptr<ReportCashFlow> cashFlowReport()
     return report;
 }
 
-QJsonObject with(QJsonObject object, const QJsonObject& more)
-{
-    for (auto it = more.begin(); it != more.end(); ++it)
-        object.insert(it.key(), it.value());
-    return object;
-}
-
-// What one call of the service ended with.
-struct Called {
-    int successes = 0;
-    int failures = 0;
+// What one call of the service ended with: a text as the answer, or one of the records.
+struct Called : testsupport::Outcome<QString> {
     std::shared_ptr<Report> report;
     QList<std::shared_ptr<ReportGroup>> groups;
     QList<std::shared_ptr<ReportCashFlowLayout>> layouts;
     std::shared_ptr<ReportCashFlow> cashFlow;
-    QString text;
     QUrl file;
-    platform::Error error;
-    int code = 0;
-    int calls() const { return successes + failures; }
 
-    BaseWebService::FailureBlock failure()
-    {
-        return [this](const platform::Error& e, int c) {
-            ++failures;
-            error = e;
-            code = c;
-        };
-    }
     ReportsWebService::ReportBlock reportBlock()
     {
         return [this](const std::shared_ptr<Report>& r) {
@@ -89,13 +58,9 @@ struct Called {
 class ReportsWebServiceE2E : public ReportsE2E {
 protected:
     template <typename Send>
-    Called call(Send send)
+    static Called call(Send send)
     {
-        Called called;
-        send(called);
-        EXPECT_TRUE(settle([&] { return called.calls() > 0; }));
-        EXPECT_EQ(called.calls(), 1);
-        return called;
+        return testsupport::recordOne<Called>(send);
     }
 
     static ReportsWebService& service() { return ReportsWebService::sharedInstance(); }
@@ -114,12 +79,12 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
     const auto either = reportOfType(ReportTypeProfitLoss);
     either->filter->method = ReportFilterMethodEither;
     const auto sales = reportOfType(ReportTypeSalesCustomer);
-    sales->filter->customers = {customer(2002), customer(2001)};
+    sales->filter->customers = {contact(2002), contact(2001)};
     sales->filter->transactionType = 3;
     const auto customBalance = reportOfType(ReportTypeBalanceSheet);
     customBalance->filter->compareType = ReportFilterCompareTypeCustom;
-    customBalance->filter->startDate = QDateTime::currentDateTime().addDays(-40);
-    customBalance->filter->endDate = QDateTime::currentDateTime();
+    customBalance->filter->startDate = platform::Clock::now().addDays(-40);
+    customBalance->filter->endDate = platform::Clock::now();
     const QJsonObject untagged{{"account_depth", "none"}, {"tag_logic", "and"}, {"tag_ids", ""}};
 
     struct Case {
@@ -139,49 +104,45 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
                  },
                  c.failure());
          },
-         signedIn("v1/reports/menu"), {}, true},
+         signedInPath("v1/reports/menu"), {}, true},
         {"getReportDetail balance sheet", [](Called& c) {
              service().getReportDetail(reportOfType(ReportTypeBalanceSheet), c.reportBlock(), c.failure());
          },
-         signedIn("v1/balance_sheet"), with(todayPeriod(), {{"account_depth", "none"}}), true},
+         signedInPath("v1/balance_sheet"), with(todayPeriod(), {{"account_depth", "none"}}), true},
         {"getReportDetail custom balance sheet",
          [&customBalance](Called& c) { service().getReportDetail(customBalance, c.reportBlock(), c.failure()); },
-         signedIn("v1/balance_sheet"),
+         signedInPath("v1/balance_sheet"),
          {{"compare", "none"}, {"period", "none"}, {"compare_type", "custom"}, {"account_depth", "none"}, {"end_date", today()}},
          true},
         {"getReportDetail profit and loss",
          [&either](Called& c) { service().getReportDetail(either, c.reportBlock(), c.failure()); },
-         signedIn("v1/profit_and_loss"), with(todayPeriod(), with(untagged, {{"tag_logic", "or"}})), true},
+         signedInPath("v1/profit_and_loss"), with(todayPeriod(), with(untagged, {{"tag_logic", "or"}})), true},
         {"getReportDetail cash flow", [](Called& c) {
              service().getReportDetail(reportOfType(ReportTypeCashFlow), c.reportBlock(), c.failure());
          },
-         signedIn("v1/cash_flow"), with(todayPeriod(), untagged), true},
+         signedInPath("v1/cash_flow"), with(todayPeriod(), untagged), true},
         {"getReportDetail sales by customer",
          [&sales](Called& c) { service().getReportDetail(sales, c.reportBlock(), c.failure()); },
-         signedIn("v1/sales_by_customers"),
+         signedInPath("v1/sales_by_customers"),
          with(todayPeriod(), {{"transaction_type_id", "3"}, {"person_id", "2002,2001"}}), true},
         {"getNewReportDetail", [](Called& c) {
              service().getNewReportDetail(reportOfType(ReportTypeNewCashFlow), c.reportBlock(), c.failure());
          },
-         signedIn("v2/cash_flow"), with(todayPeriod(), untagged), true},
+         signedInPath("v2/cash_flow"), with(todayPeriod(), untagged), true},
         {"getReportDetailExportURL profit and loss",
          [&either](Called& c) {
              service().getReportDetailExportURL(
                  either, ReportExportTypeExcel,
-                 [&c](const QString& text) {
-                     ++c.successes;
-                     c.text = text;
-                 },
-                 c.failure());
+                 c.success(), c.failure());
          },
-         signedIn("v1/profit_and_loss/export"),
+         signedInPath("v1/profit_and_loss/export"),
          with(todayPeriod(), with(untagged, {{"tag_logic", "or"}, {"export_type", "xlsx"}})), true},
         {"getReportDetailExportURL sales by customer",
          [&sales](Called& c) {
              service().getReportDetailExportURL(
                  sales, ReportExportTypeCSV, [&c](const QString&) { ++c.successes; }, c.failure());
          },
-         signedIn(""), with(todayPeriod(), with(untagged, {{"export_type", "csv"}})), false},
+         signedInPath(""), with(todayPeriod(), with(untagged, {{"export_type", "csv"}})), false},
         {"getReportCashFlow",
          [](Called& c) {
              service().getReportCashFlow(
@@ -192,7 +153,7 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
                  },
                  c.failure());
          },
-         signedIn("v2/cash_flow"),
+         signedInPath("v2/cash_flow"),
          {{"compare_type", "custom"}, {"tag_logic", "and"}, {"tag_ids", ""}, {"start_date", today()}, {"end_date", today()}},
          true},
         {"getReportCashFlowLayoutOnSuccess",
@@ -204,7 +165,7 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
                  },
                  c.failure());
          },
-         signedIn("v2/cash_flow/list_layout"), {}, true},
+         signedInPath("v2/cash_flow/list_layout"), {}, true},
     };
     for (const Case& c : cases) {
         sandbox.clearRequests();
@@ -228,20 +189,16 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
     Called address = call([&either](Called& c) {
         service().getReportDetailExportURL(
             either, ReportExportTypePDF,
-            [&c](const QString& text) {
-                ++c.successes;
-                c.text = text;
-            },
-            c.failure());
+            c.success(), c.failure());
     });
-    ASSERT_TRUE(address.text.startsWith("http://127.0.0.1:")) << address.text.toStdString();
+    ASSERT_TRUE(address.answer.startsWith("http://127.0.0.1:")) << address.answer.toStdString();
     sandbox.clearRequests();
     const Called pdf = call([&address](Called& c) {
-        service().exportReportDetailWithURL(address.text, c.fileBlock(), c.failure());
+        service().exportReportDetailWithURL(address.answer, c.fileBlock(), c.failure());
     });
     EXPECT_EQ(pdf.file.fileName(), "profit_and_loss.pdf");
-    EXPECT_TRUE(contents(pdf.file).startsWith("%PDF-1.4"));
-    expectRequest(sandbox.lastRequest(), QUrl(address.text).path(), {}, "exportReportDetailWithURL");
+    EXPECT_TRUE(fileContents(pdf.file).startsWith("%PDF-1.4"));
+    expectRequest(sandbox.lastRequest(), QUrl(address.answer).path(), {}, "exportReportDetailWithURL");
     EXPECT_FALSE(sandbox.lastRequest()["headers"].toObject().contains("authorization"));
 
     sandbox.clearRequests();
@@ -250,10 +207,10 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
     });
     ASSERT_EQ(csv.successes, 1);
     EXPECT_EQ(csv.file.fileName(), "cash_flow.csv");
-    EXPECT_TRUE(contents(csv.file).contains("Net Cash Movement"));
+    EXPECT_TRUE(fileContents(csv.file).contains("Net Cash Movement"));
     const QJsonArray requests = sandbox.requests();
     ASSERT_EQ(requests.size(), 2);
-    expectRequest(requests[0].toObject(), signedIn("v2/cash_flow"),
+    expectRequest(requests[0].toObject(), signedInPath("v2/cash_flow"),
                   {{"compare_type", "custom"},
                    {"tag_logic", "and"},
                    {"tag_ids", ""},
@@ -263,7 +220,7 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
                    {"export_type", "csv"}},
                   "exportReportCashFlow");
     expectSignedInHeaders(requests[0].toObject(), "exportReportCashFlow");
-    EXPECT_TRUE(requests[1]["path"].toString().startsWith(signedIn("v2/cash_flow/exports/")));
+    EXPECT_TRUE(requests[1]["path"].toString().startsWith(signedInPath("v2/cash_flow/exports/")));
     EXPECT_EQ(requests[1]["headers"]["authorization"].toString(), "Bearer " + user->token);
 }
 
@@ -306,7 +263,7 @@ TEST_P(ReportsWebServiceE2E, CashFlowExportPathNeverLeavesTheService)
     });
     EXPECT_EQ(missing.code, 404);
     ASSERT_EQ(sandbox.requests().size(), 2);
-    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), signedIn(""));
+    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), signedInPath(""));
 }
 
 TEST_P(ReportsWebServiceE2E, MissingKeysNeverFailButOtherShapesDo)
@@ -333,14 +290,10 @@ TEST_P(ReportsWebServiceE2E, MissingKeysNeverFailButOtherShapesDo)
     const Called url = call([&profitLoss](Called& c) {
         service().getReportDetailExportURL(
             profitLoss, ReportExportTypeCSV,
-            [&c](const QString& text) {
-                ++c.successes;
-                c.text = text;
-            },
-            c.failure());
+            c.success(), c.failure());
     });
     EXPECT_EQ(url.successes, 1);
-    EXPECT_EQ(url.text, "");
+    EXPECT_EQ(url.answer, "");
 
     sandbox.fault(QJsonObject{{"status", 200}, {"body", "[]"}});
     const Called layouts = call([](Called& c) {

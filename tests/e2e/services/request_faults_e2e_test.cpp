@@ -7,39 +7,25 @@
 #include "services/version_service.h"
 #include "services/version_web_service.h"
 
-#include <QTcpServer>
 
 namespace {
 
-
-QString closedPortAddress()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1/").arg(port);
-}
+using testsupport::closedPortAddress;
 
 class RequestFaultsE2E : public ServicesE2E {
 protected:
-    NetworkOutcome sendNewer()
+    static NetworkOutcome sendNewer()
     {
-        NetworkOutcome outcome;
-        NetworkService::shared().get(VersionService::getVersion(), outcome.success(), outcome.failure());
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
-        return outcome;
+        return run([](NetworkOutcome& o) {
+            NetworkService::shared().get(VersionService::getVersion(), o.success(), o.failure());
+        });
     }
 
-    WebOutcome sendOlder()
+    static WebOutcome sendOlder()
     {
-        WebOutcome outcome;
-        VersionWebService::sharedInstance().getLatestVersionOnSuccess(
-            [&outcome](qint64, qint64, const QString&) { ++outcome.successes; }, outcome.failure());
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
-        return outcome;
+        return testsupport::recordOne<WebOutcome>([](WebOutcome& o) {
+            VersionWebService::sharedInstance().getLatestVersionOnSuccess(o.success(), o.failure());
+        });
     }
 };
 

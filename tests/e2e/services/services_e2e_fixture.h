@@ -6,11 +6,14 @@
 #include "platform/secure_store.h"
 #include "services/base_web_service.h"
 #include "services/login_service.h"
+#include "services/helper.h"
 #include "services/network_service.h"
 #include "session/credential_util.h"
 #include "session/realm_util.h"
 #include "session/user.h"
 
+#include "support/outcome.h"
+#include "support/records.h"
 #include "support/sandbox_process.h"
 #include "support/test_support.h"
 
@@ -20,47 +23,13 @@
 
 #include <gtest/gtest.h>
 
-// What one request of the newer layer ended with.
-struct NetworkOutcome {
-    int successes = 0;
-    int failures = 0;
-    QJsonValue answer;
-    platform::Error error;
+// What one request of the newer or the older layer ended with.
+using NetworkOutcome = testsupport::Outcome<QJsonValue>;
+using WebOutcome = testsupport::Outcome<QJsonValue>;
+// What a download ended with: the file stored.
+using Downloaded = testsupport::Outcome<QUrl>;
 
-    NetworkService::Success success()
-    {
-        return [this](const QJsonValue& value) {
-            ++successes;
-            answer = value;
-        };
-    }
-    NetworkService::Failure failure()
-    {
-        return [this](const platform::Error& e) {
-            ++failures;
-            error = e;
-        };
-    }
-    int calls() const { return successes + failures; }
-};
-
-// What one request of the older layer ended with.
-struct WebOutcome {
-    int successes = 0;
-    int failures = 0;
-    platform::Error error;
-    int code = 0;
-
-    BaseWebService::FailureBlock failure()
-    {
-        return [this](const platform::Error& e, int c) {
-            ++failures;
-            error = e;
-            code = c;
-        };
-    }
-    int calls() const { return successes + failures; }
-};
+using testsupport::settle;
 
 // The request layers against a real lekora-sandbox: the bundle settings point at it, the
 // session managers are made afresh for it, the local store is open and the forced sign-outs
@@ -97,14 +66,11 @@ protected:
         platform::Bundle::setInfoDictionaryOverride(info);
     }
 
-    // Lets the event loop run until `done`, then a little longer so that a stray second
-    // callback would show itself.
-    static bool settle(const std::function<bool()>& done, int timeoutMs = 10000)
+    // The path of a signed-in request as the sandbox sees it.
+    static QString signedInPath(const QString& path)
     {
-        const bool finished = testsupport::waitUntil(done, timeoutMs);
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        return finished;
+        return (Helper::isBuildProduction() ? QStringLiteral("/jwt/") : QStringLiteral("/")) + Helper::getBaseCore() +
+               path;
     }
 
     // Points "BASE_URL" somewhere else; the managers are made again for it.
@@ -118,21 +84,36 @@ protected:
         NetworkService::resetSessionManagers();
     }
 
+    // Sends with the newer layer (`send` starts the request with the outcome's callbacks) and
+    // waits; expects exactly one callback.
+    template <typename Send>
+    static NetworkOutcome run(Send send)
+    {
+        return testsupport::recordOne<NetworkOutcome>(send);
+    }
+
+    // Downloads with the newer layer (from the endpoint's raw address when `raw`) and waits;
+    // expects exactly one callback.
+    static Downloaded download(const Endpoint& endpoint, bool raw = false)
+    {
+        return testsupport::recordOne<Downloaded>([&](Downloaded& o) {
+            if (raw)
+                NetworkService::shared().downloadFromRawString(endpoint, o.success(), o.failure());
+            else
+                NetworkService::shared().download(endpoint, o.success(), o.failure());
+        });
+    }
+
     // Signs the sandbox's demo account in and stores the answer's user, as the sign-in does.
     std::shared_ptr<User> signInDemoUser()
     {
-        QJsonValue answer;
-        bool done = false;
-        NetworkService::shared().post(
-            LoginService::signIn(QStringLiteral("owner@lekora.test"), QStringLiteral("rahasia")),
-            [&](const QJsonValue& value) {
-                answer = value;
-                done = true;
-            },
-            [&](const platform::Error&) { done = true; });
-        EXPECT_TRUE(settle([&] { return done; }));
+        const NetworkOutcome signIn = run([](NetworkOutcome& o) {
+            NetworkService::shared().post(
+                LoginService::signIn(QStringLiteral("owner@lekora.test"), QStringLiteral("rahasia")), o.success(),
+                o.failure());
+        });
         User::clearUser();
-        const auto user = User::initWithDictionary(answer.toObject().value(QStringLiteral("user")).toObject());
+        const auto user = User::initWithDictionary(signIn.answer.toObject().value(QStringLiteral("user")).toObject());
         EXPECT_TRUE(user && !user->token.isEmpty());
         sandbox.clearRequests();
         return user;
@@ -141,4 +122,25 @@ protected:
     testsupport::SandboxProcess sandbox;
     QObject observerOwner;
     int forcedSignOuts = 0;
+};
+
+// The same in the build flavour named by the test's parameter ("staging" or "production"), with
+// the app's texts in the fixture's language.
+class FlavouredE2E : public ServicesE2E, public ::testing::WithParamInterface<const char*> {
+protected:
+    explicit FlavouredE2E(QString language) : language_(std::move(language)) {}
+
+    void SetUp() override
+    {
+        ServicesE2E::SetUp();
+        setFlavour(QString::fromLatin1(GetParam()));
+        production = Helper::isBuildProduction();
+        platform::Localization::shared().loadBundledTables();
+        platform::Localization::shared().setCurrentLanguage(language_);
+    }
+
+    bool production = false;
+
+private:
+    QString language_;
 };

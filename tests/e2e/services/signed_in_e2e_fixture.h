@@ -10,29 +10,16 @@
 // Requests of a signed-in session against the sandbox, in the flavour named by the test's
 // parameter ("staging" or "production"): the demo account is signed in and the request log
 // cleared before each test.
-class SignedInE2E : public ServicesE2E, public ::testing::WithParamInterface<const char*> {
+class SignedInE2E : public FlavouredE2E {
 protected:
+    SignedInE2E() : FlavouredE2E(QStringLiteral("id")) {}
+
     void SetUp() override
     {
-        ServicesE2E::SetUp();
-        setFlavour(QString::fromLatin1(GetParam()));
-        production = Helper::isBuildProduction();
-        platform::Localization::shared().loadBundledTables();
-        platform::Localization::shared().setCurrentLanguage("id");
+        FlavouredE2E::SetUp();
         user = signInDemoUser();
         ASSERT_TRUE(user);
-        checksum = platform::UserDefaults::standard().stringForKey(kCheckSum);
-    }
-    void TearDown() override
-    {
-        platform::Localization::shared().setCurrentLanguage(QString());
-        ServicesE2E::TearDown();
-    }
-
-    // The path of a signed-in request as the sandbox sees it.
-    QString signedInPath(const QString& path) const
-    {
-        return (production ? QStringLiteral("/jwt/") : QStringLiteral("/")) + Helper::getBaseCore() + path;
+        checksum = PreferenceKeys::storedCheckSum().value_or(QString());
     }
 
     // The headers of the session opened in SetUp.
@@ -55,18 +42,6 @@ protected:
         return requests.isEmpty() ? QJsonObject() : requests.last().toObject();
     }
 
-    // Sends with the newer layer and waits; expects exactly one callback.
-    template <typename Send>
-    NetworkOutcome run(Send send)
-    {
-        NetworkOutcome outcome;
-        send(outcome);
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; }));
-        EXPECT_EQ(outcome.calls(), 1);
-        return outcome;
-    }
-
-    bool production = false;
     std::shared_ptr<User> user;
     QString checksum;  // stored by the sign-in; the staging key header
 };

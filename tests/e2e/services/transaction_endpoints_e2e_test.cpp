@@ -13,6 +13,8 @@
 
 namespace {
 
+using testsupport::document;
+
 // How a case is sent: the verb a view model picks, or one of the transfer operations.
 enum class Send { Get, Post, Patch, Delete, Approve, Upload, Download, DownloadRaw };
 
@@ -31,22 +33,6 @@ struct TransactionCase {
 std::shared_ptr<TransactionService> caseOf(TransactionService service)
 {
     return std::make_shared<TransactionService>(std::move(service));
-}
-
-std::shared_ptr<TransInvoice> document(qint64 type, qint64 id, const QString& number = QString())
-{
-    auto d = std::make_shared<TransInvoice>();
-    d->type = type;
-    d->ID = id;
-    d->transactionNo = number;
-    return d;
-}
-
-std::shared_ptr<TransItem> lineOf(qint64 productID)
-{
-    auto item = std::make_shared<TransItem>();
-    item->itemID = productID;
-    return item;
 }
 
 class TransactionEndpointsE2E : public FlavouredCatalogueE2E {
@@ -113,7 +99,7 @@ protected:
         }
     }
 
-    QString wirePath(const QString& path) const { return servicePath(path); }
+    QString wirePath(const QString& path) const { return signedInPath(path); }
 };
 
 }  // namespace
@@ -123,12 +109,8 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
     // A new sales invoice for Budi Santoso: one line of product 1, with its unit.
     auto draft = std::make_shared<TRXCreateNormal>();
     draft->type = TransactionTypeSalesInvoice;
-    draft->person = std::make_shared<Contact>();
-    draft->person->ID = 201;
-    auto line = lineOf(1);
-    line->QTY = 2;
-    line->rate = 65000;
-    line->unit = Unit::initWithDictionary(QJsonObject{{"id", 1}, {"name", "Pcs"}});
+    draft->person = testsupport::contact(201);
+    const auto line = demoProductLine(1, 2, 65000);
     draft->addTransactionItem(line);
     const QJsonObject createBody{{"sales_invoice", draft->getParamForCreate()}};
 
@@ -198,10 +180,10 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
          wirePath("v1/sales_invoices/3105/approve_rule_based"), QJsonObject{{"source", "iOS"}}, QJsonObject()},
         {"approval log", caseOf(TransactionService::getApprovalLog(3105)), Send::Get, "GET",
          wirePath("v1/transactions/3105/approval_log"), {}},
-        {"stock of repeated lines in a warehouse", caseOf(TransactionService::updateProductsStock({lineOf(1), lineOf(1), lineOf(3)}, warehouse)),
+        {"stock of repeated lines in a warehouse", caseOf(TransactionService::updateProductsStock({demoProductLine(1), demoProductLine(1), demoProductLine(3)}, warehouse)),
          Send::Get, "GET", wirePath("internal/products/get_product_quantity_per_warehouse/1,1,3"),
          QJsonObject{{"warehouse_id", "2"}}},
-        {"stock without a warehouse", caseOf(TransactionService::updateProductsStock({lineOf(4)}, nullptr)), Send::Get,
+        {"stock without a warehouse", caseOf(TransactionService::updateProductsStock({demoProductLine(4)}, nullptr)), Send::Get,
          "GET", wirePath("internal/products/get_product_quantity_per_warehouse/4"), QJsonObject{{"warehouse_id", ""}}},
         {"create", caseOf(TransactionService::editTransaction(draft)), Send::Post, "POST", wirePath("v1/sales_invoices"),
          {}, createBody},

@@ -26,31 +26,19 @@
 
 namespace {
 
+using testsupport::document;
+
 using Error = TransactionViewModel::Error;
 using Documents = TransactionViewModel::Documents;
-
-std::shared_ptr<TransInvoice> document(qint64 type, qint64 id, const QString& number = QString())
-{
-    auto d = std::make_shared<TransInvoice>();
-    d->type = type;
-    d->ID = id;
-    d->transactionNo = number;
-    return d;
-}
 
 // A new sales invoice for Budi Santoso: two of product 1 at 65000 with PPN.
 std::shared_ptr<TRXCreateNormal> salesInvoiceDraft()
 {
     auto draft = std::make_shared<TRXCreateNormal>();
     draft->type = TransactionTypeSalesInvoice;
-    draft->person = std::make_shared<Contact>();
-    draft->person->ID = 201;
+    draft->person = testsupport::contact(201);
     draft->memo = "Pesanan kopi";
-    auto line = std::make_shared<TransItem>();
-    line->itemID = 1;
-    line->QTY = 2;
-    line->rate = 65000;
-    line->unit = Unit::initWithDictionary(QJsonObject{{"id", 1}, {"name", "Pcs"}});
+    auto line = demoProductLine(1, 2, 65000);
     line->tax = TransTax::initWithDictionary(QJsonObject{{"id", 1}, {"name", "PPN"}, {"rate", 11}});
     draft->addTransactionItem(line);
     return draft;
@@ -59,16 +47,6 @@ std::shared_ptr<TRXCreateNormal> salesInvoiceDraft()
 bool isShapeError(const Error& error)
 {
     return error && error->code == 200 && error->message == "Invalid Response Format";
-}
-
-int analyticsLinesWith(const QString& name)
-{
-    int count = 0;
-    for (const QJsonObject& line : platform::Analytics::loggedLines()) {
-        if (line.value("name").toString() == name)
-            ++count;
-    }
-    return count;
 }
 
 class TransactionViewModelE2E : public CatalogueE2E {
@@ -127,7 +105,7 @@ TEST_F(TransactionViewModelE2E, PagedListDetailAndHistories)
         EXPECT_EQ(documents->size(), page == 1 ? 10 : 6);
         all += *documents;
     }
-    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), servicePath("v1/sales_invoices/minified_data/"));
+    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), signedInPath("v1/sales_invoices/minified_data/"));
     for (const auto& row : all)
         EXPECT_EQ(row->type, TransactionTypeSalesInvoice);
 
@@ -344,7 +322,7 @@ TEST_F(TransactionViewModelE2E, ApprovalInboxLogCheckAndApproveIncluding422)
 
     // Approved now: the service answers the check with 422 and a JSON body, read as an answer.
     checkApprover(false, false);
-    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), servicePath("v1/transactions/3105/check_approver"));
+    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), signedInPath("v1/transactions/3105/check_approver"));
     // A 422 whose body is not JSON is the shape error.
     sandbox.fault(QJsonObject{{"status", 422}, {"body", "Unprocessable"}, {"content_type", "text/plain"}});
     checkApprover(false, true);
@@ -382,7 +360,7 @@ TEST_F(TransactionViewModelE2E, ApprovalInboxLogCheckAndApproveIncluding422)
 
 TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
 {
-    const int createdEvents = analyticsLinesWith("Create Sales Invoice");
+    const int createdEvents = testsupport::analyticsEventsNamed("Create Sales Invoice");
     const auto draft = salesInvoiceDraft();
     int calls = 0;
     std::shared_ptr<TransInvoice> created;
@@ -399,7 +377,7 @@ TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
     EXPECT_EQ(created->personName, "Budi Santoso");
     EXPECT_EQ(created->memo, "Pesanan kopi");
     EXPECT_DOUBLE_EQ(created->total, 144300);  // 130000 + 11 % PPN
-    EXPECT_EQ(analyticsLinesWith("Create Sales Invoice"), createdEvents + 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Create Sales Invoice"), createdEvents + 1);
     const QJsonObject sent = sandbox.lastRequest()["json"].toObject();
     EXPECT_EQ(sent, QJsonObject({{"sales_invoice", draft->getParamForCreate()}}));
 
@@ -426,9 +404,9 @@ TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->ID, created->ID);
     EXPECT_EQ(edited->memo, "Pesanan kopi, diantar besok");
-    EXPECT_EQ(analyticsLinesWith("Edit Sales Invoice"), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Edit Sales Invoice"), 1);
     EXPECT_EQ(sandbox.lastRequest()["method"].toString(), "PATCH");
-    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), servicePath(QString("v1/sales_invoices/%1").arg(created->ID)));
+    EXPECT_EQ(sandbox.lastRequest()["path"].toString(), signedInPath(QString("v1/sales_invoices/%1").arg(created->ID)));
 
     // A received payment pays part of it: the invoice's balance changes.
     auto payment = std::make_shared<TRXCreateNormal>();
@@ -444,7 +422,7 @@ TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
         EXPECT_EQ(d->type, TransactionTypeReceivePayment);
     });
     await(calls, "create a payment");
-    EXPECT_EQ(analyticsLinesWith("Receive Payment"), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Receive Payment"), 1);
     EXPECT_EQ(detailOf(TransactionTypeSalesInvoice, created->ID)->balanceDueStr, "Rp. 100.000,00");
 
     // A create refused by the service: its error, no document, no event.
@@ -458,7 +436,7 @@ TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
         EXPECT_EQ(e->code, 422);
     });
     await(calls, "refused create");
-    EXPECT_EQ(analyticsLinesWith("Create Sales Invoice"), createdEvents + 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Create Sales Invoice"), createdEvents + 1);
 
     // Delete; the document is gone afterwards.
     calls = 0;
@@ -506,8 +484,8 @@ TEST_F(TransactionViewModelE2E, ASaveAnswerWithoutItsObjectIsAnInvalidFormatFail
         EXPECT_TRUE(isShapeError(e));
     });
     await(calls, "edit answered with {}");
-    EXPECT_EQ(analyticsLinesWith("Create Sales Invoice"), 0);
-    EXPECT_EQ(analyticsLinesWith("Edit Sales Invoice"), 0);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Create Sales Invoice"), 0);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Edit Sales Invoice"), 0);
 }
 
 TEST_F(TransactionViewModelE2E, PdfDownloadsReplaceAnEarlierFileOfTheSameName)
@@ -657,8 +635,7 @@ TEST_F(TransactionViewModelE2E, ShareLinkEmailAttachmentsAndStock)
     await(calls, "delete attachment");
 
     // Stock per warehouse of the entry lines.
-    auto line = std::make_shared<TransItem>();
-    line->itemID = 1;
+    const auto line = demoProductLine(1);
     auto warehouse = Warehouse::initWithDictionary(QJsonObject{{"id", 2}});
     calls = 0;
     model.updateProductsStock({line, line}, warehouse,

@@ -21,41 +21,10 @@
 
 namespace {
 
+using testsupport::contact;
+using testsupport::document;
+
 using Documents = TransactionWebService::Documents;
-
-std::shared_ptr<TransInvoice> document(qint64 type, qint64 id, const QString& number = QString())
-{
-    auto d = std::make_shared<TransInvoice>();
-    d->type = type;
-    d->ID = id;
-    d->transactionNo = number;
-    return d;
-}
-
-std::shared_ptr<TransItem> productLine(qint64 productID, double quantity, double rate)
-{
-    auto item = std::make_shared<TransItem>();
-    item->itemID = productID;
-    item->QTY = quantity;
-    item->rate = rate;
-    item->unit = Unit::initWithDictionary(QJsonObject{{"id", 1}, {"name", "Pcs"}});
-    return item;
-}
-
-std::shared_ptr<Contact> contact(qint64 id)
-{
-    auto c = std::make_shared<Contact>();
-    c->ID = id;
-    return c;
-}
-
-int analyticsLinesWith(const QString& name)
-{
-    int count = 0;
-    for (const QJsonObject& line : platform::Analytics::loggedLines())
-        count += line.value("kind").toString() == "event" && line.value("name").toString() == name;
-    return count;
-}
 
 class TransactionWebServiceE2E : public FlavouredCatalogueE2E {
 protected:
@@ -68,14 +37,13 @@ protected:
     {
         sandbox.clearRequests();
         call();
-        EXPECT_TRUE(settle([&] { return outcome.calls() > 0; })) << name;
-        EXPECT_EQ(outcome.calls(), 1) << name;
+        EXPECT_TRUE(testsupport::awaitOne(outcome)) << name;
         EXPECT_EQ(outcome.failures, 0) << name << ": " << outcome.error.message.toStdString();
         const QJsonArray requests = sandbox.requests();
         ASSERT_EQ(requests.size(), 1) << name;
         const QJsonObject request = requests.first().toObject();
         EXPECT_EQ(request["method"].toString(), method) << name;
-        EXPECT_EQ(request["path"].toString(), servicePath(path)) << name;
+        EXPECT_EQ(request["path"].toString(), signedInPath(path)) << name;
         EXPECT_EQ(request["query"].toObject(), query) << name;
         if (!json.isUndefined())
             EXPECT_EQ(request["json"], json) << name;
@@ -110,7 +78,7 @@ TEST_P(TransactionWebServiceE2E, ReadingRequestsAndWhatTheBlocksReceive)
     }
     for (const auto& [type, path] : {std::pair{0, "v1/overview/purchases/"}, std::pair{1, "v1/overview/sales/"}}) {
         WebOutcome o;
-        expectRequest(path, o, [&, t = type] { service.getOverViewWithType(t, counted(o), o.failure()); }, "GET", path);
+        expectRequest(path, o, [&, t = type] { service.getOverViewWithType(t, o.success(), o.failure()); }, "GET", path);
     }
     {
         WebOutcome o;
@@ -287,7 +255,7 @@ TEST_P(TransactionWebServiceE2E, SavingDeletingAttachmentsAndApproval)
     }
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->type, TransactionTypePurchasePayment);
-    EXPECT_EQ(analyticsLinesWith("Create Purchase Payment"), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Create Purchase Payment"), 1);
     ASSERT_TRUE(settle([&] { return posted.size() == 1; }));
     EXPECT_EQ(posted.first().userInfo.value(NotificationKey::kTransaction).value<std::shared_ptr<TransInvoice>>(), saved);
 
@@ -296,7 +264,7 @@ TEST_P(TransactionWebServiceE2E, SavingDeletingAttachmentsAndApproval)
     quote->variantType = 2;
     quote->ID = 3302;
     quote->person = contact(201);
-    quote->addTransactionItem(productLine(12, 3, 85000));
+    quote->addTransactionItem(demoProductLine(12, 3, 85000));
     {
         WebOutcome o;
         expectRequest("edit a quote", o, [&] {
@@ -308,19 +276,19 @@ TEST_P(TransactionWebServiceE2E, SavingDeletingAttachmentsAndApproval)
     }
     EXPECT_EQ(saved->type, TransactionTypeSalesQuote);
     EXPECT_EQ(saved->transactionNo, "SQ/00001");
-    EXPECT_EQ(analyticsLinesWith("Edit Sales Quote"), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Edit Sales Quote"), 1);
 
     // Purchase order and expense creates go to their own paths.
     auto order = std::make_shared<TRXPurchase>();
     order->variantType = 1;
     order->person = contact(205);
-    order->addTransactionItem(productLine(2, 10, 12000));
+    order->addTransactionItem(demoProductLine(2, 10, 12000));
     {
         WebOutcome o;
-        expectRequest("create a purchase order", o, [&] { service.createTransaction(order, counted(o), o.failure()); },
+        expectRequest("create a purchase order", o, [&] { service.createTransaction(order, o.success(), o.failure()); },
                       "POST", "v1/purchase_orders", {}, QJsonObject{{"purchase_order", order->toDictionary()}});
     }
-    EXPECT_EQ(analyticsLinesWith("Create Purchase Order"), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Create Purchase Order"), 1);
 
     // Delete of a draft logs its kind's event; of a stored document none; both post the record.
     auto expense = std::make_shared<TRXExpense>();
@@ -329,17 +297,17 @@ TEST_P(TransactionWebServiceE2E, SavingDeletingAttachmentsAndApproval)
     posted.clear();
     {
         WebOutcome o;
-        expectRequest("delete an expense draft", o, [&] { service.deleteTransaction(expense, counted(o), o.failure()); },
+        expectRequest("delete an expense draft", o, [&] { service.deleteTransaction(expense, o.success(), o.failure()); },
                       "DELETE", "v1/expenses/3601");
     }
-    EXPECT_EQ(analyticsLinesWith("Delete Expense"), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Delete Expense"), 1);
     const auto stored = document(TransactionTypeBankTransfer, 3702);
     {
         WebOutcome o;
-        expectRequest("delete a stored transfer", o, [&] { service.deleteTransaction(stored, counted(o), o.failure()); },
+        expectRequest("delete a stored transfer", o, [&] { service.deleteTransaction(stored, o.success(), o.failure()); },
                       "DELETE", "v1/bank_transfers/3702");
     }
-    EXPECT_EQ(analyticsLinesWith("Delete Bank Transfer"), 0);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Delete Bank Transfer"), 0);
     ASSERT_TRUE(settle([&] { return posted.size() == 2; }));
     EXPECT_EQ(posted.last().userInfo.value(NotificationKey::kTransaction).value<std::shared_ptr<TransInvoice>>(), stored);
 
@@ -360,7 +328,7 @@ TEST_P(TransactionWebServiceE2E, SavingDeletingAttachmentsAndApproval)
     {
         WebOutcome o;
         expectRequest("delete attachment", o,
-                      [&] { service.deleteAttachmentWithID(attachment->ID, counted(o), o.failure()); }, "DELETE",
+                      [&] { service.deleteAttachmentWithID(attachment->ID, o.success(), o.failure()); }, "DELETE",
                       QString("internal/transaction_attachments/%1").arg(attachment->ID));
     }
 
@@ -387,20 +355,19 @@ TEST_P(TransactionWebServiceE2E, FailuresAndAnswersOfAnotherShape)
                                                               [&](const platform::Notification&) { ++posts; });
     auto invoice = std::make_shared<TRXInvoiceSales>();
     invoice->person = contact(201);
-    invoice->addTransactionItem(productLine(1, 1, 65000));
+    invoice->addTransactionItem(demoProductLine(1, 1, 65000));
     sandbox.fault(QJsonObject{{"status", 200}, {"body", "[]"}});
     WebOutcome o;
-    service.createTransaction(invoice, counted(o), o.failure());
-    ASSERT_TRUE(settle([&] { return o.calls() > 0; }));
-    EXPECT_EQ(o.calls(), 1);
+    service.createTransaction(invoice, o.success(), o.failure());
+    ASSERT_TRUE(testsupport::awaitOne(o));
     EXPECT_EQ(o.code, 200);
-    EXPECT_EQ(analyticsLinesWith("Create Sales Invoice"), 0);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Create Sales Invoice"), 0);
     EXPECT_EQ(posts, 0);
 
     // A delete answered with an empty 2xx body succeeds and posts.
     sandbox.fault(QJsonObject{{"status", 204}, {"body", ""}});
     WebOutcome deleted;
-    service.deleteTransaction(document(1, 3102), counted(deleted), deleted.failure());
+    service.deleteTransaction(document(1, 3102), deleted.success(), deleted.failure());
     ASSERT_TRUE(settle([&] { return deleted.calls() > 0; }));
     EXPECT_EQ(deleted.successes, 1);
     ASSERT_TRUE(settle([&] { return posts == 1; }));
@@ -425,7 +392,7 @@ TEST_P(TransactionWebServiceE2E, FailuresAndAnswersOfAnotherShape)
     // A draft of no known kind sends nothing.
     sandbox.clearRequests();
     WebOutcome unknown;
-    service.createTransaction(std::make_shared<Transaction>(), counted(unknown), unknown.failure());
+    service.createTransaction(std::make_shared<Transaction>(), unknown.success(), unknown.failure());
     EXPECT_EQ(unknown.failures, 1);
     EXPECT_EQ(unknown.code, 0);
     EXPECT_TRUE(sandbox.requests().isEmpty());

@@ -3,7 +3,6 @@
 
 #include "platform/app_paths.h"
 #include "platform/localization.h"
-#include "platform/user_defaults.h"
 #include "services/helper.h"
 #include "services/version_web_service.h"
 #include "utils/preference_keys.h"
@@ -34,11 +33,7 @@ private:
     std::optional<EndpointHeaders> headers_;
 };
 
-QByteArray fileContents(const QUrl& url)
-{
-    QFile file(url.toLocalFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using testsupport::fileContents;
 
 class TransfersE2E : public ServicesE2E {
 protected:
@@ -53,33 +48,6 @@ protected:
     {
         return GivenEndpoint(prefix + Helper::getBaseCore(), "internal/version_managers/mobileios", std::nullopt,
                              Helper::getHeaderEnpoint(true));
-    }
-
-    struct Download {
-        int successes = 0;
-        int failures = 0;
-        QUrl file;
-        platform::Error error;
-    };
-
-    Download download(const Endpoint& endpoint, bool raw = false)
-    {
-        Download result;
-        const auto success = [&result](const QUrl& url) {
-            ++result.successes;
-            result.file = url;
-        };
-        const auto failure = [&result](const platform::Error& e) {
-            ++result.failures;
-            result.error = e;
-        };
-        if (raw)
-            NetworkService::shared().downloadFromRawString(endpoint, success, failure);
-        else
-            NetworkService::shared().download(endpoint, success, failure);
-        EXPECT_TRUE(settle([&] { return result.successes + result.failures > 0; }));
-        EXPECT_EQ(result.successes + result.failures, 1);
-        return result;
     }
 
     std::shared_ptr<User> user;
@@ -103,8 +71,7 @@ TEST_F(TransfersE2E, UploadsSendTheBodyFieldsBesideTheFilePart)
     NetworkOutcome outcome;
     NetworkService::shared().uploadAttachment("%PDF-1.4 nota", "nota.pdf", "application/pdf", attachment,
                                               outcome.success(), outcome.failure());
-    ASSERT_TRUE(settle([&] { return outcome.calls() > 0; }));
-    EXPECT_EQ(outcome.calls(), 1);
+    ASSERT_TRUE(testsupport::awaitOne(outcome));
 
     QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "POST");
@@ -143,18 +110,18 @@ TEST_F(TransfersE2E, UploadsSendTheBodyFieldsBesideTheFilePart)
 TEST_F(TransfersE2E, DownloadStoresInTheDocumentsFolderAndReplacesAnEarlierFile)
 {
     sandbox.fault(QJsonObject{{"status", 200}, {"body", "first"}, {"content_type", "application/pdf"}});
-    const Download first = download(versionRecord());
+    const Downloaded first = download(versionRecord());
     ASSERT_EQ(first.successes, 1);
-    EXPECT_EQ(QFileInfo(first.file.toLocalFile()).absolutePath(), QDir(platform::AppPaths::documentsDirectory()).absolutePath());
-    EXPECT_EQ(fileContents(first.file), "first");
+    EXPECT_EQ(QFileInfo(first.answer.toLocalFile()).absolutePath(), QDir(platform::AppPaths::documentsDirectory()).absolutePath());
+    EXPECT_EQ(fileContents(first.answer), "first");
     QFile other(QDir(platform::AppPaths::documentsDirectory()).filePath("other.pdf"));
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.close();
 
-    const Download second = download(versionRecord());
+    const Downloaded second = download(versionRecord());
     ASSERT_EQ(second.successes, 1);
-    EXPECT_EQ(second.file, first.file);
-    EXPECT_TRUE(fileContents(second.file).contains("min_version"));
+    EXPECT_EQ(second.answer, first.answer);
+    EXPECT_TRUE(fileContents(second.answer).contains("min_version"));
     EXPECT_TRUE(other.exists());
 
     // Sent with the endpoint's headers, to "BASE_URL" followed by fullUrl.
@@ -170,7 +137,7 @@ TEST_F(TransfersE2E, RawDownloadSendsNoHeadersOfTheEndpoint)
 {
     const GivenEndpoint link("", sandbox.baseUrl() + Helper::getBaseCore() + "internal/version_managers/mobileios",
                              std::nullopt, Helper::getHeaderEnpoint(true));
-    const Download result = download(link, true);
+    const Downloaded result = download(link, true);
     EXPECT_EQ(result.successes, 1);
     const QJsonObject headers = sandbox.lastRequest()["headers"].toObject();
     EXPECT_FALSE(headers.contains("authorization"));
@@ -183,14 +150,14 @@ TEST_F(TransfersE2E, DownloadFailures)
     const GivenEndpoint folder(Helper::getBaseCore(), "internal/version_managers/", std::nullopt,
                                Helper::getHeaderEnpoint(true));
     sandbox.fault(QJsonObject{{"status", 200}, {"body", "x"}});
-    const Download unnamed = download(folder);
+    const Downloaded unnamed = download(folder);
     EXPECT_EQ(unnamed.failures, 1);
     EXPECT_TRUE(QDir(platform::AppPaths::documentsDirectory()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 
     // A failed status leaves an earlier file in place.
     ASSERT_EQ(download(versionRecord()).successes, 1);
     sandbox.fault(QJsonObject{{"status", 404}, {"body", R"({"errors":"Not found"})"}});
-    const Download missing = download(versionRecord());
+    const Downloaded missing = download(versionRecord());
     EXPECT_EQ(missing.error.code, 404);
     EXPECT_EQ(missing.error.message, "Not found");
     EXPECT_TRUE(QFile::exists(QDir(platform::AppPaths::documentsDirectory()).filePath("mobileios")));
@@ -209,35 +176,9 @@ TEST_F(TransfersE2E, DownloadFailures)
 
 TEST_F(TransfersE2E, OlderLayerDownloads)
 {
-    struct Result {
-        int successes = 0;
-        int failures = 0;
-        QUrl file;
-        platform::Error error;
-        int code = 0;
-
-        BaseWebService::FileBlock success()
-        {
-            return [this](const QUrl& url) {
-                ++successes;
-                file = url;
-            };
-        }
-        BaseWebService::FailureBlock failure()
-        {
-            return [this](const platform::Error& e, int c) {
-                ++failures;
-                error = e;
-                code = c;
-            };
-        }
-    };
-    const auto wait = [](Result& r) {
-        EXPECT_TRUE(settle([&] { return r.successes + r.failures > 0; }));
-        EXPECT_EQ(r.successes + r.failures, 1);
-    };
+    using Result = testsupport::Outcome<QUrl>;
     const BaseWebService& service = VersionWebService::sharedInstance();
-    const QString checksum = platform::UserDefaults::standard().stringForKey(kCheckSum);
+    const QString checksum = PreferenceKeys::storedCheckSum().value_or(QString());
     ASSERT_FALSE(checksum.isEmpty());
 
     platform::Localization::shared().setCurrentLanguage("id");
@@ -247,9 +188,12 @@ TEST_F(TransfersE2E, OlderLayerDownloads)
         Result relative;
         service.downloadFileFromRelativeURLString("internal/version_managers/mobileios", QJsonObject{{"format", "pdf"}},
                                                   relative.success(), relative.failure());
-        wait(relative);
+        testsupport::awaitOne(relative);
         EXPECT_EQ(relative.successes, 1) << flavour;
-        EXPECT_EQ(QFileInfo(relative.file.toLocalFile()).fileName(), "mobileios");
+        EXPECT_EQ(QFileInfo(relative.answer.toLocalFile()).fileName(), "mobileios");
+        // Stored for the user alone, like everything in the data folder.
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        EXPECT_FALSE(QFileInfo(relative.answer.toLocalFile()).permissions() & others);
         const QJsonObject request = sandbox.lastRequest();
         EXPECT_EQ(request["path"].toString(),
                   (production ? "/jwt/" : "/") + Helper::getBaseCore() + "internal/version_managers/mobileios");
@@ -267,9 +211,9 @@ TEST_F(TransfersE2E, OlderLayerDownloads)
     Result raw;
     service.downloadFileFromRawURLString(sandbox.baseUrl() + Helper::getBaseCore() + "internal/version_managers/mobileios",
                                          raw.success(), raw.failure());
-    wait(raw);
+    testsupport::awaitOne(raw);
     EXPECT_EQ(raw.successes, 1);
-    EXPECT_TRUE(fileContents(raw.file).contains("min_version"));
+    EXPECT_TRUE(fileContents(raw.answer).contains("min_version"));
     const QJsonObject headers = sandbox.lastRequest()["headers"].toObject();
     EXPECT_FALSE(headers.contains("authorization"));
     EXPECT_FALSE(headers.contains("apikey"));
@@ -278,7 +222,7 @@ TEST_F(TransfersE2E, OlderLayerDownloads)
     sandbox.fault(QJsonObject{{"status", 422}, {"body", R"({"errors":"Laporan belum siap"})"}});
     Result failed;
     service.downloadFileFromRawURLString(sandbox.baseUrl() + "files/report.pdf", failed.success(), failed.failure());
-    wait(failed);
+    testsupport::awaitOne(failed);
     EXPECT_EQ(failed.error.code, 702);
     EXPECT_EQ(failed.error.message, "Laporan belum siap");
     EXPECT_EQ(failed.code, 422);

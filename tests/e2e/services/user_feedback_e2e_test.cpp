@@ -40,27 +40,18 @@ protected:
         return feedback;
     }
 
-    // Posts through `post` and answers the flag given to onSuccess; onFailure must stay silent.
-    struct Posted {
-        int flags = 0;
-        bool flag = false;
-        int failures = 0;
-    };
-    Posted post(bool feature, const UserFeedback& feedback)
+    // Posts the feedback (the feature survey when `feature`); the answer is the flag given to
+    // onSuccess, and onFailure must stay silent.
+    using Posted = testsupport::Outcome<bool>;
+    static Posted post(bool feature, const UserFeedback& feedback)
     {
-        Posted posted;
-        auto onSuccess = [&posted](bool done) {
-            ++posted.flags;
-            posted.flag = done;
-        };
-        auto onFailure = [&posted](const platform::Error&, int) { ++posted.failures; };
-        if (feature)
-            UserWebService::sharedInstance().postUserFeedbackFeature(feedback, onSuccess, onFailure);
-        else
-            UserWebService::sharedInstance().postUserFeedback(feedback, onSuccess, onFailure);
-        EXPECT_TRUE(settle([&] { return posted.flags + posted.failures > 0; }));
-        EXPECT_EQ(posted.flags, 1);
-        EXPECT_EQ(posted.failures, 0);
+        const Posted posted = testsupport::recordOne<Posted>([&](Posted& o) {
+            if (feature)
+                UserWebService::sharedInstance().postUserFeedbackFeature(feedback, o.success(), o.failure());
+            else
+                UserWebService::sharedInstance().postUserFeedback(feedback, o.success(), o.failure());
+        });
+        EXPECT_EQ(posted.successes, 1);
         return posted;
     }
 
@@ -79,7 +70,7 @@ TEST_P(UserFeedbackE2E, GeneralSurveyGoesToTheProductionFunctionsInBothFlavours)
 {
     ASSERT_TRUE(signInDemoUser());
     const Posted posted = post(false, filled());
-    EXPECT_TRUE(posted.flag);
+    EXPECT_TRUE(posted.answer);
 
     const QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "POST");
@@ -115,7 +106,7 @@ TEST_P(UserFeedbackE2E, GeneralSurveyGoesToTheProductionFunctionsInBothFlavours)
 TEST_P(UserFeedbackE2E, FeatureSurveyGoesToTheFunctionsOfTheFlavour)
 {
     const Posted posted = post(true, filled());
-    EXPECT_TRUE(posted.flag);
+    EXPECT_TRUE(posted.answer);
 
     const QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "POST");
@@ -180,7 +171,7 @@ TEST_P(UserFeedbackE2E, EveryOtherEndIsAFalseFlagAndNeverEndsTheSession)
         for (const Case& c : cases) {
             sandbox.fault(c.fault);
             const Posted posted = post(feature, filled());
-            EXPECT_FALSE(posted.flag) << c.name << (feature ? " (feature)" : "");
+            EXPECT_FALSE(posted.answer) << c.name << (feature ? " (feature)" : "");
         }
     }
     EXPECT_EQ(forcedSignOuts, 0);

@@ -17,32 +17,13 @@ namespace {
 
 class UserWebServiceE2E : public ServicesE2E {
 protected:
-    struct SignIn {
-        int successes = 0;
-        int failures = 0;
-        std::shared_ptr<User> user;
-        platform::Error error;
-        int code = 0;
-        int calls() const { return successes + failures; }
-    };
+    using SignIn = testsupport::Outcome<std::shared_ptr<User>>;
 
-    SignIn signIn(const QString& email = "owner@lekora.test")
+    static SignIn signIn(const QString& email = "owner@lekora.test")
     {
-        SignIn result;
-        UserWebService::sharedInstance().signinWithEmail(
-            email, "rahasia",
-            [&result](const std::shared_ptr<User>& user) {
-                ++result.successes;
-                result.user = user;
-            },
-            [&result](const platform::Error& error, int code) {
-                ++result.failures;
-                result.error = error;
-                result.code = code;
-            });
-        EXPECT_TRUE(settle([&] { return result.calls() > 0; }));
-        EXPECT_EQ(result.calls(), 1);
-        return result;
+        return testsupport::recordOne<SignIn>([&email](SignIn& o) {
+            UserWebService::sharedInstance().signinWithEmail(email, "rahasia", o.success(), o.failure());
+        });
     }
 };
 
@@ -53,9 +34,9 @@ TEST_F(UserWebServiceE2E, SignInStoresTheUserAndItsCompanyThenAnswersOnce)
     platform::Localization::shared().setCurrentLanguage("id");
     const SignIn result = signIn();
     ASSERT_EQ(result.successes, 1);
-    ASSERT_TRUE(result.user);
-    EXPECT_EQ(User::defaultUser()->ID, result.user->ID);
-    EXPECT_FALSE(result.user->token.isEmpty());
+    ASSERT_TRUE(result.answer);
+    EXPECT_EQ(User::defaultUser()->ID, result.answer->ID);
+    EXPECT_FALSE(result.answer->token.isEmpty());
     EXPECT_TRUE(RecordStore::objectForPrimaryKey<Company>(QJsonValue(qint64(11))));
 
     const QJsonArray requests = sandbox.requests();
@@ -75,13 +56,13 @@ TEST_F(UserWebServiceE2E, SignInStoresTheUserAndItsCompanyThenAnswersOnce)
     EXPECT_EQ(detail["method"].toString(), "GET");
     EXPECT_EQ(detail["path"].toString(), "/" + Helper::getBaseCore() + "v1/companies/11");
     headers = detail["headers"].toObject();
-    EXPECT_EQ(headers["authorization"].toString(), "Bearer " + result.user->token);
-    EXPECT_EQ(headers["apikey"].toString(), platform::UserDefaults::standard().stringForKey(kCheckSum));
+    EXPECT_EQ(headers["authorization"].toString(), "Bearer " + result.answer->token);
+    EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
 
     // The crash-report keys know the user.
     bool sawUser = false;
     for (const QJsonObject& line : platform::Analytics::loggedLines())
-        sawUser |= line["kind"] == "customValue" && line["key"] == "userId" && line["value"].toInteger() == result.user->ID;
+        sawUser |= line["kind"] == "customValue" && line["key"] == "userId" && line["value"].toInteger() == result.answer->ID;
     EXPECT_TRUE(sawUser);
 }
 
@@ -273,27 +254,24 @@ TEST_F(UserWebServiceE2E, UsageRecordIsSentAsJsonAndNeverAnswers)
 
 TEST_F(UserWebServiceE2E, VersionRecord)
 {
-    struct Result {
-        int calls = 0;
+    struct Version : WebOutcome {
         qint64 min = -1, current = -1;
         QString extra;
     };
     const auto fetch = [] {
-        Result result;
-        VersionWebService::sharedInstance().getLatestVersionOnSuccess(
-            [&result](qint64 min, qint64 current, const QString& extra) {
-                ++result.calls;
-                result.min = min;
-                result.current = current;
-                result.extra = extra;
-            },
-            [&result](const platform::Error&, int) { ++result.calls; });
-        EXPECT_TRUE(settle([&] { return result.calls > 0; }));
-        EXPECT_EQ(result.calls, 1);
-        return result;
+        return testsupport::recordOne<Version>([](Version& o) {
+            VersionWebService::sharedInstance().getLatestVersionOnSuccess(
+                [&o](qint64 min, qint64 current, const QString& extra) {
+                    ++o.successes;
+                    o.min = min;
+                    o.current = current;
+                    o.extra = extra;
+                },
+                o.failure());
+        });
     };
 
-    Result result = fetch();
+    Version result = fetch();
     EXPECT_EQ(result.min, 1);  // sent as the text "1"
     EXPECT_EQ(result.current, 1);
     EXPECT_TRUE(result.extra.startsWith("http://127.0.0.1:"));

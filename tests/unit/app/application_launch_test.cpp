@@ -1,10 +1,16 @@
 #include "app/application_launch.h"
 
+#include "platform/app_paths.h"
 #include "platform/localization.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
+#include "screens/setting/user_default_util.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
+
+#include "support/test_support.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +18,30 @@ namespace {
 class ApplicationLaunchTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::Localization::shared().setCurrentLanguage(QString()); }
-    void TearDown() override { platform::Localization::shared().setCurrentLanguage(QString()); }
+    void TearDown() override
+    {
+        platform::Localization::shared().setCurrentLanguage(QString());
+        platform::SecureStore::standard().setSecret(QString());
+    }
+
+    // What the preferences file holds on disk.
+    static QByteArray preferencesFile()
+    {
+        QFile file(platform::AppPaths::dataDirectory() + QStringLiteral("/preferences.ini"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A value sealed by this release under another install key (one since lost).
+    static QString sealedUnderALostInstallKey(const QString& value)
+    {
+        auto& secure = platform::SecureStore::standard();
+        secure.setSecret(kUserDefaultSecretKey());
+        const QString sealed = secure.seal(value);
+        QFile::remove(platform::SecureStore::installKeyFilePath());
+        secure.setSecret(QString());
+        return sealed;
+    }
+
     platform::UserDefaults& defaults = platform::UserDefaults::standard();
 };
 }  // namespace
@@ -52,4 +81,58 @@ TEST_F(ApplicationLaunchTest, APlainPinFromAnOlderReleaseIsSealed)
     // A second launch leaves the sealed PIN as it is.
     ApplicationLaunch::restorePreferences({"en"});
     EXPECT_EQ(platform::SecureStore::standard().stringForKey(kUserPrefKeyPin), QString("1234"));
+}
+
+TEST_F(ApplicationLaunchTest, APinSealedUnderTheOlderKeyIsSealedAgainOnce)
+{
+    defaults.setObject(testsupport::sealedTheOlderWay("1234", kUserDefaultSecretKey()), kUserPrefKeyPin);
+    ApplicationLaunch::restorePreferences({"en"});
+    auto& secure = platform::SecureStore::standard();
+    EXPECT_EQ(secure.stringForKey(kUserPrefKeyPin), QString("1234"));
+    const QString current = defaults.stringForKey(kUserPrefKeyPin);
+    EXPECT_EQ(platform::SecureStore::formOf(current), platform::SecureStore::Form::Current);
+
+    ApplicationLaunch::restorePreferences({"en"});
+    EXPECT_EQ(defaults.stringForKey(kUserPrefKeyPin), current);
+    EXPECT_EQ(secure.stringForKey(kUserPrefKeyPin), QString("1234"));
+}
+
+TEST_F(ApplicationLaunchTest, SealedValuesThatOpenUnderNoKeyStayAsTheyAre)
+{
+    const struct {
+        QString key;
+        QString stored;
+    } cases[] = {
+        {kUserPrefKeyPin, testsupport::sealedTheOlderWay("1234", "@another.secret")},
+        {kUserPrefKeyPin, sealedUnderALostInstallKey("1234")},
+        {kCheckSum, sealedUnderALostInstallKey("chk-123")},
+    };
+    for (const auto& c : cases) {
+        defaults.setObject(c.stored, c.key);
+        ApplicationLaunch::restorePreferences({"en"});
+        EXPECT_EQ(defaults.stringForKey(c.key), c.stored) << qPrintable(c.key);
+        EXPECT_FALSE(platform::SecureStore::standard().stringForKey(c.key).has_value()) << qPrintable(c.key);
+        defaults.removeObjectForKey(c.key);
+    }
+}
+
+TEST_F(ApplicationLaunchTest, APlainChecksumFromAnOlderReleaseMovesIntoTheSecureStore)
+{
+    // Whatever its shape: older releases never sealed the checksum.
+    for (const QString& plain : {QStringLiteral("chk-4f9a0c1d2e3b5a6f"), QString(64, QLatin1Char('a'))}) {
+        defaults.setObject(plain, kCheckSum);
+        defaults.synchronize();
+        ASSERT_TRUE(preferencesFile().contains(plain.toUtf8()));
+
+        ApplicationLaunch::restorePreferences({"en"});
+        EXPECT_EQ(PreferenceKeys::storedCheckSum(), plain);
+        EXPECT_FALSE(preferencesFile().contains(plain.toUtf8()));
+        ApplicationLaunch::restorePreferences({"en"});
+        EXPECT_EQ(PreferenceKeys::storedCheckSum(), plain);
+
+        // A sign-out still takes it away.
+        UserDefaultUtil::removeUserDefault();
+        EXPECT_FALSE(PreferenceKeys::storedCheckSum().has_value());
+        EXPECT_FALSE(defaults.contains(kCheckSum));
+    }
 }

@@ -325,7 +325,7 @@ TEST(TRXWithdrawal, TaxDetailsOfAccountLines)
     EXPECT_TRUE(model.taxDetails.isEmpty());
 
     // A group of two: 10 % plain then 5 % compound on 1,000.
-    model.addTransactionItem(accountLine(1000, taxGroup(10, "Group", 15, {tax(11, "A", 10), tax(12, "B", 5, true)})));
+    model.addTransactionItem(accountLine(1000, tax(10, "Group", 15, false, {tax(11, "A", 10), tax(12, "B", 5, true)})));
     ASSERT_EQ(model.taxDetails.size(), 2);
     EXPECT_DOUBLE_EQ(model.taxDetails[0]->amount, 100);
     EXPECT_DOUBLE_EQ(model.taxDetails[1]->amount, 55);
@@ -333,7 +333,7 @@ TEST(TRXWithdrawal, TaxDetailsOfAccountLines)
     EXPECT_EQ(model.formattedTaxDetail(), (QStringList{"Rp.  100,00", "Rp.  55,00"}));
 
     // A group of one: the group's own rate under the group's ID.
-    model.updateTransactionItem(accountLine(1000, taxGroup(20, "Single", 7, {tax(21, "Child", 99)})), 0);
+    model.updateTransactionItem(accountLine(1000, tax(20, "Single", 7, false, {tax(21, "Child", 99)})), 0);
     ASSERT_EQ(model.taxDetails.size(), 1);
     EXPECT_EQ(model.taxDetails[0]->ID, 20);
     EXPECT_DOUBLE_EQ(model.totalTax(), 70);

@@ -7,22 +7,10 @@
 #include <QJsonArray>
 
 using namespace formmodels;
+using testsupport::tag;
+using testsupport::withID;
 
 namespace {
-
-std::shared_ptr<TransAttachment> attachment(qint64 id)
-{
-    auto a = std::make_shared<TransAttachment>();
-    a->ID = id;
-    return a;
-}
-
-std::shared_ptr<TransactionTag> tag(const QJsonValue& id)
-{
-    auto t = std::make_shared<TransactionTag>();
-    t->ID = id;
-    return t;
-}
 
 QList<qint64> attachmentIDs(const Transaction& model)
 {
@@ -57,8 +45,8 @@ TEST(Transaction, AttachmentIDsBeginWithMinusOne)
 {
     Transaction model;
     EXPECT_EQ(model.getAttachmentsID(), QJsonArray{-1});
-    model.addTransactionAttachment(attachment(7));
-    model.addTransactionAttachment(attachment(kBigID));
+    model.addTransactionAttachment(withID<TransAttachment>(7));
+    model.addTransactionAttachment(withID<TransAttachment>(kBigID));
     const QJsonArray ids = model.getAttachmentsID();
     ASSERT_EQ(ids.size(), 3);
     EXPECT_EQ(ids[0].toInteger(), -1);
@@ -70,7 +58,7 @@ TEST(Transaction, RemovesTheFirstAttachmentWithTheIDIntoANewList)
 {
     Transaction model;
     for (qint64 id : {7, 9, 11, 9})
-        model.addTransactionAttachment(attachment(id));
+        model.addTransactionAttachment(withID<TransAttachment>(id));
     const auto before = model.attachments;
 
     model.removeTransactionAttachmentWithID(9);

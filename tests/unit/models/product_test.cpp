@@ -9,13 +9,16 @@
 #include "session/user.h"
 
 #include "support/test_support.h"
-#include "unit/session/signed_in_user.h"
+#include "support/records.h"
+#include "unit/session/session_fixture.h"
 
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <gtest/gtest.h>
+
+using testsupport::signInAs;
 
 namespace {
 

@@ -19,11 +19,15 @@
 #include "platform/localization.h"
 #include "utils/service_codes.h"
 
+#include "support/records.h"
 #include "support/test_support.h"
 
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
+
+using testsupport::contact;
+using testsupport::tag;
 
 namespace {
 
@@ -46,20 +50,6 @@ QStringList namesOf(const QList<std::shared_ptr<Report>>& reports)
     for (const auto& report : reports)
         names << report->nameEN;
     return names;
-}
-
-std::shared_ptr<TransactionTag> tag(const QJsonValue& id)
-{
-    auto t = std::make_shared<TransactionTag>();
-    t->ID = id;
-    return t;
-}
-
-std::shared_ptr<Contact> customer(qint64 id)
-{
-    auto c = std::make_shared<Contact>();
-    c->ID = id;
-    return c;
 }
 
 class ReportRecords : public ::testing::Test {
@@ -369,7 +359,7 @@ TEST(ReportFilters, DefaultsResetsAndTexts)
     filter.tags = {tag(12), tag(QJsonValue(7.0)), tag(QJsonValue())};
     EXPECT_FALSE(filter.isDefaultFilter());
     EXPECT_EQ(filter.tagIDs(), "12,7,");
-    filter.customers = {customer(5), customer(17), customer(5)};
+    filter.customers = {contact(5), contact(17), contact(5)};
     EXPECT_EQ(filter.customerIDs(), "5,17,5");
     filter.transactionType = 3;
     filter.customers.clear();

@@ -10,15 +10,9 @@
 #include "form_model_support.h"
 
 using namespace formmodels;
+using testsupport::withID;
 
 namespace {
-
-std::shared_ptr<TransInvoice> origin(qint64 id)
-{
-    auto document = std::make_shared<TransInvoice>();
-    document->ID = id;
-    return document;
-}
 
 std::shared_ptr<Term> net30()
 {
@@ -42,7 +36,7 @@ QList<std::shared_ptr<TransItem>> twoLines()
     auto first = productLine(2, 15000, 10, tax(3, "PPN", 11));
     first->itemID = 101;
     first->desc = "Kopi";
-    first->unit = unit(5);
+    first->unit = withID<Unit>(5);
     auto second = productLine(1.5, 20000);
     second->ID = 881;
     second->itemID = kBigID;
@@ -123,8 +117,8 @@ TEST(TRXInvoiceSales, OrderFromQuoteBody)
     auto model = TRXInvoiceSales::initOrder();
     fill(*model);
     model->type = TransactionTypeSalesOrder;
-    model->quoteOrigin = origin(77);
-    model->orderOrigin = origin(55);  // an order sends no order identifier
+    model->quoteOrigin = withID<TransInvoice>(77);
+    model->orderOrigin = withID<TransInvoice>(55);  // an order sends no order identifier
     model->discountType = DiscountTypeValue;
     model->discount = 15000;
     model->warehouse = warehouse(QJsonValue(QJsonValue::Null));
@@ -154,7 +148,7 @@ TEST(TRXInvoiceSales, QuoteBody)
     model.variantType = TransactionVariantTypeQuote;
     model.type = TransactionTypeSalesQuote;
     model.person->email = " \ta@maju.id , b@maju.id";
-    model.quoteOrigin = origin(77);  // a quote sends no origin
+    model.quoteOrigin = withID<TransInvoice>(77);  // a quote sends no origin
     expectBody(model.toDictionary(), withLines(R"({
         "address": "Jl. Sudirman 1", "amount_receive": 2500, "customerRefNumber": "PO-77", "deposit": 10000,
         "deposit_to_id": "12", "discount_type_name": "Percent", "discount_unit": 5, "expiry_date": "31/03/2025",
@@ -187,8 +181,8 @@ TEST(TRXInvoiceSales, NewInvoiceWithNothingSetSendsNullsAndDefaults)
 TEST(TRXInvoiceSales, InvoiceOriginsDecideTheDiscountKeys)
 {
     TRXInvoiceSales fromOrder;
-    fromOrder.orderOrigin = origin(55);
-    fromOrder.quoteOrigin = origin(77);
+    fromOrder.orderOrigin = withID<TransInvoice>(55);
+    fromOrder.quoteOrigin = withID<TransInvoice>(77);
     const QJsonObject orderBody = fromOrder.toDictionary();
     EXPECT_EQ(orderBody.value("selected_po_id").toInteger(), 55);
     EXPECT_TRUE(orderBody.value("selected_pq_id").isNull());
@@ -196,7 +190,7 @@ TEST(TRXInvoiceSales, InvoiceOriginsDecideTheDiscountKeys)
     EXPECT_FALSE(orderBody.contains("discount_unit"));
 
     TRXInvoiceSales fromQuote;
-    fromQuote.quoteOrigin = origin(kBigID);
+    fromQuote.quoteOrigin = withID<TransInvoice>(kBigID);
     const QJsonObject quoteBody = fromQuote.toDictionary();
     EXPECT_TRUE(quoteBody.value("selected_po_id").isNull());
     EXPECT_EQ(quoteBody.value("selected_pq_id").toInteger(), kBigID);
@@ -236,7 +230,7 @@ TEST(TRXInvoiceSales, CopyCarriesTheDocumentInfoOnly)
     model.isAddShippingInfoActive = true;
     model.shippingStr = "12.500";
     model.isShippingAddressSameAsBilling = true;
-    model.orderOrigin = origin(5);
+    model.orderOrigin = withID<TransInvoice>(5);
 
     const auto copy = model.copy();
     EXPECT_EQ(copy->UUIDString, "TOKEN-1");
@@ -273,8 +267,8 @@ TEST(TRXPurchase, InvoiceFromOrderAndQuoteBody)
     TRXPurchase model;
     fill(model);
     model.type = TransactionTypePurchaseInvoice;
-    model.orderOrigin = origin(55);
-    model.quoteOrigin = origin(66);
+    model.orderOrigin = withID<TransInvoice>(55);
+    model.quoteOrigin = withID<TransInvoice>(66);
     model.warehouse = warehouse(QJsonValue(QJsonValue::Null));
     model.shippingDate = QDateTime();
     model.isAddShippingInfoActive = true;  // switched on without a date
@@ -295,7 +289,7 @@ TEST(TRXPurchase, OrderBodySendsNoWithholding)
     auto model = TRXPurchase::initOrder();
     fill(*model);
     model->type = TransactionTypePurchaseOrder;
-    model->quoteOrigin = origin(0);  // no quote: the key is left out
+    model->quoteOrigin = withID<TransInvoice>(0);  // no quote: the key is left out
     expectBody(model->toDictionary(), withLines(R"({
         "address": "Jl. Sudirman 1", "amount_receive": 2500, "deposit": 10000, "refund_from_id": "12",
         "discount_type_name": "Percent", "discount_unit": 5, "due_date": "31/03/2025",

@@ -15,8 +15,9 @@
 
 #include <gtest/gtest.h>
 
-using drafttest::line;
-using drafttest::tax;
+using testsupport::account;
+using testsupport::productLine;
+using testsupport::tax;
 using drafttest::wire;
 
 namespace {
@@ -28,18 +29,10 @@ QDateTime day(int year, int month, int dayOfMonth)
     return QDateTime(QDate(year, month, dayOfMonth), QTime(0, 0));
 }
 
-std::shared_ptr<Account> account(qint64 id, const QString& name = "Bank BCA")
-{
-    auto a = std::make_shared<Account>();
-    a->ID = id;
-    a->name = name;
-    return a;
-}
-
 std::shared_ptr<TransItem> orderLine(double qty, double remaining, const QString& remainingText, double rate,
                                      double discount, const std::shared_ptr<TransTax>& lineTax)
 {
-    auto item = line(qty, rate, discount, lineTax);
+    auto item = productLine(qty, rate, discount, lineTax);
     item->QTYString = QString::number(qty);
     item->remainingQTY = remaining;
     item->remainingQTYString = remainingText;
@@ -74,7 +67,7 @@ std::shared_ptr<TransInvoice> document(qint64 type)
     d->discount = 8750;
     d->isTaxAfterDiscount = true;
     d->deposit = 500;
-    d->depositAccount = account(7);
+    d->depositAccount = account(7, "Bank BCA");
     d->refundFromAccount = account(8, "Kas");
     d->amountReceived = 200;
     d->isUseTaxInclusive = true;
@@ -216,7 +209,7 @@ TEST(TransactionConvertUtil, EditKeepsTheDocumentsIdentityAndDeposit)
     // A purchase document's deposit account is its refund account; an ID of 0 gives no row.
     const auto purchase = document(TransactionTypePurchaseInvoice);
     EXPECT_EQ(TransactionConvertUtil::convertToUpdateTransaction(*purchase)->depositTrans->account->ID, 8);
-    purchase->refundFromAccount = account(0);
+    purchase->refundFromAccount = account(0, "Bank BCA");
     const auto withoutAccount = TransactionConvertUtil::convertToUpdateTransaction(*purchase);
     EXPECT_FALSE(withoutAccount->depositTrans.has_value());
     EXPECT_FALSE(withoutAccount->isShowDeposit);
@@ -297,7 +290,7 @@ TEST(TransactionConvertUtil, EditOfAnExpenseCopiesItsLinesUnadjusted)
     expense->payFromAccount = account(12, "Kas");
     expense->paymentMethodID = 0;
     expense->amountReceived = 50;
-    auto electricity = line(2, 0, 0, tax(1, "PPN", 10), 450000);
+    auto electricity = productLine(2, 0, 0, tax(1, "PPN", 10), 450000);
     electricity->maxAllowedQty = 6;
     expense->items = {electricity};
     expense->warehouse = std::make_shared<Warehouse>();
@@ -378,7 +371,7 @@ TEST(TransactionConvertUtil, EditOfAStoredPayment)
     payment->token = "payment-token";
     payment->transactionNo = "RP-8";
     payment->transactionDate = day(2023, 11, 20);
-    payment->depositAccount = account(21);
+    payment->depositAccount = account(21, "Bank BCA");
     payment->paymentMethodID = 3;
     payment->paymentMethod = "Transfer";
     payment->balanceDue = 154000;

@@ -29,8 +29,8 @@ Product coffee()
     p.quantity = 12;
     p.sellingPrice = 25000;
     p.buyingPrice = 18000;
-    p.sellTax = drafttest::tax(3, "PPN", 11);
-    p.buyTax = drafttest::tax(4, "PPN Masukan", 11);
+    p.sellTax = testsupport::tax(3, "PPN", 11);
+    p.buyTax = testsupport::tax(4, "PPN Masukan", 11);
     return p;
 }
 

@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
-using drafttest::line;
-using drafttest::tax;
+using testsupport::account;
+using testsupport::productLine;
+using testsupport::tax;
+using testsupport::withID;
 using drafttest::wire;
 
 namespace {
@@ -48,14 +50,6 @@ std::shared_ptr<Contact> contact(qint64 id, const QString& billingAddress, const
     return person;
 }
 
-std::shared_ptr<Account> account(qint64 id, const QString& name = "Kas")
-{
-    auto a = std::make_shared<Account>();
-    a->ID = id;
-    a->name = name;
-    return a;
-}
-
 std::shared_ptr<TransactionTag> tag(qint64 id)
 {
     auto t = std::make_shared<TransactionTag>();
@@ -64,26 +58,12 @@ std::shared_ptr<TransactionTag> tag(qint64 id)
     return t;
 }
 
-std::shared_ptr<TransAttachment> attachment(qint64 id)
-{
-    auto a = std::make_shared<TransAttachment>();
-    a->ID = id;
-    return a;
-}
-
 std::shared_ptr<Term> term(qint64 id)
 {
     auto t = std::make_shared<Term>();
     t->ID = id;
     t->name = "Net 30";
     return t;
-}
-
-std::shared_ptr<TransInvoice> origin(qint64 id)
-{
-    auto document = std::make_shared<TransInvoice>();
-    document->ID = id;
-    return document;
 }
 
 std::shared_ptr<Warehouse> warehouse(const QJsonValue& id, const QString& name)
@@ -102,10 +82,10 @@ TransMoreAmountObject row(ValueDataType type, double amount, const std::shared_p
     return r;
 }
 
-std::shared_ptr<TransItem> productLine(qint64 id, qint64 productID, const QString& desc, double qty, double rate,
-                                       double discount, const std::shared_ptr<TransTax>& lineTax, qint64 unitID)
+std::shared_ptr<TransItem> storedLine(qint64 id, qint64 productID, const QString& desc, double qty, double rate,
+                                      double discount, const std::shared_ptr<TransTax>& lineTax, qint64 unitID)
 {
-    auto item = line(qty, rate, discount, lineTax);
+    auto item = productLine(qty, rate, discount, lineTax);
     item->ID = id;
     item->itemID = productID;
     item->desc = desc;
@@ -143,15 +123,15 @@ TEST(TRXCreateNormalParams, SalesInvoiceWithEveryExtra)
     draft.trackingNo = "";
     draft.shippingPrice = 15000;
     draft.customerRefNumber = "PO-77";
-    draft.orderOrigin = origin(55);
+    draft.orderOrigin = withID<TransInvoice>(55);
     draft.memo = "Internal note";
     draft.message = "Terima kasih";
     draft.tags = {tag(3), tag(kBigID + 2)};
-    draft.attachments = {attachment(7), attachment(kBigID)};
+    draft.attachments = {withID<TransAttachment>(7), withID<TransAttachment>(kBigID)};
     draft.createdWithTaxInclusive = true;  // and not an edit: sent as tax-inclusive
     const auto group = tax(12, "PPN + Lux", 15, false, {tax(1, "PPN", 10), tax(4, "Lux", 5, true)});
-    draft.updateTransactionItem({productLine(0, 101, "Kopi Arabika", 2, 25000, 5, group, 2),
-                                 productLine(8801, kBigID, QString(), 1, 10000.5, 0, nullptr, 0)});
+    draft.updateTransactionItem({storedLine(0, 101, "Kopi Arabika", 2, 25000, 5, group, 2),
+                                 storedLine(8801, kBigID, QString(), 1, 10000.5, 0, nullptr, 0)});
 
     const QJsonObject expected = json(R"({
         "token": "6F9619FF-8B86-D011-B42D-00C04FC964FF",
@@ -208,12 +188,12 @@ TEST(TRXCreateNormalParams, SalesOrderFromAQuoteWithoutExtras)
     draft.warehouse = warehouse(QJsonValue(QJsonValue::Null), "Gudang");  // the answer sent a null identifier
     draft.discountTrans = row(ValueDataType::value, 1500);
     draft.discountTrans.isTaxAfterDiscount = false;
-    draft.depositTrans = row(ValueDataType::value, 900, account(21));  // the deposit row is hidden
+    draft.depositTrans = row(ValueDataType::value, 900, account(21, "Kas"));  // the deposit row is hidden
     draft.shippingAddress = "typed before shipping was switched off";
     draft.shippingPrice = 5000;
-    draft.quoteOrigin = origin(kBigID);
-    draft.orderOrigin = origin(0);  // no order origin
-    draft.updateTransactionItem({productLine(0, 7, "Teh", 3, 12000, 0, tax(1, "PPN", 10), 1)});
+    draft.quoteOrigin = withID<TransInvoice>(kBigID);
+    draft.orderOrigin = withID<TransInvoice>(0);  // no order origin
+    draft.updateTransactionItem({storedLine(0, 7, "Teh", 3, 12000, 0, tax(1, "PPN", 10), 1)});
 
     const QJsonObject expected = json(R"({
         "token": "TOKEN-SO",
@@ -269,7 +249,7 @@ TEST(TRXCreateNormalParams, EditedSalesQuoteWithTaxInclusivePrices)
     draft.term = term(5);
     draft.isUseTaxInclusive = true;
     draft.isShipped = true;  // shipped, but nothing typed
-    draft.updateTransactionItem({productLine(901, 7, "Teh", 1, 11000, 12.5, tax(-1, "None", 0), 1)});
+    draft.updateTransactionItem({storedLine(901, 7, "Teh", 1, 11000, 12.5, tax(-1, "None", 0), 1)});
 
     const QJsonObject expected = json(R"({
         "token": "stored-quote-token",
@@ -330,10 +310,10 @@ TEST(TRXCreateNormalParams, EditedPurchaseInvoiceFromAPurchaseOrder)
     draft.isShipped = true;
     draft.shippingDate = day(2024, 6, 11);
     draft.shipVia = "Sicepat";
-    draft.orderOrigin = origin(2001);
+    draft.orderOrigin = withID<TransInvoice>(2001);
     draft.withholdingTrans = row(ValueDataType::value, 2500);  // no account
-    draft.attachments = {attachment(7), attachment(9)};
-    draft.updateTransactionItem({productLine(77, 15, "Gula", 10, 14000, 0, tax(1, "PPN", 10), 3)});
+    draft.attachments = {withID<TransAttachment>(7), withID<TransAttachment>(9)};
+    draft.updateTransactionItem({storedLine(77, 15, "Gula", 10, 14000, 0, tax(1, "PPN", 10), 3)});
 
     const QJsonObject expected = json(R"({
         "token": "TOKEN-PI",
@@ -380,7 +360,7 @@ TEST(TRXCreateNormalParams, PurchaseOrderWithHiddenDeposit)
 {
     TRXCreateNormal draft;
     draft.type = TransactionTypePurchaseOrder;
-    draft.depositTrans = row(ValueDataType::value, 700, account(8));
+    draft.depositTrans = row(ValueDataType::value, 700, account(8, "Kas"));
     const QJsonObject body = draft.getParamForCreate();
     EXPECT_EQ(body.value("refund_from_id"), QJsonValue("0"));
     EXPECT_EQ(body.value("deposit"), QJsonValue(0.0));
@@ -404,16 +384,16 @@ TEST(TRXCreateNormalParams, ExpensePaidLater)
     method->name = "Transfer";
     draft.paymentMethod = method;
     draft.memo = "Listrik Februari";
-    draft.withholdingTrans = row(ValueDataType::value, 5000, account(31));
+    draft.withholdingTrans = row(ValueDataType::value, 5000, account(31, "Kas"));
     draft.tags = {tag(4)};
     // Lines an expense does not use (warehouse, shipping, discount) stay out of its body.
     draft.warehouse = warehouse(QJsonValue(qint64(4)), "Gudang Utama");
     draft.isShipped = true;
     draft.shippingAddress = "Jl. A";
-    auto electricity = line(0, 0, 0, tax(1, "PPN", 10), 450000);
+    auto electricity = productLine(0, 0, 0, tax(1, "PPN", 10), 450000);
     electricity->itemID = 601;
     electricity->desc = "PLN";
-    auto water = line(0, 0, 0, nullptr, 120000.75);
+    auto water = productLine(0, 0, 0, nullptr, 120000.75);
     water->ID = 5;
     water->itemID = 602;
     draft.updateTransactionItem({electricity, water});
@@ -456,10 +436,10 @@ TEST(TRXCreateNormalParams, NewReceivedPayment)
     draft.transactionDate = day(2024, 3, 5);
     draft.person = contact(kBigID, "Jl. A", "a@b.c");
     draft.depositAccount = account(21, "Bank BCA");
-    draft.payFromAccount = account(99);  // not the account of a received payment
+    draft.payFromAccount = account(99, "Kas");  // not the account of a received payment
     draft.transactionToPayID = kBigID + 4;
     draft.paymentAmount = 750.25;
-    draft.withholdingTrans = row(ValueDataType::percent, 2, account(31));
+    draft.withholdingTrans = row(ValueDataType::percent, 2, account(31, "Kas"));
     draft.memo = "Pelunasan";
 
     const QJsonObject expected = json(R"({
@@ -496,7 +476,7 @@ TEST(TRXCreateNormalParams, EditedPurchasePayment)
     draft.recordID = 4455;
     draft.transactionToPayID = 310;
     draft.paymentAmount = 154000;
-    draft.attachments = {attachment(12)};
+    draft.attachments = {withID<TransAttachment>(12)};
     draft.tags = {tag(3), tag(8)};
 
     const QJsonObject expected = json(R"({

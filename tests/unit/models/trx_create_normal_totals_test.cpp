@@ -14,8 +14,8 @@
 #include <optional>
 #include <utility>
 
-using drafttest::line;
-using drafttest::tax;
+using testsupport::productLine;
+using testsupport::tax;
 
 namespace {
 
@@ -98,53 +98,53 @@ std::vector<TotalsCase> totalsCases()
                      .deposit = 20,
                      .balanceDue = 0});
     cases.push_back({.name = "same tax on two lines is summed, another tax follows",
-                     .lines = {line(2, 500, 0, kPPN()), line(1, 300, 0, kPPN()), line(1, 200, 0, tax(2, "PPh", 5))},
+                     .lines = {productLine(2, 500, 0, kPPN()), productLine(1, 300, 0, kPPN()), productLine(1, 200, 0, tax(2, "PPh", 5))},
                      .subTotal = 1500,
                      .taxes = {{1, 130}, {2, 10}},
                      .balanceDue = 1640});
     cases.push_back({.name = "tax group with a compound component",
-                     .lines = {line(1, 1000, 0,
+                     .lines = {productLine(1, 1000, 0,
                                     tax(9, "Group", 15.5, false, {tax(3, "VAT", 10), tax(4, "Lux", 5, true)}))},
                      .subTotal = 1000,
                      .taxes = {{3, 100}, {4, 55}},
                      .balanceDue = 1155});
     cases.push_back({.name = "tax with an empty children list is taxed at its own rate",
-                     .lines = {line(1, 1000, 0, tax(9, "Group", 15))},
+                     .lines = {productLine(1, 1000, 0, tax(9, "Group", 15))},
                      .subTotal = 1000,
                      .taxes = {{9, 150}},
                      .balanceDue = 1150});
     cases.push_back({.name = "line discount, tax on the discounted line",
-                     .lines = {line(4, 250, 10, kPPN())},
+                     .lines = {productLine(4, 250, 10, kPPN())},
                      .subTotal = 1000,
                      .perLine = 100,
                      .taxes = {{1, 90}},
                      .balanceDue = 990});
     cases.push_back({.name = "lines without tax or with tax ID 0 or without a name add no summary entry",
-                     .lines = {line(1, 100), line(1, 200, 0, tax(0, "Zero", 10)), line(1, 300, 0, tax(5, "", 10))},
+                     .lines = {productLine(1, 100), productLine(1, 200, 0, tax(0, "Zero", 10)), productLine(1, 300, 0, tax(5, "", 10))},
                      .subTotal = 600,
                      .balanceDue = 600});
     cases.push_back({.name = "inclusive: tax is taken out of the price",
                      .inclusive = true,
-                     .lines = {line(1, 1100, 0, kPPN())},
+                     .lines = {productLine(1, 1100, 0, kPPN())},
                      .subTotal = 1000,
                      .taxes = {{1, 100}},
                      .balanceDue = 1100});
     cases.push_back({.name = "inclusive: a negative tax is taken on the full price",
                      .inclusive = true,
-                     .lines = {line(1, 1100, 0, tax(7, "PPh 23", -2))},
+                     .lines = {productLine(1, 1100, 0, tax(7, "PPh 23", -2))},
                      .subTotal = 1100,
                      .taxes = {{7, -22}},
                      .balanceDue = 1078});
     cases.push_back({.name = "inclusive with a line discount",
                      .inclusive = true,
-                     .lines = {line(2, 550, 10, kPPN())},
+                     .lines = {productLine(2, 550, 10, kPPN())},
                      .subTotal = 1000,
                      .perLine = 100,
                      .taxes = {{1, 90}},
                      .balanceDue = 990});
     cases.push_back({.name = "inclusive with a percent document discount and withholding",
                      .inclusive = true,
-                     .lines = {line(1, 1100, 0, kPPN()), line(1, 500)},
+                     .lines = {productLine(1, 1100, 0, kPPN()), productLine(1, 500)},
                      .discount = discountOf(ValueDataType::percent, 10),
                      .withholding = Withholding{ValueDataType::percent, 2},
                      .subTotal = 1500,
@@ -153,21 +153,21 @@ std::vector<TotalsCase> totalsCases()
                      .taxes = {{1, 90}},            // (1,000 - 100) x 10 %
                      .balanceDue = 1413});          // 1,500 - 150 - 27 + 90
     cases.push_back({.name = "tax after a percent discount",
-                     .lines = {line(1, 600, 0, kPPN()), line(1, 400, 0, kPPN())},
+                     .lines = {productLine(1, 600, 0, kPPN()), productLine(1, 400, 0, kPPN())},
                      .discount = discountOf(ValueDataType::percent, 10),
                      .subTotal = 1000,
                      .discountAmount = 100,
                      .taxes = {{1, 90}},  // 540 and 360
                      .balanceDue = 990});
     cases.push_back({.name = "tax after a value discount shared by the lines",
-                     .lines = {line(1, 600, 0, kPPN()), line(1, 400, 0, tax(2, "PPh", 5))},
+                     .lines = {productLine(1, 600, 0, kPPN()), productLine(1, 400, 0, tax(2, "PPh", 5))},
                      .discount = discountOf(ValueDataType::value, 100),
                      .subTotal = 1000,
                      .discountAmount = 100,
                      .taxes = {{1, 54}, {2, 18}},  // 540 x 10 %, 360 x 5 %
                      .balanceDue = 972});
     cases.push_back({.name = "tax before discount ignores both discounts",
-                     .lines = {line(1, 1000, 10, kPPN())},
+                     .lines = {productLine(1, 1000, 10, kPPN())},
                      .discount = discountOf(ValueDataType::percent, 10, false),
                      .showDiscount = true,
                      .subTotal = 1000,
@@ -176,21 +176,21 @@ std::vector<TotalsCase> totalsCases()
                      .taxes = {{1, 100}},
                      .balanceDue = 910});
     cases.push_back({.name = "tax before discount with the discount section hidden keeps the line discount",
-                     .lines = {line(1, 1000, 10, kPPN())},
+                     .lines = {productLine(1, 1000, 10, kPPN())},
                      .discount = discountOf(ValueDataType::percent, 0, false),
                      .subTotal = 1000,
                      .perLine = 100,
                      .taxes = {{1, 90}},
                      .balanceDue = 990});
     cases.push_back({.name = "a percent discount over 100 makes the tax negative and the balance 0",
-                     .lines = {line(1, 1000, 0, kPPN())},
+                     .lines = {productLine(1, 1000, 0, kPPN())},
                      .discount = discountOf(ValueDataType::percent, 150),
                      .subTotal = 1000,
                      .discountAmount = 1500,
                      .taxes = {{1, -50}},
                      .balanceDue = 0});
     cases.push_back({.name = "withholding on the amount after both discounts, before tax",
-                     .lines = {line(1, 1000, 0, kPPN())},
+                     .lines = {productLine(1, 1000, 0, kPPN())},
                      .discount = discountOf(ValueDataType::value, 100),
                      .withholding = Withholding{ValueDataType::percent, 2},
                      .subTotal = 1000,
@@ -199,7 +199,7 @@ std::vector<TotalsCase> totalsCases()
                      .taxes = {{1, 90}},
                      .balanceDue = 972});
     cases.push_back({.name = "deposit, amount received and shipping",
-                     .lines = {line(1, 1000, 0, kPPN())},
+                     .lines = {productLine(1, 1000, 0, kPPN())},
                      .deposit = 300,
                      .amountReceive = 200,
                      .shipping = 50,
@@ -207,7 +207,7 @@ std::vector<TotalsCase> totalsCases()
                      .taxes = {{1, 100}},
                      .balanceDue = 650});
     cases.push_back({.name = "zero and negative lines",
-                     .lines = {line(1, 0, 0, kPPN()), line(-1, 200, 0, kPPN()), line(1, 1000, 0, kPPN())},
+                     .lines = {productLine(1, 0, 0, kPPN()), productLine(-1, 200, 0, kPPN()), productLine(1, 1000, 0, kPPN())},
                      .discount = discountOf(ValueDataType::value, 80),
                      .subTotal = 800,
                      .discountAmount = 80,
@@ -215,7 +215,7 @@ std::vector<TotalsCase> totalsCases()
                      .balanceDue = 792});
     cases.push_back({.name = "expense: line amounts, tax on the amount, percent withholding on the subtotal",
                      .type = TransactionTypeExpense,
-                     .lines = {line(0, 0, 0, kPPN(), 300), line(0, 0, 0, nullptr, 200)},
+                     .lines = {productLine(0, 0, 0, kPPN(), 300), productLine(0, 0, 0, nullptr, 200)},
                      .withholding = Withholding{ValueDataType::percent, 10},
                      .subTotal = 500,
                      .withholdingAmount = 50,
@@ -263,7 +263,7 @@ TEST(TRXCreateNormalTotals, AmountsAreNotRoundedUntilFormatted)
     // 1,100 / 1.1 is 999.9999999999999 in doubles; nothing here corrects it.
     TRXCreateNormal inclusive;
     inclusive.isUseTaxInclusive = true;
-    inclusive.updateTransactionItem({line(1, 1100, 0, tax(1, "PPN", 10))});
+    inclusive.updateTransactionItem({productLine(1, 1100, 0, tax(1, "PPN", 10))});
     EXPECT_EQ(inclusive.subTotal(), 1100 / (1 + 10.0 / 100));
     EXPECT_NE(inclusive.subTotal(), 1000.0);
     EXPECT_EQ(NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(inclusive.subTotal()), "Rp.  1.000,00");
@@ -271,7 +271,7 @@ TEST(TRXCreateNormalTotals, AmountsAreNotRoundedUntilFormatted)
     // Halves round up only when the amount becomes text: a tax of 1.005 shows as 1,01.
     TRXCreateNormal draft;
     draft.type = TransactionTypeSalesInvoice;
-    draft.updateTransactionItem({line(1, 10.05, 0, tax(1, "PPN", 10)), line(3, 33.335)});
+    draft.updateTransactionItem({productLine(1, 10.05, 0, tax(1, "PPN", 10)), productLine(3, 33.335)});
     ASSERT_EQ(draft.taxDetails.size(), 1);
     EXPECT_EQ(draft.taxDetails[0]->amount, 10.05 * 10 / 100);
     EXPECT_EQ(NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(draft.totalTax()), "Rp.  1,01");
@@ -284,7 +284,7 @@ TEST(TRXCreateNormalTotals, SummaryEntriesAreCopiesOfTheFirstLineTax)
     const auto lineTax = tax(1, "PPN", 10);
     TRXCreateNormal draft;
     draft.type = TransactionTypeSalesInvoice;
-    auto first = line(1, 100, 0, lineTax);
+    auto first = productLine(1, 100, 0, lineTax);
     draft.addTransactionItem(first);
     ASSERT_EQ(draft.items.size(), 1);
     EXPECT_EQ(draft.items[0], first);  // the line object itself
@@ -299,7 +299,7 @@ TEST(TRXCreateNormalTotals, ReplacingLinesCopiesThemAndEmptyListClearsTheSummary
 {
     TRXCreateNormal draft;
     draft.type = TransactionTypeSalesInvoice;
-    auto given = line(2, 100, 0, tax(1, "PPN", 10));
+    auto given = productLine(2, 100, 0, tax(1, "PPN", 10));
     draft.updateTransactionItem({given});
     ASSERT_EQ(draft.items.size(), 1);
     EXPECT_NE(draft.items[0], given);
@@ -309,7 +309,7 @@ TEST(TRXCreateNormalTotals, ReplacingLinesCopiesThemAndEmptyListClearsTheSummary
     EXPECT_EQ(draft.subTotal(), 200);
 
     // Lines set directly leave the summary as it was until it is rebuilt.
-    draft.items = {line(1, 1000, 0, tax(2, "PPh", 5))};
+    draft.items = {productLine(1, 1000, 0, tax(2, "PPh", 5))};
     ASSERT_EQ(draft.taxDetails.size(), 1);
     EXPECT_EQ(draft.taxDetails[0]->ID, 1);
     draft.calculateTaxDetails();
@@ -326,8 +326,8 @@ TEST(TRXCreateNormalTotals, DiscountShareOfALine)
     TRXCreateNormal draft;
     draft.type = TransactionTypeSalesInvoice;
     draft.discountTrans = discountOf(ValueDataType::value, 100);
-    EXPECT_EQ(draft.discountProportionForItem(*line(1, 600)), 0);  // no lines: the sum is 0
-    draft.updateTransactionItem({line(1, 600, 0, tax(1, "PPN", 10)), line(1, 400)});
+    EXPECT_EQ(draft.discountProportionForItem(*productLine(1, 600)), 0);  // no lines: the sum is 0
+    draft.updateTransactionItem({productLine(1, 600, 0, tax(1, "PPN", 10)), productLine(1, 400)});
     EXPECT_DOUBLE_EQ(draft.discountProportionForItem(*draft.items[0]), 60);
     draft.isUseTaxInclusive = true;
     // (600 / 1.1) / (600 / 1.1 + 400) of 100.
@@ -347,7 +347,7 @@ TEST(TRXCreateNormalTotals, MoreAmountCombinesDeductionsLessAdditions)
     draft.withholdingTrans = withholding;
     draft.amountReceive = 3;
     draft.shippingPrice = 25;
-    draft.updateTransactionItem({line(2, 500, 10, tax(1, "PPN", 10))});
+    draft.updateTransactionItem({productLine(2, 500, 10, tax(1, "PPN", 10))});
     // 100 + 100 + 40 + 7 + 3 - 80 - 25
     EXPECT_DOUBLE_EQ(draft.moreAmount(), 145);
 }

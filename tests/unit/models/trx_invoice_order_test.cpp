@@ -145,8 +145,8 @@ TEST(TRXInvoiceOrder, TaxGroupsCompoundComponentsAndSkippedComponents)
     const auto b = tax(12, "B", 5, true);
     const auto noID = tax(0, "Zero", 50);
     const auto noName = tax(13, "", 50);
-    const auto single = taxGroup(20, "Single", 7, {tax(21, "Child", 99)});
-    model.updateAll({productLine(1, 100, 0, taxGroup(10, "Group", 15, {a, noID, noName, b})),
+    const auto single = tax(20, "Single", 7, false, {tax(21, "Child", 99)});
+    model.updateAll({productLine(1, 100, 0, tax(10, "Group", 15, false, {a, noID, noName, b})),
                      productLine(1, 200, 0, single), productLine(1, 50, 0, tax(-1, "None", 0)),
                      productLine(1, 50)});
     ASSERT_EQ(model.taxDetails.size(), 3);

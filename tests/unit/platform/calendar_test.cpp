@@ -48,6 +48,11 @@ TEST(Calendar, ComponentsNormalise)
     // Extreme fields give an invalid or far-away date, never a crash.
     calendar.dateFromComponents(2024, 1, 2147483647, 2147483647, 2147483647, 2147483647);
     calendar.dateFromComponents(-2147483647 - 1, -2147483647 - 1, -2147483647 - 1);
+    // The extreme months themselves count as months: 2^31 months before the year 178956972 is
+    // April of the year 1.
+    EXPECT_FALSE(calendar.dateFromComponents(2024, -2147483647 - 1, 1).isValid());
+    EXPECT_FALSE(calendar.dateFromComponents(2024, 2147483647, 1).isValid());
+    EXPECT_EQ(calendar.dateFromComponents(178956972, -2147483647 - 1, 1), QDateTime(QDate(1, 4, 1), QTime(0, 0), kJakarta));
 
     const Calendar::Components parts = calendar.components(QDateTime(QDate(2024, 3, 9), QTime(23, 5, 6), Qt::UTC));
     EXPECT_EQ(parts.year, 2024);

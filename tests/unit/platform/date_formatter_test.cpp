@@ -102,3 +102,32 @@ TEST(DateFormatter, ZonesAndLocalesOutsideICUsListStillWork)
     EXPECT_EQ(DateFormatter("HH:mm", "en").stringFromDate(instant),
               instant.toTimeZone(QTimeZone::systemTimeZone()).toString("HH:mm"));
 }
+
+TEST(DateFormatter, FixedWidthNumericPatternsReadAsICUsParserDoes)
+{
+    // "dd/MM/yyyy" and the time stamp are read field by field; the one-letter patterns go
+    // through ICU's text parser. Both must agree on every text, in zones whose midnight can be
+    // missing (Sao Paulo, 2018-11-04) or repeated (Havana, 2021-11-07 01:00 back to 00:00).
+    const QTimeZone zones[] = {kJakarta, QTimeZone("America/Sao_Paulo"), QTimeZone("America/Havana"),
+                               QTimeZone(7 * 3600)};
+    const char* dates[] = {"05/03/2021", "29/02/2024", "29/02/2023", "31/04/2021", "00/01/2021", "01/00/2021",
+                           "01/13/2021", "04/11/2018", "07/11/2021", "15/10/1582", "04/10/1582", "01/01/0999",
+                           "05/03/2021 ", "0a/03/2021"};
+    const char* stamps[] = {"2021-03-05T14:07:09.000Z", "2021-03-05T24:00:00.000Z", "2021-03-05T23:60:00.000Z",
+                            "2018-11-04T00:30:00.000Z", "2021-11-07T00:30:00.000Z", "2021-03-05T14:07:09.001Z"};
+    for (const QTimeZone& zone : zones) {
+        for (const char* text : dates) {
+            const QDateTime fast = DateFormatter("dd/MM/yyyy", "en_US_POSIX", zone).dateFromString(text);
+            const QDateTime parsed = DateFormatter("d/M/y", "en_US_POSIX", zone).dateFromString(text);
+            EXPECT_EQ(fast, parsed) << zone.id().toStdString() << " " << text;
+            EXPECT_EQ(fast.isValid(), parsed.isValid()) << zone.id().toStdString() << " " << text;
+        }
+        for (const char* text : stamps) {
+            const QDateTime fast =
+                DateFormatter("yyyy-MM-dd'T'HH:mm:ss.000'Z'", "en_US_POSIX", zone).dateFromString(text);
+            const QDateTime parsed = DateFormatter("y-M-d'T'H:m:s.000'Z'", "en_US_POSIX", zone).dateFromString(text);
+            EXPECT_EQ(fast, parsed) << zone.id().toStdString() << " " << text;
+            EXPECT_EQ(fast.isValid(), parsed.isValid()) << zone.id().toStdString() << " " << text;
+        }
+    }
+}

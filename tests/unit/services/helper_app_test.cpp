@@ -5,11 +5,15 @@
 #include "platform/localization.h"
 #include "services/helper.h"
 
-#include "../session/signed_in_user.h"
+#include "support/records.h"
+#include "unit/session/session_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using testsupport::companyWith;
+using testsupport::signInAs;
 
 TEST(HelperApp, FormatToString)
 {

@@ -78,6 +78,17 @@ TEST(HelperSettings, MissingOrSpoiltSettingsAnswerEmpty)
     EXPECT_EQ(Helper::getApiKey(), "");
 }
 
+TEST(HelperSettings, SignedInBaseCoreCarriesTheTokenPrefixOnlyInProduction)
+{
+    useInfo(infoWith(kSettings, "production"));
+    EXPECT_EQ(Helper::getSignedInBaseCore(), "jwt/api/");
+    useInfo(infoWith(kSettings, "staging"));
+    EXPECT_EQ(Helper::getSignedInBaseCore(), "api/");
+    // A missing core leaves the prefix alone in production.
+    useInfo(infoWith(QJsonObject{}, "production"));
+    EXPECT_EQ(Helper::getSignedInBaseCore(), "jwt/");
+}
+
 TEST(HelperSettings, FlavourAndVersionTexts)
 {
     useInfo(QJsonObject{{"Flavour", "production"},

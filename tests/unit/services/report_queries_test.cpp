@@ -11,7 +11,14 @@
 #include "services/report_service.h"
 #include "services/reports_web_service.h"
 
+#include "support/records.h"
+#include "support/test_support.h"
+
 #include <gtest/gtest.h>
+
+using testsupport::contact;
+using testsupport::tag;
+using testsupport::with;
 
 namespace {
 
@@ -24,13 +31,6 @@ QJsonObject base(const QString& compareType)
     return QJsonObject{{"compare", "none"}, {"period", "none"}, {"compare_type", compareType}};
 }
 
-QJsonObject with(QJsonObject object, const QJsonObject& more)
-{
-    for (auto it = more.begin(); it != more.end(); ++it)
-        object.insert(it.key(), it.value());
-    return object;
-}
-
 QJsonObject dates(const QString& start, const QString& end)
 {
     QJsonObject object;
@@ -39,20 +39,6 @@ QJsonObject dates(const QString& start, const QString& end)
     if (!end.isEmpty())
         object.insert("end_date", end);
     return object;
-}
-
-std::shared_ptr<TransactionTag> tag(qint64 id)
-{
-    auto t = std::make_shared<TransactionTag>();
-    t->ID = id;
-    return t;
-}
-
-std::shared_ptr<Contact> customer(qint64 id)
-{
-    auto c = std::make_shared<Contact>();
-    c->ID = id;
-    return c;
 }
 
 Report report(qint64 type, const std::function<void(ReportFilter&)>& set = nullptr)
@@ -131,7 +117,7 @@ TEST(ReportQuery, KeysByReportKind)
         {"unknown export type", report(ReportTypeProfitLoss), 7,
          with(with(base("day"), today), {{"account_depth", "none"}, {"tag_logic", 0}, {"tag_ids", ""}, {"export_type", ""}})},
         {"sales by customer, invoices of two customers",
-         report(ReportTypeSalesCustomer, [](ReportFilter& f) { f.customers = {customer(5), customer(17)}; }), std::nullopt,
+         report(ReportTypeSalesCustomer, [](ReportFilter& f) { f.customers = {contact(5), contact(17)}; }), std::nullopt,
          with(with(base("day"), today), {{"transaction_type_id", "1"}, {"person_id", "5,17"}})},
         {"sales by customer, quotes", report(ReportTypeSalesCustomer, [](ReportFilter& f) { f.transactionType = 20; }),
          ReportExportTypePDF, with(with(base("day"), today), {{"transaction_type_id", "20"}})},
@@ -231,7 +217,7 @@ TEST(ReportQuery, OlderLayerDifferences)
               "01/03/2024");
 
     const Report customers = report(ReportTypeSalesCustomer, [](ReportFilter& f) {
-        f.customers = {customer(5), customer(17)};
+        f.customers = {contact(5), contact(17)};
         f.transactionType = 3;
     });
     EXPECT_EQ(ReportsWebService::reportQuery(customers, true, std::nullopt, kNow),

@@ -2,10 +2,14 @@
 
 #include "platform/analytics.h"
 #include "session/company.h"
-#include "signed_in_user.h"
 #include "utils/constants_firebase.h"
 
+#include "session_fixture.h"
+#include "support/records.h"
+
 #include <QJsonObject>
+
+using testsupport::signInAs;
 
 namespace {
 

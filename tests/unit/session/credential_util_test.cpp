@@ -5,6 +5,7 @@
 
 #include "platform/notification_center.h"
 #include "platform/user_defaults.h"
+#include "utils/preference_keys.h"
 
 #include <QObject>
 
@@ -46,7 +47,7 @@ TEST_F(ForceLogout, ClearsTheUserKeepsThePreferencesAndPostsOnce)
     EXPECT_EQ(store().count("Company"), 1);
     EXPECT_TRUE(defaults.boolForKey("viewWalkThrough"));
     EXPECT_TRUE(defaults.boolForKey("lekoraPayNotificationPref"));
-    EXPECT_EQ(defaults.stringForKey("kCheckSum"), "c");
+    EXPECT_EQ(PreferenceKeys::storedCheckSum(), QString("c"));
 }
 
 TEST_F(ForceLogout, WithNobodySignedInStillPostsEachTime)

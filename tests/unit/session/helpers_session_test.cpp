@@ -3,10 +3,15 @@
 #include "platform/notification_center.h"
 #include "services/helper.h"
 #include "session/credential_util.h"
-#include "signed_in_user.h"
 #include "utils/constants_sign_on.h"
 
+#include "session_fixture.h"
+#include "support/records.h"
+
 #include <QJsonObject>
+
+using testsupport::companyWith;
+using testsupport::signInAs;
 
 namespace {
 

@@ -1,11 +1,16 @@
 #include "session/role_user_util.h"
 #include "session/role_util.h"
-#include "signed_in_user.h"
 
 #include "platform/user_defaults.h"
 #include "utils/constants_menu.h"
 
+#include "session_fixture.h"
+#include "support/records.h"
+
 #include <QJsonArray>
+
+using testsupport::companyWith;
+using testsupport::signInAs;
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "platform/localization.h"
 #include "platform/user_defaults.h"
+#include "utils/preference_keys.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -52,7 +53,7 @@ TEST_F(UserTest, ImportStoresTheUserWithItsCompaniesAndMenus)
     ASSERT_EQ(user->arrayOfCompany().size(), 2);
     EXPECT_EQ(user->arrayOfCompany()[1]->name, "CV Sentosa");
     EXPECT_EQ(user->arrayOfCompany()[0], user->selectedCompany);  // one stored company, linked twice
-    EXPECT_EQ(platform::UserDefaults::standard().stringForKey("kCheckSum"), "chk-123");
+    EXPECT_EQ(PreferenceKeys::storedCheckSum(), QString("chk-123"));
 
     // Menus: "Settings" is stored but in no list; groups in the order of their numbers.
     EXPECT_EQ(keysOf(user->menuCredentials), QStringList({"1", "2"}));
@@ -77,9 +78,10 @@ TEST_F(UserTest, ImportStoresTheUserWithItsCompaniesAndMenus)
     EXPECT_TRUE(read->password.isNull());
 }
 
-TEST_F(UserTest, TheTokenIsNeverInTheClearInAnyFileOfTheDataFolder)
+TEST_F(UserTest, TheTokenAndChecksumAreNeverInTheClearInAnyFileOfTheDataFolder)
 {
     const QString token = answer().value("token").toString();
+    const QString checksum = answer().value("checksum").toString();
     auto user = signIn();
     ASSERT_EQ(user->token, token);
     user->password = "secret-password-never-stored";
@@ -93,7 +95,7 @@ TEST_F(UserTest, TheTokenIsNeverInTheClearInAnyFileOfTheDataFolder)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         ++files;
-        for (const QString& secret : {token, QString("session-token-5f1c9a"), user->password}) {
+        for (const QString& secret : {token, QString("session-token-5f1c9a"), user->password, checksum}) {
             EXPECT_FALSE(bytes.contains(secret.toUtf8())) << qPrintable(it.filePath());
             EXPECT_FALSE(bytes.contains(QByteArray(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2)))
                 << qPrintable(it.filePath());
@@ -108,6 +110,45 @@ TEST_F(UserTest, TheTokenIsNeverInTheClearInAnyFileOfTheDataFolder)
     platform::SecureStore::standard().setSecret("@test.session.key");
     reopenStore();
     EXPECT_EQ(User::defaultUser()->token, token);
+}
+
+TEST_F(UserTest, TokensSealedUnderTheOlderKeyAreSealedAgainOnce)
+{
+    const QString token = answer().value("token").toString();
+    signIn();
+    // As an older release left the store: the signed-in user's token under the older key, and a
+    // second user's under a secret that is not this build's.
+    const QString foreign = testsupport::sealedTheOlderWay("other-token", "@another.secret");
+    ASSERT_TRUE(store().write([&] {
+        auto user = store().objectForPrimaryKey("User", 501);
+        if (!user)
+            return false;
+        user->fields.insert("sealedToken", testsupport::sealedTheOlderWay(token, "@test.session.key"));
+        return store().update("User", user->rowId, user->fields)
+               && store().add("User", QJsonObject{{"ID", 502}, {"sealedToken", foreign}}) != 0;
+    }));
+    reopenStore();
+    EXPECT_EQ(User::defaultUser()->token, "");
+
+    reopenStore();
+    User::resealStoredTokens();
+    reopenStore();
+    EXPECT_EQ(User::defaultUser()->token, token);
+    const auto sealedTokens = [] {
+        QStringList texts;
+        for (const auto& object : store().objects("User"))
+            texts << object.fields.value("sealedToken").toString();
+        return texts;
+    };
+    const QStringList after = sealedTokens();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[1], foreign);
+
+    // Nothing left to do at the next launch.
+    const quint64 writes = store().committedWriteCount();
+    User::resealStoredTokens();
+    EXPECT_EQ(store().committedWriteCount(), writes);
+    EXPECT_EQ(sealedTokens(), after);
 }
 
 TEST_F(UserTest, RolesAndMissingValues)
@@ -153,10 +194,10 @@ TEST_F(UserTest, AnEmptyChecksumKeepsTheEarlierOne)
     QJsonObject again = answer();
     again.insert("checksum", "");
     signIn(again);
-    EXPECT_EQ(platform::UserDefaults::standard().stringForKey("kCheckSum"), "chk-123");
+    EXPECT_EQ(PreferenceKeys::storedCheckSum(), QString("chk-123"));
     again.insert("checksum", "chk-456");
     signIn(again);
-    EXPECT_EQ(platform::UserDefaults::standard().stringForKey("kCheckSum"), "chk-456");
+    EXPECT_EQ(PreferenceKeys::storedCheckSum(), QString("chk-456"));
 }
 
 TEST_F(UserTest, PaymentNotificationTag)

@@ -2,6 +2,7 @@
 #include "utils/helpers.h"
 #include "utils/nsdate_ext.h"
 
+#include "platform/clock.h"
 #include "platform/localization.h"
 
 #include <QTimeZone>
@@ -97,15 +98,13 @@ TEST_F(DatePeriodsTest, MonthsQuartersAndYearsGiveTheDayAtMidnight)
 
 TEST_F(DatePeriodsTest, TheClassOperationsStartFromTheCurrentMoment)
 {
-    const QDateTime before = QDateTime::currentDateTime();
-    const QDateTime monday = NSDateExt::mondayOfTheWeek();
-    const QDateTime after = QDateTime::currentDateTime();
-    // The result is the Monday rule applied to a moment between the two readings (the rule keeps
-    // the time of day, so it lies between the rule's results for the two readings).
-    EXPECT_LE(NSDateExt::mondayOfTheWeek(before), monday);
-    EXPECT_LE(monday, NSDateExt::mondayOfTheWeek(after));
-    EXPECT_TRUE(NSDateExt::lastDateOfQuarter() == NSDateExt::lastDateOfQuarter(before)
-                || NSDateExt::lastDateOfQuarter() == NSDateExt::lastDateOfQuarter(after));
+    // A Sunday afternoon at the end of a quarter.
+    platform::Clock::pin(at(2024, 3, 31, 14, 5));
+    EXPECT_EQ(NSDateExt::mondayOfTheWeek(), at(2024, 3, 25, 14, 5));
+    EXPECT_EQ(NSDateExt::sundayOfLastWeek(), at(2024, 3, 24, 14, 5));
+    EXPECT_EQ(NSDateExt::lastDateOfQuarter(), at(2024, 3, 31));
+    EXPECT_EQ(NSDateExt::firstDateOfLastMonth(), at(2024, 2, 1));
+    EXPECT_EQ(NSDateExt::lastDateOfLastYear(), at(2023, 12, 31));
 }
 
 TEST_F(DatePeriodsTest, NoDateCanBeBuilt)
@@ -123,10 +122,8 @@ TEST_F(DatePeriodsTest, NoDateCanBeBuilt)
     EXPECT_EQ(DateExt::firstDateOfLastYear(yearOne), yearOne);
     EXPECT_EQ(DateExt::firstDateOfYear(yearOne), at(1, 1, 1));
 
-    const QDateTime before = QDateTime::currentDateTime();
-    const QDateTime quarter = DateExt::firstDateOfQuarter(invalid);
-    EXPECT_GE(quarter, before);
-    EXPECT_LE(quarter, QDateTime::currentDateTime());
+    platform::Clock::pin(at(2024, 5, 20, 9));
+    EXPECT_EQ(DateExt::firstDateOfQuarter(invalid), at(2024, 5, 20, 9));
 }
 
 TEST_F(DatePeriodsTest, FormattingFollowsTheAppLanguage)
@@ -158,7 +155,8 @@ TEST_F(DatePeriodsTest, DeviceOffsetFromUtc)
     EXPECT_DOUBLE_EQ(Helpers::getDeviceUTCOffset(QTimeZone("Asia/Kolkata"), moment), 5.5);
     EXPECT_DOUBLE_EQ(Helpers::getDeviceUTCOffset(QTimeZone("Asia/Jakarta"), moment), 7.0);
     EXPECT_DOUBLE_EQ(Helpers::getDeviceUTCOffset(QTimeZone("America/St_Johns"), moment), -2.5);  // summer time
-    EXPECT_DOUBLE_EQ(Helpers::getDeviceUTCOffset(), QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTime()) / 3600.0);
+    platform::Clock::pin(moment);
+    EXPECT_DOUBLE_EQ(Helpers::getDeviceUTCOffset(), QTimeZone::systemTimeZone().offsetFromUtc(moment) / 3600.0);
 
     // Only whole hours move the date, cut toward zero.
     EXPECT_EQ(Helpers::getDateFromHours(moment, 5.5), moment.addSecs(5 * 3600));

@@ -1,6 +1,11 @@
 #include "utils/decimal_input.h"
 
+#include "utils/amount_format.h"
+#include "utils/language_util.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace NSStringExt;
 
@@ -23,12 +28,14 @@ TEST(DecimalInputTextFamily, KeystrokesWithGrouping)
         {"12.345,", "12.345,5", "12.345,5"},
         {"12.345,123456", "12.345,1234567", "12.345,123456"},  // past the limit: undone
         {"0", "05", "5"},
-        {"0", "0,", ","},
-        {",", ",5", ",5"},
+        {"0", "0,", "0,"},  // the zero before the comma stays
+        {"", ",", "0,"},    // and a comma typed first gets one
+        {"0,", "0,5", "0,5"},
+        {"0,", ",5", "0,5"},
         {"0", "0.", "0"},
         {"1.234", "1.23", "123"},  // a digit deleted: re-grouped
         {"1,2", "1,2,", "1,2"},    // a second comma goes
-        {",", ",,", ","},
+        {"0,", "0,,", "0,"},
         {"1", "", ""},
         {"123.456", "1.234.567", "1.234.567"},
         {"1.234.567", "1.234.567,", "1.234.567,"},
@@ -133,4 +140,62 @@ TEST(DecimalInputNumberFamily, InsertedTextFilter)
         EXPECT_TRUE(Helpers::isValidInputNumber(valid)) << valid;
     for (const char* invalid : {".", "1.5", "-1", "a", " ", "1 ", "+", "\xd9\xa1"})
         EXPECT_FALSE(Helpers::isValidInputNumber(QString::fromUtf8(invalid))) << invalid;
+}
+
+// What the user types, key by key, is what the field shows and what the amount readers read back,
+// whichever app language is on (amounts have one number style in both).
+TEST(DecimalInput, TypedKeysReadBackAsTyped)
+{
+    struct Typing {
+        const char* keys;
+        const char* shown;
+        double value;
+    };
+    using Formatter = QString (*)(const QString&);
+    const Formatter textFamily = [](const QString& text) { return formatToNumberWithStringAndMaxDecimalDigit(text, 6); };
+    const Formatter quantity = [](const QString& text) {
+        return formatToNumberWithStringAndMaxDecimalDigitWithGroupingSeparator(text, 6, false);
+    };
+    const Formatter percent = [](const QString& text) {
+        return formatToNumberWithStringAndMaxDecimalDigitWithMaximumNumber(text, 6, 100);
+    };
+    const Formatter numberFamily = [](const QString& text) { return Helpers::formatDecimalInputText(text, 6); };
+    const struct {
+        const char* name;
+        Formatter format;
+        std::vector<Typing> typings;
+    } fields[] = {
+        {"amount",
+         textFamily,
+         {{"0,5", "0,5", 0.5},
+          {",5", "0,5", 0.5},
+          {"0,05", "0,05", 0.05},
+          {"00,5", "0,5", 0.5},
+          {"05", "5", 5},
+          {"0", "0", 0},
+          {"0,", "0,", 0},
+          {"10,25", "10,25", 10.25},
+          {"1234,5", "1.234,5", 1234.5},
+          {"12345678", "12.345.678", 12345678},
+          {"0,1234567", "0,123456", 0.123456},
+          {"1,2,3", "1,23", 1.23}}},
+        {"quantity", quantity, {{"0,5", "0,5", 0.5}, {",75", "0,75", 0.75}, {"1234,5", "1234,5", 1234.5}}},
+        {"percentage", percent, {{"0,5", "0,5", 0.5}, {"99,9", "99,9", 99.9}, {"101", "100", 100}}},
+        {"number family", numberFamily, {{"0,5", "0,5", 0.5}, {",5", "0,5", 0.5}, {"1234,5", "1.234,5", 1234.5}}},
+    };
+    for (const char* language : {"id", "en"}) {
+        LanguageUtil::setCurrentLanguage(language);
+        for (const auto& field : fields) {
+            for (const Typing& typing : field.typings) {
+                QString shown;
+                for (const QChar key : QString::fromLatin1(typing.keys))
+                    shown = field.format(shown + key);
+                const auto where = testing::Message() << language << ", " << field.name << ", keys " << typing.keys;
+                EXPECT_EQ(shown, typing.shown) << where;
+                EXPECT_DOUBLE_EQ(formattedToDoubleFromString(shown), typing.value) << where;
+                EXPECT_DOUBLE_EQ(StringExt::formatToDouble(shown, 6, 0), typing.value) << where;
+                EXPECT_DOUBLE_EQ(Helpers::convertAmountStrToDouble(shown), typing.value) << where;
+            }
+        }
+    }
 }

@@ -3,6 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace NSDictionaryExt;
@@ -87,4 +90,38 @@ TEST(NSDictionaryExt, TextReadingOfNumbers)
     EXPECT_EQ(textReading(QJsonValue(1.0 / 3.0)), "0.3333333333333333");
     EXPECT_EQ(textReading(QJsonValue("x")), "x");
     EXPECT_EQ(textReading(QJsonValue()), "");
+}
+
+// Numbers far beyond 64 bits, as a tax's "compound" or any other key may hold them: the integer
+// reading holds them at the ends of the range and the truth reading follows it.
+TEST(NSDictionaryExt, ExtremeNumbers)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    struct Case {
+        const char* json;
+        qint64 integer;
+        bool truth;
+    };
+    const Case cases[] = {
+        {R"({"compound": 1e300})", kMax, true},
+        {R"({"compound": -1e300})", kMin, true},
+        {R"({"compound": 9223372036854775808})", kMax, true},   // 2^63
+        {R"({"compound": -9223372036854775809})", kMin, true},
+        {R"({"compound": 18446744073709551616})", kMax, true},  // 2^64
+        {R"({"compound": 0.4})", 0, false},
+        {R"({"compound": -0.9})", 0, false},
+        {R"({"compound": "1e300"})", 1, true},
+        {R"({"compound": "NaN"})", 0, false},
+        {R"({"compound": "-Infinity"})", 0, false},
+        {R"({"compound": "99999999999999999999999"})", kMax, true},
+    };
+    for (const Case& c : cases) {
+        const QJsonObject o = parse(c.json);
+        EXPECT_EQ(integerValueForKey(o, "compound"), c.integer) << c.json;
+        EXPECT_EQ(boolValueForKey(o, "compound"), c.truth) << c.json;
+    }
+    EXPECT_EQ(doubleValueForKey(parse(R"({"v": "1e999"})"), "v"), HUGE_VAL);
+    EXPECT_EQ(doubleValueForKey(parse(R"({"v": "-1e999"})"), "v"), -HUGE_VAL);
+    EXPECT_EQ(textReading(parse(R"({"v": 1e300})").value("v")), "1e+300");
 }

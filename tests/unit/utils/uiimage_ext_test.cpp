@@ -1,6 +1,7 @@
 #include "utils/uiimage_ext.h"
 
-#include <QCoreApplication>
+#include "support/test_support.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -153,7 +154,7 @@ TEST(UIImageExt, ContactSheetOfAllImages)
     }
     painter.end();
 
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../gallery/assets");
+    const QString folder = testsupport::galleryDir() + QStringLiteral("/assets");
     ASSERT_TRUE(QDir().mkpath(folder));
     EXPECT_TRUE(sheet.save(folder + QStringLiteral("/images.png")));
 }
