@@ -4,4 +4,13 @@ LKNavigationViewController::LKNavigationViewController(platform::ui::ViewControl
                                                        QWidget* parent)
     : platform::ui::NavigationController(rootViewController, parent)
 {
+    setDelegate(this);
+}
+
+void LKNavigationViewController::navigationControllerWillShowViewController(platform::ui::NavigationController*,
+                                                                            platform::ui::ViewController* viewController,
+                                                                            bool)
+{
+    if (viewController)
+        viewController->setBackButtonTitle(QStringLiteral(" "));
 }

@@ -49,6 +49,13 @@ QColor colorWithHex(qint64 hex, double alpha)
                             static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
 }
 
+QColor darkerColorWithValue(const QColor& color, double amount)
+{
+    const QColor rgb = color.toRgb();
+    const auto scaled = [amount](float component) { return static_cast<float>(component * (1.0 - amount)); };
+    return QColor::fromRgbF(scaled(rgb.redF()), scaled(rgb.greenF()), scaled(rgb.blueF()), rgb.alphaF());
+}
+
 QColor colorWithHexString(const QString& text)
 {
     const QString hex = QString(text).remove(u'#').toUpper();

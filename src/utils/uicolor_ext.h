@@ -17,6 +17,10 @@ QColor colorWithHex(qint64 hex, double alpha = 1.0);
 // length gives an invalid colour.
 QColor colorWithHexString(const QString& text);
 
+// The colour moved towards black by `amount` (0.0 to 1.0): each of red, green and blue becomes
+// c * (1 - amount); the alpha stays. Pressed buttons are drawn with it.
+QColor darkerColorWithValue(const QColor& color, double amount);
+
 // The named colours of the palette (values in utils/palette.h), a new colour on every call.
 QColor darkGreyColor();
 QColor mediumGreyColor();

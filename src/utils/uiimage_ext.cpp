@@ -1,11 +1,18 @@
 #include "utils/uiimage_ext.h"
 
+#include <QBuffer>
+#include <QColor>
 #include <QFile>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QString>
 #include <QSvgRenderer>
+#include <QTransform>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +103,213 @@ QImage renderedImageNamed(const QString& name, QSize size, qreal devicePixelRati
     }
     image.setDevicePixelRatio(ratio);
     return image;
+}
+
+}  // namespace UIImageExt
+
+namespace UIImageExt {
+
+namespace {
+
+const QString kTintLayerId = QStringLiteral("tintLayer");
+// Shrinking stops after this many passes (0.8^60 of a side is below one pixel for any picture).
+constexpr int kMaxShrinkPasses = 60;
+constexpr int kShrinkPercent = 80;
+
+// An icon drawn from SVG text at whatever size it is asked for.
+class SvgDataIconEngine : public QIconEngine {
+public:
+    explicit SvgDataIconEngine(QByteArray svg) : svg_(std::move(svg)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer renderer(svg_);
+        if (!renderer.isValid())
+            return;
+        const QSizeF fitted = QSizeF(renderer.defaultSize()).scaled(QSizeF(rect.size()), Qt::KeepAspectRatio);
+        const QPointF origin(rect.x() + (rect.width() - fitted.width()) / 2, rect.y() + (rect.height() - fitted.height()) / 2);
+        renderer.render(painter, QRectF(origin, fitted));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QSize own = QSvgRenderer(svg_).defaultSize();
+        return own.isEmpty() ? size : own.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        const QSize own = QSvgRenderer(svg_).defaultSize();
+        return own.isEmpty() ? QList<QSize>() : QList<QSize>{own};
+    }
+
+    QIconEngine* clone() const override { return new SvgDataIconEngine(svg_); }
+    QString key() const override { return QStringLiteral("lekora-svg-data"); }
+
+private:
+    QByteArray svg_;
+};
+
+bool paints(const QString& value)
+{
+    return !value.isEmpty() && value != QLatin1String("none");
+}
+
+}  // namespace
+
+QByteArray svgWithTintColor(const QByteArray& svg, const QColor& color)
+{
+    if (!color.isValid())
+        return svg;
+    const QString paint = color.name(QColor::HexRgb);
+    QByteArray out;
+    QXmlStreamReader reader(svg);
+    // Names and namespace declarations pass through as written.
+    reader.setNamespaceProcessing(false);
+    QXmlStreamWriter writer(&out);
+    // Fill and stroke as each open element inherits them (SVG's defaults: black fill, no stroke),
+    // and how deep inside the tint layer the reader is (0: outside).
+    struct Inherited {
+        QString fill;
+        QString stroke;
+    };
+    QList<Inherited> inherited{{QStringLiteral("black"), QStringLiteral("none")}};
+    int tintDepth = 0;
+    bool tinted = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.hasError())
+            return svg;
+        if (reader.tokenType() == QXmlStreamReader::StartElement) {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            Inherited own = inherited.last();
+            if (attributes.hasAttribute(QStringLiteral("fill")))
+                own.fill = attributes.value(QStringLiteral("fill")).toString();
+            if (attributes.hasAttribute(QStringLiteral("stroke")))
+                own.stroke = attributes.value(QStringLiteral("stroke")).toString();
+            inherited.append(own);
+            const bool opensLayer = tintDepth == 0 && attributes.value(QStringLiteral("id")) == kTintLayerId;
+            if (tintDepth > 0 || opensLayer) {
+                ++tintDepth;
+                tinted = true;
+                writer.writeStartElement(reader.qualifiedName().toString());
+                for (const QXmlStreamAttribute& attribute : attributes) {
+                    const QStringView name = attribute.qualifiedName();
+                    const bool colour = name == QLatin1String("fill") || name == QLatin1String("stroke");
+                    writer.writeAttribute(attribute.qualifiedName().toString(),
+                                          colour && paints(attribute.value().toString()) ? paint
+                                                                                          : attribute.value().toString());
+                }
+                // The layer takes the colour for what its children inherit.
+                if (opensLayer && !attributes.hasAttribute(QStringLiteral("fill")) && paints(own.fill))
+                    writer.writeAttribute(QStringLiteral("fill"), paint);
+                if (opensLayer && !attributes.hasAttribute(QStringLiteral("stroke")) && paints(own.stroke))
+                    writer.writeAttribute(QStringLiteral("stroke"), paint);
+                if (opensLayer && color.alpha() < 255)
+                    writer.writeAttribute(QStringLiteral("opacity"), QString::number(color.alphaF()));
+                continue;
+            }
+        } else if (reader.tokenType() == QXmlStreamReader::EndElement) {
+            inherited.removeLast();
+            if (tintDepth > 0)
+                --tintDepth;
+        }
+        writer.writeCurrentToken(reader);
+    }
+    return tinted ? out : svg;
+}
+
+QIcon imageNamedWithColor(const QString& name, const QColor& color)
+{
+    const QString path = pathForImageNamed(name);
+    if (path.isEmpty())
+        return {};
+    if (!path.endsWith(QLatin1String(".svg")))
+        return QIcon(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QIcon(new SvgDataIconEngine(svgWithTintColor(file.readAll(), color)));
+}
+
+QImage imageWithColor(const QColor& color)
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color);
+    return image;
+}
+
+QImage changeTintColor(const QImage& image, const QColor& color)
+{
+    if (image.isNull())
+        return image;
+    if (!image.hasAlphaChannel()) {
+        // Every pixel is covered: an opaque rectangle of the colour.
+        QImage plain(image.size(), QImage::Format_RGB32);
+        plain.setDevicePixelRatio(image.devicePixelRatio());
+        plain.fill(color);
+        return plain;
+    }
+    QImage tinted = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&tinted);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(0, 0), tinted.size()), color);
+    return tinted;
+}
+
+QImage resizedImage(const QImage& image, QSize size, Qt::TransformationMode quality,
+                    QImageIOHandler::Transformations orientation)
+{
+    if (image.isNull() || size.isEmpty())
+        return {};
+    QImage upright = image;
+    if (orientation == QImageIOHandler::TransformationRotate270) {
+        upright = upright.transformed(QTransform().rotate(270));
+    } else if (orientation != QImageIOHandler::TransformationNone) {
+        upright = upright.mirrored(orientation & QImageIOHandler::TransformationMirror,
+                                   orientation & QImageIOHandler::TransformationFlip);
+        if (orientation & QImageIOHandler::TransformationRotate90)
+            upright = upright.transformed(QTransform().rotate(90));
+    }
+    return upright.scaled(size, Qt::IgnoreAspectRatio, quality);
+}
+
+QByteArray jpegData(const QImage& image)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 100);
+    return data;
+}
+
+std::optional<QImage> compressWithMaxSize(const QImage& image, qint64 maxBytes)
+{
+    if (image.isNull())
+        return std::nullopt;
+    QImage current = image;
+    QByteArray data = jpegData(current);
+    for (int pass = 0; data.size() > maxBytes; ++pass) {
+        const QSize next(static_cast<int>(std::lround(current.width() * kShrinkPercent / 100.0)),
+                         static_cast<int>(std::lround(current.height() * kShrinkPercent / 100.0)));
+        // Past the smallest picture that can still shrink, the data cannot fit.
+        if (pass == kMaxShrinkPasses || next.isEmpty() || next == current.size())
+            return std::nullopt;
+        current = resizedImage(image, next, Qt::SmoothTransformation);
+        data = jpegData(current);
+        qDebug("While End - The imagedata size is currently: %f KB", double(data.size() / 1024));
+    }
+    return current;
 }
 
 }  // namespace UIImageExt

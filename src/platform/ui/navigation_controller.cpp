@@ -1,35 +1,121 @@
 #include "platform/ui/navigation_controller.h"
 
 #include "platform/localization.h"
+#include "platform/ui/widget_colors.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace platform::ui {
 
+namespace {
+
+constexpr int kBarHeight = 44;
+constexpr int kBarMargin = 8;
+constexpr int kTitleSize = 17;
+constexpr int kBackTextSize = 17;
+constexpr int kChevronWidth = 12;
+constexpr int kChevronHeight = 20;
+
+// The back arrow: a chevron in the bar's item colour.
+QIcon chevron(const QColor& colour)
+{
+    const qreal ratio = 2.0;
+    QPixmap pixmap(QSize(kChevronWidth, kChevronHeight) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath path;
+    path.moveTo(kChevronWidth - 2.5, 2);
+    path.lineTo(2.5, kChevronHeight / 2.0);
+    path.lineTo(kChevronWidth - 2.5, kChevronHeight - 2);
+    painter.drawPath(path);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+QColor NavigationBarAppearance::resolvedBarColor() const
+{
+    if (barTintColor)
+        return *barTintColor;
+    return barStyle == BarStyle::Default ? QColor(0xf9, 0xf9, 0xf9) : QColor(0x11, 0x11, 0x11);
+}
+
+QColor NavigationBarAppearance::resolvedTitleColor() const
+{
+    if (titleTextColor)
+        return *titleTextColor;
+    return barStyle == BarStyle::Default ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor NavigationBarAppearance::resolvedTintColor() const
+{
+    return tintColor ? *tintColor : QColor(0x00, 0x7a, 0xff);
+}
+
+NavigationBarAppearance& NavigationBar::appearance()
+{
+    static NavigationBarAppearance shared;
+    return shared;
+}
+
 NavigationBar::NavigationBar(QWidget* parent)
-    : QWidget(parent), back_(new QToolButton(this)), title_(new QLabel(this)), rightSlot_(new QHBoxLayout)
+    : QWidget(parent), appearance_(appearance()), back_(new QToolButton(this)), title_(new QLabel(this)),
+      rightSlot_(new QHBoxLayout)
 {
     setObjectName(QStringLiteral("navigationBar"));
-    setMinimumHeight(44);
+    setFixedHeight(kBarHeight);
     back_->setObjectName(QStringLiteral("navigationBackButton"));
     back_->setAutoRaise(true);
-    back_->setMinimumSize(44, 44);
+    back_->setMinimumSize(kBarHeight, kBarHeight);
+    back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    back_->setIcon(chevron(appearance_.resolvedTintColor()));
+    back_->setIconSize(QSize(kChevronWidth, kChevronHeight));
+    back_->setCursor(Qt::PointingHandCursor);
+    back_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0; }"));
+    QFont backFont = back_->font();
+    backFont.setPixelSize(kBackTextSize);
+    back_->setFont(backFont);
+    setTextColor(back_, appearance_.resolvedTintColor());
+
     title_->setObjectName(QStringLiteral("navigationTitle"));
     title_->setAlignment(Qt::AlignCenter);
     QFont font = title_->font();
-    font.setBold(true);
+    font.setPixelSize(kTitleSize);
+    font.setWeight(QFont::DemiBold);
     title_->setFont(font);
+    setTextColor(title_, appearance_.resolvedTitleColor());
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 0, 8, 0);
+    layout->setContentsMargins(kBarMargin, 0, kBarMargin, 0);
     layout->addWidget(back_, 0, Qt::AlignLeft);
     layout->addWidget(title_, 1);
     layout->addLayout(rightSlot_);
     connect(back_, &QToolButton::clicked, this, &NavigationBar::backRequested);
+}
+
+void NavigationBar::setBackTitle(const QString& title)
+{
+    back_->setText(title.trimmed().isEmpty() ? QString() : title);
+    back_->setToolButtonStyle(back_->text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+}
+
+void NavigationBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), appearance_.resolvedBarColor());
+    if (appearance_.barStyle == NavigationBarAppearance::BarStyle::Default && !appearance_.barTintColor)
+        painter.fillRect(QRect(0, height() - 1, width(), 1), QColor(0, 0, 0, 0x30));
 }
 
 void NavigationBar::setRightWidget(QWidget* widget)
@@ -93,6 +179,8 @@ void NavigationController::adopt(ViewController* controller)
     stack_->addWidget(controller);
     connect(controller, &ViewController::titleChanged, this, &NavigationController::updateBar, Qt::UniqueConnection);
     connect(controller, &ViewController::rightBarWidgetChanged, this, &NavigationController::updateBar,
+            Qt::UniqueConnection);
+    connect(controller, &ViewController::backButtonTitleChanged, this, &NavigationController::updateBar,
             Qt::UniqueConnection);
 }
 
@@ -181,6 +269,8 @@ void NavigationController::showTop(ViewController* previousTop, bool animated)
     if (visible && previousTop)
         previousTop->beginAppearanceTransition(false, animated);
     if (top) {
+        if (NavigationControllerDelegate* delegate = delegate_.get())
+            delegate->navigationControllerWillShowViewController(this, top, animated);
         top->loadViewIfNeeded();
         if (visible)
             top->beginAppearanceTransition(true, animated);
@@ -201,12 +291,22 @@ void NavigationController::updateBar()
     const bool canGoBack = list.size() > 1;
     bar_->backButton()->setVisible(canGoBack);
     if (canGoBack) {
-        const QString previousTitle = list.at(list.size() - 2)->title();
-        bar_->backButton()->setText(QStringLiteral("\u2039 ") +
-                                    (previousTitle.isEmpty() ? Localization::shared().localized(QStringLiteral("Common-Back"))
-                                                             : previousTitle));
+        const ViewController* previous = list.at(list.size() - 2);
+        QString back = previous->backButtonTitle();
+        if (back.isNull())
+            back = previous->title().isEmpty() ? Localization::shared().localized(QStringLiteral("Common-Back"))
+                                               : previous->title();
+        bar_->setBackTitle(back);
     }
     bar_->setRightWidget(top ? top->rightBarWidget() : nullptr);
+}
+
+void NavigationController::setDelegate(NavigationControllerDelegate* delegate)
+{
+    delegate_ = delegate;
+    ViewController* top = topViewController();
+    if (delegate && top)
+        delegate->navigationControllerWillShowViewController(this, top, false);
 }
 
 bool NavigationController::isNavigationBarHidden() const

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "platform/ui/view_controller.h"
+#include "platform/ui/weak_delegate.h"
 
+#include <QColor>
+#include <QFont>
 #include <QList>
+
+#include <optional>
 
 class QLabel;
 class QStackedWidget;
@@ -11,24 +16,61 @@ class QHBoxLayout;
 
 namespace platform::ui {
 
+// How navigation bars look. What is not given is the toolkit's own look: a light bar with a
+// hairline, a black title and blue items.
+struct NavigationBarAppearance {
+    enum class BarStyle { Default = 0, Black = 1, BlackTranslucent = 2 };
+
+    BarStyle barStyle = BarStyle::Default;
+    bool translucent = false;
+    std::optional<QColor> barTintColor;    // the bar's colour
+    std::optional<QColor> titleTextColor;  // the title's colour
+    std::optional<QColor> tintColor;       // the colour of the back button and the bar's items
+
+    QColor resolvedBarColor() const;
+    QColor resolvedTitleColor() const;
+    QColor resolvedTintColor() const;
+};
+
 // The bar at the top of a navigation stack: back button, title, the top screen's right widget.
 class NavigationBar : public QWidget {
     Q_OBJECT
 public:
+    // The look every bar made from now on takes (bars made earlier keep theirs).
+    static NavigationBarAppearance& appearance();
+
     explicit NavigationBar(QWidget* parent = nullptr);
 
     QToolButton* backButton() const { return back_; }
     QLabel* titleLabel() const { return title_; }
     void setRightWidget(QWidget* widget);
+    // The text beside the back arrow; a blank text leaves the arrow alone.
+    void setBackTitle(const QString& title);
+
+    const NavigationBarAppearance& barAppearance() const { return appearance_; }
 
 Q_SIGNALS:
     void backRequested();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    NavigationBarAppearance appearance_;
     QToolButton* back_;
     QLabel* title_;
     QHBoxLayout* rightSlot_;
     QPointer<QWidget> right_;
+};
+
+class NavigationController;
+
+// Told before a navigation stack shows a screen on top (also its root, when the delegate is set).
+class NavigationControllerDelegate {
+public:
+    virtual ~NavigationControllerDelegate() = default;
+    virtual void navigationControllerWillShowViewController(NavigationController* navigationController,
+                                                            ViewController* viewController, bool animated) = 0;
 };
 
 // A stack of screens with a navigation bar; the top screen is shown.
@@ -49,6 +91,9 @@ public:
     void setViewControllers(const QList<ViewController*>& controllers, bool animated = false);
 
     NavigationBar* navigationBar() const { return bar_; }
+    // The delegate is told about the screen on top at once, then before every new top.
+    NavigationControllerDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(NavigationControllerDelegate* delegate);
     bool isNavigationBarHidden() const;
     void setNavigationBarHidden(bool hidden);
 
@@ -64,6 +109,7 @@ private:
     NavigationBar* bar_;
     QStackedWidget* stack_;
     QList<QPointer<ViewController>> controllers_;
+    WeakDelegate<NavigationControllerDelegate> delegate_;
 };
 
 }  // namespace platform::ui

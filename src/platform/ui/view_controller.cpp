@@ -21,6 +21,14 @@ void ViewController::setTitle(const QString& title)
     Q_EMIT titleChanged(title_);
 }
 
+void ViewController::setBackButtonTitle(const QString& title)
+{
+    if (backButtonTitle_ == title && backButtonTitle_.isNull() == title.isNull())
+        return;
+    backButtonTitle_ = title;
+    Q_EMIT backButtonTitleChanged();
+}
+
 void ViewController::setRightBarWidget(QWidget* widget)
 {
     if (rightBarWidget_ == widget)
@@ -60,17 +68,17 @@ void ViewController::presentViewController(ViewController* controller, bool anim
         qWarning("ViewController: cannot present without a window");
         return;
     }
-    window->present(controller, this, animated);
-    if (completion)
-        completion();
+    window->present(controller, this, animated, std::move(completion));
 }
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion)
 {
     ViewController* target = presented_ ? presented_.data() : this;
     Window* window = Window::windowFor(this);
-    if (window && (target->presenting_ || window->isPresented(target)))
-        window->dismiss(target, animated);
+    if (window && (target->presenting_ || window->isPresented(target))) {
+        window->dismiss(target, animated, std::move(completion));
+        return;
+    }
     if (completion)
         completion();
 }

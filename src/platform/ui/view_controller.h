@@ -20,6 +20,12 @@ class Window;
 class ViewController : public QWidget {
     Q_OBJECT
 public:
+    // How a presented screen covers the ones below: all of the window with the screens below put
+    // away, or over them while they stay in view (alerts, sheets with a see-through veil).
+    enum class ModalPresentationStyle { FullScreen, OverFullScreen };
+    // How it comes and goes when animated: sliding up from the bottom edge, or fading in.
+    enum class ModalTransitionStyle { CoverVertical, CrossDissolve };
+
     explicit ViewController(QWidget* parent = nullptr);
     ~ViewController() override;
 
@@ -30,6 +36,11 @@ public:
     QWidget* rightBarWidget() const { return rightBarWidget_; }
     void setRightBarWidget(QWidget* widget);
 
+    // The text of the back button that screens pushed over this one show; null: this screen's
+    // title. A blank text shows the back arrow alone.
+    QString backButtonTitle() const { return backButtonTitle_; }
+    void setBackButtonTitle(const QString& title);
+
     QString storyboardIdentifier() const { return storyboardIdentifier_; }
     void setStoryboardIdentifier(const QString& identifier) { storyboardIdentifier_ = identifier; }
 
@@ -37,8 +48,16 @@ public:
     ViewController* presentedViewController() const { return presented_; }
     ViewController* presentingViewController() const { return presenting_; }
 
+    ModalPresentationStyle modalPresentationStyle() const { return presentationStyle_; }
+    void setModalPresentationStyle(ModalPresentationStyle style) { presentationStyle_ = style; }
+    ModalTransitionStyle modalTransitionStyle() const { return transitionStyle_; }
+    void setModalTransitionStyle(ModalTransitionStyle style) { transitionStyle_ = style; }
+
+    // Presents `controller` over everything in this screen's window; `completion` runs once it is
+    // in place (after the transition when animated).
     void presentViewController(ViewController* controller, bool animated = true, std::function<void()> completion = {});
     // Dismisses the screen this one presented; when it presented none, dismisses this screen.
+    // `completion` runs once it is gone (at once when there was nothing to dismiss).
     void dismissViewController(bool animated = true, std::function<void()> completion = {});
 
     bool isViewLoaded() const { return viewLoaded_; }
@@ -51,6 +70,7 @@ public:
 
 Q_SIGNALS:
     void titleChanged(const QString& title);
+    void backButtonTitleChanged();
     void rightBarWidgetChanged();
 
 protected:
@@ -70,11 +90,14 @@ private:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
 
     QString title_;
+    QString backButtonTitle_;
     QString storyboardIdentifier_;
     QPointer<QWidget> rightBarWidget_;
     QPointer<NavigationController> navigationController_;
     QPointer<ViewController> presented_;
     QPointer<ViewController> presenting_;
+    ModalPresentationStyle presentationStyle_ = ModalPresentationStyle::FullScreen;
+    ModalTransitionStyle transitionStyle_ = ModalTransitionStyle::CoverVertical;
     bool viewLoaded_ = false;
     Appearance appearance_ = Appearance::Disappeared;
     bool transitionAnimated_ = false;

@@ -1,10 +1,10 @@
 #include "platform/ui/window.h"
 
 #include "platform/screen.h"
+#include "platform/ui/animation.h"
 
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QStackedLayout>
 
 namespace platform::ui {
 
@@ -23,9 +23,8 @@ void followKeyWindow()
 }
 }  // namespace
 
-Window::Window(QWidget* parent) : QWidget(parent), layout_(new QStackedLayout(this))
+Window::Window(QWidget* parent) : QWidget(parent)
 {
-    layout_->setContentsMargins(0, 0, 0, 0);
     resize(Screen::kDefaultWidth, Screen::kDefaultHeight);
     windows().append(this);
     followKeyWindow();
@@ -53,6 +52,29 @@ Window* Window::windowFor(const QWidget* widget)
     return keyWindow();
 }
 
+QList<ViewController*> Window::screens() const
+{
+    QList<ViewController*> list;
+    if (root_)
+        list.append(root_.data());
+    list.append(presentedViewControllers());
+    return list;
+}
+
+void Window::updateVisibility()
+{
+    const QList<ViewController*> list = screens();
+    bool covered = false;
+    for (auto it = list.crbegin(); it != list.crend(); ++it) {
+        ViewController* screen = *it;
+        screen->setVisible(!covered);
+        const bool arriving = arriving_.contains(QPointer<ViewController>(screen));
+        if (screen == root_ || (screen->modalPresentationStyle() == ViewController::ModalPresentationStyle::FullScreen &&
+                                !arriving))
+            covered = true;
+    }
+}
+
 void Window::setRootViewController(ViewController* controller)
 {
     if (root_ == controller)
@@ -64,16 +86,16 @@ void Window::setRootViewController(ViewController* controller)
     root_ = controller;
     if (controller) {
         controller->loadViewIfNeeded();
-        layout_->insertWidget(0, controller);
+        controller->setParent(this);
+        controller->setGeometry(rect());
+        controller->lower();
         if (rootVisible)
             controller->beginAppearanceTransition(true, false);
-        if (presented_.isEmpty())
-            layout_->setCurrentWidget(controller);
     }
+    updateVisibility();
     if (old) {
         if (rootVisible)
             old->endAppearanceTransition();
-        layout_->removeWidget(old);
         old->setParent(nullptr);
         old->deleteLater();
     }
@@ -109,10 +131,14 @@ bool Window::isPresented(const ViewController* controller) const
     return false;
 }
 
-void Window::present(ViewController* controller, ViewController* presenter, bool animated)
+void Window::present(ViewController* controller, ViewController* presenter, bool animated,
+                     std::function<void()> completion)
 {
-    if (!controller || isPresented(controller))
+    if (!controller || isPresented(controller)) {
+        if (completion)
+            completion();
         return;
+    }
     // A screen that already presents one hands the new one to the topmost.
     ViewController* top = topViewController();
     if (presenter && presenter->presented_)
@@ -125,26 +151,60 @@ void Window::present(ViewController* controller, ViewController* presenter, bool
         top->beginAppearanceTransition(false, animated);
     controller->loadViewIfNeeded();
     presented_.append(controller);
-    layout_->addWidget(controller);
+    controller->setParent(this);
+    controller->setGeometry(rect());
+    if (animated)
+        arriving_.append(controller);
+    updateVisibility();
+    controller->raise();
     if (shown_)
         controller->beginAppearanceTransition(true, animated);
-    layout_->setCurrentWidget(controller);
     if (shown_ && top)
         top->endAppearanceTransition();
     if (shown_)
         controller->endAppearanceTransition();
+
+    if (!animated) {
+        if (completion)
+            completion();
+        return;
+    }
+    QPointer<ViewController> guard(controller);
+    auto arrived = [this, guard, completion = std::move(completion)] {
+        arriving_.removeAll(guard);
+        arriving_.removeAll(QPointer<ViewController>());
+        if (guard) {
+            guard->setGraphicsEffect(nullptr);
+            guard->setGeometry(rect());
+        }
+        updateVisibility();
+        if (completion)
+            completion();
+    };
+    if (controller->modalTransitionStyle() == ViewController::ModalTransitionStyle::CrossDissolve) {
+        Animation::setOpacity(controller, 0.0);
+        Animation::fade(controller, 1.0, kTransitionMs, std::move(arrived));
+    } else {
+        controller->move(0, height());
+        Animation::slide(controller, QPoint(0, 0), kTransitionMs, std::move(arrived));
+    }
 }
 
-void Window::dismiss(ViewController* controller, bool animated)
+void Window::dismiss(ViewController* controller, bool animated, std::function<void()> completion)
 {
     const auto list = presentedViewControllers();
     const qsizetype index = list.indexOf(controller);
-    if (index < 0)
+    if (index < 0) {
+        if (completion)
+            completion();
         return;
+    }
     ViewController* oldTop = list.last();
     const QList<ViewController*> removed = list.mid(index);
-    for (ViewController* c : removed)
+    for (ViewController* c : removed) {
         presented_.removeAll(QPointer<ViewController>(c));
+        arriving_.removeAll(QPointer<ViewController>(c));
+    }
     ViewController* newTop = topViewController();
 
     if (shown_)
@@ -152,9 +212,9 @@ void Window::dismiss(ViewController* controller, bool animated)
     if (newTop) {
         if (shown_)
             newTop->beginAppearanceTransition(true, animated);
-        layout_->setCurrentWidget(newTop);
         newTop->presented_ = nullptr;
     }
+    updateVisibility();
     if (shown_)
         oldTop->endAppearanceTransition();
     if (newTop && shown_)
@@ -164,16 +224,43 @@ void Window::dismiss(ViewController* controller, bool animated)
         if (c->presenting_ && c->presenting_->presented_ == c)
             c->presenting_->presented_ = nullptr;
         c->presenting_ = nullptr;
-        layout_->removeWidget(c);
-        c->setParent(nullptr);
-        c->hide();
-        c->deleteLater();
+        if (!animated || c != oldTop)
+            finishDismissal(c);
     }
+    if (!animated) {
+        if (completion)
+            completion();
+        return;
+    }
+    // The screen on top leaves the way it came, over the screens now in view.
+    oldTop->raise();
+    QPointer<ViewController> guard(oldTop);
+    auto gone = [this, guard, completion = std::move(completion)] {
+        if (guard)
+            finishDismissal(guard);
+        if (completion)
+            completion();
+    };
+    if (oldTop->modalTransitionStyle() == ViewController::ModalTransitionStyle::CrossDissolve)
+        Animation::fade(oldTop, 0.0, kTransitionMs, std::move(gone));
+    else
+        Animation::slide(oldTop, QPoint(0, height()), kTransitionMs, std::move(gone));
+}
+
+void Window::finishDismissal(ViewController* controller)
+{
+    controller->hide();
+    controller->setParent(nullptr);
+    controller->deleteLater();
 }
 
 void Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    for (ViewController* screen : screens()) {
+        if (!arriving_.contains(QPointer<ViewController>(screen)))
+            screen->setGeometry(rect());
+    }
     if (keyWindow() == this)
         Screen::main().setSize(event->size());
 }

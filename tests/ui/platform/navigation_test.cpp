@@ -80,7 +80,7 @@ TEST_F(NavigationUi, PresentAndDismissCoverTheWholeWindow)
 {
     journal.clear();
     auto* sheet = new RecordingScreen("sheet");
-    root->presentViewController(sheet);
+    root->presentViewController(sheet, false);
     EXPECT_EQ(journal, (QStringList{"root.willDisappear", "sheet.didLoad", "sheet.willAppear", "root.didDisappear",
                                     "sheet.didAppear"}));
     EXPECT_EQ(window.topViewController(), sheet);
@@ -90,7 +90,7 @@ TEST_F(NavigationUi, PresentAndDismissCoverTheWholeWindow)
     EXPECT_FALSE(root->isVisible());
 
     journal.clear();
-    sheet->dismissViewController();
+    sheet->dismissViewController(false);
     EXPECT_EQ(journal, (QStringList{"sheet.willDisappear", "root.willAppear", "sheet.didDisappear", "root.didAppear"}));
     EXPECT_EQ(window.topViewController(), nav);
     EXPECT_EQ(root->presentedViewController(), nullptr);

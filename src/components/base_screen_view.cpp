@@ -1,0 +1,169 @@
+#include "components/base_screen_view.h"
+
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
+#include "platform/localization.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/widget_colors.h"
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
+#include "utils/uiimage_ext.h"
+
+namespace {
+
+constexpr int kSpinnerFadeMs = 1000;
+// The spinner is drawn half as large again as a plain one.
+constexpr double kSpinnerScale = 1.5;
+
+QString text(const char* key)
+{
+    return platform::Localization::shared().localized(QString::fromLatin1(key));
+}
+
+}  // namespace
+
+BaseScreenView::BaseScreenView(QWidget* parent) : BaseView(parent) {}
+
+void BaseScreenView::initialization()
+{
+    BaseView::initialization();
+    platform::ui::setBackgroundColor(this, Qt::white);
+    setupLocalization();
+}
+
+void BaseScreenView::setActivityIndicatorVisible(bool visible)
+{
+    setActivityIndicatorVisible(visible, true);
+}
+
+void BaseScreenView::setActivityIndicatorVisible(bool visible, bool withOverlay)
+{
+    setActivityIndicatorVisible(visible, withOverlay, false);
+}
+
+void BaseScreenView::setActivityIndicatorVisible(bool visible, bool withOverlay, bool transparent)
+{
+    setActivityIndicatorVisible(visible, withOverlay, transparent, platform::ui::fillParent());
+}
+
+void BaseScreenView::setActivityIndicatorVisible(bool visible, bool withOverlay, bool transparent,
+                                                 const platform::ui::Placement& placement)
+{
+    hideEmptyView();
+    if (!visible) {
+        delete activityIndicator_.data();
+        delete overlay_.data();
+        return;
+    }
+    if (withOverlay && !overlay_) {
+        overlay_ = new QWidget(this);
+        overlay_->setObjectName(QStringLiteral("overlay"));
+        platform::ui::setBackgroundColor(overlay_, transparent ? UIColorExt::darkBlackOverlayColor() : QColor(Qt::white));
+        platform::ui::pin(overlay_, placement);
+        overlay_->show();
+    }
+    if (!activityIndicator_) {
+        platform::ui::ActivityIndicatorStyle style;
+        style.color = transparent ? QColor(Qt::white) : UIColorExt::mediumGreyColor();
+        style.diameter = static_cast<int>(style.diameter * kSpinnerScale);
+        activityIndicator_ = new platform::ui::ActivityIndicator(this, style);
+        activityIndicator_->setObjectName(QStringLiteral("activityIndicator"));
+        platform::ui::pin(activityIndicator_, platform::ui::centred(placement, activityIndicator_->sizeHint()));
+    }
+    platform::ui::Animation::setOpacity(activityIndicator_, 0.0);
+    activityIndicator_->startAnimating();
+    platform::ui::Animation::fade(activityIndicator_, 1.0, kSpinnerFadeMs);
+}
+
+void BaseScreenView::showEmptyDataView()
+{
+    showEmptyDataView(platform::ui::fillParent());
+}
+
+void BaseScreenView::showEmptyDataView(const platform::ui::Placement& placement)
+{
+    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("EmptyTitle-General"), QString(),
+                           QString(), {}, placement);
+}
+
+void BaseScreenView::showEmptyDataInView(QWidget* view)
+{
+    showEmptyViewInView(view, UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("EmptyTitle-General"),
+                        QString(), QString(), {});
+}
+
+void BaseScreenView::showNoResultFoundView()
+{
+    showNoResultFoundView(platform::ui::fillParent());
+}
+
+void BaseScreenView::showNoResultFoundView(const platform::ui::Placement& placement)
+{
+    // An open keyboard closes: a search field inside the view gives up its focus.
+    if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("NoResult-Title"),
+                           text("NoResult-Detail"), QString(), {}, placement);
+}
+
+void BaseScreenView::showNoConnectionViewWithActionHandler(std::function<void()> handler)
+{
+    showNoConnectionViewWithActionHandler(std::move(handler), platform::ui::fillParent());
+}
+
+void BaseScreenView::showNoConnectionViewWithActionHandler(std::function<void()> handler,
+                                                           const platform::ui::Placement& placement)
+{
+    showBigEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoConnection")), text("NoConnection-Title"),
+                              text("NoConnection-Detail"), text("Common-TryAgain"), std::move(handler), placement);
+}
+
+void BaseScreenView::showEmptyViewWithImage(const QIcon& image, const QString& title, const QString& detail,
+                                            const QString& actionTitle, std::function<void()> handler,
+                                            const platform::ui::Placement& placement)
+{
+    showEmptyView(kEmptyImageWidth, image, title, detail, actionTitle, std::move(handler), placement, nullptr);
+}
+
+void BaseScreenView::showBigEmptyViewWithImage(const QIcon& image, const QString& title, const QString& detail,
+                                               const QString& actionTitle, std::function<void()> handler,
+                                               const platform::ui::Placement& placement)
+{
+    showEmptyView(kEmptyImageWidthBig, image, title, detail, actionTitle, std::move(handler), placement, nullptr);
+}
+
+void BaseScreenView::showEmptyViewInView(QWidget* view, const QIcon& image, const QString& title, const QString& detail,
+                                         const QString& actionTitle, std::function<void()> handler)
+{
+    if (!view)
+        return;
+    showEmptyView(kEmptyImageWidth, image, title, detail, actionTitle, std::move(handler),
+                  platform::ui::fillWidget(view), view);
+}
+
+void BaseScreenView::showEmptyView(int imageWidth, const QIcon& image, const QString& title, const QString& detail,
+                                   const QString& actionTitle, std::function<void()> handler,
+                                   const platform::ui::Placement& placement, QWidget* reference)
+{
+    if (!emptyView_) {
+        emptyView_ = BaseView::create<LKEmptyView>(this);
+        emptyView_->setImageViewWidth(imageWidth);
+        emptyView_->textLabel()->applyStyle(
+            {UIFontExt::customRegularFont(kEmptyTitleSize), UIColorExt::darkGreyColor(), Qt::AlignCenter});
+        emptyView_->detailTextLabel()->applyStyle(
+            {UIFontExt::customRegularFont(kEmptyDetailSize), UIColorExt::darkGreyColor(), Qt::AlignCenter});
+        if (!actionTitle.isEmpty())
+            emptyView_->setActionTitle(actionTitle, std::move(handler));
+        emptyView_->show();
+    }
+    emptyView_->configureEmptyViewWithImage(image, title, detail);
+    platform::ui::pin(emptyView_, placement, reference);
+}
+
+void BaseScreenView::hideEmptyView()
+{
+    delete emptyView_.data();
+}

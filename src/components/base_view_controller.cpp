@@ -1,0 +1,254 @@
+#include "components/base_view_controller.h"
+
+#include "components/kit_styles.h"
+#include "components/lk_loading_view.h"
+#include "components/lk_notification_view.h"
+#include "platform/analytics.h"
+#include "platform/localization.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/toast.h"
+#include "session/company.h"
+#include "session/user.h"
+#include "utils/constants_layout.h"
+#include "utils/uiimage_ext.h"
+
+namespace {
+
+const QString kLogoName = QStringLiteral("navigationBarLogo");
+const QString kCompanyKey = QStringLiteral("company");
+
+// The screens that keep the section's logo in the bar when they load (with their subclasses).
+constexpr const char* kScreensKeepingTheLogo[] = {"CashBankController", "CashBankOverviewController",
+                                                  "CashBankListController", "TransactionOverviewController",
+                                                  "TransactionListController"};
+
+QString text(const char* key)
+{
+    return platform::Localization::shared().localized(QString::fromLatin1(key));
+}
+
+// The selected company's name; null while nobody is signed in, no company is selected or it has none.
+QString selectedCompanyName()
+{
+    const std::shared_ptr<User> user = User::defaultUser();
+    return user && user->selectedCompany ? user->selectedCompany->name : QString();
+}
+
+platform::ui::NavigationBar* barOf(const platform::ui::ViewController* controller)
+{
+    platform::ui::NavigationController* navigation = controller->navigationController();
+    return navigation ? navigation->navigationBar() : nullptr;
+}
+
+}  // namespace
+
+BaseViewController::BaseViewController(QWidget* parent) : platform::ui::ViewController(parent) {}
+
+BaseViewController::~BaseViewController()
+{
+    delete loadingView_.data();
+    // Banners already asked for still run to their end.
+    if (notifications_)
+        notifications_->release();
+}
+
+void BaseViewController::viewDidLoad()
+{
+    platform::ui::ViewController::viewDidLoad();
+    for (const char* screen : kScreensKeepingTheLogo) {
+        if (inherits(screen))
+            return;
+    }
+    removeNavigationBarLogo();
+}
+
+void BaseViewController::setupNavigationBarLogo()
+{
+    setTitle(QStringLiteral(""));
+    platform::ui::NavigationBar* bar = barOf(this);
+    if (!bar || bar->findChild<QWidget*>(kLogoName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* logo = new platform::ui::ImageView(UIImageExt::imageNamed(QStringLiteral("img_logo_lekora_nav")),
+                                             platform::ui::ImageView::ContentMode::ScaleAspectFit, bar);
+    logo->setObjectName(kLogoName);
+    platform::ui::pin(logo, platform::ui::centred(platform::ui::fillParent(),
+                                                  QSize(kNavigationLogoWidth, kNavigationLogoHeight)));
+    logo->show();
+}
+
+void BaseViewController::removeNavigationBarLogo()
+{
+    if (platform::ui::NavigationBar* bar = barOf(this))
+        delete bar->findChild<QWidget*>(kLogoName, Qt::FindDirectChildrenOnly);
+}
+
+void BaseViewController::dismissController()
+{
+    dismissViewController(true);
+}
+
+void BaseViewController::setLoadingVisible(bool visible)
+{
+    if (!loadingView_)
+        loadingView_ = BaseView::create<LKLoadingView>();
+    if (visible)
+        loadingView_->presentLoading();
+    else
+        loadingView_->dismissLoading();
+}
+
+void BaseViewController::setLoadingVisibleWithTitle(bool visible, const QString& title)
+{
+    if (!loadingView_)
+        loadingView_ = BaseView::create<LKLoadingView>();
+    loadingView_->setTitle(title);
+    setLoadingVisible(visible);
+}
+
+void BaseViewController::showAlertWithTitle(const QString& title)
+{
+    showAlertWithTitle(title, QString(), QImage(), QString(), {}, text("Common-OK"), {});
+}
+
+void BaseViewController::showAlertWithMessage(const QString& message)
+{
+    showAlertWithTitle(QString(), message, QImage(), QString(), {}, text("Common-OK"), {});
+}
+
+void BaseViewController::showAlertWithTitle(const QString& title, Handler handler)
+{
+    showAlertWithTitle(title, QString(), QImage(), QString(), {}, text("Common-OK"), std::move(handler));
+}
+
+void BaseViewController::showAlertWithTitle(const QString& title, const QString& message)
+{
+    showAlertWithTitle(title, message, QImage(), QString(), {}, text("Common-OK"), {});
+}
+
+void BaseViewController::showAlertWithTitle(const QString& title, const QString& message, Handler handler)
+{
+    showAlertWithTitle(title, message, QImage(), QString(), {}, text("Common-OK"), std::move(handler));
+}
+
+void BaseViewController::showAlertWithTitle(const QString& title, const QString& message, const QImage& image,
+                                            Handler handler)
+{
+    showAlertWithTitle(title, message, image, QString(), {}, text("Common-OK"), std::move(handler));
+}
+
+void BaseViewController::showAlertWithTitle(const QString& title, const QString& message, const QImage& image,
+                                            const QString& actionTitle, Handler handler)
+{
+    showAlertWithTitle(title, message, image, actionTitle, std::move(handler), QString(), {});
+}
+
+void BaseViewController::showWarningAlertWithMessage(const QString& message, Handler handler)
+{
+    showAlertWithTitle(text("Common-Warning"), message, QImage(), QString(), {}, text("Common-OK"), std::move(handler));
+}
+
+void BaseViewController::showSuccessAlertWithMessage(const QString& message, Handler handler)
+{
+    showAlertWithTitle(text("Common-Success"), message, QImage(), QString(), {}, text("Common-OK"), std::move(handler));
+}
+
+void BaseViewController::showRetryAlertWithMessage(const QString& message, Handler handler)
+{
+    const QString retry = text("Message-Retry");
+    const QString shown = message.isNull() ? retry : message + QStringLiteral("\n") + retry;
+    showAlertWithTitle(text("Common-Warning"), shown, QImage(), text("Common-Retry"), std::move(handler),
+                       text("Common-Cancel"), {});
+}
+
+platform::ui::AlertController* BaseViewController::showAlertWithTitle(const QString& title, const QString& message,
+                                                                      const QImage& image,
+                                                                      const QString& positiveActionTitle,
+                                                                      Handler positiveHandler,
+                                                                      const QString& negativeActionTitle,
+                                                                      Handler negativeHandler)
+{
+    Q_UNUSED(image);
+    auto* alert = new platform::ui::AlertController(title, message, platform::ui::AlertController::Style::Alert,
+                                                    KitStyles::alert());
+    if (!negativeActionTitle.isEmpty())
+        alert->addAction({negativeActionTitle, platform::ui::AlertAction::Style::Default, std::move(negativeHandler)});
+    if (!positiveActionTitle.isEmpty())
+        alert->addAction({positiveActionTitle, platform::ui::AlertAction::Style::Default, std::move(positiveHandler)});
+    presentViewController(alert, true);
+    return alert;
+}
+
+LKNotificationQueue* BaseViewController::notificationQueue()
+{
+    if (!notifications_)
+        notifications_ = new LKNotificationQueue;
+    return notifications_;
+}
+
+void BaseViewController::showSuccessNotificationWithMessage(const QString& message)
+{
+    notificationQueue()->enqueue(LKNotificationView::successInstanceWithMessage(message));
+}
+
+void BaseViewController::showFailedNotificationWithMessage(const QString& message)
+{
+    notificationQueue()->enqueue(LKNotificationView::failedInstanceWithMessage(message));
+}
+
+QList<LKNotificationView*> BaseViewController::arrNotification() const
+{
+    return notifications_ ? notifications_->banners() : QList<LKNotificationView*>();
+}
+
+void BaseViewController::showToastWithMessage(const QString& message)
+{
+    platform::ui::Toast::show(this, message, platform::ui::Toast::Position::Bottom,
+                              platform::ui::Toast::kDefaultDurationMs, KitStyles::toast());
+}
+
+void BaseViewController::showCorrespondingErrorMessageWithError(const platform::Error& error, qint64 responseCode,
+                                                                Handler handler)
+{
+    switch (responseCode) {
+    case platform::NetworkErrorCode::kNotConnected:
+    case platform::NetworkErrorCode::kConnectionLost:
+        showFailedNotificationWithMessage(text("NoConnection-Detail"));
+        break;
+    case platform::NetworkErrorCode::kTimedOut:
+        showRetryAlertWithMessage(error.localizedDescription(), std::move(handler));
+        break;
+    default:
+        showToastWithMessage(error.localizedDescription());
+        break;
+    }
+}
+
+void BaseViewController::showErrorMessage(const platform::Error& error, Handler handler)
+{
+    showCorrespondingErrorMessageWithError(error, error.code, std::move(handler));
+}
+
+void BaseViewController::setContentView(const QString& name)
+{
+    const std::shared_ptr<User> user = User::defaultUser();
+    if (!user || !user->selectedCompany)
+        return;
+    QVariantMap parameters;
+    if (!user->selectedCompany->name.isNull())
+        parameters.insert(kCompanyKey, user->selectedCompany->name);
+    platform::Analytics::logEvent(name, parameters);
+}
+
+void BaseViewController::setCustomEventWithName(const QString& name, const QVariantMap& attributes)
+{
+    QVariantMap parameters = attributes;
+    const QString company = selectedCompanyName();
+    if (company.isNull())
+        parameters.remove(kCompanyKey);
+    else
+        parameters.insert(kCompanyKey, company);
+    platform::Analytics::logEvent(name, parameters);
+}

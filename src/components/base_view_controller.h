@@ -1,0 +1,93 @@
+#pragma once
+
+#include "components/lk_loading_view.h"
+#include "components/lk_notification_view.h"
+#include "platform/error.h"
+#include "platform/ui/view_controller.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QVariantMap>
+
+#include <functional>
+
+namespace platform::ui {
+class AlertController;
+}
+
+// The base of the app's screens: one shared way to show the navigation-bar logo, the loading
+// overlay, alerts, queued success and failure banners, toasts, the message that fits a failed
+// request, and to log analytics events tagged with the selected company.
+class BaseViewController : public platform::ui::ViewController {
+    Q_OBJECT
+public:
+    using Handler = std::function<void()>;
+
+    explicit BaseViewController(QWidget* parent = nullptr);
+    ~BaseViewController() override;
+
+    // The logo in the middle of the navigation bar (the section roots' title); one at most.
+    void setupNavigationBarLogo();
+    void removeNavigationBarLogo();
+    // Dismisses this screen, animated (the action of a close button).
+    void dismissController();
+
+    // The loading overlay, made on first use and kept. A title given stays for later showings.
+    LKLoadingView* loadingView() const { return loadingView_; }
+    void setLoadingVisible(bool visible);
+    void setLoadingVisibleWithTitle(bool visible, const QString& title);
+
+    // Alerts, OK standing for the text of "Common-OK". A null title or message is left out; the
+    // image is accepted and not shown. Each handler runs after its button was tapped.
+    void showAlertWithTitle(const QString& title);
+    void showAlertWithMessage(const QString& message);
+    void showAlertWithTitle(const QString& title, Handler handler);
+    void showAlertWithTitle(const QString& title, const QString& message);
+    void showAlertWithTitle(const QString& title, const QString& message, Handler handler);
+    void showAlertWithTitle(const QString& title, const QString& message, const QImage& image, Handler handler);
+    void showAlertWithTitle(const QString& title, const QString& message, const QImage& image,
+                            const QString& actionTitle, Handler handler);
+    void showWarningAlertWithMessage(const QString& message, Handler handler = {});
+    void showSuccessAlertWithMessage(const QString& message, Handler handler = {});
+    // "Common-Warning" with the message, a line break and "Message-Retry" ("Message-Retry" alone
+    // for a null message); "Common-Cancel" closes, "Common-Retry" runs the handler.
+    void showRetryAlertWithMessage(const QString& message, Handler handler);
+    // The general alert: the negative button on the left, the positive one on the right, each
+    // left out when its title is empty.
+    platform::ui::AlertController* showAlertWithTitle(const QString& title, const QString& message,
+                                                      const QImage& image, const QString& positiveActionTitle,
+                                                      Handler positiveHandler, const QString& negativeActionTitle,
+                                                      Handler negativeHandler);
+
+    // Success and failure banners, one at a time in the order asked, over the topmost screen.
+    void showSuccessNotificationWithMessage(const QString& message);
+    void showFailedNotificationWithMessage(const QString& message);
+    // The banners asked for and not yet gone, the one on screen first.
+    QList<LKNotificationView*> arrNotification() const;
+
+    // A toast at the bottom of this screen for 2 seconds.
+    void showToastWithMessage(const QString& message);
+
+    // The message that fits a failed request, by `responseCode` or by the error's own code:
+    // no connection or a lost one (-1009, -1005) a failure banner, a time-out (-1001) the retry
+    // alert whose "Common-Retry" runs `handler`, anything else a toast with the error's message.
+    void showCorrespondingErrorMessageWithError(const platform::Error& error, qint64 responseCode, Handler handler);
+    void showErrorMessage(const platform::Error& error, Handler handler);
+
+    // A screen-view event with {"company": the selected company's name}; nothing while nobody is
+    // signed in or no company is selected.
+    void setContentView(const QString& name);
+    // The event with the attributes and "company" (the selected company's name, in place of the
+    // caller's); "company" is left out when there is no name to give.
+    void setCustomEventWithName(const QString& name, const QVariantMap& attributes = {});
+
+protected:
+    // Every screen but the few that keep it takes the bar's logo away when it loads.
+    void viewDidLoad() override;
+
+private:
+    LKNotificationQueue* notificationQueue();
+
+    QPointer<LKLoadingView> loadingView_;
+    QPointer<LKNotificationQueue> notifications_;
+};

@@ -1,0 +1,120 @@
+#include "components/lk_button.h"
+
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A pressed button shows its background at half its brightness.
+constexpr double kPressedDarkening = 0.5;
+
+}  // namespace
+
+LKButtonStyle::LKButtonStyle()
+    : font(UIFontExt::customMediumFont(kLabelSizeSemiSmall)), cornerRadius(kButtonCornerRadius)
+{
+}
+
+LKButton::LKButton(QWidget* parent, const LKButtonStyle& st) : QPushButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    applyStyle(st);
+}
+
+void LKButton::applyStyle(const LKButtonStyle& st)
+{
+    st_ = st;
+    setFont(st.font);
+    updateGeometry();
+    update();
+}
+
+LKButton* LKButton::initWithTitle(const QString& title, const QColor& backgroundColor, std::function<void()> action)
+{
+    return initWithTitle(title, backgroundColor, QColor(), QColor(), QColor(), std::move(action));
+}
+
+LKButton* LKButton::initWithTitle(const QString& title, const QColor& backgroundColor, const QColor& titleColor,
+                                  std::function<void()> action)
+{
+    return initWithTitle(title, backgroundColor, QColor(), titleColor, QColor(), std::move(action));
+}
+
+LKButton* LKButton::initWithTitle(const QString& title, const QColor& backgroundColor,
+                                  const QColor& highlightedBackgroundColor, const QColor& titleColor,
+                                  const QColor& highlightedTitleColor, std::function<void()> action)
+{
+    LKButtonStyle st;
+    st.backgroundColor = backgroundColor;
+    st.highlightedBackgroundColor = highlightedBackgroundColor;
+    st.titleColor = titleColor;
+    st.highlightedTitleColor = highlightedTitleColor;
+    auto* button = new LKButton(nullptr, st);
+    if (!title.isEmpty())
+        button->setText(title);
+    if (action)
+        QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });
+    return button;
+}
+
+QColor LKButton::currentBackgroundColor() const
+{
+    if (!isDown())
+        return st_.backgroundColor;
+    if (st_.highlightedBackgroundColor.isValid())
+        return st_.highlightedBackgroundColor;
+    if (st_.backgroundColor.isValid())
+        return UIColorExt::darkerColorWithValue(st_.backgroundColor, kPressedDarkening);
+    return {};
+}
+
+QColor LKButton::currentTitleColor() const
+{
+    const QColor normal = st_.titleColor.isValid() ? st_.titleColor : QColor(Qt::white);
+    if (isDown() && st_.highlightedTitleColor.isValid())
+        return st_.highlightedTitleColor;
+    return normal;
+}
+
+double LKButton::estimatedWidth() const
+{
+    const double textWidth = text().isEmpty() ? 0.0 : QFontMetricsF(font()).horizontalAdvance(text());
+    return textWidth + 2 * kPadding;
+}
+
+QSize LKButton::sizeHint() const
+{
+    return QSize(static_cast<int>(std::ceil(estimatedWidth())), kButtonHeight);
+}
+
+QSize LKButton::minimumSizeHint() const
+{
+    return QSize(0, 0);
+}
+
+void LKButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), st_.cornerRadius, st_.cornerRadius);
+    painter.setClipPath(shape);
+    const QColor background = currentBackgroundColor();
+    if (background.isValid())
+        painter.fillPath(shape, background);
+    if (!text().isEmpty()) {
+        painter.setFont(font());
+        painter.setPen(currentTitleColor());
+        const QString shown = QFontMetrics(font()).elidedText(text(), Qt::ElideRight, std::max(0, width() - 2 * kPaddingSmall));
+        painter.drawText(rect(), Qt::AlignCenter, shown);
+    }
+}

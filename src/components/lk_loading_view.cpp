@@ -1,0 +1,97 @@
+#include "components/lk_loading_view.h"
+
+#include "components/lk_label.h"
+#include "platform/localization.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/widget_colors.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/window.h"
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+
+#include <QVBoxLayout>
+
+using platform::ui::Animation;
+
+LKLoadingView::LKLoadingView(QWidget* parent) : BaseView(parent) {}
+
+void LKLoadingView::initialization()
+{
+    BaseView::initialization();
+    setObjectName(QStringLiteral("loadingView"));
+    overlay_ = new QWidget(this);
+    overlay_->setObjectName(QStringLiteral("overlay"));
+    platform::ui::setBackgroundColor(overlay_, UIColorExt::darkBlackOverlayColor());
+    platform::ui::pin(overlay_, platform::ui::fillParent());
+
+    platform::ui::ActivityIndicatorStyle large;
+    large.color = Qt::white;
+    large.diameter = kSpinnerLarge;
+    actvityIndicator_ = new platform::ui::ActivityIndicator(this, large);
+    actvityIndicator_->setObjectName(QStringLiteral("actvityIndicator"));
+    actvityIndicator_->startAnimating();
+
+    lblTitle_ = new LKLabel(this, LKLabelStyle::forSizeCode(4, LabelWeight::Bold, Qt::white, Qt::AlignCenter));
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_->setText(platform::Localization::shared().localized(QStringLiteral("Common-Loading")));
+    lblTitle_->setFixedHeight(kLabelSizeBig);
+    lblMessage_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, Qt::white));
+    lblMessage_->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage_->setFixedHeight(kLabelSize);
+
+    // The spinner sits at the centre; the title and the message hang below it. The space kept
+    // above the spinner matches what hangs below, so that the spinner stays centred.
+    const int below = kPadding + kLabelSizeBig + kPaddingSmall + kLabelSize;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding, 0, kPadding, 0);
+    column->setSpacing(0);
+    column->addStretch(1);
+    column->addSpacing(below);
+    column->addWidget(actvityIndicator_, 0, Qt::AlignHCenter);
+    column->addSpacing(kPadding);
+    column->addWidget(lblTitle_);
+    column->addSpacing(kPaddingSmall);
+    column->addWidget(lblMessage_);
+    column->addStretch(1);
+}
+
+void LKLoadingView::setTitle(const QString& title)
+{
+    lblTitle_->setText(title);
+}
+
+void LKLoadingView::setMessage(const QString& message)
+{
+    lblMessage_->setText(message);
+}
+
+bool LKLoadingView::isPresented() const
+{
+    return parentWidget() != nullptr && isVisible();
+}
+
+void LKLoadingView::presentLoading()
+{
+    platform::ui::Window* window = platform::ui::Window::keyWindow();
+    if (!window)
+        return;
+    if (parentWidget() != window)
+        setParent(window);
+    Animation::setOpacity(overlay_, 0.0);
+    Animation::fade(overlay_, 1.0, kFadeMs);
+    platform::ui::pin(this, platform::ui::fillParent());
+    show();
+}
+
+void LKLoadingView::dismissLoading()
+{
+    QPointer<LKLoadingView> guard(this);
+    // A newer fade (presentLoading during this one) ends this one silently: the overlay stays.
+    Animation::fade(overlay_, 0.0, kFadeMs, [guard] {
+        if (guard) {
+            guard->hide();
+            guard->setParent(nullptr);
+        }
+    });
+}

@@ -1,0 +1,277 @@
+// The base screen's alerts, banners, toasts, error display, loading overlay, logo and analytics.
+#include "components/lk_label.h"
+#include "components/lk_loading_view.h"
+#include "components/lk_notification_view.h"
+#include "components/base_view_controller.h"
+#include "kit_screen_fixture.h"
+#include "platform/analytics.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/toast.h"
+#include "unit/session/signed_in_user.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using platform::MainQueue;
+using platform::ui::AlertController;
+
+namespace {
+
+class TransactionListController : public BaseViewController {
+    Q_OBJECT
+};
+
+class BaseScreenUi : public KitScreenTest {
+protected:
+    platform::ui::ViewController* makeScreen() override { return base = new BaseViewController; }
+
+    AlertController* alert() const { return qobject_cast<AlertController*>(window->topViewController()); }
+
+    QStringList buttons() const
+    {
+        QStringList list;
+        for (QPushButton* button : alert()->buttons())
+            list << button->text();
+        return list;
+    }
+
+    QString message() const
+    {
+        auto* label = alert()->findChild<QLabel*>("alertMessage");
+        return label ? label->text() : QString();
+    }
+
+    QString title() const
+    {
+        auto* label = alert()->findChild<QLabel*>("alertTitle");
+        return label ? label->text() : QString();
+    }
+
+    BaseViewController* base = nullptr;
+
+    void tap(const QString& button)
+    {
+        QTest::mouseClick(alert()->buttonWithTitle(button), Qt::LeftButton);
+        MainQueue::advance(300);
+    }
+
+    QString bannerText() const
+    {
+        const auto banners = base->arrNotification();
+        return banners.isEmpty() ? QString() : banners.first()->textLabel()->text();
+    }
+};
+
+}  // namespace
+
+TEST_F(BaseScreenUi, EveryAlertIsTheGeneralOneWithItsTexts)
+{
+    const QString ok = text("Common-OK");
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        QString title;
+        QString message;
+        QStringList buttons;
+    };
+    const Case cases[] = {
+        {"title", [&] { base->showAlertWithTitle("Saved"); }, "Saved", "", {ok}},
+        {"message", [&] { base->showAlertWithMessage("Done"); }, "", "Done", {ok}},
+        {"title and message", [&] { base->showAlertWithTitle("A", "B"); }, "A", "B", {ok}},
+        {"warning", [&] { base->showWarningAlertWithMessage("Check it"); }, text("Common-Warning"), "Check it", {ok}},
+        {"success", [&] { base->showSuccessAlertWithMessage("Sent"); }, text("Common-Success"), "Sent", {ok}},
+        {"action title", [&] { base->showAlertWithTitle("Update", "New version", QImage(), "Update now", {}); },
+         "Update", "New version", {"Update now"}},
+        {"general", [&] { base->showAlertWithTitle("Session", "Failed", QImage(), "Retry", {}, "Logout", {}); },
+         "Session", "Failed", {"Logout", "Retry"}},
+        {"retry without message", [&] { base->showRetryAlertWithMessage(QString(), {}); }, text("Common-Warning"),
+         text("Message-Retry"), {text("Common-Cancel"), text("Common-Retry")}},
+        {"retry with an empty message", [&] { base->showRetryAlertWithMessage("", {}); }, text("Common-Warning"),
+         "\n" + text("Message-Retry"), {text("Common-Cancel"), text("Common-Retry")}},
+    };
+    for (const Case& c : cases) {
+        c.show();
+        ASSERT_NE(alert(), nullptr) << c.name;
+        EXPECT_EQ(title(), c.title) << c.name;
+        EXPECT_EQ(message(), c.message) << c.name;
+        EXPECT_EQ(buttons(), c.buttons) << c.name;
+        tap(c.buttons.first());
+        EXPECT_EQ(alert(), nullptr) << c.name;
+    }
+}
+
+TEST_F(BaseScreenUi, HandlersRunOnlyForTheirButtons)
+{
+    int ok = 0;
+    base->showAlertWithTitle("Saved", "Invoice saved", [&] { ++ok; });
+    tap(text("Common-OK"));
+    EXPECT_EQ(ok, 1);
+
+    int retries = 0;
+    int negative = 0;
+    base->showAlertWithTitle("Session", "Failed", QImage(), "Retry", [&] { ++retries; }, "Logout", [&] { ++negative; });
+    tap("Logout");
+    EXPECT_EQ(retries, 0);
+    EXPECT_EQ(negative, 1);
+}
+
+TEST_F(BaseScreenUi, ErrorsShowWhatFitsTheirCode)
+{
+    int retries = 0;
+    const auto retry = [&] { ++retries; };
+    const auto failure = [](int code, const QString& message) {
+        platform::Error error;
+        error.code = code;
+        error.message = message;
+        return error;
+    };
+    const platform::Error offline = failure(-1009, "The Internet connection appears to be offline.");
+    const platform::Error lost = failure(-1005, "The network connection was lost.");
+    const platform::Error timedOut = failure(-1001, "The request timed out.");
+    const platform::Error refused = failure(422, "Customer is required");
+
+    base->showErrorMessage(offline, retry);  // a list screen offline does not re-fetch on its own
+    EXPECT_EQ(bannerText(), text("NoConnection-Detail"));
+    EXPECT_EQ(alert(), nullptr);
+    MainQueue::advance(2600);
+    base->showCorrespondingErrorMessageWithError(refused, -1005, retry);  // the response code decides
+    EXPECT_EQ(bannerText(), text("NoConnection-Detail"));
+    MainQueue::advance(2600);
+    base->showErrorMessage(lost, retry);
+    EXPECT_EQ(bannerText(), text("NoConnection-Detail"));
+    MainQueue::advance(2600);
+    EXPECT_EQ(retries, 0);
+
+    base->showErrorMessage(refused, retry);
+    ASSERT_NE(platform::ui::Toast::current(screen), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(screen)->message(), "Customer is required");
+    EXPECT_EQ(alert(), nullptr);
+
+    base->showErrorMessage(timedOut, retry);
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(message(), "The request timed out.\n" + text("Message-Retry"));
+    tap(text("Common-Cancel"));
+    EXPECT_EQ(retries, 0);
+    EXPECT_EQ(window->topViewController(), navigation);
+    base->showCorrespondingErrorMessageWithError(timedOut, -1001, retry);
+    tap(text("Common-Retry"));
+    EXPECT_EQ(retries, 1);
+}
+
+TEST_F(BaseScreenUi, BannersComeOneAfterAnotherEachForItsFullTime)
+{
+    base->showFailedNotificationWithMessage("one");
+    base->showFailedNotificationWithMessage("two");
+    base->showSuccessNotificationWithMessage("three");
+    ASSERT_EQ(base->arrNotification().size(), 3);
+    LKNotificationView* first = base->arrNotification().at(0);
+    LKNotificationView* second = base->arrNotification().at(1);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(second->parentWidget(), nullptr);  // waits
+
+    MainQueue::advance(300 + 2000 + 299);
+    EXPECT_EQ(second->parentWidget(), nullptr);  // the first is still sliding away
+    MainQueue::advance(1);
+    ASSERT_EQ(base->arrNotification().size(), 2);
+    EXPECT_EQ(bannerText(), "two");
+    EXPECT_TRUE(second->isVisible());
+    MainQueue::advance(2600);
+    EXPECT_EQ(bannerText(), "three");
+    MainQueue::advance(2600);
+    EXPECT_TRUE(base->arrNotification().isEmpty());
+}
+
+TEST_F(BaseScreenUi, BannersOfAClosedScreenStillRunToTheirEnd)
+{
+    auto* form = new BaseViewController;
+    navigation->pushViewController(form, false);
+    form->showSuccessNotificationWithMessage("Invoice saved");
+    form->showSuccessNotificationWithMessage("E-mail sent");
+    navigation->popViewController(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the form is gone
+
+    const auto shown = [&] {
+        QStringList texts;
+        for (LKNotificationView* banner : navigation->findChildren<LKNotificationView*>())
+            texts << banner->textLabel()->text();
+        return texts;
+    };
+    EXPECT_EQ(shown(), QStringList{"Invoice saved"});
+    MainQueue::advance(2600);
+    EXPECT_EQ(shown(), QStringList{"E-mail sent"});
+    MainQueue::advance(2600);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(BaseScreenUi, TheLoadingOverlayIsMadeOnceAndKeepsItsTitle)
+{
+    base->setLoadingVisible(false);  // made, faded out: nothing to see
+    ASSERT_NE(base->loadingView(), nullptr);
+    MainQueue::advance(300);
+    EXPECT_FALSE(base->loadingView()->isPresented());
+
+    LKLoadingView* made = base->loadingView();
+    base->setLoadingVisibleWithTitle(true, "Saving...");
+    EXPECT_EQ(base->loadingView(), made);
+    EXPECT_TRUE(base->loadingView()->isPresented());
+    base->setLoadingVisible(false);
+    MainQueue::advance(300);
+    base->setLoadingVisible(true);
+    EXPECT_EQ(base->loadingView()->lblTitle()->text(), "Saving...");
+}
+
+TEST_F(BaseScreenUi, TheLogoStaysOnlyForTheScreensThatKeepIt)
+{
+    const auto logos = [&] { return navigation->navigationBar()->findChildren<QWidget*>("navigationBarLogo").size(); };
+    base->setupNavigationBarLogo();
+    base->setupNavigationBarLogo();
+    EXPECT_EQ(logos(), 1);
+    EXPECT_EQ(base->title(), "");
+    QWidget* logo = navigation->navigationBar()->findChild<QWidget*>("navigationBarLogo");
+    EXPECT_EQ(logo->size(), QSize(84, 32));
+    EXPECT_EQ(logo->geometry().center(), navigation->navigationBar()->rect().center());
+
+    navigation->pushViewController(new TransactionListController, false);
+    EXPECT_EQ(logos(), 1);
+    navigation->pushViewController(new BaseViewController, false);
+    EXPECT_EQ(logos(), 0);
+}
+
+TEST_F(BaseScreenUi, AnalyticsEventsCarryTheSelectedCompany)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
+    RealmUtil::setupRealm();
+    const auto events = [] {
+        QList<QJsonObject> list;
+        for (const QJsonObject& line : platform::Analytics::loggedLines()) {
+            if (line["kind"].toString() == "event")
+                list.append(line);
+        }
+        return list;
+    };
+
+    base->setContentView("Product Detail");  // nobody signed in: nothing
+    EXPECT_TRUE(events().isEmpty());
+    base->setCustomEventWithName("EXPORT_REPORT", {{"company", "mine"}, {"type", "pdf"}});
+    ASSERT_EQ(events().size(), 1);
+    EXPECT_EQ(events().last()["parameters"].toObject(), (QJsonObject{{"type", "pdf"}}));  // no name to give
+
+    signInAs({"Admin"}, companyWith(false, false));
+    base->setContentView("Product Detail");
+    ASSERT_EQ(events().size(), 2);
+    EXPECT_EQ(events().last()["name"].toString(), "Product Detail");
+    EXPECT_EQ(events().last()["parameters"].toObject(), (QJsonObject{{"company", "PT Maju Jaya"}}));
+    base->setCustomEventWithName("EXPORT_REPORT", {{"company", "mine"}, {"type", "pdf"}});
+    EXPECT_EQ(events().last()["parameters"].toObject(), (QJsonObject{{"company", "PT Maju Jaya"}, {"type", "pdf"}}));
+
+    signInAs({"Admin"});  // a selected company without a name: the event goes without it
+    base->setContentView("Expense List");
+    ASSERT_EQ(events().size(), 4);
+    EXPECT_EQ(events().last()["parameters"].toObject(), QJsonObject());
+    platform::SecureStore::standard().setSecret(QString());
+}
+
+#include "base_view_controller_test.moc"

@@ -1,0 +1,123 @@
+// Labels by size code and one-colour buttons, driven offscreen.
+#include "components/lk_button.h"
+#include "components/lk_label.h"
+#include "utils/uicolor_ext.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(LKLabel, EverySizeCodeAndWeightDrawsAtItsPointSize)
+{
+    const std::pair<qint64, int> sizes[] = {{0, 12}, {1, 14}, {2, 16}, {3, 17}, {4, 18},
+                                            {5, 22}, {6, 26}, {7, 18}, {-1, 18}, {1000, 18}};
+    for (const auto& [code, points] : sizes) {
+        EXPECT_EQ(LabelSize::pointSize(code), points) << code;
+        const std::unique_ptr<LKLabel> regular(LKLabel::initWithLabelSize(code, Qt::red));
+        const std::unique_ptr<LKLabel> bold(LKLabel::initWithBoldLabelSize(code, Qt::red));
+        const std::unique_ptr<LKLabel> medium(LKLabel::initWithMediumBoldLabelSize(code, Qt::red));
+        EXPECT_EQ(QFontInfo(regular->font()).pixelSize(), points) << code;
+        EXPECT_EQ(QFontInfo(bold->font()).pixelSize(), points) << code;
+        EXPECT_EQ(QFontInfo(medium->font()).pixelSize(), points) << code;
+        EXPECT_EQ(QFontInfo(regular->font()).weight(), QFont::Normal);
+        EXPECT_EQ(QFontInfo(bold->font()).weight(), QFont::Bold);
+        EXPECT_EQ(QFontInfo(medium->font()).weight(), QFont::Medium);
+    }
+}
+
+TEST(LKLabel, ColourAlignmentAndWrappingWithoutShrinking)
+{
+    const std::unique_ptr<LKLabel> plain(LKLabel::initWithLabelSize(1, UIColorExt::navyBlueColor()));
+    const std::unique_ptr<LKLabel> centred(LKLabel::initWithBoldLabelSize(1, Qt::white, Qt::AlignCenter));
+    EXPECT_EQ(plain->palette().color(QPalette::WindowText), UIColorExt::navyBlueColor());
+    EXPECT_EQ(plain->alignment(), LKLabel().alignment());  // the label's own default stays
+    EXPECT_EQ(centred->alignment(), Qt::AlignCenter);
+
+    plain->setText("Faktur penjualan untuk pelanggan tetap dengan termin pembayaran tiga puluh hari");
+    EXPECT_TRUE(plain->wordWrap());
+    const int oneLine = QFontMetrics(plain->font()).height();
+    EXPECT_GE(plain->heightForWidth(120), 3 * oneLine);  // wraps onto as many lines as it needs
+    EXPECT_EQ(QFontInfo(plain->font()).pixelSize(), 14);  // and is never shrunk
+
+    // Text from the service is shown as it is, never read as markup.
+    plain->setText("<b>PT Maju</b>");
+    EXPECT_EQ(plain->textFormat(), Qt::PlainText);
+}
+
+TEST(LKLabel, WidthEstimateIsTheOneLineTextWidth)
+{
+    const std::unique_ptr<LKLabel> label(LKLabel::initWithLabelSize(4, Qt::black));
+    EXPECT_EQ(label->estimatedWidth(), 0.0);
+    label->setText("Sales Invoice");
+    EXPECT_DOUBLE_EQ(label->estimatedWidth(), QFontMetricsF(label->font()).horizontalAdvance("Sales Invoice"));
+}
+
+TEST(LKButton, TitleAndWidthEstimate)
+{
+    const std::unique_ptr<LKButton> untitled(LKButton::initWithTitle(QString(), Qt::blue, {}));
+    const std::unique_ptr<LKButton> empty(LKButton::initWithTitle("", Qt::blue, {}));
+    EXPECT_TRUE(untitled->text().isEmpty());
+    EXPECT_TRUE(empty->text().isEmpty());
+    EXPECT_EQ(untitled->estimatedWidth(), 32.0);
+
+    const std::unique_ptr<LKButton> save(LKButton::initWithTitle("Save", Qt::blue, {}));
+    EXPECT_DOUBLE_EQ(save->estimatedWidth(), QFontMetricsF(save->font()).horizontalAdvance("Save") + 32.0);
+}
+
+TEST(LKButton, PressedColours)
+{
+    struct Case {
+        const char* name;
+        LKButton* button;
+        QColor normal;
+        QColor pressed;
+        QColor title;
+        QColor pressedTitle;
+    };
+    const QColor mid = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
+    Case cases[] = {
+        {"white darkens to mid grey", LKButton::initWithTitle("A", Qt::white, {}), Qt::white, mid, Qt::white, Qt::white},
+        {"no background in both states", LKButton::initWithTitle("B", QColor(), Qt::black, {}), QColor(), QColor(),
+         Qt::black, Qt::black},
+        {"only a pressed colour", LKButton::initWithTitle("C", QColor(), Qt::red, Qt::black, Qt::yellow, {}), QColor(),
+         Qt::red, Qt::black, Qt::yellow},
+        {"a pressed colour replaces the darkening",
+         LKButton::initWithTitle("D", UIColorExt::blueColor(), Qt::green, Qt::white, QColor(), {}),
+         UIColorExt::blueColor(), Qt::green, Qt::white, Qt::white},
+    };
+    for (Case& c : cases) {
+        const std::unique_ptr<LKButton> owner(c.button);
+        EXPECT_EQ(c.button->currentBackgroundColor(), c.normal) << c.name;
+        EXPECT_EQ(c.button->currentTitleColor(), c.title) << c.name;
+        c.button->setDown(true);
+        const QColor pressed = c.button->currentBackgroundColor();
+        EXPECT_EQ(pressed.isValid(), c.pressed.isValid()) << c.name;
+        if (c.pressed.isValid()) {
+            EXPECT_NEAR(pressed.redF(), c.pressed.redF(), 0.002) << c.name;
+            EXPECT_NEAR(pressed.greenF(), c.pressed.greenF(), 0.002) << c.name;
+            EXPECT_NEAR(pressed.blueF(), c.pressed.blueF(), 0.002) << c.name;
+        }
+        EXPECT_EQ(c.button->currentTitleColor(), c.pressedTitle) << c.name;
+    }
+}
+
+TEST(LKButton, TheActionRunsOnReleaseOverTheButtonOnly)
+{
+    int taps = 0;
+    const std::unique_ptr<LKButton> button(LKButton::initWithTitle("Save", UIColorExt::dodgerBlueColor(), [&] { ++taps; }));
+    button->resize(120, 40);
+    button->show();
+    QTest::mousePress(button.get(), Qt::LeftButton);
+    EXPECT_EQ(taps, 0);
+    EXPECT_TRUE(button->isDown());
+    QTest::mouseRelease(button.get(), Qt::LeftButton);
+    EXPECT_EQ(taps, 1);
+
+    QTest::mousePress(button.get(), Qt::LeftButton);
+    QTest::mouseRelease(button.get(), Qt::LeftButton, {}, QPoint(300, 300));  // released outside
+    EXPECT_EQ(taps, 1);
+}
