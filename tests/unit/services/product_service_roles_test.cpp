@@ -3,13 +3,16 @@
 #include "services/product_service.h"
 
 #include "support/test_support.h"
-#include "unit/session/signed_in_user.h"
+#include "support/records.h"
+#include "unit/session/session_fixture.h"
 
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::signInAs;
 
 QJsonObject bodyOf(const std::shared_ptr<Product>& product)
 {
