@@ -8,7 +8,9 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"
-#include "unit/session/signed_in_user.h"
+#include "platform/secure_store.h"
+#include "session/realm_util.h"
+#include "support/records.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +18,8 @@
 
 using platform::MainQueue;
 using platform::ui::AlertController;
+using testsupport::companyWith;
+using testsupport::signInAs;
 
 namespace {
 
