@@ -8,7 +8,9 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"
-#include "unit/session/signed_in_user.h"
+#include "platform/secure_store.h"
+#include "session/realm_util.h"
+#include "support/records.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -259,7 +261,7 @@ TEST_F(BaseScreenUi, AnalyticsEventsCarryTheSelectedCompany)
     ASSERT_EQ(events().size(), 1);
     EXPECT_EQ(events().last()["parameters"].toObject(), (QJsonObject{{"type", "pdf"}}));  // no name to give
 
-    signInAs({"Admin"}, companyWith(false, false));
+    testsupport::signInAs({"Admin"}, testsupport::companyWith(false, false));
     base->setContentView("Product Detail");
     ASSERT_EQ(events().size(), 2);
     EXPECT_EQ(events().last()["name"].toString(), "Product Detail");
@@ -267,7 +269,7 @@ TEST_F(BaseScreenUi, AnalyticsEventsCarryTheSelectedCompany)
     base->setCustomEventWithName("EXPORT_REPORT", {{"company", "mine"}, {"type", "pdf"}});
     EXPECT_EQ(events().last()["parameters"].toObject(), (QJsonObject{{"company", "PT Maju Jaya"}, {"type", "pdf"}}));
 
-    signInAs({"Admin"});  // a selected company without a name: the event goes without it
+    testsupport::signInAs({"Admin"});  // a selected company without a name: the event goes without it
     base->setContentView("Expense List");
     ASSERT_EQ(events().size(), 4);
     EXPECT_EQ(events().last()["parameters"].toObject(), QJsonObject());
