@@ -18,6 +18,8 @@
 
 using platform::MainQueue;
 using platform::ui::AlertController;
+using testsupport::companyWith;
+using testsupport::signInAs;
 
 namespace {
 
@@ -261,7 +263,7 @@ TEST_F(BaseScreenUi, AnalyticsEventsCarryTheSelectedCompany)
     ASSERT_EQ(events().size(), 1);
     EXPECT_EQ(events().last()["parameters"].toObject(), (QJsonObject{{"type", "pdf"}}));  // no name to give
 
-    testsupport::signInAs({"Admin"}, testsupport::companyWith(false, false));
+    signInAs({"Admin"}, companyWith(false, false));
     base->setContentView("Product Detail");
     ASSERT_EQ(events().size(), 2);
     EXPECT_EQ(events().last()["name"].toString(), "Product Detail");
@@ -269,7 +271,7 @@ TEST_F(BaseScreenUi, AnalyticsEventsCarryTheSelectedCompany)
     base->setCustomEventWithName("EXPORT_REPORT", {{"company", "mine"}, {"type", "pdf"}});
     EXPECT_EQ(events().last()["parameters"].toObject(), (QJsonObject{{"company", "PT Maju Jaya"}, {"type", "pdf"}}));
 
-    testsupport::signInAs({"Admin"});  // a selected company without a name: the event goes without it
+    signInAs({"Admin"});  // a selected company without a name: the event goes without it
     base->setContentView("Expense List");
     ASSERT_EQ(events().size(), 4);
     EXPECT_EQ(events().last()["parameters"].toObject(), QJsonObject());
