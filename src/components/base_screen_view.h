@@ -1,18 +1,14 @@
 #pragma once
 
 #include "components/base_view.h"
+#include "components/lk_empty_view.h"
+#include "platform/ui/activity_indicator.h"
 #include "platform/ui/placement.h"
 
 #include <QIcon>
 #include <QPointer>
 
 #include <functional>
-
-class LKEmptyView;
-
-namespace platform::ui {
-class ActivityIndicator;
-}
 
 // The root view of a view-based screen. Besides its content it shows the screen's loading state
 // (a spinner over an optional veil) and its empty state (no data, no result, no connection or a
