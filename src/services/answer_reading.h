@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 // What both request layers read from the HTTP client's answers and errors.
 namespace AnswerReading {
@@ -25,6 +26,17 @@ std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes);
 // A successful answer as the JSON response serialiser decodes it: Undefined for an empty body,
 // nothing when the body is not JSON.
 std::optional<QJsonValue> decodedAnswer(const QByteArray& body);
+
+// The error a failed answer reports, as the newer request layer reads its body (status: the HTTP
+// status, or the network code in its place): a JSON object is read by ErrorUtil with the status as
+// code, another JSON value gives the body text as the message, and a body that is no JSON leaves
+// the error as it is.
+platform::Error readFailedAnswer(std::optional<int> status, const platform::Error& error);
+// The approval check's reading of the same body: a JSON object is its answer.
+std::variant<QJsonValue, platform::Error> readFailedApproval(std::optional<int> status, const platform::Error& error);
+// The older request layer's reading: only a JSON object or array at the top counts, read by
+// ErrorUtil into its error of code 702; any other body leaves the error as it is.
+platform::Error readFailedDocument(const platform::Error& error);
 
 // The error of an answer whose shape its reader does not find: "Invalid Response Format" with the
 // HTTP status 200 as code.
