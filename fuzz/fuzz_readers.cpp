@@ -1,13 +1,34 @@
-// Feeds arbitrary bytes through the JSON record readers: whatever the service sends, a reader
-// gives a record with defaults and never crashes.
+// Feeds arbitrary bytes through everything that reads what the service sends: the answer
+// decoders and failure-body readers of both request layers, the download names, the JSON record
+// readers, the session imports and the view models' answer readers. Whatever arrives, a reader
+// gives a record with defaults or an error and never crashes.
 #include "platform/app_paths.h"
+#include "platform/http_client.h"
+#include "platform/object_store.h"
+#include "platform/secure_store.h"
+#include "screens/dashboard/dashboard_view_model.h"
+#include "screens/reports/report_view_model.h"
+#include "screens/transaction/transaction_view_model.h"
+#include "services/answer_reading.h"
+#include "services/error_util.h"
+#include "services/report_service.h"
+#include "session/bank_detail.h"
+#include "session/company.h"
+#include "session/company_feature.h"
+#include "session/currency.h"
+#include "session/menu.h"
 #include "session/realm_util.h"
+#include "session/shipping_account.h"
 #include "session/term_store.h"
+#include "session/user.h"
 #include "models/account.h"
+#include "models/term.h"
+#include "models/account_category.h"
 #include "models/account_overview.h"
 #include "models/approval_log_object.h"
 #include "models/approval_log_result.h"
 #include "models/trans_overview.h"
+#include "models/chart_of_account.h"
 #include "models/contact.h"
 #include "models/dashboard.h"
 #include "models/dashboard_expense.h"
@@ -21,6 +42,7 @@
 #include "models/report_cash_flow_filter.h"
 #include "models/report_cash_flow_layout.h"
 #include "models/report_group.h"
+#include "models/report_setting.h"
 #include "models/sale_customer_report.h"
 #include "models/enum_util.h"
 #include "models/payment_method.h"
@@ -30,11 +52,13 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "models/record_reading.h"
 #include "models/transaction_convert_util.h"
-#include "models/transaction_util.h"
-#include "models/trx_create_normal.h"
+#include "models/transaction_default_data.h"
+#include "models/transaction_register.h"
 #include "models/transaction_tag.h"
 #include "models/transaction_util.h"
+#include "models/trx_create_normal.h"
 #include "models/trx_deposit.h"
 #include "models/trx_expense.h"
 #include "models/trx_invoice_sales.h"
@@ -45,17 +69,22 @@
 #include "models/unit.h"
 #include "models/warehouse.h"
 #include "models/warehouse_inventory.h"
+#include "utils/alphabet_util.h"
 #include "utils/nsdictionary_ext.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstddef>
 #include <cstdint>
 
 namespace {
+
+void readLists(const QJsonValue& value);
 
 // Document lines and documents: every reader, then what screens and drafts do with the result.
 void readDocuments(const QJsonValue& value)
@@ -256,6 +285,166 @@ void readAll(const QJsonValue& value)
         stage->isOperatorOr();
     for (qint64 kind = -1; kind <= 3; ++kind)
         TransOverview::initWithDictionary(object, kind);
+    readLists(value);
+}
+
+// Records that only some answers hold, and the record lists grouped as the registers and the
+// alphabet indexes group them.
+void readLists(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    AccountCategory::initWithDictionary(object);
+    ChartOfAccount::initWithDictionary(value);
+    ReportSetting::initWithDictionary(object);
+    TransactionDefaultData::initWithDictionary(object);
+    TransInvoice::initAccountTransactionsWithArray(value);
+    TransInvoice::initContactTransactionsWithArray(value);
+    TransInvoice::initWithSalesDictionary(object);
+
+    const auto rows = TransInvoice::initWithArray(value);
+    QStringList headings;
+    QList<QList<std::shared_ptr<TransInvoice>>> groups;
+    for (const QString& format : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("MMM, dd yyyy")})
+        TransactionRegister::groupByDay(rows, format, headings, groups);
+
+    const auto contacts = Contact::initWithArray(value, ContactTypeCustomer);
+    for (const QString& letter : AlphabetUtil::alphabetWithArray(contacts, &Contact::displayName))
+        AlphabetUtil::filterWithArray(contacts, &Contact::displayName, letter);
+    const auto products = Product::initWithArray(value);
+    for (const QString& letter : AlphabetUtil::alphabetWithArray(products, &Product::name, false))
+        AlphabetUtil::filterWithArray(products, &Product::name, letter);
+
+    // The account lines of the three account-line forms, added, changed and removed one by one.
+    const qint64 taxID = NSDictionaryExt::integerValueForKey(object, QStringLiteral("tax_id"));
+    TRXExpense expense;
+    TRXDeposit deposit;
+    TRXWithdrawal withdrawal;
+    for (AccountLineTransaction* form : {static_cast<AccountLineTransaction*>(&expense),
+                                         static_cast<AccountLineTransaction*>(&deposit),
+                                         static_cast<AccountLineTransaction*>(&withdrawal)}) {
+        const auto lines = TransItem::initWithAccountArray(value);
+        for (const auto& line : lines)
+            form->addTransactionItem(line);
+        if (!lines.isEmpty()) {
+            form->updateTransactionItem(lines.last(), 0);
+            form->formattedTaxDetail();
+            form->removeTransactionItemAtIndex(lines.size() - 1);
+        }
+        form->calculateTaxDetails();
+        AccountLineTransaction::taxInArray(form->taxDetails, taxID);
+        form->formattedSubtotal();
+        form->formattedTotalTax();
+        form->formattedTotal();
+    }
+    expense.balanceDue();
+    deposit.formattedTotal();
+}
+
+// The session imports store what they read; the store is emptied after each input.
+void readSession(const QJsonValue& value)
+{
+    if (!value.isObject() && !value.isArray())
+        return;
+    const QJsonObject object = value.toObject();
+    const QJsonArray array = value.toArray();
+    if (const auto user = User::initWithDictionary(object)) {
+        user->getUserRoles();
+        user->arrayOfCompany();
+        user->arrayOfMenu();
+        user->lekoraPayNotificationTag();
+    }
+    for (const auto& company : Company::initWithArray(array))
+        Company::getRequestDictionaryOfCompanyDetailWithCompany(*company);
+    if (const auto company = Company::initWithDictionary(object))
+        Company::getRequestDictionaryOfCompanyDetailWithCompany(*company);
+    CompanyFeature::initWithDictionary(object, NSDictionaryExt::integerValueForKey(object, QStringLiteral("id")));
+    Currency::initWithDictionary(object);
+    BankDetail::initWithDictionary(object);
+    ShippingAccount::initWithDictionary(object);
+    for (const auto& menu : Menu::initWithArray(array))
+        menu->name();
+    Menu::initWithDictionary(object, QStringLiteral("7"));
+    Term::initWithArray(array);
+    Term::initUnsaveWithArray(array);
+    Term::initFromArrayDic(array);
+    Term::initWithDictionary(object);
+    Term::initFromDic(object);
+}
+
+void clearSession()
+{
+    auto& store = platform::ObjectStore::defaultStore();
+    if (!store.beginWrite())
+        return;
+    for (const QString& type : {User::storedTypeName(), Company::storedTypeName(), CompanyFeature::storedTypeName(),
+                                Currency::storedTypeName(), BankDetail::storedTypeName(),
+                                ShippingAccount::storedTypeName(), Menu::storedTypeName(),
+                                MenuGrouping::storedTypeName(), Term::storedTypeName()})
+        store.removeObjects(type);
+    store.commitWrite();
+    // A cancelled write lets go of the live records, so nothing stays in memory between inputs.
+    if (store.beginWrite())
+        store.cancelWrite();
+}
+
+// What the view models read from a successful answer, which may be any JSON value.
+void readViewModelAnswers(const QJsonValue& answer)
+{
+    const auto ignore = [](const auto&...) {};
+    const qint64 givenType = NSDictionaryExt::integerValueForKey(answer.toObject(), QStringLiteral("type"));
+    for (const qint64 type : {givenType, qint64(TransactionTypeSalesInvoice), qint64(TransactionTypeSalesOrder),
+                              qint64(TransactionTypePurchaseOrder), qint64(TransactionTypeExpense)}) {
+        TransactionViewModel::readListAnswer(type, answer, ignore);
+        TransactionViewModel::readDetailAnswer(type, answer, ignore);
+        TransactionViewModel::readHistoryAnswer(type, answer, ignore);
+        TransactionViewModel::readOrderHistoryAnswer(type, answer, ignore);
+        TransactionViewModel::savedDocumentOf(type, answer);
+    }
+    for (qint64 overviewType = -1; overviewType <= 3; ++overviewType)
+        TransactionViewModel::readOverviewAnswer(overviewType, answer, ignore);
+    TransactionViewModel::readApprovalListAnswer(answer, ignore);
+    TransactionViewModel::readApprovalLogAnswer(answer, ignore);
+    TransactionViewModel::readCanApproveAnswer(answer, ignore);
+    TransactionViewModel::readProductsStockAnswer(answer, ignore);
+    TransactionViewModel::readAttachmentAnswer(answer, ignore);
+    TransactionViewModel::readUrlAnswer(answer, ignore);
+    TransactionViewModel::readEmailAnswer(answer, ignore);
+
+    DashboardViewModel::readDashboardAnswer(answer, ignore);
+    for (qint64 type = -1; type <= 4; ++type)
+        DashboardViewModel::readCardAnswer(type, answer, ignore);
+
+    ReportViewModel::readReportGroupAnswer(answer, ignore);
+    ReportViewModel::readCashFlowLayoutAnswer(answer, ignore);
+    ReportViewModel::readCashFlowAnswer(std::make_shared<ReportCashFlow>(), answer, ignore);
+    for (qint64 type = -1; type <= 4; ++type) {
+        auto report = std::make_shared<Report>();
+        report->type = type;
+        ReportViewModel::readReportDetailAnswer(report, answer, ignore);
+    }
+    ReportViewModel::exportPathOf(answer);
+    ReportViewModel::readExportUrlAnswer(answer, ignore);
+    ErrorUtil::errorMessageWithResponse(answer);
+}
+
+// The bytes as a successful answer, as a failed answer's body and as the texts that name a
+// download or an export.
+void readBytes(const QByteArray& bytes)
+{
+    if (const std::optional<QJsonValue> answer = AnswerReading::decodedAnswer(bytes))
+        readViewModelAnswers(*answer);
+    for (const int status : {0, 404, 422, 500, platform::NetworkErrorCode::kTimedOut}) {
+        const platform::Error error{platform::kNetworkErrorDomain, -1011, QStringLiteral("failed"), status, bytes};
+        ErrorUtil::fullDescription(AnswerReading::readFailedAnswer(status, error));
+        AnswerReading::readFailedApproval(status, error);
+        AnswerReading::readFailedDocument(error);
+    }
+    const QString text = QString::fromUtf8(bytes);
+    const QString name = platform::HttpClient::suggestedFilename(bytes, QUrl(text));
+    AnswerReading::documentsTargetFor(name);
+    AnswerReading::documentsTargetFor(text);
+    ReportService::exportFilePath(text);
+    RecordReading::linkFromText(text);
 }
 
 }  // namespace
@@ -263,26 +452,40 @@ void readAll(const QJsonValue& value)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
-    static QTemporaryDir dataDir;
+    // The messages of the readers (and Qt's) would drown the fuzzer's own output.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // The store and the preferences are written at every input: in memory where the system allows.
+    static QTemporaryDir dataDir(QDir(QStringLiteral("/dev/shm")).exists()
+                                     ? QStringLiteral("/dev/shm/lekora-fuzz-XXXXXX")
+                                     : QDir::tempPath() + QStringLiteral("/lekora-fuzz-XXXXXX"));
     platform::AppPaths::setRootOverride(dataDir.path());
     TermStore::install();
+    platform::SecureStore::standard().setSecret(QStringLiteral("fuzz-session-secret"));
     RealmUtil::setupRealm();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    readBytes(bytes);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (document.isObject()) {
         const QJsonObject object = document.object();
         readAll(object);
+        readSession(object);
         // Nested answers: each member that is an object or list is read too.
-        for (auto it = object.begin(); it != object.end(); ++it)
+        for (auto it = object.begin(); it != object.end(); ++it) {
             readAll(it.value());
+            readSession(it.value());
+        }
+        clearSession();
     } else if (document.isArray()) {
         readAll(document.array());
+        readSession(document.array());
         for (const QJsonValue& element : document.array())
             readAll(element);
+        clearSession();
     }
     return 0;
 }

@@ -60,6 +60,36 @@ std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer)
     return user.toObject();
 }
 
+std::variant<QJsonValue, platform::Error> readFailedApproval(std::optional<int> status, const platform::Error& error)
+{
+    const QString text = bodyText(error);
+    const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
+    if (json && json->isObject())
+        return *json;
+    if (!json)
+        return error;
+    return ErrorUtil::errorWithMessage(text, status.value_or(0));
+}
+
+platform::Error readFailedAnswer(std::optional<int> status, const platform::Error& error)
+{
+    const std::variant<QJsonValue, platform::Error> read = readFailedApproval(status, error);
+    if (const QJsonValue* object = std::get_if<QJsonValue>(&read))
+        return ErrorUtil::errorMessageWithResponse(*object, status.value_or(0));
+    return std::get<platform::Error>(read);
+}
+
+platform::Error readFailedDocument(const platform::Error& error)
+{
+    // Reading options 0: only an object or an array at the top.
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(bodyText(error).toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || document.isNull())
+        return error;
+    const QJsonValue body = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
+    return ErrorUtil::errorWithResponse(body);
+}
+
 platform::Error invalidResponseFormat()
 {
     return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), rawValue(HTTPStatusCode::ok));

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 namespace platform {
 class HttpClient;
@@ -43,6 +44,17 @@ void applySecurityPolicy(platform::HttpClient& client);
 // whose "token" is a non-empty text. Nothing otherwise; the caller then reports the answer as
 // malformed and changes nothing stored.
 std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer);
+
+// The error a failed answer reports, as the newer request layer reads its body (status: the HTTP
+// status, or the network code in its place): a JSON object is read by ErrorUtil with the status as
+// code, another JSON value gives the body text as the message, and a body that is no JSON leaves
+// the error as it is.
+platform::Error readFailedAnswer(std::optional<int> status, const platform::Error& error);
+// The approval check's reading of the same body: a JSON object is its answer.
+std::variant<QJsonValue, platform::Error> readFailedApproval(std::optional<int> status, const platform::Error& error);
+// The older request layer's reading: only a JSON object or array at the top counts, read by
+// ErrorUtil into its error of code 702; any other body leaves the error as it is.
+platform::Error readFailedDocument(const platform::Error& error);
 
 // The error of an answer whose shape its reader does not find: "Invalid Response Format" with the
 // HTTP status 200 as code.

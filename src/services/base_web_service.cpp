@@ -15,11 +15,9 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 
 namespace {
 
-using AnswerReading::bodyText;
 using AnswerReading::isNetworkCode;
 using platform::HttpClient;
 
@@ -199,18 +197,7 @@ void BaseWebService::handleFailure(int httpStatus, const platform::Error& error,
         return;
     }
     if (onFailure)
-        onFailure(failureOf(error), status);
-}
-
-platform::Error BaseWebService::failureOf(const platform::Error& error)
-{
-    // Reading options 0: only an object or an array at the top.
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(bodyText(error).toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || document.isNull())
-        return error;
-    const QJsonValue body = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-    return ErrorUtil::errorWithResponse(body);
+        onFailure(AnswerReading::readFailedDocument(error), status);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -54,10 +54,6 @@ public:
 
     virtual ~BaseWebService() = default;
 
-    // The error a failure reports, read from the failed answer's body: a JSON object or array
-    // gives ErrorUtil's error of code 702 with its message, any other body the error as it is.
-    static platform::Error failureOf(const platform::Error& error);
-
     // Signed-in requests: base getBaseURL(true), key header, "Authorization", "X-Lekora-Locale".
     SessionManager jwtManager() const;
     // Requests without a session: base getBaseURL(false), key header, "X-Lekora-Locale".

@@ -19,10 +19,8 @@
 
 namespace {
 
-using AnswerReading::bodyText;
 using AnswerReading::decodedAnswer;
 using AnswerReading::isNetworkCode;
-using AnswerReading::readJsonFragment;
 using platform::HttpClient;
 
 // Reported when a successful answer's body is not JSON.
@@ -310,18 +308,7 @@ void NetworkService::parseError(std::optional<int> status, const platform::Error
         return;
     }
     if (failure)
-        failure(failureOf(status, error));
-}
-
-platform::Error NetworkService::failureOf(std::optional<int> status, const platform::Error& error)
-{
-    const QString text = bodyText(error);
-    const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
-    if (json && json->isObject())
-        return ErrorUtil::errorMessageWithResponse(*json, status.value_or(0));
-    if (!json)
-        return error;
-    return ErrorUtil::errorWithMessage(text, status.value_or(0));
+        failure(AnswerReading::readFailedAnswer(status, error));
 }
 
 void NetworkService::parseErrorForApprove(std::optional<int> status, const platform::Error& error,
@@ -333,16 +320,5 @@ void NetworkService::parseErrorForApprove(std::optional<int> status, const platf
         return;
     }
     if (success)
-        success(approveAnswerOf(status, error));
-}
-
-NetworkService::ApproveAnswer NetworkService::approveAnswerOf(std::optional<int> status, const platform::Error& error)
-{
-    const QString text = bodyText(error);
-    const std::optional<QJsonValue> json = readJsonFragment(text.toUtf8());
-    if (json && json->isObject())
-        return ApproveAnswer(*json);
-    if (!json)
-        return ApproveAnswer(error);
-    return ApproveAnswer(ErrorUtil::errorWithMessage(text, status.value_or(0)));
+        success(AnswerReading::readFailedApproval(status, error));
 }

@@ -85,13 +85,6 @@ public:
     // and shorten the time-out).
     static void resetSessionManagers(std::optional<int> timeoutMs = std::nullopt);
 
-    // The reading of a failed answer's body (status: the HTTP status, or the network code in its
-    // place): a JSON object is read by ErrorUtil, another JSON value gives its text as the
-    // message, and a body that is no JSON leaves the error as it is. The approval check reads a
-    // JSON object as its answer instead.
-    static platform::Error failureOf(std::optional<int> status, const platform::Error& error);
-    static ApproveAnswer approveAnswerOf(std::optional<int> status, const platform::Error& error);
-
 private:
     NetworkService() = default;
 
