@@ -42,9 +42,7 @@ void WheelPicker::reloadAllComponents()
     const int keep = selectedRow();
     titles_.clear();
     const int rows = count_ ? std::max(0, count_()) : 0;
-    titles_.reserve(rows);
-    for (int row = 0; row < rows; ++row)
-        titles_.append(title_ ? title_(row) : QString());
+    rows_ = rows;
     const int row = rows == 0 ? -1 : std::clamp(keep < 0 ? 0 : keep, 0, rows - 1);
     restingRow_ = row;
     targetRow_ = row;
@@ -52,24 +50,34 @@ void WheelPicker::reloadAllComponents()
     setOffset(row < 0 ? 0 : row * st_.rowHeight);
 }
 
+QString WheelPicker::titleForRow(int row) const
+{
+    if (row < 0 || row >= rows_ || !title_)
+        return QString();
+    auto it = titles_.constFind(row);
+    if (it == titles_.constEnd())
+        it = titles_.insert(row, title_(row));
+    return *it;
+}
+
 int WheelPicker::selectedRow() const
 {
-    if (titles_.isEmpty())
+    if (rows_ == 0)
         return -1;
     return targetRow_ >= 0 ? targetRow_ : rowAt(offset_);
 }
 
 int WheelPicker::rowAt(double offset) const
 {
-    if (titles_.isEmpty())
+    if (rows_ == 0)
         return -1;
     const int row = static_cast<int>(std::lround(offset / st_.rowHeight));
-    return std::clamp(row, 0, static_cast<int>(titles_.size()) - 1);
+    return std::clamp(row, 0, rows_ - 1);
 }
 
 double WheelPicker::maxOffset() const
 {
-    return titles_.isEmpty() ? 0.0 : double(titles_.size() - 1) * st_.rowHeight;
+    return rows_ == 0 ? 0.0 : double(rows_ - 1) * st_.rowHeight;
 }
 
 void WheelPicker::setOffset(double offset)
@@ -80,9 +88,9 @@ void WheelPicker::setOffset(double offset)
 
 void WheelPicker::selectRow(int row, bool animated)
 {
-    if (titles_.isEmpty())
+    if (rows_ == 0)
         return;
-    row = std::clamp(row, 0, static_cast<int>(titles_.size()) - 1);
+    row = std::clamp(row, 0, rows_ - 1);
     restingRow_ = row;
     if (animated) {
         settle(row, false);
@@ -129,11 +137,11 @@ void WheelPicker::paintEvent(QPaintEvent*)
     QPainterPath bandPath;
     bandPath.addRoundedRect(band, st_.selectionRadius, st_.selectionRadius);
     painter.fillPath(bandPath, st_.selectionColor);
-    if (titles_.isEmpty())
+    if (rows_ == 0)
         return;
 
     const int first = std::max(0, static_cast<int>(std::floor((offset_ - centre) / st_.rowHeight)) - 1);
-    const int last = std::min(static_cast<int>(titles_.size()) - 1,
+    const int last = std::min(rows_ - 1,
                               static_cast<int>(std::ceil((offset_ + centre) / st_.rowHeight)) + 1);
     for (int row = first; row <= last; ++row) {
         const double y = centre + row * double(st_.rowHeight) - offset_;
@@ -147,7 +155,7 @@ void WheelPicker::paintEvent(QPaintEvent*)
         painter.setPen(color);
         const QRectF rowRect(st_.selectionInset, y - st_.rowHeight / 2.0, width() - 2.0 * st_.selectionInset,
                              st_.rowHeight);
-        const QString text = painter.fontMetrics().elidedText(titles_.at(row), Qt::ElideRight,
+        const QString text = painter.fontMetrics().elidedText(titleForRow(row), Qt::ElideRight,
                                                               static_cast<int>(rowRect.width()) - 8);
         painter.drawText(rowRect, Qt::AlignCenter, text);
     }
@@ -155,7 +163,7 @@ void WheelPicker::paintEvent(QPaintEvent*)
 
 void WheelPicker::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || titles_.isEmpty()) {
+    if (event->button() != Qt::LeftButton || rows_ == 0) {
         event->ignore();
         return;
     }
@@ -196,7 +204,7 @@ void WheelPicker::mouseReleaseEvent(QMouseEvent* event)
 
 void WheelPicker::wheelEvent(QWheelEvent* event)
 {
-    if (titles_.isEmpty()) {
+    if (rows_ == 0) {
         event->ignore();
         return;
     }
@@ -207,7 +215,7 @@ void WheelPicker::wheelEvent(QWheelEvent* event)
     }
     // Rolling the wheel away from the user turns the rows down, as dragging them down does.
     const int from = targetRow_ >= 0 ? targetRow_ : rowAt(offset_);
-    settle(std::clamp(from - notches, 0, static_cast<int>(titles_.size()) - 1), true);
+    settle(std::clamp(from - notches, 0, rows_ - 1), true);
     event->accept();
 }
 

@@ -3,7 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QPoint>
-#include <QStringList>
+#include <QHash>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -37,13 +38,14 @@ public:
 
     explicit WheelPicker(QWidget* parent = nullptr, const WheelPickerStyle& st = WheelPickerStyle());
 
-    // Where the rows come from: a count and a title per row, asked again at every reload.
+    // Where the rows come from: a count, asked again at every reload, and a title per row.
     void setRowSource(std::function<int()> count, std::function<QString(int)> title);
     // Reads the rows again; the selection stays on its row when it still exists, else on the last.
     void reloadAllComponents();
 
-    int numberOfRows() const { return titles_.size(); }
-    QString titleForRow(int row) const { return titles_.value(row); }
+    int numberOfRows() const { return rows_; }
+    // Asked of the row source once per reload, when the row is first drawn or read.
+    QString titleForRow(int row) const;
     // The row in the band; -1 while the wheel has no rows.
     int selectedRow() const;
     // Turns the wheel to `row` (clamped to the rows there are), at once or with the snap
@@ -74,7 +76,8 @@ private:
     WheelPickerStyle st_;
     std::function<int()> count_;
     std::function<QString(int)> title_;
-    QStringList titles_;
+    int rows_ = 0;
+    mutable QHash<int, QString> titles_;
     double offset_ = 0;  // row 0 in the band at 0; one row further per rowHeight
     int restingRow_ = -1;
     int targetRow_ = -1;  // where the wheel is turning to

@@ -139,3 +139,19 @@ TEST_F(DatePickerUi, TheLocaleNamesTheMonthsAndOrdersTheColumns)
     EXPECT_EQ(picker->monthWheel()->selectedRow(), 7);  // the date stays
     testsupport::saveScreenshot(picker, QStringLiteral("kit/date_picker-id"));
 }
+
+TEST_F(WheelPickerUi, AHugeListIsAskedOnlyForTheRowsItShows)
+{
+    int asked = 0;
+    wheel->setRowSource([] { return 2'000'000'000; },
+                        [&asked](int row) {
+                            ++asked;
+                            return QStringLiteral("Row %1").arg(row);
+                        });
+    wheel->selectRow(1'500'000'000);
+    processEvents();
+    wheel->repaint();
+    EXPECT_EQ(wheel->titleForRow(wheel->selectedRow()), "Row 1500000000");
+    EXPECT_LT(asked, 20);
+    wheel->setRowSource({}, {});  // `asked` goes out of scope with the test
+}
