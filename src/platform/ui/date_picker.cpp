@@ -3,18 +3,21 @@
 #include "platform/date_formatter.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <algorithm>
 
 namespace platform::ui {
 
-DatePicker::DatePicker(QWidget* parent, const WheelPickerStyle& st) : QWidget(parent)
+DatePicker::DatePicker(QWidget* parent, const WheelPickerStyle& st) : QWidget(parent), st_(st)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    day_ = new WheelPicker(this, st);
+    WheelPickerStyle wheel = st;
+    wheel.selectionColor = Qt::transparent;
+    day_ = new WheelPicker(this, wheel);
     day_->setObjectName(QStringLiteral("dayWheel"));
-    month_ = new WheelPicker(this, st);
+    month_ = new WheelPicker(this, wheel);
     month_->setObjectName(QStringLiteral("monthWheel"));
-    year_ = new WheelPicker(this, st);
+    year_ = new WheelPicker(this, wheel);
     year_->setObjectName(QStringLiteral("yearWheel"));
 
     day_->setRowSource([this] { return daysInMonth_; }, [](int row) { return QString::number(row + 1); });
@@ -28,6 +31,17 @@ DatePicker::DatePicker(QWidget* parent, const WheelPickerStyle& st) : QWidget(pa
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     setLocaleIdentifier(locale_);
+}
+
+void DatePicker::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF band(st_.selectionInset, height() / 2.0 - st_.rowHeight / 2.0, width() - 2.0 * st_.selectionInset,
+                      st_.rowHeight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(st_.selectionColor);
+    painter.drawRoundedRect(band, st_.selectionRadius, st_.selectionRadius);
 }
 
 QSize DatePicker::sizeHint() const

@@ -37,6 +37,10 @@ public:
 Q_SIGNALS:
     void dateChanged(const QDateTime& date);
 
+protected:
+    // One band across the three wheels marks the chosen date.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void arrangeColumns();
     void showDate();
@@ -45,6 +49,7 @@ private:
     WheelPicker* day_;
     WheelPicker* month_;
     WheelPicker* year_;
+    WheelPickerStyle st_;
     QStringList monthNames_;
     QString locale_ = QStringLiteral("en");
     QDateTime date_;
