@@ -1,0 +1,101 @@
+#pragma once
+
+#include "components/base_view.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/weak_delegate.h"
+
+#include <QString>
+
+class LKBottomSheet;
+class LKLabel;
+
+// The names of a bottom sheet. Unanswered: no rows, empty names.
+class LKBottomSheetDataSource {
+public:
+    virtual ~LKBottomSheetDataSource() = default;
+    virtual qint64 numberOfItemsInBottomSheet(LKBottomSheet* sheet)
+    {
+        Q_UNUSED(sheet);
+        return 0;
+    }
+    virtual QString bottomSheetNameOfItemAtRow(LKBottomSheet* sheet, qint64 row)
+    {
+        Q_UNUSED(sheet);
+        Q_UNUSED(row);
+        return QString();
+    }
+};
+
+// Told of the chosen row. Unanswered: nobody is told.
+class LKBottomSheetDelegate {
+public:
+    virtual ~LKBottomSheetDelegate() = default;
+    virtual void bottomSheetDidSelectAtRow(LKBottomSheet* sheet, qint64 row)
+    {
+        Q_UNUSED(sheet);
+        Q_UNUSED(row);
+    }
+};
+
+// A titled list that slides up from the bottom of the view that hosts it, over a dimmed
+// backdrop. The host pins it over its own area for its whole life; `show` brings it to the
+// front and slides it up, `hide` slides it down and sends it to the back. A tap on a name tells
+// the delegate and hides the sheet; a tap on the backdrop hides it without an answer. While
+// hidden it takes no touches, so the host underneath works as usual.
+class LKBottomSheet : public BaseView, public platform::ui::TableViewDataSource, public platform::ui::TableViewDelegate {
+    Q_OBJECT
+
+public:
+    static constexpr int kSlideMs = 300;
+    static constexpr double kBackdropAlpha = 0.5;
+
+    explicit LKBottomSheet(QWidget* parent = nullptr);
+    // A new sheet (made with BaseView::create) showing `title`.
+    static LKBottomSheet* initWithTitle(const QString& title, QWidget* parent = nullptr);
+
+    QWidget* background() const { return background_; }
+    QWidget* containerBottomSheet() const { return containerBottomSheet_; }
+    QWidget* containerTitle() const { return containerTitle_; }
+    LKLabel* labelTitle() const { return labelTitle_; }
+    platform::ui::TableView* tableContent() const { return tableContent_; }
+
+    LKBottomSheetDataSource* dataSource() const { return dataSource_.get(); }
+    void setDataSource(LKBottomSheetDataSource* dataSource) { dataSource_ = dataSource; }
+    LKBottomSheetDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(LKBottomSheetDelegate* delegate) { delegate_ = delegate; }
+
+    void setTitle(const QString& title);
+    void reloadData();
+    // Nothing while the sheet is in no view.
+    void show();
+    void hide();
+    void backgroundDidTapped();
+    bool isShown() const { return shown_; }
+
+    // The list's answers.
+    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                       const platform::ui::IndexPath& indexPath) override;
+    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+
+protected:
+    void initialization() override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int sheetHeight() const;
+    QPoint restingPosition() const;
+    QPoint hiddenPosition() const;
+
+    QWidget* background_ = nullptr;
+    QWidget* containerBottomSheet_ = nullptr;
+    QWidget* containerTitle_ = nullptr;
+    LKLabel* labelTitle_ = nullptr;
+    platform::ui::TableView* tableContent_ = nullptr;
+    platform::ui::WeakDelegate<LKBottomSheetDataSource> dataSource_;
+    platform::ui::WeakDelegate<LKBottomSheetDelegate> delegate_;
+    int listHeight_ = 0;
+    bool shown_ = false;
+    bool sliding_ = false;
+};
