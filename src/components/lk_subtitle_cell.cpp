@@ -55,8 +55,8 @@ SubtitleRowCell::SubtitleRowCell(Qt::Orientation orientation, double spinnerScal
         texts->addWidget(lblTitle_);
         auto* valueRow = new QHBoxLayout;
         valueRow->setSpacing(style.spacing);
+        valueRow->addWidget(loadingIndicator_, 0, Qt::AlignVCenter);
         valueRow->addWidget(lblSubtitle_, 1);
-        valueRow->addWidget(loadingIndicator_);
         texts->addLayout(valueRow);
         row->addLayout(texts, 1);
     } else {
@@ -151,6 +151,7 @@ LKValueCell::LKValueCell(QWidget* parent, const KitCellStyle& style) : KitRowCel
     grid->setColumnStretch(1, 1);
     additionalTitleLabel_->setText(QString());
     additionalDetailLabel_->setText(QString());
+    showAdditionalPairIfFilled();
 }
 
 void LKValueCell::configureCellWithTitle(const QString& title, const QString& detail)
@@ -163,6 +164,15 @@ void LKValueCell::configureCellWithAdditionalTitle(const QString& title, const Q
 {
     additionalTitleLabel_->setText(title);
     additionalDetailLabel_->setText(detail);
+    showAdditionalPairIfFilled();
+}
+
+// An empty second pair takes no room.
+void LKValueCell::showAdditionalPairIfFilled()
+{
+    const bool filled = !additionalTitleLabel_->text().isEmpty() || !additionalDetailLabel_->text().isEmpty();
+    additionalTitleLabel_->setVisible(filled);
+    additionalDetailLabel_->setVisible(filled);
 }
 
 LKDoubleValueCell::LKDoubleValueCell(QWidget* parent, const KitCellStyle& style) : KitRowCell(parent, style)

@@ -83,6 +83,8 @@ public:
     void configureCellWithAdditionalTitle(const QString& title, const QString& detail);
 
 private:
+    void showAdditionalPairIfFilled();
+
     LKLabel* titleLabel_;
     LKLabel* additionalTitleLabel_;
     LKLabel* detailLabel_;

@@ -110,8 +110,9 @@ void LKTextField::showPasswordDidClick()
 
 void LKTextField::setPasswordShown()
 {
-    imgRight_->setImage(UIImageExt::imageNamed(isPasswordShown_ ? QStringLiteral("PasswordVisibilityOn")
-                                                                : QStringLiteral("PasswordVisibilityOff")));
+    imgRight_->setImage(UIImageExt::imageNamedWithColor(
+        isPasswordShown_ ? QStringLiteral("PasswordVisibilityOn") : QStringLiteral("PasswordVisibilityOff"),
+        style_.iconColor));
     textField_->setEchoMode(isPasswordShown_ ? QLineEdit::Normal : QLineEdit::Password);
     layoutSubviews();
 }

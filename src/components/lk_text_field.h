@@ -19,6 +19,7 @@ struct LKTextFieldStyle {
     QColor captionColor = QColor(0x55, 0x55, 0x55);   // the toolkit's dark grey
     QColor separatorColor = QColor(0xAA, 0xAA, 0xAA);  // the toolkit's light grey
     QColor textColor = UIColorExt::darkGreyColor();
+    QColor iconColor = UIColorExt::mediumGreyColor();   // the eye
     QFont fieldFont;                                   // the regular face of 17 points
     int captionHeight = 14;
     int gap = 8;            // caption to field, field to icon, field to separator

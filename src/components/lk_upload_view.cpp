@@ -9,6 +9,8 @@
 #include "utils/uiimage_ext.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 
 #include <cmath>
@@ -68,6 +70,7 @@ void LKUploadView::configureViewWithImage(const QImage& image)
     }
     updateGeometry();
     updateConstraints();
+    update();
 }
 
 void LKUploadView::onSelfDidTap()
@@ -88,6 +91,20 @@ void LKUploadView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         onSelfDidTap();
     BaseView::mouseReleaseEvent(event);
+}
+
+void LKUploadView::paintEvent(QPaintEvent*)
+{
+    if (showsImage())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen outline(style_.outlineColor, kOutlineWidth);
+    outline.setDashPattern({kDashLength, kDashGap});
+    painter.setPen(outline);
+    painter.setBrush(style_.boxColor);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), style_.boxCornerRadius,
+                            style_.boxCornerRadius);
 }
 
 bool LKUploadView::showsImage() const

@@ -26,6 +26,9 @@ public:
 struct LKUploadViewStyle {
     QColor textColor = UIColorExt::mediumGreyColor();
     QColor deleteColor = QColor(0xFF, 0x3B, 0x30);  // the toolkit's red
+    QColor boxColor = QColor(Qt::white);             // the empty box, with a dashed outline
+    QColor outlineColor = UIColorExt::lightGreyColor();
+    int boxCornerRadius = 8;
     int maxImageSide = 130;
     int deleteCornerRadius = 3;
     int deleteFontSize = 14;
@@ -63,6 +66,7 @@ protected:
     void initialization() override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void updateConstraints();

@@ -161,13 +161,24 @@ QSize ToggleSwitch::sizeHint() const
     return {int(std::lround(kSwitchWidth * scale_)), int(std::lround(kSwitchHeight * scale_))};
 }
 
+// A rounded track (the on colour or light grey) with a white knob at the end it is switched to;
+// a disabled switch is drawn at half strength.
 void ToggleSwitch::paintEvent(QPaintEvent*)
 {
-    QString name = isChecked() ? QStringLiteral("img_toggle_on") : QStringLiteral("img_toggle_off");
-    if (!isEnabled())
-        name += QStringLiteral("_disable");
     QPainter painter(this);
-    UIImageExt::imageNamed(name).paint(&painter, rect());
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.5);
+    const QRectF track = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = track.height() / 2;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(isChecked() ? UIColorExt::dodgerBlueColor() : UIColorExt::defaultGrayColor());
+    painter.drawRoundedRect(track, radius, radius);
+    const qreal inset = 2;
+    const qreal knob = track.height() - 2 * inset;
+    const qreal x = isChecked() ? track.right() - inset - knob : track.left() + inset;
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(x, track.top() + inset, knob, knob));
 }
 
 KeyboardDoneBar::KeyboardDoneBar(QWidget* parent, std::function<void()> done) : QWidget(parent)

@@ -73,8 +73,8 @@ private:
     bool allows(const QString& replacement) const;
 };
 
-// The on/off switch of the app: the toggle pictures at 0.8 of their size; a tap flips it and
-// sends clicked(on), setOn() sends nothing.
+// The on/off switch of the app, at 0.8 of the standard switch size; a tap flips it and sends
+// clicked(on); setChecked() sends no clicked().
 class ToggleSwitch : public QAbstractButton {
     Q_OBJECT
 public:

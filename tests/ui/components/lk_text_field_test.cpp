@@ -3,6 +3,7 @@
 #include "components/lk_label.h"
 #include "components/lk_text_field.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/widget_colors.h"
 #include "support/screen_test.h"
 #include "utils/uiimage_ext.h"
 
@@ -22,7 +23,8 @@ protected:
     static QImage picture(const QIcon& icon) { return icon.pixmap(QSize(24, 24)).toImage(); }
     static bool shows(const ImageView* view, const char* name)
     {
-        return picture(view->image()) == picture(UIImageExt::imageNamed(QString::fromLatin1(name)));
+        return picture(view->image()) ==
+               picture(UIImageExt::imageNamedWithColor(QString::fromLatin1(name), LKTextFieldStyle().iconColor));
     }
     void tapEye(LKTextField* field)
     {
@@ -72,6 +74,7 @@ TEST_F(TextFieldUi, CaptionAndPlaceholderFromTheMakers)
 TEST_F(TextFieldUi, EyeIconTogglesThePasswordAndTakesThirtyEightPointsOfTheField)
 {
     auto* sheet = new QWidget;
+    platform::ui::setBackgroundColor(sheet, Qt::white);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(16);

@@ -5,6 +5,7 @@
 #include "components/lk_token_select_view.h"
 #include "platform/screen.h"
 #include "support/screen_test.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
 #include <QPushButton>
@@ -86,6 +87,12 @@ TEST_F(TokenSelectUi, ChipsPackFromTheLeftAndATapAnywhereOnAChipNamesIt)
     Owner owner;
     owner.tokens = {"Retail", "Grosir", "VIP", "Jakarta Selatan", "Reseller Online", "Pelanggan Baru"};
     LKTokenSelectView* view = showBox(owner);
+    // The owner fills the filter-method row.
+    auto* method = LKLabel::initWithLabelSize(1, UIColorExt::darkGreyColor());
+    method->setText("Filter method: any of the tags");
+    method->setParent(view->containerFilterMethod());
+    method->setGeometry(16, 0, 300, 44);
+    method->show();
     testsupport::saveScreenshot(view, "kit/lk_token_select_view-chips");
     ASSERT_EQ(view->collectionViewToken()->numberOfItemsInSection(0), 6);
     // The first row starts at the inset; each chip follows the last at the 8-point spacing.
