@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
@@ -137,6 +140,24 @@ void EntryLineEdit::insertFromClipboard()
         return;
     insert(pasted);
     Q_EMIT textEdited(text());
+}
+
+void EntryLineEdit::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasText() && !allows(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
+}
+
+void EntryLineEdit::dropEvent(QDropEvent* event)
+{
+    if (event->mimeData()->hasText() && !allows(event->mimeData()->text())) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
 }
 
 void EntryLineEdit::inputMethodEvent(QInputMethodEvent* event)

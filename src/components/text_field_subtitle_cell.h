@@ -56,7 +56,7 @@ bool shrinkFontToFit(QLineEdit* field, double startPoints, double* points = null
 }  // namespace EntryField
 
 // A one-line field whose changes are asked for first: the hook sees each replacement (typed text,
-// a paste, an input method's commit) and refuses it by answering false.
+// a paste, a dropped text, an input method's commit) and refuses it by answering false.
 class EntryLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -67,6 +67,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void insertFromClipboard();
 
 private:

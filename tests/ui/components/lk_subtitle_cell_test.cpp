@@ -6,10 +6,12 @@
 #include "components/text_field_new_table_cell.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/widget_colors.h"
 #include "support/screen_test.h"
 #include "utils/uiimage_ext.h"
 
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -106,4 +108,52 @@ TEST_F(DisplayCellsUi, LabelPairRowsAndTheRadioRow)
     chosen->loadData("This Month", false);
     EXPECT_EQ(chosen->activeIconName(), "ic-sale-radio-inactive");
     EXPECT_FALSE(chosen->activeIcon()->image().isNull());
+}
+
+namespace {
+
+// A period picker: radio rows in a real table; a tap chooses a row and reloads.
+class PeriodList : public platform::ui::TableViewDataSource, public platform::ui::TableViewDelegate {
+public:
+    int numberOfRowsInSection(platform::ui::TableView*, int) override { return periods.size(); }
+    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* table,
+                                                       const platform::ui::IndexPath& indexPath) override
+    {
+        auto* cell = table->dequeueCell<SeletedItemCell>(indexPath);
+        cell->loadData(periods.at(indexPath.row), indexPath.row == chosen);
+        return cell;
+    }
+    void didSelectRowAtIndexPath(platform::ui::TableView* table, const platform::ui::IndexPath& indexPath) override
+    {
+        chosen = indexPath.row;
+        table->reloadData();
+    }
+    QStringList periods = {"Today", "This Week", "This Month"};
+    int chosen = 0;
+};
+
+}  // namespace
+
+TEST_F(DisplayCellsUi, RadioRowsInATableFollowTheChoiceAcrossReuse)
+{
+    PeriodList list;
+    auto* table = new platform::ui::TableView;
+    table->registerCell<SeletedItemCell>();
+    table->setDataSource(&list);
+    table->setDelegate(&list);
+    table->setMinimumHeight(200);
+    show(table);
+    table->reloadData();
+    processEvents();
+    const auto icon = [&](int row) {
+        return static_cast<SeletedItemCell*>(table->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(row, 0)))
+            ->activeIconName();
+    };
+    EXPECT_EQ(icon(0), "ic-sale-radio-active");
+    QTest::mouseClick(table->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(2, 0)), Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(list.chosen, 2);
+    EXPECT_EQ(icon(0), "ic-sale-radio-inactive");  // a reused row that was chosen no longer shows it
+    EXPECT_EQ(icon(2), "ic-sale-radio-active");
+    testsupport::saveScreenshot(table, "kit/seleted_item_cell-table");
 }

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -99,6 +101,16 @@ TEST_F(InputCellsUi, TypingInNumberOnlyAndCurrencyModes)
     QApplication::clipboard()->setText("12a");  // a paste is judged as a whole
     QTest::keyClick(plain->txtField(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(plain->txtField()->text(), "1,");
+    QApplication::clipboard()->setText("25");
+    QTest::keyClick(plain->txtField(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(plain->txtField()->text(), "1,25");
+    // So is a dropped text.
+    QMimeData dropped;
+    dropped.setText("7x");
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(plain->txtField(), &drop);
+    EXPECT_EQ(plain->txtField()->text(), "1,25");
+    plain->txtField()->setText("1,");
 
     recorder.texts.clear();
     QTest::keyClicks(currency->txtField(), "1234567");
