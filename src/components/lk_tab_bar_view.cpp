@@ -68,8 +68,13 @@ QSize LKTabBarView::sizeHint() const
 
 void LKTabBarView::setup()
 {
-    for (LKButton* button : std::as_const(buttons_))
-        delete button;
+    // A tab may be rebuilt from inside its own tap (an owner that calls setup() when told): the
+    // button goes once its tap has ended.
+    for (LKButton* button : std::as_const(buttons_)) {
+        button->hide();
+        button->disconnect(this);
+        button->deleteLater();
+    }
     for (QWidget* strip : std::as_const(separators_))
         delete strip;
     buttons_.clear();

@@ -203,3 +203,32 @@ TEST_F(TabBarUi, RoundedTopCornersOrAnEmptyMask)
     LKTabBarView::roundCorners(&tab, false);
     EXPECT_TRUE(platform::ui::Layer::of(&tab)->mask()->isEmpty());
 }
+
+namespace {
+
+// Rebuilds its tabs when told about a tap, as an owner whose titles follow the selection does.
+class Rebuilding : public Tabs {
+public:
+    using Tabs::Tabs;
+    void didSelectAtIndex(LKTabBarView* bar, qint64 index) override
+    {
+        Tabs::didSelectAtIndex(bar, index);
+        titles[index] = titles[index] + " *";
+        bar->setup();
+    }
+};
+
+}  // namespace
+
+TEST_F(TabBarUi, AnOwnerMayRebuildTheTabsFromInsideATap)
+{
+    Rebuilding tabs({"Info", "Notes"});
+    LKTabBarView* bar = showBar(tabs);
+    tap(bar, 1);
+    processEvents();
+    ASSERT_EQ(bar->buttons().size(), 2);
+    EXPECT_EQ(bar->buttons().at(1)->text(), "Notes *");
+    EXPECT_EQ(bar->selectedIndex(), 1);
+    tap(bar, 0);
+    EXPECT_EQ(tabs.told, (QList<qint64>{1, 0}));
+}

@@ -154,3 +154,34 @@ TEST_F(TokenSelectUi, DisplayChipHasFourteenPointCornersAndAWidthCap)
     EXPECT_LE(cell->sizeHint().width(), 375 - 32);
     delete cell;
 }
+
+namespace {
+
+// Removes the token and reloads while it is told, as the owning screens do.
+class RemovingOwner : public Owner {
+public:
+    LKTokenSelectView* view = nullptr;
+    void tokenDidClickDeleteAtIndex(qint64 index) override
+    {
+        Owner::tokenDidClickDeleteAtIndex(index);
+        tokens.removeAt(index);
+        view->reloadData();
+    }
+};
+
+}  // namespace
+
+TEST_F(TokenSelectUi, AnOwnerMayRemoveAndReloadWhileTold)
+{
+    RemovingOwner owner;
+    owner.tokens = {"Retail", "Grosir", "VIP"};
+    LKTokenSelectView* view = showBox(owner);
+    owner.view = view;
+    QTest::mouseClick(chip(view, 0)->btnDelete(), Qt::LeftButton);
+    processEvents();
+    QTest::mouseClick(chip(view, 0)->lblTitle(), Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(owner.tokens, QStringList{"VIP"});
+    EXPECT_EQ(view->collectionViewToken()->numberOfItemsInSection(0), 1);
+    EXPECT_EQ(chip(view, 0)->lblTitle()->text(), "VIP");
+}
