@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/table_view.h"
+#include "utils/uicolor_ext.h"
+
+#include <QBoxLayout>
+#include <QColor>
+
+class LKLabel;
+
+// The base of the kit's display, input and form cells. It stands in for the kit's shared cell
+// base until that exists; the cells depend on nothing beyond a table-view cell, so the switch is
+// this one line.
+using KitCellBase = platform::ui::TableViewCell;
+
+// How the kit's rows look.
+struct KitCellStyle {
+    QColor titleColor = UIColorExt::darkGreyColor();
+    QColor detailColor = UIColorExt::mediumGreyColor();
+    QColor selectedBackgroundColor = UIColorExt::solitudeBlueColor();
+    QColor separatorColor = UIColorExt::defaultGrayColor();
+    QColor backgroundColor = QColor(Qt::white);
+    int margin = 16;
+    int verticalMargin = 12;
+    int spacing = 4;
+};
+
+// A white row with a hairline along its bottom edge that shades while selected, unless its
+// selection style is none.
+class KitRowCell : public KitCellBase {
+    Q_OBJECT
+public:
+    enum class SelectionStyle { None, Default };
+
+    explicit KitRowCell(QWidget* parent = nullptr, const KitCellStyle& style = KitCellStyle());
+
+    const KitCellStyle& cellStyle() const { return style_; }
+    SelectionStyle selectionStyle() const { return selectionStyle_; }
+    void setSelectionStyle(SelectionStyle style);
+    void setSelected(bool selected) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    // The row's layout in `direction`, with the style's margins and spacing.
+    static QBoxLayout* rowLayout(QWidget* cell, const KitCellStyle& style, QBoxLayout::Direction direction);
+    // A caption in the style's title colour (the medium face of 14 points), named `name`.
+    static LKLabel* caption(const KitCellStyle& style, const char* name);
+
+private:
+    KitCellStyle style_;
+    SelectionStyle selectionStyle_ = SelectionStyle::Default;
+};
