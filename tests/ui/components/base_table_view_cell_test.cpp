@@ -2,6 +2,7 @@
 #include "components/base_collection_view_cell.h"
 #include "components/base_table_view_cell.h"
 #include "components/base_view.h"
+#include "components/default_header.h"
 #include "components/lk_label.h"
 #include "components/uitableview_ext.h"
 #include "kit_fixture.h"
@@ -55,22 +56,6 @@ protected:
     }
 };
 
-class SectionTitle : public BaseView {
-    Q_OBJECT
-public:
-    using BaseView::BaseView;
-    LKLabel* label = nullptr;
-
-protected:
-    void initialization() override
-    {
-        BaseView::initialization();
-        auto* row = new QVBoxLayout(this);
-        label = new LKLabel(this, LKLabelStyle::forSizeCode(1));
-        row->addWidget(label);
-    }
-};
-
 // Two sections of notes; the first section's header comes from the registered header class.
 class Notes : public platform::ui::TableViewDataSource {
 public:
@@ -89,8 +74,8 @@ public:
     }
     QWidget* viewForHeaderInSection(TableView* tableView, int section) override
     {
-        auto* header = UITableViewExt::dequeueReusableHeaderFooterView<SectionTitle>(tableView);
-        header->label->setText(QStringLiteral("Section %1").arg(section + 1));
+        auto* header = UITableViewExt::dequeueReusableHeaderFooterView<DefaultHeader>(tableView);
+        header->configureHeaderTitle(QStringLiteral("Section %1").arg(section + 1));
         return header;
     }
 };
@@ -102,7 +87,7 @@ protected:
     {
         auto* table = new TableView;
         UITableViewExt::registerCell<NoteCell>(table);
-        UITableViewExt::registerHeaderFooter<SectionTitle>(table);
+        UITableViewExt::registerHeaderFooter<DefaultHeader>(table);
         table->setDataSource(&notes);
         show(table);
         table->setFixedHeight(300);
@@ -124,7 +109,7 @@ TEST_F(BaseCellUi, ACellMadeByTheTableRunsItsSetUpOnceBeforeItIsHandedOut)
         EXPECT_EQ(cell->runs, 1);
     EXPECT_EQ(find<LKLabel>(QStringLiteral("lblNote"), table->cellForRowAtIndexPath(IndexPath::forRow(1, 0)))->text(),
               QStringLiteral("Delivered on Monday"));
-    EXPECT_EQ(qobject_cast<SectionTitle*>(table->headerViewForSection(1))->label->text(), QStringLiteral("Section 2"));
+    EXPECT_EQ(qobject_cast<DefaultHeader*>(table->headerViewForSection(1))->label()->text(), QStringLiteral("Section 2"));
     testsupport::saveScreenshot(window(), QStringLiteral("kit/base_cells-table"));
 
     // A reload hands the same cells out again: reuse never runs the hook a second time.
