@@ -83,5 +83,8 @@ TEST_F(TitleContentUi, PictureOfDetailRows)
     auto* address = qobject_cast<ShowTitleContentCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
     ASSERT_NE(address, nullptr);
     EXPECT_GT(address->height(), address->lblTitle()->height() + address->lblContent()->height());
+    // Inside the list the separator is drawn in its own colour, not the list's white.
+    const QImage row = address->grab().toImage();
+    EXPECT_EQ(row.pixelColor(100, address->vLinePadding()->geometry().top()), TitleContentRowStyle().line);
     screenshot(QStringLiteral("kit/show_title_content_cell-detail"));
 }
