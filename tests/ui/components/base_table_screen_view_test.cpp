@@ -221,6 +221,7 @@ TEST_F(TableScreenViewUi, WhileAControlLoadsItsOwnSpinnerStandsForTheRequest)
     EXPECT_EQ(view->overlay(), nullptr);  // the refresh's spinner request showed nothing more
     EXPECT_EQ(view->activityIndicator(), nullptr);
     EXPECT_TRUE(view->table->isScrollEnabled());
+    EXPECT_TRUE(refreshControl()->activityIndicator()->isVisible());  // the refresh's own spinner turns
     testsupport::saveScreenshot(view.get(), QStringLiteral("kit/table_screen_view-refreshing"));
 
     // Both controls loading: a hide ends the refresh only.
