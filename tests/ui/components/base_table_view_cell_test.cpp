@@ -153,4 +153,12 @@ TEST(BaseCell, CellsMadeByTheirOwnersRunTheSetUpOnceAndAreNamedByTheirClass)
     EXPECT_EQ(cellIdentifier<ChipCell>(), QStringLiteral("ChipCell"));
 }
 
+TEST(BaseCellDeathTest, AHeaderClassThatWasNeverRegisteredStopsTheProgramNamingIt)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TableView table;
+    EXPECT_DEATH(UITableViewExt::dequeueReusableHeaderFooterView<DefaultHeader>(&table),
+                 "Couldn't find UITableViewHeaderFooterView for DefaultHeader, make sure the view is registered");
+}
+
 #include "base_table_view_cell_test.moc"
