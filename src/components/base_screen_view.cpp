@@ -53,16 +53,20 @@ void BaseScreenView::setActivityIndicatorVisible(bool visible, bool withOverlay,
                                                  const platform::ui::Placement& placement)
 {
     hideEmptyView();
-    if (!visible) {
-        delete activityIndicator_.data();
-        delete overlay_.data();
-        return;
-    }
+    if (visible)
+        showSpinner(withOverlay, transparent, placement, placement);
+    else
+        hideSpinner(true);
+}
+
+void BaseScreenView::showSpinner(bool withOverlay, bool transparent, const platform::ui::Placement& overlayPlacement,
+                                 const platform::ui::Placement& spinnerArea)
+{
     if (withOverlay && !overlay_) {
         overlay_ = new QWidget(this);
         overlay_->setObjectName(QStringLiteral("overlay"));
         platform::ui::setBackgroundColor(overlay_, transparent ? UIColorExt::darkBlackOverlayColor() : QColor(Qt::white));
-        platform::ui::pin(overlay_, placement);
+        platform::ui::pin(overlay_, overlayPlacement);
         overlay_->show();
     }
     if (!activityIndicator_) {
@@ -71,11 +75,18 @@ void BaseScreenView::setActivityIndicatorVisible(bool visible, bool withOverlay,
         style.diameter = static_cast<int>(style.diameter * kSpinnerScale);
         activityIndicator_ = new platform::ui::ActivityIndicator(this, style);
         activityIndicator_->setObjectName(QStringLiteral("activityIndicator"));
-        platform::ui::pin(activityIndicator_, platform::ui::centred(placement, activityIndicator_->sizeHint()));
+        platform::ui::pin(activityIndicator_, platform::ui::centred(spinnerArea, activityIndicator_->sizeHint()));
     }
     platform::ui::Animation::setOpacity(activityIndicator_, 0.0);
     activityIndicator_->startAnimating();
     platform::ui::Animation::fade(activityIndicator_, 1.0, kSpinnerFadeMs);
+}
+
+void BaseScreenView::hideSpinner(bool withOverlay)
+{
+    delete activityIndicator_.data();
+    if (withOverlay)
+        delete overlay_.data();
 }
 
 void BaseScreenView::showEmptyDataView()
@@ -102,9 +113,7 @@ void BaseScreenView::showNoResultFoundView()
 
 void BaseScreenView::showNoResultFoundView(const platform::ui::Placement& placement)
 {
-    // An open keyboard closes: a search field inside the view gives up its focus.
-    if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
+    endEditing();
     showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("NoResult-Title"),
                            text("NoResult-Detail"), QString(), {}, placement);
 }
@@ -163,7 +172,20 @@ void BaseScreenView::showEmptyView(int imageWidth, const QIcon& image, const QSt
     platform::ui::pin(emptyView_, placement, reference);
 }
 
+void BaseScreenView::endEditing()
+{
+    // An open keyboard closes: a field inside the view gives up its focus.
+    if (QWidget* focused = focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
 void BaseScreenView::hideEmptyView()
 {
-    delete emptyView_.data();
+    // The view goes at once but is deleted later: a retry handler that runs from the view's own
+    // button hides it on its way to showing the spinner.
+    if (LKEmptyView* shown = emptyView_.data()) {
+        emptyView_ = nullptr;
+        shown->hide();
+        shown->deleteLater();
+    }
 }

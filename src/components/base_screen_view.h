@@ -66,6 +66,16 @@ public:
 protected:
     void initialization() override;
 
+    // The spinner's steps, for subclasses that place the veil and the spinner apart or leave the
+    // empty view in place: show makes what is missing (the veil over `overlayPlacement`, the
+    // spinner centred in `spinnerArea`) and fades the spinner in; hide removes the spinner and,
+    // with `withOverlay`, the veil.
+    void showSpinner(bool withOverlay, bool transparent, const platform::ui::Placement& overlayPlacement,
+                     const platform::ui::Placement& spinnerArea);
+    void hideSpinner(bool withOverlay);
+    // Closes an open keyboard: a field inside the view gives up its focus.
+    void endEditing();
+
 private:
     void showEmptyView(int imageWidth, const QIcon& image, const QString& title, const QString& detail,
                        const QString& actionTitle, std::function<void()> handler,

@@ -2,8 +2,9 @@
 
 #include "components/lk_button.h"
 #include "components/lk_label.h"
-#include "platform/ui/widget_colors.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
@@ -80,4 +81,18 @@ void LKEmptyView::btnActionDidClick()
 {
     if (actionHandler_)
         actionHandler_();
+}
+
+void LKEmptyView::pinToView(QWidget* view)
+{
+    if (!view)
+        return;
+    setParent(view);
+    platform::ui::pin(this, [this](const QWidget* parent) {
+        const int height = std::min(heightForWidth(parent->width()) > 0 ? heightForWidth(parent->width())
+                                                                          : sizeHint().height(),
+                                    parent->height());
+        return QRect(0, (parent->height() - height) / 2, parent->width(), height);
+    });
+    show();
 }

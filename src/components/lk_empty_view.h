@@ -36,6 +36,9 @@ public:
     void setActionTitle(const QString& title, std::function<void()> handler);
     bool hasAction() const;
 
+    // Adds the view to `view`, as wide as it and centred on it vertically.
+    void pinToView(QWidget* view);
+
 protected:
     void initialization() override;
 

@@ -39,6 +39,8 @@ void ActivityIndicator::setHidesWhenStopped(bool hides)
     hidesWhenStopped_ = hides;
     if (hides && !animating_)
         hide();
+    else if (!hides)
+        show();  // made hidden while stopped; from now on seen stopped or not
 }
 
 QSize ActivityIndicator::sizeHint() const

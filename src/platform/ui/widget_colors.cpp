@@ -16,6 +16,9 @@ void setBackgroundColor(QWidget* widget, const QColor& color)
     QPalette colours = widget->palette();
     colours.setColor(QPalette::Window, color);
     widget->setPalette(colours);
+    // Inside a scroll view (a list's rows, headers and footers) a widget inherits the viewport's
+    // Base role: the colour set here is filled only from the Window role.
+    widget->setBackgroundRole(QPalette::Window);
 }
 
 void setTextColor(QWidget* widget, const QColor& color)

@@ -1,0 +1,3 @@
+#include "components/base_table_view_cell.h"
+
+BaseTableViewCell::BaseTableViewCell(QWidget* parent) : CellWithSetUp(parent) {}

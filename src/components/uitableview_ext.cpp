@@ -1,0 +1,62 @@
+#include "components/uitableview_ext.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace UITableViewExt {
+
+namespace {
+
+// The header and footer makers of one table, kept as the table's child.
+class HeaderFooterRegistry : public QObject {
+public:
+    using QObject::QObject;
+    QHash<QString, detail::HeaderFooterFactory> factories;
+
+    static HeaderFooterRegistry* of(platform::ui::TableView* tableView, bool create)
+    {
+        static const QString name = QStringLiteral("_headerFooterRegistry");
+        auto* registry = dynamic_cast<HeaderFooterRegistry*>(tableView->findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
+        if (!registry && create) {
+            registry = new HeaderFooterRegistry(tableView);
+            registry->setObjectName(name);
+        }
+        return registry;
+    }
+};
+
+}  // namespace
+
+namespace detail {
+
+void registerHeaderFooter(platform::ui::TableView* tableView, const QString& identifier, HeaderFooterFactory factory)
+{
+    HeaderFooterRegistry::of(tableView, true)->factories.insert(identifier, std::move(factory));
+}
+
+QWidget* makeHeaderFooter(platform::ui::TableView* tableView, const QString& identifier)
+{
+    if (const HeaderFooterRegistry* registry = HeaderFooterRegistry::of(tableView, false)) {
+        const auto factory = registry->factories.constFind(identifier);
+        if (factory != registry->factories.constEnd())
+            return (*factory)();
+    }
+    failHeaderFooter(identifier);
+}
+
+void failHeaderFooter(const QString& identifier)
+{
+    qFatal("Couldn't find UITableViewHeaderFooterView for %s, make sure the view is registered with table view",
+           qPrintable(identifier));
+}
+
+}  // namespace detail
+
+void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sections)
+{
+    tableView->reloadData();
+    for (const int section : sections)
+        tableView->reloadSection(section);
+}
+
+}  // namespace UITableViewExt

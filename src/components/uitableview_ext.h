@@ -1,0 +1,69 @@
+#pragma once
+
+#include "components/base_view.h"
+#include "platform/ui/reusable_cell.h"
+#include "platform/ui/table_view.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <type_traits>
+
+// Typed registration and dequeueing on a table view: a class's plain name is its reuse identifier.
+namespace UITableViewExt {
+
+// Cells of class T under T's plain name.
+template <class T>
+void registerCell(platform::ui::TableView* tableView)
+{
+    tableView->registerCell<T>();
+}
+
+// A cell of class T for the row; a cell of another class under T's name stops the program.
+template <class T>
+T* dequeueCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath)
+{
+    return tableView->dequeueCell<T>(indexPath);
+}
+
+namespace detail {
+using HeaderFooterFactory = std::function<QWidget*()>;
+void registerHeaderFooter(platform::ui::TableView* tableView, const QString& identifier, HeaderFooterFactory factory);
+QWidget* makeHeaderFooter(platform::ui::TableView* tableView, const QString& identifier);
+[[noreturn]] void failHeaderFooter(const QString& identifier);
+}  // namespace detail
+
+// Header and footer views of class T under T's plain name.
+template <class T>
+void registerHeaderFooter(platform::ui::TableView* tableView)
+{
+    static_assert(std::is_base_of_v<QWidget, T>, "a header or footer is a view");
+    detail::registerHeaderFooter(tableView, platform::ui::typeIdentifier<T>(), [] {
+        if constexpr (std::is_base_of_v<BaseView, T>)
+            return static_cast<QWidget*>(BaseView::create<T>());
+        else
+            return static_cast<QWidget*>(new T);
+    });
+}
+
+// A new header or footer view of class T, which the table takes when the data source returns it.
+// A class that was never registered stops the program.
+template <class T>
+T* dequeueReusableHeaderFooterView(platform::ui::TableView* tableView)
+{
+    const QString identifier = platform::ui::typeIdentifier<T>();
+    QWidget* view = detail::makeHeaderFooter(tableView, identifier);
+    T* typed = dynamic_cast<T*>(view);
+    if (!typed) {
+        delete view;
+        detail::failHeaderFooter(identifier);
+    }
+    return typed;
+}
+
+// Asks the data source for everything, then again for the given sections, without animation:
+// the table's counts agree with its data source before the sections are rebuilt.
+void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sections);
+
+}  // namespace UITableViewExt
