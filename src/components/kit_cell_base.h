@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/table_view.h"
+#include "components/base_table_view_cell.h"
 #include "utils/uicolor_ext.h"
 
 #include <QBoxLayout>
@@ -8,10 +8,8 @@
 
 class LKLabel;
 
-// The base of the kit's display, input and form cells. It stands in for the kit's shared cell
-// base until that exists; the cells depend on nothing beyond a table-view cell, so the switch is
-// this one line.
-using KitCellBase = platform::ui::TableViewCell;
+// The base of the kit's display, input and form cells: the app's table cell with its set-up hook.
+using KitCellBase = BaseTableViewCell;
 
 // How the kit's rows look.
 struct KitCellStyle {
