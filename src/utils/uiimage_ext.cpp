@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QFile>
+#include <QHash>
 #include <QIcon>
 #include <QIconEngine>
 #include <QImage>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace UIImageExt {
 
@@ -37,6 +39,52 @@ QSize pixelSize(QSize logical, qreal ratio)
     const int height = static_cast<int>(std::ceil(std::min<qreal>(logical.height() * ratio, kMaxSide)));
     return {width, height};
 }
+
+// An icon drawn from SVG text at whatever size it is asked for. The drawing is parsed once and
+// shared by the icon's copies; its own size answers `availableSizes` without drawing anything.
+class SvgDataIconEngine : public QIconEngine {
+public:
+    explicit SvgDataIconEngine(const QByteArray& svg) : renderer_(std::make_shared<QSvgRenderer>(svg)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        if (!renderer_->isValid())
+            return;
+        const QSizeF fitted = QSizeF(renderer_->defaultSize()).scaled(QSizeF(rect.size()), Qt::KeepAspectRatio);
+        const QPointF origin(rect.x() + (rect.width() - fitted.width()) / 2, rect.y() + (rect.height() - fitted.height()) / 2);
+        renderer_->render(painter, QRectF(origin, fitted));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QSize own = ownSize();
+        return own.isEmpty() ? size : own.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        const QSize own = ownSize();
+        return own.isEmpty() ? QList<QSize>() : QList<QSize>{own};
+    }
+
+    QIconEngine* clone() const override { return new SvgDataIconEngine(*this); }
+    QString key() const override { return QStringLiteral("lekora-svg-data"); }
+
+private:
+    QSize ownSize() const { return renderer_->isValid() ? renderer_->defaultSize() : QSize(); }
+
+    std::shared_ptr<QSvgRenderer> renderer_;
+};
 
 }  // namespace
 
@@ -64,7 +112,17 @@ QString pathForImageNamed(const QString& name)
 QIcon imageNamed(const QString& name)
 {
     const QString path = pathForImageNamed(name);
-    return path.isEmpty() ? QIcon() : QIcon(path);
+    if (path.isEmpty() || !path.endsWith(QLatin1String(".svg")))
+        return path.isEmpty() ? QIcon() : QIcon(path);
+    // Screens ask for the same few icons again and again: each drawing is read and parsed once.
+    static QHash<QString, QIcon> parsed;
+    auto found = parsed.constFind(path);
+    if (found != parsed.constEnd())
+        return *found;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return *parsed.insert(path, QIcon(new SvgDataIconEngine(file.readAll())));
 }
 
 QImage renderedImageNamed(const QString& name, QSize size, qreal devicePixelRatio)
@@ -116,49 +174,6 @@ const QString kTintLayerId = QStringLiteral("tintLayer");
 constexpr int kMaxShrinkPasses = 60;
 constexpr int kShrinkPercent = 80;
 
-// An icon drawn from SVG text at whatever size it is asked for.
-class SvgDataIconEngine : public QIconEngine {
-public:
-    explicit SvgDataIconEngine(QByteArray svg) : svg_(std::move(svg)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
-    {
-        QSvgRenderer renderer(svg_);
-        if (!renderer.isValid())
-            return;
-        const QSizeF fitted = QSizeF(renderer.defaultSize()).scaled(QSizeF(rect.size()), Qt::KeepAspectRatio);
-        const QPointF origin(rect.x() + (rect.width() - fitted.width()) / 2, rect.y() + (rect.height() - fitted.height()) / 2);
-        renderer.render(painter, QRectF(origin, fitted));
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
-    {
-        const QSize own = QSvgRenderer(svg_).defaultSize();
-        return own.isEmpty() ? size : own.scaled(size, Qt::KeepAspectRatio);
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        const QSize own = QSvgRenderer(svg_).defaultSize();
-        return own.isEmpty() ? QList<QSize>() : QList<QSize>{own};
-    }
-
-    QIconEngine* clone() const override { return new SvgDataIconEngine(svg_); }
-    QString key() const override { return QStringLiteral("lekora-svg-data"); }
-
-private:
-    QByteArray svg_;
-};
 
 bool paints(const QString& value)
 {
