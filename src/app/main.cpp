@@ -1,4 +1,5 @@
 #include "app/application_launch.h"
+#include "components/web/qw_web_view_controller.h"
 #include "platform/app_paths.h"
 #include "platform/bundle.h"
 #include "platform/fonts.h"
@@ -15,6 +16,8 @@
 int main(int argc, char* argv[])
 {
     platform::AppPaths::restrictNewFilesToOwner();
+    // The in-app browser's engine asks for shared GL contexts before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     platform::loadBundledFonts();
     const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
@@ -26,6 +29,7 @@ int main(int argc, char* argv[])
     RealmUtil::setupRealm();
     User::resealStoredTokens();
     platform::Localization::shared().loadBundledTables();
+    QWWebViewController::install();
 
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());
