@@ -4,7 +4,6 @@
 #include "platform/bundle.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
-#include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 #include "session/realm_util.h"
 #include "session/term_store.h"
@@ -33,9 +32,7 @@ int main(int argc, char* argv[])
 
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());
-    auto* root = new platform::ui::ViewController;
-    root->setTitle(QApplication::applicationName());
-    window.setRootViewController(new platform::ui::NavigationController(root));
+    window.setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
     window.show();
     return app.exec();
 }
