@@ -36,6 +36,8 @@ public:
     // cached). An empty or invalid address loads nothing.
     void setImage(ImageView* view, const QUrl& url, const QIcon& placeholder);
 
+    // Whether a request for `url` is under way.
+    bool isLoading(const QUrl& url) const { return waiting_.contains(url.toString()); }
     // The cached picture of `url` (a null image when none).
     QImage cachedImage(const QUrl& url) const;
     void clearMemoryCache();

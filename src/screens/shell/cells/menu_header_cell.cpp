@@ -11,17 +11,42 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <numbers>
 
 namespace {
+
 const QString kDefaultCompany = QStringLiteral("DefaultCompany");
-}
+
+// The company control: the names and the arrow, one press area.
+class CompanyControl : public QWidget {
+public:
+    CompanyControl(QWidget* parent, std::function<void()> action)
+        : QWidget(parent)
+        , action_(std::move(action))
+    {
+        setObjectName(QStringLiteral("btnChangeCompany"));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()) && action_)
+            action_();
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+}  // namespace
 
 MenuHeaderArrowView::MenuHeaderArrowView(const QImage& image, QWidget* parent)
     : QWidget(parent)
@@ -68,11 +93,7 @@ MenuHeaderCell::MenuHeaderCell(QWidget* parent, const MenuHeaderCellStyle& st)
     row->addWidget(imgPhoto_, 0, Qt::AlignTop);
 
     // The company control: the names and the arrow.
-    btnCompany_ = new QPushButton(this);
-    btnCompany_->setObjectName(QStringLiteral("btnChangeCompany"));
-    btnCompany_->setFlat(true);
-    btnCompany_->setCursor(Qt::PointingHandCursor);
-    btnCompany_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    btnCompany_ = new CompanyControl(this, [this] { changeCompanyAction(); });
     auto* names = new QHBoxLayout(btnCompany_);
     names->setContentsMargins(0, 0, 0, 0);
     names->setSpacing(6);
@@ -100,7 +121,6 @@ MenuHeaderCell::MenuHeaderCell(QWidget* parent, const MenuHeaderCellStyle& st)
     imgArrow_->setFixedSize(st_.arrowSize + 8, st_.arrowSize + 8);
     names->addWidget(imgArrow_, 0, Qt::AlignVCenter);
     row->addWidget(btnCompany_, 1);
-    connect(btnCompany_, &QPushButton::clicked, this, &MenuHeaderCell::changeCompanyAction);
 
     btnSetting_ = new QToolButton(this);
     btnSetting_->setObjectName(QStringLiteral("btnSetting"));

@@ -8,7 +8,6 @@
 #include <functional>
 
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 namespace platform::ui {
@@ -71,6 +70,6 @@ private:
     QLabel* lblUser_ = nullptr;
     platform::ui::ImageView* imgPhoto_ = nullptr;
     MenuHeaderArrowView* imgArrow_ = nullptr;
-    QPushButton* btnCompany_ = nullptr;
+    QWidget* btnCompany_ = nullptr;
     QToolButton* btnSetting_ = nullptr;
 };
