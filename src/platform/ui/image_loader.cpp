@@ -11,8 +11,10 @@ const char* const kUrlProperty = "imageLoaderUrl";
 
 ImageLoader& ImageLoader::shared()
 {
-    static ImageLoader loader;
-    return loader;
+    // Kept to the end of the process: its network objects must not be torn down after the
+    // application object at exit.
+    static ImageLoader* loader = new ImageLoader;
+    return *loader;
 }
 
 ImageLoader::ImageLoader()
