@@ -2,6 +2,7 @@
 
 #include "platform/notification_center.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/layer.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,11 @@ SideMenuContainer::SideMenuContainer(ViewController* rootViewController, QWidget
     edge_->installEventFilter(this);
     panel_ = new QWidget(this);
     panel_->setObjectName(QStringLiteral("sideMenuPanel"));
+    Layer* layer = Layer::of(panel_);
+    layer->setShadowColor(QColor(Qt::black));
+    layer->setShadowOpacity(0.18f);
+    layer->setShadowRadius(8);
+    layer->setShadowOffset(QSizeF(2, 0));
     panel_->hide();
     updateCatchers();
 }
@@ -73,6 +79,7 @@ void SideMenuContainer::setLeftViewController(ViewController* controller)
         left_->deleteLater();
     left_ = controller;
     if (left_) {
+        left_->loadViewIfNeeded();
         left_->setParent(panel_);
         left_->setGeometry(panel_->rect());
         left_->show();
@@ -146,6 +153,10 @@ void SideMenuContainer::hideLeftViewAnimated(bool animated, std::function<void()
 
 void SideMenuContainer::slidePanel(bool show, bool animated, std::function<void()> completion)
 {
+    // The menu hears that it comes or goes (once per change), and has when the slide ends.
+    const bool changes = show != leftShown_;
+    if (changes && left_)
+        left_->beginAppearanceTransition(show, animated);
     leftShown_ = show;
     updateCatchers();
     panel_->show();
@@ -158,11 +169,13 @@ void SideMenuContainer::slidePanel(bool show, bool animated, std::function<void(
             if (self)
                 self->placePanel(static_cast<int>(std::lround(from + (to - from) * t)));
         },
-        [self, show, completion] {
+        [self, show, changes, completion] {
             if (!self)
                 return;
             if (!show)
                 self->panel_->hide();
+            if (changes && self->left_)
+                self->left_->endAppearanceTransition();
             if (completion)
                 completion();
         });

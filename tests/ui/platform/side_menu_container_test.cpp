@@ -18,12 +18,18 @@ using platform::ui::ViewController;
 
 namespace {
 
-// A small stand-in menu: a few rows of text on white.
+// A small stand-in menu: a few rows of text on white, built when its view loads.
 class TestMenu : public ViewController {
 public:
-    TestMenu()
+    TestMenu() { setObjectName(QStringLiteral("testMenu")); }
+    int appeared = 0;
+    int disappeared = 0;
+
+protected:
+    void viewDidAppear(bool) override { ++appeared; }
+    void viewDidDisappear(bool) override { ++disappeared; }
+    void viewDidLoad() override
     {
-        setObjectName(QStringLiteral("testMenu"));
         setAutoFillBackground(true);
         QPalette palette = this->palette();
         palette.setColor(QPalette::Window, Qt::white);
@@ -106,6 +112,10 @@ TEST_F(SideMenuTest, ShowsAndHidesAnimatedWithCompletionsAndTellsBeforeShowing)
     container->hideLeftViewAnimated(false, [&] { ++hidden; });
     advance(0);
     EXPECT_EQ(hidden, 2);  // already hidden: the completion still runs
+    auto* menu = static_cast<TestMenu*>(container->leftViewController());
+    EXPECT_TRUE(menu->isViewLoaded());
+    EXPECT_EQ(menu->appeared, 1);
+    EXPECT_EQ(menu->disappeared, 1);
 }
 
 TEST_F(SideMenuTest, ADisabledMenuNeitherShowsNorFollowsADrag)

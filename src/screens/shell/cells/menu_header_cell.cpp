@@ -90,6 +90,7 @@ MenuHeaderCell::MenuHeaderCell(QWidget* parent, const MenuHeaderCellStyle& st)
     imgPhoto_->setObjectName(QStringLiteral("imgPhoto"));
     imgPhoto_->setFixedSize(st_.logoSize, st_.logoSize);
     platform::ui::Layer::of(imgPhoto_)->setCornerRadius(st_.logoSize / 2.0);
+    platform::ui::Layer::of(imgPhoto_)->setMasksToBounds(true);
     row->addWidget(imgPhoto_, 0, Qt::AlignTop);
 
     // The company control: the names and the arrow.
