@@ -1,7 +1,9 @@
 #include "app/application_launch.h"
 
 #include "platform/secure_store.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/user_defaults.h"
+#include "screens/shell/new_walkthrough_controller.h"
 #include "services/helper.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
@@ -69,6 +71,15 @@ void restorePreferences(const QStringList& preferredLanguages)
     movePlainValue(kCheckSum, false);
     applyLanguage(preferredLanguages);
     writePushDefaults();
+}
+
+platform::ui::ViewController* launchRootViewController(const QString& appName)
+{
+    if (!platform::UserDefaults::standard().boolForKey(kViewWalkthrough))
+        return new NewWalkthroughController;
+    auto* root = new platform::ui::ViewController;
+    root->setTitle(appName);
+    return new platform::ui::NavigationController(root);
 }
 
 }  // namespace ApplicationLaunch

@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+namespace platform::ui {
+class ViewController;
+}
+
 // What the start of the process restores from the stored preferences, in this order: the secure
 // store's secret, the PIN sealed by an older release under its older key (sealed again under the
 // current one), the PIN and the request checksum that older releases kept in plain (moved into the
@@ -14,5 +18,9 @@ void restorePreferences(const QStringList& preferredLanguages);
 // The language code the launch applies: the stored one, else the first preferred language cut
 // at its first "-".
 QString launchLanguage(const QStringList& preferredLanguages);
+
+// The window's first root: the onboarding walkthrough while the preference "viewWalkThrough" is
+// not set, else the app's plain root screen (titled `appName`) in a navigation stack.
+platform::ui::ViewController* launchRootViewController(const QString& appName);
 
 }  // namespace ApplicationLaunch

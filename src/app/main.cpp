@@ -1,9 +1,9 @@
 #include "app/application_launch.h"
+#include "components/web/qw_web_view_controller.h"
 #include "platform/app_paths.h"
 #include "platform/bundle.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
-#include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 #include "session/realm_util.h"
 #include "session/term_store.h"
@@ -15,6 +15,8 @@
 int main(int argc, char* argv[])
 {
     platform::AppPaths::restrictNewFilesToOwner();
+    // The in-app browser's engine asks for shared GL contexts before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     platform::loadBundledFonts();
     const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
@@ -26,12 +28,11 @@ int main(int argc, char* argv[])
     RealmUtil::setupRealm();
     User::resealStoredTokens();
     platform::Localization::shared().loadBundledTables();
+    QWWebViewController::install();
 
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());
-    auto* root = new platform::ui::ViewController;
-    root->setTitle(QApplication::applicationName());
-    window.setRootViewController(new platform::ui::NavigationController(root));
+    window.setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
     window.show();
     return app.exec();
 }

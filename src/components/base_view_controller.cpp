@@ -3,6 +3,7 @@
 #include "components/kit_styles.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
+#include "models/trans_attachment.h"
 #include "platform/analytics.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
@@ -251,4 +252,29 @@ void BaseViewController::setCustomEventWithName(const QString& name, const QVari
     else
         parameters.insert(kCompanyKey, company);
     platform::Analytics::logEvent(name, parameters);
+}
+
+namespace {
+BaseViewController::WebPageOpener& webPageOpener()
+{
+    static BaseViewController::WebPageOpener opener;
+    return opener;
+}
+}  // namespace
+
+void BaseViewController::setWebPageOpener(WebPageOpener opener)
+{
+    webPageOpener() = std::move(opener);
+}
+
+void BaseViewController::openWebPage(const QUrl& url, bool hideAddressBar)
+{
+    if (webPageOpener())
+        webPageOpener()(this, url, hideAddressBar);
+}
+
+void BaseViewController::shouldSelectAttachment(const std::shared_ptr<TransAttachment>& attachment)
+{
+    if (attachment)
+        openWebPage(attachment->downloadURL(), true);
 }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QUrl>
 #include <QVariantMap>
 
 #include <functional>
@@ -14,6 +15,7 @@
 namespace platform::ui {
 class AlertController;
 }
+class TransAttachment;
 
 // The base of the app's screens: one shared way to show the navigation-bar logo, the loading
 // overlay, alerts, queued success and failure banners, toasts, the message that fits a failed
@@ -80,6 +82,15 @@ public:
     // The event with the attributes and "company" (the selected company's name, in place of the
     // caller's); "company" is left out when there is no name to give.
     void setCustomEventWithName(const QString& name, const QVariantMap& attributes = {});
+
+    // Opens web pages in the in-app browser over `presenter`; the browser installs it at start.
+    using WebPageOpener =
+        std::function<void(platform::ui::ViewController* presenter, const QUrl& url, bool hideAddressBar)>;
+    static void setWebPageOpener(WebPageOpener opener);
+    // Opens `url` in the in-app browser over this screen (nothing while no browser is installed).
+    void openWebPage(const QUrl& url, bool hideAddressBar = false);
+    // Opens the attachment's download address in the in-app browser, without the address line.
+    virtual void shouldSelectAttachment(const std::shared_ptr<TransAttachment>& attachment);
 
 protected:
     // Every screen but the few that keep it takes the bar's logo away when it loads.

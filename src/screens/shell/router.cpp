@@ -4,6 +4,9 @@
 #include "components/uistoryboard_ext.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/window.h"
+#include "screens/shell/shell_storyboard.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
@@ -37,4 +40,33 @@ LKNavigationViewController* Router::gotoDetailFromNoti(const std::shared_ptr<Tra
     }
     }
     return new LKNavigationViewController(screen);
+}
+
+namespace {
+
+void makeRoot(const QString& identifier, platform::ui::Window* window, const char* property = nullptr, bool value = false)
+{
+    ShellStoryboard::load();
+    platform::ui::Window* target = window ? window : platform::ui::Window::keyWindow();
+    if (!target)
+        return;
+    platform::ui::ViewController* screen =
+        platform::ui::ScreenFactory::shared().instantiate(ShellStoryboard::kName, identifier);
+    if (!screen)
+        return;
+    if (property)
+        screen->setProperty(property, value);
+    target->setRootViewController(screen);
+}
+
+}  // namespace
+
+void Router::gotoLoginSSOFromWalkthroght(platform::ui::Window* window)
+{
+    makeRoot(ShellStoryboard::kLoginSSOController, window);
+}
+
+void Router::gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window)
+{
+    makeRoot(ShellStoryboard::kStartUpController, window, "fromWalkthrough", fromWalkthrough);
 }

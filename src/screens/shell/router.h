@@ -5,6 +5,10 @@
 class LKNavigationViewController;
 class TransInvoice;
 
+namespace platform::ui {
+class Window;
+}
+
 // Navigation between screens that no single screen owns.
 class Router {
 public:
@@ -16,4 +20,11 @@ public:
     // payments, sales orders, expenses, purchase invoices, purchase payments, purchase orders and
     // sales quotes; TransactionDetailViewController for every other kind.
     static LKNavigationViewController* gotoDetailFromNoti(const std::shared_ptr<TransInvoice>& invoice);
+
+    // Makes the single-sign-on page ("LoginSSOController") the root of `window` (the key window
+    // when none is given); the walkthroughs hand the app over this way.
+    static void gotoLoginSSOFromWalkthroght(platform::ui::Window* window = nullptr);
+    // Makes a new start-up screen ("StartUpController") the root of `window` (the key window when
+    // none is given), told whether it follows a walkthrough (its "fromWalkthrough" property).
+    static void gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window = nullptr);
 };

@@ -3,7 +3,9 @@
 #include "platform/app_paths.h"
 #include "platform/localization.h"
 #include "platform/secure_store.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/user_defaults.h"
+#include "screens/shell/new_walkthrough_controller.h"
 #include "session/user_default_util.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
@@ -136,3 +138,22 @@ TEST_F(ApplicationLaunchTest, APlainChecksumFromAnOlderReleaseMovesIntoTheSecure
         EXPECT_FALSE(defaults.contains(kCheckSum));
     }
 }
+
+namespace {
+
+// The first root: the onboarding walkthrough until it has been seen, then the app's root stack.
+TEST(LaunchRoot, WalkthroughUntilThePreferenceIsSet)
+{
+    std::unique_ptr<platform::ui::ViewController> first(ApplicationLaunch::launchRootViewController("Lekora"));
+    EXPECT_TRUE(qobject_cast<NewWalkthroughController*>(first.get()));
+    platform::UserDefaults::standard().setObject(false, kViewWalkthrough);
+    std::unique_ptr<platform::ui::ViewController> unseen(ApplicationLaunch::launchRootViewController("Lekora"));
+    EXPECT_TRUE(qobject_cast<NewWalkthroughController*>(unseen.get()));
+    platform::UserDefaults::standard().setObject(true, kViewWalkthrough);
+    std::unique_ptr<platform::ui::ViewController> later(ApplicationLaunch::launchRootViewController("Lekora"));
+    auto* stack = qobject_cast<platform::ui::NavigationController*>(later.get());
+    ASSERT_TRUE(stack);
+    EXPECT_EQ(stack->rootViewController()->title(), "Lekora");
+}
+
+}  // namespace

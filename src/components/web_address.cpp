@@ -1,0 +1,83 @@
+#include "components/web_address.h"
+
+#include "platform/app_paths.h"
+#include "platform/localization.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace WebAddress {
+
+namespace {
+
+QString canonicalFolder(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QString() : canonical + QLatin1Char('/');
+}
+
+bool isInsideAllowedFolder(const QString& filePath)
+{
+    const QString file = QFileInfo(filePath).canonicalFilePath();
+    if (file.isEmpty())
+        return false;
+    for (const QString& folder : {platform::AppPaths::documentsDirectory(), cacheDirectory()}) {
+        const QString root = canonicalFolder(folder);
+        if (!root.isEmpty() && file.startsWith(root))
+            return true;
+    }
+    return false;
+}
+
+QString text(const QString& key)
+{
+    return platform::Localization::shared().localized(key);
+}
+
+Target refused(const QString& reason)
+{
+    return Target{Kind::Refused, QUrl(), reason};
+}
+
+}  // namespace
+
+QString cacheDirectory()
+{
+    return platform::AppPaths::dataDirectory() + QStringLiteral("/Caches");
+}
+
+Target classify(const QUrl& url)
+{
+    if (!url.isValid() || url.isEmpty())
+        return refused(text(QStringLiteral("WebView-RefusedAddress")));
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        if (url.host().isEmpty())
+            return refused(text(QStringLiteral("WebView-RefusedAddress")));
+        return Target{Kind::Remote, url, QString()};
+    }
+    if (scheme == QLatin1String("file") || (scheme.isEmpty() && QDir::isAbsolutePath(url.path()))) {
+        const QString path = scheme.isEmpty() ? url.path() : url.toLocalFile();
+        if (!isInsideAllowedFolder(path))
+            return refused(text(QStringLiteral("WebView-RefusedFile")));
+        return Target{Kind::LocalFile, QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()), QString()};
+    }
+    return refused(text(QStringLiteral("WebView-RefusedScheme")).arg(scheme));
+}
+
+bool isNavigationAllowed(const QUrl& url)
+{
+    return classify(url).kind != Kind::Refused;
+}
+
+QString getDomainFromString(const QString& text)
+{
+    const QStringList pieces = text.split(QLatin1Char('/'));
+    for (const QString& piece : pieces) {
+        if (piece.contains(QLatin1Char('.')))
+            return piece;
+    }
+    return QString();
+}
+
+}  // namespace WebAddress

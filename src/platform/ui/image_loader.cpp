@@ -1,0 +1,85 @@
+#include "platform/ui/image_loader.h"
+
+#include "platform/http_client.h"
+#include "platform/ui/image_view.h"
+
+namespace platform::ui {
+
+namespace {
+const char* const kUrlProperty = "imageLoaderUrl";
+}
+
+ImageLoader& ImageLoader::shared()
+{
+    // Kept to the end of the process: its network objects must not be torn down after the
+    // application object at exit.
+    static ImageLoader* loader = new ImageLoader;
+    return *loader;
+}
+
+ImageLoader::ImageLoader()
+    : http_(std::make_unique<platform::HttpClient>())
+{
+    cache_.setMaxCost(kCacheBytes);
+}
+
+ImageLoader::~ImageLoader() = default;
+
+void ImageLoader::setImage(ImageView* view, const QUrl& url, const QIcon& placeholder)
+{
+    if (!view)
+        return;
+    const bool loadable = url.isValid() && !url.isRelative() && !url.host().isEmpty();
+    view->setProperty(kUrlProperty, loadable ? url.toString() : QString());
+    if (!loadable) {
+        view->setImage(placeholder);
+        return;
+    }
+    const QString key = url.toString();
+    if (const QImage* cached = cache_.object(key)) {
+        view->setImage(*cached);
+        return;
+    }
+    view->setImage(placeholder);
+    auto& waiting = waiting_[key];
+    waiting.append(QPointer<ImageView>(view));
+    if (waiting.size() > 1)
+        return;
+    QPointer<ImageLoader> self(this);
+    http_->get(
+        key, std::nullopt, {},
+        [self, url](const platform::HttpClient::Response& response) {
+            if (self)
+                self->arrived(url, QImage::fromData(response.body));
+        },
+        [self, url](const platform::HttpClient::Response&, const platform::Error&) {
+            if (self)
+                self->arrived(url, QImage());
+        });
+}
+
+void ImageLoader::arrived(const QUrl& url, const QImage& image)
+{
+    const QString key = url.toString();
+    const QList<QPointer<ImageView>> views = waiting_.take(key);
+    if (image.isNull())
+        return;
+    cache_.insert(key, new QImage(image), static_cast<int>(std::min<qsizetype>(image.sizeInBytes(), kCacheBytes)));
+    for (const QPointer<ImageView>& view : views) {
+        if (view && view->property(kUrlProperty).toString() == key)
+            view->setImage(image);
+    }
+}
+
+QImage ImageLoader::cachedImage(const QUrl& url) const
+{
+    const QImage* cached = cache_.object(url.toString());
+    return cached ? *cached : QImage();
+}
+
+void ImageLoader::clearMemoryCache()
+{
+    cache_.clear();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QCache>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+namespace platform {
+class HttpClient;
+}
+
+namespace platform::ui {
+
+class ImageView;
+
+// Loads pictures from the network into image views, with a memory cache. A view shows the
+// placeholder until its picture arrives; a view that has been given another address (a reused
+// cell) or is gone by then is left alone. Requests for one address that overlap go out once. An
+// answer that is no picture leaves the placeholder.
+class ImageLoader : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kCacheBytes = 32 * 1024 * 1024;
+
+    static ImageLoader& shared();
+    ImageLoader();
+    ~ImageLoader() override;
+
+    // Shows `placeholder` in `view`, then the picture at `url` once it is here (at once when it is
+    // cached). An empty or invalid address loads nothing.
+    void setImage(ImageView* view, const QUrl& url, const QIcon& placeholder);
+
+    // Whether a request for `url` is under way.
+    bool isLoading(const QUrl& url) const { return waiting_.contains(url.toString()); }
+    // The cached picture of `url` (a null image when none).
+    QImage cachedImage(const QUrl& url) const;
+    void clearMemoryCache();
+
+private:
+    void arrived(const QUrl& url, const QImage& image);
+
+    std::unique_ptr<platform::HttpClient> http_;
+    QCache<QString, QImage> cache_;
+    QHash<QString, QList<QPointer<ImageView>>> waiting_;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,216 @@
+// The in-app browser on the real web engine, with pages from a loopback server: title and domain,
+// progress, history buttons, the self-close on the web sign-in page, refused addresses, a failed
+// load with its retry, the share popover and the attachment opening of the base screen.
+#include "components/base_view_controller.h"
+#include "components/web/qw_web_view_controller.h"
+#include "kit_screen_fixture.h"
+#include "models/trans_attachment.h"
+#include "support/loopback_server.h"
+#include "support/screen_test.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+using platform::MainQueue;
+
+namespace {
+
+// Takes the links that "open in browser" hands to the system.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
+
+QByteArray page(const char* title, const char* body = "<p>Hello</p>")
+{
+    return QByteArray("<html><head><title>") + title + "</title></head><body>" + body + "</body></html>";
+}
+
+class WebViewControllerUi : public KitScreenTest {
+protected:
+    void SetUp() override
+    {
+        KitScreenTest::SetUp();
+        server.serve("/a", page("Invoice INV-001"));
+        server.serve("/b", page("Second page"));
+        server.serve("/login", page("Leaving", "<script>location.href='/users/sign_in';</script>"));
+        server.serve("/users/sign_in", page("Sign in"));
+    }
+
+    QWWebViewController* open(const QUrl& url, bool hideAddressBar = false)
+    {
+        auto* browser = new QWWebViewController(url);
+        browser->setHideAddressBar(hideAddressBar);
+        browser->showFromController(screen);
+        MainQueue::advance(platform::ui::Window::kTransitionMs);
+        return browser;
+    }
+
+    // Runs the real event loop (the engine works in other processes) until `done`, advancing the
+    // test clock as it goes so that the bar's animations end.
+    template <class F>
+    bool waitFor(F done)
+    {
+        return QTest::qWaitFor([&] {
+            MainQueue::advance(50);
+            return done();
+        }, 20000);
+    }
+
+    // Waits until the page titled `title` has finished loading.
+    bool shows(QWWebViewController* browser, const QString& title)
+    {
+        return waitFor([&] { return browser->getWebTitle() == title && browser->progressProxy()->progress() == 1.0f; });
+    }
+
+    testsupport::LoopbackServer server;
+};
+
+TEST_F(WebViewControllerUi, LoadsThePageAndShowsItsTitleDomainAndFullProgress)
+{
+    QWWebViewController* browser = open(server.url("/a"));
+    EXPECT_EQ(browser->getWebSubtitle(), QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    ASSERT_TRUE(shows(browser, "Invoice INV-001"));
+    MainQueue::advance(platform::ui::WebProgressView::kGrowMs);
+    EXPECT_FLOAT_EQ(browser->progressProxy()->progress(), 1.0f);
+    ASSERT_TRUE(browser->progressView());
+    EXPECT_DOUBLE_EQ(browser->progressView()->shownFraction(), 1.0);
+    EXPECT_FALSE(browser->hasExtraButtons());
+    EXPECT_EQ(browser->findChildren<QToolButton*>("btnBack").size(), 0);
+    EXPECT_EQ(browser->titleView()->parentWidget(), browser->navigationController()->navigationBar());
+    testsupport::saveScreenshot(window.get(), "kit/qw_web_view_controller-page");
+}
+
+TEST_F(WebViewControllerUi, HistoryButtonsAppearOnceGoingBackIsPossible)
+{
+    QWWebViewController* browser = open(server.url("/a"));
+    ASSERT_TRUE(shows(browser, "Invoice INV-001"));
+    browser->navigateToURL(server.url("/b"));
+    ASSERT_TRUE(shows(browser, "Second page"));
+    ASSERT_TRUE(browser->hasExtraButtons());
+    auto* back = testsupport::findIn<QToolButton>(window.get(), "btnBack");
+    auto* forward = testsupport::findIn<QToolButton>(window.get(), "btnForward");
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    testsupport::saveScreenshot(window.get(), "kit/qw_web_view_controller-history");
+    QTest::mouseClick(back, Qt::LeftButton);
+    ASSERT_TRUE(shows(browser, "Invoice INV-001"));
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+}
+
+TEST_F(WebViewControllerUi, TitleWidthIsLimitedByTheRoomOfTheBarButtons)
+{
+    QWWebViewController* browser = open(server.url("/a"), true);
+    ASSERT_TRUE(shows(browser, "Invoice INV-001"));
+    auto* title = testsupport::findIn<QLabel>(window.get(), "titleLabel");
+    EXPECT_TRUE(testsupport::findIn<QLabel>(window.get(), "subtitleLabel")->isHidden());
+    EXPECT_EQ(title->y(), 15 - title->height() / 2);
+    browser->setWebTitle(QString(200, QLatin1Char('W')));
+    EXPECT_EQ(title->width(), browser->width() - 110);
+    browser->addNavigationButtonsButtons();
+    EXPECT_EQ(title->width(), browser->width() - 220);
+}
+
+TEST_F(WebViewControllerUi, ClosesItselfWhenAPageGoesToTheWebSignIn)
+{
+    open(server.url("/login"));
+    ASSERT_TRUE(waitFor([&] { return window->presentedViewControllers().isEmpty(); }));
+    EXPECT_EQ(window->topViewController(), navigation);
+}
+
+TEST_F(WebViewControllerUi, RefusesSchemesOtherThanWebAndSaysSo)
+{
+    QWWebViewController* browser = open(QUrl("javascript:alert(document.cookie)"));
+    ASSERT_TRUE(browser->failureView()->isVisible());
+    EXPECT_EQ(testsupport::findIn<QLabel>(browser, "lblFailure")->text(),
+              text("WebView-RefusedScheme").arg("javascript"));
+    EXPECT_FALSE(testsupport::findIn<QWidget>(browser, "btnRetry")->isVisible());
+    testsupport::saveScreenshot(window.get(), "kit/qw_web_view_controller-refused");
+    // A page may not lead there either.
+    browser->navigateToURL(server.url("/a"));
+    ASSERT_TRUE(shows(browser, "Invoice INV-001"));
+    EXPECT_FALSE(browser->failureView()->isVisible());
+    browser->webView()->page()->runJavaScript("location.href='file:///etc/passwd'");
+    browser->webView()->page()->runJavaScript("location.href='/b'");
+    ASSERT_TRUE(shows(browser, "Second page"));
+    EXPECT_EQ(browser->webView()->history()->count(), 2);
+}
+
+TEST_F(WebViewControllerUi, ALoadThatFailsBeforeAnythingArrivesShowsTheFailureAndRetries)
+{
+    int closedPort = 0;
+    {
+        testsupport::LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    const QUrl unreachable(QStringLiteral("http://127.0.0.1:%1/a").arg(closedPort));
+    QWWebViewController* browser = open(unreachable);
+    ASSERT_TRUE(waitFor([&] { return browser->failureView()->isVisible(); }));
+    EXPECT_FLOAT_EQ(browser->progressProxy()->progress(), 1.0f);
+    auto* retry = testsupport::findIn<QWidget>(browser, "btnRetry");
+    EXPECT_TRUE(retry->isVisible());
+    testsupport::saveScreenshot(window.get(), "kit/qw_web_view_controller-failed");
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_FALSE(browser->failureView()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return browser->failureView()->isVisible(); }));
+}
+
+TEST_F(WebViewControllerUi, ShareOffersTheSystemBrowserAndTheLinkAndASecondShareClosesOnlyThePopover)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    window->resize(768, 1024);
+    QWWebViewController* browser = open(server.url("/a"));
+    browser->share();
+    ASSERT_TRUE(browser->sharePopover());
+    EXPECT_TRUE(browser->sharePopover()->isVisible());
+    testsupport::saveScreenshot(window.get(), "kit/qw_web_view_controller-share");
+    browser->share();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(browser->sharePopover());
+    EXPECT_EQ(window->presentedViewControllers().size(), 1);
+
+    QTest::mouseClick(testsupport::findIn<QToolButton>(window.get(), "btnShare"), Qt::LeftButton);
+    QTest::mouseClick(testsupport::findIn<QWidget>(browser, "btnCopyLink"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), server.url("/a").toString());
+    browser->share();
+    QTest::mouseClick(testsupport::findIn<QWidget>(browser, "btnOpenInBrowser"), Qt::LeftButton);
+    EXPECT_EQ(catcher.urls, QList<QUrl>{server.url("/a")});
+    QDesktopServices::unsetUrlHandler("http");
+    QTest::mouseClick(testsupport::findIn<QToolButton>(window.get(), "btnClose"), Qt::LeftButton);
+    MainQueue::advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(window->presentedViewControllers().isEmpty());
+}
+
+TEST_F(WebViewControllerUi, BaseScreenOpensAnAttachmentWithoutTheAddressLine)
+{
+    server.serve("/files/receipt.html", page("Receipt"));
+    QWWebViewController::install();
+    auto* base = new BaseViewController;
+    navigation->pushViewController(base, false);
+    auto attachment = std::make_shared<TransAttachment>();
+    attachment->downloadURLStr = server.url("/files/receipt.html").toString();
+    base->shouldSelectAttachment(attachment);
+    MainQueue::advance(platform::ui::Window::kTransitionMs);
+    auto* browser = testsupport::findIn<QWWebViewController>(window.get(), "QWWebViewController");
+    EXPECT_TRUE(browser->hideAddressBar());
+    EXPECT_EQ(browser->url(), server.url("/files/receipt.html"));
+    ASSERT_TRUE(shows(browser, "Receipt"));
+    BaseViewController::setWebPageOpener({});
+}
+
+}  // namespace
+
+#include "qw_web_view_controller_test.moc"

@@ -1,0 +1,194 @@
+// The side-menu container: showing and hiding (animated, with completions), the notification
+// before the menu shows, disabling, dragging from the left edge and putting it away by a tap or
+// a drag on the uncovered root; and the shell's container with its settings and its menu slot.
+#include "platform/main_queue.h"
+#include "platform/notification_center.h"
+#include "platform/screen.h"
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/side_menu_container.h"
+#include "screens/shell/container_side_menu_controller.h"
+#include "support/screen_test.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QVBoxLayout>
+
+using platform::ui::SideMenuContainer;
+using platform::ui::ViewController;
+
+namespace {
+
+// A small stand-in menu: a few rows of text on white, built when its view loads.
+class TestMenu : public ViewController {
+public:
+    TestMenu() { setObjectName(QStringLiteral("testMenu")); }
+    int appeared = 0;
+    int disappeared = 0;
+
+protected:
+    void viewDidAppear(bool) override { ++appeared; }
+    void viewDidDisappear(bool) override { ++disappeared; }
+    void viewDidLoad() override
+    {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        setPalette(palette);
+        auto* column = new QVBoxLayout(this);
+        for (const char* item : {"Dashboard", "Sales", "Purchases", "Settings"})
+            column->addWidget(new QLabel(QString::fromLatin1(item), this));
+        column->addStretch(1);
+    }
+};
+
+class SideMenuTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        observer = new QObject;
+        platform::NotificationCenter::defaultCenter().addObserver(observer, SideMenuContainer::kWillShowLeftViewNotification,
+                                                                  [this](const auto&) {
+                                                                      ++willShow;
+                                                                      menuVisibleWhenTold = container->isLeftViewVisible();
+                                                                  });
+    }
+    void TearDown() override
+    {
+        delete observer;
+        ScreenTest::TearDown();
+    }
+
+    SideMenuContainer* open(SideMenuContainer* made = nullptr)
+    {
+        auto* root = new ViewController;
+        root->setObjectName(QStringLiteral("rootScreen"));
+        container = made ? made : new SideMenuContainer(root);
+        if (!made)
+            container->setLeftViewController(new TestMenu);
+        show(container);
+        return container;
+    }
+
+    void drag(QWidget* from, int x0, int x1)
+    {
+        const int y = from->height() / 2;
+        QTest::mousePress(from, Qt::LeftButton, {}, QPoint(x0, y));
+        QTest::mouseMove(from, QPoint((x0 + x1) / 2, y));
+        QTest::mouseMove(from, QPoint(x1, y));
+        QTest::mouseRelease(from, Qt::LeftButton, {}, QPoint(x1, y));
+        advance(SideMenuContainer::kAnimationMs);
+    }
+
+    QWidget* panel() const { return container->leftPanel(); }
+
+    QObject* observer = nullptr;
+    SideMenuContainer* container = nullptr;
+    int willShow = 0;
+    bool menuVisibleWhenTold = true;
+};
+
+TEST_F(SideMenuTest, ShowsAndHidesAnimatedWithCompletionsAndTellsBeforeShowing)
+{
+    open()->setLeftViewWidth(250);
+    int shown = 0;
+    int hidden = 0;
+    container->showLeftViewAnimated(true, [&] { ++shown; });
+    EXPECT_EQ(willShow, 1);
+    EXPECT_FALSE(menuVisibleWhenTold);
+    advance(SideMenuContainer::kAnimationMs / 2);
+    EXPECT_LT(panel()->x(), 0);
+    EXPECT_EQ(shown, 0);
+    advance(SideMenuContainer::kAnimationMs);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(panel()->geometry(), QRect(0, 0, 250, container->height()));
+    EXPECT_TRUE(container->isLeftViewVisible());
+    screenshot("platform/side_menu-open");
+    container->hideLeftViewAnimated(true, [&] { ++hidden; });
+    advance(SideMenuContainer::kAnimationMs);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_FALSE(container->isLeftViewVisible());
+    container->hideLeftViewAnimated(false, [&] { ++hidden; });
+    advance(0);
+    EXPECT_EQ(hidden, 2);  // already hidden: the completion still runs
+    auto* menu = static_cast<TestMenu*>(container->leftViewController());
+    EXPECT_TRUE(menu->isViewLoaded());
+    EXPECT_EQ(menu->appeared, 1);
+    EXPECT_EQ(menu->disappeared, 1);
+}
+
+TEST_F(SideMenuTest, ADisabledMenuNeitherShowsNorFollowsADrag)
+{
+    open()->setLeftViewEnabled(false);
+    container->showLeftViewAnimated(false);
+    advance(0);
+    EXPECT_FALSE(container->isLeftViewVisible());
+    EXPECT_FALSE(testsupport::findIn<QWidget>(container, "sideMenuEdge")->isVisible());
+    EXPECT_EQ(willShow, 0);
+    container->setLeftViewEnabled(true);
+    container->showLeftViewAnimated(false);
+    advance(0);
+    EXPECT_TRUE(container->isLeftViewVisible());
+}
+
+TEST_F(SideMenuTest, DragFromTheLeftEdgeOpensAndADragOrTapOnTheRootCloses)
+{
+    open()->setLeftViewWidth(250);
+    auto* edge = testsupport::findIn<QWidget>(container, "sideMenuEdge");
+    drag(edge, 5, 60);  // not far enough: back
+    EXPECT_FALSE(container->isLeftViewVisible());
+    drag(edge, 5, 200);
+    EXPECT_TRUE(container->isLeftViewVisible());
+    EXPECT_EQ(panel()->x(), 0);
+    EXPECT_EQ(willShow, 2);
+    auto* cover = testsupport::findIn<QWidget>(container, "sideMenuCover");
+    EXPECT_TRUE(cover->isVisible());
+    drag(cover, 300, 100);
+    EXPECT_FALSE(container->isLeftViewVisible());
+    container->showLeftViewAnimated(false);
+    advance(0);
+    QTest::mouseClick(cover, Qt::LeftButton, {}, QPoint(320, 400));
+    advance(SideMenuContainer::kAnimationMs);
+    EXPECT_FALSE(container->isLeftViewVisible());
+}
+
+TEST_F(SideMenuTest, ScreensInsideFindTheirContainer)
+{
+    open();
+    EXPECT_EQ(SideMenuContainer::containerOf(container->rootViewController()), container);
+    EXPECT_EQ(SideMenuContainer::containerOf(container->leftViewController()), container);
+    EXPECT_EQ(SideMenuContainer::containerOf(container), nullptr);
+}
+
+TEST_F(SideMenuTest, ShellContainerTakesTheMenuFromItsSlotAndIsTwoThirdsWideUndimmedWithoutRightView)
+{
+    platform::ui::ScreenFactory::shared().registerScreen(ContainerSideMenuController::kMenuStoryboard,
+                                                         ContainerSideMenuController::kMenuIdentifier,
+                                                         [] { return new TestMenu; });
+    auto* root = new ViewController;
+    open(new ContainerSideMenuController(root));
+    ASSERT_TRUE(container->leftViewController());
+    EXPECT_EQ(container->leftViewController()->objectName(), "testMenu");
+    EXPECT_DOUBLE_EQ(container->leftViewWidth(), 250.0);
+    EXPECT_EQ(container->rootViewCoverColorForLeftView().alpha(), 0);
+    EXPECT_FALSE(container->isRightViewEnabled());
+    EXPECT_EQ(container->rootViewController(), root);
+    container->showLeftViewAnimated(true);
+    advance(SideMenuContainer::kAnimationMs);
+    EXPECT_TRUE(root->isVisible());
+    screenshot("shell/container_side_menu-open");
+    platform::ui::ScreenFactory::shared().registerScreen(ContainerSideMenuController::kMenuStoryboard,
+                                                         ContainerSideMenuController::kMenuIdentifier, nullptr);
+}
+
+TEST_F(SideMenuTest, ShellContainerMenuWidthFollowsTheScreenWithoutRounding)
+{
+    platform::Screen::main().setSize(QSize(320, 568));
+    ContainerSideMenuController narrow(new ViewController);
+    narrow.loadViewIfNeeded();
+    EXPECT_NEAR(narrow.leftViewWidth(), 213.3333, 0.001);
+    EXPECT_FALSE(narrow.leftViewController());  // no menu registered: the slot stays empty
+}
+
+}  // namespace
