@@ -1,6 +1,10 @@
 #include "models/record_reading.h"
 
+#include <QCborMap>
+#include <QCborValue>
+
 #include <algorithm>
+#include <array>
 
 namespace RecordReading {
 
@@ -21,6 +25,50 @@ quint32 spreadOf(QStringView key)
     }
     return h * 2654435761u;
 }
+
+// Where the keys of a table sit in objects of one shape: the objects of a list answer mostly
+// share a few shapes, and telling that an object has a known shape (comparing its keys with
+// the shape's, without making a text of each key) costs less than walking it afresh.
+struct Shape {
+    const KeyTable* table = nullptr;
+    QList<QCborValue> keys;  // the object's keys, in the object's order
+    QVarLengthArray<qsizetype, 128> positions;
+};
+
+// The last few shapes met per table, on this thread.
+class RecentShapes {
+public:
+    const Shape* find(const KeyTable& table, const QCborMap& members) const
+    {
+        for (const Shape& shape : shapes_) {
+            if (shape.table == &table && hasKeys(members, shape.keys))
+                return &shape;
+        }
+        return nullptr;
+    }
+
+    void keep(Shape shape)
+    {
+        shapes_[next_] = std::move(shape);
+        next_ = (next_ + 1) % shapes_.size();
+    }
+
+private:
+    static bool hasKeys(const QCborMap& members, const QList<QCborValue>& keys)
+    {
+        if (members.size() != keys.size())
+            return false;
+        qsizetype i = 0;
+        for (auto it = members.constBegin(), end = members.constEnd(); it != end; ++it, ++i) {
+            if (!(it.key() == keys[i]))
+                return false;
+        }
+        return true;
+    }
+
+    std::array<Shape, 8> shapes_;
+    std::size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -58,14 +106,27 @@ int KeyTable::numberOf(QStringView key) const
 
 Fields::Fields(const KeyTable& table, const QJsonObject& object) : table_(table), object_(object)
 {
-    positions_.resize(table.size());
-    std::fill(positions_.begin(), positions_.end(), qsizetype(-1));
+    thread_local RecentShapes recent;
+    const QCborMap members = QCborMap::fromJsonObject(object_);
+    if (const Shape* known = recent.find(table, members)) {
+        positions_ = known->positions;
+        return;
+    }
+    Shape shape;
+    shape.table = &table;
+    shape.keys.reserve(members.size());
+    shape.positions.resize(table.size());
+    std::fill(shape.positions.begin(), shape.positions.end(), qsizetype(-1));
     qsizetype position = 0;
     for (auto it = object_.constBegin(), end = object_.constEnd(); it != end; ++it, ++position) {
-        const int number = table.numberOf(it.key());
+        const QString key = it.key();
+        shape.keys.append(QCborValue(key));
+        const int number = table.numberOf(key);
         if (number >= 0)
-            positions_[number] = position;
+            shape.positions[number] = position;
     }
+    positions_ = shape.positions;
+    recent.keep(std::move(shape));
 }
 
 QJsonValue Fields::value(const QString& key) const

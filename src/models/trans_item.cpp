@@ -106,11 +106,12 @@ std::shared_ptr<TransItem> TransItem::initWithDictionary(const QJsonObject& dict
                                                   "discount", "unit", "line_tax", "product"};
     const RecordReading::Fields line(lineKeys, dictionary);
     auto item = std::make_shared<TransItem>();
-    const QJsonObject product = line.object(QStringLiteral("product"));
+    static const RecordReading::KeyTable productKeys{"id", "name", "track_inventory"};
+    const RecordReading::Fields product(productKeys, line.object(QStringLiteral("product")));
     item->ID = line.integer(QStringLiteral("id"));
-    item->itemID = integerValueForKey(product, QStringLiteral("id"));
-    item->itemName = textForKey(product, QStringLiteral("name"));
-    item->isTrackInventory = boolValueForKey(product, QStringLiteral("track_inventory"));
+    item->itemID = product.integer(QStringLiteral("id"));
+    item->itemName = product.text(QStringLiteral("name"));
+    item->isTrackInventory = product.truth(QStringLiteral("track_inventory"));
     item->desc = line.text(QStringLiteral("description"));
     const QJsonValue quantity = line.value(QStringLiteral("quantity"));
     item->QTY = NSDictionaryExt::realReading(quantity);

@@ -22,10 +22,17 @@ const RecordReading::KeyTable& tableOfTest()
 }
 
 // Every reading through the one-walk fields equals the reading by key, for keys inside and
-// outside the table, on members of every kind (nulls, wrong kinds, missing keys, duplicates).
+// outside the table, on members of every kind (nulls, wrong kinds, missing keys, duplicates),
+// also when objects of the same size but other keys follow one another (the remembered shapes
+// must not be taken for theirs) and when a shape comes back.
 TEST(RecordReadingFields, ReadsAsTheReadersByKey)
 {
     const char* const objects[] = {
+        R"({"id": 1, "name": "a"})",
+        R"({"id": 1, "nam": "b"})",
+        R"({"ie": 1, "name": "c"})",
+        R"({"id": 1, "name": "a"})",
+        R"({"name": "d", "x": 1})",
         R"({"id": 12, "name": "Kopi", "amount": 2.5, "flag": true, "list": [1], "child": {"a": 1}, "extra": "x"})",
         R"({"id": "7", "name": 42, "amount": "1e3", "flag": "yes", "list": {"a": 1}, "child": [1], "extra": null})",
         R"({"id": null, "name": null, "amount": null, "flag": null, "list": null, "child": null})",
@@ -34,21 +41,23 @@ TEST(RecordReadingFields, ReadsAsTheReadersByKey)
         R"({})",
     };
     const char* const keys[] = {"id", "name", "amount", "flag", "list", "child", "missing", "extra", "absent"};
-    for (const char* json : objects) {
-        const QJsonObject object = parsed(json);
-        const RecordReading::Fields fields(tableOfTest(), object);
-        for (const char* name : keys) {
-            const QString key = QString::fromLatin1(name);
-            SCOPED_TRACE(std::string(json) + " key " + name);
-            EXPECT_EQ(fields.value(key), object.value(key));
-            EXPECT_EQ(fields.has(key), NSDictionaryExt::hasKey(object, key));
-            EXPECT_EQ(fields.text(key), RecordReading::textForKey(object, key));
-            EXPECT_FALSE(fields.text(key).isNull());
-            EXPECT_EQ(fields.integer(key), NSDictionaryExt::integerValueForKey(object, key));
-            EXPECT_EQ(fields.real(key), NSDictionaryExt::doubleValueForKey(object, key));
-            EXPECT_EQ(fields.truth(key), NSDictionaryExt::boolValueForKey(object, key));
-            EXPECT_EQ(fields.object(key), RecordReading::objectForKey(object, key));
-            EXPECT_EQ(fields.array(key), RecordReading::arrayForKey(object, key));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const char* json : objects) {
+            const QJsonObject object = parsed(json);
+            const RecordReading::Fields fields(tableOfTest(), object);
+            for (const char* name : keys) {
+                const QString key = QString::fromLatin1(name);
+                SCOPED_TRACE(std::string(json) + " key " + name);
+                EXPECT_EQ(fields.value(key), object.value(key));
+                EXPECT_EQ(fields.has(key), NSDictionaryExt::hasKey(object, key));
+                EXPECT_EQ(fields.text(key), RecordReading::textForKey(object, key));
+                EXPECT_FALSE(fields.text(key).isNull());
+                EXPECT_EQ(fields.integer(key), NSDictionaryExt::integerValueForKey(object, key));
+                EXPECT_EQ(fields.real(key), NSDictionaryExt::doubleValueForKey(object, key));
+                EXPECT_EQ(fields.truth(key), NSDictionaryExt::boolValueForKey(object, key));
+                EXPECT_EQ(fields.object(key), RecordReading::objectForKey(object, key));
+                EXPECT_EQ(fields.array(key), RecordReading::arrayForKey(object, key));
+            }
         }
     }
 }
