@@ -15,13 +15,15 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 
 // Small readings shared by the record readers of this folder, on top of NSDictionaryExt.
 namespace RecordReading {
 
 // The text of a member's value as `textForKey` reads it: "" when the value is missing or null; a
 // number becomes its decimal text; a list or an object gives "".
-inline QString textOfValue(const QJsonValue& value)
+template <class Value>
+QString textOfValue(const Value& value)
 {
     return NSStringExt::nullToEmptyWithString(NSDictionaryExt::textReading(value));
 }
@@ -135,20 +137,51 @@ public:
     // `hasKey`: present and not null.
     bool has(const QString& key) const
     {
-        const QJsonValue member = value(key);
-        return !member.isUndefined() && !member.isNull();
+        return read(key, [](const auto& member) { return !member.isUndefined() && !member.isNull(); });
     }
     // `textForKey`.
-    QString text(const QString& key) const { return textOfValue(value(key)); }
+    QString text(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return textOfValue(member); });
+    }
     // `integerValueForKey`, `doubleValueForKey`, `boolValueForKey`.
-    qint64 integer(const QString& key) const { return NSDictionaryExt::integerReading(value(key)); }
-    double real(const QString& key) const { return NSDictionaryExt::realReading(value(key)); }
-    bool truth(const QString& key) const { return NSDictionaryExt::truthReading(value(key)); }
+    qint64 integer(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return NSDictionaryExt::integerReading(member); });
+    }
+    double real(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return NSDictionaryExt::realReading(member); });
+    }
+    bool truth(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return NSDictionaryExt::truthReading(member); });
+    }
     // `objectForKey`, `arrayForKey`: empty when missing, null or of another kind.
-    QJsonObject object(const QString& key) const { return value(key).toObject(); }
-    QJsonArray array(const QString& key) const { return value(key).toArray(); }
+    QJsonObject object(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return member.toObject(); });
+    }
+    QJsonArray array(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return member.toArray(); });
+    }
 
 private:
+    // The reading of the member under the key, made on the member in place when the table holds
+    // the key (a reading given a QJsonValue or a QJsonValueConstRef).
+    template <class Reading>
+    std::invoke_result_t<Reading, const QJsonValue&> read(const QString& key, Reading reading) const
+    {
+        const int number = table_.numberOf(key);
+        if (number < 0)
+            return reading(object_.value(key));
+        const qsizetype position = positions_[number];
+        if (position < 0)
+            return reading(QJsonValue(QJsonValue::Undefined));
+        return reading(*(object_.constBegin() + position));
+    }
+
     const KeyTable& table_;
     const QJsonObject object_;
     QVarLengthArray<qsizetype, 128> positions_;  // by key number; -1 when missing
