@@ -3,24 +3,36 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
+#include <QStringView>
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <type_traits>
 
 // Small readings shared by the record readers of this folder, on top of NSDictionaryExt.
 namespace RecordReading {
+
+// The text of a member's value as `textForKey` reads it: "" when the value is missing or null; a
+// number becomes its decimal text; a list or an object gives "".
+template <class Value>
+QString textOfValue(const Value& value)
+{
+    return NSStringExt::nullToEmptyWithString(NSDictionaryExt::textReading(value));
+}
 
 // The text under the key (`stringValueForKey`): "" when the key is missing or null; a number
 // becomes its decimal text; a list or an object gives "".
 inline QString textForKey(const QJsonObject& dictionary, const QString& key)
 {
-    const QString text = NSDictionaryExt::textReading(NSDictionaryExt::stringValueForKey(dictionary, key));
-    return NSStringExt::nullToEmptyWithString(text);
+    return textOfValue(dictionary.value(key));
 }
 
 // The text under the key as sent: absent (a null QString) when the key is missing or null; a
@@ -95,5 +107,84 @@ inline QUrl linkFromText(const QString& text)
         return QUrl();
     return url;
 }
+
+// The keys that a reader reads from one kind of object, numbered from 0 in the order listed.
+// Finding a key's number costs a few character reads and one comparison.
+class KeyTable {
+public:
+    KeyTable(std::initializer_list<const char*> keys);
+
+    // The key's number; -1 when the table does not hold the key.
+    int numberOf(QStringView key) const;
+    int size() const { return int(keys_.size()); }
+
+private:
+    QList<QString> keys_;  // by number
+    QList<int> buckets_;   // a number, or -1; open addressing over a power-of-two size
+};
+
+// One object read by key after a single walk over it: the walk notes where each key of the
+// table is, so that reading such a key searches nothing (a key outside the table is looked up
+// in the object). Each reading gives what the NSDictionaryExt reader of the same kind gives for
+// the key. Where the object holds a key twice, the last one counts, as when it is read by key.
+class Fields {
+public:
+    Fields(const KeyTable& table, const QJsonObject& object);
+
+    // The value as sent: undefined when the key is missing.
+    QJsonValue value(const QString& key) const;
+
+    // `hasKey`: present and not null.
+    bool has(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return !member.isUndefined() && !member.isNull(); });
+    }
+    // `textForKey`.
+    QString text(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return textOfValue(member); });
+    }
+    // `integerValueForKey`, `doubleValueForKey`, `boolValueForKey`.
+    qint64 integer(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return NSDictionaryExt::integerReading(member); });
+    }
+    double real(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return NSDictionaryExt::realReading(member); });
+    }
+    bool truth(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return NSDictionaryExt::truthReading(member); });
+    }
+    // `objectForKey`, `arrayForKey`: empty when missing, null or of another kind.
+    QJsonObject object(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return member.toObject(); });
+    }
+    QJsonArray array(const QString& key) const
+    {
+        return read(key, [](const auto& member) { return member.toArray(); });
+    }
+
+private:
+    // The reading of the member under the key, made on the member in place when the table holds
+    // the key (a reading given a QJsonValue or a QJsonValueConstRef).
+    template <class Reading>
+    std::invoke_result_t<Reading, const QJsonValue&> read(const QString& key, Reading reading) const
+    {
+        const int number = table_.numberOf(key);
+        if (number < 0)
+            return reading(object_.value(key));
+        const qsizetype position = positions_[number];
+        if (position < 0)
+            return reading(QJsonValue(QJsonValue::Undefined));
+        return reading(*(object_.constBegin() + position));
+    }
+
+    const KeyTable& table_;
+    const QJsonObject object_;
+    QVarLengthArray<qsizetype, 128> positions_;  // by key number; -1 when missing
+};
 
 }  // namespace RecordReading

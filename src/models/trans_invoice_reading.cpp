@@ -30,6 +30,35 @@ using RecordReading::arrayForKey;
 using RecordReading::objectForKey;
 using RecordReading::textForKey;
 
+// The keys that the document readers read from a document object.
+const RecordReading::KeyTable& documentKeys()
+{
+    static const RecordReading::KeyTable keys{
+        "account_category", "address", "amount", "amount_receive", "amount_receive_currency_format",
+        "attachments", "created_at", "credit_memo_balance", "credit_memo_balance_currency_format",
+        "currency_code", "deletable", "deliveries", "deposit", "deposit_currency_format", "deposit_to",
+        "description", "disable_link", "discount_lines", "discount_lines_currency_format", "discount_per_lines",
+        "discount_per_lines_currency_format", "discount_price", "discount_price_currency_format",
+        "discount_type", "discount_unit", "discount_whole", "discount_whole_currency_format", "due_date",
+        "editable", "email", "expiry_date", "has_credit_memos", "has_deliveries", "has_payments", "id",
+        "invoice_date", "invoices", "is_payable", "is_shipped", "memo", "message", "original_amount",
+        "original_amount_currency_format", "pay_from", "payment_method", "payment_received_amount",
+        "payment_received_amount_currency_format", "payments", "person", "person_id", "person_name",
+        "purchase_deliveries", "purchase_order", "purchase_quote", "records", "reference_no", "refund_from",
+        "remaining", "remaining_currency_format", "return_amount_currency_format", "returned_tax",
+        "returned_tax_currency_format", "returned_witholding_amount",
+        "returned_witholding_amount_currency_format", "sales_deliveries", "sales_order", "sales_quote",
+        "ship_via", "shipping_address", "shipping_date", "shipping_price", "shipping_price_currency_format",
+        "subtotal", "subtotal_currency_format", "tags", "tags_string", "tax_after_discount", "tax_details",
+        "term", "token", "total", "total_credit", "total_credit_currency_format", "total_currency_format",
+        "total_debit", "total_debit_currency_format", "tracking_no", "transaction_account_lines",
+        "transaction_account_lines_attributes", "transaction_date", "transaction_lines_attributes",
+        "transaction_no", "transaction_return_lines_attributes", "transaction_status", "transaction_type",
+        "updated_at", "use_tax_inclusive", "warehouse", "witholding", "witholdingType", "witholding_account",
+        "witholding_amount", "witholding_amount_currency_format", "witholding_type", "witholding_value"};
+    return keys;
+}
+
 // ---------------------------------------------------------------------------
 // Small readings
 // ---------------------------------------------------------------------------
@@ -57,14 +86,14 @@ QString accountDisplay(const QString& number, const QString& name)
 }
 
 // The account reader on the object under the key (an empty object when it is missing or not an object).
-std::shared_ptr<Account> accountOf(const QJsonObject& dictionary, const QString& key)
+std::shared_ptr<Account> accountOf(const RecordReading::Fields& fields, const QString& key)
 {
-    return Account::initWithDictionary(QJsonValue(objectForKey(dictionary, key)));
+    return Account::initWithDictionary(QJsonValue(fields.object(key)));
 }
 
-std::shared_ptr<Warehouse> warehouseOf(const QJsonObject& dictionary)
+std::shared_ptr<Warehouse> warehouseOf(const RecordReading::Fields& fields)
 {
-    return Warehouse::initWithDictionary(objectForKey(dictionary, QStringLiteral("warehouse")));
+    return Warehouse::initWithDictionary(fields.object(QStringLiteral("warehouse")));
 }
 
 // An unsaved term of the object; a term whose name or length cannot be read keeps its identifier.
@@ -78,9 +107,9 @@ std::shared_ptr<Term> unsavedTermOf(const QJsonObject& term)
 // The term of a create or edit answer. A term that the answer carries (an object with an "id")
 // is stored in the local store; an answer without one gets the unsaved term of nothing (ID 0)
 // and stores nothing, so that no made-up term ever lands in the store.
-std::shared_ptr<Term> storedTermOf(const QJsonObject& dictionary)
+std::shared_ptr<Term> storedTermOf(const RecordReading::Fields& fields)
 {
-    const QJsonObject term = objectForKey(dictionary, QStringLiteral("term"));
+    const QJsonObject term = fields.object(QStringLiteral("term"));
     if (NSDictionaryExt::hasKey(term, QStringLiteral("id"))) {
         if (auto stored = Term::initWithDictionary(term))
             return stored;
@@ -130,62 +159,62 @@ QDateTime timeStamp(const QString& text)
 // Steps shared by the readers
 // ---------------------------------------------------------------------------
 
-void tokenStep(TransInvoice& invoice, const QJsonObject& dictionary)
+void tokenStep(TransInvoice& invoice, const RecordReading::Fields& fields)
 {
-    invoice.token = textForKey(dictionary, QStringLiteral("token"));
+    invoice.token = fields.text(QStringLiteral("token"));
     if (invoice.token.isEmpty())
         invoice.token = QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-void balanceDueStep(TransInvoice& invoice, const QJsonObject& dictionary, const QString& lastKey)
+void balanceDueStep(TransInvoice& invoice, const RecordReading::Fields& fields, const QString& lastKey)
 {
-    invoice.balanceDueStr = textForKey(dictionary, QStringLiteral("remaining_currency_format"));
-    invoice.balanceDue = doubleValueForKey(dictionary, QStringLiteral("remaining"));
+    invoice.balanceDueStr = fields.text(QStringLiteral("remaining_currency_format"));
+    invoice.balanceDue = fields.real(QStringLiteral("remaining"));
     if (invoice.balanceDueStr.isEmpty()) {
-        invoice.balanceDueStr = textForKey(dictionary, QStringLiteral("original_amount_currency_format"));
-        invoice.balanceDue = doubleValueForKey(dictionary, QStringLiteral("original_amount"));
+        invoice.balanceDueStr = fields.text(QStringLiteral("original_amount_currency_format"));
+        invoice.balanceDue = fields.real(QStringLiteral("original_amount"));
     }
     if (invoice.balanceDueStr.isEmpty())
-        invoice.balanceDueStr = textForKey(dictionary, lastKey);
+        invoice.balanceDueStr = fields.text(lastKey);
 }
 
 // Product lines win; then account lines under either of their two keys.
-QList<std::shared_ptr<TransItem>> linesStep(const QJsonObject& dictionary)
+QList<std::shared_ptr<TransItem>> linesStep(const RecordReading::Fields& fields)
 {
-    auto items = TransItem::initWithArray(arrayForKey(dictionary, QStringLiteral("transaction_lines_attributes")));
+    auto items = TransItem::initWithArray(fields.array(QStringLiteral("transaction_lines_attributes")));
     if (items.isEmpty())
-        items = TransItem::initWithAccountArray(arrayForKey(dictionary, QStringLiteral("transaction_account_lines")));
+        items = TransItem::initWithAccountArray(fields.array(QStringLiteral("transaction_account_lines")));
     if (items.isEmpty()) {
         items = TransItem::initWithAccountArray(
-            arrayForKey(dictionary, QStringLiteral("transaction_account_lines_attributes")));
+            fields.array(QStringLiteral("transaction_account_lines_attributes")));
     }
     return items;
 }
 
-QMap<QString, bool> flagsStep(const QJsonObject& dictionary)
+QMap<QString, bool> flagsStep(const RecordReading::Fields& fields)
 {
     bool hasReturns = false;
-    for (const QJsonValue& line : arrayForKey(dictionary, QStringLiteral("transaction_lines_attributes"))) {
+    for (const QJsonValue& line : fields.array(QStringLiteral("transaction_lines_attributes"))) {
         if (boolValueForKey(line.toObject(), QStringLiteral("has_return_line"))) {
             hasReturns = true;
             break;
         }
     }
-    const bool hasHistories = !arrayForKey(dictionary, QStringLiteral("payments")).isEmpty() ||
-                              !arrayForKey(dictionary, QStringLiteral("deliveries")).isEmpty() ||
-                              !arrayForKey(dictionary, QStringLiteral("invoices")).isEmpty();
+    const bool hasHistories = !fields.array(QStringLiteral("payments")).isEmpty() ||
+                              !fields.array(QStringLiteral("deliveries")).isEmpty() ||
+                              !fields.array(QStringLiteral("invoices")).isEmpty();
     return {
         {QStringLiteral("has_returns"), hasReturns},
-        {QStringLiteral("has_payments"), boolValueForKey(dictionary, QStringLiteral("has_payments"))},
-        {QStringLiteral("has_deliveries"), boolValueForKey(dictionary, QStringLiteral("has_deliveries"))},
+        {QStringLiteral("has_payments"), fields.truth(QStringLiteral("has_payments"))},
+        {QStringLiteral("has_deliveries"), fields.truth(QStringLiteral("has_deliveries"))},
         {QStringLiteral("has_histories"), hasHistories},
     };
 }
 
-void paymentLinesStep(TransInvoice& invoice, const QJsonObject& dictionary)
+void paymentLinesStep(TransInvoice& invoice, const RecordReading::Fields& fields)
 {
     if (invoice.isTransactionTypePayment())
-        invoice.records = TransInvoice::initRecordsWithArray(arrayForKey(dictionary, QStringLiteral("records")));
+        invoice.records = TransInvoice::initRecordsWithArray(fields.array(QStringLiteral("records")));
     else
         invoice.records.clear();
 }
@@ -196,58 +225,58 @@ void finishingStep(TransInvoice& invoice)
 }
 
 // The fields that the full and the list reader read alike.
-void readDocumentFields(TransInvoice& invoice, const QJsonObject& dictionary)
+void readDocumentFields(TransInvoice& invoice, const RecordReading::Fields& fields)
 {
-    invoice.ID = integerValueForKey(dictionary, QStringLiteral("id"));
-    invoice.transactionNo = textForKey(dictionary, QStringLiteral("transaction_no"));
-    invoice.email = textForKey(objectForKey(dictionary, QStringLiteral("person")), QStringLiteral("email"));
-    invoice.transactionDateStr = textForKey(dictionary, QStringLiteral("transaction_date"));
+    invoice.ID = fields.integer(QStringLiteral("id"));
+    invoice.transactionNo = fields.text(QStringLiteral("transaction_no"));
+    invoice.email = textForKey(fields.object(QStringLiteral("person")), QStringLiteral("email"));
+    invoice.transactionDateStr = fields.text(QStringLiteral("transaction_date"));
     invoice.transactionDate = serviceDate(invoice.transactionDateStr);
-    invoice.items = linesStep(dictionary);
-    invoice.attachments = TransAttachment::initWithArray(arrayForKey(dictionary, QStringLiteral("attachments")));
-    invoice.subtotal = doubleValueForKey(dictionary, QStringLiteral("subtotal"));
-    invoice.subtotalStr = textForKey(dictionary, QStringLiteral("subtotal_currency_format"));
-    invoice.discountPerLine = doubleValueForKey(dictionary, QStringLiteral("discount_per_lines"));
-    invoice.discountPerLineStr = textForKey(dictionary, QStringLiteral("discount_per_lines_currency_format"));
-    invoice.discount = doubleValueForKey(dictionary, QStringLiteral("discount_price"));
-    invoice.discountStr = textForKey(dictionary, QStringLiteral("discount_price_currency_format"));
-    invoice.discountUnit = doubleValueForKey(dictionary, QStringLiteral("discount_unit"));
-    invoice.arrTax = TransTax::initWithArray(arrayForKey(dictionary, QStringLiteral("tax_details")));
-    invoice.shippingFee = doubleValueForKey(dictionary, QStringLiteral("shipping_price"));
-    invoice.shippingFeeStr = textForKey(dictionary, QStringLiteral("shipping_price_currency_format"));
-    invoice.withholdingStr = textForKey(dictionary, QStringLiteral("witholding_amount_currency_format"));
-    const QJsonObject withholdingAccount = objectForKey(dictionary, QStringLiteral("witholding_account"));
+    invoice.items = linesStep(fields);
+    invoice.attachments = TransAttachment::initWithArray(fields.array(QStringLiteral("attachments")));
+    invoice.subtotal = fields.real(QStringLiteral("subtotal"));
+    invoice.subtotalStr = fields.text(QStringLiteral("subtotal_currency_format"));
+    invoice.discountPerLine = fields.real(QStringLiteral("discount_per_lines"));
+    invoice.discountPerLineStr = fields.text(QStringLiteral("discount_per_lines_currency_format"));
+    invoice.discount = fields.real(QStringLiteral("discount_price"));
+    invoice.discountStr = fields.text(QStringLiteral("discount_price_currency_format"));
+    invoice.discountUnit = fields.real(QStringLiteral("discount_unit"));
+    invoice.arrTax = TransTax::initWithArray(fields.array(QStringLiteral("tax_details")));
+    invoice.shippingFee = fields.real(QStringLiteral("shipping_price"));
+    invoice.shippingFeeStr = fields.text(QStringLiteral("shipping_price_currency_format"));
+    invoice.withholdingStr = fields.text(QStringLiteral("witholding_amount_currency_format"));
+    const QJsonObject withholdingAccount = fields.object(QStringLiteral("witholding_account"));
     invoice.withholdingAccount = textForKey(withholdingAccount, QStringLiteral("name"));
     invoice.withholdingAccountDisplay = accountDisplay(textForKey(withholdingAccount, QStringLiteral("number")),
                                                        invoice.withholdingAccount);
-    invoice.deposit = doubleValueForKey(dictionary, QStringLiteral("deposit"));
-    invoice.depositStr = textForKey(dictionary, QStringLiteral("deposit_currency_format"));
-    invoice.depositAccount = accountOf(dictionary, QStringLiteral("deposit_to"));
-    invoice.amountReceived = doubleValueForKey(dictionary, QStringLiteral("amount_receive"));
-    invoice.amountReceivedStr = textForKey(dictionary, QStringLiteral("amount_receive_currency_format"));
-    const double originalAmount = doubleValueForKey(dictionary, QStringLiteral("original_amount"));
-    invoice.total = originalAmount > 0 ? originalAmount : doubleValueForKey(dictionary, QStringLiteral("total"));
-    invoice.totalStr = textForKey(dictionary, QStringLiteral("original_amount_currency_format"));
+    invoice.deposit = fields.real(QStringLiteral("deposit"));
+    invoice.depositStr = fields.text(QStringLiteral("deposit_currency_format"));
+    invoice.depositAccount = accountOf(fields, QStringLiteral("deposit_to"));
+    invoice.amountReceived = fields.real(QStringLiteral("amount_receive"));
+    invoice.amountReceivedStr = fields.text(QStringLiteral("amount_receive_currency_format"));
+    const double originalAmount = fields.real(QStringLiteral("original_amount"));
+    invoice.total = originalAmount > 0 ? originalAmount : fields.real(QStringLiteral("total"));
+    invoice.totalStr = fields.text(QStringLiteral("original_amount_currency_format"));
     if (invoice.totalStr.isEmpty())
-        invoice.totalStr = textForKey(dictionary, QStringLiteral("total_currency_format"));
-    invoice.billingAddress = textForKey(dictionary, QStringLiteral("address"));
-    invoice.shippingAddress = textForKey(dictionary, QStringLiteral("shipping_address"));
+        invoice.totalStr = fields.text(QStringLiteral("total_currency_format"));
+    invoice.billingAddress = fields.text(QStringLiteral("address"));
+    invoice.shippingAddress = fields.text(QStringLiteral("shipping_address"));
     invoice.shippingDetail = QStringLiteral("%1 : %2").arg(transactionText("TransactionDetail-ShippingDate"),
-                                                          textForKey(dictionary, QStringLiteral("shipping_date")));
-    invoice.customerRefNumber = textForKey(dictionary, QStringLiteral("reference_no"));
-    invoice.currency = textForKey(dictionary, QStringLiteral("currency_code"));
-    invoice.warehouse = warehouseOf(dictionary);
-    invoice.tags = textForKey(dictionary, QStringLiteral("tags_string"));
-    invoice.message = textForKey(dictionary, QStringLiteral("message"));
-    invoice.memo = textForKey(dictionary, QStringLiteral("memo"));
-    invoice.desc = textForKey(dictionary, QStringLiteral("description"));
-    invoice.paymentMethod = textForKey(objectForKey(dictionary, QStringLiteral("payment_method")), QStringLiteral("name"));
-    invoice.category = textForKey(dictionary, QStringLiteral("account_category"));
-    invoice.hasDictionary = flagsStep(dictionary);
-    invoice.isEditable = boolValueForKey(dictionary, QStringLiteral("editable"));
-    invoice.isDeletable = boolValueForKey(dictionary, QStringLiteral("deletable"));
-    invoice.isShipped = boolValueForKey(dictionary, QStringLiteral("is_shipped"));
-    invoice.isUseTaxInclusive = boolValueForKey(dictionary, QStringLiteral("use_tax_inclusive"));
+                                                          fields.text(QStringLiteral("shipping_date")));
+    invoice.customerRefNumber = fields.text(QStringLiteral("reference_no"));
+    invoice.currency = fields.text(QStringLiteral("currency_code"));
+    invoice.warehouse = warehouseOf(fields);
+    invoice.tags = fields.text(QStringLiteral("tags_string"));
+    invoice.message = fields.text(QStringLiteral("message"));
+    invoice.memo = fields.text(QStringLiteral("memo"));
+    invoice.desc = fields.text(QStringLiteral("description"));
+    invoice.paymentMethod = textForKey(fields.object(QStringLiteral("payment_method")), QStringLiteral("name"));
+    invoice.category = fields.text(QStringLiteral("account_category"));
+    invoice.hasDictionary = flagsStep(fields);
+    invoice.isEditable = fields.truth(QStringLiteral("editable"));
+    invoice.isDeletable = fields.truth(QStringLiteral("deletable"));
+    invoice.isShipped = fields.truth(QStringLiteral("is_shipped"));
+    invoice.isUseTaxInclusive = fields.truth(QStringLiteral("use_tax_inclusive"));
 }
 
 template <class Reader>
@@ -271,89 +300,91 @@ QList<std::shared_ptr<TransInvoice>> readEach(const QJsonValue& array, Reader re
 
 std::shared_ptr<TransInvoice> TransInvoice::initWithDictionary(const QJsonObject& dictionary)
 {
+    const RecordReading::Fields fields(documentKeys(), dictionary);
     auto invoice = std::make_shared<TransInvoice>();
     TransInvoice& d = *invoice;
-    const QJsonObject transactionType = objectForKey(dictionary, QStringLiteral("transaction_type"));
+    const QJsonObject transactionType = fields.object(QStringLiteral("transaction_type"));
     d.type = integerValueForKey(transactionType, QStringLiteral("id"));
     d.typeStr = textForKey(transactionType, QStringLiteral("name"));
-    tokenStep(d, dictionary);
+    tokenStep(d, fields);
 
-    const QJsonObject person = objectForKey(dictionary, QStringLiteral("person"));
+    const QJsonObject person = fields.object(QStringLiteral("person"));
     d.personID = integerValueForKey(person, QStringLiteral("id"));
     d.personName = textForKey(person, QStringLiteral("display_name"));
     if (d.personName.isEmpty())
         d.personName = textForKey(person, QStringLiteral("name"));
     if (d.personName.isEmpty()) {
-        d.personID = integerValueForKey(dictionary, QStringLiteral("person_id"));
-        d.personName = textForKey(dictionary, QStringLiteral("person_name"));
+        d.personID = fields.integer(QStringLiteral("person_id"));
+        d.personName = fields.text(QStringLiteral("person_name"));
     }
 
-    balanceDueStep(d, dictionary, QStringLiteral("amount"));
-    d.status = integerValueForKey(objectForKey(dictionary, QStringLiteral("transaction_status")), QStringLiteral("id"));
-    d.term = storedTermOf(dictionary);
-    d.dueDateStr = textForKey(dictionary, d.type == TransactionTypeSalesQuote ? QStringLiteral("expiry_date")
+    balanceDueStep(d, fields, QStringLiteral("amount"));
+    d.status = integerValueForKey(fields.object(QStringLiteral("transaction_status")), QStringLiteral("id"));
+    d.term = storedTermOf(fields);
+    d.dueDateStr = fields.text(d.type == TransactionTypeSalesQuote ? QStringLiteral("expiry_date")
                                                                                : QStringLiteral("due_date"));
     d.dueDate = serviceDate(d.dueDateStr);
 
-    readDocumentFields(d, dictionary);
+    readDocumentFields(d, fields);
     d.discountType = EnumUtil::discountTypeWithID(
-        integerValueForKey(objectForKey(dictionary, QStringLiteral("discount_type")), QStringLiteral("id")));
-    d.withholding = doubleValueForKey(dictionary, QStringLiteral("witholding_amount"));
-    d.withholdingUnit = doubleValueForKey(dictionary, QStringLiteral("witholding_value"));
-    d.withholdingType = EnumUtil::withholdingTypeWithString(textForKey(dictionary, QStringLiteral("witholdingType")));
-    d.disableLink = boolValueForKey(dictionary, QStringLiteral("disable_link"));
-    d.shippingDate = shippingDateOf(textForKey(dictionary, QStringLiteral("shipping_date")));
-    d.shippingVia = textForKey(dictionary, QStringLiteral("ship_via"));
-    d.shippingTrackNo = textForKey(dictionary, QStringLiteral("tracking_no"));
-    d.tagList = TransactionTag::initWithArray(arrayForKey(dictionary, QStringLiteral("tags")));
+        integerValueForKey(fields.object(QStringLiteral("discount_type")), QStringLiteral("id")));
+    d.withholding = fields.real(QStringLiteral("witholding_amount"));
+    d.withholdingUnit = fields.real(QStringLiteral("witholding_value"));
+    d.withholdingType = EnumUtil::withholdingTypeWithString(fields.text(QStringLiteral("witholdingType")));
+    d.disableLink = fields.truth(QStringLiteral("disable_link"));
+    d.shippingDate = shippingDateOf(fields.text(QStringLiteral("shipping_date")));
+    d.shippingVia = fields.text(QStringLiteral("ship_via"));
+    d.shippingTrackNo = fields.text(QStringLiteral("tracking_no"));
+    d.tagList = TransactionTag::initWithArray(fields.array(QStringLiteral("tags")));
     d.paymentMethodID =
-        integerValueForKey(objectForKey(dictionary, QStringLiteral("payment_method")), QStringLiteral("id"));
+        integerValueForKey(fields.object(QStringLiteral("payment_method")), QStringLiteral("id"));
 
-    paymentLinesStep(d, dictionary);
+    paymentLinesStep(d, fields);
     finishingStep(d);
     return invoice;
 }
 
 std::shared_ptr<TransInvoice> TransInvoice::initWithDictionary(const QJsonObject& dictionary, qint64 type)
 {
+    const RecordReading::Fields fields(documentKeys(), dictionary);
     auto invoice = std::make_shared<TransInvoice>();
     TransInvoice& d = *invoice;
-    const QJsonObject transactionType = objectForKey(dictionary, QStringLiteral("transaction_type"));
+    const QJsonObject transactionType = fields.object(QStringLiteral("transaction_type"));
     d.typeStr = textForKey(transactionType, QStringLiteral("name"));
     d.type = d.typeStr.isEmpty() ? type : integerValueForKey(transactionType, QStringLiteral("id"));
 
-    readDocumentFields(d, dictionary);
+    readDocumentFields(d, fields);
 
-    const QJsonObject person = objectForKey(dictionary, QStringLiteral("person"));
+    const QJsonObject person = fields.object(QStringLiteral("person"));
     d.personName = textForKey(person, QStringLiteral("display_name"));
     if (d.personName.isEmpty())
         d.personName = textForKey(person, QStringLiteral("name"));
     if (type == TransactionTypeExpense && !d.items.isEmpty())
         d.personName = d.items.first()->itemName;
 
-    balanceDueStep(d, dictionary, QStringLiteral("amount"));
+    balanceDueStep(d, fields, QStringLiteral("amount"));
     if (isReturnKind(d.type)) {
-        d.balanceDueStr = textForKey(dictionary, QStringLiteral("return_amount_currency_format"));
-        d.totalStr = textForKey(dictionary, QStringLiteral("return_amount_currency_format"));
+        d.balanceDueStr = fields.text(QStringLiteral("return_amount_currency_format"));
+        d.totalStr = fields.text(QStringLiteral("return_amount_currency_format"));
     }
 
-    const QJsonObject status = objectForKey(dictionary, QStringLiteral("transaction_status"));
+    const QJsonObject status = fields.object(QStringLiteral("transaction_status"));
     d.status = integerValueForKey(status, QStringLiteral("id"));
     d.transactionStatus = std::make_shared<TransStatus>();
     d.transactionStatus->ID = d.status;
     d.transactionStatus->nameEN = textForKey(status, QStringLiteral("name"));
     d.transactionStatus->nameID = textForKey(status, QStringLiteral("name_bahasa"));
 
-    d.term = unsavedTermOf(objectForKey(dictionary, QStringLiteral("term")));
-    d.dueDateStr = textForKey(dictionary, QStringLiteral("due_date"));
+    d.term = unsavedTermOf(fields.object(QStringLiteral("term")));
+    d.dueDateStr = fields.text(QStringLiteral("due_date"));
     d.dueDate = serviceDate(d.dueDateStr);
 
-    const QJsonObject withholding = objectForKey(dictionary, QStringLiteral("witholding"));
+    const QJsonObject withholding = fields.object(QStringLiteral("witholding"));
     d.withholding = doubleValueForKey(withholding, QStringLiteral("amount"));
     d.withholdingUnit = doubleValueForKey(withholding, QStringLiteral("witholding_value"));
-    d.disableLink = NSDictionaryExt::realReading(NSDictionaryExt::numberValueForKey(dictionary, QStringLiteral("disable_link"))) != 0;
+    d.disableLink = fields.real(QStringLiteral("disable_link")) != 0;
 
-    paymentLinesStep(d, dictionary);
+    paymentLinesStep(d, fields);
     finishingStep(d);
     return invoice;
 }
@@ -454,8 +485,9 @@ QString shippingTextOf(const QString& dateText, const QDateTime& date, const QSt
 
 void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
 {
+    const RecordReading::Fields fields(documentKeys(), dictionary);
     // 1. Kind: the answer's, else the one already held.
-    const QJsonObject transactionType = objectForKey(dictionary, QStringLiteral("transaction_type"));
+    const QJsonObject transactionType = fields.object(QStringLiteral("transaction_type"));
     qint64 kind = integerValueForKey(transactionType, QStringLiteral("id"));
     if (kind == 0)
         kind = type;
@@ -468,84 +500,84 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
     const bool isReturn = isReturnKind(kind);
 
     // 2, 3. Identity and contact.
-    tokenStep(*this, dictionary);
-    ID = integerValueForKey(dictionary, QStringLiteral("id"));
-    transactionNo = textForKey(dictionary, QStringLiteral("transaction_no"));
-    const QJsonObject person = objectForKey(dictionary, QStringLiteral("person"));
+    tokenStep(*this, fields);
+    ID = fields.integer(QStringLiteral("id"));
+    transactionNo = fields.text(QStringLiteral("transaction_no"));
+    const QJsonObject person = fields.object(QStringLiteral("person"));
     personID = integerValueForKey(person, QStringLiteral("id"));
     personAddress = textForKey(person, QStringLiteral("address"));
     personName = textForKey(person, QStringLiteral("display_name"));
     if (personName.isEmpty())
         personName = textForKey(person, QStringLiteral("name"));
     if (personName.isEmpty()) {
-        personName = textForKey(dictionary, QStringLiteral("person_name"));
-        personID = integerValueForKey(dictionary, QStringLiteral("person_id"));
+        personName = fields.text(QStringLiteral("person_name"));
+        personID = fields.integer(QStringLiteral("person_id"));
     }
-    email = textForKey(dictionary, QStringLiteral("email"));
+    email = fields.text(QStringLiteral("email"));
     if (email.isEmpty() && (kind == TransactionTypeReceivePayment || kind == TransactionTypePurchasePayment ||
                             kind == TransactionTypePurchaseOrderPayment))
         email = textForKey(person, QStringLiteral("email"));
 
     // 4. Balance, status, term.
-    balanceDueStep(*this, dictionary, QStringLiteral("return_amount_currency_format"));
-    status = integerValueForKey(objectForKey(dictionary, QStringLiteral("transaction_status")), QStringLiteral("id"));
-    term = unsavedTermOf(objectForKey(dictionary, QStringLiteral("term")));
+    balanceDueStep(*this, fields, QStringLiteral("return_amount_currency_format"));
+    status = integerValueForKey(fields.object(QStringLiteral("transaction_status")), QStringLiteral("id"));
+    term = unsavedTermOf(fields.object(QStringLiteral("term")));
 
     // 5, 6. Dates and time stamps.
-    transactionDateStr = textForKey(dictionary, QStringLiteral("transaction_date"));
-    dueDateStr = textForKey(dictionary, QStringLiteral("due_date"));
+    transactionDateStr = fields.text(QStringLiteral("transaction_date"));
+    dueDateStr = fields.text(QStringLiteral("due_date"));
     if (dueDateStr.isEmpty())
-        dueDateStr = textForKey(dictionary, QStringLiteral("expiry_date"));
-    invoiceDateStr = textForKey(dictionary, QStringLiteral("invoice_date"));
+        dueDateStr = fields.text(QStringLiteral("expiry_date"));
+    invoiceDateStr = fields.text(QStringLiteral("invoice_date"));
     transactionDate = serviceDate(transactionDateStr);
     dueDate = serviceDate(dueDateStr);
-    updatedAt = timeStamp(textForKey(dictionary, QStringLiteral("updated_at")));
-    createdAt = timeStamp(textForKey(dictionary, QStringLiteral("created_at")));
+    updatedAt = timeStamp(fields.text(QStringLiteral("updated_at")));
+    createdAt = timeStamp(fields.text(QStringLiteral("created_at")));
 
     // 7. Lines and attachments.
-    items = linesStep(dictionary);
+    items = linesStep(fields);
     if (items.isEmpty()) {
         items = TransItem::initWithReturnLineArray(
-            arrayForKey(dictionary, QStringLiteral("transaction_return_lines_attributes")));
+            fields.array(QStringLiteral("transaction_return_lines_attributes")));
     }
-    attachments = TransAttachment::initWithArray(arrayForKey(dictionary, QStringLiteral("attachments")));
+    attachments = TransAttachment::initWithArray(fields.array(QStringLiteral("attachments")));
 
     // 8. Subtotal and discounts.
-    subtotal = doubleValueForKey(dictionary, QStringLiteral("subtotal"));
-    subtotalStr = textForKey(dictionary, QStringLiteral("subtotal_currency_format"));
-    discountPerLineStr = textForKey(dictionary, QStringLiteral("discount_per_lines_currency_format"));
-    discountPerLine = doubleValueForKey(dictionary, QStringLiteral("discount_per_lines"));
+    subtotal = fields.real(QStringLiteral("subtotal"));
+    subtotalStr = fields.text(QStringLiteral("subtotal_currency_format"));
+    discountPerLineStr = fields.text(QStringLiteral("discount_per_lines_currency_format"));
+    discountPerLine = fields.real(QStringLiteral("discount_per_lines"));
     if (discountPerLineStr.isEmpty()) {
-        discountPerLineStr = textForKey(dictionary, QStringLiteral("discount_lines_currency_format"));
-        discountPerLine = doubleValueForKey(dictionary, QStringLiteral("discount_lines"));
+        discountPerLineStr = fields.text(QStringLiteral("discount_lines_currency_format"));
+        discountPerLine = fields.real(QStringLiteral("discount_lines"));
     }
-    discountStr = textForKey(dictionary, QStringLiteral("discount_price_currency_format"));
-    discount = doubleValueForKey(dictionary, QStringLiteral("discount_price"));
+    discountStr = fields.text(QStringLiteral("discount_price_currency_format"));
+    discount = fields.real(QStringLiteral("discount_price"));
     if (discountStr.isEmpty()) {
-        discountStr = textForKey(dictionary, QStringLiteral("discount_whole_currency_format"));
-        discount = doubleValueForKey(dictionary, QStringLiteral("discount_whole"));
+        discountStr = fields.text(QStringLiteral("discount_whole_currency_format"));
+        discount = fields.real(QStringLiteral("discount_whole"));
     }
-    discountUnit = doubleValueForKey(dictionary, QStringLiteral("discount_unit"));
-    isTaxAfterDiscount = boolValueForKey(dictionary, QStringLiteral("tax_after_discount"));
+    discountUnit = fields.real(QStringLiteral("discount_unit"));
+    isTaxAfterDiscount = fields.truth(QStringLiteral("tax_after_discount"));
 
     // 9. Taxes; a return adds its returned tax.
-    arrTax = TransTax::initWithArray(arrayForKey(dictionary, QStringLiteral("tax_details")));
+    arrTax = TransTax::initWithArray(fields.array(QStringLiteral("tax_details")));
     if (isReturn) {
         auto returned = std::make_shared<TransTax>();
         returned->name = transactionText("TransactionDetail-ReturnedTax");
-        returned->amount = doubleValueForKey(dictionary, QStringLiteral("returned_tax"));
-        returned->amountStr = textForKey(dictionary, QStringLiteral("returned_tax_currency_format"));
+        returned->amount = fields.real(QStringLiteral("returned_tax"));
+        returned->amountStr = fields.text(QStringLiteral("returned_tax_currency_format"));
         arrTax.append(returned);
     }
 
     // 10. Shipping fee.
-    shippingFeeStr = textForKey(dictionary, QStringLiteral("shipping_price_currency_format"));
-    shippingFee = doubleValueForKey(dictionary, QStringLiteral("shipping_price"));
+    shippingFeeStr = fields.text(QStringLiteral("shipping_price_currency_format"));
+    shippingFee = fields.real(QStringLiteral("shipping_price"));
 
     // 11. Withholding: the withholding account of a document, or the "witholding" object of a payment.
-    QJsonObject withholdingObject = objectForKey(dictionary, QStringLiteral("witholding_account"));
+    QJsonObject withholdingObject = fields.object(QStringLiteral("witholding_account"));
     if (isPayment) {
-        withholdingObject = objectForKey(dictionary, QStringLiteral("witholding"));
+        withholdingObject = fields.object(QStringLiteral("witholding"));
         const QJsonObject& w = withholdingObject;
         withholdingAccountID = integerValueForKey(w, QStringLiteral("account_id"));
         withholdingAccount = textForKey(w, QStringLiteral("witholding_account_name"));
@@ -561,45 +593,45 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
         withholdingAccount = textForKey(w, QStringLiteral("name"));
         withholdingCategory = textForKey(objectForKey(w, QStringLiteral("category")), QStringLiteral("name"));
         withholdingAccountDisplay = accountDisplay(textForKey(w, QStringLiteral("number")), withholdingAccount);
-        withholdingUnit = doubleValueForKey(dictionary, QStringLiteral("witholding_value"));
+        withholdingUnit = fields.real(QStringLiteral("witholding_value"));
         const QString prefix = isReturn ? QStringLiteral("returned_witholding_amount") : QStringLiteral("witholding_amount");
-        withholdingStr = textForKey(dictionary, prefix + QStringLiteral("_currency_format"));
-        withholding = doubleValueForKey(dictionary, prefix);
+        withholdingStr = fields.text(prefix + QStringLiteral("_currency_format"));
+        withholding = fields.real(prefix);
     }
 
     // 12. Deposit.
-    depositStr = textForKey(dictionary, QStringLiteral("deposit_currency_format"));
-    deposit = doubleValueForKey(dictionary, QStringLiteral("deposit"));
-    depositAccount = accountOf(dictionary, QStringLiteral("deposit_to"));
+    depositStr = fields.text(QStringLiteral("deposit_currency_format"));
+    deposit = fields.real(QStringLiteral("deposit"));
+    depositAccount = accountOf(fields, QStringLiteral("deposit_to"));
 
     // 13. Amount received: invoices, orders and sales quotes carry "payment_received_amount".
     const bool receivesPayments =
         kind == TransactionTypeSalesInvoice || kind == TransactionTypePurchaseInvoice ||
         kind == TransactionTypeSalesOrder || kind == TransactionTypePurchaseOrder || kind == TransactionTypeSalesQuote;
     const QString receivedKey = receivesPayments ? QStringLiteral("payment_received_amount") : QStringLiteral("amount_receive");
-    amountReceived = doubleValueForKey(dictionary, receivedKey);
-    amountReceivedStr = textForKey(dictionary, receivedKey + QStringLiteral("_currency_format"));
+    amountReceived = fields.real(receivedKey);
+    amountReceivedStr = fields.text(receivedKey + QStringLiteral("_currency_format"));
 
     // 14 to 16. Debit and credit totals, pay-from and refund accounts.
-    debit = doubleValueForKey(dictionary, QStringLiteral("total_debit"));
-    debitStr = textForKey(dictionary, QStringLiteral("total_debit_currency_format"));
-    credit = doubleValueForKey(dictionary, QStringLiteral("total_credit"));
-    creditStr = textForKey(dictionary, QStringLiteral("total_credit_currency_format"));
-    payFrom = textForKey(objectForKey(dictionary, QStringLiteral("pay_from")), QStringLiteral("name"));
-    payFromAccount = accountOf(dictionary, QStringLiteral("pay_from"));
-    isPayable = boolValueForKey(dictionary, QStringLiteral("is_payable"));
-    const QJsonObject refund = objectForKey(dictionary, QStringLiteral("refund_from"));
+    debit = fields.real(QStringLiteral("total_debit"));
+    debitStr = fields.text(QStringLiteral("total_debit_currency_format"));
+    credit = fields.real(QStringLiteral("total_credit"));
+    creditStr = fields.text(QStringLiteral("total_credit_currency_format"));
+    payFrom = textForKey(fields.object(QStringLiteral("pay_from")), QStringLiteral("name"));
+    payFromAccount = accountOf(fields, QStringLiteral("pay_from"));
+    isPayable = fields.truth(QStringLiteral("is_payable"));
+    const QJsonObject refund = fields.object(QStringLiteral("refund_from"));
     refundFromName = textForKey(refund, QStringLiteral("name"));
     refundFrom = accountDisplay(textForKey(refund, QStringLiteral("number")), refundFromName);
-    refundFromAccount = accountOf(dictionary, QStringLiteral("refund_from"));
+    refundFromAccount = accountOf(fields, QStringLiteral("refund_from"));
 
     // 17, 18. Total; a payment's total is always "total".
-    const QString originalText = textForKey(dictionary, QStringLiteral("original_amount_currency_format"));
+    const QString originalText = fields.text(QStringLiteral("original_amount_currency_format"));
     totalStr = !originalText.isEmpty() && !isPayment ? originalText
-                                                      : textForKey(dictionary, QStringLiteral("total_currency_format"));
-    const double originalAmount = doubleValueForKey(dictionary, QStringLiteral("original_amount"));
-    total = originalAmount > 0 && !isPayment ? originalAmount : doubleValueForKey(dictionary, QStringLiteral("total"));
-    disableLink = boolValueForKey(dictionary, QStringLiteral("disable_link"));
+                                                      : fields.text(QStringLiteral("total_currency_format"));
+    const double originalAmount = fields.real(QStringLiteral("original_amount"));
+    total = originalAmount > 0 && !isPayment ? originalAmount : fields.real(QStringLiteral("total"));
+    disableLink = fields.truth(QStringLiteral("disable_link"));
 
     // 19 to 21. Origins.
     const bool isPurchaseInvoiceOrDelivery = kind == TransactionTypePurchaseInvoice || kind == TransactionTypePurchaseDelivery;
@@ -608,7 +640,7 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
         orderType = TransactionTypeSalesOrder;
     else if (isPurchaseInvoiceOrDelivery)
         orderType = TransactionTypePurchaseOrder;
-    orderOrigin = originOf(objectForKey(dictionary, isPurchaseInvoiceOrDelivery ? QStringLiteral("purchase_order")
+    orderOrigin = originOf(fields.object(isPurchaseInvoiceOrDelivery ? QStringLiteral("purchase_order")
                                                                                 : QStringLiteral("sales_order")),
                            orderType);
 
@@ -618,55 +650,55 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
         quoteType = TransactionTypeSalesQuote;
     else if (isPurchaseQuoteSide)
         quoteType = TransactionTypePurchaseQuote;
-    quoteOrigin = originOf(objectForKey(dictionary, isPurchaseQuoteSide ? QStringLiteral("purchase_quote")
+    quoteOrigin = originOf(fields.object(isPurchaseQuoteSide ? QStringLiteral("purchase_quote")
                                                                         : QStringLiteral("sales_quote")),
                            quoteType);
 
-    deliveryOriginList = initWithArray(arrayForKey(dictionary, kind == TransactionTypePurchaseInvoice
+    deliveryOriginList = initWithArray(fields.array(kind == TransactionTypePurchaseInvoice
                                                                    ? QStringLiteral("purchase_deliveries")
                                                                    : QStringLiteral("sales_deliveries")));
 
     // 22 to 24. Addresses and shipping.
-    billingAddress = textForKey(dictionary, QStringLiteral("address"));
-    shippingAddress = textForKey(dictionary, QStringLiteral("shipping_address"));
-    const QString shippingDateText = textForKey(dictionary, QStringLiteral("shipping_date"));
+    billingAddress = fields.text(QStringLiteral("address"));
+    shippingAddress = fields.text(QStringLiteral("shipping_address"));
+    const QString shippingDateText = fields.text(QStringLiteral("shipping_date"));
     shippingDate = shippingDateOf(shippingDateText);
-    shippingVia = textForKey(dictionary, QStringLiteral("ship_via"));
-    shippingTrackNo = textForKey(dictionary, QStringLiteral("tracking_no"));
+    shippingVia = fields.text(QStringLiteral("ship_via"));
+    shippingTrackNo = fields.text(QStringLiteral("tracking_no"));
     shippingDetail = shippingTextOf(shippingDateText, shippingDate, shippingVia, shippingTrackNo);
 
     // 25. The rest of the document.
-    customerRefNumber = textForKey(dictionary, QStringLiteral("reference_no"));
-    currency = textForKey(dictionary, QStringLiteral("currency_code"));
-    warehouse = warehouseOf(dictionary);
-    tagList = TransactionTag::initWithArray(arrayForKey(dictionary, QStringLiteral("tags")));
-    tags = textForKey(dictionary, QStringLiteral("tags_string"));
-    message = textForKey(dictionary, QStringLiteral("message"));
-    memo = textForKey(dictionary, QStringLiteral("memo"));
-    desc = textForKey(dictionary, QStringLiteral("description"));
-    const QJsonObject method = objectForKey(dictionary, QStringLiteral("payment_method"));
+    customerRefNumber = fields.text(QStringLiteral("reference_no"));
+    currency = fields.text(QStringLiteral("currency_code"));
+    warehouse = warehouseOf(fields);
+    tagList = TransactionTag::initWithArray(fields.array(QStringLiteral("tags")));
+    tags = fields.text(QStringLiteral("tags_string"));
+    message = fields.text(QStringLiteral("message"));
+    memo = fields.text(QStringLiteral("memo"));
+    desc = fields.text(QStringLiteral("description"));
+    const QJsonObject method = fields.object(QStringLiteral("payment_method"));
     paymentMethod = textForKey(method, QStringLiteral("name"));
     paymentMethodID = integerValueForKey(method, QStringLiteral("id"));
-    category = textForKey(dictionary, QStringLiteral("account_category"));
+    category = fields.text(QStringLiteral("account_category"));
 
     // 26 to 29. Flags and kinds.
-    hasDictionary = flagsStep(dictionary);
+    hasDictionary = flagsStep(fields);
     discountType = EnumUtil::discountTypeWithID(
-        integerValueForKey(objectForKey(dictionary, QStringLiteral("discount_type")), QStringLiteral("id")));
-    withholdingType = EnumUtil::withholdingTypeWithString(textForKey(dictionary, QStringLiteral("witholding_type")));
+        integerValueForKey(fields.object(QStringLiteral("discount_type")), QStringLiteral("id")));
+    withholdingType = EnumUtil::withholdingTypeWithString(fields.text(QStringLiteral("witholding_type")));
     if (withholdingType == EnumUtil::kNotFound)
         withholdingType = EnumUtil::withholdingTypeWithString(textForKey(withholdingObject, QStringLiteral("type")));
-    isEditable = boolValueForKey(dictionary, QStringLiteral("editable"));
-    isDeletable = boolValueForKey(dictionary, QStringLiteral("deletable"));
-    isShipped = boolValueForKey(dictionary, QStringLiteral("is_shipped"));
-    isUseTaxInclusive = boolValueForKey(dictionary, QStringLiteral("use_tax_inclusive"));
-    hasCreditMemos = boolValueForKey(dictionary, QStringLiteral("has_credit_memos"));
-    creditMemoBalance = doubleValueForKey(dictionary, QStringLiteral("credit_memo_balance"));
-    creditMemoBalanceStr = textForKey(dictionary, QStringLiteral("credit_memo_balance_currency_format"));
+    isEditable = fields.truth(QStringLiteral("editable"));
+    isDeletable = fields.truth(QStringLiteral("deletable"));
+    isShipped = fields.truth(QStringLiteral("is_shipped"));
+    isUseTaxInclusive = fields.truth(QStringLiteral("use_tax_inclusive"));
+    hasCreditMemos = fields.truth(QStringLiteral("has_credit_memos"));
+    creditMemoBalance = fields.real(QStringLiteral("credit_memo_balance"));
+    creditMemoBalanceStr = fields.text(QStringLiteral("credit_memo_balance_currency_format"));
     isItemTypeExpense = !items.isEmpty() && items.first()->isExpense;
 
     // 30.
-    paymentLinesStep(*this, dictionary);
+    paymentLinesStep(*this, fields);
     finishingStep(*this);
 }
 

@@ -21,11 +21,10 @@ using NSDictionaryExt::integerValueForKey;
 using RecordReading::objectForKey;
 using RecordReading::textForKey;
 
-// The number under the key written as decimal text: "0" when missing, integers without fraction
+// A member's number written as decimal text: "0" when missing, integers without fraction
 // digits, others in the shortest form of at most 16 significant digits.
-QString decimalTextForKey(const QJsonObject& dictionary, const QString& key)
+QString decimalText(const QJsonValue& value)
 {
-    const QJsonValue value = NSDictionaryExt::numberValueForKey(dictionary, key);
     if (value.isDouble())
         return NSDictionaryExt::textReading(value);
     return NSDictionaryExt::textReading(QJsonValue(NSDictionaryExt::realReading(value)));
@@ -102,24 +101,32 @@ QString summary(const QString& unitName, double discount, const QString& quantit
 
 std::shared_ptr<TransItem> TransItem::initWithDictionary(const QJsonObject& dictionary)
 {
+    static const RecordReading::KeyTable lineKeys{"id", "description", "quantity", "remaining_quantity", "rate",
+                                                  "rate_currency_format", "amount", "amount_currency_format",
+                                                  "discount", "unit", "line_tax", "product"};
+    const RecordReading::Fields line(lineKeys, dictionary);
     auto item = std::make_shared<TransItem>();
-    const QJsonObject product = objectForKey(dictionary, QStringLiteral("product"));
-    item->ID = integerValueForKey(dictionary, QStringLiteral("id"));
-    item->itemID = integerValueForKey(product, QStringLiteral("id"));
-    item->itemName = textForKey(product, QStringLiteral("name"));
-    item->isTrackInventory = boolValueForKey(product, QStringLiteral("track_inventory"));
-    item->desc = textForKey(dictionary, QStringLiteral("description"));
-    item->QTY = doubleValueForKey(dictionary, QStringLiteral("quantity"));
-    item->QTYString = decimalTextForKey(dictionary, QStringLiteral("quantity"));
-    item->remainingQTY = doubleValueForKey(dictionary, QStringLiteral("remaining_quantity"));
-    item->remainingQTYString = decimalTextForKey(dictionary, QStringLiteral("remaining_quantity"));
-    item->rate = doubleValueForKey(dictionary, QStringLiteral("rate"));
-    item->rateStr = textForKey(dictionary, QStringLiteral("rate_currency_format"));
-    item->amount = doubleValueForKey(dictionary, QStringLiteral("amount"));
-    item->amountStr = textForKey(dictionary, QStringLiteral("amount_currency_format"));
-    item->discount = doubleValueForKey(dictionary, QStringLiteral("discount"));
-    item->discountStr = textForKey(dictionary, QStringLiteral("discount"));
-    readUnitAndTax(*item, dictionary);
+    static const RecordReading::KeyTable productKeys{"id", "name", "track_inventory"};
+    const RecordReading::Fields product(productKeys, line.object(QStringLiteral("product")));
+    item->ID = line.integer(QStringLiteral("id"));
+    item->itemID = product.integer(QStringLiteral("id"));
+    item->itemName = product.text(QStringLiteral("name"));
+    item->isTrackInventory = product.truth(QStringLiteral("track_inventory"));
+    item->desc = line.text(QStringLiteral("description"));
+    const QJsonValue quantity = line.value(QStringLiteral("quantity"));
+    item->QTY = NSDictionaryExt::realReading(quantity);
+    item->QTYString = decimalText(quantity);
+    const QJsonValue remainingQuantity = line.value(QStringLiteral("remaining_quantity"));
+    item->remainingQTY = NSDictionaryExt::realReading(remainingQuantity);
+    item->remainingQTYString = decimalText(remainingQuantity);
+    item->rate = line.real(QStringLiteral("rate"));
+    item->rateStr = line.text(QStringLiteral("rate_currency_format"));
+    item->amount = line.real(QStringLiteral("amount"));
+    item->amountStr = line.text(QStringLiteral("amount_currency_format"));
+    item->discount = line.real(QStringLiteral("discount"));
+    item->discountStr = line.text(QStringLiteral("discount"));
+    item->unit = Unit::initWithDictionary(line.object(QStringLiteral("unit")));
+    item->tax = TransTax::initWithDictionary(line.object(QStringLiteral("line_tax")));
     return item;
 }
 

@@ -8,15 +8,18 @@
 
 std::shared_ptr<TransTax> TransTax::initWithDictionary(const QJsonObject& dictionary)
 {
+    static const RecordReading::KeyTable taxKeys{"id",         "name",     "rate",    "tax_amount",
+                                                 "tax_amount_currency_format", "compound", "children"};
+    const RecordReading::Fields fields(taxKeys, dictionary);
     auto tax = std::make_shared<TransTax>();
-    tax->ID = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("id"));
-    tax->name = RecordReading::textForKey(dictionary, QStringLiteral("name"));
-    tax->rate = NSDictionaryExt::doubleValueForKey(dictionary, QStringLiteral("rate"));
+    tax->ID = fields.integer(QStringLiteral("id"));
+    tax->name = fields.text(QStringLiteral("name"));
+    tax->rate = fields.real(QStringLiteral("rate"));
     tax->rateStr = NSStringExt::formatDoubleToString(tax->rate, 2);
-    tax->amount = NSDictionaryExt::doubleValueForKey(dictionary, QStringLiteral("tax_amount"));
-    tax->amountStr = RecordReading::textForKey(dictionary, QStringLiteral("tax_amount_currency_format"));
-    tax->isCompound = NSDictionaryExt::boolValueForKey(dictionary, QStringLiteral("compound"));
-    tax->children = initWithArray(NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("children")));
+    tax->amount = fields.real(QStringLiteral("tax_amount"));
+    tax->amountStr = fields.text(QStringLiteral("tax_amount_currency_format"));
+    tax->isCompound = fields.truth(QStringLiteral("compound"));
+    tax->children = initWithArray(fields.array(QStringLiteral("children")));
     return tax;
 }
 

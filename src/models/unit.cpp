@@ -1,15 +1,18 @@
 #include "models/unit.h"
 
+#include "models/record_reading.h"
 #include "utils/nsdictionary_ext.h"
 
 #include <QJsonArray>
 
 std::shared_ptr<Unit> Unit::initWithDictionary(const QJsonObject& dictionary)
 {
+    static const RecordReading::KeyTable unitKeys{"id", "name"};
+    const RecordReading::Fields fields(unitKeys, dictionary);
     auto unit = std::make_shared<Unit>();
-    unit->ID = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("id"));
-    if (NSDictionaryExt::hasKey(dictionary, QStringLiteral("name")))
-        unit->name = NSDictionaryExt::textReading(NSDictionaryExt::stringValueForKey(dictionary, QStringLiteral("name")));
+    unit->ID = fields.integer(QStringLiteral("id"));
+    if (fields.has(QStringLiteral("name")))
+        unit->name = NSDictionaryExt::textReading(fields.value(QStringLiteral("name")));
     return unit;
 }
 

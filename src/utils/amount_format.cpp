@@ -2,7 +2,9 @@
 
 #include "platform/number_formatter.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -12,13 +14,37 @@ const QString kCurrencyPrefix = QStringLiteral("Rp.  ");
 
 // The digits N of |value|: grouped with ".", decimals after ",", rounded to `maxDigits`, trailing
 // zeros dropped down to `minDigits`.
+// The texts of the last few numbers are kept (per thread): readers format the same rates and
+// amounts over and over, and the same settings always give the same text.
 QString digitsOf(double value, int maxDigits, int minDigits, Rounding rounding)
 {
+    struct Recent {
+        quint64 bits = 0;
+        int maxDigits = -1;
+        int minDigits = -1;
+        Rounding rounding = Rounding::HalfEven;
+        QString text;
+    };
+    constexpr std::size_t kKept = 8;
+    thread_local std::array<Recent, kKept> recent;
+    thread_local std::size_t next = 0;
+
+    const double magnitude = std::fabs(value);
+    quint64 bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    for (const Recent& entry : recent) {
+        if (entry.maxDigits == maxDigits && entry.bits == bits && entry.minDigits == minDigits &&
+            entry.rounding == rounding)
+            return entry.text;
+    }
     platform::NumberFormatter formatter;
     formatter.maximumFractionDigits = maxDigits;
     formatter.minimumFractionDigits = minDigits;
     formatter.roundingMode = rounding;
-    return formatter.stringFromNumber(std::fabs(value));
+    QString text = formatter.stringFromNumber(magnitude);
+    recent[next] = Recent{bits, maxDigits, minDigits, rounding, text};
+    next = (next + 1) % kKept;
+    return text;
 }
 
 bool isZeroDigits(const QString& digits)

@@ -105,9 +105,88 @@ bool truthOfText(const QString& text)
            (c >= QLatin1Char('1') && c <= QLatin1Char('9'));
 }
 
-bool holdsInteger(const QJsonValue& value)
+template <class Value>
+bool holdsInteger(const Value& value)
 {
     return value.toVariant().typeId() == QMetaType::LongLong;
+}
+
+// The readings of a value, alike for a value and for a member read in place in its object.
+template <class Value>
+qint64 integerOf(const Value& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double: {
+        if (holdsInteger(value))
+            return value.toInteger();
+        const double d = std::trunc(value.toDouble());
+        if (std::isnan(d))
+            return 0;
+        if (d >= 9223372036854775807.0)
+            return std::numeric_limits<qint64>::max();
+        if (d <= -9223372036854775808.0)
+            return std::numeric_limits<qint64>::min();
+        return qint64(d);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? 1 : 0;
+    case QJsonValue::String:
+        return integerOfText(value.toString());
+    default:
+        return 0;
+    }
+}
+
+template <class Value>
+double realOf(const Value& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return value.toDouble();
+    case QJsonValue::Bool:
+        return value.toBool() ? 1.0 : 0.0;
+    case QJsonValue::String:
+        return realOfText(value.toString());
+    default:
+        return 0.0;
+    }
+}
+
+template <class Value>
+bool truthOf(const Value& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        // The whole part as the integer reading clamps it: 0.5 is false, 1e300 true.
+        return integerOf(value) != 0;
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::String:
+        return truthOfText(value.toString());
+    default:
+        return false;
+    }
+}
+
+template <class Value>
+QString textOf(const Value& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double: {
+        if (holdsInteger(value))
+            return QString::number(value.toInteger());
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e16)
+            return QString::number(qint64(d));
+        return QString::asprintf("%.16g", d);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return QString();
+    }
 }
 
 }  // namespace
@@ -158,75 +237,42 @@ bool hasKey(const QJsonObject& object, const QString& key)
 
 qint64 integerReading(const QJsonValue& value)
 {
-    switch (value.type()) {
-    case QJsonValue::Double: {
-        if (holdsInteger(value))
-            return value.toInteger();
-        const double d = std::trunc(value.toDouble());
-        if (std::isnan(d))
-            return 0;
-        if (d >= 9223372036854775807.0)
-            return std::numeric_limits<qint64>::max();
-        if (d <= -9223372036854775808.0)
-            return std::numeric_limits<qint64>::min();
-        return qint64(d);
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? 1 : 0;
-    case QJsonValue::String:
-        return integerOfText(value.toString());
-    default:
-        return 0;
-    }
+    return integerOf(value);
+}
+
+qint64 integerReading(QJsonValueConstRef value)
+{
+    return integerOf(value);
 }
 
 double realReading(const QJsonValue& value)
 {
-    switch (value.type()) {
-    case QJsonValue::Double:
-        return value.toDouble();
-    case QJsonValue::Bool:
-        return value.toBool() ? 1.0 : 0.0;
-    case QJsonValue::String:
-        return realOfText(value.toString());
-    default:
-        return 0.0;
-    }
+    return realOf(value);
+}
+
+double realReading(QJsonValueConstRef value)
+{
+    return realOf(value);
 }
 
 bool truthReading(const QJsonValue& value)
 {
-    switch (value.type()) {
-    case QJsonValue::Double:
-        // The whole part as the integer reading clamps it: 0.5 is false, 1e300 true.
-        return integerReading(value) != 0;
-    case QJsonValue::Bool:
-        return value.toBool();
-    case QJsonValue::String:
-        return truthOfText(value.toString());
-    default:
-        return false;
-    }
+    return truthOf(value);
+}
+
+bool truthReading(QJsonValueConstRef value)
+{
+    return truthOf(value);
 }
 
 QString textReading(const QJsonValue& value)
 {
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double: {
-        if (holdsInteger(value))
-            return QString::number(value.toInteger());
-        const double d = value.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e16)
-            return QString::number(qint64(d));
-        return QString::asprintf("%.16g", d);
-    }
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    default:
-        return QString();
-    }
+    return textOf(value);
+}
+
+QString textReading(QJsonValueConstRef value)
+{
+    return textOf(value);
 }
 
 }  // namespace NSDictionaryExt

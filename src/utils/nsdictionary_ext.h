@@ -22,13 +22,18 @@ bool boolValueForKey(const QJsonObject& object, const QString& key);
 
 bool hasKey(const QJsonObject& object, const QString& key);
 
-// The three readings of any JSON value (lists and objects read as 0, 0.0 and false).
+// The three readings of any JSON value (lists and objects read as 0, 0.0 and false), also of a
+// member read in place in its object.
 qint64 integerReading(const QJsonValue& value);
 double realReading(const QJsonValue& value);
 bool truthReading(const QJsonValue& value);
+qint64 integerReading(QJsonValueConstRef value);
+double realReading(QJsonValueConstRef value);
+bool truthReading(QJsonValueConstRef value);
 
 // The value as text: a text as it is, a number in decimal (integers exact, others in the
 // shortest form of at most 16 significant digits), true/false as "1"/"0", anything else "".
 QString textReading(const QJsonValue& value);
+QString textReading(QJsonValueConstRef value);
 
 }  // namespace NSDictionaryExt

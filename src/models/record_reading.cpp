@@ -1,0 +1,143 @@
+#include "models/record_reading.h"
+
+#include <QCborMap>
+#include <QCborValue>
+
+#include <algorithm>
+#include <array>
+
+namespace RecordReading {
+
+namespace {
+
+// A few characters of the key and its length, spread over the bits: enough to tell the keys of
+// a reader apart without reading every character.
+quint32 spreadOf(QStringView key)
+{
+    const qsizetype n = key.size();
+    quint32 h = quint32(n);
+    if (n > 0) {
+        h = h * 31 + key[0].unicode();
+        h = h * 31 + key[n - 1].unicode();
+        h = h * 31 + key[n / 2].unicode();
+        h = h * 31 + key[n / 3].unicode();
+        h = h * 31 + key[(2 * n) / 3].unicode();
+    }
+    return h * 2654435761u;
+}
+
+// Where the keys of a table sit in objects of one shape: the objects of a list answer mostly
+// share a few shapes, and telling that an object has a known shape (comparing its keys with
+// the shape's, without making a text of each key) costs less than walking it afresh.
+struct Shape {
+    const KeyTable* table = nullptr;
+    QList<QCborValue> keys;  // the object's keys, in the object's order
+    QVarLengthArray<qsizetype, 128> positions;
+};
+
+// The last few shapes met per table, on this thread.
+class RecentShapes {
+public:
+    const Shape* find(const KeyTable& table, const QCborMap& members) const
+    {
+        for (const Shape& shape : shapes_) {
+            if (shape.table == &table && hasKeys(members, shape.keys))
+                return &shape;
+        }
+        return nullptr;
+    }
+
+    void keep(Shape shape)
+    {
+        shapes_[next_] = std::move(shape);
+        next_ = (next_ + 1) % shapes_.size();
+    }
+
+private:
+    static bool hasKeys(const QCborMap& members, const QList<QCborValue>& keys)
+    {
+        if (members.size() != keys.size())
+            return false;
+        qsizetype i = 0;
+        for (auto it = members.constBegin(), end = members.constEnd(); it != end; ++it, ++i) {
+            if (!(it.key() == keys[i]))
+                return false;
+        }
+        return true;
+    }
+
+    std::array<Shape, 8> shapes_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+KeyTable::KeyTable(std::initializer_list<const char*> keys)
+{
+    qsizetype capacity = 8;
+    while (capacity < qsizetype(keys.size()) * 4)
+        capacity *= 2;
+    buckets_.fill(-1, capacity);
+    for (const char* key : keys) {
+        const QString text = QString::fromLatin1(key);
+        if (numberOf(text) >= 0)
+            continue;
+        const quint32 mask = quint32(capacity - 1);
+        quint32 bucket = (spreadOf(text) >> 8) & mask;
+        while (buckets_[bucket] >= 0)
+            bucket = (bucket + 1) & mask;
+        buckets_[bucket] = int(keys_.size());
+        keys_.append(text);
+    }
+}
+
+int KeyTable::numberOf(QStringView key) const
+{
+    const quint32 mask = quint32(buckets_.size() - 1);
+    // At most a quarter of the buckets are taken, so the probe always meets an empty one.
+    for (quint32 bucket = (spreadOf(key) >> 8) & mask;; bucket = (bucket + 1) & mask) {
+        const int number = buckets_[bucket];
+        if (number < 0)
+            return -1;
+        if (keys_[number] == key)
+            return number;
+    }
+}
+
+Fields::Fields(const KeyTable& table, const QJsonObject& object) : table_(table), object_(object)
+{
+    thread_local RecentShapes recent;
+    const QCborMap members = QCborMap::fromJsonObject(object_);
+    if (const Shape* known = recent.find(table, members)) {
+        positions_ = known->positions;
+        return;
+    }
+    Shape shape;
+    shape.table = &table;
+    shape.keys.reserve(members.size());
+    shape.positions.resize(table.size());
+    std::fill(shape.positions.begin(), shape.positions.end(), qsizetype(-1));
+    qsizetype position = 0;
+    for (auto it = object_.constBegin(), end = object_.constEnd(); it != end; ++it, ++position) {
+        const QString key = it.key();
+        shape.keys.append(QCborValue(key));
+        const int number = table.numberOf(key);
+        if (number >= 0)
+            shape.positions[number] = position;
+    }
+    positions_ = shape.positions;
+    recent.keep(std::move(shape));
+}
+
+QJsonValue Fields::value(const QString& key) const
+{
+    const int number = table_.numberOf(key);
+    if (number < 0)
+        return object_.value(key);
+    const qsizetype position = positions_[number];
+    if (position < 0)
+        return QJsonValue(QJsonValue::Undefined);
+    return QJsonValue((object_.constBegin() + position).value());
+}
+
+}  // namespace RecordReading

@@ -1,0 +1,80 @@
+#include "models/enum_util.h"
+#include "models/record_reading.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QJsonObject parsed(const char* json)
+{
+    return QJsonDocument::fromJson(QByteArray(json)).object();
+}
+
+const RecordReading::KeyTable& tableOfTest()
+{
+    static const RecordReading::KeyTable keys{"id", "name", "amount", "flag", "list", "child", "missing"};
+    return keys;
+}
+
+// Every reading through the one-walk fields equals the reading by key, for keys inside and
+// outside the table, on members of every kind (nulls, wrong kinds, missing keys, duplicates),
+// also when objects of the same size but other keys follow one another (the remembered shapes
+// must not be taken for theirs) and when a shape comes back.
+TEST(RecordReadingFields, ReadsAsTheReadersByKey)
+{
+    const char* const objects[] = {
+        R"({"id": 1, "name": "a"})",
+        R"({"id": 1, "nam": "b"})",
+        R"({"ie": 1, "name": "c"})",
+        R"({"id": 1, "name": "a"})",
+        R"({"name": "d", "x": 1})",
+        R"({"id": 12, "name": "Kopi", "amount": 2.5, "flag": true, "list": [1], "child": {"a": 1}, "extra": "x"})",
+        R"({"id": "7", "name": 42, "amount": "1e3", "flag": "yes", "list": {"a": 1}, "child": [1], "extra": null})",
+        R"({"id": null, "name": null, "amount": null, "flag": null, "list": null, "child": null})",
+        R"({"id": 9007199254740993, "name": [], "amount": false, "flag": 0.5, "list": "x", "child": "y"})",
+        R"({"id": 1, "id": 2, "name": "first", "name": "last", "extra": 1, "extra": 2})",
+        R"({})",
+    };
+    const char* const keys[] = {"id", "name", "amount", "flag", "list", "child", "missing", "extra", "absent"};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const char* json : objects) {
+            const QJsonObject object = parsed(json);
+            const RecordReading::Fields fields(tableOfTest(), object);
+            for (const char* name : keys) {
+                const QString key = QString::fromLatin1(name);
+                SCOPED_TRACE(std::string(json) + " key " + name);
+                EXPECT_EQ(fields.value(key), object.value(key));
+                EXPECT_EQ(fields.has(key), NSDictionaryExt::hasKey(object, key));
+                EXPECT_EQ(fields.text(key), RecordReading::textForKey(object, key));
+                EXPECT_FALSE(fields.text(key).isNull());
+                EXPECT_EQ(fields.integer(key), NSDictionaryExt::integerValueForKey(object, key));
+                EXPECT_EQ(fields.real(key), NSDictionaryExt::doubleValueForKey(object, key));
+                EXPECT_EQ(fields.truth(key), NSDictionaryExt::boolValueForKey(object, key));
+                EXPECT_EQ(fields.object(key), RecordReading::objectForKey(object, key));
+                EXPECT_EQ(fields.array(key), RecordReading::arrayForKey(object, key));
+            }
+        }
+    }
+}
+
+// The last of a duplicate key wins, in the decoded object and in the records read from it.
+TEST(RecordReadingFields, LastDuplicateKeyWins)
+{
+    const QJsonObject object = parsed(R"({"id": 1, "transaction_no": "A", "id": 2, "transaction_no": "B",
+        "transaction_lines_attributes": [{"rate": 1, "description": "x", "rate": 3, "description": "y"}]})");
+    EXPECT_EQ(object.value(QStringLiteral("id")).toInteger(), 2);
+
+    const auto document = TransInvoice::initWithDictionary(object, TransactionTypeSalesInvoice);
+    EXPECT_EQ(document->ID, 2);
+    EXPECT_EQ(document->transactionNo, QStringLiteral("B"));
+    ASSERT_EQ(document->items.size(), 1);
+    EXPECT_EQ(document->items.first()->rate, 3.0);
+    EXPECT_EQ(document->items.first()->desc, QStringLiteral("y"));
+}
+
+}  // namespace
