@@ -3,6 +3,7 @@
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
 #include "services/helper.h"
+#include "session/pin_store.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
 
@@ -66,6 +67,7 @@ void restorePreferences(const QStringList& preferredLanguages)
     secure.setSecret(kUserDefaultSecretKey());
     secure.resealString(kUserPrefKeyPin);
     movePlainValue(kUserPrefKeyPin, true);
+    PinStore::migrateToHash();
     movePlainValue(kCheckSum, false);
     applyLanguage(preferredLanguages);
     writePushDefaults();

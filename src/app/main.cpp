@@ -1,4 +1,10 @@
+#include "app/app_lock.h"
 #include "app/application_launch.h"
+#include "platform/app_lifecycle.h"
+#include "platform/remote_config.h"
+#include "services/user_web_service.h"
+#include "session/app_run_state.h"
+#include "session/notification_object.h"
 #include "platform/app_paths.h"
 #include "platform/bundle.h"
 #include "platform/fonts.h"
@@ -25,6 +31,8 @@ int main(int argc, char* argv[])
     TermStore::install();
     RealmUtil::setupRealm();
     User::resealStoredTokens();
+    Notification::importToNewObject();
+    platform::RemoteConfig::shared().fetchFromFile();
     platform::Localization::shared().loadBundledTables();
 
     platform::ui::Window window;
@@ -33,5 +41,13 @@ int main(int argc, char* argv[])
     root->setTitle(QApplication::applicationName());
     window.setRootViewController(new platform::ui::NavigationController(root));
     window.show();
+
+    AppRunState::setPostUserInfoRoute([](const std::shared_ptr<User>& user) {
+        UserWebService::sharedInstance().postUserInfoWithUser(user, [] {}, [](const platform::Error&, int) {});
+    });
+    platform::AppLifecycle::shared().attachToApplication();
+    AppLock::shared().install();
+    AppLock::shared().shouldShowPin();
+    AppLock::shared().configurePushNotificationSettings(QApplication::arguments());
     return app.exec();
 }
