@@ -36,8 +36,9 @@ platform::ui::ViewController* lastPresentedFromRoot()
 
 AppLock& AppLock::shared()
 {
-    static AppLock lock;
-    return lock;
+    // Lives to the end of the process: the notification centre it observes may go first.
+    static AppLock* lock = new AppLock;
+    return *lock;
 }
 
 void AppLock::install()

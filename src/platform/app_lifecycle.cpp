@@ -10,8 +10,9 @@ namespace platform {
 
 AppLifecycle& AppLifecycle::shared()
 {
-    static AppLifecycle lifecycle;
-    return lifecycle;
+    // Lives to the end of the process, past the application it follows.
+    static AppLifecycle* lifecycle = new AppLifecycle;
+    return *lifecycle;
 }
 
 void AppLifecycle::attachToApplication()

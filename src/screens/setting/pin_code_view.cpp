@@ -74,6 +74,10 @@ void PinCodeView::build()
     auto* backRow = new QHBoxLayout;
     btnBack_ = LKButton::initWithTitle(QString(), Qt::transparent, Qt::white, {});
     btnBack_->setObjectName(QStringLiteral("btnBack"));
+    // The pad keeps its place whether the back button shows or not.
+    QSizePolicy keepsItsPlace = btnBack_->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    btnBack_->setSizePolicy(keepsItsPlace);
     backRow->addWidget(btnBack_);
     backRow->addStretch(1);
     column->addLayout(backRow);

@@ -8,6 +8,8 @@
 #include "platform/biometric.h"
 #include "platform/secure_store.h"
 #include "platform/system_sound.h"
+#include "platform/ui/alert_controller.h"
+#include "components/view_controller_util.h"
 #include "platform/ui/window.h"
 #include "platform/user_defaults.h"
 #include "screens/setting/pin_code_view_controller.h"
@@ -201,10 +203,38 @@ TEST_F(PinCodeViewControllerTest, WrongEntriesInARowWaitThenEndTheSession)
         enter("0000");
         advance(PinStore::kWaitSeconds * 1000);
     }
-    EXPECT_FALSE(screen->loadingView() && screen->loadingView()->isVisible());
-    enter("0000");  // the tenth: the session ends as for a forgotten PIN
-    ASSERT_TRUE(screen->loadingView());
-    EXPECT_TRUE(screen->loadingView()->isVisible());
+    // The tenth ends the session as a forgotten PIN does (the screen's sign-out); the pad tells
+    // its screen, here a recorder.
+    struct PadOwner : PinCodeViewDelegate {
+        void pinDidSubmitWithCode(const QString&, qint64) override { events << "submitted"; }
+        void pinAttemptsExhausted() override { events << "exhausted"; }
+        QStringList events;
+    } padOwner;
+    screen->mView()->setDelegate(&padOwner);
+    enter("0000");
+    EXPECT_EQ(padOwner.events, QStringList({"exhausted"}));
+    EXPECT_EQ(PinStore::failedAttempts(), PinStore::kAttemptsBeforeSignOut);
+    screen->mView()->setDelegate(nullptr);
+}
+
+TEST_F(PinCodeViewControllerTest, AForgottenPinOffersTheSignOut)
+{
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    open(PinCodeStateOpen);
+    QTest::mousePress(find<LKButton>("btnForgotPin"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    auto* alert = qobject_cast<platform::ui::AlertController*>(ViewControllerUtil::getTopmostViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->alertTitle(), "Forgot PIN?");
+    EXPECT_NE(alert->buttonWithTitle("Cancel"), nullptr);
+    EXPECT_NE(alert->buttonWithTitle("Sign Out"), nullptr);
+    screenshot("setting/pin_code-forgot");
+
+    QTest::mouseClick(alert->buttonWithTitle("Cancel"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_FALSE(isDismissed());
+    EXPECT_TRUE(owner.events.isEmpty());
+    EXPECT_TRUE(PinStore::hasPin());
 }
 
 TEST_F(PinCodeViewControllerTest, TurningTheLockOffRemovesPinTimeoutAndBiometrics)
