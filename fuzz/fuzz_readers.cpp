@@ -17,6 +17,7 @@
 #include "session/company_feature.h"
 #include "session/currency.h"
 #include "session/menu.h"
+#include "session/notification_object.h"
 #include "session/realm_util.h"
 #include "session/shipping_account.h"
 #include "session/term_store.h"
@@ -358,6 +359,8 @@ void readSession(const QJsonValue& value)
     if (const auto company = Company::initWithDictionary(object))
         Company::getRequestDictionaryOfCompanyDetailWithCompany(*company);
     CompanyFeature::initWithDictionary(object, NSDictionaryExt::integerValueForKey(object, QStringLiteral("id")));
+    if (const auto notification = NotificationObject::initWithPayload(platform::PushPayload::fromJson(object)))
+        notification->setOpened();
     Currency::initWithDictionary(object);
     BankDetail::initWithDictionary(object);
     ShippingAccount::initWithDictionary(object);

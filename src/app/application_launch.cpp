@@ -5,6 +5,7 @@
 #include "platform/user_defaults.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "services/helper.h"
+#include "session/pin_store.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
 
@@ -68,6 +69,7 @@ void restorePreferences(const QStringList& preferredLanguages)
     secure.setSecret(kUserDefaultSecretKey());
     secure.resealString(kUserPrefKeyPin);
     movePlainValue(kUserPrefKeyPin, true);
+    PinStore::migrateToHash();
     movePlainValue(kCheckSum, false);
     applyLanguage(preferredLanguages);
     writePushDefaults();

@@ -9,7 +9,7 @@ class ViewController;
 // What the start of the process restores from the stored preferences, in this order: the secure
 // store's secret, the PIN sealed by an older release under its older key (sealed again under the
 // current one), the PIN and the request checksum that older releases kept in plain (moved into the
-// secure store), the interface language, and the push-notification defaults.
+// secure store) and the PIN kept as its digits (replaced by its hash), the interface language, and the push-notification defaults.
 namespace ApplicationLaunch {
 
 // `preferredLanguages` are the device's preferred languages, first the most preferred ("id-ID").

@@ -1,10 +1,18 @@
+#include "app/app_lock.h"
 #include "app/application_launch.h"
 #include "components/web/qw_web_view_controller.h"
+#include "platform/app_lifecycle.h"
 #include "platform/app_paths.h"
 #include "platform/bundle.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
+#include "platform/remote_config.h"
 #include "platform/ui/window.h"
+#include "screens/shell/new_walkthrough_controller.h"
+#include "screens/shell/router.h"
+#include "services/user_web_service.h"
+#include "session/app_run_state.h"
+#include "session/notification_object.h"
 #include "session/realm_util.h"
 #include "session/term_store.h"
 #include "session/user.h"
@@ -27,6 +35,8 @@ int main(int argc, char* argv[])
     TermStore::install();
     RealmUtil::setupRealm();
     User::resealStoredTokens();
+    Notification::importToNewObject();
+    platform::RemoteConfig::shared().fetchFromFile();
     platform::Localization::shared().loadBundledTables();
     QWWebViewController::install();
 
@@ -34,5 +44,18 @@ int main(int argc, char* argv[])
     window.setWindowTitle(QApplication::applicationName());
     window.setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
     window.show();
+
+    AppRunState::setWalkthroughRoute([] {
+        if (platform::ui::Window* key = platform::ui::Window::keyWindow())
+            key->setRootViewController(new NewWalkthroughController);
+    });
+    AppRunState::setStartUpRoute([] { Router::gotoStartUpScreen(false); });
+    AppRunState::setPostUserInfoRoute([](const std::shared_ptr<User>& user) {
+        UserWebService::sharedInstance().postUserInfoWithUser(user, [] {}, [](const platform::Error&, int) {});
+    });
+    platform::AppLifecycle::shared().attachToApplication();
+    AppLock::shared().install();
+    AppLock::shared().shouldShowPin();
+    AppLock::shared().configurePushNotificationSettings(QApplication::arguments());
     return app.exec();
 }

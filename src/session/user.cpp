@@ -1,6 +1,7 @@
 #include "session/user.h"
 
 #include "models/stored_values.h"
+#include "platform/push_notifications.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
 #include "session/company.h"
@@ -18,12 +19,9 @@
 namespace {
 
 
-// The push service's tag setter. No push service client runs on this desktop yet; the tag
-// goes nowhere until one is plugged in here.
 void sendPushTag(const QString& key, const QString& value)
 {
-    Q_UNUSED(key);
-    Q_UNUSED(value);
+    platform::PushNotifications::shared().sendTag(key, value);
 }
 
 QString textOrEmpty(const QJsonObject& dictionary, const QString& key)

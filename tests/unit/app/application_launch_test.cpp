@@ -6,6 +6,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/user_defaults.h"
 #include "screens/shell/new_walkthrough_controller.h"
+#include "session/pin_store.h"
 #include "session/user_default_util.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
@@ -73,30 +74,34 @@ TEST_F(ApplicationLaunchTest, StoredChoicesWin)
     EXPECT_EQ(ApplicationLaunch::launchLanguage({}), "");
 }
 
-TEST_F(ApplicationLaunchTest, APlainPinFromAnOlderReleaseIsSealed)
+TEST_F(ApplicationLaunchTest, APlainPinFromAnOlderReleaseBecomesASealedHash)
 {
     defaults.setObject("1234", kUserPrefKeyPin);
     ApplicationLaunch::restorePreferences({"en"});
-    EXPECT_EQ(platform::SecureStore::standard().stringForKey(kUserPrefKeyPin), QString("1234"));
+    const auto kept = platform::SecureStore::standard().stringForKey(kUserPrefKeyPin);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(PinStore::isHash(*kept));
+    EXPECT_FALSE(kept->contains("1234"));
     EXPECT_NE(defaults.stringForKey(kUserPrefKeyPin), "1234");  // no longer in the clear
+    EXPECT_TRUE(PinStore::matches("1234"));
+    EXPECT_FALSE(PinStore::matches("4321"));
 
-    // A second launch leaves the sealed PIN as it is.
+    // A second launch leaves the hash as it is.
     ApplicationLaunch::restorePreferences({"en"});
-    EXPECT_EQ(platform::SecureStore::standard().stringForKey(kUserPrefKeyPin), QString("1234"));
+    EXPECT_EQ(platform::SecureStore::standard().stringForKey(kUserPrefKeyPin), kept);
 }
 
-TEST_F(ApplicationLaunchTest, APinSealedUnderTheOlderKeyIsSealedAgainOnce)
+TEST_F(ApplicationLaunchTest, APinSealedUnderTheOlderKeyBecomesAHashOnce)
 {
     defaults.setObject(testsupport::sealedTheOlderWay("1234", kUserDefaultSecretKey()), kUserPrefKeyPin);
     ApplicationLaunch::restorePreferences({"en"});
-    auto& secure = platform::SecureStore::standard();
-    EXPECT_EQ(secure.stringForKey(kUserPrefKeyPin), QString("1234"));
+    EXPECT_TRUE(PinStore::matches("1234"));
     const QString current = defaults.stringForKey(kUserPrefKeyPin);
     EXPECT_EQ(platform::SecureStore::formOf(current), platform::SecureStore::Form::Current);
 
     ApplicationLaunch::restorePreferences({"en"});
     EXPECT_EQ(defaults.stringForKey(kUserPrefKeyPin), current);
-    EXPECT_EQ(secure.stringForKey(kUserPrefKeyPin), QString("1234"));
+    EXPECT_TRUE(PinStore::matches("1234"));
 }
 
 TEST_F(ApplicationLaunchTest, SealedValuesThatOpenUnderNoKeyStayAsTheyAre)

@@ -1,0 +1,175 @@
+#include "app/app_lock.h"
+
+#include "components/lk_navigation_view_controller.h"
+#include "components/view_controller_util.h"
+#include "models/enum_util.h"
+#include "models/trans_invoice.h"
+#include "platform/app_lifecycle.h"
+#include "platform/bundle.h"
+#include "platform/notification_center.h"
+#include "platform/system_sound.h"
+#include "platform/ui/window.h"
+#include "platform/user_defaults.h"
+#include "screens/shell/router.h"
+#include "session/app_run_state.h"
+#include "session/notification_object.h"
+#include "session/pin_store.h"
+#include "session/user.h"
+#include "utils/notification_names.h"
+#include "utils/preference_keys.h"
+
+#include <QPointer>
+
+namespace {
+
+// The key window's root followed through the screens it presents, to the last one.
+platform::ui::ViewController* lastPresentedFromRoot()
+{
+    auto* window = platform::ui::Window::keyWindow();
+    platform::ui::ViewController* screen = window ? window->rootViewController() : nullptr;
+    while (screen && screen->presentedViewController())
+        screen = screen->presentedViewController();
+    return screen;
+}
+
+}  // namespace
+
+AppLock& AppLock::shared()
+{
+    // Lives to the end of the process: the notification centre it observes may go first.
+    static AppLock* lock = new AppLock;
+    return *lock;
+}
+
+void AppLock::install()
+{
+    if (installed_)
+        return;
+    installed_ = true;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, QString::fromLatin1(platform::AppLifecycle::kDidEnterBackground),
+                       [this](const platform::Notification&) { applicationDidEnterBackground(); });
+    center.addObserver(this, QString::fromLatin1(platform::AppLifecycle::kWillEnterForeground),
+                       [this](const platform::Notification&) { applicationWillEnterForeground(); });
+}
+
+void AppLock::applicationDidEnterBackground()
+{
+    timeDidEnterBackground_ = platform::AppLifecycle::nowSeconds();
+}
+
+void AppLock::applicationWillEnterForeground()
+{
+    shouldPostUserInfo();
+    shouldShowPin();
+}
+
+void AppLock::shouldShowPin()
+{
+    const qint64 now = platform::AppLifecycle::nowSeconds();
+    const qint64 timeout = platform::UserDefaults::standard().integerForKey(kUserPrefKeyPinTimeout);
+    platform::ui::ViewController* topmost = lastPresentedFromRoot();
+    if (!topmost || qobject_cast<PinCodeViewController*>(topmost) || !PinStore::hasPin())
+        return;
+    if (timeDidEnterBackground_ && now - *timeDidEnterBackground_ < timeout)
+        return;
+    auto* pinScreen = PinCodeViewController::initWithState(PinCodeStateOpen);
+    pinScreen->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::FullScreen);
+    pinScreen->setDelegate(this);
+    topmost->presentViewController(pinScreen, true);
+    AppRunState::isShowingPinClass = true;
+}
+
+void AppLock::shouldPostUserInfo()
+{
+    if (!timeDidEnterBackground_)
+        return;
+    if (platform::AppLifecycle::nowSeconds() - *timeDidEnterBackground_ < kUsageRecordAfterSeconds)
+        return;
+    AppRunState::postUserInfo(User::defaultUser());
+}
+
+void AppLock::configurePushNotificationSettings(const QStringList& arguments)
+{
+    auto& push = platform::PushNotifications::shared();
+    const QString appId = platform::Bundle::infoDictionary()
+                              .value(QStringLiteral("PushNotifications"))
+                              .toObject()
+                              .value(QStringLiteral("APIKey"))
+                              .toString();
+    push.initWithAppId(appId, handleNotificationReceived(), handleNotificationOpened());
+    if (!push.isRegisteredForRemoteNotifications())
+        push.registerForRemoteNotifications();
+    push.promptForPushNotifications([](bool accepted) { qInfo("User accepted notifications: %d", accepted ? 1 : 0); });
+    auto& defaults = platform::UserDefaults::standard();
+    for (const QString& key : {kUserPrefKeyPushNotificationSound, kUserPrefKeyPushNotificationVibrate}) {
+        if (!defaults.contains(key))
+            defaults.setObject(true, key);
+    }
+    defaults.synchronize();
+    push.deliverFromArguments(arguments);
+}
+
+platform::PushNotifications::Handler AppLock::handleNotificationReceived()
+{
+    return [](const platform::PushPayload& payload) {
+        qInfo("Received Notification - %s - %s", qPrintable(payload.notificationID), qPrintable(payload.title));
+        const auto& defaults = platform::UserDefaults::standard();
+        if (defaults.boolForKey(kUserPrefKeyPushNotificationSound))
+            platform::SystemSound::play(platform::SystemSound::kReceivedSound);
+        if (defaults.boolForKey(kUserPrefKeyPushNotificationVibrate))
+            platform::SystemSound::play(platform::SystemSound::kVibrate);
+        NotificationObject::initWithPayload(payload);
+        platform::NotificationCenter::defaultCenter().post(kNotificationReceivedPushNotification);
+    };
+}
+
+platform::PushNotifications::Handler AppLock::handleNotificationOpened()
+{
+    return [](const platform::PushPayload& payload) {
+        const auto record = NotificationObject::initWithPayload(payload);
+        if (!record)
+            return;
+        record->setOpened();
+        // A document of a kind this app does not know has no screen to open.
+        if (!record->transactionID || record->type == EnumUtil::kNotFound)
+            return;
+        auto invoice = std::make_shared<TransInvoice>();
+        invoice->ID = *record->transactionID;
+        invoice->type = record->type;
+        QPointer<platform::ui::ViewController> detail = Router::gotoDetailFromNoti(invoice);
+        if (!detail)
+            return;
+        auto* topmost = ViewControllerUtil::getTopmostViewController();
+        if (auto* pinScreen = qobject_cast<PinCodeViewController*>(topmost)) {
+            pinScreen->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::FullScreen);
+            pinScreen->setDismissCompletion([detail] {
+                auto* now = ViewControllerUtil::getTopmostViewController();
+                if (detail && now)
+                    now->presentViewController(detail, true);
+            });
+        } else if (topmost) {
+            topmost->presentViewController(detail, true);
+        } else {
+            delete detail;
+        }
+    };
+}
+
+void AppLock::pinEnterCorrectly()
+{
+    auto* last = lastPresentedFromRoot();
+    if (last && QLatin1String(last->metaObject()->className()) == QLatin1String("StartUpController"))
+        AppRunState::gotoStartUpScreen();
+}
+
+void AppLock::didLogout()
+{
+    AppRunState::resetRunFlags();
+    AppRunState::gotoWalkthroughScreen();
+}
+
+void AppLock::reset()
+{
+    timeDidEnterBackground_.reset();
+}

@@ -1,0 +1,208 @@
+#include "screens/setting/pin_code_view_controller.h"
+
+#include "platform/app_lifecycle.h"
+#include "platform/biometric.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/notification_center.h"
+#include "platform/ui/guarded.h"
+#include "platform/user_defaults.h"
+#include "services/user_web_service.h"
+#include "session/app_run_state.h"
+#include "session/pin_store.h"
+#include "session/user.h"
+#include "session/user_default_util.h"
+#include "utils/preference_keys.h"
+
+#include <QImage>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char* key)
+{
+    return platform::Localization::shared().localized(QString::fromLatin1(key));
+}
+
+}  // namespace
+
+PinCodeViewController::PinCodeViewController(qint64 state, QWidget* parent)
+    : BaseViewController(parent)
+    , currentState_(state)
+{
+    mView_ = BaseView::create<PinCodeView>(this);
+    mView_->setObjectName(QStringLiteral("mView"));
+    mView_->setDelegate(this);
+    hadSavedPin_ = PinStore::hasPin();
+    isTouchIDEnabled_ = platform::UserDefaults::standard().boolForKey(kUserPrefKeyTouchID);
+    mView_->setPinCodeState(state);
+}
+
+void PinCodeViewController::setDismissCompletion(std::function<void()> completion)
+{
+    dismissCompletionBlock_ = completion ? std::move(completion) : [] {};
+}
+
+void PinCodeViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mView_);
+    mView_->setSavedPinMatcher([](const QString& entry) { return PinStore::matches(entry); });
+    if (currentState_ == PinCodeStateOpen && isTouchIDEnabled_)
+        showTouchIDAuthenticator();
+}
+
+void PinCodeViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, QString::fromLatin1(platform::AppLifecycle::kWillEnterForeground),
+        [this](const platform::Notification&) { applicationEnteredForeground(); });
+}
+
+void PinCodeViewController::viewWillDisappear(bool animated)
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(
+        this, QString::fromLatin1(platform::AppLifecycle::kWillEnterForeground));
+    BaseViewController::viewWillDisappear(animated);
+}
+
+void PinCodeViewController::applicationEnteredForeground()
+{
+    if (currentState_ == PinCodeStateOpen && isTouchIDEnabled_)
+        showTouchIDAuthenticator();
+}
+
+void PinCodeViewController::dismissThen(std::function<void()> afterwards)
+{
+    dismissViewController(true, [afterwards = std::move(afterwards)] {
+        AppRunState::isShowingPinClass = false;
+        if (afterwards)
+            afterwards();
+    });
+}
+
+void PinCodeViewController::pinDidSubmitWithCode(const QString& code, qint64 state)
+{
+    auto& defaults = platform::UserDefaults::standard();
+    bool pinStored = false;
+    if (state == PinCodeStateConfirm) {
+        if (!hadSavedPin_)
+            defaults.setObject(60, kUserPrefKeyPinTimeout);
+        pinStored = PinStore::setPin(code);
+        defaults.synchronize();
+    } else if (state == PinCodeStateTurnOff) {
+        PinStore::removePin();
+        defaults.removeObjectForKey(kUserPrefKeyPinTimeout);
+        defaults.removeObjectForKey(kUserPrefKeyTouchID);
+        defaults.synchronize();
+    }
+    platform::ui::WeakDelegate<PinCodeViewControllerDelegate> owner = delegate_;
+    dismissThen([owner, pinStored, state, completion = dismissCompletionBlock_] {
+        if (pinStored && owner)
+            owner->pinDidSetSuccessfully();
+        if ((state == PinCodeStateTurnOff || state == PinCodeStateOpen) && owner)
+            owner->pinEnterCorrectly();
+        completion();
+    });
+}
+
+void PinCodeViewController::btnBackDidClick()
+{
+    platform::ui::WeakDelegate<PinCodeViewControllerDelegate> owner = delegate_;
+    dismissThen([owner] {
+        if (owner)
+            owner->closePinScreen();
+    });
+}
+
+void PinCodeViewController::forgotPinDidClick()
+{
+    showAlertWithTitle(text("Security-ForgotPin"), text("Security-ForgotPinDetail"), QImage(), text("Logout-Title"),
+                       [this] { signout(); }, text("Common-Cancel"), {});
+}
+
+void PinCodeViewController::pinAttemptsExhausted()
+{
+    signout();
+}
+
+void PinCodeViewController::signout()
+{
+    setLoadingVisible(true);
+    UserWebService::sharedInstance().signoutOnSuccess(platform::ui::guarded(this,
+                                                                    [this] {
+                                                                        setLoadingVisible(false);
+                                                                        backToLogin();
+                                                                    }),
+                                              platform::ui::guarded(this, [this](const platform::Error& error, int) {
+                                                  setLoadingVisible(false);
+                                                  showFailedNotificationWithMessage(error.localizedDescription());
+                                                  backToLogin();
+                                              }));
+}
+
+void PinCodeViewController::backToLogin()
+{
+    platform::ui::WeakDelegate<PinCodeViewControllerDelegate> owner = delegate_;
+    dismissThen([owner] {
+        if (!owner)
+            return;
+        if (const auto user = User::defaultUser())
+            user->unsubscribeLekoraPayNotification();
+        User::clearUser();
+        UserDefaultUtil::removeUserDefault();
+        PinStore::resetFailedAttempts();
+        AppRunState::resetRunFlags();
+        owner->didLogout();
+    });
+}
+
+void PinCodeViewController::showTouchIDAuthenticator()
+{
+    auto& biometric = platform::Biometric::shared();
+    if (const auto error = biometric.canEvaluatePolicy(platform::Biometric::kBiometricsOnly)) {
+        if (*error == platform::Biometric::kLockout)
+            platform::MainQueue::after(0, this, [this] { enableTouchIDAlert(); });
+        return;
+    }
+    biometric.evaluatePolicy(platform::Biometric::kBiometricsOnly, text("Security-TouchIDReason"),
+                             text("Security-EnterPin"), text("Common-Cancel"),
+                             platform::ui::guarded(this, [this](bool success, int errorCode) {
+                                 if (success) {
+                                     PinStore::resetFailedAttempts();
+                                     dismissThen([completion = dismissCompletionBlock_] { completion(); });
+                                 } else if (errorCode == platform::Biometric::kAuthenticationFailed) {
+                                     pinOrTouchIDAlert();
+                                 } else if (errorCode == platform::Biometric::kLockout) {
+                                     enableTouchIDAlert();
+                                 }
+                             }));
+}
+
+void PinCodeViewController::pinOrTouchIDAlert()
+{
+    showAlertWithTitle(text("Common-Alert"), text("Security-TouchIDAuthenticationFailed"), QImage(),
+                       text("Security-EnterPin"), {}, text("Security-TouchID"), [this] { showTouchIDAuthenticator(); });
+}
+
+void PinCodeViewController::enableTouchIDAlert()
+{
+    showAlertWithTitle(text("Common-Alert"), text("Security-TouchIDMaximumAttemptsReached"), QImage(),
+                       text("Security-UnlockTouchID"), [this] { enableTouchIDViaDeviceOwnerAuthentication(); },
+                       text("Common-Cancel"), {});
+}
+
+void PinCodeViewController::enableTouchIDViaDeviceOwnerAuthentication()
+{
+    auto& biometric = platform::Biometric::shared();
+    if (biometric.canEvaluatePolicy(platform::Biometric::kBiometricsOrPasscode))
+        return;
+    biometric.evaluatePolicy(platform::Biometric::kBiometricsOrPasscode, text("Security-OwnerAuthenticationReason"),
+                             QString(), QString(), platform::ui::guarded(this, [this](bool success, int) {
+                                 if (success)
+                                     showTouchIDAuthenticator();
+                             }));
+}
