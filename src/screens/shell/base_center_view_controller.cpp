@@ -43,13 +43,13 @@ const QList<std::pair<const char*, QString>>& rememberedSections()
     return sections;
 }
 
-QToolButton* iconButton(QWidget* parent, const QString& name, const QString& image, int iconSize)
+QToolButton* iconButton(QWidget* parent, const QString& name, const QIcon& icon, int iconSize)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(UIImageExt::imageNamed(image));
+    button->setIcon(icon);
     button->setIconSize(QSize(iconSize, iconSize));
     button->setFixedSize(kBarButtonSize, kBarButtonSize);
     button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
@@ -73,7 +73,8 @@ void BaseCenterViewController::viewDidLoad()
     auto* right = new QWidget;
     right->setObjectName(QStringLiteral("envelopeItem"));
     right->setFixedSize(kBarButtonSize, kBarButtonSize);
-    btnEnvelope_ = iconButton(right, QStringLiteral("btnEnvelope"), QStringLiteral("ic-envelop-white"), kEnvelopeSize);
+    btnEnvelope_ = iconButton(right, QStringLiteral("btnEnvelope"),
+                               UIImageExt::imageNamed(QStringLiteral("ic-envelop-white")), kEnvelopeSize);
     btnEnvelope_->move(0, 0);
     connect(btnEnvelope_, &QToolButton::pressed, this, &BaseCenterViewController::showNotif);
 
@@ -152,7 +153,10 @@ void BaseCenterViewController::placeMenuButton(bool visible)
         return;
     }
     if (!btnSideMenu_) {
-        btnSideMenu_ = iconButton(bar, QStringLiteral("btnSideMenu"), QStringLiteral("BurgerMenu"), kEnvelopeSize);
+        btnSideMenu_ = iconButton(bar, QStringLiteral("btnSideMenu"),
+                                  UIImageExt::imageNamedWithColor(QStringLiteral("BurgerMenu"),
+                                                                  bar->barAppearance().resolvedTintColor()),
+                                  kEnvelopeSize);
         connect(btnSideMenu_, &QToolButton::clicked, this, &BaseCenterViewController::showSideMenu);
     } else if (btnSideMenu_->parentWidget() != bar) {
         btnSideMenu_->setParent(bar);

@@ -99,7 +99,7 @@ void SideMenuController::viewDidLoad()
     // Set-up of the panel: its navy ground, the will-show observation, the table, the data.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    vMain_ = new BaseScreenView(this);
+    vMain_ = BaseView::create<BaseScreenView>(this);
     vMain_->setObjectName(QStringLiteral("vMain"));
     platform::ui::setBackgroundColor(vMain_, UIColorExt::navyBlueColor());
     platform::ui::setBackgroundColor(this, UIColorExt::navyBlueColor());
@@ -112,7 +112,8 @@ void SideMenuController::viewDidLoad()
 
     tbMenu_ = new TableView(vMain_);
     tbMenu_->setObjectName(QStringLiteral("tbMenu"));
-    platform::ui::setBackgroundColor(tbMenu_, UIColorExt::navyBlueColor());
+    for (QWidget* ground : {static_cast<QWidget*>(tbMenu_), tbMenu_->viewport()})
+        platform::ui::setBackgroundColor(ground, UIColorExt::navyBlueColor());
     tbMenu_->registerCell<SideMenuHeaderRow>();
     tbMenu_->registerCell<SideMenuTableCell>();
     tbMenu_->registerCell<SideMenuCompanyRow>();

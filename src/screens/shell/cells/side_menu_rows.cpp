@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
-#include <QTransform>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,10 +40,10 @@ void paintMark(QWidget* row, bool marked)
     painter.fillRect(row->rect(), UIColorExt::blueColor());
 }
 
-QImage arrowImage(bool turned)
+// The white arrow, pointing up (turned by half a turn) in company mode.
+QIcon arrowImage(bool turned)
 {
-    QImage image = UIImageExt::renderedImageNamed(QStringLiteral("ArrowDown"), QSize(kArrowSize, kArrowSize));
-    return turned ? image.transformed(QTransform().rotate(180)) : image;
+    return UIImageExt::imageNamedWithColor(turned ? QStringLiteral("ArrowUp") : QStringLiteral("ArrowDown"), Qt::white);
 }
 
 }  // namespace

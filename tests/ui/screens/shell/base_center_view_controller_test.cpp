@@ -1,4 +1,5 @@
 // The base of the section screens: bar buttons, unread badge, remembered section, sign-out.
+#include "components/appearance_util.h"
 #include "platform/notification_center.h"
 #include "platform/secure_store.h"
 #include "platform/ui/navigation_controller.h"
@@ -31,12 +32,14 @@ protected:
         platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
         RealmUtil::setupRealm();
         ShellHooks::unreadNotificationCount() = [this] { return unread; };
+        AppearanceUtil::setupAppearance();  // the app's navy bars
     }
     void TearDown() override
     {
         ShellHooks::unreadNotificationCount() = savedCount;
         ShellHooks::gotoWalkthroughScreen() = savedWalkthrough;
         ScreenTest::TearDown();
+        AppearanceUtil::resetAppearance();
         platform::SecureStore::standard().setSecret(QString());
     }
     QString stored() const { return platform::UserDefaults::standard().stringForKey("selectedMenu"); }
