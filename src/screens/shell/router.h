@@ -1,18 +1,143 @@
 #pragma once
 
-#include <memory>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QVariant>
 
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Account;
+class Contact;
 class LKNavigationViewController;
+class TRXCreateNormal;
 class TransInvoice;
+class TransItem;
 
 namespace platform::ui {
+class NavigationController;
+class ViewController;
 class Window;
-}
+}  // namespace platform::ui
 
-// Navigation between screens that no single screen owns.
+// The screen router: every screen opens every other through these operations, never by making
+// it itself. A target is made by platform::ui::ScreenFactory from its storyboard under its class
+// name; a screen kept in an interface file of its own is registered under its class name as both
+// storyboard and identifier. Screens of areas built later register themselves there when they
+// are built; until then a route to them does nothing.
+//
+// Inputs are handed to a target as Qt properties under their design names (a target declares
+// them as Q_PROPERTY; records travel as std::shared_ptr values), and its refresh after a section
+// switch is its Q_INVOKABLE `reloadDataFromLeftMenu()`. Where a route sets a delegate, the
+// "delegate" property is the caller when the caller adopts the named interface (declared with
+// Q_DECLARE_INTERFACE under the interface's name and listed in the caller's Q_INTERFACES), else
+// null.
+//
+// Push routes push onto the caller's navigation stack, animated, and do nothing when the caller
+// has none. Deferred presentations are queued on platform::MainQueue and run on its next turn.
 class Router {
 public:
+    using ViewController = platform::ui::ViewController;
+    using NavigationController = platform::ui::NavigationController;
+
     Router() = delete;
+
+    // --- Making and presenting ---
+
+    // The screen of `storyboard` under `identifier`, or null when none is registered there.
+    static ViewController* instantiate(const QString& storyboard, const QString& identifier);
+    // A screen made from the interface file of its own class name.
+    static ViewController* instantiateFromInterfaceFile(const QString& className);
+    // The caller when it adopts the delegate interface named `interfaceName`, else null.
+    static QObject* adoptingDelegate(ViewController* caller, const char* interfaceName);
+
+    // Makes the signed-in shell's container around its root navigation stack. Until a container
+    // maker is installed the navigation stack itself is the shell.
+    using ContainerMaker = std::function<ViewController*(ViewController* rootViewController)>;
+    static void setContainerMaker(ContainerMaker maker);
+
+    // --- Children, roots and the confirmation alert ---
+
+    // Makes `child` a child screen of `parent`, its view on top of the parent's, with `frame`
+    // (in the parent's coordinates) when one is given.
+    static void add(ViewController* parent, ViewController* child, std::optional<QRect> frame = std::nullopt);
+    // Takes the screen's view out of its parent; a screen without a parent stays as it is.
+    static void remove(ViewController* child);
+    // The dashboard in a navigation stack inside the shell's container, fading in over the caller.
+    static void gotoContainerDashboard(ViewController* caller);
+    // The e-mail sign-in screen ("Main", "SignInController"), presented over the caller.
+    static void gotoSignIn(ViewController* caller);
+    // The single-sign-on page over the caller, full screen, at once.
+    static void gotoLoginSSO(ViewController* caller);
+    // The single-sign-on page as the root of `window`, or of the first window when none is given.
+    static void gotoLoginSSOFromWalkthroght(platform::ui::Window* window = nullptr);
+    // A two-button alert, deferred; the completion gets true for the positive button. Null
+    // button titles take the texts of "Common-Yes" and "Common-No".
+    static void showAlert(ViewController* caller, const QString& title, const QString& message,
+                          const QString& positiveTitle, const QString& negativeTitle,
+                          std::function<void(bool)> completion);
+
+    // --- Section switches: bring the section's screen to the top of the given stack ---
+
+    static void gotoDashboardVC(NavigationController* navController);
+    static void gotoSalesVC(NavigationController* navController);
+    static void gotoPurchaseVC(NavigationController* navController);
+    static void gotoExpensesVC(NavigationController* navController, bool canShowOverview);
+    static void gotoCashBankVC(NavigationController* navController);
+    static void gotoContactVC(NavigationController* navController);
+    static void gotoProductVC(NavigationController* navController);
+    static void gotoReportVC(bool isOpenTour, NavigationController* navController);
+    // Always a new settings screen, pushed animated.
+    static void gotoSetting(NavigationController* navigation);
+
+    // --- Documents ---
+
+    static void gotoTransactionDetail(ViewController* caller, const std::shared_ptr<TransInvoice>& document,
+                                      bool isReloadPageParent = false);
+    static void gotoTransactionDetailFromDraft(ViewController* caller, const std::shared_ptr<TransInvoice>& document,
+                                               bool isReloadPageParent = false, bool isFromDraft = false);
+    static void gotoCreateTransaction(ViewController* caller, bool isFromTour, qint64 type);
+    static void gotoCreateTransactionUI(ViewController* caller, bool isFromTour,
+                                        const std::shared_ptr<TRXCreateNormal>& transaction);
+    static void gotoEdit(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+    static void gotoHistory(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+    static void gotoSendEmail(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+    static void gotoCashBankDetailVC(ViewController* caller, const std::shared_ptr<Account>& account,
+                                     bool canShowMainBalance);
+    static void gotoProductDetail(ViewController* caller, qint64 productID);
+
+    // --- Pop-ups over the entry form and the detail screen (deferred, over full screen) ---
+
+    static void gotoSelectPersonEditPopup(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
+                                          const std::shared_ptr<Contact>& contact, qint64 contactType,
+                                          bool isDisableName);
+    static void gotoCreateContact(ViewController* caller, qint64 contactType);
+    static void gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft);
+    static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
+                                      const QList<std::shared_ptr<TransItem>>& products);
+    static void gotoCSAT(ViewController* caller, qint64 type);
+
+    // --- Settings, company and web viewers ---
+
+    static void gotoPushNotification(ViewController* caller);
+    static void gotoSecurity(ViewController* caller);
+    static void gotoAppInfo(ViewController* caller);
+    static void gotoListOfCompany(ViewController* caller);
+    static void gotoCompanyEdit(ViewController* caller);
+    static void gotoCompanyName(ViewController* caller, const QString& name);
+    static void gotoCompanyTransaction(ViewController* caller);
+    static void gotoWebView(ViewController* caller, const QString& urlString, const QString& title = QString());
+    static void gotoDocumentWebView(ViewController* caller, const QString& urlLocalLink,
+                                    const QString& title = QString());
+
+    // --- Inbox and the approval tour ---
+
+    static void gotoInbox(ViewController* caller, bool isOpenTour);
+    static void gotoSalesApproval(ViewController* caller);
+    static void gotoTourApprovalScreen(ViewController* caller, qint64 step);
+    static void gotoTourApprovalStep2(ViewController* caller, const QRect& headerTabFrame);
 
     // The detail screen of a document named by an opened push notification (only its ID and type
     // need be known), as the root of a new navigation controller that the caller presents and
@@ -21,9 +146,6 @@ public:
     // sales quotes; TransactionDetailViewController for every other kind.
     static LKNavigationViewController* gotoDetailFromNoti(const std::shared_ptr<TransInvoice>& invoice);
 
-    // Makes the single-sign-on page ("LoginSSOController") the root of `window` (the key window
-    // when none is given); the walkthroughs hand the app over this way.
-    static void gotoLoginSSOFromWalkthroght(platform::ui::Window* window = nullptr);
     // Makes a new start-up screen ("StartUpController") the root of `window` (the key window when
     // none is given), told whether it follows a walkthrough (its "fromWalkthrough" property).
     static void gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window = nullptr);

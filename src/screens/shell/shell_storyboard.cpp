@@ -3,14 +3,19 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/shell/shell_placeholder_controller.h"
 
+#include <utility>
+
 namespace ShellStoryboard {
 
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    for (const QString& identifier : {kLoginSSOController, kStartUpController}) {
-        if (!factory.contains(kName, identifier))
-            factory.registerScreen(kName, identifier, [identifier] { return new ShellPlaceholderController(identifier); });
+    const std::pair<QString, QString> screens[] = {{kLoginSSOController, kLoginSSOController},
+                                                   {kMain, kStartUpController}};
+    for (const auto& screen : screens) {
+        const QString& identifier = screen.second;
+        if (!factory.contains(screen.first, identifier))
+            factory.registerScreen(screen.first, identifier, [identifier] { return new ShellPlaceholderController(identifier); });
     }
 }
 

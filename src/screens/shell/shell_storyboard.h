@@ -7,7 +7,10 @@
 // plain placeholder screen.
 namespace ShellStoryboard {
 
-inline const QString kName = QStringLiteral("Shell");
+// The storyboard of the start-up screen.
+inline const QString kMain = QStringLiteral("Main");
+// The single-sign-on page comes from an interface file of its own: its name is both storyboard
+// and identifier.
 inline const QString kLoginSSOController = QStringLiteral("LoginSSOController");
 inline const QString kStartUpController = QStringLiteral("StartUpController");
 

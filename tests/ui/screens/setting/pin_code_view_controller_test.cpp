@@ -227,7 +227,7 @@ TEST_F(PinCodeViewControllerTest, AForgottenPinOffersTheSignOut)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->alertTitle(), "Forgot PIN?");
     EXPECT_NE(alert->buttonWithTitle("Cancel"), nullptr);
-    EXPECT_NE(alert->buttonWithTitle("Sign Out"), nullptr);
+    EXPECT_NE(alert->buttonWithTitle("Log Out"), nullptr);
     screenshot("setting/pin_code-forgot");
 
     QTest::mouseClick(alert->buttonWithTitle("Cancel"), Qt::LeftButton);

@@ -1,0 +1,122 @@
+// The base of the section screens: bar buttons, unread badge, remembered section, sign-out.
+#include "components/appearance_util.h"
+#include "platform/notification_center.h"
+#include "platform/secure_store.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/user_defaults.h"
+#include "screens/shell/base_center_view_controller.h"
+#include "screens/shell/shell_hooks.h"
+#include "session/realm_util.h"
+#include "session/user.h"
+#include "support/records.h"
+#include "support/screen_test.h"
+#include "utils/notification_names.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+class SalesController : public BaseCenterViewController {
+    Q_OBJECT
+};
+class ProductListController : public BaseCenterViewController {
+    Q_OBJECT
+};
+
+class SectionBase : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
+        RealmUtil::setupRealm();
+        ShellHooks::unreadNotificationCount() = [this] { return unread; };
+        AppearanceUtil::setupAppearance();  // the app's navy bars
+    }
+    void TearDown() override
+    {
+        ShellHooks::unreadNotificationCount() = savedCount;
+        ShellHooks::gotoWalkthroughScreen() = savedWalkthrough;
+        ScreenTest::TearDown();
+        AppearanceUtil::resetAppearance();
+        platform::SecureStore::standard().setSecret(QString());
+    }
+    QString stored() const { return platform::UserDefaults::standard().stringForKey("selectedMenu"); }
+
+    qint64 unread = 0;
+    std::function<qint64()> savedCount = ShellHooks::unreadNotificationCount();
+    std::function<void()> savedWalkthrough = ShellHooks::gotoWalkthroughScreen();
+};
+
+}  // namespace
+
+TEST_F(SectionBase, TheBadgeShowsTheUnreadCountAndFollowsPushesWhileTheSectionIsVisible)
+{
+    unread = 3;
+    auto* sales = show(new SalesController, Container::Navigation);
+    processEvents();
+    ASSERT_TRUE(sales->badgeLabel());
+    EXPECT_EQ(sales->badgeLabel()->text(), "3");
+    EXPECT_TRUE(sales->badgeLabel()->isVisible());
+    EXPECT_TRUE(sales->menuButton() && sales->menuButton()->isVisible());
+    advance(500);
+    screenshot("shell/base_center-unread_badge");
+
+    unread = 0;
+    platform::NotificationCenter::defaultCenter().post(kNotificationReceivedPushNotification);
+    EXPECT_FALSE(sales->badgeLabel()->isVisible());
+
+    // Covered by another screen: the push is counted when the section shows again.
+    navigationController()->pushViewController(new platform::ui::ViewController, false);
+    unread = 12;
+    platform::NotificationCenter::defaultCenter().post(kNotificationReceivedPushNotification);
+    EXPECT_EQ(sales->badgeLabel()->text(), "0");
+    navigationController()->popViewController(false);
+    processEvents();
+    EXPECT_EQ(sales->badgeLabel()->text(), "12");
+    EXPECT_TRUE(sales->badgeLabel()->isVisible());
+}
+
+TEST_F(SectionBase, OnlyTheSectionsOfTheMenuRememberThemselves)
+{
+    platform::UserDefaults::standard().setObject(QStringLiteral("Reports"), QStringLiteral("selectedMenu"));
+    show(new ProductListController, Container::Navigation);
+    processEvents();
+    EXPECT_EQ(stored(), "Reports");
+    navigationController()->pushViewController(new SalesController, false);
+    processEvents();
+    EXPECT_EQ(stored(), "Sales");
+}
+
+TEST_F(SectionBase, TheVisibleSectionObservesTheSignOutOnceHoweverOftenItAppears)
+{
+    auto* sales = show(new SalesController, Container::Navigation);
+    navigationController()->pushViewController(new platform::ui::ViewController, false);
+    navigationController()->popViewController(false);
+    processEvents();
+    auto& center = platform::NotificationCenter::defaultCenter();
+    EXPECT_EQ(center.observerCount(kNotificationNameLogout), 1);
+    navigationController()->pushViewController(new platform::ui::ViewController, false);
+    processEvents();
+    EXPECT_EQ(center.observerCount(kNotificationNameLogout), 0);
+    Q_UNUSED(sales);
+}
+
+TEST_F(SectionBase, TheLocalSignOutForgetsTheUserAndTheSessionAndShowsTheWalkthrough)
+{
+    testsupport::signInAs({"owner"}, testsupport::companyWith(false, false));
+    platform::UserDefaults::standard().setObject(QStringLiteral("Sales"), QStringLiteral("selectedMenu"));
+    int walkthroughs = 0;
+    ShellHooks::gotoWalkthroughScreen() = [&walkthroughs] { ++walkthroughs; };
+    auto* sales = show(new SalesController, Container::Navigation);
+    sales->dismissModalStack();
+    EXPECT_EQ(User::defaultUser(), nullptr);
+    EXPECT_EQ(stored(), "");
+    EXPECT_EQ(walkthroughs, 1);
+
+    sales->dismissModalStack();  // nobody signed in: the rest still runs
+    EXPECT_EQ(walkthroughs, 2);
+}
+
+#include "base_center_view_controller_test.moc"

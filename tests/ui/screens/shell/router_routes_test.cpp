@@ -1,0 +1,346 @@
+// The screen router's routes, with stand-in screens registered under the identifiers of the
+// screens that later areas build.
+#include "components/lk_navigation_view_controller.h"
+#include "models/enum_util.h"
+#include "models/trans_invoice.h"
+#include "models/trx_create_normal.h"
+#include "models/warehouse.h"
+#include "platform/secure_store.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/window.h"
+#include "screens/shell/router.h"
+#include "screens/transaction/transaction_detail_controller.h"
+#include "session/realm_util.h"
+#include "support/records.h"
+#include "support/screen_test.h"
+#include "view_screens/detail/transaction_detail_view_controller.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using platform::ui::NavigationController;
+using platform::ui::ViewController;
+
+class TransactionDetailControllerDelegate {
+public:
+    virtual ~TransactionDetailControllerDelegate() = default;
+};
+Q_DECLARE_INTERFACE(TransactionDetailControllerDelegate, "TransactionDetailControllerDelegate")
+
+namespace {
+
+// A stand-in for a screen another area builds: it counts its refreshes from the side menu.
+class StandInScreen : public ViewController {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void reloadDataFromLeftMenu() { ++reloads; }
+    int reloads = 0;
+};
+
+#define STAND_IN(Name)                  \
+    class Name : public StandInScreen { \
+        Q_OBJECT                        \
+    };
+STAND_IN(DashboardController)
+STAND_IN(SalesController)
+STAND_IN(ExpensesController)
+STAND_IN(ReportsController)
+STAND_IN(SettingController)
+STAND_IN(InboxController)
+STAND_IN(CreateTransactionController)
+STAND_IN(HistoryOrderController)
+STAND_IN(HistoryOtherController)
+STAND_IN(SelectProductListController)
+STAND_IN(LoginSSOController)
+STAND_IN(TourApprovalController)
+#undef STAND_IN
+
+// A caller that adopts the newer detail screen's delegate interface.
+class AdoptingCaller : public ViewController, public TransactionDetailControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(TransactionDetailControllerDelegate)
+};
+
+template <class T>
+void registerStandIn(const QString& storyboard)
+{
+    platform::ui::ScreenFactory::shared().registerScreen(storyboard, QString::fromLatin1(T::staticMetaObject.className()),
+                                                         [] { return new T; });
+}
+
+class RouterRoutes : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        registerStandIn<DashboardController>("Dashboard");
+        registerStandIn<SalesController>("Sales");
+        registerStandIn<ExpensesController>("Expenses");
+        registerStandIn<ReportsController>("Reports");
+        registerStandIn<SettingController>("Setting");
+        registerStandIn<InboxController>("Inbox");
+        registerStandIn<CreateTransactionController>("CreateTransaction");
+        registerStandIn<HistoryOrderController>("Transaction");
+        registerStandIn<HistoryOtherController>("Transaction");
+        registerStandIn<SelectProductListController>("Product");
+        registerStandIn<LoginSSOController>("LoginSSOController");
+        registerStandIn<TourApprovalController>("Tour");
+        root = new DashboardController;
+        show(root, Container::Navigation);
+    }
+    void TearDown() override
+    {
+        Router::setContainerMaker({});
+        ScreenTest::TearDown();
+        platform::SecureStore::standard().setSecret(QString());
+    }
+
+    void signIn()
+    {
+        platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
+        RealmUtil::setupRealm();
+        testsupport::signInAs({"owner"}, testsupport::companyWith(false, false));
+    }
+
+    QList<ViewController*> stack() const { return navigationController()->viewControllers(); }
+    ViewController* top() const { return navigationController()->topViewController(); }
+
+    DashboardController* root = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RouterRoutes, SectionSwitchesPushWhenAbsentAndRefreshAndPopBackWhenPresent)
+{
+    Router::gotoSalesVC(navigationController());
+    processEvents();
+    auto* sales = qobject_cast<SalesController*>(top());
+    ASSERT_TRUE(sales);
+    EXPECT_EQ(sales->reloads, 0);
+    EXPECT_EQ(stack().size(), 2);
+
+    navigationController()->pushViewController(new ViewController, false);
+    Router::gotoSalesVC(navigationController());
+    processEvents();
+    EXPECT_EQ(top(), sales);
+    EXPECT_EQ(sales->reloads, 1);
+    EXPECT_EQ(stack().size(), 2);
+
+    // A section whose screen is not built yet opens nothing.
+    Router::gotoContactVC(navigationController());
+    Router::gotoProductVC(navigationController());
+    EXPECT_EQ(stack().size(), 2);
+}
+
+TEST_F(RouterRoutes, DashboardRefreshesOnlyWhenAloneAndIsPoppedBackToOtherwise)
+{
+    Router::gotoDashboardVC(navigationController());
+    EXPECT_EQ(root->reloads, 1);
+    EXPECT_EQ(stack().size(), 1);
+
+    Router::gotoSalesVC(navigationController());
+    Router::gotoDashboardVC(navigationController());
+    processEvents();
+    EXPECT_EQ(top(), root);
+    EXPECT_EQ(root->reloads, 1);
+}
+
+TEST_F(RouterRoutes, ExpensesTakeTheOverviewFlagAndReportsKeepTheirTourFlag)
+{
+    Router::gotoExpensesVC(navigationController(), true);
+    auto* expenses = qobject_cast<ExpensesController*>(top());
+    ASSERT_TRUE(expenses);
+    EXPECT_TRUE(expenses->property("canShowOverview").toBool());
+    Router::gotoExpensesVC(navigationController(), false);
+    EXPECT_EQ(top(), expenses);
+    EXPECT_FALSE(expenses->property("canShowOverview").toBool());
+
+    Router::gotoReportVC(false, navigationController());
+    auto* reports = qobject_cast<ReportsController*>(top());
+    ASSERT_TRUE(reports);
+    Router::gotoSalesVC(navigationController());
+    Router::gotoReportVC(true, navigationController());
+    processEvents();
+    EXPECT_EQ(top(), reports);
+    EXPECT_FALSE(reports->property("isOpenTour").toBool());
+    EXPECT_EQ(reports->reloads, 0);
+
+    Router::gotoSetting(navigationController());
+    Router::gotoSetting(navigationController());
+    EXPECT_EQ(stack().size(), 5);  // settings never searches: a new one each time
+}
+
+TEST_F(RouterRoutes, DocumentDetailPicksTheScreenByKindAndSetsTheDelegateOnlyWhenAdopted)
+{
+    auto* adopting = new AdoptingCaller;
+    navigationController()->pushViewController(adopting, false);
+
+    Router::gotoTransactionDetail(adopting, testsupport::document(TransactionTypeSalesInvoice, 41));
+    auto* detail = qobject_cast<TransactionDetailController*>(top());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->detail()->ID, 41);
+    EXPECT_FALSE(detail->property("isReloadPageParent").toBool());
+    EXPECT_FALSE(detail->property("isFromDraftTransaction").toBool());
+    EXPECT_EQ(detail->property("delegate").value<QObject*>(), adopting);
+
+    Router::gotoTransactionDetailFromDraft(root, testsupport::document(TransactionTypeSalesQuote, 42), false, false);
+    detail = qobject_cast<TransactionDetailController*>(top());
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(detail->property("isFromDraftTransaction").toBool());
+    EXPECT_EQ(detail->property("delegate").value<QObject*>(), nullptr);  // the dashboard adopts nothing
+
+    Router::gotoTransactionDetail(root, testsupport::document(TransactionTypeBankTransfer, 43), true);
+    auto* older = qobject_cast<TransactionDetailViewController*>(top());
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(older->property("isReloadPageParent").isValid());
+
+    const int depth = int(stack().size());
+    for (const qint64 kind : {qint64(TransactionTypeCreditMemo), qint64(TransactionTypeWarehouseTransfer)})
+        Router::gotoTransactionDetail(root, testsupport::document(kind, 44));
+    Router::gotoTransactionDetail(root, nullptr);
+    EXPECT_EQ(stack().size(), depth);
+}
+
+TEST_F(RouterRoutes, PushRoutesFromAScreenOutsideAStackDoNothing)
+{
+    ViewController loose;
+    Router::gotoTransactionDetail(&loose, testsupport::document(TransactionTypeSalesInvoice, 1));
+    Router::gotoInbox(&loose, false);
+    EXPECT_EQ(stack().size(), 1);
+}
+
+TEST_F(RouterRoutes, NewDocumentsLogTheirEventAndOpenTheFormWithADraftOfTheirKind)
+{
+    signIn();
+    const int quotes = testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE");
+    Router::gotoCreateTransaction(root, false, TransactionTypeSalesQuote);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE"), quotes + 1);
+    auto* form = qobject_cast<CreateTransactionController*>(top());
+    ASSERT_TRUE(form);
+    const auto draft = form->property("transaction").value<std::shared_ptr<TRXCreateNormal>>();
+    ASSERT_TRUE(draft);
+    EXPECT_EQ(draft->type, TransactionTypeSalesQuote);
+    EXPECT_FALSE(form->property("isFromTour").toBool());
+
+    Router::gotoCreateTransaction(root, true, TransactionTypeReceivePayment);
+    form = qobject_cast<CreateTransactionController*>(top());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->property("isFromTour").toBool());
+    EXPECT_EQ(form->property("transaction").value<std::shared_ptr<TRXCreateNormal>>()->type,
+              TransactionTypeReceivePayment);
+}
+
+TEST_F(RouterRoutes, HistoryOpensTheOrderOrTheOtherHistoryByKind)
+{
+    const struct {
+        qint64 kind;
+        const char* screen;
+    } cases[] = {{TransactionTypePurchaseOrder, "HistoryOrderController"},
+                 {TransactionTypeExpense, "HistoryOtherController"},
+                 {TransactionTypeReceivePayment, "DashboardController"}};
+    for (const auto& c : cases) {
+        Router::gotoHistory(root, testsupport::document(c.kind, 7));
+        EXPECT_STREQ(top()->metaObject()->className(), c.screen) << c.kind;
+        if (top() != root)
+            EXPECT_EQ(top()->property("detail").value<std::shared_ptr<TransInvoice>>()->ID, 7);
+        navigationController()->popToRootViewController(false);
+    }
+}
+
+TEST_F(RouterRoutes, TheProductPickerIsDeferredAndTakesTheDraftsKind)
+{
+    auto expense = std::make_shared<TRXCreateNormal>();
+    expense->type = TransactionTypeExpense;
+    Router::gotoSelectProduct(root, expense);
+    EXPECT_EQ(root->presentedViewController(), nullptr);  // not before the main queue's next turn
+    advance(0);
+    auto* picker = qobject_cast<SelectProductListController*>(root->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->property("isExpenses").toBool());
+    EXPECT_FALSE(picker->property("variantType").isValid());
+    EXPECT_EQ(picker->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
+    picker->dismissViewController(false);
+    advance(platform::ui::Window::kTransitionMs);
+
+    auto order = std::make_shared<TRXCreateNormal>();
+    order->type = TransactionTypePurchaseOrder;
+    order->warehouse = std::make_shared<Warehouse>();
+    Router::gotoSelectProduct(root, order);
+    advance(0);
+    picker = qobject_cast<SelectProductListController*>(root->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_FALSE(picker->property("isExpenses").isValid());
+    EXPECT_EQ(picker->property("variantType").toLongLong(), 1);
+    EXPECT_EQ(picker->property("createType").toLongLong(), 1);
+    EXPECT_EQ(picker->property("warehouse").value<std::shared_ptr<Warehouse>>(), order->warehouse);
+}
+
+TEST_F(RouterRoutes, TheConfirmationAlertIsDeferredAndAnswersItsButtons)
+{
+    QList<bool> answers;
+    Router::showAlert(root, "Delete?", "It cannot be undone.", QString(), QString(),
+                      [&answers](bool yes) { answers << yes; });
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    advance(0);
+    auto* alert = qobject_cast<platform::ui::AlertController*>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->actions().size(), 2);
+    EXPECT_EQ(alert->actions().at(0).title, "No");
+    EXPECT_EQ(alert->actions().at(1).title, "Yes");
+    advance(platform::ui::Window::kTransitionMs);
+    screenshot("shell/router-confirmation_alert");
+    QTest::mouseClick(alert->buttonWithTitle("Yes"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(answers, QList<bool>{true});
+
+    Router::showAlert(root, "Delete?", "", "Remove", "Keep", [&answers](bool yes) { answers << yes; });
+    advance(0);
+    alert = qobject_cast<platform::ui::AlertController*>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    QTest::mouseClick(alert->buttonWithTitle("Keep"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(answers, (QList<bool>{true, false}));
+}
+
+TEST_F(RouterRoutes, TheSignedInShellAndTheSignOnPage)
+{
+    ViewController* contained = nullptr;
+    Router::setContainerMaker([&contained](ViewController* centre) {
+        contained = centre;
+        auto* container = new ViewController;
+        centre->setParent(container);
+        return container;
+    });
+    Router::gotoContainerDashboard(root);
+    advance(platform::ui::Window::kTransitionMs);
+    ViewController* shell = root->presentedViewController();
+    ASSERT_TRUE(shell);
+    EXPECT_EQ(shell->modalPresentationStyle(), ViewController::ModalPresentationStyle::FullScreen);
+    EXPECT_EQ(shell->modalTransitionStyle(), ViewController::ModalTransitionStyle::CrossDissolve);
+    auto* centre = qobject_cast<LKNavigationViewController*>(contained);
+    ASSERT_TRUE(centre);
+    ASSERT_EQ(centre->viewControllers().size(), 1);
+    EXPECT_TRUE(qobject_cast<DashboardController*>(centre->rootViewController()));
+
+    Router::gotoLoginSSOFromWalkthroght(window());
+    processEvents();
+    EXPECT_TRUE(qobject_cast<LoginSSOController*>(window()->rootViewController()));
+}
+
+TEST_F(RouterRoutes, TourRoutesDoNothingWhileToursAreOff)
+{
+    Router::gotoTourApprovalScreen(root, 1);  // nobody signed in: tours are off
+    advance(0);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    signIn();
+    Router::gotoTourApprovalScreen(root, 1);  // over the topmost screen
+    auto* tour = qobject_cast<TourApprovalController*>(window()->topViewController());
+    ASSERT_TRUE(tour);
+    EXPECT_EQ(tour->property("step").toLongLong(), 1);
+    EXPECT_EQ(tour->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
+}
+
+#include "router_routes_test.moc"

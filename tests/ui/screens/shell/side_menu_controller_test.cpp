@@ -1,0 +1,320 @@
+// The side menu as its container shows it: menu and company modes, sections, switch, sign-out.
+#include "components/lk_label.h"
+#include "components/lk_notification_view.h"
+#include "components/show_more_ui_view.h"
+#include "platform/notification_center.h"
+#include "platform/secure_store.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/table_view.h"
+#include "platform/user_defaults.h"
+#include "screens/shell/cells/side_menu_rows.h"
+#include "screens/shell/shell_hooks.h"
+#include "screens/shell/side_menu_container.h"
+#include "screens/shell/side_menu_controller.h"
+#include "screens/transaction/transaction_view_model.h"
+#include "session/company.h"
+#include "session/realm_util.h"
+#include "session/user.h"
+#include "support/records.h"
+#include "support/screen_test.h"
+#include "utils/notification_names.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QTest>
+
+using platform::ui::IndexPath;
+using platform::ui::NavigationController;
+using platform::ui::ViewController;
+
+namespace {
+
+class SalesController : public ViewController {
+    Q_OBJECT
+};
+class ExpensesController : public ViewController {
+    Q_OBJECT
+};
+
+// The shell's container, reduced to what the menu asks of it: the centre stack, and hiding.
+class FakeContainer : public ViewController, public SideMenuContainer {
+    Q_OBJECT
+public:
+    FakeContainer() : centre(new NavigationController(new ViewController)) {}
+    ~FakeContainer() override { delete centre; }
+    ViewController* centerViewController() const override { return centre; }
+    void showLeftViewAnimated() override {}
+    void hideLeftViewAnimated(std::function<void()> completion) override
+    {
+        ++hides;
+        if (completion)
+            completion();
+    }
+    void setLeftViewEnabled(bool) override {}
+    NavigationController* centre;
+    int hides = 0;
+};
+
+class FakeTransactions : public TransactionViewModel {
+public:
+    void getOverview(qint64 overviewType, OverviewCompletion completion) const override
+    {
+        asked.append(overviewType);
+        held = std::move(completion);
+    }
+    mutable QList<qint64> asked;
+    mutable OverviewCompletion held;
+};
+
+QJsonObject company(qint64 id, const QString& name)
+{
+    return QJsonObject{{"id", id}, {"name", name}, {"feature", QJsonObject{}}};
+}
+
+QJsonObject menu(int key, const QString& en, const QString& id)
+{
+    return QJsonObject{{"key", key}, {"en", en}, {"id", id}};
+}
+
+class SideMenu : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
+        RealmUtil::setupRealm();
+        platform::ui::ScreenFactory::shared().registerScreen("Sales", "SalesController", [] { return new SalesController; });
+        platform::ui::ScreenFactory::shared().registerScreen("Expenses", "ExpensesController",
+                                                             [] { return new ExpensesController; });
+    }
+    void TearDown() override
+    {
+        ShellHooks::switchCompany() = savedSwitch;
+        ShellHooks::postUserInfo() = savedPost;
+        ScreenTest::TearDown();
+        delete container;
+        platform::SecureStore::standard().setSecret(QString());
+    }
+
+    void signInWith(int companies, const QStringList& roles = {"owner"})
+    {
+        QJsonArray list;
+        for (int i = 1; i <= companies; ++i)
+            list.append(company(10 + i, QStringLiteral("Company %1").arg(i)));
+        const QJsonObject grouping{
+            {"menu1", QJsonObject{{"content", QJsonArray{menu(1, "Dashboard", "Dasbor")}}}},
+            {"menu2", QJsonObject{{"content", QJsonArray{menu(2, "Sales", "Penjualan"), menu(3, "Purchases", "Pembelian"),
+                                                         menu(4, "Expenses", "Biaya")}}}},
+            {"menu3", QJsonObject{{"content", QJsonArray{menu(5, "Reports", "Laporan")}}}},
+        };
+        testsupport::signInAs(roles, company(11, "Company 1"),
+                              QJsonObject{{"company_lists", list}, {"menu_grouping", grouping}});
+    }
+
+    SideMenuController* open()
+    {
+        container = new FakeContainer;
+        menuScreen = new SideMenuController;
+        auto fake = std::make_unique<FakeTransactions>();
+        transactions = fake.get();
+        menuScreen->setViewModel(std::move(fake));
+        menuScreen->setContainer(container);
+        show(menuScreen);
+        platform::NotificationCenter::defaultCenter().post(SideMenuContainer::kNotificationLeftViewWillShow);
+        processEvents();
+        return menuScreen;
+    }
+
+    platform::ui::TableView* table() const { return menuScreen->tbMenu(); }
+    template <class T>
+    T* cell(int section, int row) const
+    {
+        return dynamic_cast<T*>(table()->cellForRowAtIndexPath(IndexPath::forRow(row, section)));
+    }
+    void tap(int section, int row)
+    {
+        menuScreen->didSelectRowAtIndexPath(table(), IndexPath::forRow(row, section));
+        processEvents();
+    }
+    QString stored() const { return platform::UserDefaults::standard().stringForKey("selectedMenu"); }
+
+    std::function<void(qint64, ShellHooks::SwitchCompletion)> savedSwitch = ShellHooks::switchCompany();
+    std::function<void(const std::shared_ptr<User>&)> savedPost = ShellHooks::postUserInfo();
+    FakeContainer* container = nullptr;
+    SideMenuController* menuScreen = nullptr;
+    FakeTransactions* transactions = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SideMenu, OpensInMenuModeWithTheDashboardMarkedWhenNoSectionIsRemembered)
+{
+    signInWith(2);
+    open();
+    EXPECT_EQ(stored(), "Dashboard");
+    ASSERT_EQ(table()->numberOfSections(), 4);
+    EXPECT_EQ(table()->numberOfRowsInSection(2), 3);
+    auto* header = cell<SideMenuHeaderRow>(0, 0);
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->lblCompany()->text(), "Company 1");
+    EXPECT_EQ(header->lblUser()->text(), "Sari");
+    auto* dashboard = cell<SideMenuTableCell>(1, 0);
+    ASSERT_TRUE(dashboard);
+    EXPECT_EQ(dashboard->lblTitleName()->text(), "Dashboard");
+    EXPECT_TRUE(dashboard->isActive());
+    EXPECT_FALSE(cell<SideMenuTableCell>(2, 0)->isActive());
+    screenshot("shell/side_menu-menu_mode");
+}
+
+TEST_F(SideMenu, CompanyModeListsFiveCompaniesThenShowMoreAndOpensAgainCollapsedInMenuMode)
+{
+    signInWith(6);
+    open();
+    QTest::mouseClick(cell<SideMenuHeaderRow>(0, 0)->companyArea(), Qt::LeftButton);
+    processEvents();
+    ASSERT_TRUE(menuScreen->isShowingCompanyType());
+    ASSERT_EQ(table()->numberOfSections(), 3);
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 5);
+    EXPECT_TRUE(cell<SideMenuCompanyRow>(1, 0)->isSelectedCompany());
+    EXPECT_FALSE(cell<SideMenuCompanyRow>(1, 1)->isSelectedCompany());
+    EXPECT_EQ(cell<SideMenuTableCell>(2, 0)->lblTitleName()->text(), "Options");
+    EXPECT_EQ(cell<SideMenuTableCell>(2, 1)->lblTitleName()->text(), "Log Out");
+    auto* more = qobject_cast<ShowMoreUIView*>(table()->footerViewForSection(1));
+    ASSERT_TRUE(more);
+    screenshot("shell/side_menu-company_mode");
+
+    more->loadMoreAction()();
+    processEvents();
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 6);
+    EXPECT_EQ(qobject_cast<ShowMoreUIView*>(table()->footerViewForSection(1))->lblName()->text(), "Show Less");
+    screenshot("shell/side_menu-company_mode_expanded");
+
+    platform::NotificationCenter::defaultCenter().post(SideMenuContainer::kNotificationLeftViewWillShow);
+    processEvents();
+    EXPECT_FALSE(menuScreen->isShowingCompanyType());
+    EXPECT_FALSE(menuScreen->isShowMoreCompany());
+    EXPECT_EQ(menuScreen->arrayCompanyShow().size(), 5);
+}
+
+TEST_F(SideMenu, FiveCompaniesNeedNoShowMore)
+{
+    signInWith(5);
+    open();
+    menuScreen->toggleCompanyType();
+    processEvents();
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 5);
+    EXPECT_FALSE(menuScreen->isHasShowMore());
+    EXPECT_EQ(table()->footerViewForSection(1), nullptr);
+}
+
+TEST_F(SideMenu, ASectionOpensInTheCentreIsRememberedAndLogged)
+{
+    signInWith(1);
+    open();
+    const int events = testsupport::analyticsEventsNamed("SALES_SIDE_MENU");
+    tap(2, 0);
+    EXPECT_EQ(stored(), "Sales");
+    EXPECT_EQ(testsupport::analyticsEventsNamed("SALES_SIDE_MENU"), events + 1);
+    EXPECT_TRUE(qobject_cast<SalesController*>(container->centre->topViewController()));
+    EXPECT_EQ(container->hides, 1);
+
+    // A title that is no section only stores the preference and hides the panel.
+    menuScreen->openLeftMenuItem("Something else");
+    EXPECT_EQ(stored(), "Something else");
+    EXPECT_EQ(container->hides, 2);
+    EXPECT_EQ(container->centre->viewControllers().size(), 2);
+}
+
+TEST_F(SideMenu, ExpensesAskTheExpensesOverviewAndOpenWithItsFlag)
+{
+    signInWith(1, {"owner"});
+    open();
+    tap(2, 2);
+    ASSERT_EQ(transactions->asked, QList<qint64>{2});
+    EXPECT_FALSE(container->centre->topViewController()->inherits("ExpensesController"));  // not before the answer
+    transactions->held(nullptr, true, std::nullopt);
+    auto* expenses = qobject_cast<ExpensesController*>(container->centre->topViewController());
+    ASSERT_TRUE(expenses);
+    EXPECT_TRUE(expenses->property("canShowOverview").toBool());
+
+    tap(2, 2);
+    platform::Error offline;
+    offline.code = -1009;
+    offline.message = "offline";
+    transactions->held(nullptr, true, offline);
+    EXPECT_FALSE(expenses->property("canShowOverview").toBool());
+}
+
+TEST_F(SideMenu, AUserWhoMayNotReadExpensesOpensThemAtOnceWithoutTheOverview)
+{
+    signInWith(1, {"sales"});
+    open();
+    tap(2, 2);
+    EXPECT_TRUE(transactions->asked.isEmpty());
+    auto* expenses = qobject_cast<ExpensesController*>(container->centre->topViewController());
+    ASSERT_TRUE(expenses);
+    EXPECT_FALSE(expenses->property("canShowOverview").toBool());
+}
+
+TEST_F(SideMenu, SignOutIsConfirmedLoggedOnceAndPostedOnceThePanelIsHidden)
+{
+    signInWith(1);
+    open();
+    int posted = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(&observer, kNotificationNameLogout,
+                                                              [&posted](const auto&) { ++posted; });
+    const int events = testsupport::analyticsEventsNamed("LOGOUT_SIDE_MENU");
+    menuScreen->toggleCompanyType();
+    tap(2, 1);
+    advance(platform::ui::Window::kTransitionMs);
+    auto* alert = qobject_cast<platform::ui::AlertController*>(menuScreen->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->alertTitle(), "Log Out");
+    QTest::mouseClick(alert->buttonWithTitle("No"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(posted, 0);
+
+    tap(2, 1);
+    advance(platform::ui::Window::kTransitionMs);
+    alert = qobject_cast<platform::ui::AlertController*>(menuScreen->presentedViewController());
+    ASSERT_TRUE(alert);
+    QTest::mouseClick(alert->buttonWithTitle("Yes"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(stored(), "Log Out");
+    EXPECT_EQ(testsupport::analyticsEventsNamed("LOGOUT_SIDE_MENU"), events + 2);  // one per tap, none on confirming
+}
+
+TEST_F(SideMenu, ASwitchToAnotherCompanyReportsHalfASecondLaterAndOpensTheDashboard)
+{
+    signInWith(3);
+    QList<qint64> switched;
+    ShellHooks::SwitchCompletion answer;
+    ShellHooks::switchCompany() = [&](qint64 id, ShellHooks::SwitchCompletion completion) {
+        switched << id;
+        answer = std::move(completion);
+    };
+    int posts = 0;
+    ShellHooks::postUserInfo() = [&posts](const std::shared_ptr<User>&) { ++posts; };
+    open();
+    menuScreen->toggleCompanyType();
+    tap(1, 0);  // the selected company: nothing
+    EXPECT_TRUE(switched.isEmpty());
+    tap(1, 2);
+    ASSERT_EQ(switched, QList<qint64>{13});
+
+    testsupport::signInAs({"owner"}, company(13, "Company 3"));
+    answer(User::defaultUser(), std::nullopt);
+    advance(SideMenuController::kSwitchResultDelayMs - 1);
+    EXPECT_EQ(posts, 0);
+    advance(1);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(stored(), "Dashboard");
+    ASSERT_FALSE(menuScreen->arrNotification().isEmpty());
+    EXPECT_EQ(menuScreen->arrNotification().last()->textLabel()->text(), "You are now working in Company 3");
+}
+
+#include "side_menu_controller_test.moc"
