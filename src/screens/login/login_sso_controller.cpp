@@ -44,6 +44,7 @@ void LoginSSOController::viewWillAppear(bool animated)
 void LoginSSOController::setupUI()
 {
     setStyleSheet(QStringLiteral("LoginSSOController { background: white; }"));
+    setAttribute(Qt::WA_StyledBackground, true);
     webView_ = platform::ui::WebView::make(this);
     if (!webView_)
         return;
