@@ -13,7 +13,10 @@ namespace {
 // Hands each main-frame navigation to the view's decider.
 class DecidingPage : public QWebEnginePage {
 public:
-    DecidingPage(QWebEngineProfile* profile, WebView* owner) : QWebEnginePage(profile, owner), owner_(owner) {}
+    DecidingPage(QWebEngineProfile* profile, WebView* owner, QObject* parent)
+        : QWebEnginePage(profile, parent), owner_(owner)
+    {
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
@@ -41,7 +44,8 @@ WebEngineView::WebEngineView(QWidget* parent) : WebView(parent)
     // No storage name: an off-the-record profile, gone with the view.
     profile_ = new QWebEngineProfile(this);
     view_ = new QWebEngineView(this);
-    view_->setPage(new DecidingPage(profile_, this));
+    // The page belongs to the view, which goes before the profile.
+    view_->setPage(new DecidingPage(profile_, this, view_));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -50,7 +54,7 @@ WebEngineView::WebEngineView(QWidget* parent) : WebView(parent)
 
 WebEngineView::~WebEngineView()
 {
-    // The page goes before its profile.
+    // The view and its page go before the profile.
     delete view_;
 }
 
