@@ -269,3 +269,69 @@ TEST_F(SignInRoadE2E, SignOutEndsTheSessionAndAFailedOneKeepsIt)
     EXPECT_TRUE(error);
     EXPECT_TRUE(User::defaultUser());
 }
+
+TEST_F(SignInRoadE2E, TheEMailSignInStoresTheUserAndARefusedOneStoresNothing)
+{
+    Exchanged refused;
+    LoginViewModel().signIn("nobody@lekora.test", "rahasia", [&](const std::shared_ptr<User>& user, const auto& error) {
+        ++refused.calls;
+        refused.user = user;
+        refused.error = error;
+    });
+    settle([&] { return refused.calls > 0; });
+    EXPECT_FALSE(refused.user);
+    ASSERT_TRUE(refused.error);
+    EXPECT_EQ(refused.error->message, "Invalid email or password.");
+    EXPECT_FALSE(User::defaultUser());
+
+    Exchanged signedIn;
+    LoginViewModel().signIn("owner@lekora.test", "rahasia", [&](const std::shared_ptr<User>& user, const auto& error) {
+        ++signedIn.calls;
+        signedIn.user = user;
+        signedIn.error = error;
+    });
+    settle([&] { return signedIn.calls > 0; });
+    ASSERT_TRUE(signedIn.user);
+    EXPECT_EQ(User::defaultUser()->email, "owner@lekora.test");
+}
+
+TEST_F(SignInRoadE2E, ASignUpGivesTheNewEMailAndTheTypedPasswordAndStoresNothing)
+{
+    User user;
+    user.name = "Sari";
+    user.email = "sari@lekora.test";
+    user.password = "rahasia-baru";
+    user.phone = "0812";
+    Company company;
+    company.name = "Toko Sari";
+    company.industry = "Service";
+    company.language = 2;
+    QString email;
+    QString password;
+    int calls = 0;
+    std::optional<platform::Error> error;
+    LoginViewModel().signUp(user, company, "", [&](const QString& e, const QString& p, const auto& err) {
+        ++calls;
+        email = e;
+        password = p;
+        error = err;
+    });
+    settle([&] { return calls > 0; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(email, "sari@lekora.test");
+    EXPECT_EQ(password, "rahasia-baru");
+    EXPECT_FALSE(User::defaultUser());
+
+    // The same e-mail again is refused with the service's text.
+    calls = 0;
+    LoginViewModel().signUp(user, company, "", [&](const QString& e, const QString&, const auto& err) {
+        ++calls;
+        email = e;
+        error = err;
+    });
+    settle([&] { return calls > 0; });
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(email.isEmpty());
+    EXPECT_EQ(error->message, "Email has already been taken");
+}
