@@ -7,9 +7,14 @@
 #include "platform/fonts.h"
 #include "platform/localization.h"
 #include "platform/remote_config.h"
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
+#include "screens/login/sign_in_routes.h"
+#include "screens/shell/container_side_menu_controller.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/router.h"
+#include "screens/shell/side_menu_controller.h"
 #include "services/user_web_service.h"
 #include "session/app_run_state.h"
 #include "session/notification_object.h"
@@ -39,12 +44,23 @@ int main(int argc, char* argv[])
     platform::RemoteConfig::shared().fetchFromFile();
     platform::Localization::shared().loadBundledTables();
     QWWebViewController::install();
+    platform::ui::WebEngineView::install();
+    SignInRoutes::load();
 
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());
     window.setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
     window.show();
 
+    // The signed-in shell: the side menu in its container around the section's navigation stack.
+    platform::ui::ScreenFactory::shared().registerScreen(ContainerSideMenuController::kMenuStoryboard,
+                                                         ContainerSideMenuController::kMenuIdentifier,
+                                                         [] { return new SideMenuController; });
+    Router::setContainerMaker([](platform::ui::ViewController* root) { return new ContainerSideMenuController(root); });
+    SignInRoutes::setSignedInRoute([](platform::ui::ViewController* from) { Router::gotoContainerDashboard(from); });
+    SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url) {
+        (new QWWebViewController(url))->showFromControllerWithCompletion(from, {});
+    });
     AppRunState::setWalkthroughRoute([] {
         if (platform::ui::Window* key = platform::ui::Window::keyWindow())
             key->setRootViewController(new NewWalkthroughController);
