@@ -185,6 +185,77 @@ void sendHtml(httplib::Response& res, const QString& html, int status = 200)
     res.set_content(html.toStdString(), "text/html; charset=utf-8");
 }
 
+QString param(const httplib::Request& req, const char* name)
+{
+    return QString::fromStdString(req.get_param_value(name));
+}
+
+QString s256(const QString& verifier)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+// Scheme, host and path of the registered return address; the port is free (the sandbox and
+// the tests run on any port).
+bool isRegisteredRedirect(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QUrl registered(QString(LEKORA_SANDBOX_SSO_REDIRECT_URL));
+    return url.isValid() && !url.scheme().isEmpty() &&
+           url.scheme().compare(registered.scheme(), Qt::CaseInsensitive) == 0 &&
+           url.host().compare(registered.host(), Qt::CaseInsensitive) == 0 && url.path() == registered.path();
+}
+
+// Why the page refuses the request, or "" when the client may sign in.
+QString authorizationProblem(const httplib::Request& req)
+{
+    const QStringList clients = QString(LEKORA_SANDBOX_SSO_CLIENT_IDS).split(',', Qt::SkipEmptyParts);
+    if (!clients.contains(param(req, "client_id")) || param(req, "response_type") != "code")
+        return "Unknown client.";
+    if (!isRegisteredRedirect(param(req, "redirect_uri")))
+        return "The return address is not registered for this client.";
+    if (param(req, "state").isEmpty())
+        return "The request has no state.";
+    if (param(req, "code_challenge").isEmpty() || param(req, "code_challenge_method") != "S256")
+        return "The request has no S256 code challenge.";
+    return QString();
+}
+
+// The sign-in page of the sign-on service, sized for a phone.
+QString signOnPage(const httplib::Request& req, const QString& message, bool withForm)
+{
+    QString hidden;
+    for (const char* name : {"client_id", "response_type", "scope", "id_type", "redirect_uri", "state",
+                             "code_challenge", "code_challenge_method"}) {
+        hidden += QString("<input type=\"hidden\" name=\"%1\" value=\"%2\">")
+                      .arg(QLatin1String(name), param(req, name).toHtmlEscaped());
+    }
+    const QString error = message.isEmpty() ? QString() : "<p class=\"error\">" + message.toHtmlEscaped() + "</p>";
+    const QString form =
+        withForm ? "<form method=\"post\" action=\"/auth\">" + hidden +
+                       "<label for=\"email\">Email</label>"
+                       "<input id=\"email\" name=\"email\" type=\"email\" autocomplete=\"username\" value=\"" +
+                       param(req, "email").toHtmlEscaped() +
+                       "\">"
+                       "<label for=\"password\">Password</label>"
+                       "<input id=\"password\" name=\"password\" type=\"password\" autocomplete=\"current-password\">"
+                       "<button id=\"submit\" type=\"submit\">Sign in</button></form>"
+                 : QString();
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>Lekora ID</title>"
+           "<style>body{margin:0;font-family:sans-serif;background:#f4f6f9;color:#1d2b4f}"
+           "header{background:#1d2b4f;color:#fff;padding:40px 24px 28px;font-size:26px;font-weight:bold}"
+           "header small{display:block;font-size:14px;font-weight:normal;opacity:.8;margin-top:6px}"
+           "main{padding:24px}label{display:block;font-size:13px;color:#6b7280;margin:16px 0 6px}"
+           "input[type=email],input[type=password]{width:100%;box-sizing:border-box;padding:12px;font-size:16px;"
+           "border:1px solid #cfd5df;border-radius:8px;background:#fff}"
+           "button{margin-top:28px;width:100%;padding:14px;font-size:16px;font-weight:bold;color:#fff;"
+           "background:#f28c28;border:0;border-radius:8px}.error{color:#c0392b;font-size:14px}</style></head>"
+           "<body><header>Lekora ID<small>Sign in to continue to Lekora</small></header><main>" +
+           error + form + "</main></body></html>";
+}
+
 }  // namespace
 
 QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user)
@@ -216,13 +287,18 @@ void registerUserRoutes(SandboxServer& server)
     });
 
     server.route("POST", R"(v1/sso_login)", [&server](const httplib::Request& req, httplib::Response& res) {
-        const QString code = SandboxServer::requestJson(req).value("code").toString();
+        const QJsonObject body = SandboxServer::requestJson(req);
+        const QString code = body.value("code").toString();
         for (const QJsonValue& value : server.store().all("sso_codes")) {
             const QJsonObject issued = value.toObject();
             if (code.isEmpty() || issued.value("code").toString() != code)
                 continue;
-            // Single use.
+            // Single use, also when the verifier is wrong.
             server.store().remove("sso_codes", issued.value("id").toInteger());
+            if (s256(body.value("code_verifier").toString()) != issued.value("code_challenge").toString()) {
+                SandboxServer::sendJson(res, QJsonObject{{"errors", "Invalid code verifier."}}, 422);
+                return;
+            }
             const auto user = server.store().find("users", issued.value("user_id").toInteger());
             if (!user)
                 break;
@@ -285,19 +361,39 @@ void registerUserRoutes(SandboxServer& server)
             201);
     });
 
-    // The single-sign-on page: signs the demo account in and sends the browser back to the
-    // client's registered return address with a single-use code.
-    server.routeAbsolute("GET", "/auth", [&server](const httplib::Request& req, httplib::Response& res) {
-        const QStringList clients = QString(LEKORA_SANDBOX_SSO_CLIENT_IDS).split(',', Qt::SkipEmptyParts);
-        const QString client = QString::fromStdString(req.get_param_value("client_id"));
-        if (!clients.contains(client) || req.get_param_value("response_type") != "code") {
-            sendHtml(res, "<html><body><h1>Unknown client</h1></body></html>", 400);
+    // The single-sign-on page: a sign-in form for a registered client. A right e-mail and
+    // password send the browser to the client's registered return address with a single-use
+    // code and the client's `state`; the code is bound to the PKCE challenge of the request.
+    server.routeAbsolute("GET", "/auth", [](const httplib::Request& req, httplib::Response& res) {
+        const QString problem = authorizationProblem(req);
+        if (!problem.isEmpty()) {
+            sendHtml(res, signOnPage(req, problem, false), 400);
+            return;
+        }
+        sendHtml(res, signOnPage(req, QString(), true));
+    });
+
+    server.routeAbsolute("POST", "/auth", [&server](const httplib::Request& req, httplib::Response& res) {
+        const QString problem = authorizationProblem(req);
+        if (!problem.isEmpty()) {
+            sendHtml(res, signOnPage(req, problem, false), 400);
+            return;
+        }
+        const auto user = userWithEmail(server.store(), param(req, "email"));
+        if (!user || !passwordMatches(*user, param(req, "password"))) {
+            sendHtml(res, signOnPage(req, "Invalid email or password.", true), 401);
             return;
         }
         const QString code = randomHex(16);
-        server.store().insert("sso_codes", QJsonObject{{"code", code}, {"user_id", kDemoUserID}});
-        const QString target = QString("http://127.0.0.1:%1/auth/callback?code=%2").arg(server.port()).arg(code);
-        res.set_redirect(target.toStdString(), 302);
+        server.store().insert("sso_codes", QJsonObject{{"code", code},
+                                                       {"user_id", user->value("id")},
+                                                       {"code_challenge", param(req, "code_challenge")}});
+        QUrl target(param(req, "redirect_uri"));
+        QUrlQuery query(target);
+        query.addQueryItem("code", code);
+        query.addQueryItem("state", QString::fromLatin1(QUrl::toPercentEncoding(param(req, "state"))));
+        target.setQuery(query);
+        res.set_redirect(target.toString(QUrl::FullyEncoded).toStdString(), 302);
     });
 
     server.routeAbsolute("GET", "/auth/callback", [](const httplib::Request&, httplib::Response& res) {

@@ -4,7 +4,9 @@
 #include "platform/bundle.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
+#include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
+#include "screens/login/sign_in_routes.h"
 #include "session/realm_util.h"
 #include "session/term_store.h"
 #include "session/user.h"
@@ -29,6 +31,8 @@ int main(int argc, char* argv[])
     User::resealStoredTokens();
     platform::Localization::shared().loadBundledTables();
     QWWebViewController::install();
+    platform::ui::WebEngineView::install();
+    SignInRoutes::load();
 
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());

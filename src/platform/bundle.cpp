@@ -29,6 +29,12 @@ QJsonObject loadBuiltDictionary()
     applyEnv("LEKORA_BASE_URL", QStringLiteral("BASE_URL"));
     applyEnv("LEKORA_FIREBASE_URL", QStringLiteral("FIREBASE_URL"));
     info.insert(QStringLiteral("Settings"), settings);
+    // The sign-on page of a stand-in service on a port chosen at run time.
+    const QByteArray signOnPage = qgetenv("LEKORA_SSO_LOGIN_URL");
+    if (!signOnPage.isEmpty()) {
+        info.insert(QStringLiteral("SSO_LOGIN_URL_PRODUCTION"), QString::fromUtf8(signOnPage));
+        info.insert(QStringLiteral("SSO_LOGIN_URL_SANDBOX"), QString::fromUtf8(signOnPage));
+    }
     return info;
 }
 

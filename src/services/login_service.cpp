@@ -62,10 +62,11 @@ LoginService LoginService::postUserInfo(const User& user)
     return service;
 }
 
-LoginService LoginService::loginSSO(const QString& code)
+LoginService LoginService::loginSSO(const QString& code, const QString& codeVerifier)
 {
     LoginService service(Case::loginSSO);
     service.code_ = code;
+    service.codeVerifier_ = codeVerifier;
     return service;
 }
 
@@ -114,7 +115,7 @@ std::optional<QJsonObject> LoginService::body() const
     case Case::postUserInfo:
         return user_ ? usageRecord(*user_) : QJsonObject();
     case Case::loginSSO:
-        return QJsonObject{{QStringLiteral("code"), code_}};
+        return QJsonObject{{QStringLiteral("code"), code_}, {QStringLiteral("code_verifier"), codeVerifier_}};
     }
     return std::nullopt;
 }

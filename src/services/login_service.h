@@ -28,13 +28,14 @@ public:
     // The values the sign-up body needs are copied from `user` and `company` here.
     static LoginService signUp(const User& user, const Company& company, const QString& industryOther);
     static LoginService postUserInfo(const User& user);
-    static LoginService loginSSO(const QString& code);
+    // The code of the sign-on page's redirect and the verifier whose challenge asked for it.
+    static LoginService loginSSO(const QString& code, const QString& codeVerifier);
 
     Case kind() const { return case_; }
 
     QString baseCore() const override;
     QString path() const override;
-    // signIn {"email", "password"}; loginSSO {"code"}; signUp {"user": {...}}; postUserInfo the
+    // signIn {"email", "password"}; loginSSO {"code", "code_verifier"}; signUp {"user": {...}}; postUserInfo the
     // usage record, built afresh at each call ("last_active" is the moment of the call);
     // signOut none.
     std::optional<QJsonObject> body() const override;
@@ -50,6 +51,7 @@ private:
     QString email_;
     QString password_;
     QString code_;
+    QString codeVerifier_;
     std::shared_ptr<const QJsonObject> signUpBody_;
     std::shared_ptr<const User> user_;
 };

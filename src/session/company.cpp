@@ -164,7 +164,8 @@ std::shared_ptr<Company> Company::initWithDictionary(const QJsonObject& dictiona
     const QJsonValue currency = dictionary.contains(QStringLiteral("currency"))
                                     ? dictionary.value(QStringLiteral("currency"))
                                     : dictionary.value(QStringLiteral("company_currency"));
-    const QJsonValue feature = NSDictionaryExt::dictionaryValueForKey(dictionary, QStringLiteral("feature"));
+    // An answer without a "feature" object keeps the stored switches.
+    const QJsonValue feature = dictionary.value(QStringLiteral("feature"));
 
     // 3. The nested records, each committed before the next starts.
     const auto currencyRecord = importNested<Currency>(currency);

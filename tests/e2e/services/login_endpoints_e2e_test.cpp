@@ -4,6 +4,7 @@
 
 #include "platform/localization.h"
 #include "services/helper.h"
+#include "services/sign_on_request.h"
 #include "services/version_service.h"
 #include "session/company.h"
 #include "utils/preference_keys.h"
@@ -40,11 +41,17 @@ protected:
         return production ? QJsonObject() : QJsonObject{{"migration_qzvr", "true"}};
     }
 
-    // A single-use code from the sandbox's sign-on page.
-    QString codeFromSignOnPage() const
+    // A single-use code from the sandbox's sign-on page, asked for with `visit`'s challenge.
+    QString codeFromSignOnPage(const SignOnRequest& visit) const
     {
+        const QUrl page = visit.authorizationUrl();
+        httplib::Params form;
+        for (const auto& [name, value] : QUrlQuery(page).queryItems(QUrl::FullyDecoded))
+            form.emplace(name.toStdString(), value.toStdString());
+        form.emplace("email", "owner@lekora.test");
+        form.emplace("password", "rahasia");
         httplib::Client client("127.0.0.1", sandbox.port());
-        const auto res = client.Get("/auth?client_id=lekora-mobile-sandbox&response_type=code&scope=sso:profile&id_type=email");
+        const auto res = client.Post("/auth", form);
         EXPECT_TRUE(res && res->status == 302);
         const QUrl location(QString::fromStdString(res ? res->get_header_value("Location") : std::string()));
         return QUrlQuery(location).queryItemValue("code");
@@ -72,10 +79,11 @@ TEST_P(LoginEndpointsE2E, SignInPostsTheCredentialsWithTheKeyHeaderOnly)
 
 TEST_P(LoginEndpointsE2E, SingleSignOnExchangesTheCodeOfTheSignOnPage)
 {
-    const QString code = codeFromSignOnPage();
+    const SignOnRequest visit;
+    const QString code = codeFromSignOnPage(visit);
     ASSERT_FALSE(code.isEmpty());
     const NetworkOutcome result = run([&](NetworkOutcome& r) {
-        NetworkService::shared().post(LoginService::loginSSO(code), r.success(), r.failure());
+        NetworkService::shared().post(LoginService::loginSSO(code, visit.codeVerifier()), r.success(), r.failure());
     });
     ASSERT_EQ(result.successes, 1);
     EXPECT_EQ(result.answer["user"]["email"].toString(), "owner@lekora.test");
@@ -84,12 +92,12 @@ TEST_P(LoginEndpointsE2E, SingleSignOnExchangesTheCodeOfTheSignOnPage)
     EXPECT_EQ(request["method"].toString(), "POST");
     EXPECT_EQ(request["path"].toString(), "/" + Helper::getBaseCore() + "v1/sso_login");
     EXPECT_EQ(request["query"].toObject(), migrationQuery());
-    EXPECT_EQ(request["json"].toObject(), (QJsonObject{{"code", code}}));
+    EXPECT_EQ(request["json"].toObject(), (QJsonObject{{"code", code}, {"code_verifier", visit.codeVerifier()}}));
     expectKeyHeaderOnly(request["headers"].toObject());
 
     // A code serves once.
     const NetworkOutcome again = run([&](NetworkOutcome& r) {
-        NetworkService::shared().post(LoginService::loginSSO(code), r.success(), r.failure());
+        NetworkService::shared().post(LoginService::loginSSO(code, visit.codeVerifier()), r.success(), r.failure());
     });
     EXPECT_EQ(again.failures, 1);
     EXPECT_EQ(again.error.code, 422);

@@ -92,7 +92,7 @@ TEST_F(CompanyTest, CurrencyComesFromCompanyCurrencyOnlyWhenCurrencyIsMissing)
     EXPECT_FALSE(Company::initWithDictionary(nullCurrency)->currency);
 }
 
-TEST_F(CompanyTest, ReimportKeepsLinksItsAnswerLacksButRewritesTheFeatures)
+TEST_F(CompanyTest, ReimportKeepsLinksAndFeaturesItsAnswerLacks)
 {
     auto company = Company::initWithDictionary(answer());
     ASSERT_TRUE(company);
@@ -104,7 +104,8 @@ TEST_F(CompanyTest, ReimportKeepsLinksItsAnswerLacksButRewritesTheFeatures)
     EXPECT_EQ(company->name, "PT Maju Jaya Baru");
     EXPECT_EQ(company->preferredInvoiceTerm, term);
     EXPECT_TRUE(company->currency);
-    EXPECT_FALSE(company->companyFeature->usePO || company->companyFeature->warehouse);
+    // No "feature" object: the stored switches stay.
+    EXPECT_TRUE(company->companyFeature->usePO && company->companyFeature->warehouse);
     EXPECT_TRUE(company->logo.isNull());  // every scalar is rewritten
     EXPECT_EQ(store().count("Company"), 1);
 
@@ -112,7 +113,13 @@ TEST_F(CompanyTest, ReimportKeepsLinksItsAnswerLacksButRewritesTheFeatures)
     auto read = RecordStore::objectForPrimaryKey<Company>(qint64(11));
     ASSERT_TRUE(read->preferredInvoiceTerm);
     EXPECT_EQ(read->preferredInvoiceTerm->ID, 3);
-    EXPECT_FALSE(read->companyFeature->usePO);
+    EXPECT_TRUE(read->companyFeature->usePO);
+
+    // A "feature" object that is not an object keeps them too; a new one rewrites them.
+    Company::initWithDictionary(QJsonObject{{"id", 11}, {"name", "PT Maju Jaya"}, {"feature", QJsonValue::Null}});
+    EXPECT_TRUE(RecordStore::objectForPrimaryKey<Company>(qint64(11))->companyFeature->warehouse);
+    Company::initWithDictionary(QJsonObject{{"id", 11}, {"name", "PT Maju Jaya"}, {"feature", QJsonObject{}}});
+    EXPECT_FALSE(RecordStore::objectForPrimaryKey<Company>(qint64(11))->companyFeature->warehouse);
 }
 
 TEST_F(CompanyTest, ALinkedRecordChangedLaterIsSeenThroughTheCompany)

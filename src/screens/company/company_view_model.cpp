@@ -1,0 +1,63 @@
+#include "screens/company/company_view_model.h"
+
+#include "services/company_service.h"
+#include "services/answer_reading.h"
+#include "services/network_service.h"
+#include "session/company.h"
+#include "session/firebase_analytics_helper.h"
+#include "session/user.h"
+
+void CompanyViewModel::getDetail(qint64 companyID, CompanyCompletion completion) const
+{
+    NetworkService::shared().get(
+        CompanyService::getDetail(companyID),
+        [completion](const QJsonValue& answer) {
+            if (!answer.isObject()) {
+                completion(nullptr, AnswerReading::invalidResponseFormat());
+                return;
+            }
+            const QJsonValue company = answer.toObject().value(QStringLiteral("company"));
+            const auto stored = company.isObject() ? Company::initWithDictionary(company.toObject()) : nullptr;
+            if (!stored) {
+                completion(nullptr, AnswerReading::invalidResponseFormat());
+                return;
+            }
+            completion(stored, std::nullopt);
+        },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+std::shared_ptr<User> CompanyViewModel::storeSwitchedUser(const QJsonValue& answer)
+{
+    if (!answer.isObject())
+        return nullptr;
+    const QJsonValue user = answer.toObject().value(QStringLiteral("user"));
+    if (!user.isObject())
+        return nullptr;
+    User::clearUser();
+    return User::initWithDictionary(user.toObject());
+}
+
+void CompanyViewModel::switchCompany(qint64 companyID, UserCompletion completion) const
+{
+    NetworkService::shared().post(
+        CompanyService::switchCompany(companyID),
+        [completion](const QJsonValue& answer) {
+            const auto user = storeSwitchedUser(answer);
+            if (!user) {
+                completion(nullptr, AnswerReading::invalidResponseFormat());
+                return;
+            }
+            const auto finish = [completion](const std::shared_ptr<Company>&, const std::optional<platform::Error>&) {
+                const auto signedIn = User::defaultUser();
+                FirebaseAnalyticsHelper::updateUserFirebaseInfo(signedIn);
+                completion(signedIn, std::nullopt);
+            };
+            if (!user->selectedCompany) {
+                finish(nullptr, std::nullopt);
+                return;
+            }
+            CompanyViewModel().getDetail(user->selectedCompany->ID, finish);
+        },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "components/base_view_controller.h"
+#include "platform/ui/web_view.h"
+#include "screens/login/login_view_model.h"
+#include "services/sign_on_request.h"
+
+#include <QPointer>
+
+#include <memory>
+
+// The sign-on page: the sign-on service's page in a web view filling the screen. The page's
+// redirect to the registered return address, with this visit's state and a code, is caught
+// (never loaded) and the code exchanged, with the visit's PKCE verifier, by
+// LoginViewModel::loginSSO. A success opens the signed-in shell over this screen; a failure
+// shows a toast and a fresh page over this one. The view never leaves the sign-on host.
+class LoginSSOController : public BaseViewController {
+    Q_OBJECT
+public:
+    explicit LoginSSOController(QWidget* parent = nullptr);
+    ~LoginSSOController() override;
+
+    // A test's fake, before the screen loads.
+    void setViewModel(std::unique_ptr<LoginViewModel> viewModel);
+    // A fixed visit (tests), before the screen loads.
+    void setSignOnRequest(const SignOnRequest& request) { request_ = request; }
+    const SignOnRequest& signOnRequest() const { return request_; }
+    // The page, once loaded; none when no web engine is installed.
+    platform::ui::WebView* webView() const { return webView_; }
+
+    // What the page may load: the navigation decision (false: not loaded). A code on the return
+    // address starts the exchange.
+    bool decideNavigation(const QUrl& url, platform::ui::WebView::NavigationType type);
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setupUI();
+    void loginSSO(const QString& code);
+    void presentFreshPage();
+
+    std::unique_ptr<LoginViewModel> loginVM_;
+    SignOnRequest request_;
+    QPointer<platform::ui::WebView> webView_;
+    bool exchanging_ = false;
+};

@@ -1,0 +1,84 @@
+#include "screens/login/login_view_model.h"
+
+#include "screens/company/company_view_model.h"
+#include "services/answer_reading.h"
+#include "services/login_service.h"
+#include "services/network_service.h"
+#include "session/company.h"
+#include "session/user.h"
+#include "session/user_default_util.h"
+
+#include <QJsonObject>
+
+void LoginViewModel::storeSignedInUser(const QJsonValue& answer, const UserCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    User::clearUser();
+    const QJsonValue userObject = answer.toObject().value(QStringLiteral("user"));
+    const auto user = userObject.isObject() ? User::initWithDictionary(userObject.toObject()) : nullptr;
+    if (!user) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    // A user without a selected company has no detail to ask for.
+    if (user->selectedCompany && user->selectedCompany->ID > 0)
+        CompanyViewModel().getDetail(user->selectedCompany->ID, [](const auto&, const auto&) {});
+    completion(user, std::nullopt);
+}
+
+void LoginViewModel::signIn(const QString& email, const QString& pass, UserCompletion completion) const
+{
+    NetworkService::shared().post(
+        LoginService::signIn(email, pass),
+        [completion](const QJsonValue& answer) { storeSignedInUser(answer, completion); },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+void LoginViewModel::loginSSO(const QString& code, const QString& codeVerifier, UserCompletion completion) const
+{
+    NetworkService::shared().post(
+        LoginService::loginSSO(code, codeVerifier),
+        [completion](const QJsonValue& answer) { storeSignedInUser(answer, completion); },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+void LoginViewModel::signUp(const User& user, const Company& company, const QString& other,
+                            SignUpCompletion completion) const
+{
+    const QString password = user.password.isNull() ? QString(QLatin1String("")) : user.password;
+    NetworkService::shared().post(
+        LoginService::signUp(user, company, other),
+        [completion, password](const QJsonValue& answer) {
+            const QJsonValue created = answer.toObject().value(QStringLiteral("user"));
+            if (!answer.isObject() || !created.isObject()) {
+                completion(QString(), QString(), AnswerReading::invalidResponseFormat());
+                return;
+            }
+            const QJsonValue email = created.toObject().value(QStringLiteral("email"));
+            completion(email.isString() ? email.toString() : QString(QLatin1String("")), password, std::nullopt);
+        },
+        [completion](const platform::Error& error) { completion(QString(), QString(), error); });
+}
+
+void LoginViewModel::signOut(ErrorCompletion completion) const
+{
+    NetworkService::shared().deleteResource(
+        LoginService::signOut(QString(QLatin1String(""))),
+        [completion](const QJsonValue&) {
+            if (const auto user = User::defaultUser())
+                user->unsubscribeLekoraPayNotification();
+            User::clearUser();
+            UserDefaultUtil::removeUserDefault();
+            completion(std::nullopt);
+        },
+        [completion](const platform::Error& error) { completion(error); });
+}
+
+void LoginViewModel::postUserInfo(const User& user, ErrorCompletion) const
+{
+    NetworkService::shared().postOutside(
+        LoginService::postUserInfo(user), [](const QJsonValue&) {}, [](const platform::Error&) {});
+}
