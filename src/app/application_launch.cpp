@@ -1,9 +1,10 @@
 #include "app/application_launch.h"
 
 #include "platform/secure_store.h"
-#include "platform/ui/navigation_controller.h"
+#include "platform/ui/screen_factory.h"
 #include "platform/user_defaults.h"
 #include "screens/shell/new_walkthrough_controller.h"
+#include "screens/shell/shell_storyboard.h"
 #include "services/helper.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
@@ -77,9 +78,12 @@ platform::ui::ViewController* launchRootViewController(const QString& appName)
 {
     if (!platform::UserDefaults::standard().boolForKey(kViewWalkthrough))
         return new NewWalkthroughController;
-    auto* root = new platform::ui::ViewController;
-    root->setTitle(appName);
-    return new platform::ui::NavigationController(root);
+    Q_UNUSED(appName);
+    ShellStoryboard::load();
+    platform::ui::ViewController* root =
+        platform::ui::ScreenFactory::shared().instantiate(ShellStoryboard::kName, ShellStoryboard::kStartUpController);
+    root->setProperty("fromWalkthrough", false);
+    return root;
 }
 
 }  // namespace ApplicationLaunch

@@ -20,7 +20,7 @@ void restorePreferences(const QStringList& preferredLanguages);
 QString launchLanguage(const QStringList& preferredLanguages);
 
 // The window's first root: the onboarding walkthrough while the preference "viewWalkThrough" is
-// not set, else the app's plain root screen (titled `appName`) in a navigation stack.
+// not set, else the start-up screen (not following a walkthrough). `appName` is not used.
 platform::ui::ViewController* launchRootViewController(const QString& appName);
 
 }  // namespace ApplicationLaunch

@@ -7,6 +7,7 @@
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
 #include "screens/login/sign_in_routes.h"
+#include "screens/shell/router.h"
 #include "session/realm_util.h"
 #include "session/term_store.h"
 #include "session/user.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     QWWebViewController::install();
     platform::ui::WebEngineView::install();
     SignInRoutes::load();
+    SignInRoutes::setSignedInRoute(&Router::gotoContainerDashboard);
 
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());

@@ -6,6 +6,7 @@ class LKNavigationViewController;
 class TransInvoice;
 
 namespace platform::ui {
+class ViewController;
 class Window;
 }
 
@@ -27,4 +28,12 @@ public:
     // Makes a new start-up screen ("StartUpController") the root of `window` (the key window when
     // none is given), told whether it follows a walkthrough (its "fromWalkthrough" property).
     static void gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window = nullptr);
+
+    // Presents a new single-sign-on page over `from`, full screen, cross-dissolving, without
+    // animation.
+    static void gotoLoginSSO(platform::ui::ViewController* from);
+    // Presents the signed-in shell over `from`, full screen, cross-dissolving, animated: the
+    // dashboard ("DashboardController" of the storyboard "Dashboard", a plain screen while none
+    // is registered) in an LKNavigationViewController inside a ContainerSideMenuController.
+    static void gotoContainerDashboard(platform::ui::ViewController* from);
 };

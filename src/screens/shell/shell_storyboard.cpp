@@ -2,16 +2,20 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/shell/shell_placeholder_controller.h"
+#include "screens/shell/start_up_controller.h"
 
 namespace ShellStoryboard {
 
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    for (const QString& identifier : {kLoginSSOController, kStartUpController}) {
-        if (!factory.contains(kName, identifier))
-            factory.registerScreen(kName, identifier, [identifier] { return new ShellPlaceholderController(identifier); });
+    for (const QString& storyboard : {kName, kMainName}) {
+        if (!factory.contains(storyboard, kStartUpController))
+            factory.registerScreen(storyboard, kStartUpController, [] { return new StartUpController; });
     }
+    if (!factory.contains(kName, kLoginSSOController))
+        factory.registerScreen(kName, kLoginSSOController,
+                               [] { return new ShellPlaceholderController(kLoginSSOController); });
 }
 
 }  // namespace ShellStoryboard
