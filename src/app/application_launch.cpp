@@ -1,13 +1,23 @@
 #include "app/application_launch.h"
 
+#include "platform/bundle.h"
+#include "platform/fonts.h"
+#include "platform/localization.h"
 #include "platform/secure_store.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/user_defaults.h"
+#include "screens/login/sign_in_routes.h"
 #include "screens/shell/new_walkthrough_controller.h"
+#include "screens/shell/router.h"
 #include "screens/shell/shell_storyboard.h"
 #include "services/helper.h"
+#include "session/realm_util.h"
+#include "session/term_store.h"
+#include "session/user.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
+
+#include <QApplication>
 
 namespace ApplicationLaunch {
 
@@ -72,6 +82,21 @@ void restorePreferences(const QStringList& preferredLanguages)
     movePlainValue(kCheckSum, false);
     applyLanguage(preferredLanguages);
     writePushDefaults();
+}
+
+void prepareApplication(const QStringList& preferredLanguages)
+{
+    platform::loadBundledFonts();
+    const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
+    QApplication::setApplicationName(name.isEmpty() ? QStringLiteral("Lekora") : name);
+    QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));
+    restorePreferences(preferredLanguages);
+    TermStore::install();
+    RealmUtil::setupRealm();
+    User::resealStoredTokens();
+    platform::Localization::shared().loadBundledTables();
+    SignInRoutes::load();
+    SignInRoutes::setSignedInRoute(&Router::gotoContainerDashboard);
 }
 
 platform::ui::ViewController* launchRootViewController(const QString& appName)

@@ -12,6 +12,11 @@ class ViewController;
 // secure store), the interface language, and the push-notification defaults.
 namespace ApplicationLaunch {
 
+// Everything the app sets up between making the application and showing its window, but the web
+// views: fonts, name and version, the stored preferences, the local store, the string tables and
+// the sign-in screens with the signed-in shell they lead to.
+void prepareApplication(const QStringList& preferredLanguages);
+
 // `preferredLanguages` are the device's preferred languages, first the most preferred ("id-ID").
 void restorePreferences(const QStringList& preferredLanguages);
 
