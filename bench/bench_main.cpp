@@ -32,6 +32,8 @@ const Ratio kRatios[] = {
      "BM_BareNetworkAccessManagerJsonPages", true, "reported"},
     {"bare loop decoding / bare loop reading nothing", "BM_BareNetworkAccessManagerJsonPages",
      "BM_BareNetworkAccessManagerPages", true, "reported"},
+    {"app launch to first paint / bare label window", "BM_AppLaunchToFirstPaint", "BM_BareLabelWindowToFirstPaint",
+     false, "goal <= 1.5x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.
@@ -92,8 +94,14 @@ private:
 
 }  // namespace
 
+// A start measured by the first-paint benchmark runs in a child of this process: -1 when this
+// process is none.
+int runFirstPaintChild(int argc, char** argv);
+
 int main(int argc, char** argv)
 {
+    if (const int child = runFirstPaintChild(argc, argv); child >= 0)
+        return child;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

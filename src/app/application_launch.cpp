@@ -1,13 +1,26 @@
 #include "app/application_launch.h"
 
+#include "platform/bundle.h"
+#include "platform/fonts.h"
+#include "platform/localization.h"
+#include "platform/remote_config.h"
 #include "platform/secure_store.h"
-#include "platform/ui/navigation_controller.h"
+#include "platform/ui/screen_factory.h"
 #include "platform/user_defaults.h"
+#include "screens/login/sign_in_routes.h"
 #include "screens/shell/new_walkthrough_controller.h"
+#include "screens/shell/router.h"
+#include "screens/shell/shell_storyboard.h"
 #include "services/helper.h"
+#include "session/notification_object.h"
 #include "session/pin_store.h"
+#include "session/realm_util.h"
+#include "session/term_store.h"
+#include "session/user.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
+
+#include <QApplication>
 
 namespace ApplicationLaunch {
 
@@ -75,13 +88,33 @@ void restorePreferences(const QStringList& preferredLanguages)
     writePushDefaults();
 }
 
+void prepareApplication(const QStringList& preferredLanguages)
+{
+    platform::loadBundledFonts();
+    const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
+    QApplication::setApplicationName(name.isEmpty() ? QStringLiteral("Lekora") : name);
+    QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));
+    restorePreferences(preferredLanguages);
+    TermStore::install();
+    RealmUtil::setupRealm();
+    User::resealStoredTokens();
+    Notification::importToNewObject();
+    platform::RemoteConfig::shared().fetchFromFile();
+    platform::Localization::shared().loadBundledTables();
+    SignInRoutes::load();
+    SignInRoutes::setSignedInRoute(&Router::gotoContainerDashboard);
+}
+
 platform::ui::ViewController* launchRootViewController(const QString& appName)
 {
     if (!platform::UserDefaults::standard().boolForKey(kViewWalkthrough))
         return new NewWalkthroughController;
-    auto* root = new platform::ui::ViewController;
-    root->setTitle(appName);
-    return new platform::ui::NavigationController(root);
+    Q_UNUSED(appName);
+    ShellStoryboard::load();
+    platform::ui::ViewController* root =
+        platform::ui::ScreenFactory::shared().instantiate(ShellStoryboard::kMain, ShellStoryboard::kStartUpController);
+    root->setProperty("fromWalkthrough", false);
+    return root;
 }
 
 }  // namespace ApplicationLaunch

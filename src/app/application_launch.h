@@ -12,6 +12,11 @@ class ViewController;
 // secure store) and the PIN kept as its digits (replaced by its hash), the interface language, and the push-notification defaults.
 namespace ApplicationLaunch {
 
+// Everything the app sets up between making the application and showing its window, but the web
+// views: fonts, name and version, the stored preferences, the local store, the string tables and
+// the sign-in screens with the signed-in shell they lead to.
+void prepareApplication(const QStringList& preferredLanguages);
+
 // `preferredLanguages` are the device's preferred languages, first the most preferred ("id-ID").
 void restorePreferences(const QStringList& preferredLanguages);
 
@@ -20,7 +25,7 @@ void restorePreferences(const QStringList& preferredLanguages);
 QString launchLanguage(const QStringList& preferredLanguages);
 
 // The window's first root: the onboarding walkthrough while the preference "viewWalkThrough" is
-// not set, else the app's plain root screen (titled `appName`) in a navigation stack.
+// not set, else the start-up screen (not following a walkthrough). `appName` is not used.
 platform::ui::ViewController* launchRootViewController(const QString& appName);
 
 }  // namespace ApplicationLaunch

@@ -31,21 +31,9 @@ int main(int argc, char* argv[])
     // The in-app browser's engine asks for shared GL contexts before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    platform::loadBundledFonts();
-    const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
-    QApplication::setApplicationName(name.isEmpty() ? QStringLiteral("Lekora") : name);
-    QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));
-
-    ApplicationLaunch::restorePreferences(QLocale::system().uiLanguages());
-    TermStore::install();
-    RealmUtil::setupRealm();
-    User::resealStoredTokens();
-    Notification::importToNewObject();
-    platform::RemoteConfig::shared().fetchFromFile();
-    platform::Localization::shared().loadBundledTables();
+    ApplicationLaunch::prepareApplication(QLocale::system().uiLanguages());
     QWWebViewController::install();
     platform::ui::WebEngineView::install();
-    SignInRoutes::load();
 
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());
@@ -56,8 +44,6 @@ int main(int argc, char* argv[])
     platform::ui::ScreenFactory::shared().registerScreen(ContainerSideMenuController::kMenuStoryboard,
                                                          ContainerSideMenuController::kMenuIdentifier,
                                                          [] { return new SideMenuController; });
-    Router::setContainerMaker([](platform::ui::ViewController* root) { return new ContainerSideMenuController(root); });
-    SignInRoutes::setSignedInRoute([](platform::ui::ViewController* from) { Router::gotoContainerDashboard(from); });
     SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url) {
         (new QWWebViewController(url))->showFromControllerWithCompletion(from, {});
     });

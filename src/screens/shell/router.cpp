@@ -18,6 +18,8 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
+#include "screens/shell/container_side_menu_controller.h"
+#include "screens/shell/shell_placeholder_controller.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_storyboard.h"
@@ -36,7 +38,9 @@ namespace {
 
 Router::ContainerMaker& containerMaker()
 {
-    static Router::ContainerMaker maker;
+    static Router::ContainerMaker maker = [](ViewController* root) -> ViewController* {
+        return new ContainerSideMenuController(root);
+    };
     return maker;
 }
 
@@ -274,7 +278,8 @@ void Router::remove(ViewController* child)
 
 void Router::gotoContainerDashboard(ViewController* caller)
 {
-    ViewController* dashboard = instantiate(QStringLiteral("Dashboard"), QStringLiteral("DashboardController"));
+    ShellStoryboard::load();
+    ViewController* dashboard = instantiate(ShellStoryboard::kDashboard, ShellStoryboard::kDashboardController);
     if (!dashboard || !caller) {
         delete dashboard;
         return;
@@ -781,3 +786,4 @@ void Router::gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* windo
 {
     makeRoot(ShellStoryboard::kMain, ShellStoryboard::kStartUpController, window, "fromWalkthrough", fromWalkthrough);
 }
+

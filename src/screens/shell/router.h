@@ -53,8 +53,8 @@ public:
     // The caller when it adopts the delegate interface named `interfaceName`, else null.
     static QObject* adoptingDelegate(ViewController* caller, const char* interfaceName);
 
-    // Makes the signed-in shell's container around its root navigation stack. Until a container
-    // maker is installed the navigation stack itself is the shell.
+    // Makes the signed-in shell's container around its root navigation stack: the side-menu
+    // container unless another maker is installed.
     using ContainerMaker = std::function<ViewController*(ViewController* rootViewController)>;
     static void setContainerMaker(ContainerMaker maker);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/shell/shell_placeholder_controller.h"
+#include "screens/shell/start_up_controller.h"
 
 #include <utility>
 
@@ -10,9 +11,11 @@ namespace ShellStoryboard {
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    const std::pair<QString, QString> screens[] = {{kLoginSSOController, kLoginSSOController},
-                                                   {kMain, kStartUpController}};
-    for (const auto& screen : screens) {
+    if (!factory.contains(kMain, kStartUpController))
+        factory.registerScreen(kMain, kStartUpController, [] { return new StartUpController; });
+    const std::pair<QString, QString> placeholders[] = {{kLoginSSOController, kLoginSSOController},
+                                                        {kDashboard, kDashboardController}};
+    for (const auto& screen : placeholders) {
         const QString& identifier = screen.second;
         if (!factory.contains(screen.first, identifier))
             factory.registerScreen(screen.first, identifier, [identifier] { return new ShellPlaceholderController(identifier); });

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The "Shell" storyboard: the screens the start-up road hands the window to, made by the screen
-// factory. Until the sign-in area registers its own screens under these identifiers, each is a
-// plain placeholder screen.
+// The screens the start-up road hands the window to, made by the screen factory: the start-up
+// screen, the single-sign-on page and the dashboard (plain placeholder screens until their areas
+// register their own under these identifiers).
 namespace ShellStoryboard {
 
 // The storyboard of the start-up screen.
@@ -13,8 +13,12 @@ inline const QString kMain = QStringLiteral("Main");
 // and identifier.
 inline const QString kLoginSSOController = QStringLiteral("LoginSSOController");
 inline const QString kStartUpController = QStringLiteral("StartUpController");
+// The signed-in shell's first section.
+inline const QString kDashboard = QStringLiteral("Dashboard");
+inline const QString kDashboardController = QStringLiteral("DashboardController");
 
-// Registers the placeholders for the identifiers nobody registered yet; later calls do nothing.
+// Registers the start-up screen in "Main", and a placeholder for the sign-on page and for the
+// dashboard while nobody registered them; later calls do nothing.
 void load();
 
 }  // namespace ShellStoryboard

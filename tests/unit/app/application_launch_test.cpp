@@ -3,7 +3,7 @@
 #include "platform/app_paths.h"
 #include "platform/localization.h"
 #include "platform/secure_store.h"
-#include "platform/ui/navigation_controller.h"
+#include "screens/shell/start_up_controller.h"
 #include "platform/user_defaults.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "session/pin_store.h"
@@ -146,7 +146,7 @@ TEST_F(ApplicationLaunchTest, APlainChecksumFromAnOlderReleaseMovesIntoTheSecure
 
 namespace {
 
-// The first root: the onboarding walkthrough until it has been seen, then the app's root stack.
+// The first root: the onboarding walkthrough until it has been seen, then the start-up screen.
 TEST(LaunchRoot, WalkthroughUntilThePreferenceIsSet)
 {
     std::unique_ptr<platform::ui::ViewController> first(ApplicationLaunch::launchRootViewController("Lekora"));
@@ -156,9 +156,9 @@ TEST(LaunchRoot, WalkthroughUntilThePreferenceIsSet)
     EXPECT_TRUE(qobject_cast<NewWalkthroughController*>(unseen.get()));
     platform::UserDefaults::standard().setObject(true, kViewWalkthrough);
     std::unique_ptr<platform::ui::ViewController> later(ApplicationLaunch::launchRootViewController("Lekora"));
-    auto* stack = qobject_cast<platform::ui::NavigationController*>(later.get());
-    ASSERT_TRUE(stack);
-    EXPECT_EQ(stack->rootViewController()->title(), "Lekora");
+    auto* startUp = qobject_cast<StartUpController*>(later.get());
+    ASSERT_TRUE(startUp);
+    EXPECT_FALSE(startUp->fromWalkthrough());
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "screens/shell/version_view_model.h"
+
+#include "services/error_util.h"
+#include "services/network_service.h"
+#include "services/version_service.h"
+
+#include <QJsonObject>
+
+qint64 VersionViewModel::wholeNumber(const QJsonValue& value)
+{
+    if (!value.isString())
+        return 0;
+    bool ok = false;
+    const qint64 number = value.toString().trimmed().toLongLong(&ok, 10);
+    return ok ? number : 0;
+}
+
+void VersionViewModel::readVersionAnswer(const QJsonValue& answer, const Completion& completion)
+{
+    if (!answer.isObject()) {
+        completion(0, 0, std::nullopt, ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), 200));
+        return;
+    }
+    const QJsonObject object = answer.toObject();
+    const qint64 current = wholeNumber(object.value(QStringLiteral("current_version")));
+    const qint64 minimum = wholeNumber(object.value(QStringLiteral("min_version")));
+    const QJsonValue extra = object.value(QStringLiteral("extra"));
+    completion(minimum, current, extra.isString() ? extra.toString() : QString(""), std::nullopt);
+}
+
+void VersionViewModel::getLatestVersion(Completion completion) const
+{
+    NetworkService::shared().get(
+        VersionService::getVersion(), [completion](const QJsonValue& answer) { readVersionAnswer(answer, completion); },
+        [completion](const platform::Error& error) { completion(0, 0, std::nullopt, error); });
+}

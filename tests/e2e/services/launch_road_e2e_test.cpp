@@ -1,0 +1,116 @@
+// The launch road against the sandbox: the first root once the walkthrough was seen, the version
+// check over HTTP and where the start leads: the forced-update alert, the sign-on page, or the
+// signed-in shell after the company switch.
+#include "services_e2e_fixture.h"
+
+#include "app/application_launch.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/window.h"
+#include "platform/user_defaults.h"
+#include "screens/shell/container_side_menu_controller.h"
+#include "screens/shell/shell_placeholder_controller.h"
+#include "screens/shell/shell_storyboard.h"
+#include "screens/shell/start_up_controller.h"
+#include "session/company.h"
+#include "utils/preference_keys.h"
+
+#include <httplib.h>
+
+#include <QJsonDocument>
+
+namespace {
+
+class LaunchRoadE2E : public ServicesE2E {
+protected:
+    void SetUp() override
+    {
+        ServicesE2E::SetUp();
+        platform::ui::ScreenFactory::shared().registerScreen(
+            ShellStoryboard::kLoginSSOController, ShellStoryboard::kLoginSSOController,
+            [] { return new ShellPlaceholderController(ShellStoryboard::kLoginSSOController); });
+        StartUpController::setUrlOpener([](const QUrl&) { return true; });
+        platform::UserDefaults::standard().setObject(true, kViewWalkthrough);
+    }
+
+    void TearDown() override
+    {
+        delete window;
+        StartUpController::setUrlOpener({});
+        ServicesE2E::TearDown();
+    }
+
+    void setUpdate(const QString& update) const
+    {
+        httplib::Client client("127.0.0.1", sandbox.port());
+        const auto res = client.Post("/__sandbox/version",
+                                     QJsonDocument(QJsonObject{{"update", update}}).toJson().toStdString(),
+                                     "application/json");
+        ASSERT_TRUE(res && res->status == 200);
+    }
+
+    // Launches and waits until the start-up screen presents something.
+    platform::ui::ViewController* launch()
+    {
+        window = new platform::ui::Window;
+        auto* root = ApplicationLaunch::launchRootViewController(QStringLiteral("Lekora"));
+        window->setRootViewController(root);
+        window->show();
+        screen = qobject_cast<StartUpController*>(root);
+        EXPECT_TRUE(screen);
+        if (!screen)
+            return nullptr;
+        settle([this] { return screen->presentedViewController() != nullptr; });
+        return screen->presentedViewController();
+    }
+
+    bool sandboxReceived(const QString& pathEnd) const
+    {
+        for (const QJsonValue& request : sandbox.requests()) {
+            if (request["path"].toString().endsWith(pathEnd))
+                return true;
+        }
+        return false;
+    }
+
+    platform::ui::Window* window = nullptr;
+    StartUpController* screen = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LaunchRoadE2E, AForcedUpdateStopsTheStartAtItsAlert)
+{
+    ASSERT_TRUE(signInDemoUser());
+    setUpdate("forced");
+    auto* alert = qobject_cast<platform::ui::AlertController*>(launch());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->actions().size(), 1);
+    EXPECT_TRUE(sandboxReceived("internal/version_managers/mobileios"));
+    EXPECT_FALSE(sandboxReceived("v1/users/switch_company"));
+}
+
+TEST_F(LaunchRoadE2E, AnOfferedUpdateAsksAndWithoutAUserTheSignOnPageFollows)
+{
+    setUpdate("offered");
+    auto* alert = qobject_cast<platform::ui::AlertController*>(launch());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->actions().size(), 2);
+    delete window;
+    setUpdate("none");
+    platform::ui::ViewController* page = launch();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->objectName(), ShellStoryboard::kLoginSSOController);
+}
+
+TEST_F(LaunchRoadE2E, ASignedInUserGetsTheShellAfterTheCompanySwitch)
+{
+    const auto user = signInDemoUser();
+    ASSERT_TRUE(user && user->selectedCompany);
+    const qint64 company = user->selectedCompany->ID;
+    setUpdate("none");
+    EXPECT_TRUE(qobject_cast<ContainerSideMenuController*>(launch()));
+    EXPECT_TRUE(sandboxReceived("v1/users/switch_company"));
+    ASSERT_TRUE(User::defaultUser() && User::defaultUser()->selectedCompany);
+    EXPECT_EQ(User::defaultUser()->selectedCompany->ID, company);
+}
