@@ -1,5 +1,6 @@
 #include "app/application_launch.h"
 
+#include "components/appearance_util.h"
 #include "platform/bundle.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
@@ -91,6 +92,8 @@ void restorePreferences(const QStringList& preferredLanguages)
 void prepareApplication(const QStringList& preferredLanguages)
 {
     platform::loadBundledFonts();
+    // Every navigation bar made from here on gets the app's navy look.
+    AppearanceUtil::setupAppearance();
     const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
     QApplication::setApplicationName(name.isEmpty() ? QStringLiteral("Lekora") : name);
     QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));

@@ -13,8 +13,8 @@ class ViewController;
 namespace ApplicationLaunch {
 
 // Everything the app sets up between making the application and showing its window, but the web
-// views: fonts, name and version, the stored preferences, the local store, the string tables and
-// the sign-in screens with the signed-in shell they lead to.
+// views: fonts, the navigation-bar look, name and version, the stored preferences, the local
+// store, the string tables and the sign-in screens with the signed-in shell they lead to.
 void prepareApplication(const QStringList& preferredLanguages);
 
 // `preferredLanguages` are the device's preferred languages, first the most preferred ("id-ID").
