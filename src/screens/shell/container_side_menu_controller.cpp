@@ -5,14 +5,14 @@
 
 ContainerSideMenuController::ContainerSideMenuController(platform::ui::ViewController* rootViewController,
                                                          QWidget* parent)
-    : SideMenuContainer(rootViewController, parent)
+    : platform::ui::SideMenuContainer(rootViewController, parent)
 {
     setObjectName(QStringLiteral("ContainerSideMenuController"));
 }
 
 void ContainerSideMenuController::viewDidLoad()
 {
-    SideMenuContainer::viewDidLoad();
+    platform::ui::SideMenuContainer::viewDidLoad();
     setupUI();
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 
+#include "platform/ui/side_menu_container.h"
+
 #include <QString>
 
 #include <functional>
-
-namespace platform::ui {
-class ViewController;
-}
 
 // What the screens of the signed-in shell need of the container that holds the side menu as its
 // left panel and the current section's navigation stack as its centre. The container is a
 // ViewController with both inside it, so a screen finds it among its parents (`of`).
 class SideMenuContainer {
 public:
-    // Posted by the container (no object) when the left panel is about to show.
-    static inline const QString kNotificationLeftViewWillShow = QStringLiteral("notificationLeftViewWillShow");
+    // Posted by the container when the left panel is about to show (the drawer's own notice).
+    static inline const QString kNotificationLeftViewWillShow =
+        platform::ui::SideMenuContainer::kWillShowLeftViewNotification;
 
     virtual ~SideMenuContainer() = default;
 

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-using platform::ui::SideMenuContainer;
+using Drawer = platform::ui::SideMenuContainer;
 using platform::ui::ViewController;
 
 namespace {
@@ -47,7 +47,7 @@ protected:
     {
         ScreenTest::SetUp();
         observer = new QObject;
-        platform::NotificationCenter::defaultCenter().addObserver(observer, SideMenuContainer::kWillShowLeftViewNotification,
+        platform::NotificationCenter::defaultCenter().addObserver(observer, Drawer::kWillShowLeftViewNotification,
                                                                   [this](const auto&) {
                                                                       ++willShow;
                                                                       menuVisibleWhenTold = container->isLeftViewVisible();
@@ -59,11 +59,11 @@ protected:
         ScreenTest::TearDown();
     }
 
-    SideMenuContainer* open(SideMenuContainer* made = nullptr)
+    Drawer* open(Drawer* made = nullptr)
     {
         auto* root = new ViewController;
         root->setObjectName(QStringLiteral("rootScreen"));
-        container = made ? made : new SideMenuContainer(root);
+        container = made ? made : new Drawer(root);
         if (!made)
             container->setLeftViewController(new TestMenu);
         show(container);
@@ -77,13 +77,13 @@ protected:
         QTest::mouseMove(from, QPoint((x0 + x1) / 2, y));
         QTest::mouseMove(from, QPoint(x1, y));
         QTest::mouseRelease(from, Qt::LeftButton, {}, QPoint(x1, y));
-        advance(SideMenuContainer::kAnimationMs);
+        advance(Drawer::kAnimationMs);
     }
 
     QWidget* panel() const { return container->leftPanel(); }
 
     QObject* observer = nullptr;
-    SideMenuContainer* container = nullptr;
+    Drawer* container = nullptr;
     int willShow = 0;
     bool menuVisibleWhenTold = true;
 };
@@ -96,16 +96,16 @@ TEST_F(SideMenuTest, ShowsAndHidesAnimatedWithCompletionsAndTellsBeforeShowing)
     container->showLeftViewAnimated(true, [&] { ++shown; });
     EXPECT_EQ(willShow, 1);
     EXPECT_FALSE(menuVisibleWhenTold);
-    advance(SideMenuContainer::kAnimationMs / 2);
+    advance(Drawer::kAnimationMs / 2);
     EXPECT_LT(panel()->x(), 0);
     EXPECT_EQ(shown, 0);
-    advance(SideMenuContainer::kAnimationMs);
+    advance(Drawer::kAnimationMs);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(panel()->geometry(), QRect(0, 0, 250, container->height()));
     EXPECT_TRUE(container->isLeftViewVisible());
     screenshot("platform/side_menu-open");
     container->hideLeftViewAnimated(true, [&] { ++hidden; });
-    advance(SideMenuContainer::kAnimationMs);
+    advance(Drawer::kAnimationMs);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_FALSE(container->isLeftViewVisible());
@@ -149,16 +149,16 @@ TEST_F(SideMenuTest, DragFromTheLeftEdgeOpensAndADragOrTapOnTheRootCloses)
     container->showLeftViewAnimated(false);
     advance(0);
     QTest::mouseClick(cover, Qt::LeftButton, {}, QPoint(320, 400));
-    advance(SideMenuContainer::kAnimationMs);
+    advance(Drawer::kAnimationMs);
     EXPECT_FALSE(container->isLeftViewVisible());
 }
 
 TEST_F(SideMenuTest, ScreensInsideFindTheirContainer)
 {
     open();
-    EXPECT_EQ(SideMenuContainer::containerOf(container->rootViewController()), container);
-    EXPECT_EQ(SideMenuContainer::containerOf(container->leftViewController()), container);
-    EXPECT_EQ(SideMenuContainer::containerOf(container), nullptr);
+    EXPECT_EQ(Drawer::containerOf(container->rootViewController()), container);
+    EXPECT_EQ(Drawer::containerOf(container->leftViewController()), container);
+    EXPECT_EQ(Drawer::containerOf(container), nullptr);
 }
 
 TEST_F(SideMenuTest, ShellContainerTakesTheMenuFromItsSlotAndIsTwoThirdsWideUndimmedWithoutRightView)
@@ -175,11 +175,33 @@ TEST_F(SideMenuTest, ShellContainerTakesTheMenuFromItsSlotAndIsTwoThirdsWideUndi
     EXPECT_FALSE(container->isRightViewEnabled());
     EXPECT_EQ(container->rootViewController(), root);
     container->showLeftViewAnimated(true);
-    advance(SideMenuContainer::kAnimationMs);
+    advance(Drawer::kAnimationMs);
     EXPECT_TRUE(root->isVisible());
     screenshot("shell/container_side_menu-open");
     platform::ui::ScreenFactory::shared().registerScreen(ContainerSideMenuController::kMenuStoryboard,
                                                          ContainerSideMenuController::kMenuIdentifier, nullptr);
+}
+
+TEST_F(SideMenuTest, ShellScreensFindTheShellContainerAndDriveTheDrawerThroughIt)
+{
+    auto* root = new ViewController;
+    auto* shell = new ContainerSideMenuController(root);
+    open(shell);
+    shell->setLeftViewController(new TestMenu);
+    ::SideMenuContainer* found = ::SideMenuContainer::of(root);
+    ASSERT_EQ(found, static_cast<::SideMenuContainer*>(shell));
+    EXPECT_EQ(found->centerViewController(), root);
+    found->showLeftViewAnimated();
+    EXPECT_EQ(willShow, 1);  // the shell's notice is the drawer's own
+    advance(Drawer::kAnimationMs);
+    EXPECT_TRUE(shell->isLeftViewVisible());
+    int hidden = 0;
+    found->hideLeftViewAnimated([&] { ++hidden; });
+    advance(Drawer::kAnimationMs);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(shell->isLeftViewVisible());
+    found->setLeftViewEnabled(false);
+    EXPECT_FALSE(shell->isLeftViewEnabled());
 }
 
 TEST_F(SideMenuTest, ShellContainerMenuWidthFollowsTheScreenWithoutRounding)
