@@ -105,6 +105,7 @@ void prepareApplication(const QStringList& preferredLanguages)
     platform::RemoteConfig::shared().fetchFromFile();
     platform::Localization::shared().loadBundledTables();
     SignInRoutes::load();
+    ShellStoryboard::load();
     SignInRoutes::setSignedInRoute(&Router::gotoContainerDashboard);
 }
 

@@ -12,11 +12,11 @@
 #include "platform/ui/window.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/shell/container_side_menu_controller.h"
-#include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/router.h"
 #include "screens/shell/side_menu_controller.h"
 #include "services/user_web_service.h"
 #include "session/app_run_state.h"
+#include "session/credential_util.h"
 #include "session/notification_object.h"
 #include "session/realm_util.h"
 #include "session/term_store.h"
@@ -47,10 +47,7 @@ int main(int argc, char* argv[])
     SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url) {
         (new QWWebViewController(url))->showFromControllerWithCompletion(from, {});
     });
-    AppRunState::setWalkthroughRoute([] {
-        if (platform::ui::Window* key = platform::ui::Window::keyWindow())
-            key->setRootViewController(new NewWalkthroughController);
-    });
+    AppRunState::setWalkthroughRoute([] { CredentialUtil::gotoWalkthroughScreen(nullptr); });
     AppRunState::setStartUpRoute([] { Router::gotoStartUpScreen(false); });
     AppRunState::setPostUserInfoRoute([](const std::shared_ptr<User>& user) {
         UserWebService::sharedInstance().postUserInfoWithUser(user, [] {}, [](const platform::Error&, int) {});

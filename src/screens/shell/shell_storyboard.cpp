@@ -1,6 +1,7 @@
 #include "screens/shell/shell_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/shell_placeholder_controller.h"
 #include "screens/shell/start_up_controller.h"
 
@@ -13,6 +14,9 @@ void load()
     auto& factory = platform::ui::ScreenFactory::shared();
     if (!factory.contains(kMain, kStartUpController))
         factory.registerScreen(kMain, kStartUpController, [] { return new StartUpController; });
+    if (!factory.contains(kNewWalkthroughController, kNewWalkthroughController))
+        factory.registerScreen(kNewWalkthroughController, kNewWalkthroughController,
+                               [] { return new NewWalkthroughController; });
     const std::pair<QString, QString> placeholders[] = {{kLoginSSOController, kLoginSSOController},
                                                         {kDashboard, kDashboardController}};
     for (const auto& screen : placeholders) {

@@ -13,11 +13,13 @@ inline const QString kMain = QStringLiteral("Main");
 // and identifier.
 inline const QString kLoginSSOController = QStringLiteral("LoginSSOController");
 inline const QString kStartUpController = QStringLiteral("StartUpController");
+// The onboarding walkthrough, from an interface file of its own.
+inline const QString kNewWalkthroughController = QStringLiteral("NewWalkthroughController");
 // The signed-in shell's first section.
 inline const QString kDashboard = QStringLiteral("Dashboard");
 inline const QString kDashboardController = QStringLiteral("DashboardController");
 
-// Registers the start-up screen in "Main", and a placeholder for the sign-on page and for the
+// Registers the start-up screen in "Main", the onboarding walkthrough, and a placeholder for the sign-on page and for the
 // dashboard while nobody registered them; later calls do nothing.
 void load();
 

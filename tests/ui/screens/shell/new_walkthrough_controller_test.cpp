@@ -12,6 +12,7 @@
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/walkthrough_content_page.h"
+#include "session/credential_util.h"
 #include "support/screen_test.h"
 #include "utils/preference_keys.h"
 
@@ -162,6 +163,16 @@ TEST_F(NewWalkthroughTest, SignInStoresThePreferenceAndHandsTheWindowToTheSignIn
     platform::UserDefaults::standard().reload();
     EXPECT_TRUE(platform::UserDefaults::standard().boolForKey(kViewWalkthrough));
     screenshot("shell/new_walkthrough-signed_in_placeholder");
+}
+
+TEST_F(NewWalkthroughTest, TheSessionRouteMakesTheWalkthroughTheRoot)
+{
+    ShellStoryboard::load();
+    auto* screen = show(new platform::ui::ViewController);
+    platform::ui::Window* shown = platform::ui::Window::windowFor(screen);
+    ASSERT_TRUE(shown);
+    CredentialUtil::gotoWalkthroughScreen(shown);
+    EXPECT_TRUE(qobject_cast<NewWalkthroughController*>(shown->rootViewController()));
 }
 
 }  // namespace
