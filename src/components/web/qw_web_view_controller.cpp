@@ -8,6 +8,7 @@
 #include "platform/localization.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/web_engine_view.h"
 #include "platform/ui/web_progress_view.h"
 #include "platform/ui/window.h"
 #include "utils/constants_font.h"
@@ -38,61 +39,6 @@ QString text(const QString& key)
     return platform::Localization::shared().localized(key);
 }
 
-// The page of the browser: every navigation request is answered by the progress proxy, and the
-// engine's load events become the proxy's navigation events.
-class BrowserPage : public QWebEnginePage {
-public:
-    BrowserPage(QWWebViewController* browser, QObject* parent)
-        : QWebEnginePage(parent)
-        , browser_(browser)
-    {
-        settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-        connect(this, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-            if (!browser_)
-                return;
-            VRTWebViewProgress* proxy = browser_->progressProxy();
-            switch (info.status()) {
-            case QWebEngineLoadingInfo::LoadStartedStatus:
-                proxy->webViewDidStartProvisionalNavigation(info.url());
-                break;
-            case QWebEngineLoadingInfo::LoadSucceededStatus:
-                proxy->webViewDidFinishNavigation();
-                break;
-            case QWebEngineLoadingInfo::LoadStoppedStatus:
-                proxy->webViewDidFailNavigation(platform::Error{QStringLiteral("WebKitErrorDomain"), -999, QStringLiteral("cancelled"), 0, {}});
-                break;
-            case QWebEngineLoadingInfo::LoadFailedStatus: {
-                const platform::Error error{QStringLiteral("WebKitErrorDomain"), info.errorCode(), info.errorString(), 0, {}};
-                const auto domain = info.errorDomain();
-                if (domain == QWebEngineLoadingInfo::HttpStatusCodeDomain || domain == QWebEngineLoadingInfo::HttpErrorDomain)
-                    proxy->webViewDidFailNavigation(error);
-                else
-                    browser_->webViewDidFailProvisionalNavigation(info.url(), error);
-                break;
-            }
-            }
-        });
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
-    {
-        if (!browser_)
-            return false;
-        const QUrl mainDocument = isMainFrame ? url : this->url();
-        const bool allowed = browser_->progressProxy()->webViewDecidePolicyForNavigationAction(url, mainDocument)
-                             == VRTWebViewProgress::NavigationPolicy::Allow;
-        // A redirect (by the server, or by a script while the page loads) goes on within the
-        // load that already started, without a start of its own.
-        if (allowed && isMainFrame && type == NavigationTypeRedirect)
-            browser_->webViewDidRedirectProvisionalNavigation(url);
-        return allowed;
-    }
-
-private:
-    QPointer<QWWebViewController> browser_;
-};
-
 }  // namespace
 
 QWWebViewController::QWWebViewController(const QUrl& url, QWidget* parent, const QWWebViewStyle& st)
@@ -106,6 +52,8 @@ QWWebViewController::QWWebViewController(const QUrl& url, QWidget* parent, const
 
 QWWebViewController::~QWWebViewController()
 {
+    // The page goes first: its last load events must not reach a half-gone browser.
+    delete pageView_;
     if (progressView_)
         delete progressView_.data();
     if (titleView_ && titleView_->parent() != this)
@@ -120,6 +68,52 @@ void QWWebViewController::install()
             browser->setHideAddressBar(hideAddressBar);
             browser->showFromControllerWithCompletion(presenter, {});
         });
+}
+
+// Every navigation request is answered by the progress proxy, and the engine's load events become
+// the proxy's navigation events.
+void QWWebViewController::connectPage()
+{
+    QWebEnginePage* page = webView_->page();
+    page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    pageView_->setRequestDecider([this](const QUrl& url, const QUrl& mainDocument,
+                                        platform::ui::WebView::NavigationType type, bool mainFrame) {
+        const bool allowed = progressProxy_->webViewDecidePolicyForNavigationAction(url, mainDocument)
+                             == VRTWebViewProgress::NavigationPolicy::Allow;
+        // A redirect (by the server, or by a script while the page loads) goes on within the
+        // load that already started, without a start of its own.
+        if (allowed && mainFrame && type == platform::ui::WebView::NavigationType::Redirect)
+            webViewDidRedirectProvisionalNavigation(url);
+        return allowed;
+    });
+    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        switch (info.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus:
+            progressProxy_->webViewDidStartProvisionalNavigation(info.url());
+            break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus:
+            progressProxy_->webViewDidFinishNavigation();
+            break;
+        case QWebEngineLoadingInfo::LoadStoppedStatus:
+            progressProxy_->webViewDidFailNavigation(
+                platform::Error{QStringLiteral("WebKitErrorDomain"), -999, QStringLiteral("cancelled"), 0, {}});
+            break;
+        case QWebEngineLoadingInfo::LoadFailedStatus: {
+            const platform::Error error{QStringLiteral("WebKitErrorDomain"), info.errorCode(), info.errorString(), 0, {}};
+            const auto domain = info.errorDomain();
+            if (domain == QWebEngineLoadingInfo::HttpStatusCodeDomain || domain == QWebEngineLoadingInfo::HttpErrorDomain)
+                progressProxy_->webViewDidFailNavigation(error);
+            else
+                webViewDidFailProvisionalNavigation(info.url(), error);
+            break;
+        }
+        }
+    });
+    // A page restored from the history may name its title after its load has finished.
+    connect(webView_, &QWebEngineView::titleChanged, this, [this](const QString& title) {
+        if (!title.isEmpty())
+            setWebTitle(title);
+    });
 }
 
 QToolButton* QWWebViewController::barButton(const QString& image, const QString& name,
@@ -191,15 +185,12 @@ void QWWebViewController::setup()
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    webView_ = new QWebEngineView(this);
+    pageView_ = new platform::ui::WebEngineView(this);
+    pageView_->setObjectName(QStringLiteral("pageView"));
+    webView_ = pageView_->engineView();
     webView_->setObjectName(QStringLiteral("webView"));
-    webView_->setPage(new BrowserPage(this, webView_));
-    // A page restored from the history may name its title after its load has finished.
-    connect(webView_, &QWebEngineView::titleChanged, this, [this](const QString& title) {
-        if (!title.isEmpty())
-            setWebTitle(title);
-    });
-    layout->addWidget(webView_);
+    connectPage();
+    layout->addWidget(pageView_);
 
     // The message of a refused address or a failed load, over the page.
     failureView_ = new QWidget(this);

@@ -14,6 +14,9 @@
 class QLabel;
 class QToolButton;
 class QWebEngineView;
+namespace platform::ui {
+class WebEngineView;
+}
 class LKButton;
 
 // How the in-app browser looks.
@@ -107,6 +110,7 @@ protected:
 
 private:
     void setup();
+    void connectPage();
     void showFailure(const QString& message, bool retry);
     void hideFailure();
     void closeOnWebSignIn(const QUrl& url);
@@ -119,7 +123,8 @@ private:
     bool hasExtraButtons_ = false;
     bool closing_ = false;
     QString loadingString_;
-    QWebEngineView* webView_ = nullptr;
+    platform::ui::WebEngineView* pageView_ = nullptr;
+    QWebEngineView* webView_ = nullptr;  // the engine's view inside pageView_
     std::unique_ptr<VRTWebViewProgress> progressProxy_;
     QPointer<platform::ui::WebProgressView> progressView_;
     QPointer<QWidget> titleView_;

@@ -10,10 +10,10 @@ namespace platform::ui {
 
 namespace {
 
-// Hands each main-frame navigation to the view's decider.
+// Hands each navigation to the view.
 class DecidingPage : public QWebEnginePage {
 public:
-    DecidingPage(QWebEngineProfile* profile, WebView* owner, QObject* parent)
+    DecidingPage(QWebEngineProfile* profile, WebEngineView* owner, QObject* parent)
         : QWebEnginePage(profile, parent), owner_(owner)
     {
     }
@@ -21,8 +21,6 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
-        if (!isMainFrame)
-            return true;
         WebView::NavigationType kind = WebView::NavigationType::Other;
         if (type == NavigationTypeLinkClicked)
             kind = WebView::NavigationType::LinkClicked;
@@ -30,11 +28,11 @@ protected:
             kind = WebView::NavigationType::FormSubmitted;
         else if (type == NavigationTypeRedirect)
             kind = WebView::NavigationType::Redirect;
-        return owner_->decideNavigation(url, kind);
+        return owner_->decideRequest(url, isMainFrame ? url : this->url(), kind, isMainFrame);
     }
 
 private:
-    WebView* owner_;
+    WebEngineView* owner_;
 };
 
 }  // namespace
@@ -56,6 +54,13 @@ WebEngineView::~WebEngineView()
 {
     // The view and its page go before the profile.
     delete view_;
+}
+
+bool WebEngineView::decideRequest(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame) const
+{
+    if (requestDecider_)
+        return requestDecider_(url, mainDocument, type, mainFrame);
+    return !mainFrame || decideNavigation(url, type);
 }
 
 void WebEngineView::load(const QUrl& url)

@@ -9,15 +9,26 @@ namespace platform::ui {
 
 // The web page view on Qt WebEngine, with a profile of its own that keeps nothing on disk.
 // Built apart from the core (it alone links WebEngine); `install` makes it the WebView maker.
+// The one wrapper of the engine: the sign-on page and the in-app browser both show pages in it.
 class WebEngineView : public WebView {
     Q_OBJECT
 public:
+    // Asked for every navigation of every frame; `mainDocument` is the address of the page the
+    // frame belongs to (the address itself for the main frame).
+    using RequestDecider =
+        std::function<bool(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame)>;
+
     explicit WebEngineView(QWidget* parent = nullptr);
     ~WebEngineView() override;
 
     void load(const QUrl& url) override;
     void stop() override;
     void clearWebData() override;
+
+    // Takes over from the navigation decider: with one set, it alone answers every frame's
+    // navigations (without one, the decider answers the main frame's and other frames load).
+    void setRequestDecider(RequestDecider decider) { requestDecider_ = std::move(decider); }
+    bool decideRequest(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame) const;
 
     QWebEngineView* engineView() const { return view_; }
 
@@ -26,6 +37,7 @@ public:
 private:
     QWebEngineProfile* profile_ = nullptr;
     QWebEngineView* view_ = nullptr;
+    RequestDecider requestDecider_;
 };
 
 }  // namespace platform::ui

@@ -5,6 +5,7 @@
 #include "components/web/qw_web_view_controller.h"
 #include "kit_screen_fixture.h"
 #include "models/trans_attachment.h"
+#include "platform/ui/web_engine_view.h"
 #include "support/loopback_server.h"
 #include "support/screen_test.h"
 
@@ -79,6 +80,8 @@ protected:
 TEST_F(WebViewControllerUi, LoadsThePageAndShowsItsTitleDomainAndFullProgress)
 {
     QWWebViewController* browser = open(server.url("/a"));
+    // The page is shown in the app's one engine view, the one the sign-on page uses too.
+    EXPECT_TRUE(qobject_cast<platform::ui::WebEngineView*>(browser->webView()->parentWidget()));
     EXPECT_EQ(browser->getWebSubtitle(), QStringLiteral("127.0.0.1:%1").arg(server.port()));
     ASSERT_TRUE(shows(browser, "Invoice INV-001"));
     MainQueue::advance(platform::ui::WebProgressView::kGrowMs);
