@@ -1,7 +1,9 @@
 #include "platform/ui/popover.h"
 
+#include "platform/ui/animation.h"
 #include "platform/ui/placement.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,6 +77,7 @@ Popover::~Popover()
         content_->setParent(contentHome_);
     }
     delete backdrop_.data();
+    delete fadingBackdrop_.data();
 }
 
 void Popover::showFromView(QWidget* content, QWidget* anchor, QWidget* inView)
@@ -124,24 +127,41 @@ void Popover::showWithTip(QWidget* content, const QPoint& tip, QWidget* inView)
     content->setParent(panel);
     content->move(panel->cardRect().topLeft());
     content->show();
+    Animation::setOpacity(backdrop, 0);
     backdrop->show();
     backdrop->raise();
+    Animation::fade(backdrop, 1, st_.fadeMs);
 }
 
 void Popover::dismiss()
 {
     if (!isShown())
         return;
+    QWidget* backdrop = backdrop_;
     if (content_) {
+        // The panel keeps a picture of the content for its fade; the content itself goes home now.
+        if (panel_) {
+            auto* picture = new QLabel(panel_);
+            picture->setPixmap(content_->grab());
+            picture->setGeometry(content_->geometry());
+            picture->show();
+        }
         content_->hide();
         content_->setParent(contentHome_);
     }
     content_ = nullptr;
-    QWidget* backdrop = backdrop_;
     backdrop_ = nullptr;
     panel_ = nullptr;
-    backdrop->hide();
-    backdrop->deleteLater();
+    // Taps go through the fading panel to what lies below.
+    backdrop->removeEventFilter(this);
+    backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    delete fadingBackdrop_.data();
+    fadingBackdrop_ = backdrop;
+    QPointer<QWidget> fading(backdrop);
+    Animation::fade(backdrop, 0, st_.fadeMs, [fading] {
+        if (fading)
+            fading->deleteLater();
+    });
     Q_EMIT didDismiss();
 }
 

@@ -17,6 +17,7 @@ struct PopoverStyle {
     int arrowWidth = 20;
     int shadowRadius = 8;
     int edgeMargin = 8;
+    int fadeMs = 200;  // the panel fades in when shown and out when dismissed
 };
 
 // The card that holds a popover's content, with its arrow; drawn by the popover.
@@ -43,7 +44,8 @@ private:
 // A floating panel that shows a view anchored at another view (or at a point), with an arrow
 // pointing at it, above or below it as its direction says. A tap anywhere outside the panel
 // dismisses it. The content is borrowed: shown at its current size inside the panel and handed
-// back (hidden) to the parent it had once the popover is dismissed.
+// back (hidden) to the parent it had at once when the popover is dismissed; a picture of it stays
+// in the panel while the panel fades out.
 class Popover : public QObject {
     Q_OBJECT
 
@@ -80,6 +82,7 @@ private:
     double cornerRadius_ = 0;
     Direction direction_ = Direction::Down;
     QPointer<QWidget> backdrop_;
+    QPointer<QWidget> fadingBackdrop_;  // the last dismissed panel while it fades out
     QPointer<PopoverPanel> panel_;
     QPointer<QWidget> content_;
     QPointer<QWidget> contentHome_;

@@ -5,10 +5,12 @@
 #include "components/lk_list_item_cell.h"
 #include "components/lk_popover_view.h"
 #include "picker_fixture.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/image_view.h"
 #include "utils/uiimage_ext.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <vector>
 
@@ -119,6 +121,7 @@ TEST_F(PopoverViewUi, RowsShowTitlesIconsAndCheckMarksAndAChoiceClosesBeforeTheD
     EXPECT_EQ(view->popover()->popoverType(), Popover::Direction::Down);
     EXPECT_GE(view->popover()->panel()->mapTo(window(), view->popover()->panel()->cardRect().topLeft()).y(),
               view->button()->mapTo(window(), QPoint(0, view->button()->height())).y());
+    advance(200);  // the fade-in
     screenshot(QStringLiteral("kit/lk_popover_view-open_down"));
 
     QTest::mouseClick(view->tableView()->cellForRowAtIndexPath(IndexPath::forRow(2, 0)), Qt::LeftButton);
@@ -144,6 +147,34 @@ TEST_F(PopoverViewUi, ATapOutsideClosesTheListWithoutAnAnswer)
     EXPECT_EQ(view->tableView()->parentWidget(), view);  // the list went back to its owner
 }
 
+TEST_F(PopoverViewUi, TheListFadesInAndOutWhileTheListGoesHomeAtOnce)
+{
+    auto* view = placeDropDown(100);
+    view->showPopover();
+    QPointer<QWidget> backdrop = view->popover()->panel()->parentWidget();
+    EXPECT_DOUBLE_EQ(platform::ui::Animation::opacity(backdrop), 0.0);
+    advance(100);
+    EXPECT_GT(platform::ui::Animation::opacity(backdrop), 0.0);
+    EXPECT_LT(platform::ui::Animation::opacity(backdrop), 1.0);
+    advance(100);
+    EXPECT_DOUBLE_EQ(platform::ui::Animation::opacity(backdrop), 1.0);
+
+    view->dismissPopOver();
+    EXPECT_FALSE(view->popover()->isShown());
+    EXPECT_EQ(view->tableView()->parentWidget(), view);
+    ASSERT_TRUE(backdrop);  // still fading, and taps go through it
+    EXPECT_TRUE(backdrop->testAttribute(Qt::WA_TransparentForMouseEvents));
+    advance(100);
+    EXPECT_LT(platform::ui::Animation::opacity(backdrop), 1.0);
+    view->showPopover();  // opening again meanwhile shows a new panel
+    EXPECT_TRUE(view->popover()->isShown());
+    EXPECT_NE(view->popover()->panel()->parentWidget(), backdrop.data());
+    advance(200);
+    processEvents();
+    EXPECT_FALSE(backdrop);
+    EXPECT_DOUBLE_EQ(platform::ui::Animation::opacity(view->popover()->panel()->parentWidget()), 1.0);
+}
+
 TEST_F(PopoverViewUi, TheDirectionFollowsTheAnchorsPlaceOnTheScreen)
 {
     auto* view = placeDropDown(100);
@@ -160,6 +191,7 @@ TEST_F(PopoverViewUi, TheDirectionFollowsTheAnchorsPlaceOnTheScreen)
     EXPECT_EQ(view->popover()->popoverType(), Popover::Direction::Up);
     const auto* panel = view->popover()->panel();
     EXPECT_EQ(panel->mapTo(window(), panel->cardRect().bottomLeft()).y() + 1 + 10, 407);  // the arrow's tip
+    advance(200);
     screenshot(QStringLiteral("kit/lk_popover_view-open_up"));
 
     view->showPopoverFromViewWithPopoverType(anchor, Popover::Direction::Down);
