@@ -39,6 +39,7 @@ struct Run {
     int ms = 0;
     std::function<void(double)> step;
     std::function<void()> completion;
+    QEasingCurve curve;
 };
 
 void scheduleFrame(const std::shared_ptr<Run>& run);
@@ -49,8 +50,7 @@ void frame(const std::shared_ptr<Run>& run)
         return;
     const qint64 elapsed = clockNow() - run->start;
     const double t = run->ms <= 0 ? 1.0 : std::clamp(double(elapsed) / run->ms, 0.0, 1.0);
-    static const QEasingCurve curve(QEasingCurve::InOutQuad);
-    run->step(curve.valueForProgress(t));
+    run->step(run->curve.valueForProgress(t));
     if (t < 1.0) {
         scheduleFrame(run);
         return;
@@ -80,7 +80,7 @@ QGraphicsOpacityEffect* opacityEffect(QWidget* widget, bool create)
 }  // namespace
 
 void Animation::animate(QObject* target, const char* kind, int ms, std::function<void(double)> step,
-                        std::function<void()> completion)
+                        std::function<void()> completion, QEasingCurve::Type curve)
 {
     if (!target || !step)
         return;
@@ -93,7 +93,13 @@ void Animation::animate(QObject* target, const char* kind, int ms, std::function
     run->ms = std::max(ms, 0);
     run->step = std::move(step);
     run->completion = std::move(completion);
+    run->curve = QEasingCurve(curve);
     scheduleFrame(run);
+}
+
+qint64 Animation::now()
+{
+    return clockNow();
 }
 
 void Animation::fade(QWidget* widget, double opacity, int ms, std::function<void()> completion)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEasingCurve>
 #include <QPoint>
 
 #include <functional>
@@ -28,8 +29,14 @@ public:
 
     // Runs `step` with the eased progress (0 to 1) at every frame, the last with 1, then
     // `completion`. `kind` names what the animation changes, so that a newer one replaces it.
+    // The curve eases in and out unless given (OutQuad is a constant deceleration).
     static void animate(QObject* target, const char* kind, int ms, std::function<void(double)> step,
-                        std::function<void()> completion = {});
+                        std::function<void()> completion = {},
+                        QEasingCurve::Type curve = QEasingCurve::InOutQuad);
+
+    // The clock frames are timed by, in milliseconds: the queue's virtual clock in its manual
+    // mode, else real time. Views that measure a gesture's speed read it too.
+    static qint64 now();
 
     // The widget's own opacity (1 without an opacity effect), and setting it at once.
     static double opacity(const QWidget* widget);

@@ -109,12 +109,60 @@ void WheelPicker::settle(int row, bool byUser)
     const double to = row * double(st_.rowHeight);
     Animation::animate(
         this, "wheel", kSnapMs, [this, from, to](double t) { setOffset(from + (to - from) * t); },
-        [this, row, byUser] {
-            if (byUser && row != restingRow_) {
-                restingRow_ = row;
-                Q_EMIT rowSelected(row);
-            }
-        });
+        [this, row, byUser] { tellWhenResting(row, byUser); });
+}
+
+void WheelPicker::tellWhenResting(int row, bool byUser)
+{
+    if (byUser && row != restingRow_) {
+        restingRow_ = row;
+        Q_EMIT rowSelected(row);
+    }
+}
+
+void WheelPicker::flick(double speed)
+{
+    // Evenly slowing down from `speed`, the wheel would turn on by speed^2 / 2a; it rests on the
+    // row nearest to that point. Keeping the speed it was let go with, it takes 2d / speed to
+    // cover the (rounded, clamped) distance d: an ease-out of constant deceleration.
+    const double reach = std::clamp(offset_ + std::copysign(speed * speed / (2 * kDeceleration), speed),
+                                    -double(st_.rowHeight), maxOffset() + st_.rowHeight);
+    const int row = rowAt(reach);
+    targetRow_ = row;
+    const double from = offset_;
+    const double to = row * double(st_.rowHeight);
+    const int ms = int(std::clamp(2 * std::abs(to - from) / std::abs(speed), double(kSnapMs), double(kMaxFlickMs)));
+    Animation::animate(
+        this, "wheel", ms, [this, from, to](double t) { setOffset(from + (to - from) * t); },
+        [this, row] { tellWhenResting(row, true); }, QEasingCurve::OutQuad);
+}
+
+void WheelPicker::noteDragSample(double y)
+{
+    const qint64 now = Animation::now();
+    samples_.append({now, y});
+    while (samples_.size() > 2 && now - samples_.first().ms > kVelocityWindowMs)
+        samples_.removeFirst();
+}
+
+double WheelPicker::releaseSpeed() const
+{
+    if (samples_.size() < 2)
+        return 0;
+    const DragSample& last = samples_.last();
+    // The oldest sample within the window before the release; a drag that rested longer than
+    // the window before it was let go has no speed left.
+    const DragSample* first = nullptr;
+    for (const DragSample& sample : samples_) {
+        if (last.ms - sample.ms <= kVelocityWindowMs) {
+            first = &sample;
+            break;
+        }
+    }
+    if (!first || first == &last || last.ms - first->ms < Animation::kFrameMs / 2)
+        return 0;
+    // Rows move against the finger: dragging up turns later rows in.
+    return -(last.y - first->y) / double(last.ms - first->ms);
 }
 
 QSize WheelPicker::sizeHint() const
@@ -173,6 +221,8 @@ void WheelPicker::mousePressEvent(QMouseEvent* event)
     dragged_ = false;
     pressPos_ = event->position().toPoint();
     pressOffset_ = offset_;
+    samples_.clear();
+    noteDragSample(event->position().y());
     event->accept();
 }
 
@@ -185,6 +235,7 @@ void WheelPicker::mouseMoveEvent(QMouseEvent* event)
         return;
     dragged_ = true;
     setOffset(pressOffset_ - dy);
+    noteDragSample(event->position().y());
 }
 
 void WheelPicker::mouseReleaseEvent(QMouseEvent* event)
@@ -194,7 +245,12 @@ void WheelPicker::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     if (dragged_) {
         setOffset(pressOffset_ - (event->position().toPoint().y() - pressPos_.y()));
-        settle(rowAt(offset_), true);
+        noteDragSample(event->position().y());
+        const double speed = releaseSpeed();
+        if (std::abs(speed) >= kMinFlickSpeed)
+            flick(speed);
+        else
+            settle(rowAt(offset_), true);
         return;
     }
     // A tap on a row above or below the band turns it into the band.

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -24,7 +25,8 @@ struct WheelPickerStyle {
 };
 
 // A touch wheel of text rows: the selected row sits in the middle band, the others turn above
-// and below it. A drag turns the wheel and lets it come to rest on the nearest row; a mouse
+// and below it. A drag turns the wheel and lets it come to rest on the nearest row; a drag let
+// go while moving fast flicks it on, slowing down evenly until it rests on a row; a mouse
 // wheel notch turns it one row; a tap on a row above or below the band turns that row into it.
 // The wheel snaps on the animation helper's clock. Programmatic selection tells nobody; a wheel
 // that comes to rest on another row after the user turned it emits `rowSelected`.
@@ -35,6 +37,13 @@ public:
     // The height a wheel asks for when nobody sets one: about six rows.
     static constexpr int kNaturalHeight = 216;
     static constexpr int kSnapMs = 200;
+    // A flick: let go faster than this (points per millisecond), the wheel turns on and slows
+    // down by `kDeceleration` points per millisecond squared; speeds are measured over the
+    // last `kVelocityWindowMs` of the drag.
+    static constexpr double kMinFlickSpeed = 0.3;
+    static constexpr double kDeceleration = 0.0025;
+    static constexpr int kVelocityWindowMs = 100;
+    static constexpr int kMaxFlickMs = 3000;
 
     explicit WheelPicker(QWidget* parent = nullptr, const WheelPickerStyle& st = WheelPickerStyle());
 
@@ -71,6 +80,13 @@ private:
     void setOffset(double offset);
     // Turns to `row` with the snap animation, then tells of the row when the user moved it.
     void settle(int row, bool byUser);
+    // Turns on from a flick at `speed` (points per millisecond, positive towards later rows)
+    // to the row where it comes to rest.
+    void flick(double speed);
+    // The finger's speed over the last moments of the drag, 0 when too little time passed.
+    double releaseSpeed() const;
+    void noteDragSample(double y);
+    void tellWhenResting(int row, bool byUser);
     int rowAt(double offset) const;
 
     WheelPickerStyle st_;
@@ -85,6 +101,11 @@ private:
     bool dragged_ = false;
     QPoint pressPos_;
     double pressOffset_ = 0;
+    struct DragSample {
+        qint64 ms;
+        double y;
+    };
+    QList<DragSample> samples_;  // the drag's recent positions, oldest first
 };
 
 }  // namespace platform::ui

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 using platform::ui::DatePicker;
 using platform::ui::WheelPicker;
@@ -32,6 +33,18 @@ protected:
         QTest::mouseRelease(wheel, Qt::LeftButton, {}, centre + QPoint(0, dy));
         advance(WheelPicker::kSnapMs);
     }
+    // Drags by `dy` in steps of `stepMs` on the test clock (one step per 12 points) and lets go.
+    void flick(int dy, int stepMs)
+    {
+        const QPoint centre = wheel->rect().center();
+        QTest::mousePress(wheel, Qt::LeftButton, {}, centre);
+        const int steps = std::max(1, std::abs(dy) / 12);
+        for (int i = 1; i <= steps; ++i) {
+            advance(stepMs);
+            QTest::mouseMove(wheel, centre + QPoint(0, dy * i / steps));
+        }
+        QTest::mouseRelease(wheel, Qt::LeftButton, {}, centre + QPoint(0, dy));
+    }
     QStringList rows{"Cash", "Bank BCA", "Bank Mandiri", "Petty Cash", "Credit Card", "Giro"};
     WheelPicker* wheel = nullptr;
 };
@@ -51,6 +64,54 @@ TEST_F(WheelPickerUi, DraggingComesToRestOnTheNearestRowAndTellsOnce)
     drag(10);  // less than half a row: back to where it was, nobody told
     EXPECT_EQ(wheel->selectedRow(), 5);
     EXPECT_EQ(selected.size(), 2);
+}
+
+TEST_F(WheelPickerUi, AFlickTurnsOnAndSlowsDownToARowWhileASlowDragOnlySnaps)
+{
+    for (int i = 0; i < 40; ++i)
+        rows << QStringLiteral("Account %1").arg(i);
+    wheel->reloadAllComponents();
+    QSignalSpy selected(wheel, &WheelPicker::rowSelected);
+
+    // 84 points up in 56 ms (1.5 points a millisecond): the finger let go at row 2, the wheel
+    // runs on some 450 points more and rests on a row.
+    flick(-84, 8);
+    const int reach = static_cast<int>(std::lround((84 + 1.5 * 1.5 / (2 * WheelPicker::kDeceleration)) / 36));
+    EXPECT_EQ(wheel->selectedRow(), reach);  // where it is turning to
+    // Slowing down evenly from 1.5 points a millisecond over the 456 points left takes about 600 ms,
+    // far longer than a snap.
+    advance(500);
+    EXPECT_TRUE(selected.isEmpty());
+    advance(WheelPicker::kMaxFlickMs);
+    EXPECT_EQ(wheel->selectedRow(), reach);
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.at(0).at(0).toInt(), reach);
+
+    // A press stops a turning wheel; the same drag, slowly (0.25 points a millisecond), only snaps.
+    flick(72, 8);
+    advance(50);
+    QTest::mousePress(wheel, Qt::LeftButton, {}, wheel->rect().center());
+    QTest::mouseRelease(wheel, Qt::LeftButton, {}, wheel->rect().center());
+    advance(WheelPicker::kMaxFlickMs);
+    const int stopped = wheel->selectedRow();
+    EXPECT_GT(stopped, 0);
+    EXPECT_LT(stopped, reach - 2);
+    flick(-72, 48);
+    advance(WheelPicker::kMaxFlickMs);
+    EXPECT_EQ(wheel->selectedRow(), stopped + 2);
+
+    // A flick far past the end rests on the last row; a drag held still before letting go does not fly.
+    flick(-240, 4);
+    advance(WheelPicker::kMaxFlickMs);
+    EXPECT_EQ(wheel->selectedRow(), rows.size() - 1);
+    const QPoint centre = wheel->rect().center();
+    QTest::mousePress(wheel, Qt::LeftButton, {}, centre);
+    advance(8);
+    QTest::mouseMove(wheel, centre + QPoint(0, 72));
+    advance(WheelPicker::kVelocityWindowMs + 50);
+    QTest::mouseRelease(wheel, Qt::LeftButton, {}, centre + QPoint(0, 72));
+    advance(WheelPicker::kMaxFlickMs);
+    EXPECT_EQ(wheel->selectedRow(), rows.size() - 3);
 }
 
 TEST_F(WheelPickerUi, RollingAndTappingTurnRowsIntoTheBand)
