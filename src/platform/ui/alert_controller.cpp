@@ -201,6 +201,9 @@ void AlertController::build()
             }
         }
         card->setFixedWidth(style_.alertWidth);
+        // Wrapped texts take the height they need at the card's own width (the window's layout
+        // would measure them at its wider one and cut the message).
+        card->setFixedHeight(card->heightForWidth(style_.alertWidth));
         outer->setContentsMargins(0, safe.top(), 0, safe.bottom());
         outer->addStretch(1);
         outer->addWidget(card, 0, Qt::AlignHCenter);

@@ -97,6 +97,21 @@ TEST_F(AlertUi, ATapClosesTheAlertThenRunsItsHandler)
     EXPECT_EQ(window.topViewController(), root);
 }
 
+TEST_F(AlertUi, ALongMessageIsShownWholeInTheNarrowCard)
+{
+    auto* alert = new AlertController("Update Available", "A new version of Lekora is available. Update the app to "
+                                                          "keep using the latest features and fixes.");
+    alert->addAction(action("Later", AlertAction::Style::Cancel));
+    alert->addAction(action("Update"));
+    root->presentViewController(alert);
+    MainQueue::advance(300);
+    QCoreApplication::processEvents();
+    const auto* message = alert->findChild<QLabel*>("alertMessage");
+    ASSERT_TRUE(message);
+    EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+    EXPECT_GT(message->heightForWidth(message->width()), message->fontMetrics().height() * 2);  // it wraps
+}
+
 TEST_F(AlertUi, AToastStaysTwoSecondsAndAnotherTakesItsPlace)
 {
     Toast* toast = Toast::show(root, "Saved");
