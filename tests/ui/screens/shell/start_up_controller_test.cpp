@@ -184,11 +184,11 @@ TEST_F(StartUpScreen, ShowsTheLogoOnWhiteWhileItChecksAndNothingAfterAWalkthroug
     start();
     EXPECT_TRUE(find<QWidget>("icon")->isVisible());
     EXPECT_FALSE(screen->presentedViewController());
-    screenshot("screens/startup-checking");
+    screenshot("shell/start_up-checking");
     close();
     start(true);
     EXPECT_FALSE(find<QWidget>("icon")->isVisible());
-    screenshot("screens/startup-after-walkthrough");
+    screenshot("shell/start_up-after-walkthrough");
 }
 
 // Installed build 46 against (minimum, current): forced below the minimum, offered below the
@@ -266,7 +266,7 @@ TEST_F(StartUpScreen, ForcedUpdateKeepsItsAlertAndOpensOnlyHttpsLinks)
     installBuild("45");
     start();
     answerVersion(46, 50, QStringLiteral("http://store.example/lekora"));
-    screenshot("screens/startup-forced-update");
+    screenshot("shell/start_up-forced-update");
     tap(common("Common-Update"));
     EXPECT_TRUE(opened.isEmpty());
     ASSERT_TRUE(alert());
@@ -301,7 +301,7 @@ TEST_F(StartUpScreen, OfferedUpdate)
     storeUser();
     start();
     answerVersion(46, 50);
-    screenshot("screens/startup-offered-update");
+    screenshot("shell/start_up-offered-update");
     tap(common("Common-Ignore"));
     EXPECT_EQ(calls->switches.size(), 1);
     close();
@@ -405,7 +405,7 @@ TEST_F(StartUpScreen, SwitchFailureOffersRetryAndSignOut)
     EXPECT_EQ(alert()->alertTitle(), common("Common-Warning"));
     EXPECT_EQ(alert()->message(), "Server is busy");
     EXPECT_EQ(buttons(), (QStringList{common("Common-Retry"), common("Logout-Title")}));
-    screenshot("screens/startup-switch-failed");
+    screenshot("shell/start_up-switch-failed");
     tap(common("Common-Retry"));
     calls->switched(nullptr, errorWithCode(500));
     advance(400);
