@@ -61,6 +61,7 @@ int runChild(int argc, char** argv, const char* kind)
         platform::ui::Window window;
         window.setWindowTitle(QApplication::applicationName());
         window.setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
+        ApplicationLaunch::finishAfterFirstPaint(&window);
         FirstPaintWatch watch(&window, clock);
         window.show();
         return app.exec();

@@ -4,6 +4,7 @@
 #include "platform/bundle.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
+#include "platform/main_queue.h"
 #include "platform/remote_config.h"
 #include "platform/secure_store.h"
 #include "platform/ui/screen_factory.h"
@@ -22,6 +23,8 @@
 #include "utils/preference_keys.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
 
 namespace ApplicationLaunch {
 
@@ -55,6 +58,29 @@ void applyLanguage(const QStringList& preferredLanguages)
         LanguageUtil::setCurrentLanguage(code);
     Helper::setCurrentLanguage(code);
 }
+
+// Runs `work` on the queue once `window` has painted for the first time, then goes.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            platform::MainQueue::after(0, std::move(work_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
 
 void writePushDefaults()
 {
@@ -91,7 +117,8 @@ void restorePreferences(const QStringList& preferredLanguages)
 
 void prepareApplication(const QStringList& preferredLanguages)
 {
-    platform::loadBundledFonts();
+    // The fonts load when the first text needs them (see launchRootViewController), the store
+    // when it is first read.
     // Every navigation bar made from here on gets the app's navy look.
     AppearanceUtil::setupAppearance();
     const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
@@ -99,9 +126,12 @@ void prepareApplication(const QStringList& preferredLanguages)
     QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));
     restorePreferences(preferredLanguages);
     TermStore::install();
-    RealmUtil::setupRealm();
-    User::resealStoredTokens();
-    Notification::importToNewObject();
+    // Sealed tokens are sealed again under the current key and older notifications move to their
+    // new records before anything reads the opened store.
+    RealmUtil::setupRealm([] {
+        User::resealStoredTokens();
+        Notification::importToNewObject();
+    });
     platform::RemoteConfig::shared().fetchFromFile();
     platform::Localization::shared().loadBundledTables();
     SignInRoutes::load();
@@ -111,14 +141,25 @@ void prepareApplication(const QStringList& preferredLanguages)
 
 platform::ui::ViewController* launchRootViewController(const QString& appName)
 {
-    if (!platform::UserDefaults::standard().boolForKey(kViewWalkthrough))
+    if (!platform::UserDefaults::standard().boolForKey(kViewWalkthrough)) {
+        // The walkthrough's first page is text: its faces are there before it is drawn.
+        platform::loadBundledFonts();
         return new NewWalkthroughController;
+    }
     Q_UNUSED(appName);
     ShellStoryboard::load();
     platform::ui::ViewController* root =
         platform::ui::ScreenFactory::shared().instantiate(ShellStoryboard::kMain, ShellStoryboard::kStartUpController);
     root->setProperty("fromWalkthrough", false);
     return root;
+}
+
+void finishAfterFirstPaint(QWidget* window)
+{
+    // The start-up screen is a picture: the faces load once it is on screen, before the screens
+    // that show text.
+    auto* watch = new FirstPaintWatch(window, [] { platform::loadBundledFonts(); });
+    Q_UNUSED(watch);
 }
 
 }  // namespace ApplicationLaunch

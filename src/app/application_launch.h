@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QWidget;
 namespace platform::ui {
 class ViewController;
 }
@@ -13,8 +14,9 @@ class ViewController;
 namespace ApplicationLaunch {
 
 // Everything the app sets up between making the application and showing its window, but the web
-// views: fonts, the navigation-bar look, name and version, the stored preferences, the local
-// store, the string tables and the sign-in screens with the signed-in shell they lead to.
+// views: the navigation-bar look, name and version, the stored preferences, the local store's
+// configuration (the store opens when first read), the string tables and the sign-in screens with
+// the signed-in shell they lead to.
 void prepareApplication(const QStringList& preferredLanguages);
 
 // `preferredLanguages` are the device's preferred languages, first the most preferred ("id-ID").
@@ -27,5 +29,9 @@ QString launchLanguage(const QStringList& preferredLanguages);
 // The window's first root: the onboarding walkthrough while the preference "viewWalkThrough" is
 // not set, else the start-up screen (not following a walkthrough). `appName` is not used.
 platform::ui::ViewController* launchRootViewController(const QString& appName);
+
+// What waits until `window` (the app's window, about to be shown) has painted its first screen:
+// the fonts of the screens after it.
+void finishAfterFirstPaint(QWidget* window);
 
 }  // namespace ApplicationLaunch

@@ -38,6 +38,7 @@ int main(int argc, char* argv[])
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());
     window.setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
+    ApplicationLaunch::finishAfterFirstPaint(&window);
     window.show();
 
     // The signed-in shell: the side menu in its container around the section's navigation stack.

@@ -9,4 +9,10 @@ namespace platform {
 // names no font of its own is drawn in it too.
 bool loadBundledFonts();
 
+// Registers only the face of `family` with `weight` (a QFont::Weight) and `italic` (the regular
+// face when there is no such face); later calls for it do nothing. The app's named fonts
+// (UIFontExt) load their face this way when they are made, so the launch loads only the faces its
+// first screen draws.
+bool loadBundledFace(const QString& family, int weight, bool italic);
+
 }  // namespace platform

@@ -146,8 +146,11 @@ bool ObjectStore::ensureOpen()
     if (path == failedPath_)
         return false;
     close();
-    if (openAt(path))
-        return true;
+    if (openAt(path)) {
+        if (configuration_.upkeep)
+            configuration_.upkeep();
+        return opened_;
+    }
     failedPath_ = path;
     return false;
 }

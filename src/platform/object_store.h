@@ -47,6 +47,10 @@ public:
         QString fileName = QStringLiteral("default.realm");
         qint64 schemaVersion = 0;
         Migration migration;  // may be empty
+        // Runs after every successful open, once the file is ready (it may read and write the
+        // store); may be empty. Work a launch owes the stored records goes here, so that it is
+        // done when the store is first needed, not before.
+        std::function<void()> upkeep;
     };
 
     struct Object {

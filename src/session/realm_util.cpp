@@ -3,7 +3,7 @@
 #include "platform/object_store.h"
 #include "session/company.h"
 
-void RealmUtil::setupRealm()
+void RealmUtil::setupRealm(std::function<void()> upkeep)
 {
     platform::ObjectStore::Configuration configuration;
     configuration.fileName = QLatin1String(kRealmFileName);
@@ -17,6 +17,7 @@ void RealmUtil::setupRealm()
             }
         }
     };
+    configuration.upkeep = std::move(upkeep);
     platform::ObjectStore::setDefaultConfiguration(configuration);
 }
 

@@ -1,5 +1,6 @@
 #include "utils/uifont_ext.h"
 
+#include "platform/fonts.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
 
@@ -45,6 +46,8 @@ std::optional<Face> faceNamed(const QString& name)
 QFont fontWithName(const QString& name, double points)
 {
     const Face face = faceNamed(name).value_or(*faceNamed(Constants::FontName::sFProTextRegular));
+    // The face is registered before the first font that names it is made.
+    platform::loadBundledFace(face.family, face.weight, face.italic);
     QFont font(face.family);
     font.setWeight(face.weight);
     font.setItalic(face.italic);

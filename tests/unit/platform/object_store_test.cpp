@@ -309,3 +309,25 @@ TEST(ObjectStore, DefaultStoreFollowsTheDefaultConfiguration)
     EXPECT_EQ(store.schemaVersion(), 3);
     ObjectStore::setDefaultConfiguration(saved);
 }
+
+TEST(ObjectStore, UpkeepRunsOnceTheFileHasOpenedAndMayUseTheStore)
+{
+    ObjectStore* self = nullptr;
+    int runs = 0;
+    ObjectStore::Configuration c = config(1);
+    c.upkeep = [&] {
+        ++runs;
+        // Reads and writes from inside the upkeep find the store open (no second open, no loop).
+        self->write([&] { return self->addOrUpdate("Company", "ID", company(runs, "Kept")); });
+    };
+    ObjectStore store(c);
+    self = &store;
+    EXPECT_EQ(runs, 0);  // nothing before the first access
+    EXPECT_EQ(store.count("Company"), 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(store.count("Company"), 1);
+    EXPECT_EQ(runs, 1);
+    store.close();
+    EXPECT_EQ(store.objects("Company").size(), 2);  // each open has its upkeep
+    EXPECT_EQ(runs, 2);
+}
