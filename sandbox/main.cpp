@@ -1,3 +1,4 @@
+#include "approval_routes.h"
 #include "sandbox_server.h"
 
 #include <csignal>
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     registerAccountRoutes(server);
     registerLookupRoutes(server);
     registerTransactionRoutes(server);
+    registerApprovalRoutes(server);
 
     if (port == 0) {
         if (server.bindToAnyPort() <= 0) {

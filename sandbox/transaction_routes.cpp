@@ -1,5 +1,6 @@
 #include "catalogue_seed.h"
 #include "export_files.h"
+#include "approval_routes.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -14,8 +15,9 @@
 
 // The business documents of the demo company: sales quotes, orders and invoices with their
 // payments, returns and deliveries, purchase orders and invoices with theirs, expenses and bank
-// deposits, transfers and withdrawals; with overviews, paged lists, approval inboxes and logs,
-// histories, PDF files, share links, e-mail, attachments and stock per warehouse.
+// deposits, transfers and withdrawals; with overviews, paged lists, approval checks (the approval
+// inboxes and logs: approval_routes.cpp), histories, PDF files, share links, e-mail, attachments
+// and stock per warehouse.
 //
 // Stored form (collection "documents"): each document is kept in the shape of its detail answer
 // (the object under the kind's singular key), plus internal members whose names start with "_"
@@ -690,20 +692,6 @@ bool matchesStatus(const QJsonObject& document, const QString& status)
     return document["transaction_status"].toObject()["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
 }
 
-// An approval-inbox row.
-QJsonObject approvalRow(const QJsonObject& document)
-{
-    return QJsonObject{{"transaction_id", document["id"]},
-                       {"transaction_number", document["transaction_no"]},
-                       {"transaction_type", document["_type"]},
-                       {"person_name", document["person"].toObject()["display_name"]},
-                       {"transaction_date", document["transaction_date"]},
-                       {"due_date", document["due_date"]},
-                       {"expiry_date", document["expiry_date"]},
-                       {"balance_due", document["remaining"]},
-                       {"total_amount", document["original_amount"]}};
-}
-
 QJsonObject pageOfRows(const QJsonArray& rows, int page, int perPage, const QString& key)
 {
     QJsonObject answer = DemoStore::page(rows, page, perPage, key);
@@ -717,33 +705,6 @@ QJsonObject overviewFigure(const char* name, const QList<QJsonObject>& documents
     for (const QJsonObject& document : documents)
         total += document[amountKey].toDouble();
     return QJsonObject{{"name", name}, {"count", documents.size()}, {"total", rupiah(total)}, {"total_value", total}};
-}
-
-QJsonObject approvalLogOf(const QJsonObject& document)
-{
-    if (!document["_needs_approval"].toBool())
-        return QJsonObject{{"approval_logs", QJsonArray()}, {"current_step", QJsonValue::Null}};
-    const bool approved = document["_approved"].toBool();
-    const QJsonArray firstApprovers{QJsonObject{{"approver_name", "Rina Keuangan"},
-                                                {"approve_date", document["created_at"].toString()}}};
-    QJsonArray secondApprovers;
-    if (approved) {
-        secondApprovers.append(
-            QJsonObject{{"approver_name", "Demo Owner"}, {"approve_date", document["updated_at"].toString()}});
-    }
-    return QJsonObject{
-        {"approval_logs",
-         QJsonArray{QJsonObject{{"step", 1},
-                                {"operator", "any"},
-                                {"approved_by", firstApprovers},
-                                {"current_approver_ids", QJsonArray{11, 12}},
-                                {"current_approvers", QJsonArray{"Rina Keuangan", "Joko Gudang"}}},
-                    QJsonObject{{"step", 2},
-                                {"operator", "all"},
-                                {"approved_by", secondApprovers},
-                                {"current_approver_ids", QJsonArray{1}},
-                                {"current_approvers", QJsonArray{"Demo Owner"}}}}},
-        {"current_step", approved ? 3 : 2}};
 }
 
 }  // namespace
@@ -823,21 +784,7 @@ void registerTransactionRoutes(SandboxServer& server)
     server.route("GET", "v1/" + words + "(?:/minified_data)?/?", list);
     server.route("GET", "v1/" + words + "(?:/minified_data)?(/list)", list);
 
-    // --- Approval inboxes, check, approve, log -------------------------------------------------
-    server.route("GET", R"(v1/approval/(sales|purchase|expense)_list)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const std::string which = req.matches[1].str();
-        const QSet<qint64> types = which == "sales" ? QSet<qint64>{1, 3, 20}
-                                                    : (which == "purchase" ? QSet<qint64>{9, 16, 19} : QSet<qint64>{4});
-        QJsonArray rows;
-        for (const QJsonObject& document : documentsWhere(store, [&types](const QJsonObject& d) {
-                 return types.contains(d["_type"].toInteger()) && d["_needs_approval"].toBool() && !d["_approved"].toBool();
-             }))
-            rows.append(approvalRow(document));
-        const QJsonObject paged = DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "per_page", 15), "data");
-        SandboxServer::sendJson(res, QJsonObject{{"data", paged["data"]}, {"total_data", rows.size()},
-                                                 {"total_pages", paged["total_pages"]}});
-    });
-
+    // --- Approval check and approve (the inboxes and logs: approval_routes.cpp) -----------------
     server.route("GET", R"(v1/transactions/(\d+)/check_approver)", [&store](const httplib::Request& req, httplib::Response& res) {
         const auto document = store.find("documents", std::stoll(req.matches[1].str()));
         if (!document)
@@ -847,13 +794,6 @@ void registerTransactionRoutes(SandboxServer& server)
             return;
         }
         SandboxServer::sendJson(res, QJsonObject{{"can_approve", (*document)["_needs_approval"].toBool()}});
-    });
-
-    server.route("GET", R"(v1/transactions/(\d+)/approval_log)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto document = store.find("documents", std::stoll(req.matches[1].str()));
-        if (!document)
-            return notFound(res, "Transaction");
-        SandboxServer::sendJson(res, approvalLogOf(*document));
     });
 
     const auto approve = [&store](const httplib::Request& req, httplib::Response& res) {

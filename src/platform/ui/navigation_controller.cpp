@@ -141,7 +141,12 @@ NavigationController::NavigationController(ViewController* rootViewController, Q
     layout->setSpacing(0);
     layout->addWidget(bar_);
     layout->addWidget(stack_, 1);
-    connect(bar_, &NavigationBar::backRequested, this, [this] { popViewController(true); });
+    connect(bar_, &NavigationBar::backRequested, this, [this] {
+        ViewController* top = topViewController();
+        if (top && !top->navigationShouldPopOnBackButton())
+            return;
+        popViewController(true);
+    });
     if (rootViewController)
         setViewControllers({rootViewController});
     else

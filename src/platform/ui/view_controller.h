@@ -68,6 +68,10 @@ public:
     void beginAppearanceTransition(bool appearing, bool animated);
     void endAppearanceTransition();
 
+    // Asked when the navigation bar's back button is tapped while this screen is on top: true
+    // (the default) pops it; a screen that answers false has handled the tap itself.
+    virtual bool navigationShouldPopOnBackButton() { return true; }
+
 Q_SIGNALS:
     void titleChanged(const QString& title);
     void backButtonTitleChanged();

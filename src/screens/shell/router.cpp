@@ -18,6 +18,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
+#include "screens/inbox/inbox_storyboard.h"
 #include "screens/shell/container_side_menu_controller.h"
 #include "screens/shell/shell_placeholder_controller.h"
 #include "screens/shell/shell_storyboard.h"
@@ -235,6 +236,8 @@ ViewController* Router::instantiate(const QString& storyboard, const QString& id
     auto& factory = platform::ui::ScreenFactory::shared();
     if (storyboard == TransactionStoryboard::kName)
         TransactionStoryboard::load();
+    if (InboxStoryboard::serves(storyboard))
+        InboxStoryboard::load();
     if (!factory.contains(storyboard, identifier))
         return nullptr;
     return factory.instantiate(storyboard, identifier);
@@ -744,6 +747,14 @@ void Router::gotoTourApprovalStep2(ViewController* caller, const QRect& headerTa
     setDelegate(overlay, caller, "TourApprovalViewControllerDelegate");
     overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     caller->presentViewController(overlay, false);
+}
+
+void Router::gotoApprovalLog(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    ViewController* log = instantiateFromInterfaceFile(QStringLiteral("ApprovalLogController"));
+    if (log)
+        log->setProperty("detail", record(document));
+    push(caller, log);
 }
 
 // --- Notified documents ---

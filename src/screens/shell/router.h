@@ -138,6 +138,8 @@ public:
     static void gotoSalesApproval(ViewController* caller);
     static void gotoTourApprovalScreen(ViewController* caller, qint64 step);
     static void gotoTourApprovalStep2(ViewController* caller, const QRect& headerTabFrame);
+    // The approval log of the document ("ApprovalLogController", its own interface file), pushed.
+    static void gotoApprovalLog(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
 
     // The detail screen of a document named by an opened push notification (only its ID and type
     // need be known), as the root of a new navigation controller that the caller presents and

@@ -36,3 +36,22 @@ TEST(UserDefaultUtil, RemoveUserDefaultClearsTheSessionAndKeepsSurveysAndTours)
     UserDefaultUtil::removeUserDefault();
     EXPECT_FALSE(defaults.contains(kCheckSum));
 }
+
+TEST(UserDefaultUtil, ToursAreSeenByTheirOwnPreferenceAndOtherTypesCountAsSeen)
+{
+    auto& defaults = platform::UserDefaults::standard();
+    const struct {
+        qint64 type;
+        const QString& key;
+    } tours[] = {{1, kCheckSalesQuoteTour}, {2, kCheckSalesApprovalTour}, {3, kCheckCustomerReportTour},
+                 {4, kCheckExpensesTour}};
+    for (const auto& tour : tours) {
+        EXPECT_FALSE(UserDefaultUtil::getExistTours(tour.type)) << tour.type;
+        defaults.setObject(true, tour.key);
+        EXPECT_TRUE(UserDefaultUtil::getExistTours(tour.type)) << tour.type;
+    }
+    for (qint64 other : {0, 5, -1})
+        EXPECT_TRUE(UserDefaultUtil::getExistTours(other)) << other;
+    // Nobody signed in: no test account.
+    EXPECT_FALSE(UserDefaultUtil::checkQAEmail());
+}

@@ -1,0 +1,166 @@
+#include "approval_routes.h"
+
+#include "catalogue_seed.h"
+#include "sandbox_server.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QSet>
+
+#include <algorithm>
+
+// The demo company's documents waiting for approval come from the documents' seed (two sales
+// documents, a purchase invoice, an expense) and from here: sixteen purchase quotes, so that the
+// purchases inbox has a second page. The approval log of a waiting document has an either-of
+// first stage, approved, and an all-of second stage that waits for the owner until the document
+// is approved.
+
+namespace {
+
+using catalogue::intParam;
+
+constexpr qint64 kPurchaseQuote = 19;
+constexpr int kSeededPurchaseQuotes = 16;
+constexpr qint64 kFirstQuoteID = 2901;
+
+QSet<qint64> kindsOf(const std::string& list)
+{
+    if (list == "sales")
+        return {1, 3, 20};
+    if (list == "purchase")
+        return {9, 16, kPurchaseQuote};
+    return {4};
+}
+
+QList<QJsonObject> waiting(const DemoStore& store, const QSet<qint64>& kinds)
+{
+    QList<QJsonObject> documents;
+    for (const QJsonValue& value : store.all("documents")) {
+        const QJsonObject document = value.toObject();
+        if (kinds.contains(document["_type"].toInteger()) && document["_needs_approval"].toBool() &&
+            !document["_approved"].toBool())
+            documents.append(document);
+    }
+    // Newest first, as the service lists them.
+    std::sort(documents.begin(), documents.end(),
+              [](const QJsonObject& a, const QJsonObject& b) { return a["id"].toInteger() > b["id"].toInteger(); });
+    return documents;
+}
+
+// The service writes approval times as "05 Feb 2023, 01:30pm".
+QString approvalTime(const QString& isoMoment)
+{
+    QDateTime moment = QDateTime::fromString(isoMoment, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        moment = QDateTime::fromString(isoMoment, Qt::ISODate);
+    if (!moment.isValid())
+        return isoMoment;
+    return QLocale::c().toString(moment.toLocalTime(), QStringLiteral("dd MMM yyyy, hh:mmap"));
+}
+
+QJsonObject approvalLogOf(const QJsonObject& document)
+{
+    if (!document["_needs_approval"].toBool())
+        return QJsonObject{{"approval_logs", QJsonArray()}, {"current_step", QJsonValue::Null}};
+    const bool approved = document["_approved"].toBool();
+    const QJsonArray firstApprovers{QJsonObject{{"approver_name", "Rina Keuangan"},
+                                                {"approve_date", approvalTime(document["created_at"].toString())}}};
+    QJsonArray secondApprovers;
+    if (approved) {
+        secondApprovers.append(QJsonObject{{"approver_name", "Demo Owner"},
+                                           {"approve_date", approvalTime(document["updated_at"].toString())}});
+    }
+    return QJsonObject{
+        {"approval_logs",
+         QJsonArray{QJsonObject{{"step", 1},
+                                {"operator", "any"},
+                                {"approved_by", firstApprovers},
+                                {"current_approver_ids", QJsonArray{11, 12}},
+                                {"current_approvers", QJsonArray{"Rina Keuangan", "Joko Gudang"}}},
+                    QJsonObject{{"step", 2},
+                                {"operator", "all"},
+                                {"approved_by", secondApprovers},
+                                {"current_approver_ids", QJsonArray{1}},
+                                {"current_approvers", QJsonArray{"Demo Owner"}}}}},
+        {"current_step", approved ? 3 : 2}};
+}
+
+// Purchase quotes made from the waiting purchase invoice's stored form, each its own number,
+// day and amount.
+void seedPurchaseQuotes(DemoStore& store)
+{
+    std::optional<QJsonObject> model;
+    for (const QJsonValue& value : store.all("documents")) {
+        const QJsonObject document = value.toObject();
+        if (document["_type"].toInteger() == 9 && document["_needs_approval"].toBool()) {
+            model = document;
+            break;
+        }
+    }
+    if (!model)
+        return;
+    for (int i = 0; i < kSeededPurchaseQuotes; ++i) {
+        QJsonObject quote = *model;
+        const double total = 250000.0 + 12500.0 * i;
+        const QString amount = catalogue::rupiah(total);
+        // Ids below the seeded documents' keep the store's next id, and so every id handed out
+        // later, as it was.
+        quote.insert("id", kFirstQuoteID + i);
+        quote.insert("_type", kPurchaseQuote);
+        quote.insert("_links", QJsonArray());
+        quote.remove("_order_id");
+        quote.insert("transaction_type", QJsonObject{{"id", kPurchaseQuote}, {"name", "Purchase Quote"}});
+        quote.insert("transaction_no", QStringLiteral("PQ/%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+        quote.insert("transaction_date", QDate::currentDate().addDays(-(i % 10)).toString("dd/MM/yyyy"));
+        quote.insert("due_date", QString());
+        quote.insert("expiry_date", QDate::currentDate().addDays(14).toString("dd/MM/yyyy"));
+        for (const char* key : {"original_amount", "total", "remaining", "subtotal"})
+            quote.insert(key, total);
+        for (const char* key : {"original_amount_currency_format", "total_currency_format",
+                                "remaining_currency_format", "subtotal_currency_format"})
+            quote.insert(key, amount);
+        quote.insert("_needs_approval", true);
+        quote.insert("_approved", false);
+        store.insert("documents", quote);
+    }
+}
+
+}  // namespace
+
+QJsonObject approvalRow(const QJsonObject& document)
+{
+    return QJsonObject{{"transaction_id", document["id"]},
+                       {"transaction_number", document["transaction_no"]},
+                       {"transaction_type", document["_type"]},
+                       {"person_name", document["person"].toObject()["display_name"]},
+                       {"transaction_date", document["transaction_date"]},
+                       {"due_date", document["due_date"]},
+                       {"expiry_date", document["expiry_date"]},
+                       {"balance_due", document["remaining"]},
+                       {"total_amount", document["original_amount"]}};
+}
+
+void registerApprovalRoutes(SandboxServer& server)
+{
+    DemoStore& store = server.store();
+    seedPurchaseQuotes(store);
+
+    server.route("GET", R"(v1/approval/(sales|purchase|expense)_list)", [&store](const httplib::Request& req, httplib::Response& res) {
+        QJsonArray rows;
+        for (const QJsonObject& document : waiting(store, kindsOf(req.matches[1].str())))
+            rows.append(approvalRow(document));
+        const QJsonObject paged = DemoStore::page(rows, intParam(req, "page", 1), intParam(req, "per_page", 15), "data");
+        SandboxServer::sendJson(res, QJsonObject{{"data", paged["data"]}, {"total_data", rows.size()},
+                                                 {"total_pages", paged["total_pages"]}});
+    });
+
+    server.route("GET", R"(v1/transactions/(\d+)/approval_log)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const auto document = store.find("documents", std::stoll(req.matches[1].str()));
+        if (!document) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Transaction not found"}}, 404);
+            return;
+        }
+        SandboxServer::sendJson(res, approvalLogOf(*document));
+    });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QtPlugin>
+
+// The screen under the approval tour's overlay (the dashboard at step 0, the inbox at step 1,
+// the sales approval list at step 2). The router hands a screen that adopts it (Q_INTERFACES) to
+// the overlay as its delegate.
+class TourApprovalControllerDelegate {
+public:
+    virtual ~TourApprovalControllerDelegate() = default;
+    virtual void backStep() = 0;
+    virtual void nextStep() = 0;
+    virtual void okStep() = 0;
+    virtual void gotoSales() = 0;
+};
+
+Q_DECLARE_INTERFACE(TourApprovalControllerDelegate, "TourApprovalControllerDelegate")
