@@ -97,10 +97,14 @@ private:
 // A start measured by the first-paint benchmark runs in a child of this process: -1 when this
 // process is none.
 int runFirstPaintChild(int argc, char** argv);
+// The same for the dashboard's peak-memory benchmark.
+int runDashboardMemoryChild(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
     if (const int child = runFirstPaintChild(argc, argv); child >= 0)
+        return child;
+    if (const int child = runDashboardMemoryChild(argc, argv); child >= 0)
         return child;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

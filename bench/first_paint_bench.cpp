@@ -3,6 +3,7 @@
 // process), which measures itself from the QApplication construction to the first paint event of
 // its root window, offscreen, and prints the nanoseconds.
 #include "app/application_launch.h"
+#include "bench_child.h"
 #include "platform/app_paths.h"
 #include "platform/ui/window.h"
 #include "platform/user_defaults.h"
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,19 +78,7 @@ int runChild(int argc, char** argv, const char* kind)
 // Starts the child of `kind` and answers its measured time in seconds (0 on failure).
 double childStart(const char* kind, const QString& dataRoot)
 {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), dataRoot);
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dataRoot + QStringLiteral("/data"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dataRoot + QStringLiteral("/config"));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildFlag) + QLatin1String(kind)});
-    if (!child.waitForFinished(30000) || child.exitCode() != 0)
-        return 0;
-    bool ok = false;
-    const qint64 ns = child.readAllStandardOutput().trimmed().split('\n').last().toLongLong(&ok);
-    return ok ? ns / 1e9 : 0;
+    return benchChildNumber(kChildFlag, kind, dataRoot, 30000) / 1e9;
 }
 
 void firstPaint(benchmark::State& state, const char* kind)

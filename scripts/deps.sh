@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-webengine-dev
+  qt6-base-dev libqt6sql6-sqlite qt6-svg-dev qt6-webengine-dev qt6-charts-dev
   libicu-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev

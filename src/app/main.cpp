@@ -10,6 +10,7 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
+#include "screens/dashboard/dashboard_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/shell/container_side_menu_controller.h"
 #include "screens/shell/router.h"
@@ -34,6 +35,8 @@ int main(int argc, char* argv[])
     ApplicationLaunch::prepareApplication(QLocale::system().uiLanguages());
     QWWebViewController::install();
     platform::ui::WebEngineView::install();
+    // The dashboard lives in the charts library, so the app registers it over the shell's placeholder.
+    DashboardStoryboard::load();
 
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());

@@ -200,8 +200,14 @@ TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
     ASSERT_EQ(malformed.failures, 1);
     EXPECT_EQ(malformed.error.code, 200);
     EXPECT_EQ(malformed.error.message, "Invalid Response Format");
-    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"content": {}})"}});
-    EXPECT_EQ(cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {})).failures, 1);
+    // A card answer without a card (empty, missing or not an object) is malformed too, so the
+    // card's spinner stops and the user is told.
+    for (const char* body : {R"({"content": {}})", R"({"period": "day"})", R"({"content": [1]})"}) {
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", body}});
+        const Card empty = cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {}));
+        ASSERT_EQ(empty.failures, 1) << body;
+        EXPECT_EQ(empty.error.message, "Invalid Response Format") << body;
+    }
 
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"other": 1})"}});
     const Read other = read();
