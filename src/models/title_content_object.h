@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/menu_enums.h"
+
 #include <QString>
 
 #include <memory>
@@ -11,13 +13,16 @@ public:
     QString name;
     QString subtitle;
     bool isExpand = false;
+    HeaderInfoType type = HeaderInfoType::none;  // the kind of other info of the section
 
-    static std::shared_ptr<HeaderObject> initWith(const QString& name, const QString& subtitle, bool isExpand)
+    static std::shared_ptr<HeaderObject> initWith(const QString& name, const QString& subtitle, bool isExpand,
+                                                  HeaderInfoType type = HeaderInfoType::none)
     {
         auto header = std::make_shared<HeaderObject>();
         header->name = name;
         header->subtitle = subtitle;
         header->isExpand = isExpand;
+        header->type = type;
         return header;
     }
 };
@@ -27,12 +32,15 @@ class TitleContentObject {
 public:
     QString title;
     QString content;
+    HeaderInfoType type = HeaderInfoType::none;  // the kind of other info of the row
 
-    static std::shared_ptr<TitleContentObject> initWith(const QString& title, const QString& content)
+    static std::shared_ptr<TitleContentObject> initWith(const QString& title, const QString& content,
+                                                        HeaderInfoType type = HeaderInfoType::none)
     {
         auto row = std::make_shared<TitleContentObject>();
         row->title = title;
         row->content = content;
+        row->type = type;
         return row;
     }
 };

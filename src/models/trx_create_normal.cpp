@@ -1,6 +1,7 @@
 #include "models/trx_create_normal.h"
 
 #include "models/account.h"
+#include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/other_infor_object.h"
 #include "models/payment_method.h"
@@ -302,6 +303,11 @@ void TRXCreateNormal::saveFrom(const OtherInforObject& info, bool isBack)
             shippingPrice = 0;
         }
         customerRefNumber = info.customerRefNumber;
+        // Kept only when it differs from the contact's, so that a new contact brings its own.
+        const QString contactAddress = person && !person->billingAddress.isNull() ? person->billingAddress : QString();
+        billingAddress = info.billingAddress == contactAddress || (info.billingAddress.isEmpty() && contactAddress.isEmpty())
+                             ? QString()
+                             : info.billingAddress;
         message = info.message;
         memo = info.memo;
         tags.clear();

@@ -70,6 +70,8 @@ public:
     double shippingPrice = 0.0;
     QString message;
     QString customerRefNumber;
+    // The billing address as edited on the other-info page; null while it is the contact's own.
+    QString billingAddress;
     bool isTermCustom = false;
     bool isUseTaxInclusive = false;
     bool createdWithTaxInclusive = false;

@@ -140,7 +140,9 @@ QJsonObject TRXCreateNormal::getParamForCreate() const
     body.insert(QStringLiteral("transaction_no"), textOrNull(transactionNo));
     body.insert(QStringLiteral("source"), QStringLiteral("iOS"));
     body.insert(QStringLiteral("person_id"), personID(person));
-    body.insert(QStringLiteral("address"), text(person ? person->billingAddress : QString()));
+    // The address edited on the other-info page, else the contact's.
+    body.insert(QStringLiteral("address"),
+                text(!billingAddress.isNull() ? billingAddress : person ? person->billingAddress : QString()));
     body.insert(QStringLiteral("transaction_date"), dateText(transactionDate));
     body.insert(QStringLiteral("amount_receive"), amountReceive);
     body.insert(QStringLiteral("email"), firstEmail(person));

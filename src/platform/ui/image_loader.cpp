@@ -3,6 +3,9 @@
 #include "platform/http_client.h"
 #include "platform/ui/image_view.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace platform::ui {
 
 namespace {
@@ -29,7 +32,9 @@ void ImageLoader::setImage(ImageView* view, const QUrl& url, const QIcon& placeh
 {
     if (!view)
         return;
-    const bool loadable = url.isValid() && !url.isRelative() && !url.host().isEmpty();
+    const QString scheme = url.scheme().toLower();
+    const bool loadable = url.isValid() && !url.host().isEmpty() &&
+                          (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
     view->setProperty(kUrlProperty, loadable ? url.toString() : QString());
     if (!loadable) {
         view->setImage(placeholder);
@@ -50,7 +55,7 @@ void ImageLoader::setImage(ImageView* view, const QUrl& url, const QIcon& placeh
         key, std::nullopt, {},
         [self, url](const platform::HttpClient::Response& response) {
             if (self)
-                self->arrived(url, QImage::fromData(response.body));
+                self->arrived(url, decode(response.body));
         },
         [self, url](const platform::HttpClient::Response&, const platform::Error&) {
             if (self)
@@ -69,6 +74,20 @@ void ImageLoader::arrived(const QUrl& url, const QImage& image)
         if (view && view->property(kUrlProperty).toString() == key)
             view->setImage(image);
     }
+}
+
+QImage ImageLoader::decode(const QByteArray& body)
+{
+    QBuffer buffer;
+    buffer.setData(body);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxDecodedBytes)
+        return QImage();
+    // Formats that do not tell their size up front are held by the reader's own limit.
+    reader.setAllocationLimit(int(kMaxDecodedBytes / (1024 * 1024)));
+    return reader.read();
 }
 
 QImage ImageLoader::cachedImage(const QUrl& url) const

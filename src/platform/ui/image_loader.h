@@ -27,13 +27,15 @@ class ImageLoader : public QObject {
     Q_OBJECT
 public:
     static constexpr int kCacheBytes = 32 * 1024 * 1024;
+    // The largest picture decoded (its pixels at 4 bytes each): a bigger one is no picture.
+    static constexpr qint64 kMaxDecodedBytes = 32 * 1024 * 1024;
 
     static ImageLoader& shared();
     ImageLoader();
     ~ImageLoader() override;
 
     // Shows `placeholder` in `view`, then the picture at `url` once it is here (at once when it is
-    // cached). An empty or invalid address loads nothing.
+    // cached). An empty or invalid address, or one that is not http or https, loads nothing.
     void setImage(ImageView* view, const QUrl& url, const QIcon& placeholder);
 
     // Whether a request for `url` is under way.
@@ -41,6 +43,8 @@ public:
     // The cached picture of `url` (a null image when none).
     QImage cachedImage(const QUrl& url) const;
     void clearMemoryCache();
+    // The picture in `body`, or a null image when it is none or decodes above kMaxDecodedBytes.
+    static QImage decode(const QByteArray& body);
 
 private:
     void arrived(const QUrl& url, const QImage& image);

@@ -1,0 +1,146 @@
+#include "screens/other_info/bottom_sheet_controller.h"
+
+#include "platform/screen.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/guarded.h"
+#include "utils/helpers.h"
+
+#include <QMouseEvent>
+#include <QPointer>
+
+BottomSheetController::BottomSheetController(QWidget* parent) : BaseViewController(parent)
+{
+    setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+}
+
+void BottomSheetController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    setAttribute(Qt::WA_TranslucentBackground, true);
+    cancelView_ = new QWidget(this);
+    cancelView_->setObjectName(QStringLiteral("cancelView"));
+    cancelView_->setAttribute(Qt::WA_StyledBackground, true);
+    cancelView_->setStyleSheet(QStringLiteral("#cancelView { background: black; }"));
+    platform::ui::Animation::setOpacity(cancelView_, 0);
+    cancelView_->installEventFilter(this);
+    mainView_ = new QWidget(this);
+    mainView_->setObjectName(QStringLiteral("mainView"));
+    mainView_->setAttribute(Qt::WA_StyledBackground, true);
+    mainView_->setStyleSheet(QStringLiteral("#mainView { background: white; border-top-left-radius: 12px; "
+                                            "border-top-right-radius: 12px; }"));
+    mainView_->installEventFilter(this);
+    panelTop_ = screenHeight();
+    panelHeight_ = 0;
+}
+
+int BottomSheetController::screenHeight() const
+{
+    return height() > 0 ? height() : platform::Screen::main().height();
+}
+
+void BottomSheetController::resizeEvent(QResizeEvent* event)
+{
+    BaseViewController::resizeEvent(event);
+    if (!cancelView_)
+        return;
+    cancelView_->setGeometry(rect());
+    mainView_->setGeometry(0, panelTop_, width(), panelHeight_);
+}
+
+void BottomSheetController::placePanel(int top, int height, int ms, std::function<void()> completion)
+{
+    panelHeight_ = height;
+    if (mainView_)
+        mainView_->resize(width(), height);
+    placePanelTop(top, ms, std::move(completion));
+}
+
+void BottomSheetController::placePanelTop(int top, int ms, std::function<void()> completion)
+{
+    panelTop_ = top;
+    if (!mainView_)
+        return;
+    mainView_->resize(width(), panelHeight_);
+    if (ms <= 0) {
+        mainView_->move(0, top);
+        if (completion)
+            completion();
+        return;
+    }
+    platform::ui::Animation::slide(mainView_, QPoint(0, top), ms, std::move(completion));
+}
+
+void BottomSheetController::closeView(int ms, std::function<void()> then)
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    platform::ui::Animation::fade(cancelView_, 0, ms);
+    // The sheet stays alive until its follow-up has run: the presentation keeps it until the
+    // dismissal completes.
+    placePanelTop(screenHeight(), ms, [this, then = std::move(then)] {
+        dismissViewController(false, then);
+    });
+}
+
+bool BottomSheetController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cancelView_ && event->type() == QEvent::MouseButtonRelease && !closing_) {
+        backdropTapped();
+        return true;
+    }
+    if (watched == mainView_ && !closing_) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            dragging_ = true;
+            dragStartY_ = int(mouse->globalPosition().y());
+            break;
+        case QEvent::MouseMove:
+            if (dragging_)
+                panelDragged(int(mouse->globalPosition().y()) - dragStartY_, false);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (dragging_) {
+                dragging_ = false;
+                panelDragged(int(mouse->globalPosition().y()) - dragStartY_, true);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return BaseViewController::eventFilter(watched, event);
+}
+
+void BottomSheetController::fitPanelToContent()
+{
+    mainView_->adjustSize();
+    placePanel(screenHeight(), mainView_->sizeHint().height());
+}
+
+int BottomSheetController::bottomOpenTop() const
+{
+    return screenHeight() - panelHeight_ - kBottomOpenOffset;
+}
+
+void BottomSheetController::slideInFromBottom(int ms)
+{
+    placePanelTop(bottomOpenTop(), ms, platform::ui::guarded(this, [this] {
+                      platform::ui::Animation::setOpacity(cancelView_, kBackdropAlpha);
+                  }));
+}
+
+void BottomSheetController::dragBottomSheet(int translation, bool ended, int releaseMs)
+{
+    if (translation >= kBottomCloseDrag) {
+        closeView(200);
+        return;
+    }
+    if (-translation > screenHeight() - int(Helpers::getTopPadding()) - 240)
+        placePanelTop(bottomOpenTop(), 300);
+    else if (ended)
+        placePanelTop(bottomOpenTop(), releaseMs);
+    else
+        placePanelTop(bottomOpenTop() + translation);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "components/base_table_view_cell.h"
+#include "models/menu_enums.h"
+#include "models/other_infor_object.h"
+
+#include <functional>
+#include <optional>
+
+class EntryLineEdit;
+class LKLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class ToggleSwitch;
+
+namespace platform::ui {
+class ImageView;
+}
+
+// The shipping section of the other-info page: shipped or not, the address (or the billing
+// address), the date, the fee, the carrier and the tracking number. It shows its own copy of the
+// record and reports every change through `updateValue` with the row it concerns; it never
+// writes a record.
+class CreateShipInfoCell : public BaseTableViewCell {
+    Q_OBJECT
+public:
+    static constexpr double kEmptyAddressHeight = 24;
+
+    explicit CreateShipInfoCell(QWidget* parent = nullptr);
+
+    // Runs when a tap lands on the rows while the document has no contact.
+    std::function<void()> checkContact;
+    // (row, text, flag): see ShippingInfoType for what the text and the flag carry.
+    std::function<void(ShippingInfoType type, const QString& text, bool flag)> updateValue =
+        [](ShippingInfoType, const QString&, bool) {};
+
+    const std::optional<OtherInforObject>& infoObject() const { return infoObject_; }
+    // Shows the record; every control is reset from it.
+    void setInfoObject(const OtherInforObject& info);
+
+    ToggleSwitch* switchAddShipped() const { return switchAddShipped_; }
+    ToggleSwitch* switchApplyAddress() const { return switchApplyAddress_; }
+    QPlainTextEdit* tvShippingAddress() const { return tvShippingAddress_; }
+    double constraintHeightOfShipAddress() const { return addressHeight_; }
+    QPushButton* btnClearShippingAddress() const { return btnClearShippingAddress_; }
+    LKLabel* lblShippingDateValue() const { return lblShippingDateValue_; }
+    platform::ui::ImageView* imgShippingDate() const { return imgShippingDate_; }
+    QPushButton* btnClearShippingDate() const { return btnClearShippingDate_; }
+    EntryLineEdit* txtShippingFee() const { return txtShippingFee_; }
+    QLineEdit* txtShippingVia() const { return txtShippingVia_; }
+    QPushButton* btnClearShippingVia() const { return btnClearShippingVia_; }
+    QLineEdit* txtTranckingNo() const { return txtTranckingNo_; }
+    QPushButton* btnClearTrackingNo() const { return btnClearTrackingNo_; }
+    QWidget* vCoverAddShipping() const { return vCoverAddShipping_; }
+    QPushButton* contactBtn() const { return contactBtn_; }
+
+    void addShippedAction();
+    void checkPersonBtnAction();
+    void applyTheSameShipAction();
+    void clearAddressAction();
+    void shippingDateAction();
+    void clearShippingDateAction();
+    void clearShippingFeeAction();
+    void clearShippingViaAction();
+    void clearTrackingAction();
+    void textViewDidChange();
+
+    // The address rule: 24 for an empty text, else its height at the screen width less 67 plus 10.
+    static double addressHeightForText(const QString& text);
+
+protected:
+    void initialization() override;
+
+private:
+    void localization();
+    void calculateHeightOfTextView(const QString& text);
+    void checkShippingAddress();
+    void setAddressText(const QString& text);
+
+    ToggleSwitch* switchAddShipped_ = nullptr;
+    LKLabel* lblAddShippingTitle_ = nullptr;
+    QWidget* vShipping_ = nullptr;
+    ToggleSwitch* switchApplyAddress_ = nullptr;
+    LKLabel* lblApplyAddressTitle_ = nullptr;
+    LKLabel* lblShippingAddressTitle_ = nullptr;
+    QPlainTextEdit* tvShippingAddress_ = nullptr;
+    QPushButton* btnClearShippingAddress_ = nullptr;
+    LKLabel* lblShippingDateTitle_ = nullptr;
+    QPushButton* btnShippingDate_ = nullptr;
+    LKLabel* lblShippingDateValue_ = nullptr;
+    platform::ui::ImageView* imgShippingDate_ = nullptr;
+    QPushButton* btnClearShippingDate_ = nullptr;
+    LKLabel* lblShippingFeeTitle_ = nullptr;
+    EntryLineEdit* txtShippingFee_ = nullptr;
+    QPushButton* btnClearShippingFee_ = nullptr;
+    LKLabel* lblShippingViaTitle_ = nullptr;
+    QLineEdit* txtShippingVia_ = nullptr;
+    QPushButton* btnClearShippingVia_ = nullptr;
+    LKLabel* lblTranckingNoTitle_ = nullptr;
+    QLineEdit* txtTranckingNo_ = nullptr;
+    QPushButton* btnClearTrackingNo_ = nullptr;
+    QWidget* vCoverAddShipping_ = nullptr;
+    QPushButton* contactBtn_ = nullptr;
+    std::optional<OtherInforObject> infoObject_;
+    double addressHeight_ = kEmptyAddressHeight;
+    bool showing_ = false;
+};

@@ -1,0 +1,186 @@
+#include "screens/other_info/cells/tags_table_view_cell.h"
+
+#include "components/lk_label.h"
+#include "components/lk_token_select_view.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/screen.h"
+#include "screens/other_info/cells/other_info_cell_style.h"
+#include "utils/constants_layout.h"
+#include "utils/helpers.h"
+#include "utils/uicolor_ext.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// A chip's pill: the label centred in a rounded box of the given colours.
+LKLabel* makeChip(QWidget* cell, const QString& background, const QString& border, const QColor& textColor)
+{
+    cell->setAttribute(Qt::WA_StyledBackground, true);
+    cell->setStyleSheet(QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 14px; }")
+                            .arg(QString::fromLatin1(cell->metaObject()->className()), background, border));
+    auto* label = new LKLabel(cell, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, textColor, Qt::AlignCenter));
+    label->setObjectName(QStringLiteral("lblTitle"));
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(8, 0, 8, 0);
+    layout->addWidget(label);
+    return label;
+}
+
+}  // namespace
+
+AddTagCollectionViewCell::AddTagCollectionViewCell(QWidget* parent) : BaseCollectionViewCell(parent) {}
+
+void AddTagCollectionViewCell::initialization()
+{
+    BaseCollectionViewCell::initialization();
+    lblTitle_ = makeChip(this, QStringLiteral("white"), QStringLiteral("#1E88E5"), UIColorExt::blueColor());
+    lblTitle_->setText(platform::Localization::shared().localized(QStringLiteral("add_tags")));
+}
+
+TagNameCollectionViewCell::TagNameCollectionViewCell(QWidget* parent) : BaseCollectionViewCell(parent) {}
+
+void TagNameCollectionViewCell::initialization()
+{
+    BaseCollectionViewCell::initialization();
+    lblTitle_ = makeChip(this, QStringLiteral("#E3F2FD"), QStringLiteral("#E3F2FD"), UIColorExt::navyBlueColor());
+}
+
+TagsTableViewCell::TagsTableViewCell(QWidget* parent) : BaseTableViewCell(parent) {}
+
+void TagsTableViewCell::initialization()
+{
+    BaseTableViewCell::initialization();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding, kPaddingSmall, kPadding,
+                               kPaddingSmall);
+    column->setSpacing(kPaddingSmall);
+    titleLabel_ = OtherInfoCellStyle::makeTitleLabel(this, QStringLiteral("titleLabel"));
+    titleLabel_->setText(platform::Localization::shared().localized(QStringLiteral("TransactionDetail-Tags"),
+                                                                    QStringLiteral("Transaction")));
+    column->addWidget(titleLabel_);
+    collectionview_ = new platform::ui::CollectionView(this);
+    collectionview_->setObjectName(QStringLiteral("collectionview"));
+    collectionview_->setScrollEnabled(false);
+    platform::ui::CollectionViewFlowLayout layout;
+    layout.itemSize = QSize();
+    layout.minimumInteritemSpacing = 8;
+    layout.minimumLineSpacing = 0;
+    collectionview_->setCollectionViewLayout(layout);
+    collectionview_->registerCell<TagCollectionViewCell>();
+    collectionview_->registerCell<AddTagCollectionViewCell>();
+    collectionview_->registerCell<TagNameCollectionViewCell>();
+    collectionview_->setDataSource(this);
+    collectionview_->setDelegate(this);
+    collectionview_->setFixedHeight(kChipHeight);
+    connect(collectionview_, &platform::ui::ScrollView::contentSizeChanged, this, [this] {
+        // The bottom of the last chip (the content size also counts the empty viewport), once the
+        // row is on screen at its real width: a cell laid out before it is placed wraps too early.
+        if (!collectionview_->isVisible())
+            return;
+        const int count = collectionview_->numberOfItemsInSection(0);
+        contentHeightChanged(count > 0 ? collectionview_->rectForItemAtIndexPath({0, count - 1}).bottom() + 1 : 0);
+    });
+    column->addWidget(collectionview_);
+}
+
+void TagsTableViewCell::loadData(const QList<std::shared_ptr<TransactionTag>>& tags)
+{
+    tags_.clear();
+    for (const auto& tag : tags) {
+        if (tag)
+            tags_.append(tag->copy());
+    }
+    collectionview_->reloadData();
+}
+
+void TagsTableViewCell::tagCellDidClickDelete(const QString& name)
+{
+    for (qsizetype i = 0; i < tags_.size(); ++i) {
+        if (tags_[i]->name == name) {
+            tags_.removeAt(i);
+            break;
+        }
+    }
+    collectionview_->reloadData();
+}
+
+QSize TagsTableViewCell::chipSize(int row) const
+{
+    if (row >= tags_.size())
+        return QSize(kAddChipWidth, kChipHeight);
+    // The name in the chip's face, with room for the padding and, in edit mode, the remove icon.
+    const TagChipStyle chip;
+    const double measured = Helpers::findWidthForText(tags_[row]->name, 20, chip.font);
+    double width = measured + (isShowAddTags ? chip.horizontalPadding + chip.iconGap + chip.iconSide + chip.rightPadding
+                                             : 2 * chip.horizontalPadding);
+    const double widest = platform::Screen::main().width() - 32;
+    if (width > widest)
+        width = widest;
+    return QSize(int(std::ceil(width)), kChipHeight);
+}
+
+int TagsTableViewCell::numberOfItemsInSection(platform::ui::CollectionView*, int)
+{
+    return int(tags_.size()) + (isShowAddTags ? 1 : 0);
+}
+
+platform::ui::CollectionViewCell* TagsTableViewCell::cellForItemAtIndexPath(platform::ui::CollectionView* collectionView,
+                                                                           const platform::ui::IndexPath& indexPath)
+{
+    const int row = indexPath.row;
+    if (row < 0 || row > tags_.size() || (row == tags_.size() && !isShowAddTags))
+        return new platform::ui::CollectionViewCell;
+    if (row == tags_.size())
+        return collectionView->dequeueCell<AddTagCollectionViewCell>(indexPath);
+    if (isShowAddTags) {
+        auto* chip = collectionView->dequeueCell<TagCollectionViewCell>(indexPath);
+        chip->configureCellWithTitle(tags_[row]->name);
+        return chip;
+    }
+    auto* chip = collectionView->dequeueCell<TagNameCollectionViewCell>(indexPath);
+    chip->lblTitle()->setText(tags_[row]->name);
+    return chip;
+}
+
+QSize TagsTableViewCell::sizeForItemAtIndexPath(platform::ui::CollectionView*, const platform::ui::IndexPath& indexPath)
+{
+    return chipSize(indexPath.row);
+}
+
+void TagsTableViewCell::didSelectItemAtIndexPath(platform::ui::CollectionView*, const platform::ui::IndexPath& indexPath)
+{
+    if (!isShowAddTags)
+        return;
+    const int row = indexPath.row;
+    if (row == tags_.size()) {
+        if (auto* delegate = delegate_.get())
+            delegate->addNewTag(tags_);
+    } else if (row >= 0 && row < tags_.size()) {
+        // The tapped chip goes, also when another tag has the same name.
+        const auto removed = tags_.takeAt(row);
+        collectionview_->reloadData();
+        if (auto* delegate = delegate_.get())
+            delegate->didRemoveTag(removed, row);
+    }
+}
+
+void TagsTableViewCell::contentHeightChanged(int height)
+{
+    if (height < 40 || height == heightOfCollection_)
+        return;
+    heightOfCollection_ = height;
+    collectionview_->setFixedHeight(height);
+    if (!delegate_)
+        return;
+    QPointer<TagsTableViewCell> self(this);
+    platform::MainQueue::after(kReloadDelayMs, [self] {
+        if (self && self->delegate_)
+            self->delegate_->reloadTags();
+    });
+}

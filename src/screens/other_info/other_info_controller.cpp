@@ -1,0 +1,611 @@
+#include "screens/other_info/other_info_controller.h"
+
+#include "components/lk_label.h"
+#include "platform/localization.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "screens/other_info/cells/create_ship_info_cell.h"
+#include "screens/other_info/cells/transaction_create_header_view_ui.h"
+#include "screens/other_info/other_info_hooks.h"
+#include "screens/transaction/transaction_view_model.h"
+#include "session/company.h"
+#include "session/user.h"
+#include "utils/amount_format.h"
+#include "utils/constants_layout.h"
+#include "utils/constants_page_size.h"
+#include "utils/helpers.h"
+#include "utils/string_ext.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+void OtherInfoTableView::remeasureRows()
+{
+    // Measured heights go back to estimates, so the next layout measures the rows again.
+    viewportWidthChanged();
+    layoutContent();
+}
+
+namespace {
+
+QString text(const QString& key, const QString& table)
+{
+    return platform::Localization::shared().localized(key, table);
+}
+
+const QString kTransaction = QStringLiteral("Transaction");
+
+// The document kinds (TransactionType) whose sections differ.
+constexpr qint64 kSalesInvoice = 1;
+constexpr qint64 kSalesOrder = 3;
+constexpr qint64 kExpense = 4;
+constexpr qint64 kPurchaseInvoice = 9;
+constexpr qint64 kPurchaseOrder = 16;
+constexpr qint64 kSalesQuote = 20;
+
+bool isSalesKind(qint64 type)
+{
+    return type == kSalesQuote || type == kSalesInvoice || type == kSalesOrder;
+}
+
+bool isPurchaseKind(qint64 type)
+{
+    return type == kPurchaseInvoice || type == kPurchaseOrder;
+}
+
+}  // namespace
+
+OtherInfoController::OtherInfoController(QWidget* parent)
+    : BaseViewController(parent), viewModel_(std::make_unique<TransactionViewModel>())
+{
+    setStoryboardIdentifier(QStringLiteral("OtherInfoController"));
+}
+
+OtherInfoController::~OtherInfoController() = default;
+
+void OtherInfoController::setViewModel(std::unique_ptr<TransactionViewModel> viewModel)
+{
+    viewModel_ = std::move(viewModel);
+}
+
+void OtherInfoController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    build();
+    localization();
+    initData();
+    setupTable();
+}
+
+void OtherInfoController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+}
+
+void OtherInfoController::build()
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("OtherInfoController { background: white; }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, int(Helpers::getBottomPadding()));
+    column->setSpacing(0);
+
+    // The page's own top bar: back, title, Save.
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("vTopBar"));
+    bar->setAttribute(Qt::WA_StyledBackground, true);
+    bar->setStyleSheet(QStringLiteral("#vTopBar { background: %1; }").arg(UIColorExt::navyBlueColor().name()));
+    bar->setFixedHeight(int(Helpers::getTopPadding()) + 44);
+    auto* barRow = new QHBoxLayout(bar);
+    barRow->setContentsMargins(kPaddingSmall, int(Helpers::getTopPadding()), kPaddingSmall, 0);
+    btnBack_ = new QPushButton(bar);
+    btnBack_->setObjectName(QStringLiteral("btnBack"));
+    btnBack_->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("ArrowLeft"), Qt::white));
+    btnBack_->setIconSize(QSize(24, 24));
+    btnBack_->setFixedSize(44, 44);
+    btnBack_->setFlat(true);
+    btnBack_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    lblTitle_ = new LKLabel(bar, LKLabelStyle::forSizeCode(4, LabelWeight::Medium, Qt::white, Qt::AlignCenter));
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    btnSave_ = new QPushButton(bar);
+    btnSave_->setObjectName(QStringLiteral("btnSave"));
+    btnSave_->setMinimumSize(60, 44);
+    btnSave_->setFlat(true);
+    btnSave_->setCursor(Qt::PointingHandCursor);
+    btnSave_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: white; font-weight: 600; }"));
+    btnSave_->setFont(lblTitle_->font());
+    barRow->addWidget(btnBack_);
+    barRow->addWidget(lblTitle_, 1);
+    barRow->addWidget(btnSave_);
+    column->addWidget(bar);
+
+    tableview_ = new OtherInfoTableView(this);
+    tableview_->setObjectName(QStringLiteral("tableview"));
+    column->addWidget(tableview_, 1);
+
+    shippingDatePicker_ = BaseView::create<LKDatePickerView>(this);
+    shippingDatePicker_->setObjectName(QStringLiteral("shippingDatePicker"));
+    shippingDatePicker_->hide();
+
+    connect(btnBack_, &QPushButton::clicked, this, [this] { backAction(); });
+    connect(btnSave_, &QPushButton::clicked, this, [this] { saveAction(); });
+}
+
+void OtherInfoController::localization()
+{
+    lblTitle_->setText(text(QStringLiteral("other_info"), kTransaction));
+    btnSave_->setText(text(QStringLiteral("Common-Save"), QStringLiteral("Common")));
+}
+
+QList<HeaderInfoType> OtherInfoController::sectionTypes(qint64 type, bool shippingSale, bool shippingPurchase)
+{
+    const bool sales = isSalesKind(type);
+    const bool purchase = isPurchaseKind(type);
+    const bool shipping = (sales && shippingSale) || (purchase && shippingPurchase);
+    QList<HeaderInfoType> types;
+    if (shipping)
+        types.append(HeaderInfoType::shipGroup);
+    if (type == kExpense)
+        types.append(HeaderInfoType::billingAddress);
+    if (sales || purchase)
+        types.append(HeaderInfoType::message);
+    types.append(HeaderInfoType::memo);
+    if (sales && shippingSale)
+        types.append(HeaderInfoType::customer);
+    else if (purchase && shippingPurchase)
+        types.append(HeaderInfoType::vendor);
+    types.append(HeaderInfoType::tags);
+    if (type != kSalesQuote)
+        types.append(HeaderInfoType::attachment);
+    return types;
+}
+
+QString OtherInfoController::titleFor(HeaderInfoType type)
+{
+    switch (type) {
+    case HeaderInfoType::shipGroup:
+        return text(QStringLiteral("Options-ShippingInfo"), QStringLiteral("Setting"));
+    case HeaderInfoType::billingAddress:
+        return StringExt::capitalizingFirstLetter(text(QStringLiteral("ContactDetail-BillingAddress"), QStringLiteral("Contact")));
+    case HeaderInfoType::message:
+        return text(QStringLiteral("TransactionDetail-Message"), kTransaction);
+    case HeaderInfoType::memo:
+        return text(QStringLiteral("TransactionDetail-Memo"), kTransaction);
+    case HeaderInfoType::customer:
+        return StringExt::capitalizingFirstLetter(text(QStringLiteral("sale-CustomerRefNo"), kTransaction));
+    case HeaderInfoType::vendor:
+        return StringExt::capitalizingFirstLetter(text(QStringLiteral("Vendor Ref No."), kTransaction));
+    case HeaderInfoType::tags:
+        return text(QStringLiteral("TransactionDetail-Tags"), kTransaction);
+    case HeaderInfoType::attachment:
+        return QStringLiteral("Attachment");
+    default:
+        return QString();
+    }
+}
+
+void OtherInfoController::initData()
+{
+    listHeader_.clear();
+    if (!infoObject)
+        return;
+    const auto user = User::defaultUser();
+    const auto company = user ? user->selectedCompany : nullptr;
+    const bool shippingSale = company && company->shippingSale;
+    const bool shippingPurchase = company && company->shippingPurchase;
+    for (HeaderInfoType type : sectionTypes(infoObject->type, shippingSale, shippingPurchase)) {
+        HeaderObject header;
+        header.name = titleFor(type);
+        header.isExpand = true;
+        header.type = type;
+        listHeader_.append(header);
+    }
+}
+
+void OtherInfoController::setupTable()
+{
+    tableview_->registerCell<CreateShipInfoCell>();
+    tableview_->registerCell<InputMultiRowTableViewCell>();
+    tableview_->registerCell<InputSingleTableViewCell>();
+    tableview_->registerCell<TagsTableViewCell>();
+    tableview_->registerCell<PhotoListTableViewCell>();
+    tableview_->setDataSource(this);
+    tableview_->setDelegate(this);
+}
+
+// --- Leaving ---
+
+void OtherInfoController::leave(bool isBack)
+{
+    if (left_)
+        return;  // the record leaves the page once
+    left_ = true;
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    if (infoObject && saveOtherInfo)
+        saveOtherInfo(*infoObject, isBack, isValueChanged_);
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void OtherInfoController::backAction()
+{
+    leave(true);
+}
+
+void OtherInfoController::saveAction()
+{
+    leave(false);
+}
+
+// --- Table ---
+
+int OtherInfoController::numberOfSections(platform::ui::TableView*)
+{
+    return int(listHeader_.size());
+}
+
+int OtherInfoController::numberOfRowsInSection(platform::ui::TableView*, int section)
+{
+    if (section < 0 || section >= listHeader_.size())
+        return 0;
+    return listHeader_[section].isExpand ? 1 : 0;
+}
+
+platform::ui::TableViewCell* OtherInfoController::cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                                        const platform::ui::IndexPath& indexPath)
+{
+    if (!infoObject || indexPath.section < 0 || indexPath.section >= listHeader_.size())
+        return nullptr;
+    const HeaderObject& header = listHeader_[indexPath.section];
+    const OtherInforObject& info = *infoObject;
+    switch (header.type) {
+    case HeaderInfoType::shipGroup: {
+        auto* cell = tableView->dequeueCell<CreateShipInfoCell>(indexPath);
+        cell->setInfoObject(info);
+        QPointer<OtherInfoController> self(this);
+        cell->updateValue = [self](ShippingInfoType type, const QString& value, bool flag) {
+            if (self)
+                self->updateShippingHeader(type, value, flag);
+        };
+        cell->checkContact = [self] {
+            if (self)
+                self->showFailedNotificationWithMessage(
+                    text(QStringLiteral("TransactionCreate-ShippingNoCustomer"), kTransaction));
+        };
+        return cell;
+    }
+    case HeaderInfoType::billingAddress:
+    case HeaderInfoType::message:
+    case HeaderInfoType::memo: {
+        auto* cell = tableView->dequeueCell<InputMultiRowTableViewCell>(indexPath);
+        const QString& value = header.type == HeaderInfoType::billingAddress ? info.billingAddress
+                               : header.type == HeaderInfoType::message      ? info.message
+                                                                             : info.memo;
+        cell->loadDataText(header.name, value);
+        cell->setDelegate(this);
+        return cell;
+    }
+    case HeaderInfoType::customer:
+    case HeaderInfoType::vendor: {
+        auto* cell = tableView->dequeueCell<InputSingleTableViewCell>(indexPath);
+        cell->setDelegate(this);
+        cell->loadDataText(header.name, info.customerRefNumber);
+        return cell;
+    }
+    case HeaderInfoType::tags: {
+        auto* cell = tableView->dequeueCell<TagsTableViewCell>(indexPath);
+        cell->isShowAddTags = true;
+        cell->setDelegate(this);
+        cell->loadData(info.tags);
+        return cell;
+    }
+    case HeaderInfoType::attachment: {
+        auto* cell = tableView->dequeueCell<PhotoListTableViewCell>(indexPath);
+        cell->isShowAddAttachment = true;
+        cell->isShowDeleteAttachment = true;
+        cell->setDelegate(this);
+        cell->loadData(info.attachments);
+        return cell;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* OtherInfoController::viewForHeaderInSection(platform::ui::TableView*, int section)
+{
+    if (section < 0 || section >= listHeader_.size())
+        return nullptr;
+    auto* header = new TransactionCreateHeaderViewUI;
+    header->loadData(listHeader_[section]);
+    QPointer<OtherInfoController> self(this);
+    header->onExpand = [self, section] {
+        if (self)
+            self->expandSection(section);
+    };
+    return header;
+}
+
+int OtherInfoController::heightForHeaderInSection(platform::ui::TableView*, int)
+{
+    return kHeaderHeight;
+}
+
+int OtherInfoController::heightForFooterInSection(platform::ui::TableView*, int)
+{
+    return 0;
+}
+
+void OtherInfoController::expandSection(int index)
+{
+    if (index < 0 || index >= listHeader_.size())
+        return;
+    listHeader_[index].isExpand = !listHeader_[index].isExpand;
+    reloadSection(listHeader_[index].type);
+}
+
+int OtherInfoController::sectionOf(HeaderInfoType type) const
+{
+    for (int i = 0; i < listHeader_.size(); ++i) {
+        if (listHeader_[i].type == type)
+            return i;
+    }
+    return -1;
+}
+
+void OtherInfoController::reloadSection(HeaderInfoType type)
+{
+    const int section = sectionOf(type);
+    if (section >= 0)
+        tableview_->reloadSection(section);
+}
+
+void OtherInfoController::reloadCellUI()
+{
+    tableview_->remeasureRows();
+}
+
+// --- Edits ---
+
+void OtherInfoController::changedTextTitleHeightOfText(const QString& value, const QString& title, double)
+{
+    if (!infoObject)
+        return;
+    isValueChanged_ = true;
+    auto matches = [&title](HeaderInfoType type) { return title == titleFor(type); };
+    if (matches(HeaderInfoType::billingAddress)) {
+        infoObject->billingAddress = value;
+    } else if (matches(HeaderInfoType::message)) {
+        infoObject->message = value;
+    } else if (matches(HeaderInfoType::memo)) {
+        infoObject->memo = value;
+    } else if (matches(HeaderInfoType::customer) || matches(HeaderInfoType::vendor)) {
+        infoObject->customerRefNumber = value;
+        return;
+    }
+    reloadCellUI();
+}
+
+void OtherInfoController::updateShippingHeader(ShippingInfoType type, const QString& value, bool flag)
+{
+    if (!infoObject)
+        return;
+    isValueChanged_ = true;
+    OtherInforObject& info = *infoObject;
+    switch (type) {
+    case ShippingInfoType::addShipping:
+        info.isShipped = flag;
+        return;
+    case ShippingInfoType::sameBillingAddress:
+        info.isShippingAddressSameAsBilling = flag;
+        if (!flag)
+            return;
+        info.shippingAddress = info.billingAddress;
+        break;
+    case ShippingInfoType::shippingAddress:
+        info.shippingAddress = value;
+        break;
+    case ShippingInfoType::shippingDate:
+        if (flag)
+            selectDate();
+        else
+            info.shippingDate = QDateTime();
+        break;
+    case ShippingInfoType::fee:
+        info.shippingFee = StringExt::formatToDouble(value);
+        break;
+    case ShippingInfoType::via:
+        info.shipVia = value;
+        break;
+    case ShippingInfoType::trackingNo:
+        info.trackingNo = value;
+        break;
+    }
+    reloadCellUI();
+}
+
+void OtherInfoController::selectDate()
+{
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    shippingDatePicker_->setHasMultipleDatePicker(false);
+    const QDateTime start = infoObject && infoObject->shippingDate.isValid() ? infoObject->shippingDate
+                                                                              : QDateTime::currentDateTime();
+    shippingDatePicker_->setStartDateAndEndDate(start, QDateTime());
+    shippingDatePicker_->setDelegate(this);
+    shippingDatePicker_->presentPicker();
+}
+
+void OtherInfoController::datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView*, const QDateTime& startDate,
+                                                                         const QDateTime&)
+{
+    if (!infoObject)
+        return;
+    isValueChanged_ = true;
+    infoObject->shippingDate = startDate;
+    reloadSection(HeaderInfoType::shipGroup);
+}
+
+// --- Tags ---
+
+void OtherInfoController::reloadTags()
+{
+    reloadCellUI();
+}
+
+void OtherInfoController::addNewTag(const QList<std::shared_ptr<TransactionTag>>&)
+{
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    openSelectTagsVC();
+}
+
+void OtherInfoController::openSelectTagsVC()
+{
+    const auto& picker = OtherInfoHooks::tagPicker();
+    if (!picker || !infoObject)
+        return;
+    picker(this, infoObject->tags, platform::ui::guarded(this, [this](const OtherInfoHooks::Tags& chosen) { didSaveTags(chosen); }));
+}
+
+void OtherInfoController::didSaveTags(const QList<std::shared_ptr<TransactionTag>>& tags)
+{
+    if (!infoObject)
+        return;
+    isValueChanged_ = true;
+    infoObject->tags.clear();
+    for (const auto& tag : tags) {
+        if (tag)
+            infoObject->tags.append(tag);
+    }
+    reloadSection(HeaderInfoType::tags);
+}
+
+void OtherInfoController::didRemoveTag(const std::shared_ptr<TransactionTag>& tag, qsizetype index)
+{
+    if (!infoObject || !tag)
+        return;
+    // The chip tapped away leaves the record as well: the same position when it still holds that
+    // tag, else the first tag with its identifier and name.
+    auto& tags = infoObject->tags;
+    auto same = [&tag](const std::shared_ptr<TransactionTag>& candidate) {
+        return candidate && candidate->ID == tag->ID && candidate->name == tag->name;
+    };
+    qsizetype at = index >= 0 && index < tags.size() && same(tags[index]) ? index : -1;
+    for (qsizetype i = 0; at < 0 && i < tags.size(); ++i) {
+        if (same(tags[i]))
+            at = i;
+    }
+    if (at < 0)
+        return;
+    tags.removeAt(at);
+    isValueChanged_ = true;
+}
+
+// --- Attachments ---
+
+QString OtherInfoController::getToken() const
+{
+    return infoObject ? infoObject->UUIDString : QString();
+}
+
+void OtherInfoController::addNewAttachment()
+{
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    const auto& picker = OtherInfoHooks::filePicker();
+    if (picker)
+        picker(this, platform::ui::guarded(this, [this](const QString& path) { uploadAttachmentFile(path); }));
+}
+
+void OtherInfoController::uploadAttachmentFile(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.size() > Constants::ImageSize::kMaxImageFileSize) {
+        showFailedNotificationWithMessage(text(QStringLiteral("File size is too big"), kTransaction));
+        return;
+    }
+    const QString token = getToken();
+    if (token.isEmpty() || !viewModel_)
+        return;
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray data = source.readAll();
+    const QString mimeType = QMimeDatabase().mimeTypeForFile(file).name();
+    setLoadingVisible(true);
+    viewModel_->uploadAttachment(data, file.fileName(), mimeType, token,
+                                 platform::ui::guarded(this, [this](const std::shared_ptr<TransAttachment>& attachment,
+                                                                    const std::optional<platform::Error>&) {
+                                     setLoadingVisible(false);
+                                     if (attachment)
+                                         addAttachmentSuccess(attachment);
+                                 }));
+}
+
+void OtherInfoController::deletePhoto(const std::shared_ptr<TransAttachment>& attachment)
+{
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    if (attachment)
+        confirmDeleteAttachment(attachment);
+}
+
+void OtherInfoController::confirmDeleteAttachment(const std::shared_ptr<TransAttachment>& attachment)
+{
+    QPointer<OtherInfoController> self(this);
+    showAlertWithTitle(text(QStringLiteral("TransactionCreate-DeleteAttachment"), kTransaction),
+                       text(QStringLiteral("TransactionCreate-DeleteAttachmentPrompt"), kTransaction), QImage(),
+                       text(QStringLiteral("Common-Yes"), QStringLiteral("Common")),
+                       [self, attachment] {
+                           if (!self || !self->viewModel_)
+                               return;
+                           self->setLoadingVisible(true);
+                           self->viewModel_->deleteAttachment(
+                               attachment->ID, platform::ui::guarded(self.data(), [self, attachment](bool ok, const std::optional<platform::Error>&) {
+                                   self->setLoadingVisible(false);
+                                   if (ok)
+                                       self->deleteAttachmentSuccess(attachment);
+                               }));
+                       },
+                       text(QStringLiteral("Common-No"), QStringLiteral("Common")), {});
+}
+
+void OtherInfoController::addAttachmentSuccess(const std::shared_ptr<TransAttachment>& attachment)
+{
+    if (!infoObject || !attachment)
+        return;
+    isValueChanged_ = true;
+    infoObject->attachments.append(attachment);
+    reloadSection(HeaderInfoType::attachment);
+}
+
+void OtherInfoController::deleteAttachmentSuccess(const std::shared_ptr<TransAttachment>& attachment)
+{
+    if (!infoObject || !attachment)
+        return;
+    auto& attachments = infoObject->attachments;
+    for (qsizetype i = 0; i < attachments.size(); ++i) {
+        if (attachments[i] && attachments[i]->ID == attachment->ID) {
+            attachments.removeAt(i);
+            isValueChanged_ = true;
+            reloadSection(HeaderInfoType::attachment);
+            return;
+        }
+    }
+}
+
+void OtherInfoController::reloadAttachments()
+{
+    reloadCellUI();
+}

@@ -1,0 +1,505 @@
+#include "screens/pickers/account/select_payment_controller.h"
+
+#include "components/lk_label.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/placement.h"
+#include "screens/pickers/account/select_payment_table_cell.h"
+#include "utils/constants_layout.h"
+#include "utils/helpers.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
+#include "utils/uiimage_ext.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QString text(const QString& key, const QString& table)
+{
+    return platform::Localization::shared().localized(key, table);
+}
+
+QPushButton* flatButton(QWidget* parent, const QString& name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    return button;
+}
+
+}  // namespace
+
+SelectPaymentController::SelectPaymentController(QWidget* parent)
+    : BottomSheetController(parent), contactVM_(std::make_unique<SelectPaymentViewModel>())
+{
+    setStoryboardIdentifier(QStringLiteral("SelectPaymentController"));
+}
+
+SelectPaymentController::~SelectPaymentController() = default;
+
+void SelectPaymentController::setViewModel(std::unique_ptr<SelectPaymentViewModel> viewModel)
+{
+    contactVM_ = std::move(viewModel);
+}
+
+void SelectPaymentController::viewDidLoad()
+{
+    BottomSheetController::viewDidLoad();
+    build();
+    localization();
+    topPadding_ = int(Helpers::getTopPadding());
+    heighOfMainView_ = kInitialHeight;
+    placePanel(screenHeight(), kInitialHeight);
+    send(full_.refresh(), false);
+    searchView_->hide();
+    cancelSearchView_->hide();
+    clearButton_->hide();
+}
+
+void SelectPaymentController::build()
+{
+    QWidget* panel = mainView();
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* titleBar = new QWidget(panel);
+    titleBar->setFixedHeight(kTitleHeight);
+    auto* titleRow = new QHBoxLayout(titleBar);
+    titleRow->setContentsMargins(kPadding, 0, kPaddingSmall, 0);
+    titleLabel_ = new LKLabel(titleBar, LKLabelStyle::forSizeCode(4, LabelWeight::Medium, UIColorExt::darkGreyColor()));
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    closeButton_ = flatButton(titleBar, QStringLiteral("closeButton"));
+    closeButton_->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::darkGreyColor()));
+    closeButton_->setIconSize(QSize(16, 16));
+    closeButton_->setFixedSize(40, 40);
+    titleRow->addWidget(titleLabel_, 1);
+    titleRow->addWidget(closeButton_);
+    column->addWidget(titleBar);
+
+    // The search bar, with the cancel control beside it while the field is in use.
+    auto* searchRow = new QWidget(panel);
+    searchRow->setObjectName(QStringLiteral("searchRow"));
+    auto* searchLayout = new QHBoxLayout(searchRow);
+    searchLayout->setContentsMargins(kPadding, 4, kPadding, 8);
+    searchLayout->setSpacing(kPaddingSmall);
+    searchView_ = new QWidget(searchRow);
+    searchView_->setObjectName(QStringLiteral("searchView"));
+    searchView_->setAttribute(Qt::WA_StyledBackground, true);
+    searchView_->setFixedHeight(40);
+    auto* fieldRow = new QHBoxLayout(searchView_);
+    fieldRow->setContentsMargins(12, 0, 4, 0);
+    txtSearch_ = new QLineEdit(searchView_);
+    txtSearch_->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch_->setFrame(false);
+    txtSearch_->setFont(UIFontExt::customRegularFont(15));
+    txtSearch_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    clearButton_ = flatButton(searchView_, QStringLiteral("clearButton"));
+    clearButton_->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::mediumGreyColor()));
+    clearButton_->setIconSize(QSize(12, 12));
+    clearButton_->setFixedSize(32, 32);
+    fieldRow->addWidget(txtSearch_, 1);
+    fieldRow->addWidget(clearButton_);
+    cancelSearchView_ = new QWidget(searchRow);
+    cancelSearchView_->setObjectName(QStringLiteral("cancelSearchView"));
+    auto* cancelRow = new QHBoxLayout(cancelSearchView_);
+    cancelRow->setContentsMargins(0, 0, 0, 0);
+    cancelLabel_ = new LKLabel(cancelSearchView_, LKLabelStyle::forSizeCode(3, LabelWeight::Regular, UIColorExt::blueColor()));
+    cancelLabel_->setObjectName(QStringLiteral("cancelLabel"));
+    cancelRow->addWidget(cancelLabel_);
+    cancelSearchButton_ = flatButton(cancelSearchView_, QStringLiteral("cancelSearchButton"));
+    platform::ui::pin(cancelSearchButton_, platform::ui::fillParent());
+    searchLayout->addWidget(searchView_, 1);
+    searchLayout->addWidget(cancelSearchView_);
+    column->addWidget(searchRow);
+    searchView_->setStyleSheet(QStringLiteral("#searchView { background: #E9E9E9; border-radius: 8px; }"));
+
+    tableView_ = new platform::ui::TableView(panel);
+    tableView_->setObjectName(QStringLiteral("tableView"));
+    tableView_->registerCell<SelectPaymentTableCell>();
+    tableView_->setEstimatedRowHeight(70);
+    tableView_->setDataSource(this);
+    tableView_->setDelegate(this);
+    column->addWidget(tableView_, 1);
+    QPointer<SelectPaymentController> self(this);
+    tableView_->addLoadMore([self] {
+        if (self)
+            self->loadMore();
+    });
+
+    loadingActivity_ = new platform::ui::ActivityIndicator(panel);
+    loadingActivity_->setObjectName(QStringLiteral("loadingActivity"));
+    loadingActivity_->setHidesWhenStopped(true);
+    loadingActivity_->setFixedSize(28, 28);
+    loadingActivity_->stopAnimating();
+    titleRow->insertWidget(1, loadingActivity_);
+
+    connect(closeButton_, &QPushButton::clicked, this, [this] { closeButtonAction(); });
+    connect(cancelSearchButton_, &QPushButton::clicked, this, [this] { cancelSearchButtonAction(); });
+    connect(clearButton_, &QPushButton::clicked, this, [this] { clearButtonAction(); });
+    connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& value) { textChanged(value); });
+    connect(txtSearch_, &QLineEdit::returnPressed, txtSearch_, &QLineEdit::clearFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now == txtSearch_)
+            hideCancelSearchView(false);
+    });
+}
+
+void SelectPaymentController::localization()
+{
+    titleLabel_->setText(text(QStringLiteral("Select account (CoA)"), QStringLiteral("Common")));
+    cancelLabel_->setText(text(QStringLiteral("Common-Cancel"), QStringLiteral("Common")));
+    txtSearch_->setPlaceholderText(text(QStringLiteral("Search..."), QStringLiteral("Contact")));
+}
+
+void SelectPaymentController::viewDidAppear(bool animated)
+{
+    BottomSheetController::viewDidAppear(animated);
+    const int top = std::max(screenHeight() - heighOfMainView_, topPadding_);
+    placePanelTop(top, 300, platform::ui::guarded(this, [this] {
+                      platform::ui::Animation::setOpacity(cancelView(), kBackdropAlpha);
+                  }));
+}
+
+// --- Requests ---
+
+void SelectPaymentController::send(const platform::ui::PagedListState::Request& request, bool searching)
+{
+    if (!contactVM_)
+        return;
+    loadingActivity_->startAnimating();
+    contactVM_->getAccountWithSelectType(
+        type, request.page, request.keyword,
+        platform::ui::guarded(this, [this, request, searching](const std::optional<SelectPaymentViewModel::Accounts>& page,
+                                                               qint64 totalPages, const platform::Error& error) {
+            platform::ui::PagedListState& state = searching ? search_ : full_;
+            loadingActivity_->stopAnimating();
+            if (auto* control = tableView_->loadMoreControl())
+                control->stopAnimating();
+            if (!page) {
+                if (!state.pageFailed(request.ticket, error))
+                    return;
+                QPointer<SelectPaymentController> self(this);
+                showCorrespondingErrorMessageWithError(error, error.code, [self, request, searching] {
+                    if (!self)
+                        return;
+                    platform::ui::PagedListState& again = searching ? self->search_ : self->full_;
+                    // The same page with the same text once more.
+                    if (request.page <= 1)
+                        self->send(searching ? again.search(request.keyword) : again.refresh(), searching);
+                    else if (auto next = again.loadMore())
+                        self->send(*next, searching);
+                });
+                tableView_->setLoadMoreEnabled(!hasReachedEndOfPage());
+                return;
+            }
+            const auto answer = state.pageLoaded(request.ticket, int(page->size()), int(totalPages));
+            if (answer == platform::ui::PagedListState::Answer::Dropped)
+                return;
+            QStringList& names = searching ? searchingAlphabets_ : characterArray_;
+            auto& groups = searching ? searchingPerAlphabet_ : accounts_;
+            if (answer == platform::ui::PagedListState::Answer::Replace) {
+                names.clear();
+                groups.clear();
+            }
+            // An empty later page adds nothing and ends the list; it never empties what is shown.
+            bindAccounts(*page, names, groups);
+            if (!page->isEmpty() || searching) {
+                searchView_->show();
+                cancelSearchView_->show();
+            }
+            if (!searching && page->isEmpty() && answer == platform::ui::PagedListState::Answer::Replace)
+                return;  // an empty first page: nothing to show and no fit
+            reloadData();
+        }));
+}
+
+void SelectPaymentController::bindAccounts(const QList<std::shared_ptr<Account>>& page, QStringList& names,
+                                           QList<QList<std::shared_ptr<Account>>>& groups)
+{
+    for (const auto& account : page) {
+        if (!account)
+            continue;
+        const QString key = account->category && !account->category->name.isNull() ? account->category->name : QStringLiteral("");
+        const qsizetype at = names.indexOf(key);
+        if (at < 0 || at >= groups.size()) {
+            names.append(key);
+            groups.append({account});
+        } else {
+            groups[at].append(account);
+        }
+    }
+}
+
+void SelectPaymentController::loadMore()
+{
+    platform::ui::PagedListState& state = isSearching_ ? search_ : full_;
+    if (auto next = state.loadMore()) {
+        send(*next, isSearching_);
+        return;
+    }
+    if (auto* control = tableView_->loadMoreControl())
+        control->stopAnimating();
+}
+
+bool SelectPaymentController::hasReachedEndOfPage() const
+{
+    return (isSearching_ ? search_ : full_).isEndOfList();
+}
+
+void SelectPaymentController::reloadData()
+{
+    tableView_->reloadData();
+    if (auto* control = tableView_->loadMoreControl())
+        control->stopAnimating();
+    tableView_->setLoadMoreEnabled(!hasReachedEndOfPage());
+    fitSheet();
+}
+
+// --- Search ---
+
+void SelectPaymentController::textChanged(const QString& value)
+{
+    clearButton_->setHidden(value.isEmpty());
+    const quint64 generation = ++searchGeneration_;
+    QPointer<SelectPaymentController> self(this);
+    platform::MainQueue::after(kSearchDelayMs, this, [self, generation] {
+        if (self && generation == self->searchGeneration_)
+            self->searchFromField(self->txtSearch_->text());
+    });
+}
+
+void SelectPaymentController::searchFromField(const QString& value)
+{
+    if (value.isEmpty()) {
+        endSearch();
+        reloadData();
+        return;
+    }
+    isSearching_ = true;
+    keySearch_ = value;
+    searchingAlphabets_.clear();
+    searchingPerAlphabet_.clear();
+    // The table drops the old rows at once, so no row of the emptied list can be asked for.
+    tableView_->reloadData();
+    send(search_.search(value), true);
+}
+
+void SelectPaymentController::endSearch()
+{
+    isSearching_ = false;
+    keySearch_.clear();
+}
+
+void SelectPaymentController::clearButtonAction()
+{
+    ++searchGeneration_;  // a search still waiting is dropped
+    txtSearch_->blockSignals(true);
+    txtSearch_->clear();
+    txtSearch_->blockSignals(false);
+    txtSearch_->clearFocus();
+    clearButton_->hide();
+    endSearch();
+    reloadData();
+}
+
+void SelectPaymentController::hideCancelSearchView(bool hide)
+{
+    searchView_->setStyleSheet(QStringLiteral("#searchView { background: #F4F4F4; border-radius: 8px; }"));
+    cancelSearchView_->setHidden(hide);
+}
+
+void SelectPaymentController::cancelSearchButtonAction()
+{
+    closeView(300);
+}
+
+void SelectPaymentController::closeButtonAction()
+{
+    closeView(500);
+}
+
+// --- Size and place ---
+
+int SelectPaymentController::heightContent() const
+{
+    int height = int(characterArray_.size()) * kSectionHeaderHeight;
+    for (qsizetype i = 0; i < characterArray_.size() && i < accounts_.size(); ++i)
+        height += int(accounts_[i].size()) * kRowHeight;
+    return height;
+}
+
+void SelectPaymentController::fitSheet()
+{
+    if (isClosing())
+        return;
+    const int screen = screenHeight();
+    const int fit = heightContent() + kTitleHeight + kSearchBarHeight;
+    if (fit > screen) {
+        currentTopMain_ = topPadding_;
+        heighOfMainView_ = screen;
+        placePanel(topPadding_, screen - topPadding_);
+    } else {
+        heighOfMainView_ = fit;
+        currentTopMain_ = screen - fit;
+        placePanel(std::max(currentTopMain_, topPadding_), fit);
+    }
+}
+
+void SelectPaymentController::updateConstraintTopMainView()
+{
+    const int screen = screenHeight();
+    if (heightContent() > screen) {
+        currentTopMain_ = topPadding_;
+        placePanelTop(currentTopMain_, 300);
+    } else {
+        currentTopMain_ = screen - heighOfMainView_;
+        placePanelTop(std::max(currentTopMain_, topPadding_), 300);
+    }
+}
+
+void SelectPaymentController::panelDragged(int translation, bool ended)
+{
+    const int visible = screenHeight() - currentTopMain_;
+    const int newTop = currentTopMain_ + translation;
+    if (translation >= visible / 3.0)
+        closeView(300);
+    else if (newTop <= 20 || ended)
+        updateConstraintTopMainView();
+    else
+        placePanelTop(newTop);
+}
+
+// --- Table ---
+
+const QStringList& SelectPaymentController::activeNames() const
+{
+    return isSearching_ ? searchingAlphabets_ : characterArray_;
+}
+
+const QList<QList<std::shared_ptr<Account>>>& SelectPaymentController::activeGroups() const
+{
+    return isSearching_ ? searchingPerAlphabet_ : accounts_;
+}
+
+std::shared_ptr<Account> SelectPaymentController::accountAt(const platform::ui::IndexPath& indexPath) const
+{
+    const auto& groups = activeGroups();
+    if (indexPath.section < 0 || indexPath.section >= groups.size())
+        return nullptr;
+    const auto& group = groups[indexPath.section];
+    if (indexPath.row < 0 || indexPath.row >= group.size())
+        return nullptr;
+    return group[indexPath.row];
+}
+
+int SelectPaymentController::numberOfSections(platform::ui::TableView*)
+{
+    return int(std::min(activeNames().size(), activeGroups().size()));
+}
+
+int SelectPaymentController::numberOfRowsInSection(platform::ui::TableView*, int section)
+{
+    const auto& groups = activeGroups();
+    return section >= 0 && section < groups.size() ? int(groups[section].size()) : 0;
+}
+
+platform::ui::TableViewCell* SelectPaymentController::cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                                            const platform::ui::IndexPath& indexPath)
+{
+    const auto account = accountAt(indexPath);
+    if (!account)
+        return nullptr;
+    auto* cell = tableView->dequeueCell<SelectPaymentTableCell>(indexPath);
+    const bool active = accountSelected_ ? account == accountSelected_ : account->ID == selectedID;
+    if (active && !accountSelected_) {
+        selectedIndex_ = indexPath;
+        accountSelected_ = account;
+    }
+    cell->loadWithAccount(*account, active);
+    return cell;
+}
+
+int SelectPaymentController::heightForRowAtIndexPath(platform::ui::TableView*, const platform::ui::IndexPath&)
+{
+    return kRowHeight;
+}
+
+QWidget* SelectPaymentController::viewForHeaderInSection(platform::ui::TableView*, int section)
+{
+    const QStringList& names = activeNames();
+    if (section < 0 || section >= names.size())
+        return nullptr;
+    auto* header = new QWidget;
+    header->setObjectName(QStringLiteral("PaymentHeaderViewUI"));
+    header->setAttribute(Qt::WA_StyledBackground, true);
+    header->setStyleSheet(QStringLiteral("#PaymentHeaderViewUI { background: #F4F4F4; }"));
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(kPadding, 0, kPadding, 0);
+    auto* label = new LKLabel(header, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::mediumGreyColor()));
+    label->setObjectName(QStringLiteral("lblTitle"));
+    label->setText(names[section]);
+    row->addWidget(label);
+    return header;
+}
+
+int SelectPaymentController::heightForHeaderInSection(platform::ui::TableView*, int)
+{
+    return kSectionHeaderHeight;
+}
+
+QWidget* SelectPaymentController::viewForFooterInSection(platform::ui::TableView*, int section)
+{
+    if (section != numberOfSections(tableView_) - 1 || !hasReachedEndOfPage())
+        return nullptr;
+    auto* footer = new LKLabel(nullptr, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignCenter));
+    footer->setObjectName(QStringLiteral("lblEndOfPage"));
+    footer->setAutoFillBackground(true);
+    footer->setText(text(QStringLiteral("You have reached the end of the page"), QStringLiteral("Contact")));
+    return footer;
+}
+
+int SelectPaymentController::heightForFooterInSection(platform::ui::TableView*, int section)
+{
+    return section == numberOfSections(tableView_) - 1 && hasReachedEndOfPage() ? kFooterHeight : 0;
+}
+
+void SelectPaymentController::didSelectRowAtIndexPath(platform::ui::TableView* tableView,
+                                                      const platform::ui::IndexPath& indexPath)
+{
+    const auto account = accountAt(indexPath);
+    if (!account || picked_ || isClosing())
+        return;  // a row the list no longer has, or a second tap while the sheet goes
+    if (auto* previous = dynamic_cast<SelectPaymentTableCell*>(tableView->cellForRowAtIndexPath(selectedIndex_));
+        previous && accountSelected_)
+        previous->loadWithAccount(*accountSelected_, false);
+    accountSelected_ = account;
+    selectedIndex_ = indexPath;
+    if (auto* cell = dynamic_cast<SelectPaymentTableCell*>(tableView->cellForRowAtIndexPath(indexPath)))
+        cell->loadWithAccount(*account, true);
+    picked_ = true;
+    QPointer<SelectPaymentController> self(this);
+    platform::MainQueue::after(kCloseDelayMs, this, [self] {
+        if (!self)
+            return;
+        // The answer carries its values: the sheet may be gone once the dismissal completes.
+        self->closeView(300, [delegate = self->delegate_, account = self->accountSelected_, type = self->type,
+                              isPayFrom = self->isPayForm] {
+            if (auto* receiver = delegate.get(); receiver && account)
+                receiver->selectAccount(account, type, isPayFrom);
+        });
+    });
+}

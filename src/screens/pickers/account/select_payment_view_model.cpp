@@ -1,0 +1,33 @@
+#include "screens/pickers/account/select_payment_view_model.h"
+
+#include "services/contact_service.h"
+#include "services/error_util.h"
+#include "services/network_service.h"
+#include "utils/constants_page_size.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+void SelectPaymentViewModel::readAnswer(const QJsonValue& answer, const AccountsCompletion& completion)
+{
+    const QJsonValue data = answer.toObject().value(QStringLiteral("data"));
+    if (!answer.isObject() || !data.isArray()) {
+        platform::Error error = ErrorUtil::invalidFormatError();
+        error.code = 200;
+        completion(std::nullopt, 0, error);
+        return;
+    }
+    const Accounts accounts = Account::initWithArray(data);
+    const QJsonValue total = answer.toObject().value(QStringLiteral("total_pages"));
+    const qint64 totalPages = total.isDouble() && total.toDouble() == double(total.toInteger()) ? total.toInteger() : 0;
+    completion(accounts, totalPages, {});
+}
+
+void SelectPaymentViewModel::getAccountWithSelectType(qint64 selectType, qint64 page, const QString& keyword,
+                                                      AccountsCompletion completion) const
+{
+    NetworkService::shared().get(
+        ContactService::getAccountWithSelectType(selectType, page, keyword, Constants::PageSize::kItem10),
+        [completion](const QJsonValue& answer) { readAnswer(answer, completion); },
+        [completion](const platform::Error& error) { completion(std::nullopt, 0, error); });
+}

@@ -1,0 +1,226 @@
+#include "support/screen_test.h"
+
+#include "components/lk_label.h"
+#include "models/account.h"
+#include "platform/ui/window.h"
+#include "screens/other_info/other_info_storyboard.h"
+#include "screens/pickers/account/select_payment_controller.h"
+#include "screens/pickers/account/select_payment_table_cell.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+std::shared_ptr<Account> account(qint64 id, const QString& name, const QString& category)
+{
+    auto made = std::make_shared<Account>();
+    made->ID = id;
+    made->name = name;
+    made->number = QStringLiteral("1-1%1").arg(id, 4, 10, QLatin1Char('0'));
+    if (!category.isNull()) {
+        made->category = std::make_shared<AccountCategory>();
+        made->category->name = category;
+    }
+    return made;
+}
+
+// Holds every request for the test to answer.
+class FakeAccounts : public SelectPaymentViewModel {
+public:
+    struct Call {
+        qint64 page;
+        QString keyword;
+        AccountsCompletion completion;
+    };
+    mutable QList<Call> calls;
+    void getAccountWithSelectType(qint64, qint64 page, const QString& keyword, AccountsCompletion completion) const override
+    {
+        calls.append({page, keyword, std::move(completion)});
+    }
+};
+
+class RecordingPick : public SelectPaymentControllerDelegate {
+public:
+    QList<qint64> picked;
+    qint64 type = -1;
+    bool isPayFrom = false;
+    void selectAccount(const std::shared_ptr<Account>& chosen, qint64 selectType, bool payFrom) override
+    {
+        picked.append(chosen->ID);
+        type = selectType;
+        isPayFrom = payFrom;
+    }
+};
+
+class OpenerScreen : public platform::ui::ViewController {};
+
+class SelectPaymentControllerTest : public testsupport::ScreenTest {
+protected:
+    void TearDown() override
+    {
+        close();
+        ScreenTest::TearDown();
+    }
+
+    void open(qint64 selectedID = 0)
+    {
+        auto* opener = new OpenerScreen;
+        show(opener);
+        sheet = OtherInfoStoryboard::makeAccountPicker(1, selectedID, true, &pick);
+        auto vm = std::make_unique<FakeAccounts>();
+        fake = vm.get();
+        sheet->setViewModel(std::move(vm));
+        opener->presentViewController(sheet, false);
+        advance(400);
+    }
+
+    void answer(const QList<std::shared_ptr<Account>>& accounts, qint64 totalPages)
+    {
+        ASSERT_FALSE(fake->calls.isEmpty());
+        auto call = fake->calls.takeFirst();
+        call.completion(accounts, totalPages, {});
+        processEvents();
+    }
+
+    QList<std::shared_ptr<Account>> page(qint64 from, int count, const QString& category)
+    {
+        QList<std::shared_ptr<Account>> accounts;
+        for (int i = 0; i < count; ++i)
+            accounts.append(account(from + i, QStringLiteral("Akun %1").arg(from + i), category));
+        return accounts;
+    }
+
+    QPointer<SelectPaymentController> sheet;
+    FakeAccounts* fake = nullptr;
+    RecordingPick pick;
+};
+
+TEST_F(SelectPaymentControllerTest, FirstPageGroupsByCategoryFitsTheSheetAndEndsTheList)
+{
+    open(3);
+    screenshot("other_info/select_payment-loading");
+    ASSERT_EQ(fake->calls.size(), 1);
+    EXPECT_EQ(fake->calls[0].page, 1);
+    QList<std::shared_ptr<Account>> first = page(1, 2, "Kas & Bank");
+    first.append(account(3, "Bank BCA", "Bank"));
+    first.append(account(4, "Kas Kecil", "Kas & Bank"));
+    first.append(account(5, "Tanpa kategori", QString()));
+    answer(first, 1);
+    EXPECT_EQ(sheet->characterArray(), (QStringList{"Kas & Bank", "Bank", ""}));
+    EXPECT_EQ(sheet->accounts()[0].size(), 3);
+    EXPECT_TRUE(sheet->hasReachedEndOfPage());
+    EXPECT_EQ(sheet->heightContent(), 3 * 40 + 5 * 71);
+    EXPECT_EQ(sheet->panelHeight(), sheet->heightContent() + 56 + 52);
+    EXPECT_TRUE(sheet->searchView()->isVisible());
+    auto* chosen = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({1, 0}));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->isActive());  // the account of selectedID
+    EXPECT_EQ(sheet->titleLabel()->text(), "Select account (CoA)");
+    screenshot("other_info/select_payment-content");
+}
+
+TEST_F(SelectPaymentControllerTest, LaterPagesJoinTheirGroupAndAnEmptyLaterPageKeepsTheList)
+{
+    open();
+    answer(page(1, 10, "Kas & Bank"), 3);
+    EXPECT_FALSE(sheet->hasReachedEndOfPage());
+    sheet->loadMore();
+    ASSERT_EQ(fake->calls.size(), 1);
+    EXPECT_EQ(fake->calls[0].page, 2);
+    answer(page(11, 10, "Kas & Bank"), 3);
+    EXPECT_EQ(sheet->characterArray(), (QStringList{"Kas & Bank"}));
+    EXPECT_EQ(sheet->accounts()[0].size(), 20);
+    EXPECT_EQ(sheet->panelTop(), 0);  // taller than the screen: the sheet takes it all
+    sheet->loadMore();
+    answer({}, 3);  // an empty later page ends the list and keeps what is shown
+    EXPECT_EQ(sheet->accounts()[0].size(), 20);
+    EXPECT_TRUE(sheet->hasReachedEndOfPage());
+    sheet->loadMore();
+    EXPECT_TRUE(fake->calls.isEmpty());
+}
+
+TEST_F(SelectPaymentControllerTest, SearchAnswersGoToTheirOwnListAndStaleOnesAreDropped)
+{
+    open();
+    answer(page(1, 10, "Kas & Bank"), 2);
+    sheet->loadMore();  // page 2 of the full list is under way...
+    QTest::keyClicks(sheet->txtSearch(), "BCA");
+    advance(999);
+    EXPECT_EQ(fake->calls.size(), 1);
+    advance(1);
+    ASSERT_EQ(fake->calls.size(), 2);
+    EXPECT_EQ(fake->calls[1].keyword, "BCA");
+    EXPECT_EQ(sheet->tableView()->numberOfSections(), 0);  // the old rows are gone at once
+    answer(page(11, 3, "Bank"), 2);  // ...and lands in the full list, not in the search
+    EXPECT_EQ(sheet->accounts()[0].size(), 10);
+    EXPECT_EQ(sheet->accounts()[1].size(), 3);
+    EXPECT_TRUE(sheet->searchingPerAlphabet().isEmpty());
+    answer({account(103, "Bank BCA", "Bank")}, 1);
+    EXPECT_EQ(sheet->searchingAlphabets(), (QStringList{"Bank"}));
+    EXPECT_EQ(sheet->tableView()->numberOfRowsInSection(0), 1);
+    screenshot("other_info/select_payment-search_result");
+    // Rows the list no longer has are answered safely.
+    EXPECT_EQ(sheet->numberOfRowsInSection(sheet->tableView(), 5), 0);
+    EXPECT_EQ(sheet->cellForRowAtIndexPath(sheet->tableView(), {3, 9}), nullptr);
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), {4, 2});
+    advance(1000);
+    EXPECT_TRUE(pick.picked.isEmpty());
+
+    QTest::mouseClick(sheet->clearButton(), Qt::LeftButton);
+    EXPECT_FALSE(sheet->isSearching());
+    EXPECT_EQ(sheet->tableView()->numberOfSections(), 2);
+    EXPECT_TRUE(fake->calls.isEmpty());
+}
+
+TEST_F(SelectPaymentControllerTest, ASearchWithoutHitsShowsNothing)
+{
+    open();
+    answer(page(1, 4, "Kas & Bank"), 1);
+    QTest::keyClicks(sheet->txtSearch(), "zzz");
+    advance(1000);
+    answer({}, 0);
+    EXPECT_TRUE(sheet->isSearching());
+    EXPECT_EQ(sheet->tableView()->numberOfSections(), 0);
+    screenshot("other_info/select_payment-no_result");
+}
+
+TEST_F(SelectPaymentControllerTest, TappedRowClosesTheSheetThenAnswersTheOpener)
+{
+    open(2);
+    answer(page(1, 3, "Kas & Bank"), 1);
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), {0, 2});
+    auto* before = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({0, 1}));
+    auto* after = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({0, 2}));
+    ASSERT_TRUE(before && after);
+    EXPECT_FALSE(before->isActive());
+    EXPECT_TRUE(after->isActive());
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), {0, 0});  // a second tap while it goes
+    advance(399);
+    EXPECT_TRUE(pick.picked.isEmpty());
+    advance(400 + platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(pick.picked, (QList<qint64>{3}));
+    EXPECT_EQ(pick.type, 1);
+    EXPECT_TRUE(pick.isPayFrom);
+}
+
+TEST_F(SelectPaymentControllerTest, ClosingWithoutAPickAnswersNothingAndAFailureIsShown)
+{
+    open();
+    ASSERT_EQ(fake->calls.size(), 1);
+    fake->calls.takeFirst().completion(std::nullopt, 0, [] {
+        platform::Error error;
+        error.code = 500;
+        error.message = QStringLiteral("Server error");
+        return error;
+    }());
+    processEvents();
+    EXPECT_FALSE(sheet->fullListState().isLoading());
+    QTest::mouseClick(sheet->closeButton(), Qt::LeftButton);
+    advance(500 + platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(pick.picked.isEmpty());
+    EXPECT_TRUE(sheet.isNull() || !sheet->isVisible());
+}
+
+}  // namespace
