@@ -158,6 +158,9 @@ void LKTableSelectView::updateConstraints()
     containerAddNew_->setVisible(isCreatable_ || isCreatableWithName_);
     containerInfo_->setVisible(isHeader_);
     containerNone_->setVisible(isShowNone_);
+    // Lay the rows out now, so that a layer pinned over the list follows the list's new place.
+    if (layout())
+        layout()->activate();
 }
 
 void LKTableSelectView::setSearchVisible(bool visible)
@@ -227,6 +230,13 @@ void LKTableSelectView::setActivityIndicatorVisible(bool visible, bool, bool, co
     setSearchVisible(isSearchable_);
 }
 
+void LKTableSelectView::followList(QWidget* layer)
+{
+    // Over the list wherever the rows above it push it.
+    if (layer)
+        platform::ui::pin(layer, platform::ui::fillWidget(tableView_), tableView_);
+}
+
 void LKTableSelectView::showNoResultFoundView(bool show)
 {
     if (!show) {
@@ -237,6 +247,7 @@ void LKTableSelectView::showNoResultFoundView(bool show)
     showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("NoResult-Title"),
                            text("NoResult-Detail"), QString(), {}, platform::ui::fillWidget(tableView_));
     frontLayer_ = FrontLayer::NoResult;
+    followList(emptyView());
     endEditing();
 }
 
@@ -250,6 +261,7 @@ void LKTableSelectView::showEmptyDataView(bool show)
     showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("EmptyTitle-General"),
                            QString(), QString(), {}, platform::ui::fillWidget(tableView_));
     frontLayer_ = FrontLayer::Empty;
+    followList(emptyView());
     endEditing();
     setHeaderVisible(false);
     setSearchVisible(false);

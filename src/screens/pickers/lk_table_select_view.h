@@ -163,6 +163,7 @@ protected:
 private:
     void updateConstraints();
     void getKeywordFromSearchView();
+    void followList(QWidget* layer);
 
     platform::ui::WeakDelegate<LKTableSelectViewDataSource> dataSource_;
     platform::ui::WeakDelegate<LKTableSelectViewDelegate> delegate_;

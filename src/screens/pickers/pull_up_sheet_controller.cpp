@@ -74,7 +74,7 @@ void PullUpSheetController::viewDidLoad()
     loadingActivity_->setHidesWhenStopped(true);
     auto* close = new QToolButton(header);
     close->setObjectName(QStringLiteral("btnClose"));
-    close->setIcon(UIImageExt::imageNamed(QStringLiteral("Close")));
+    close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::darkGreyColor()));
     close->setIconSize(QSize(20, 20));
     close->setAutoRaise(true);
     close->setCursor(Qt::PointingHandCursor);

@@ -35,7 +35,7 @@ QToolButton* clearButton(QWidget* parent, const char* name)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setIcon(UIImageExt::imageNamed(QStringLiteral("Close")));
+    button->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::defaultDetailTextColor()));
     button->setIconSize(QSize(14, 14));
     button->setAutoRaise(true);
     return button;
@@ -79,7 +79,7 @@ void SelectCustomerViewController::viewDidLoad()
     auto* header = new QHBoxLayout;
     auto* close = new QToolButton(mainView_);
     close->setObjectName(QStringLiteral("btnClose"));
-    close->setIcon(UIImageExt::imageNamed(QStringLiteral("Close")));
+    close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::darkGreyColor()));
     close->setIconSize(QSize(20, 20));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, [this] { closeAction(); });

@@ -223,6 +223,9 @@ TEST_F(TableSelectViewControllerTest, EmptyFullListAndEmptySearchShowTheirStates
     answer(1, {}, 0);
     EXPECT_EQ(view()->frontLayer(), Layer::NoResult);
     EXPECT_TRUE(view()->isCreatableWithName());
+    EXPECT_TRUE(view()->labelAddNewWithName()->isVisible());
+    processEvents();
+    EXPECT_GE(view()->emptyView()->geometry().top(), view()->tableView()->geometry().top());
     EXPECT_EQ(view()->labelAddNewWithName()->text(), QStringLiteral("+ Winter (New)"));
     screenshot(QStringLiteral("pickers/table_select-no_result"));
 }
