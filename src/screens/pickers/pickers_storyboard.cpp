@@ -1,6 +1,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/new_select_term_controller.h"
 #include "screens/pickers/select_customer_view_controller.h"
 #include "screens/pickers/selected_item_popup_controller.h"
@@ -23,6 +24,8 @@ void load()
                            [] { return new SelectedItemPopupViewController; });
     factory.registerScreen(kName, QStringLiteral("SelectTaxViewController"), [] { return new SelectTaxViewController; });
     factory.registerScreen(kName, QStringLiteral("SelectTermViewController"), [] { return new SelectTermViewController; });
+    factory.registerScreen(kName, QStringLiteral("CustomerListViewController"),
+                           [] { return new CustomerListViewController; });
     factory.registerScreen(kName, QStringLiteral("SelectCustomerViewController"),
                            [] { return new SelectCustomerViewController; });
 }

@@ -50,6 +50,13 @@ void TableSelectViewController::setContactFormMaker(ContactFormMaker maker)
     contactFormMaker() = std::move(maker);
 }
 
+platform::ui::ViewController* TableSelectViewController::makeContactForm(
+    qint64 contactType, const QString& name, std::function<void(const std::shared_ptr<Contact>&)> onCreated)
+{
+    auto& maker = contactFormMaker();
+    return maker ? maker(contactType, name, std::move(onCreated)) : nullptr;
+}
+
 TableSelectViewController::TableSelectViewController(QWidget* parent)
     : BaseViewController(parent), viewModel_(std::make_unique<PickerViewModel>())
 {
@@ -521,12 +528,11 @@ platform::ui::ViewController* TableSelectViewController::presentedStack()
 
 void TableSelectViewController::openContactForm(qint64 contactType, const QString& name)
 {
-    auto& maker = contactFormMaker();
     auto* navigation = navigationController();
-    if (!maker || !navigation)
+    if (!navigation)
         return;
     QPointer<TableSelectViewController> self(this);
-    auto* form = maker(contactType, name, [self](const std::shared_ptr<Contact>& contact) {
+    auto* form = makeContactForm(contactType, name, [self](const std::shared_ptr<Contact>& contact) {
         if (self)
             self->onSuccessfullyCreatedContact(contact);
     });

@@ -60,6 +60,9 @@ public:
     using ContactFormMaker = std::function<platform::ui::ViewController*(
         qint64 contactType, const QString& name, std::function<void(const std::shared_ptr<Contact>&)> onCreated)>;
     static void setContactFormMaker(ContactFormMaker maker);
+    // A form from the installed maker; null without one.
+    static platform::ui::ViewController* makeContactForm(qint64 contactType, const QString& name,
+                                                         std::function<void(const std::shared_ptr<Contact>&)> onCreated);
 
     // Pushed (`popup` false) or presented in its own navigation stack (`popup` true).
     TableSelectViewController(qint64 selectType, bool searchable, bool header, bool multipleSelect,

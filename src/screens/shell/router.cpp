@@ -20,6 +20,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
+#include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/new_select_term_controller.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/pickers/select_customer_view_controller.h"
@@ -925,4 +926,18 @@ void Router::gotoSelectCustomerPopup(ViewController* caller, const std::shared_p
     popup->currentTransaction = currentTransaction;
     popup->onSelected = std::move(completion);
     caller->presentViewController(popup, true);
+}
+
+void Router::gotoCustomerList(ViewController* caller, qint64 selectType, bool confirm,
+                              std::function<void(const std::shared_ptr<Contact>& contact)> completion)
+{
+    if (!caller)
+        return;
+    auto* picker = makePicker<CustomerListViewController>(QStringLiteral("CustomerListViewController"));
+    if (!picker)
+        return;
+    picker->selectType = selectType;
+    picker->isDontShowEditCustomerPopup = !confirm;
+    picker->onSelected = std::move(completion);
+    caller->presentViewController(picker, true);
 }

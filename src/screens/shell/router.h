@@ -175,6 +175,11 @@ public:
     // The term picker of the older forms.
     static void gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<Term>& current,
                                     std::function<void(const std::shared_ptr<Term>& term)> completion);
+    // The contact list picker over the caller (16 customers, 17 vendors); with `confirm` a tapped
+    // contact goes through the confirmation popup first. `completion` gets the contact once the
+    // picker is gone.
+    static void gotoCustomerList(ViewController* caller, qint64 selectType, bool confirm,
+                                 std::function<void(const std::shared_ptr<Contact>& contact)> completion);
     // The contact confirmation popup over the caller: `completion` gets the same contact with the
     // checked name, e-mail and billing address once the popup is gone.
     static void gotoSelectCustomerPopup(ViewController* caller, const std::shared_ptr<Contact>& contact,
