@@ -15,6 +15,11 @@ class LKNavigationViewController;
 class TRXCreateNormal;
 class TransInvoice;
 class TransItem;
+class Term;
+class TransTax;
+class TableSelectViewController;
+struct SelectResourceOptions;
+struct TableSelectViewControllerDelegate;
 
 namespace platform::ui {
 class NavigationController;
@@ -140,6 +145,48 @@ public:
     static void gotoTourApprovalStep2(ViewController* caller, const QRect& headerTabFrame);
     // The approval log of the document ("ApprovalLogController", its own interface file), pushed.
     static void gotoApprovalLog(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+
+    // --- Selection pickers (storyboard "Pickers") ---
+
+    // The resource picker of `selectType` (0 to 18): pushed onto the caller's stack, or, with
+    // `options.popup`, presented over the caller in a navigation stack of its own. `answers` hear
+    // of the choice. Answers the picker, or null when the caller cannot show it.
+    static TableSelectViewController* gotoSelectResource(ViewController* caller, qint64 selectType,
+                                                         const SelectResourceOptions& options,
+                                                         const TableSelectViewControllerDelegate& answers);
+    // The pull-up selection sheet of `selectType` (1 cash and bank accounts, 12 payment methods,
+    // 20 report periods, 21 document types) over the caller, on the next turn; `current` is the
+    // current choice (a std::shared_ptr<Account>, a std::shared_ptr<PaymentMethod> or the shown
+    // text). `completion` gets the chosen item and the kind once the sheet is gone.
+    static void gotoSelectedItemPopup(ViewController* caller, qint64 selectType, const QVariant& current,
+                                      const QString& titleScreen,
+                                      std::function<void(const QVariant& item, qint64 type)> completion);
+    // The pull-up term picker over the caller; `completion` gets the chosen term once it is gone.
+    static void gotoSelectTerm(ViewController* caller, const std::shared_ptr<Term>& current,
+                               std::function<void(const std::shared_ptr<Term>& term)> completion);
+
+    // The pull-up sheet of the older forms (0 all accounts, 1 cash and bank accounts, 11 terms,
+    // 12 payment methods, 20 report periods, 21 document types) over the caller, at once.
+    static void gotoSelectedItemPopupView(ViewController* caller, qint64 selectType, const QVariant& current,
+                                          const QString& titleScreen,
+                                          std::function<void(const QVariant& item, qint64 type)> completion);
+    // The tax picker of a line: `onSelect` gets the chosen tax, `onDeleted` hears that no tax was chosen.
+    static void gotoSelectTax(ViewController* caller, const std::shared_ptr<TransTax>& current,
+                              std::function<void(const std::shared_ptr<TransTax>& tax)> onSelect,
+                              std::function<void()> onDeleted);
+    // The term picker of the older forms.
+    static void gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<Term>& current,
+                                    std::function<void(const std::shared_ptr<Term>& term)> completion);
+    // The contact list picker over the caller (16 customers, 17 vendors); with `confirm` a tapped
+    // contact goes through the confirmation popup first. `completion` gets the contact once the
+    // picker is gone.
+    static void gotoCustomerList(ViewController* caller, qint64 selectType, bool confirm,
+                                 std::function<void(const std::shared_ptr<Contact>& contact)> completion);
+    // The contact confirmation popup over the caller: `completion` gets the same contact with the
+    // checked name, e-mail and billing address once the popup is gone.
+    static void gotoSelectCustomerPopup(ViewController* caller, const std::shared_ptr<Contact>& contact,
+                                        qint64 selectType, bool isConvertFrom, qint64 currentTransaction,
+                                        std::function<void(const std::shared_ptr<Contact>& contact)> completion);
 
     // The detail screen of a document named by an opened push notification (only its ID and type
     // need be known), as the root of a new navigation controller that the caller presents and

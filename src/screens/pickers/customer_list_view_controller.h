@@ -1,0 +1,83 @@
+#pragma once
+
+#include "components/base_view_controller.h"
+#include "platform/ui/paged_list_state.h"
+#include "platform/ui/table_view.h"
+#include "screens/pickers/picker_view_model.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class BaseScreenView;
+class Contact;
+class LKEmptyView;
+class LKLabel;
+class QLineEdit;
+class QPushButton;
+
+// The contact list picker of the older forms and the sales-by-customer filter: customers (16)
+// or vendors (17) page by page, searched as the user types (one request at a time; a text typed
+// meanwhile is searched when the answer comes), grouped by first letter, with a create-new entry.
+// A tapped contact goes through the confirmation popup first (unless `isDontShowEditCustomerPopup`);
+// the chosen, checked or created contact reaches `onSelected` once the picker is gone.
+class CustomerListViewController : public BaseViewController,
+                                   public platform::ui::TableViewDataSource,
+                                   public platform::ui::TableViewDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kCreatedDelayMs = 200;
+    static constexpr int kCancelWidth = 80;
+
+    explicit CustomerListViewController(QWidget* parent = nullptr);
+    ~CustomerListViewController() override;
+
+    qint64 selectType = 16;
+    bool isDontShowEditCustomerPopup = false;
+    std::function<void(const std::shared_ptr<Contact>& contact)> onSelected;
+    void setViewModel(std::unique_ptr<PickerViewModel> viewModel);
+
+    QStringList keyArray() const { return keyArray_; }
+    const QList<QList<PickerItem>>& valueArray() const { return valueArray_; }
+    const platform::ui::PagedListState& paging() const { return paging_; }
+    QLineEdit* searchTextfield() const { return searchTextfield_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    QWidget* viewEmpty() const { return viewEmpty_; }
+    platform::ui::TableView* tableview() const { return tableview_; }
+
+    void edidtingChangeValue();
+    void cancelTextfieldAction();
+    void createNewCustomerAction();
+    void closeScreenAction();
+
+    int numberOfSections(platform::ui::TableView* tableView) override;
+    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                       const platform::ui::IndexPath& indexPath) override;
+    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    void getContactSelectData(const platform::ui::PagedListState::Request& request);
+    void setupDataWithDataArray(const QList<PickerItem>& items, const QString& keyword, bool replace);
+    void clickContact(const std::shared_ptr<Contact>& contact);
+    void retry();
+
+    std::unique_ptr<PickerViewModel> viewModel_;
+    platform::ui::PagedListState paging_{1};
+    QStringList keyArray_;
+    QList<QList<PickerItem>> valueArray_;
+    BaseScreenView* mainView_ = nullptr;
+    LKLabel* titleLabel_ = nullptr;
+    QLineEdit* searchTextfield_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    LKLabel* createNewCustomerTitleLabel_ = nullptr;
+    platform::ui::TableView* tableview_ = nullptr;
+    QWidget* viewEmpty_ = nullptr;
+    LKEmptyView* emptySearchView_ = nullptr;
+};

@@ -1,0 +1,408 @@
+#include "screens/pickers/lk_table_select_view.h"
+
+#include "components/default_header.h"
+#include "components/lk_label.h"
+#include "components/loading_footer.h"
+#include "components/text_field_subtitle_cell.h"
+#include "models/select_type.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/tap_recognizer.h"
+#include "screens/pickers/cells/table_select_row_cell.h"
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+
+namespace {
+
+QString text(const char* key)
+{
+    return platform::Localization::shared().localized(QLatin1String(key));
+}
+
+void paint(QWidget* view, const QColor& color)
+{
+    view->setAutoFillBackground(true);
+    QPalette pal = view->palette();
+    pal.setColor(QPalette::Window, color);
+    view->setPalette(pal);
+}
+
+QWidget* separator(QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    paint(line, UIColorExt::lightGreyColor());
+    line->setFixedHeight(1);
+    return line;
+}
+
+// A white row of `height` holding `label` (inset 16 points, centred) over a separator.
+QWidget* fixedRow(QWidget* parent, const char* name, LKLabel* label)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(QLatin1String(name));
+    paint(row, Qt::white);
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* inner = new QVBoxLayout;
+    inner->setContentsMargins(kPadding, 0, kPadding, 0);
+    label->setParent(row);
+    inner->addWidget(label, 1, Qt::AlignVCenter);
+    column->addLayout(inner, 1);
+    column->addWidget(separator(row));
+    return row;
+}
+
+}  // namespace
+
+LKTableSelectView::LKTableSelectView(QWidget* parent) : BaseScreenView(parent) {}
+
+void LKTableSelectView::initialization()
+{
+    BaseScreenView::initialization();
+    paint(this, UIColorExt::solitudeBlueColor());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    searchView_ = BaseView::create<LKSearchView>(this);
+    searchView_->setObjectName(QStringLiteral("searchView"));
+    paint(searchView_, Qt::white);
+    searchView_->setDelegate(this);
+    column->addWidget(searchView_);
+
+    const auto addNewStyle = LKLabelStyle::forSizeCode(4, LabelWeight::Regular, UIColorExt::dodgerBlueColor());
+    containerAddNew_ = new QWidget(this);
+    containerAddNew_->setObjectName(QStringLiteral("containerAddNew"));
+    paint(containerAddNew_, Qt::white);
+    auto* addColumn = new QVBoxLayout(containerAddNew_);
+    addColumn->setContentsMargins(0, 0, 0, 0);
+    addColumn->setSpacing(0);
+    labelAddNew_ = new LKLabel(containerAddNew_, addNewStyle);
+    labelAddNew_->setObjectName(QStringLiteral("labelAddNew"));
+    labelAddNew_->setText(QStringLiteral("+ %1").arg(text("Common-AddNew")));
+    labelAddNew_->setContentsMargins(kPadding, 0, kPadding, 0);
+    labelAddNew_->setFixedHeight(kTextAddNewField);
+    separatorAddNew_ = separator(containerAddNew_);
+    labelAddNewWithName_ = new LKLabel(containerAddNew_, addNewStyle);
+    labelAddNewWithName_->setObjectName(QStringLiteral("labelAddNewWithName"));
+    labelAddNewWithName_->setContentsMargins(kPadding, 0, kPadding, 0);
+    labelAddNewWithName_->setFixedHeight(kTextAddNewField);
+    labelAddNewWithName_->setWordWrap(false);
+    separatorAddNewWithName_ = separator(containerAddNew_);
+    addColumn->addWidget(labelAddNew_);
+    addColumn->addWidget(separatorAddNew_);
+    addColumn->addWidget(labelAddNewWithName_);
+    addColumn->addWidget(separatorAddNewWithName_);
+    QPointer<LKTableSelectView> self(this);
+    platform::ui::addTapRecognizer(labelAddNew_, [self] {
+        if (self)
+            self->addNewTapped();
+    });
+    platform::ui::addTapRecognizer(labelAddNewWithName_, [self] {
+        if (self)
+            self->addNewWithNameTapped();
+    });
+    column->addWidget(containerAddNew_);
+
+    labelInfo_ = new LKLabel(nullptr, LKLabelStyle::forSizeCode(4, LabelWeight::Regular, Qt::black));
+    labelInfo_->setObjectName(QStringLiteral("labelInfo"));
+    containerInfo_ = fixedRow(this, "containerInfo", labelInfo_);
+    containerInfo_->setFixedHeight(kSearchViewHeight);
+    column->addWidget(containerInfo_);
+
+    labelNone_ = new LKLabel(nullptr, LKLabelStyle::forSizeCode(4, LabelWeight::Regular,
+                                                                UIColorExt::defaultDetailTextColor()));
+    labelNone_->setObjectName(QStringLiteral("labelNone"));
+    containerNone_ = fixedRow(this, "containerNone", labelNone_);
+    containerNone_->setFixedHeight(kSearchViewHeight);
+    platform::ui::addTapRecognizer(containerNone_, [self] {
+        if (self)
+            self->noneTapped();
+    });
+    column->addWidget(containerNone_);
+
+    tableView_ = new TableView(this);
+    tableView_->setObjectName(QStringLiteral("tableView"));
+    tableView_->setEstimatedRowHeight(44);
+    tableView_->registerCell<TableSelectRowCell>();
+    tableView_->registerCell<CheckBoxCell>();
+    tableView_->setDataSource(this);
+    tableView_->setDelegate(this);
+    tableView_->addPullToRefresh([self] {
+        if (self && self->delegate_)
+            self->delegate_->shouldRefresh();
+    });
+    column->addWidget(tableView_, 1);
+
+    isEndOfPage_ = false;
+    updateConstraints();
+}
+
+void LKTableSelectView::updateConstraints()
+{
+    searchView_->setVisible(isSearchable_);
+    labelAddNew_->setVisible(isCreatable_);
+    separatorAddNew_->setVisible(isCreatable_);
+    labelAddNewWithName_->setVisible(isCreatableWithName_);
+    containerAddNew_->setVisible(isCreatable_ || isCreatableWithName_);
+    containerInfo_->setVisible(isHeader_);
+    containerNone_->setVisible(isShowNone_);
+    // Lay the rows out now, so that a layer pinned over the list follows the list's new place.
+    if (layout())
+        layout()->activate();
+}
+
+void LKTableSelectView::setSearchVisible(bool visible)
+{
+    isSearchable_ = visible;
+    updateConstraints();
+}
+
+void LKTableSelectView::setHeaderVisible(bool visible)
+{
+    isHeader_ = visible;
+    updateConstraints();
+}
+
+void LKTableSelectView::setCreateOnDemandVisible(bool visible)
+{
+    isCreatable_ = visible;
+    updateConstraints();
+}
+
+void LKTableSelectView::setCreateOnDemandWithNameVisible(bool visible)
+{
+    isCreatableWithName_ = visible;
+    labelAddNewWithName_->setText(
+        QStringLiteral("+ %1 (%2)").arg(searchView_->getCurrentSearchKeyword(), text("Common-New")));
+    updateConstraints();
+}
+
+void LKTableSelectView::setShowNoneOption(bool show)
+{
+    isShowNone_ = show;
+    updateConstraints();
+}
+
+void LKTableSelectView::reloadData()
+{
+    tableView_->reloadData();
+    setActivityIndicatorVisible(false);
+    if (auto* refresh = tableView_->pullToRefreshControl())
+        refresh->stopAnimating();
+    auto* source = dataSource_.get();
+    labelNone_->setText(source ? source->labelOfNone() : QString());
+    labelInfo_->setText(source ? source->labelOfInfoHeader() : QString());
+}
+
+void LKTableSelectView::resetSearchView()
+{
+    searchView_->resetKeyword();
+}
+
+void LKTableSelectView::removeFrontLayer()
+{
+    hideEmptyView();
+    BaseScreenView::setActivityIndicatorVisible(false, true, false, platform::ui::fillWidget(tableView_));
+    frontLayer_ = FrontLayer::None;
+}
+
+void LKTableSelectView::setActivityIndicatorVisible(bool visible, bool, bool, const platform::ui::Placement&)
+{
+    removeFrontLayer();
+    if (visible) {
+        BaseScreenView::setActivityIndicatorVisible(true, true, false, platform::ui::fillWidget(tableView_));
+        frontLayer_ = FrontLayer::Loading;
+        return;
+    }
+    setHeaderVisible(isHeader_);
+    setSearchVisible(isSearchable_);
+}
+
+void LKTableSelectView::followList(QWidget* layer)
+{
+    // Over the list wherever the rows above it push it.
+    if (layer)
+        platform::ui::pin(layer, platform::ui::fillWidget(tableView_), tableView_);
+}
+
+void LKTableSelectView::showNoResultFoundView(bool show)
+{
+    if (!show) {
+        setActivityIndicatorVisible(false);
+        return;
+    }
+    removeFrontLayer();
+    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("NoResult-Title"),
+                           text("NoResult-Detail"), QString(), {}, platform::ui::fillWidget(tableView_));
+    frontLayer_ = FrontLayer::NoResult;
+    followList(emptyView());
+    endEditing();
+}
+
+void LKTableSelectView::showEmptyDataView(bool show)
+{
+    if (!show) {
+        setActivityIndicatorVisible(false);
+        return;
+    }
+    removeFrontLayer();
+    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("EmptyTitle-General"),
+                           QString(), QString(), {}, platform::ui::fillWidget(tableView_));
+    frontLayer_ = FrontLayer::Empty;
+    followList(emptyView());
+    endEditing();
+    setHeaderVisible(false);
+    setSearchVisible(false);
+}
+
+void LKTableSelectView::showNoConnectionViewWithActionHandler(std::function<void()> handler)
+{
+    removeFrontLayer();
+    showBigEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoConnection")), text("NoConnection-Title"),
+                              text("NoConnection-Detail"), text("Common-TryAgain"), std::move(handler),
+                              platform::ui::fillParent());
+    frontLayer_ = FrontLayer::NoConnection;
+}
+
+void LKTableSelectView::addNewTapped()
+{
+    if (auto* d = delegate_.get())
+        d->shouldCreateOnDemand();
+}
+
+void LKTableSelectView::addNewWithNameTapped()
+{
+    if (auto* d = delegate_.get())
+        d->shouldCreateOnDemandWithName(searchView_->getCurrentSearchKeyword());
+}
+
+void LKTableSelectView::noneTapped()
+{
+    if (auto* d = delegate_.get())
+        d->tableSelectViewDidSelectNone(this);
+}
+
+int LKTableSelectView::numberOfSections(TableView*)
+{
+    auto* source = dataSource_.get();
+    return source ? std::max(0, source->numberOfSectionsInSelectView()) : 0;
+}
+
+int LKTableSelectView::numberOfRowsInSection(TableView*, int section)
+{
+    auto* source = dataSource_.get();
+    return source ? std::max(0, source->numberOfRowsInSelectViewSection(section)) : 0;
+}
+
+platform::ui::TableViewCell* LKTableSelectView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    auto* source = dataSource_.get();
+    const int sections = numberOfSections(tableView);
+    if (indexPath.section == sections - 1 && indexPath.row == numberOfRowsInSection(tableView, indexPath.section) - 1 &&
+        !isEndOfPage_) {
+        if (auto* d = delegate_.get())
+            d->shouldLoadMoreData();
+    }
+    const QString title = source ? source->titleForRowAtIndexPath(indexPath) : QString();
+    const bool chosen = source && source->shouldSelectRowAtIndexPath(indexPath);
+    if (isMultipleSelect_) {
+        auto* cell = tableView->dequeueCell<CheckBoxCell>(indexPath);
+        cell->configureCellWithTitle(title, chosen);
+        return cell;
+    }
+    auto* cell = tableView->dequeueCell<TableSelectRowCell>(indexPath);
+    cell->configure(title, source ? source->subtitleForRowAtIndexPath(indexPath) : QString(), chosen,
+                    selectType_ == SelectTypeWarehouse);
+    return cell;
+}
+
+QWidget* LKTableSelectView::viewForHeaderInSection(TableView* tableView, int section)
+{
+    if (numberOfSections(tableView) <= 1)
+        return nullptr;
+    auto* header = BaseView::create<DefaultHeader>();
+    auto* source = dataSource_.get();
+    header->configureHeaderTitle(source ? source->titleForHeaderInSection(section) : QString());
+    return header;
+}
+
+int LKTableSelectView::heightForHeaderInSection(TableView* tableView, int)
+{
+    return numberOfSections(tableView) > 1 ? TableView::kAutomaticDimension : 0;
+}
+
+QWidget* LKTableSelectView::viewForFooterInSection(TableView* tableView, int section)
+{
+    if (section != numberOfSections(tableView) - 1)
+        return nullptr;
+    auto* footer = BaseView::create<LoadingFooter>();
+    footer->setObjectName(QStringLiteral("loadingFooter"));
+    if (isEndOfPage_)
+        footer->showEndOfPageFooter();
+    return footer;
+}
+
+int LKTableSelectView::heightForFooterInSection(TableView* tableView, int section)
+{
+    return section == numberOfSections(tableView) - 1 ? kFooterHeight : 0;
+}
+
+void LKTableSelectView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (auto* d = delegate_.get())
+        d->tableSelectViewDidSelectRowAtIndexPath(this, indexPath);
+}
+
+void LKTableSelectView::searchViewBeginSearching(LKSearchView*)
+{
+    if (auto* d = delegate_.get())
+        d->tableSelectViewBeginSearching(this);
+}
+
+void LKTableSelectView::searchViewEndSearching(LKSearchView*)
+{
+    if (auto* d = delegate_.get())
+        d->tableSelectViewEndSearching(this);
+}
+
+void LKTableSelectView::searchViewDidClear(LKSearchView*)
+{
+    if (auto* d = delegate_.get())
+        d->tableSelectViewDidClearSearching(this);
+}
+
+void LKTableSelectView::searchViewDidChangeCharactersInRangeWithNewString(LKSearchView*, qsizetype, qsizetype,
+                                                                          const QString&)
+{
+    // One pending read at most: a newer edit makes the older read do nothing.
+    const quint64 generation = ++searchGeneration_;
+    platform::MainQueue::after(kSearchDelayMs, this, [this, generation] {
+        if (generation == searchGeneration_)
+            getKeywordFromSearchView();
+    });
+}
+
+void LKTableSelectView::getKeywordFromSearchView()
+{
+    auto* d = delegate_.get();
+    if (!d)
+        return;
+    const QString keyword = searchView_->getCurrentSearchKeyword();
+    if (keyword.isEmpty())
+        d->tableSelectViewDidClearSearching(this);
+    else
+        d->tableSelectViewDidSearchWithKeyword(this, keyword);
+}

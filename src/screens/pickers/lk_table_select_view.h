@@ -1,0 +1,191 @@
+#pragma once
+
+#include "components/base_screen_view.h"
+#include "components/lk_search_view.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/weak_delegate.h"
+
+#include <QString>
+
+#include <functional>
+
+class LKLabel;
+class LKTableSelectView;
+
+// What the resource picker's view shows; every answer has a default (nothing, empty, unchosen).
+class LKTableSelectViewDataSource {
+public:
+    virtual ~LKTableSelectViewDataSource() = default;
+    virtual int numberOfSectionsInSelectView() { return 0; }
+    virtual int numberOfRowsInSelectViewSection(int section)
+    {
+        Q_UNUSED(section);
+        return 0;
+    }
+    virtual QString titleForHeaderInSection(int section)
+    {
+        Q_UNUSED(section);
+        return {};
+    }
+    virtual QString titleForRowAtIndexPath(const platform::ui::IndexPath& indexPath)
+    {
+        Q_UNUSED(indexPath);
+        return {};
+    }
+    virtual QString subtitleForRowAtIndexPath(const platform::ui::IndexPath& indexPath)
+    {
+        Q_UNUSED(indexPath);
+        return {};
+    }
+    virtual bool shouldSelectRowAtIndexPath(const platform::ui::IndexPath& indexPath)
+    {
+        Q_UNUSED(indexPath);
+        return false;
+    }
+    virtual QString labelOfInfoHeader() { return {}; }
+    virtual QString labelOfNone() { return {}; }
+};
+
+// Told of what the user does in the resource picker's view; every operation is optional.
+class LKTableSelectViewDelegate {
+public:
+    virtual ~LKTableSelectViewDelegate() = default;
+    virtual void tableSelectViewDidSelectRowAtIndexPath(LKTableSelectView* view, const platform::ui::IndexPath& path)
+    {
+        Q_UNUSED(view);
+        Q_UNUSED(path);
+    }
+    virtual void tableSelectViewBeginSearching(LKTableSelectView* view) { Q_UNUSED(view); }
+    virtual void tableSelectViewEndSearching(LKTableSelectView* view) { Q_UNUSED(view); }
+    virtual void tableSelectViewDidClearSearching(LKTableSelectView* view) { Q_UNUSED(view); }
+    virtual void tableSelectViewDidSearchWithKeyword(LKTableSelectView* view, const QString& keyword)
+    {
+        Q_UNUSED(view);
+        Q_UNUSED(keyword);
+    }
+    virtual void tableSelectViewDidSelectNone(LKTableSelectView* view) { Q_UNUSED(view); }
+    virtual void shouldLoadMoreData() {}
+    virtual void shouldRefresh() {}
+    virtual void shouldCreateOnDemand() {}
+    virtual void shouldCreateOnDemandWithName(const QString& name) { Q_UNUSED(name); }
+};
+
+// The whole content of the resource picker: from the top a search row, the add-new and
+// add-with-name rows, an info row and a None row, each collapsed to nothing while its flag is
+// off, then a sectioned list with pull to refresh and a footer that turns until the last page.
+// Over the list lies at most one front layer: the loading spinner or an empty state (the
+// no-connection state covers the fixed rows too). The search text is read 1 second after the
+// last edit. The view keeps no records and no choice: it asks its data source each time.
+class LKTableSelectView : public BaseScreenView,
+                          public platform::ui::TableViewDataSource,
+                          public platform::ui::TableViewDelegate,
+                          public LKSearchViewDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kSearchDelayMs = 1000;
+    static constexpr int kFooterHeight = 60;
+
+    explicit LKTableSelectView(QWidget* parent = nullptr);
+
+    LKTableSelectViewDataSource* dataSource() const { return dataSource_.get(); }
+    void setDataSource(LKTableSelectViewDataSource* dataSource) { dataSource_ = dataSource; }
+    LKTableSelectViewDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(LKTableSelectViewDelegate* delegate) { delegate_ = delegate; }
+
+    LKSearchView* searchView() const { return searchView_; }
+    QWidget* containerAddNew() const { return containerAddNew_; }
+    LKLabel* labelAddNew() const { return labelAddNew_; }
+    LKLabel* labelAddNewWithName() const { return labelAddNewWithName_; }
+    QWidget* containerInfo() const { return containerInfo_; }
+    LKLabel* labelInfo() const { return labelInfo_; }
+    QWidget* containerNone() const { return containerNone_; }
+    LKLabel* labelNone() const { return labelNone_; }
+    platform::ui::TableView* tableView() const { return tableView_; }
+
+    bool isEndOfPage() const { return isEndOfPage_; }
+    bool isSearchable() const { return isSearchable_; }
+    bool isCreatable() const { return isCreatable_; }
+    bool isCreatableWithName() const { return isCreatableWithName_; }
+    bool isHeader() const { return isHeader_; }
+    bool isMultipleSelect() const { return isMultipleSelect_; }
+    bool isShowNone() const { return isShowNone_; }
+    qint64 selectType() const { return selectType_; }
+
+    void setSelectType(qint64 type) { selectType_ = type; }
+    void setIsEndOfPage(bool end) { isEndOfPage_ = end; }
+    void setSearchVisible(bool visible);
+    void setHeaderVisible(bool visible);
+    void setCreateOnDemandVisible(bool visible);
+    void setCreateOnDemandWithNameVisible(bool visible);
+    void setShowNoneOption(bool show);
+    void setMultipleSelectEnable(bool enable) { isMultipleSelect_ = enable; }
+    void reloadData();
+    void resetSearchView();
+
+    // Front layers.
+    using BaseScreenView::setActivityIndicatorVisible;
+    void setActivityIndicatorVisible(bool visible, bool withOverlay, bool transparent,
+                                     const platform::ui::Placement& placement) override;
+    void showNoResultFoundView(bool show);
+    void showEmptyDataView(bool show);
+    void showNoConnectionViewWithActionHandler(std::function<void()> handler);
+    void removeFrontLayer();
+    // The front layer shown: none, loading, empty, noResult or noConnection.
+    enum class FrontLayer { None, Loading, Empty, NoResult, NoConnection };
+    FrontLayer frontLayer() const { return frontLayer_; }
+
+    // Taps on the fixed rows.
+    void addNewTapped();
+    void addNewWithNameTapped();
+    void noneTapped();
+
+    // The list.
+    int numberOfSections(platform::ui::TableView* tableView) override;
+    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                       const platform::ui::IndexPath& indexPath) override;
+    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+
+    // The search row.
+    void searchViewBeginSearching(LKSearchView* view) override;
+    void searchViewEndSearching(LKSearchView* view) override;
+    void searchViewDidClear(LKSearchView* view) override;
+    void searchViewDidChangeCharactersInRangeWithNewString(LKSearchView* view, qsizetype start, qsizetype length,
+                                                           const QString& newString) override;
+
+protected:
+    void initialization() override;
+
+private:
+    void updateConstraints();
+    void getKeywordFromSearchView();
+    void followList(QWidget* layer);
+
+    platform::ui::WeakDelegate<LKTableSelectViewDataSource> dataSource_;
+    platform::ui::WeakDelegate<LKTableSelectViewDelegate> delegate_;
+    LKSearchView* searchView_ = nullptr;
+    QWidget* containerAddNew_ = nullptr;
+    LKLabel* labelAddNew_ = nullptr;
+    QWidget* separatorAddNew_ = nullptr;
+    LKLabel* labelAddNewWithName_ = nullptr;
+    QWidget* separatorAddNewWithName_ = nullptr;
+    QWidget* containerInfo_ = nullptr;
+    LKLabel* labelInfo_ = nullptr;
+    QWidget* containerNone_ = nullptr;
+    LKLabel* labelNone_ = nullptr;
+    platform::ui::TableView* tableView_ = nullptr;
+    bool isEndOfPage_ = false;
+    bool isSearchable_ = false;
+    bool isCreatable_ = false;
+    bool isCreatableWithName_ = false;
+    bool isHeader_ = false;
+    bool isMultipleSelect_ = false;
+    bool isShowNone_ = false;
+    qint64 selectType_ = 0;
+    quint64 searchGeneration_ = 0;
+    FrontLayer frontLayer_ = FrontLayer::None;
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "components/base_view_controller.h"
+
+#include <functional>
+#include <memory>
+
+class Contact;
+class LKLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+class QPushButton;
+
+// The contact confirmation popup: a panel that slides up over a dimmed screen with the chosen
+// customer's or vendor's name, e-mail and billing address for checking and correcting. Select
+// writes the trimmed values into the same contact and, once the popup is gone, hands it to
+// `onSelected`; closing it (or dragging it down 240 points) hands over nothing. A conversion
+// locks the name, and for an order the e-mail too.
+class SelectCustomerViewController : public BaseViewController {
+    Q_OBJECT
+public:
+    static constexpr int kSlideInMs = 500;
+    static constexpr int kSelectOutMs = 200;
+    static constexpr int kCloseMs = 500;
+    static constexpr int kDragCloseMs = 200;
+    static constexpr int kShownOffset = -10;
+    static constexpr int kCloseDragDistance = 240;
+
+    explicit SelectCustomerViewController(QWidget* parent = nullptr);
+
+    std::shared_ptr<Contact> contact;
+    qint64 selectType = 16;
+    bool isConvertFrom = false;
+    qint64 currentTransaction = 0;  // the form's TransactionVariantType
+    std::function<void(const std::shared_ptr<Contact>& contact)> onSelected;
+
+    QLineEdit* nameTextfield() const { return nameTextfield_; }
+    QLineEdit* emailTextfield() const { return emailTextfield_; }
+    QPlainTextEdit* billingAddressTextview() const { return billingAddressTextview_; }
+    QToolButton* clearNameButton() const { return clearNameButton_; }
+    QToolButton* clearEmailButton() const { return clearEmailButton_; }
+    QToolButton* clearAddressButton() const { return clearAddressButton_; }
+    QPushButton* selectButton() const { return selectButton_; }
+    LKLabel* titleLabel() const { return titleLabel_; }
+    // The panel's bottom edge above the screen's bottom edge, in points (-10 while shown).
+    int constraintBotomOfMainView() const { return bottom_; }
+    int constraintHeightOfBillingAddress() const { return addressHeight_; }
+
+    void selectAction();
+    void closeAction();
+    // A drag of the panel by `translation` points (positive downwards).
+    void panGestureView(double translation, bool ended);
+
+protected:
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void checkButtonClear();
+    void calculateHeightAndAnimation(bool animated);
+    void closeView(int ms, std::function<void()> then = {});
+    void placePanel();
+    void animatePanel(int ms, std::function<void()> completion = {});
+
+    QWidget* cancelView_ = nullptr;
+    QWidget* mainView_ = nullptr;
+    LKLabel* titleLabel_ = nullptr;
+    QPushButton* selectButton_ = nullptr;
+    QLineEdit* nameTextfield_ = nullptr;
+    QToolButton* clearNameButton_ = nullptr;
+    QLineEdit* emailTextfield_ = nullptr;
+    QToolButton* clearEmailButton_ = nullptr;
+    QPlainTextEdit* billingAddressTextview_ = nullptr;
+    QToolButton* clearAddressButton_ = nullptr;
+    int bottom_ = 0;
+    int addressHeight_ = 30;
+    bool leaving_ = false;
+};

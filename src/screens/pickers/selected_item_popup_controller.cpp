@@ -1,0 +1,252 @@
+#include "screens/pickers/selected_item_popup_controller.h"
+
+#include "components/base_screen_view.h"
+#include "components/lk_label.h"
+#include "models/account.h"
+#include "models/payment_method.h"
+#include "models/select_type.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/guarded.h"
+#include "screens/pickers/cells/new_select_tax_table_cell.h"
+
+#include <QPointer>
+
+using platform::ui::PagedListState;
+
+namespace {
+
+// The rows the panel keeps room for while the list is empty, so that its empty state shows.
+constexpr int kEmptyStateRows = 4;
+
+QString text(const char* key, const char* table)
+{
+    return platform::Localization::shared().localized(QLatin1String(key), QLatin1String(table));
+}
+
+}  // namespace
+
+SelectedItemPopupController::SelectedItemPopupController(QWidget* parent)
+    : PullUpSheetController(parent), viewModel_(std::make_unique<PickerViewModel>())
+{
+}
+
+SelectedItemPopupController::~SelectedItemPopupController() = default;
+
+void SelectedItemPopupController::setViewModel(std::unique_ptr<PickerViewModel> viewModel)
+{
+    viewModel_ = std::move(viewModel);
+}
+
+bool SelectedItemPopupController::isFetched() const
+{
+    return selectType == SelectTypeAccountCashBank || selectType == SelectTypePaymentMethod;
+}
+
+void SelectedItemPopupController::viewDidLoad()
+{
+    PullUpSheetController::viewDidLoad();
+    tableView()->registerCell<NewSelectTaxTableCell>();
+    localization();
+    initData();
+}
+
+void SelectedItemPopupController::localization()
+{
+    switch (selectType) {
+    case SelectTypeAccountAll:
+        titleLabel()->setText(text("Select pay from", "Expenses"));
+        break;
+    case SelectTypeAccountCashBank:
+        titleLabel()->setText(!titleScreen.isEmpty() ? titleScreen : text("Select pay from", "Expenses"));
+        break;
+    case SelectTypeTerm:
+        titleLabel()->setText(text("Select-Term", "Common"));
+        break;
+    case SelectTypePaymentMethod:
+        titleLabel()->setText(text("Select-PaymentMethod", "Common"));
+        break;
+    case SelectTypeDepositTo:
+        titleLabel()->setText(text("TransactionDetail-DepositTo", "Transaction"));
+        break;
+    case SelectTypePeriod:
+        titleLabel()->setText(text("As Per", "Report"));
+        break;
+    case SelectTypeTransactionType:
+        titleLabel()->setText(text("Transaction Type", "Report"));
+        break;
+    default:
+        break;
+    }
+}
+
+void SelectedItemPopupController::initData()
+{
+    if (selectType == SelectTypePeriod) {
+        for (const char* key : {"Filter-Custom", "Filter-Today", "Filter-ThisWeek", "Filter-ThisMonth",
+                                "Filter-ThisYear", "Filter-Yesterday", "Filter-LastWeek", "Filter-LastMonth",
+                                "Filter-LastYear"})
+            arrayItem_ << text(key, "Dashboard");
+    } else if (selectType == SelectTypeTransactionType) {
+        for (const char* key : {"Sales-SalesOrder", "Sales-SalesQuote", "Sales-SalesInvoice"})
+            arrayItem_ << text(key, "Transaction");
+    }
+    if (!isFetched()) {
+        setLoadMoreEnabled(false);
+        platform::MainQueue::after(kFitMs, this, [this] { updateConstraintTable(); });
+        return;
+    }
+    getApi(paging_.refresh());
+}
+
+void SelectedItemPopupController::getApi(const PagedListState::Request& request)
+{
+    loadingActivity()->startAnimating();
+    mainView()->hideEmptyView();
+    // Payment methods come in one answer: the request carries no page.
+    const qint64 kind = selectType == SelectTypeAccountCashBank ? SelectTypeAccountCashBank : SelectTypePaymentMethod;
+    viewModel_->getResources(
+        kind, request.page, QString(),
+        platform::ui::guarded(this,
+                              [this, request, kind](const QList<PickerItem>& items, qint64 totalPages) {
+                                  loadingActivity()->stopAnimating();
+                                  // A missing count ends the list; payment methods are one page.
+                                  const int total = kind == SelectTypePaymentMethod || totalPages <= 0
+                                                        ? request.page
+                                                        : int(totalPages);
+                                  const auto answer = paging_.pageLoaded(request.ticket, int(items.size()), total);
+                                  if (answer == PagedListState::Answer::Dropped)
+                                      return;
+                                  if (answer == PagedListState::Answer::Replace)
+                                      items_.clear();
+                                  items_.append(items);
+                                  reloadData();
+                              }),
+        platform::ui::guarded(this, [this, request](const platform::Error& error, qint64 code) {
+            loadingActivity()->stopAnimating();
+            if (!paging_.pageFailed(request.ticket, error))
+                return;
+            showCorrespondingErrorMessageWithError(error, code, [this] { retry(); });
+            stopLoadMore();
+            setLoadMoreEnabled(!paging_.isEndOfList());
+            if (items_.isEmpty())
+                updateConstraintTable();
+        }));
+}
+
+void SelectedItemPopupController::retry()
+{
+    if (paging_.isLoading())
+        return;
+    if (paging_.page() < 1)
+        getApi(paging_.refresh());
+    else if (auto next = paging_.loadMore())
+        getApi(*next);
+}
+
+void SelectedItemPopupController::loadMore()
+{
+    if (!isFetched())
+        return;
+    if (auto next = paging_.loadMore())
+        getApi(*next);
+    else
+        stopLoadMore();
+}
+
+void SelectedItemPopupController::reloadData()
+{
+    tableView()->reloadData();
+    stopLoadMore();
+    setLoadMoreEnabled(!paging_.isEndOfList());
+    loadingActivity()->stopAnimating();
+    if (items_.isEmpty())
+        mainView()->showEmptyDataInView(tableView());
+    updateConstraintTable();
+}
+
+int SelectedItemPopupController::numberOfRows() const
+{
+    const int rows = int(isFetched() ? items_.size() : arrayItem_.size());
+    if (rows == 0 && isFetched() && paging_.emptyView() == PagedListState::EmptyView::Empty)
+        return kEmptyStateRows;
+    return rows;
+}
+
+QStringList SelectedItemPopupController::rowTexts() const
+{
+    if (!isFetched())
+        return arrayItem_;
+    QStringList texts;
+    for (const auto& item : items_)
+        texts << (selectType == SelectTypeAccountCashBank ? item.longName : item.name);
+    return texts;
+}
+
+bool SelectedItemPopupController::isRowSelected(int row) const
+{
+    if (!isFetched())
+        return row >= 0 && row < arrayItem_.size() && arrayItem_.at(row) == stringSelected;
+    if (row < 0 || row >= items_.size())
+        return false;
+    if (selectType == SelectTypeAccountCashBank)
+        return accountSelected && accountSelected->ID == items_.at(row).ID;
+    return paymentMethodSelected && paymentMethodSelected->ID == items_.at(row).ID;
+}
+
+int SelectedItemPopupController::numberOfRowsInSection(platform::ui::TableView*, int)
+{
+    return int(isFetched() ? items_.size() : arrayItem_.size());
+}
+
+platform::ui::TableViewCell* SelectedItemPopupController::cellForRowAtIndexPath(
+    platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath)
+{
+    auto* cell = tableView->dequeueCell<NewSelectTaxTableCell>(indexPath);
+    const QStringList texts = rowTexts();
+    const int row = indexPath.row;
+    if (row >= 0 && row < texts.size())
+        cell->loadDataWithText(texts.at(row), isRowSelected(row));
+    else
+        cell->loadDataWithText(QString(), false);
+    return cell;
+}
+
+void SelectedItemPopupController::didSelectRowAtIndexPath(platform::ui::TableView* tableView,
+                                                          const platform::ui::IndexPath& indexPath)
+{
+    const int row = indexPath.row;
+    QVariant item;
+    if (!isFetched()) {
+        if (row < 0 || row >= arrayItem_.size())
+            return;
+        stringSelected = arrayItem_.at(row);
+        item = stringSelected;
+    } else {
+        if (row < 0 || row >= items_.size())
+            return;
+        if (selectType == SelectTypeAccountCashBank) {
+            accountSelected = items_.at(row).as<Account>();
+            item = QVariant::fromValue(accountSelected);
+        } else {
+            paymentMethodSelected = items_.at(row).as<PaymentMethod>();
+            item = QVariant::fromValue(paymentMethodSelected);
+        }
+    }
+    tableView->reloadData();
+    const bool empty = !isFetched() && stringSelected.isEmpty();
+    QPointer<QObject> delegateObject = dynamic_cast<QObject*>(delegate_.get());
+    auto* delegate = delegate_.get();
+    const bool plainDelegate = delegate && !delegateObject;
+    const qint64 type = selectType;
+    Completion completion = completion_;
+    closeAfterChoice([empty, delegate, delegateObject, plainDelegate, item, type, completion] {
+        if (empty)
+            return;
+        if (delegate && (plainDelegate || delegateObject))
+            delegate->newSelectedItem(item, type);
+        if (completion)
+            completion(item, type);
+    });
+}

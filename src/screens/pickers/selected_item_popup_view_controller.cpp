@@ -1,0 +1,361 @@
+#include "screens/pickers/selected_item_popup_view_controller.h"
+
+#include "components/base_screen_view.h"
+#include "components/lk_label.h"
+#include "models/account.h"
+#include "models/payment_method.h"
+#include "models/select_type.h"
+#include "models/term.h"
+#include "models/trans_tax.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/guarded.h"
+#include "screens/pickers/cells/new_select_tax_table_cell.h"
+#include "utils/string_ext.h"
+
+using platform::ui::PagedListState;
+
+namespace {
+
+QString text(const char* key)
+{
+    return platform::Localization::shared().localized(QLatin1String(key));
+}
+
+QString capitalised(const char* key)
+{
+    return StringExt::capitalizingFirstLetter(text(key));
+}
+
+}  // namespace
+
+SelectedItemPopupViewController::SelectedItemPopupViewController(QWidget* parent)
+    : PullUpSheetController(parent), viewModel_(std::make_unique<PickerViewModel>())
+{
+}
+
+SelectedItemPopupViewController::~SelectedItemPopupViewController() = default;
+
+void SelectedItemPopupViewController::setViewModel(std::unique_ptr<PickerViewModel> viewModel)
+{
+    viewModel_ = std::move(viewModel);
+}
+
+qint64 SelectedItemPopupViewController::fetchedKind() const
+{
+    switch (selectType) {
+    case SelectTypeAccountAll:
+    case SelectTypeAccountCashBank:
+    case SelectTypeTerm:
+    case SelectTypePaymentMethod:
+        return selectType;
+    default:
+        return -1;
+    }
+}
+
+QString SelectedItemPopupViewController::title() const
+{
+    switch (selectType) {
+    case SelectTypeAccountAll:
+        return capitalised("Select pay from");
+    case SelectTypeAccountCashBank:
+        return !titleScreen.isEmpty() ? titleScreen : text("Select pay from");
+    case SelectTypeTerm:
+        return text("Select-Term");
+    case SelectTypePaymentMethod:
+        return capitalised("Select-PaymentMethod");
+    case SelectTypeDepositTo:
+        return capitalised("TransactionDetail-DepositTo");
+    case SelectTypePeriod:
+        return capitalised("ReportFilter-Period");
+    case SelectTypeTransactionType:
+        return text("Transaction Type");
+    default:
+        return QString();
+    }
+}
+
+void SelectedItemPopupViewController::viewDidLoad()
+{
+    PullUpSheetController::viewDidLoad();
+    titleLabel()->setText(title());
+    tableView()->registerCell<NewSelectTaxTableCell>();
+    if (selectType == SelectTypePeriod) {
+        for (const char* key : {"Filter-Custom", "Filter-Today", "Filter-ThisWeek", "Filter-ThisMonth",
+                                "Filter-ThisYear", "Filter-Yesterday", "Filter-LastWeek", "Filter-LastMonth",
+                                "Filter-LastYear"})
+            arrayItem_ << text(key);
+    } else if (selectType == SelectTypeTransactionType) {
+        for (const char* key : {"Sales-SalesOrder", "Sales-SalesQuote", "Sales-SalesInvoice"})
+            arrayItem_ << text(key);
+    }
+    if (fetchedKind() < 0) {
+        setLoadMoreEnabled(false);
+        platform::MainQueue::after(kFitMs, this, [this] { updateConstraintTable(); });
+        return;
+    }
+    getApi(paging_.refresh());
+}
+
+void SelectedItemPopupViewController::getApi(const PagedListState::Request& request)
+{
+    const qint64 kind = fetchedKind();
+    loadingActivity()->startAnimating();
+    viewModel_->getResources(
+        kind, request.page, QString(),
+        platform::ui::guarded(this,
+                              [this, request, kind](const QList<PickerItem>& items, qint64 totalPages) {
+                                  // Payment methods are one page; a missing count ends the list.
+                                  const int total = kind == SelectTypePaymentMethod || totalPages <= 0
+                                                        ? request.page
+                                                        : int(totalPages);
+                                  const auto answer = paging_.pageLoaded(request.ticket, int(items.size()), total);
+                                  if (answer == PagedListState::Answer::Dropped)
+                                      return;
+                                  if (answer == PagedListState::Answer::Replace)
+                                      items_.clear();
+                                  items_.append(items);
+                                  reloadData();
+                              }),
+        platform::ui::guarded(this, [this, request](const platform::Error& error, qint64 code) {
+            if (!paging_.pageFailed(request.ticket, error))
+                return;
+            loadingActivity()->stopAnimating();
+            mainView()->setActivityIndicatorVisible(false);
+            auto again = [this] {
+                mainView()->hideEmptyView();
+                mainView()->setActivityIndicatorVisible(true, false);
+                retry();
+            };
+            if (code == -1009 || code == -1005 || code == 0)
+                mainView()->showNoConnectionViewWithActionHandler(again);
+            else if (code == -1001)
+                showRetryAlertWithMessage(error.message, again);
+            else
+                showFailedNotificationWithMessage(error.message);
+            stopLoadMore();
+            setLoadMoreEnabled(!paging_.isEndOfList());
+        }));
+}
+
+void SelectedItemPopupViewController::retry()
+{
+    if (paging_.isLoading())
+        return;
+    if (paging_.page() < 1)
+        getApi(paging_.refresh());
+    else if (auto next = paging_.loadMore())
+        getApi(*next);
+}
+
+void SelectedItemPopupViewController::loadMore()
+{
+    if (fetchedKind() < 0)
+        return;
+    if (auto next = paging_.loadMore())
+        getApi(*next);
+    else
+        stopLoadMore();
+}
+
+void SelectedItemPopupViewController::reloadData()
+{
+    mainView()->setActivityIndicatorVisible(false);
+    tableView()->reloadData();
+    stopLoadMore();
+    setLoadMoreEnabled(!paging_.isEndOfList());
+    loadingActivity()->stopAnimating();
+    updateConstraintTable();
+}
+
+QString SelectedItemPopupViewController::textOfItem(const PickerItem& item) const
+{
+    return item.kind == SelectTypeAccountAll || item.kind == SelectTypeAccountCashBank ? item.longName : item.name;
+}
+
+bool SelectedItemPopupViewController::isChosen(const PickerItem* item) const
+{
+    if (!item || itemSelected.isNull())
+        return false;
+    if (auto account = itemSelected.value<std::shared_ptr<Account>>())
+        return account->ID == item->ID;
+    if (auto term = itemSelected.value<std::shared_ptr<Term>>())
+        return term->ID == item->ID;
+    if (auto method = itemSelected.value<std::shared_ptr<PaymentMethod>>())
+        return method->ID == item->ID;
+    return false;
+}
+
+int SelectedItemPopupViewController::tableRows() const
+{
+    return fetchedKind() < 0 ? int(arrayItem_.size()) : int(items_.size()) + leadingRows();
+}
+
+int SelectedItemPopupViewController::numberOfRows() const
+{
+    return tableRows();
+}
+
+QStringList SelectedItemPopupViewController::rowTexts() const
+{
+    if (fetchedKind() < 0)
+        return arrayItem_;
+    QStringList texts;
+    for (int i = 0; i < leadingRows(); ++i)
+        texts << platform::Localization::shared().localized(QStringLiteral("Common-None"), QStringLiteral("Common"));
+    for (const auto& item : items_)
+        texts << textOfItem(item);
+    return texts;
+}
+
+bool SelectedItemPopupViewController::isRowSelected(int row) const
+{
+    if (fetchedKind() < 0)
+        return row >= 0 && row < arrayItem_.size() && itemSelected.typeId() == QMetaType::QString &&
+               arrayItem_.at(row) == itemSelected.toString();
+    const int index = row - leadingRows();
+    if (index < 0)
+        return row >= 0 && isChosen(nullptr);
+    return index < items_.size() && isChosen(&items_.at(index));
+}
+
+int SelectedItemPopupViewController::numberOfRowsInSection(platform::ui::TableView*, int)
+{
+    return tableRows();
+}
+
+platform::ui::TableViewCell* SelectedItemPopupViewController::cellForRowAtIndexPath(
+    platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath)
+{
+    auto* cell = tableView->dequeueCell<NewSelectTaxTableCell>(indexPath);
+    const QStringList texts = rowTexts();
+    const int row = indexPath.row;
+    cell->loadDataWithText(row >= 0 && row < texts.size() ? texts.at(row) : QString(), isRowSelected(row));
+    return cell;
+}
+
+std::function<void()> SelectedItemPopupViewController::answerFor(int row)
+{
+    QVariant item;
+    if (fetchedKind() < 0) {
+        item = arrayItem_.at(row);
+    } else {
+        const PickerItem& record = items_.at(row);
+        if (auto account = record.as<Account>(); record.kind <= SelectTypeAccountCashBank)
+            item = QVariant::fromValue(account);
+        else if (record.kind == SelectTypeTerm)
+            item = QVariant::fromValue(record.as<Term>());
+        else
+            item = QVariant::fromValue(record.as<PaymentMethod>());
+    }
+    itemSelected = item;
+    const qint64 type = selectType;
+    Completion completion = completion_;
+    return [completion, item, type] {
+        if (completion)
+            completion(item, type);
+    };
+}
+
+void SelectedItemPopupViewController::didSelectRowAtIndexPath(platform::ui::TableView* tableView,
+                                                              const platform::ui::IndexPath& indexPath)
+{
+    const int row = indexPath.row;
+    if (row < 0 || row >= tableRows())
+        return;
+    auto tell = answerFor(row);
+    tableView->reloadData();
+    if (!answers())
+        return;
+    closeAfterChoice(std::move(tell));
+}
+
+// --- The tax picker ---
+
+SelectTaxViewController::SelectTaxViewController(QWidget* parent) : SelectedItemPopupViewController(parent)
+{
+    selectType = SelectTypeTaxDetail;
+}
+
+qint64 SelectTaxViewController::fetchedKind() const
+{
+    return SelectTypeTaxDetail;
+}
+
+QString SelectTaxViewController::title() const
+{
+    return platform::Localization::shared().localized(QStringLiteral("Select-Tax"));
+}
+
+int SelectTaxViewController::leadingRows() const
+{
+    return items().isEmpty() ? 0 : 1;
+}
+
+int SelectTaxViewController::numberOfRows() const
+{
+    // The panel is fitted to the taxes; the None row lives in the room above them.
+    return int(items().size());
+}
+
+QString SelectTaxViewController::textOfItem(const PickerItem& item) const
+{
+    const auto tax = item.as<TransTax>();
+    return tax->rate > 0 ? QStringLiteral("%1 %2").arg(tax->name, tax->rateStr) : tax->name;
+}
+
+bool SelectTaxViewController::isChosen(const PickerItem* item) const
+{
+    if (!item)
+        return !taxSelected;
+    return taxSelected && taxSelected->ID == item->ID;
+}
+
+std::function<void()> SelectTaxViewController::answerFor(int row)
+{
+    if (row == 0) {
+        taxSelected = nullptr;
+        auto deleted = onDeletedTax;
+        return [deleted] {
+            if (deleted)
+                deleted();
+        };
+    }
+    taxSelected = items().at(row - 1).as<TransTax>();
+    auto chosen = onSelectTax;
+    const auto tax = taxSelected;
+    return [chosen, tax] {
+        if (chosen)
+            chosen(tax);
+    };
+}
+
+// --- The term picker ---
+
+SelectTermViewController::SelectTermViewController(QWidget* parent) : SelectedItemPopupViewController(parent)
+{
+    selectType = SelectTypeTerm;
+}
+
+QString SelectTermViewController::title() const
+{
+    return platform::Localization::shared().localized(QStringLiteral("Select-Term"));
+}
+
+bool SelectTermViewController::isChosen(const PickerItem* item) const
+{
+    return item && termSelected && termSelected->ID == item->ID;
+}
+
+std::function<void()> SelectTermViewController::answerFor(int row)
+{
+    termSelected = items().at(row).as<Term>();
+    auto chosen = onSelectTerm;
+    const auto term = termSelected;
+    return [chosen, term] {
+        if (chosen)
+            chosen(term);
+    };
+}

@@ -1,0 +1,122 @@
+// The contact list picker: letter groups across pages, the search caught up after an answer,
+// the cancel button, the empty and no-result areas, and the contact handed back directly or
+// through the confirmation popup.
+#include "support/screen_test.h"
+
+#include "fake_picker_view_model.h"
+
+#include "platform/ui/window.h"
+#include "screens/pickers/customer_list_view_controller.h"
+#include "screens/pickers/select_customer_view_controller.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using platform::ui::IndexPath;
+using platform::ui::ViewController;
+using namespace pickerfixtures;
+
+namespace {
+
+class CustomerListViewControllerTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        opener = show(new ViewController);
+    }
+    CustomerListViewController* open(qint64 type, bool direct)
+    {
+        picker = new CustomerListViewController;
+        auto fake = std::make_unique<FakePickerViewModel>();
+        log = fake->log;
+        picker->setViewModel(std::move(fake));
+        picker->selectType = type;
+        picker->isDontShowEditCustomerPopup = direct;
+        picker->onSelected = [this](const std::shared_ptr<Contact>& c) { heard << c; };
+        opener->presentViewController(picker, true);
+        advance(platform::ui::Window::kTransitionMs);
+        return picker;
+    }
+    void answer(int i, const QList<PickerItem>& items, qint64 total)
+    {
+        log->calls[i].onSuccess(items, total);
+        processEvents();
+    }
+    ViewController* opener = nullptr;
+    QPointer<CustomerListViewController> picker;
+    std::shared_ptr<FakePickerViewModel::Log> log;
+    QList<std::shared_ptr<Contact>> heard;
+};
+
+TEST_F(CustomerListViewControllerTest, GroupsByLetterAndCatchesUpWithTheTextTypedDuringARequest)
+{
+    open(17, true);
+    ASSERT_EQ(log->calls.size(), 1);
+    EXPECT_EQ(log->calls[0].kind, 17);
+    answer(0, {contact(1, QStringLiteral("budi"), QString(), 17), contact(2, QStringLiteral("Ana"), QString(), 17),
+               contact(3, QStringLiteral("Bayu"), QStringLiteral("bayu@example.com"), 17)},
+           2);
+    EXPECT_EQ(picker->keyArray(), (QStringList{"B", "A"}));
+    EXPECT_EQ(picker->valueArray().at(0).size(), 2);
+    screenshot(QStringLiteral("pickers/customer_list-content"));
+
+    QTest::keyClicks(picker->searchTextfield(), QStringLiteral("ayu"));
+    ASSERT_EQ(log->calls.size(), 2);  // the first letter went out at once, the rest waits
+    EXPECT_EQ(log->calls[1].keyword, QStringLiteral("a"));
+    EXPECT_EQ(picker->cancelButton()->width(), CustomerListViewController::kCancelWidth);
+    answer(1, {contact(2, QStringLiteral("Ana"), QString(), 17)}, 1);
+    ASSERT_EQ(log->calls.size(), 3);
+    EXPECT_EQ(log->calls[2].keyword, QStringLiteral("ayu"));
+    EXPECT_EQ(log->calls[2].page, 1);
+    answer(2, {contact(3, QStringLiteral("Bayu"), QString(), 17)}, 1);
+    EXPECT_EQ(picker->keyArray(), QStringList{"B"});
+
+    QTest::mouseClick(picker->cancelButton(), Qt::LeftButton);
+    ASSERT_EQ(log->calls.size(), 4);
+    EXPECT_TRUE(log->calls[3].keyword.isEmpty());
+    EXPECT_EQ(log->calls[3].page, 1);
+    EXPECT_TRUE(picker->searchTextfield()->text().isEmpty());
+}
+
+TEST_F(CustomerListViewControllerTest, AnEmptySearchShowsTheNoResultAreaAndADirectPickIsHeardAfterTheClose)
+{
+    open(16, true);
+    answer(0, {}, 0);
+    EXPECT_TRUE(picker->viewEmpty()->isVisible());
+    EXPECT_EQ(picker->viewEmpty()->findChild<QWidget*>(QStringLiteral("emptySearchView")), nullptr);
+    QTest::keyClicks(picker->searchTextfield(), QStringLiteral("x"));
+    answer(1, {}, 0);
+    EXPECT_NE(picker->viewEmpty()->findChild<QWidget*>(QStringLiteral("emptySearchView")), nullptr);
+    screenshot(QStringLiteral("pickers/customer_list-no_result"));
+    picker->searchTextfield()->setText(QStringLiteral("sit"));
+    answer(2, {contact(5, QStringLiteral("Siti"), QString())}, 1);
+    EXPECT_FALSE(picker->viewEmpty()->isVisible());
+    picker->didSelectRowAtIndexPath(picker->tableview(), IndexPath{0, 0});
+    EXPECT_TRUE(heard.isEmpty());
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0]->ID, 5);
+}
+
+TEST_F(CustomerListViewControllerTest, WithThePopupTheCheckedContactIsHandedBack)
+{
+    open(16, false);
+    answer(0, {contact(7, QStringLiteral("Toko Jaya"), QStringLiteral("jaya@example.com"))}, 1);
+    picker->didSelectRowAtIndexPath(picker->tableview(), IndexPath{0, 0});
+    advance(platform::ui::Window::kTransitionMs);
+    auto* popup = qobject_cast<SelectCustomerViewController*>(picker->presentedViewController());
+    ASSERT_NE(popup, nullptr);
+    advance(SelectCustomerViewController::kSlideInMs + 20);
+    popup->nameTextfield()->setText(QStringLiteral("Toko Jaya Abadi"));
+    popup->selectAction();
+    advance(SelectCustomerViewController::kSelectOutMs + 20);
+    advance(platform::ui::Window::kTransitionMs);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0]->displayName, QStringLiteral("Toko Jaya Abadi"));
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The contact confirmation popup: the fields and their locks, the e-mail check, the trimmed
+// values written into the contact handed back after the popup is gone, and the drag.
+#include "support/screen_test.h"
+
+#include "components/lk_label.h"
+#include "models/contact.h"
+#include "platform/ui/window.h"
+#include "screens/pickers/select_customer_view_controller.h"
+#include "screens/shell/router.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+using platform::ui::ViewController;
+
+namespace {
+
+class SelectCustomerViewControllerTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        opener = show(new ViewController);
+        person = std::make_shared<Contact>();
+        person->displayName = QStringLiteral("Toko Sinar");
+        person->email = QStringLiteral("sinar@example.com");
+        person->billingAddress = QStringLiteral("Jl. Merdeka 10\nBandung");
+    }
+    SelectCustomerViewController* open(bool convert = false, qint64 variant = 0)
+    {
+        popup = new SelectCustomerViewController;
+        popup->contact = person;
+        popup->selectType = 17;
+        popup->isConvertFrom = convert;
+        popup->currentTransaction = variant;
+        popup->onSelected = [this](const std::shared_ptr<Contact>& c) { heard << c; };
+        opener->presentViewController(popup, true);
+        advance(platform::ui::Window::kTransitionMs);
+        advance(SelectCustomerViewController::kSlideInMs + 20);
+        return popup;
+    }
+    void settle() { advance(600); advance(platform::ui::Window::kTransitionMs); }
+
+    ViewController* opener = nullptr;
+    std::shared_ptr<Contact> person;
+    QPointer<SelectCustomerViewController> popup;
+    QList<std::shared_ptr<Contact>> heard;
+};
+
+TEST_F(SelectCustomerViewControllerTest, SelectWritesTrimmedValuesIntoTheSameContactAfterThePopupIsGone)
+{
+    open();
+    EXPECT_EQ(popup->nameTextfield()->text(), QStringLiteral("Toko Sinar"));
+    EXPECT_EQ(popup->constraintBotomOfMainView(), -10);
+    screenshot(QStringLiteral("pickers/select_customer-content"));
+    popup->nameTextfield()->setText(QStringLiteral("  Toko Sinar Jaya "));
+    popup->emailTextfield()->setText(QStringLiteral(" jaya@example.com"));
+    popup->billingAddressTextview()->setPlainText(QStringLiteral("Jl. Merdeka 12\n\n"));
+    popup->selectAction();
+    EXPECT_TRUE(heard.isEmpty());
+    settle();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0].get(), person.get());
+    EXPECT_EQ(person->displayName, QStringLiteral("Toko Sinar Jaya"));
+    EXPECT_EQ(person->email, QStringLiteral("jaya@example.com"));
+    EXPECT_EQ(person->billingAddress, QStringLiteral("Jl. Merdeka 12"));
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+}
+
+TEST_F(SelectCustomerViewControllerTest, AWrongEmailOrAnEmptyNameKeepsThePopupAndTheContact)
+{
+    open();
+    popup->emailTextfield()->setText(QStringLiteral("jaya@example.com "));
+    popup->selectAction();
+    settle();
+    EXPECT_TRUE(heard.isEmpty());
+    EXPECT_EQ(person->email, QStringLiteral("sinar@example.com"));
+    popup->emailTextfield()->clear();
+    popup->nameTextfield()->clear();
+    EXPECT_TRUE(popup->clearNameButton()->isHidden());
+    popup->selectAction();
+    settle();
+    EXPECT_TRUE(heard.isEmpty());
+    // An empty e-mail is accepted.
+    popup->nameTextfield()->setText(QStringLiteral("Sinar"));
+    popup->selectAction();
+    settle();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(person->email, QString());
+}
+
+TEST_F(SelectCustomerViewControllerTest, AConversionLocksTheNameAndForAnOrderTheEmail)
+{
+    struct Case {
+        bool convert;
+        qint64 variant;
+        bool nameLocked;
+        bool emailLocked;
+    } cases[] = {{true, 0, true, false}, {true, 2, true, false}, {true, 1, true, true}, {false, 1, false, false}};
+    for (const auto& c : cases) {
+        open(c.convert, c.variant);
+        EXPECT_EQ(!popup->nameTextfield()->isEnabled(), c.nameLocked);
+        EXPECT_EQ(!popup->emailTextfield()->isEnabled(), c.emailLocked);
+        popup->closeAction();
+        settle();
+        EXPECT_EQ(opener->presentedViewController(), nullptr);
+    }
+    EXPECT_TRUE(heard.isEmpty());
+}
+
+TEST_F(SelectCustomerViewControllerTest, AddressBoxHeightAndTheDragThatCloses)
+{
+    person->billingAddress.clear();
+    open();
+    EXPECT_EQ(popup->constraintHeightOfBillingAddress(), 30);
+    popup->billingAddressTextview()->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"));
+    EXPECT_EQ(popup->constraintHeightOfBillingAddress(), 88);
+    popup->panGestureView(239, true);
+    advance(420);
+    EXPECT_EQ(popup->constraintBotomOfMainView(), -10);
+    popup->panGestureView(240, false);
+    settle();
+    EXPECT_EQ(opener->presentedViewController(), nullptr);
+    EXPECT_TRUE(heard.isEmpty());
+}
+
+TEST_F(SelectCustomerViewControllerTest, TheRouteOpensThePopupForTheContact)
+{
+    std::shared_ptr<Contact> got;
+    Router::gotoSelectCustomerPopup(opener, person, 16, false, 0, [&got](const std::shared_ptr<Contact>& c) { got = c; });
+    advance(platform::ui::Window::kTransitionMs);
+    auto* shown = qobject_cast<SelectCustomerViewController*>(opener->presentedViewController());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->titleLabel()->text(), QStringLiteral("Customer"));
+    shown->selectAction();
+    settle();
+    EXPECT_EQ(got, person);
+}
+
+}  // namespace

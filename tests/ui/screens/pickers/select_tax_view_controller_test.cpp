@@ -1,0 +1,168 @@
+// The sheets of the older forms: the tax picker with its None row, the term picker, and the
+// item sheet's failure states.
+#include "support/screen_test.h"
+
+#include "fake_picker_view_model.h"
+
+#include "components/base_screen_view.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
+#include "models/trans_tax.h"
+#include "platform/ui/window.h"
+#include "screens/pickers/selected_item_popup_view_controller.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using platform::ui::IndexPath;
+using platform::ui::ViewController;
+using namespace pickerfixtures;
+
+namespace {
+
+PickerItem taxItem(qint64 id, const QString& name, double rate, const QString& rateStr)
+{
+    auto t = std::make_shared<TransTax>();
+    t->ID = id;
+    t->name = name;
+    t->rate = rate;
+    t->rateStr = rateStr;
+    return *PickerItem::of(10, t);
+}
+
+class OlderSheetsTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        opener = show(new ViewController);
+    }
+    template <class Sheet>
+    Sheet* present(Sheet* sheet)
+    {
+        auto fake = std::make_unique<FakePickerViewModel>();
+        log = fake->log;
+        sheet->setViewModel(std::move(fake));
+        opener->presentViewController(sheet, true);
+        advance(platform::ui::Window::kTransitionMs);
+        advance(PullUpSheetController::kSlideInMs + 20);
+        return sheet;
+    }
+    void settleChoice()
+    {
+        advance(PullUpSheetController::kChoiceDelayMs + PullUpSheetController::kChoiceCloseMs + 20);
+        advance(platform::ui::Window::kTransitionMs);
+    }
+
+    ViewController* opener = nullptr;
+    std::shared_ptr<FakePickerViewModel::Log> log;
+};
+
+TEST_F(OlderSheetsTest, TaxPickerListsNoneFirstAndReportsNoneOrTheTax)
+{
+    int deleted = 0;
+    std::shared_ptr<TransTax> picked;
+    auto* sheet = new SelectTaxViewController;
+    sheet->onSelectTax = [&picked](const std::shared_ptr<TransTax>& tax) { picked = tax; };
+    sheet->onDeletedTax = [&deleted] { ++deleted; };
+    present(sheet);
+    ASSERT_EQ(log->calls.size(), 1);
+    EXPECT_EQ(log->calls[0].kind, 10);
+    log->calls[0].onSuccess({taxItem(1, QStringLiteral("PPN"), 11, QStringLiteral("11")),
+                             taxItem(2, QStringLiteral("Exempt"), 0, QStringLiteral("0")),
+                             taxItem(3, QStringLiteral("PPh 23"), 2, QStringLiteral("2"))},
+                            1);
+    advance(PullUpSheetController::kFitMs + 20);
+    EXPECT_EQ(sheet->rowTexts(), (QStringList{"None", "PPN 11", "Exempt", "PPh 23 2"}));
+    EXPECT_TRUE(sheet->isRowSelected(0));
+    EXPECT_EQ(sheet->heightMainViewConstraint(), 3 * 48 + 134);
+    screenshot(QStringLiteral("pickers/select_tax-content"));
+
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), IndexPath{0, 0});
+    settleChoice();
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(picked, nullptr);
+
+    auto* again = new SelectTaxViewController;
+    again->taxSelected = taxItem(3, QStringLiteral("PPh 23"), 2, QStringLiteral("2")).as<TransTax>();
+    again->onSelectTax = [&picked](const std::shared_ptr<TransTax>& tax) { picked = tax; };
+    present(again);
+    log->calls[0].onSuccess({taxItem(1, QStringLiteral("PPN"), 11, QStringLiteral("11")),
+                             taxItem(3, QStringLiteral("PPh 23"), 2, QStringLiteral("2"))},
+                            1);
+    EXPECT_FALSE(again->isRowSelected(0));
+    EXPECT_TRUE(again->isRowSelected(2));
+    again->didSelectRowAtIndexPath(again->tableView(), IndexPath{0, 1});
+    settleChoice();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->ID, 1);
+}
+
+TEST_F(OlderSheetsTest, AnEmptyTaxListHasNoRowsAtAll)
+{
+    auto* sheet = present(new SelectTaxViewController);
+    log->calls[0].onSuccess({}, 0);
+    advance(PullUpSheetController::kFitMs + 20);
+    EXPECT_TRUE(sheet->rowTexts().isEmpty());
+    EXPECT_EQ(sheet->heightMainViewConstraint(), 134);
+}
+
+TEST_F(OlderSheetsTest, TermPickerPagesAndMarksTheCurrentTerm)
+{
+    std::shared_ptr<Term> picked;
+    auto* sheet = new SelectTermViewController;
+    sheet->termSelected = term(30, QStringLiteral("Net 30")).as<Term>();
+    sheet->onSelectTerm = [&picked](const std::shared_ptr<Term>& t) { picked = t; };
+    present(sheet);
+    EXPECT_EQ(find<LKLabel>(QStringLiteral("selectTermLabel"))->text(), QStringLiteral("Select Term"));
+    log->calls[0].onSuccess({term(15, QStringLiteral("Net 15")), term(30, QStringLiteral("Net 30"))}, 2);
+    EXPECT_TRUE(sheet->isRowSelected(1));
+    sheet->tableView()->triggerLoadMore();
+    processEvents();
+    ASSERT_EQ(log->calls.size(), 2);
+    EXPECT_EQ(log->calls[1].page, 2);
+    log->calls[1].onSuccess({term(60, QStringLiteral("Net 60"))}, 2);
+    EXPECT_EQ(sheet->rowTexts(), (QStringList{"Net 15", "Net 30", "Net 60"}));
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), IndexPath{0, 2});
+    settleChoice();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->ID, 60);
+}
+
+TEST_F(OlderSheetsTest, ANoConnectionFailureShowsThePanelStateAndTryAgainAsksForTheSamePage)
+{
+    auto* sheet = new SelectedItemPopupViewController;
+    sheet->selectType = 0;
+    present(sheet);
+    EXPECT_EQ(find<LKLabel>(QStringLiteral("selectTitleLabel"))->text(), QStringLiteral("Select pay from"));
+    log->calls[0].onSuccess({account(1, QStringLiteral("Cash"), QStringLiteral("1-10001"), QStringLiteral("Cash"))}, 3);
+    sheet->tableView()->triggerLoadMore();
+    processEvents();
+    log->calls[1].onFailure(failure(-1009, QStringLiteral("offline")), -1009);
+    processEvents();
+    ASSERT_NE(sheet->mainView()->emptyView(), nullptr);
+    EXPECT_TRUE(sheet->mainView()->emptyView()->isVisible());
+    EXPECT_EQ(sheet->rowTexts(), QStringList{"(1-10001) Cash"});
+    screenshot(QStringLiteral("pickers/selected_item_popup_view-no_connection"));
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("btnAction"), sheet->mainView()), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(log->calls.size(), 3);
+    EXPECT_EQ(log->calls[2].page, 2);
+}
+
+TEST_F(OlderSheetsTest, WithoutAnAnswerATapOnlyMovesTheMark)
+{
+    auto* sheet = new SelectedItemPopupViewController;
+    sheet->selectType = 20;
+    sheet->itemSelected = QStringLiteral("This month");
+    present(sheet);
+    advance(PullUpSheetController::kFitMs + 20);
+    EXPECT_TRUE(sheet->isRowSelected(3));
+    EXPECT_EQ(sheet->heightMainViewConstraint(), 9 * 48 + 86);
+    sheet->didSelectRowAtIndexPath(sheet->tableView(), IndexPath{0, 5});
+    settleChoice();
+    EXPECT_TRUE(sheet->isRowSelected(5));
+    EXPECT_EQ(opener->presentedViewController(), sheet);
+}
+
+}  // namespace
