@@ -233,7 +233,7 @@ void presentWebViewer(ViewController* caller, const QString& className, const ch
 ViewController* Router::instantiate(const QString& storyboard, const QString& identifier)
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (storyboard == TransactionStoryboard::kName)
+    if (TransactionStoryboard::owns(storyboard))
         TransactionStoryboard::load();
     if (!factory.contains(storyboard, identifier))
         return nullptr;
