@@ -8,11 +8,14 @@
 #include "models/enum_util.h"
 #include "models/other_infor_object.h"
 #include "models/payment_method.h"
+#include "models/product.h"
 #include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/transaction_convert_util.h"
 #include "models/trx_create_normal.h"
+#include "models/warehouse.h"
+#include "models/warehouse_inventory.h"
 #include "platform/main_queue.h"
 #include "platform/secure_store.h"
 #include "platform/ui/alert_controller.h"
@@ -63,11 +66,12 @@ public:
         calls << "payment methods";
         completion(methods, std::nullopt);
     }
-    void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse>,
+    QList<std::shared_ptr<Product>> stock;
+    void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse> warehouse,
                              ProductsCompletion completion) const override
     {
-        calls << "stock";
-        completion({}, std::nullopt);
+        calls << (warehouse ? QStringLiteral("stock in %1").arg(warehouse->name) : QStringLiteral("stock"));
+        completion(stock, std::nullopt);
     }
     void create(std::shared_ptr<const TRXCreateNormal> draft, DocumentCompletion completion) const override
     {
@@ -550,6 +554,57 @@ TEST_F(CreateTransactionControllerTest, PickersAnswerIntoTheDraftThroughTheHooks
     EXPECT_EQ(draft->discountTrans.type, ValueDataType::percent);
     EXPECT_DOUBLE_EQ(draft->discountTrans.amount, 0);
     EXPECT_FALSE(draft->isShowDiscount);
+}
+
+TEST_F(CreateTransactionControllerTest, AConvertedSalesOrderRefreshesItsLinesStockInItsWarehouse)
+{
+    signIn();
+    auto order = testsupport::document(TransactionTypeSalesOrder, 50, "SO-50");
+    order->personID = 201;
+    order->warehouse = std::make_shared<Warehouse>();
+    order->warehouse->ID = QJsonValue(qint64(3));
+    order->warehouse->name = "Gudang Utama";
+    auto coffee = testsupport::productLine(4, 65000);
+    coffee->itemID = 1;
+    auto tea = testsupport::productLine(2, 12000);
+    tea->itemID = 2;
+    auto sugar = testsupport::productLine(1, 9000);
+    sugar->itemID = 3;
+    order->items = {coffee, tea, sugar};
+    auto draft = TransactionConvertUtil::convertToUpdateTransaction(*order, ConvertToType::invoice);
+
+    // Coffee has 7.5 in warehouse 3, tea only elsewhere; sugar is not in the answer.
+    const auto inventory = [](qint64 warehouseID, const char* quantity) {
+        auto row = std::make_shared<WarehouseInventory>();
+        row->ID = warehouseID;
+        row->quantity = QString::fromLatin1(quantity);
+        return row;
+    };
+    auto coffeeStock = std::make_shared<Product>();
+    coffeeStock->ID = 1;
+    coffeeStock->warehouseInventories = {inventory(1, "40"), inventory(3, "7.5")};
+    auto teaStock = std::make_shared<Product>();
+    teaStock->ID = 2;
+    teaStock->warehouseInventories = {inventory(1, "12")};
+
+    opener = new Opener;
+    show(opener, Container::Navigation);
+    form = new CreateTransactionController;
+    auto fake = std::make_unique<FakeFormViewModel>();
+    fake->stock = {coffeeStock, teaStock};
+    viewModel = fake.get();
+    form->setViewModel(std::move(fake));
+    form->setTransaction(draft);
+    navigationController()->pushViewController(form, false);
+    processEvents();
+
+    EXPECT_TRUE(viewModel->calls.contains("stock in Gudang Utama"));
+    ASSERT_EQ(draft->items.size(), 3);
+    EXPECT_DOUBLE_EQ(draft->items[0]->currentProductStock, 7.5);
+    EXPECT_DOUBLE_EQ(draft->items[1]->currentProductStock, 0);
+    EXPECT_DOUBLE_EQ(draft->items[2]->currentProductStock, TransactionConvertUtil::kUnbounded);
+    // The order's own lines are untouched.
+    EXPECT_DOUBLE_EQ(order->items[0]->currentProductStock, 0);
 }
 
 #include "create_transaction_controller_test.moc"
