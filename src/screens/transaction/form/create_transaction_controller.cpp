@@ -77,12 +77,6 @@ bool isPayment(qint64 type)
     return type == TransactionTypeReceivePayment || type == TransactionTypePurchasePayment;
 }
 
-// The section title of the other information.
-QString otherInfoTitle()
-{
-    return text("TransactionDetail-OtherInfo", "Transaction");
-}
-
 }  // namespace
 
 CreateTransactionController::CreateTransactionController(QWidget* parent)
@@ -284,11 +278,10 @@ void CreateTransactionController::openTour()
 
 void CreateTransactionController::reloadTable(int section)
 {
-    if (section == SectionHeader)
-        header_ = headerRows();
-    if (section == SectionLines)
-        lines_ = lineRows();
-    tableview_->reloadSection(section);
+    // A section's rows depend on values the other sections show too (the header's accounts and
+    // the totals' lines change together), so every reload asks the whole table again.
+    Q_UNUSED(section);
+    reloadAll();
 }
 
 void CreateTransactionController::reloadAll()
@@ -401,24 +394,19 @@ QList<CreateTransactionController::Row> CreateTransactionController::lineRows()
                      money(draft.balanceDueAmount()), {}});
         return rows;
     }
-    if (type != TransactionTypeSalesQuote && type != TransactionTypeExpense) {
-        rows.append({QStringLiteral("vWarehouse"), text("Common-Warehouse", "Common"),
-                     draft.warehouse && !draft.warehouse->name.isEmpty()
-                         ? draft.warehouse->name
-                         : text("TransactionCreate-Unassigned", "Transaction"),
-                     [this] { selectWarehouse(); }});
-    }
     int index = 0;
     for (const auto& item : draft.items) {
         if (!item)
             continue;
         const double amount = type == TransactionTypeExpense ? item->amount : item->subtotal();
-        const QString detail = type == TransactionTypeExpense
-                                   ? money(amount)
-                                   : QStringLiteral("%1 × %2 = %3")
-                                         .arg(DoubleExt::formatToString(item->QTY, QString(), 6, 0), money(item->rate),
-                                              money(amount));
-        rows.append({QStringLiteral("vLine%1").arg(index++), item->itemName, detail, [this] { editProductList(); }});
+        // The name with quantity and price above, the line's amount below.
+        QString title = item->itemName;
+        if (type != TransactionTypeExpense) {
+            const QString quantity = QStringLiteral("%1 × %2").arg(DoubleExt::formatToString(item->QTY, QString(), 6, 0),
+                                                                  DoubleExt::formatToString(item->rate, QString(), 2, 2));
+            title = title.isEmpty() ? quantity : title + QStringLiteral(" · ") + quantity;
+        }
+        rows.append({QStringLiteral("vLine%1").arg(index++), title, money(amount), [this] { editProductList(); }});
     }
     const char* addKey = type == TransactionTypeExpense ? "TransactionCreate-AddAccount" : "TransactionCreate-AddProduct";
     rows.append({QStringLiteral("vAddProduct"), QString(), QStringLiteral("+ ") + text(addKey, "Transaction"),
@@ -464,19 +452,15 @@ int CreateTransactionController::numberOfRowsInSection(TableView*, int section)
         return int(header_.size());
     if (section == SectionLines)
         return int(lines_.size());
-    return int(listOtherInfo_.size()) + 1;  // and the row that opens the other-info page
+    return int(listOtherInfo_.size());
 }
 
 TableViewCell* CreateTransactionController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     if (indexPath.section == SectionOtherInfo) {
-        if (indexPath.row < listOtherInfo_.size()) {
-            const OtherInfoRow& row = listOtherInfo_.at(indexPath.row);
-            return CreateTransactionViews::dequeueRow(tableView, indexPath, QStringLiteral("vOtherInfo%1").arg(indexPath.row),
-                                                      row.title, row.content, false, true);
-        }
-        return CreateTransactionViews::dequeueRow(tableView, indexPath, QStringLiteral("vAddOtherInfo"), QString(),
-                                                  QStringLiteral("+ ") + otherInfoTitle(), true, false);
+        const OtherInfoRow row = listOtherInfo_.value(indexPath.row);
+        return CreateTransactionViews::dequeueRow(tableView, indexPath, QStringLiteral("vOtherInfo%1").arg(indexPath.row),
+                                                  row.title, row.content, false, true);
     }
     const QList<Row>& rows = indexPath.section == SectionHeader ? header_ : lines_;
     if (indexPath.row < 0 || indexPath.row >= rows.size())
@@ -488,18 +472,53 @@ TableViewCell* CreateTransactionController::cellForRowAtIndexPath(TableView* tab
 
 QWidget* CreateTransactionController::viewForHeaderInSection(TableView* tableView, int section)
 {
-    if (section == SectionHeader || (section == SectionLines && isPayment(transaction_->type)))
-        return nullptr;
-    return CreateTransactionViews::makeSectionHeader(
-        tableView, section == SectionLines ? QStringLiteral("vProductHeader") : QStringLiteral("vOtherInfoHeader"),
-        section == SectionLines ? text("TransactionDetail-Product", "Transaction") : otherInfoTitle());
+    const TRXCreateNormal& draft = *transaction_;
+    if (section == SectionLines && !isPayment(draft.type)) {
+        auto* header = BaseView::create<ProductHeaderView>(tableView);
+        header->setObjectName(QStringLiteral("vProductHeader"));
+        header->setDelegate(this);
+        header->editButton()->setVisible(!draft.items.isEmpty());
+        if (draft.warehouse && !draft.warehouse->name.isEmpty()) {
+            header->loadData(draft.warehouse->name);
+        } else if (draft.type == TransactionTypeExpense) {
+            header->loadExpensesData();
+        } else {
+            header->loadData(QString());
+            if (draft.type == TransactionTypeSalesQuote)
+                header->warehouseView()->setVisible(false);
+        }
+        return header;
+    }
+    if (section == SectionOtherInfo && !listOtherInfo_.isEmpty()) {
+        auto* header = BaseView::create<HeaderTitleEditView>(tableView);
+        header->setObjectName(QStringLiteral("vOtherInfoHeader"));
+        header->setDelegate(this);
+        header->loadData(text("other_info", "Transaction"), true);
+        return header;
+    }
+    return nullptr;
 }
 
 int CreateTransactionController::heightForHeaderInSection(TableView*, int section)
 {
-    if (section == SectionHeader || (section == SectionLines && isPayment(transaction_->type)))
-        return 0;
-    return TableView::kAutomaticDimension;
+    const bool shown = (section == SectionLines && !isPayment(transaction_->type)) ||
+                       (section == SectionOtherInfo && !listOtherInfo_.isEmpty());
+    return shown ? TableView::kAutomaticDimension : 0;
+}
+
+QWidget* CreateTransactionController::viewForFooterInSection(TableView* tableView, int section)
+{
+    if (section != SectionOtherInfo)
+        return nullptr;
+    auto* footer = BaseView::create<FooterOtherInfoView>(tableView);
+    footer->setObjectName(QStringLiteral("vOtherInfoFooter"));
+    footer->setDelegate(this);
+    return footer;
+}
+
+int CreateTransactionController::heightForFooterInSection(TableView*, int section)
+{
+    return section == SectionOtherInfo ? TableView::kAutomaticDimension : 0;
 }
 
 void CreateTransactionController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

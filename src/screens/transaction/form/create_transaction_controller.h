@@ -5,6 +5,7 @@
 #include "platform/ui/table_view.h"
 #include "screens/transaction/form/base_edit_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
+#include "screens/transaction/form/product_header_view.h"
 
 #include <QList>
 #include <QObject>
@@ -51,7 +52,10 @@ class CreateTransactionController : public BaseEditController,
                                     public BaseEditControllerDelegate,
                                     public platform::ui::TableViewDataSource,
                                     public platform::ui::TableViewDelegate,
-                                    public LKDatePickerViewDelegate {
+                                    public LKDatePickerViewDelegate,
+                                    public ProductHeaderViewDelegate,
+                                    public HeaderTitleEditViewDelegate,
+                                    public FooterOtherInfoViewDelegate {
     Q_OBJECT
     Q_PROPERTY(std::shared_ptr<TRXCreateNormal> transaction READ transaction WRITE setTransaction)
     Q_PROPERTY(bool isFromTour READ isFromTour WRITE setFromTour)
@@ -127,9 +131,11 @@ public:
     // The totals section's actions: add products, show or hide the extra amounts, the discount,
     // deposit, withholding, add an extra amount, the payment amount.
     void selectFeature(ProductOtherFieldType type);
-    void editProductList();
-    void selectWarehouse();
+    void editProductList() override;
+    void selectWarehouse() override;
     void gotoOtherInfo();
+    void editHeader() override { gotoOtherInfo(); }
+    void addOtherInfo() override { gotoOtherInfo(); }
     void saveOtherInfo(const OtherInforObject& info, bool isBack);
 
     // --- Other-info rows and stock ---
@@ -152,6 +158,8 @@ public:
                                                        const platform::ui::IndexPath& indexPath) override;
     QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
 protected:

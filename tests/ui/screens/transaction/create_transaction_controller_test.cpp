@@ -16,6 +16,7 @@
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
 #include "models/warehouse_inventory.h"
+#include "components/lk_button.h"
 #include "platform/main_queue.h"
 #include "platform/secure_store.h"
 #include "platform/ui/alert_controller.h"
@@ -24,6 +25,7 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_view_model.h"
+#include "screens/transaction/form/product_header_view.h"
 #include "session/realm_util.h"
 #include "support/records.h"
 
@@ -605,6 +607,84 @@ TEST_F(CreateTransactionControllerTest, AConvertedSalesOrderRefreshesItsLinesSto
     EXPECT_DOUBLE_EQ(draft->items[2]->currentProductStock, TransactionConvertUtil::kUnbounded);
     // The order's own lines are untouched.
     EXPECT_DOUBLE_EQ(order->items[0]->currentProductStock, 0);
+}
+
+TEST_F(CreateTransactionControllerTest, TheLinesHeaderShowsTheWarehouseOrTheUnassignedText)
+{
+    struct Delegate : ProductHeaderViewDelegate {
+        int edits = 0, warehouses = 0;
+        void editProductList() override { ++edits; }
+        void selectWarehouse() override { ++warehouses; }
+    } delegate;
+    auto* header = show(BaseView::create<ProductHeaderView>());
+    for (const QString& name : {QString(), QStringLiteral(""), QStringLiteral("Gudang Utama")}) {
+        header->loadExpensesData();  // hides the row; loadData shows it again
+        header->loadData(name);
+        EXPECT_TRUE(header->warehouseView()->isVisible());
+        EXPECT_EQ(header->warehouseValueLabel()->text(), name.isEmpty() ? QStringLiteral("Unassigned") : name);
+    }
+    EXPECT_EQ(header->productTitleLabel()->text(), "Expense");
+    header->editButton()->click();  // no delegate yet: nothing
+    header->setDelegate(&delegate);
+    header->editButton()->click();
+    find<QPushButton>("warehouseButton")->click();
+    EXPECT_EQ(delegate.edits, 1);
+    EXPECT_EQ(delegate.warehouses, 1);
+}
+
+TEST_F(CreateTransactionControllerTest, SectionViewsOpenTheLineEditorTheWarehousesAndTheOtherInfo)
+{
+    signIn();
+    auto& hooks = CreateTransactionHooks::shared();
+    QList<std::shared_ptr<TransItem>> handedLines;
+    hooks.editLines = [&](platform::ui::ViewController*, const QList<std::shared_ptr<TransItem>>& lines,
+                          CreateTransactionHooks::Chosen<QList<std::shared_ptr<TransItem>>> chosen) {
+        handedLines = lines;
+        lines.first()->QTY = 3;  // the editor works on copies
+        chosen(lines);
+    };
+    int warehousePicks = 0;
+    hooks.warehouse = [&](platform::ui::ViewController*, const std::shared_ptr<Warehouse>&,
+                          CreateTransactionHooks::Chosen<std::shared_ptr<Warehouse>>) { ++warehousePicks; };
+    OtherInforObject handedInfo;
+    hooks.otherInfo = [&](platform::ui::ViewController*, const OtherInforObject& info,
+                          std::function<void(const OtherInforObject&, bool)> onSave) {
+        handedInfo = info;
+        OtherInforObject edited = info;
+        edited.memo = "Kirim sebelum jam 10";
+        onSave(edited, false);
+    };
+
+    auto draft = draftOf(TransactionTypeSalesOrder);
+    draft->message.clear();
+    open(draft);
+    draft->message.clear();
+    form->setupListOtherInfo();
+    const auto line = testsupport::productLine(1, 65000);
+    draft->addTransactionItem(line);
+    form->tableView()->reloadData();
+    processEvents();
+    EXPECT_TRUE(row("vProductHeader")->findChild<QPushButton*>("editButton")->isVisible());
+    EXPECT_THROW(row("vOtherInfoHeader"), testsupport::WidgetNotFound);  // no other info yet
+
+    row("vProductHeader")->findChild<QPushButton*>("editButton")->click();
+    processEvents();
+    ASSERT_EQ(handedLines.size(), 1);
+    EXPECT_NE(handedLines.first(), line);
+    EXPECT_DOUBLE_EQ(line->QTY, 1);
+    EXPECT_DOUBLE_EQ(draft->items.first()->QTY, 3);
+    row("vProductHeader")->findChild<QPushButton*>("warehouseButton")->click();
+    EXPECT_EQ(warehousePicks, 1);
+
+    row("vOtherInfoFooter")->findChild<QPushButton*>("nameTitleLabel")->click();
+    EXPECT_EQ(draft->memo, "Kirim sebelum jam 10");
+    EXPECT_TRUE(form->isValueChanged());
+    processEvents();
+    EXPECT_EQ(row("vOtherInfoHeader")->findChild<QLabel*>("titleLabel")->text(), "Other info");
+    ASSERT_EQ(form->listOtherInfo().size(), 1);
+    EXPECT_EQ(form->listOtherInfo().first().content, "Kirim sebelum jam 10");
+    EXPECT_EQ(form->listOtherInfo().first().type, HeaderInfoType::message);
+    screenshot("transaction/create_transaction-sales_order_with_other_info");
 }
 
 #include "create_transaction_controller_test.moc"
