@@ -931,6 +931,17 @@ void registerTransactionRoutes(SandboxServer& server)
         const QJsonObject request = SandboxServer::requestJson(req);
         if (!request[kind->key].isObject())
             return invalid(res, {QString("param is missing or the value is empty: %1").arg(kind->key)});
+        // A create carries the client's token for the document. A create repeated with the same
+        // token (a retry after an answer that was lost) gets the document stored the first time,
+        // so that one save never makes two documents.
+        const QString token = request[kind->key].toObject()["token"].toString();
+        if (!existing && !token.isEmpty()) {
+            const auto stored = documentsWhere(store, [kind, &token](const QJsonObject& d) {
+                return d["_type"].toInteger() == kind->code && d["token"].toString() == token;
+            });
+            if (!stored.isEmpty())
+                return SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(stored.first())}}, 201);
+        }
         QStringList problems;
         QJsonObject document = buildDocument(store, *kind, request[kind->key].toObject(), existing, problems);
         if (!problems.isEmpty())

@@ -8,6 +8,7 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "models/transaction_util.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
 #include "platform/clock.h"
@@ -104,7 +105,7 @@ QList<std::shared_ptr<TransItem>> TransactionConvertUtil::adjustItemsForEdit(con
 std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToUpdateTransaction(const TransInvoice& from,
                                                                                    ConvertToType toType)
 {
-    const std::shared_ptr<TransInvoice> document = from.copy();
+    const std::shared_ptr<TransInvoice> document = TransactionUtil::workingCopy(from);
     auto draft = std::make_shared<TRXCreateNormal>();
 
     if (document->transactionDate.isValid())
@@ -219,7 +220,7 @@ std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToUpdateTransact
 
 std::shared_ptr<TRXCreateNormal> TransactionConvertUtil::convertToPayment(const TransInvoice& from, bool isEdit)
 {
-    const std::shared_ptr<TransInvoice> document = from.copy();
+    const std::shared_ptr<TransInvoice> document = TransactionUtil::workingCopy(from);
     auto draft = std::make_shared<TRXCreateNormal>();
 
     // A document without a date (never delivered by the detail request) keeps the draft's own.

@@ -15,7 +15,9 @@ class TransItem;
 
 // Turns a stored document, as the detail request delivered it, into a new entry-form draft: an
 // edit of the document, a conversion (quote to order or invoice, order to invoice, purchase
-// order to purchase invoice) or a payment. The operations only copy and normalise values.
+// order to purchase invoice) or a payment. The operations only copy and normalise values, on
+// copies of the document and of its lines: a draft that is dropped leaves the caller's document
+// as it was.
 class TransactionConvertUtil {
 public:
     // Lines of a document converted from another, and lines of an edit, are never short of

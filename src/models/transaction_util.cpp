@@ -26,24 +26,6 @@ namespace {
 // A stock figure that no quantity reaches: 2^63.
 constexpr double kUnlimitedStock = 9223372036854775808.0;
 
-// The document the converters read from: a copy of the given one whose lines (and their taxes)
-// are copies too, so that preparing them leaves the caller's document as it was.
-std::shared_ptr<TransInvoice> workingCopy(const std::shared_ptr<TransInvoice>& transaction)
-{
-    auto copy = transaction->copy();
-    QList<std::shared_ptr<TransItem>> lines;
-    for (const auto& line : copy->items) {
-        if (!line)
-            continue;
-        auto lineCopy = std::make_shared<TransItem>(*line);
-        if (lineCopy->tax)
-            lineCopy->tax = lineCopy->tax->copy();
-        lines.append(lineCopy);
-    }
-    copy->items = lines;
-    return copy;
-}
-
 std::shared_ptr<Contact> personOf(const TransInvoice& transaction)
 {
     auto person = std::make_shared<Contact>();
@@ -161,7 +143,6 @@ bool hasShippingData(const TRXInvoiceOrder& form)
 // The fields that every sales and purchase converter copies the same way.
 void commonSalesPurchaseSteps(TRXInvoiceOrder& form, const TransInvoice& transaction)
 {
-    form.ID = transaction.ID;
     form.previousSubtotalMinusDiscountPerLine = transaction.subtotal - transaction.discountPerLine;
     form.person = personOf(transaction);
     discountStep(form, transaction);
@@ -184,6 +165,23 @@ bool hasFlag(const TransInvoice& transaction, const char* key)
 }
 
 }  // namespace
+
+std::shared_ptr<TransInvoice> TransactionUtil::workingCopy(const TransInvoice& transaction)
+{
+    auto copy = transaction.copy();
+    QList<std::shared_ptr<TransItem>> lines;
+    for (const auto& line : copy->items) {
+        if (!line)
+            continue;
+        // Every field of the line (the line's own copy drops the texts a form fills in again).
+        auto lineCopy = std::make_shared<TransItem>(*line);
+        if (lineCopy->tax)
+            lineCopy->tax = lineCopy->tax->copy();
+        lines.append(lineCopy);
+    }
+    copy->items = lines;
+    return copy;
+}
 
 QList<std::shared_ptr<TransItem>> TransactionUtil::adjustItemsForEdit(const QList<std::shared_ptr<TransItem>>& items,
                                                                       bool shouldLimitMaxQty, bool takeRemainingQty)
@@ -211,8 +209,9 @@ std::shared_ptr<TRXInvoiceSales> TransactionUtil::salesDetailFromTransaction(
     auto form = std::make_shared<TRXInvoiceSales>();
     if (!transaction)
         return form;
-    const auto document = workingCopy(transaction);
+    const auto document = workingCopy(*transaction);
     commonSalesPurchaseSteps(*form, *document);
+    form->ID = document->ID;
     form->token = document->token;
     form->variantType = EnumUtil::transactionVariantTypeForTransactionType(document->type);
     form->orderOrigin = document->orderOrigin;
@@ -237,7 +236,7 @@ std::shared_ptr<TRXInvoiceSales> TransactionUtil::convertSale(const std::shared_
     auto form = std::make_shared<TRXInvoiceSales>();
     if (!transaction)
         return form;
-    const auto document = workingCopy(transaction);
+    const auto document = workingCopy(*transaction);
     commonSalesPurchaseSteps(*form, *document);
     form->variantType = variantType;
     if (document->type == TransactionTypeSalesOrder)
@@ -260,8 +259,9 @@ std::shared_ptr<TRXPurchase> TransactionUtil::purchaseDetailFromTransaction(
     auto form = std::make_shared<TRXPurchase>();
     if (!transaction)
         return form;
-    const auto document = workingCopy(transaction);
+    const auto document = workingCopy(*transaction);
     commonSalesPurchaseSteps(*form, *document);
+    form->ID = document->ID;
     form->status = document->status;
     form->variantType = EnumUtil::transactionVariantTypeForTransactionType(document->type);
     form->orderOrigin = document->orderOrigin;
@@ -285,7 +285,7 @@ std::shared_ptr<TRXPurchase> TransactionUtil::purchaseInvoiceFromPurchaseOrder(
     auto form = std::make_shared<TRXPurchase>();
     if (!transaction)
         return form;
-    const auto document = workingCopy(transaction);
+    const auto document = workingCopy(*transaction);
     commonSalesPurchaseSteps(*form, *document);
     form->variantType = TransactionVariantTypeInvoice;
     form->orderOrigin = document;
@@ -301,12 +301,10 @@ std::shared_ptr<TRXPayment> TransactionUtil::paymentFromTransaction(const std::s
     auto form = std::make_shared<TRXPayment>();
     if (!transaction)
         return form;
-    const auto document = workingCopy(transaction);
-    form->ID = document->ID;
+    const auto document = workingCopy(*transaction);
+    const bool isEdit = document->isTransactionTypePayment();
     form->paymentAmount = document->balanceDue;
     form->originalAmount = document->balanceDue;
-    form->token = document->token;
-    form->UUIDString = document->token;
     form->transactionToPayID = document->ID;
     form->transactionToPayNo = document->transactionNo;
     form->person = personOf(*document);
@@ -316,19 +314,32 @@ std::shared_ptr<TRXPayment> TransactionUtil::paymentFromTransaction(const std::s
     else if (document->type == TransactionTypePurchaseInvoice || document->type == TransactionTypePurchasePayment)
         form->paymentType = 1;
 
-    if (!document->isTransactionTypePayment())
+    if (!isEdit) {
+        // A new payment is a document of its own: no identifier yet and a token of its own; the
+        // invoice it pays is named only as the document to pay.
+        form->token = form->UUIDString;
         return form;
+    }
+    form->ID = document->ID;
+    form->token = document->token;
+    form->UUIDString = document->token;
     form->transactionNo = document->transactionNo;
     form->paymentDate = document->transactionDate;
     form->depositAccount = form->paymentType == 0 ? document->depositAccount : document->refundFromAccount;
     form->paymentMethod = paymentMethodOf(*document);
-    // The document that the payment pays; a payment without one keeps the values above.
+    // The document that the payment pays. A stored payment without one gives a form with no
+    // invoice to pay (the payment's own identifier and balance are not an invoice's), which is
+    // not to be saved until one is chosen.
     if (!document->records.isEmpty() && document->records.first()) {
         const TransInvoice& paid = *document->records.first();
         form->originalAmount = paid.balanceDue;
         form->transactionToPayID = paid.ID;
         form->recordID = paid.recordID;
         form->transactionToPayNo = paid.transactionNo;
+    } else {
+        form->originalAmount = 0;
+        form->transactionToPayID.reset();
+        form->transactionToPayNo = QString();
     }
     form->attachments = document->attachments;
     withholdingAmountStep(*form, *document);
@@ -341,7 +352,7 @@ std::shared_ptr<TRXExpense> TransactionUtil::expenseFromTransaction(const std::s
     auto form = std::make_shared<TRXExpense>();
     if (!transaction)
         return form;
-    const auto document = workingCopy(transaction);
+    const auto document = workingCopy(*transaction);
     form->ID = document->ID;
     form->transactionNo = document->transactionNo;
     form->person = personOf(*document);
@@ -372,7 +383,7 @@ std::shared_ptr<TRXWithdrawal> TransactionUtil::withdrawalFromTransaction(
     auto form = std::make_shared<TRXWithdrawal>();
     if (!transaction)
         return form;
-    const auto document = workingCopy(transaction);
+    const auto document = workingCopy(*transaction);
     form->isFromExpense = document->type == TransactionTypeExpense;
     form->ID = document->ID;
     form->transactionDate = document->transactionDate;
@@ -410,7 +421,7 @@ std::shared_ptr<TRXDeposit> TransactionUtil::depositFromTransaction(const std::s
     auto form = std::make_shared<TRXDeposit>();
     if (!transaction)
         return form;
-    const auto document = workingCopy(transaction);
+    const auto document = workingCopy(*transaction);
     form->ID = document->ID;
     form->person = personWithIDAndNameOf(*document);
     form->transactionDate = document->transactionDate;
@@ -434,7 +445,7 @@ std::shared_ptr<TRXTransfer> TransactionUtil::transferFromTransaction(const std:
     auto form = std::make_shared<TRXTransfer>();
     if (!transaction)
         return form;
-    const auto document = workingCopy(transaction);
+    const auto document = workingCopy(*transaction);
     form->ID = document->ID;
     form->transactionDate = document->transactionDate;
     form->transactionNo = document->transactionNo;

@@ -30,6 +30,10 @@ public:
     // The quantity and stock limit of a line that has none: 2^63, beyond any real quantity.
     static constexpr double kNoLimit = 9223372036854775808.0;
 
+    // The document a converter reads from: a copy of the given one whose lines (and their taxes)
+    // are copies too, so that preparing them for a form leaves the caller's document as it was.
+    static std::shared_ptr<TransInvoice> workingCopy(const TransInvoice& transaction);
+
     // A line of one unit of the product. `createType` (TransactionCreateType) picks the side:
     // sales take the selling price, the sell tax and the product's stock as the stock to check;
     // purchases the buying price and the buy tax, with no stock limit; other sides take no
@@ -44,8 +48,9 @@ public:
 
     // Editing a sales invoice, order or quote.
     static std::shared_ptr<TRXInvoiceSales> salesDetailFromTransaction(const std::shared_ptr<TransInvoice>& transaction);
-    // A sales quote or order turned into `variantType` (0 invoice, 1 order, 2 quote). An order
-    // turned into an invoice starts each line at its remaining quantity.
+    // A sales quote or order turned into `variantType` (0 invoice, 1 order, 2 quote): a new
+    // document (ID 0, its own token) linked to its origin. An order turned into an invoice starts
+    // each line at its remaining quantity.
     static std::shared_ptr<TRXInvoiceSales> convertSale(const std::shared_ptr<TransInvoice>& transaction,
                                                         qint64 variantType);
     // Editing a purchase invoice or order.
@@ -57,7 +62,9 @@ public:
     // quantity was taken) or none. Gives the list it was given.
     static QList<std::shared_ptr<TransItem>> adjustItemsForEdit(const QList<std::shared_ptr<TransItem>>& items,
                                                                 bool shouldLimitMaxQty, bool takeRemainingQty);
-    // A new payment of an invoice (its whole balance due), or the edit of a stored payment.
+    // A new payment of an invoice (its whole balance due; a new document with its own token), or
+    // the edit of a stored payment. A stored payment that names no paid document gives a form
+    // without an invoice to pay.
     static std::shared_ptr<TRXPayment> paymentFromTransaction(const std::shared_ptr<TransInvoice>& transaction);
     static std::shared_ptr<TRXExpense> expenseFromTransaction(const std::shared_ptr<TransInvoice>& transaction);
     // A withdrawal that pays a stored expense (type 4), or the edit of a stored withdrawal.

@@ -254,7 +254,7 @@ T* makePicker(const QString& identifier)
 ViewController* Router::instantiate(const QString& storyboard, const QString& identifier)
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (storyboard == TransactionStoryboard::kName)
+    if (TransactionStoryboard::owns(storyboard))
         TransactionStoryboard::load();
     if (InboxStoryboard::serves(storyboard))
         InboxStoryboard::load();

@@ -1,6 +1,7 @@
 #include "screens/transaction/transaction_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 
 namespace TransactionStoryboard {
@@ -8,10 +9,12 @@ namespace TransactionStoryboard {
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (factory.contains(kName, QStringLiteral("TransactionDetailController")))
-        return;
-    factory.registerScreen(kName, QStringLiteral("TransactionDetailController"),
-                           [] { return new TransactionDetailController; });
+    if (!factory.contains(kName, QStringLiteral("TransactionDetailController")))
+        factory.registerScreen(kName, QStringLiteral("TransactionDetailController"),
+                               [] { return new TransactionDetailController; });
+    if (!factory.contains(kCreateTransaction, QStringLiteral("CreateTransactionController")))
+        factory.registerScreen(kCreateTransaction, QStringLiteral("CreateTransactionController"),
+                               [] { return new CreateTransactionController; });
 }
 
 }  // namespace TransactionStoryboard

@@ -462,6 +462,33 @@ TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
     await(calls, "refused delete");
 }
 
+TEST_F(TransactionViewModelE2E, ACreateRepeatedWithTheSameTokenMakesOneDocument)
+{
+    // A retry after a timed-out create sends the same draft, so the same token: the service
+    // answers with the document stored the first time instead of making a second one.
+    const auto draft = salesInvoiceDraft();
+    std::shared_ptr<TransInvoice> first;
+    std::shared_ptr<TransInvoice> second;
+    int calls = 0;
+    model.create(draft, [&](const std::shared_ptr<TransInvoice>& d, const Error&) { ++calls; first = d; });
+    await(calls, "first create");
+    calls = 0;
+    model.create(draft, [&](const std::shared_ptr<TransInvoice>& d, const Error&) { ++calls; second = d; });
+    await(calls, "repeated create");
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->ID, first->ID);
+    EXPECT_EQ(second->transactionNo, first->transactionNo);
+
+    // A new draft (a new token) is a new document.
+    std::shared_ptr<TransInvoice> other;
+    calls = 0;
+    model.create(salesInvoiceDraft(), [&](const std::shared_ptr<TransInvoice>& d, const Error&) { ++calls; other = d; });
+    await(calls, "another create");
+    ASSERT_TRUE(other);
+    EXPECT_NE(other->ID, first->ID);
+}
+
 TEST_F(TransactionViewModelE2E, ASaveAnswerWithoutItsObjectIsAnInvalidFormatFailure)
 {
     for (const char* body : {"{}", R"({"sales_order": {"id": 5}})", R"({"sales_invoice": "5"})", "[]"}) {

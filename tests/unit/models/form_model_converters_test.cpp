@@ -102,7 +102,8 @@ TEST(TransactionUtil, SalesOrderToInvoiceStartsAtTheRemainingQuantities)
     const auto order = storedDocument(TransactionTypeSalesOrder);
     const auto form = TransactionUtil::convertSale(order, TransactionVariantTypeInvoice);
 
-    EXPECT_EQ(form->ID, 300);
+    // A new document: no identifier of its own yet (saving it creates; it never edits the order).
+    EXPECT_EQ(form->ID, 0);
     EXPECT_EQ(form->variantType, TransactionVariantTypeInvoice);
     ASSERT_NE(form->orderOrigin, nullptr);
     EXPECT_EQ(form->orderOrigin->ID, 300);
@@ -205,6 +206,8 @@ TEST(TransactionUtil, PurchaseOrderToInvoiceTakesNoDeposit)
     EXPECT_DOUBLE_EQ(form->items[0]->maxAllowedQty, 3);
     EXPECT_TRUE(form->transactionNo.isNull());
     EXPECT_EQ(form->status, 0);
+    EXPECT_EQ(form->ID, 0);
+    EXPECT_NE(form->UUIDString, order->token);
 }
 
 TEST(TransactionUtil, SalesAndPurchaseEditsKeepTheIdentity)
@@ -333,8 +336,11 @@ TEST(TransactionUtil, NewPaymentOfAPurchaseInvoice)
     EXPECT_TRUE(form->memo.isNull());
     EXPECT_TRUE(form->attachments.isEmpty());
     EXPECT_TRUE(form->transactionNo.isNull());
-    EXPECT_EQ(form->token, "stored-token");
-    EXPECT_EQ(form->UUIDString, "stored-token");
+    // A new document: no identifier and a token of its own, not the invoice's.
+    EXPECT_EQ(form->ID, 0);
+    EXPECT_NE(form->UUIDString, "stored-token");
+    EXPECT_EQ(form->UUIDString.size(), 36);
+    EXPECT_EQ(form->token, form->UUIDString);
     EXPECT_EQ(form->person->email, "a@maju.id");
     EXPECT_EQ(form->tags.size(), 1);
 
@@ -386,11 +392,17 @@ TEST(TransactionUtil, EditedSalesOrderPaymentAndAPaymentWithoutRecords)
     const auto form = TransactionUtil::paymentFromTransaction(payment);
     EXPECT_EQ(form->paymentType, 0);
     EXPECT_EQ(form->depositAccount->ID, 12);
-    // No paid document: the document's own values stay.
-    EXPECT_DOUBLE_EQ(form->originalAmount, 300);
-    EXPECT_EQ(form->transactionToPayID, 300);
+    EXPECT_EQ(form->ID, 300);
+    EXPECT_EQ(form->UUIDString, "stored-token");
+    // No paid document: no invoice to pay (the payment's own identifier and balance are not one).
+    EXPECT_DOUBLE_EQ(form->originalAmount, 0);
+    EXPECT_FALSE(form->transactionToPayID.has_value());
+    EXPECT_TRUE(form->transactionToPayNo.isEmpty());
     EXPECT_FALSE(form->recordID.has_value());
     EXPECT_EQ(form->transactionNo, "DOC-300");
+    const QJsonArray records = form->toPaymentDictionary().value("records_attributes").toArray();
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_TRUE(records[0].toObject().value("transaction_id").isNull());
 }
 
 TEST(TransactionUtil, ExpenseEdit)

@@ -114,9 +114,14 @@ TEST(TransactionConvertUtil, SalesOrderToInvoiceTakesWhatRemains)
     EXPECT_FALSE(draft->isUseTaxInclusive);
     EXPECT_FALSE(draft->isEdit);
 
-    // The lines are the document's own records, adjusted in place.
+    // The lines are copies, adjusted for the form; the caller's document keeps its own values, so
+    // a draft that is dropped (an edit cancelled) leaves the detail screen's document as it was.
     ASSERT_EQ(draft->items.size(), 2);
-    EXPECT_EQ(draft->items[0], order->items[0]);
+    EXPECT_NE(draft->items[0], order->items[0]);
+    EXPECT_EQ(order->items[0]->QTY, 10);
+    EXPECT_EQ(order->items[0]->rateStr, QString());
+    EXPECT_EQ(order->items[0]->currentProductStock, 0);
+    EXPECT_EQ(order->items[0]->tax->rateStr, QString());
     const TransItem& first = *draft->items[0];
     EXPECT_EQ(first.QTY, 4);
     EXPECT_EQ(first.QTYString, "4");
@@ -313,6 +318,9 @@ TEST(TransactionConvertUtil, EditOfAnExpenseCopiesItsLinesUnadjusted)
     EXPECT_EQ(draft->items[0]->tax->rateStr, "10,00");
     ASSERT_EQ(draft->taxDetails.size(), 1);
     EXPECT_EQ(draft->taxDetails[0]->amount, 45000);
+    // The stored expense keeps its own line values.
+    EXPECT_EQ(expense->items[0]->rate, 0);
+    EXPECT_EQ(expense->items[0]->tax->rateStr, QString());
 
     expense->paymentMethodID = 2;
     expense->paymentMethod = "Transfer";

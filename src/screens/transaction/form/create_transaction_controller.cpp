@@ -1,0 +1,896 @@
+// The entry form: its set-up, its table and its pickers and editors.
+#include "screens/transaction/form/create_transaction_controller.h"
+
+#include "components/kit_styles.h"
+#include "components/lk_button.h"
+#include "models/account.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/other_infor_object.h"
+#include "models/select_type.h"
+#include "models/payment_method.h"
+#include "models/term.h"
+#include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
+#include "models/trans_tax.h"
+#include "models/transaction_tag.h"
+#include "models/trx_create_normal.h"
+#include "models/warehouse.h"
+#include "platform/date_formatter.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/screen.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "screens/shell/router.h"
+#include "screens/transaction/form/create_transaction_hooks.h"
+#include "screens/transaction/form/create_transaction_views.h"
+#include "screens/transaction/form/create_transaction_view_model.h"
+#include "services/helper.h"
+#include "session/helpers_session.h"
+#include "utils/amount_format.h"
+#include "utils/constants_date_format.h"
+#include "utils/constants_layout.h"
+#include "utils/helpers.h"
+#include "utils/uicolor_ext.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QVBoxLayout>
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
+
+namespace {
+
+// TransactionOverviewType
+constexpr qint64 kOverviewPurchases = 0;
+constexpr qint64 kOverviewSales = 1;
+
+QString text(const char* key, const char* table)
+{
+    return platform::Localization::shared().localized(QString::fromUtf8(key), QString::fromLatin1(table));
+}
+
+QString dateText(const QDateTime& date)
+{
+    return platform::DateFormatter(kDateFormat2, QStringLiteral("en_US_POSIX")).stringFromDate(date);
+}
+
+QString money(double amount)
+{
+    return NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(amount);
+}
+
+bool isSales(qint64 type)
+{
+    return type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder ||
+           type == TransactionTypeSalesQuote;
+}
+
+bool isPayment(qint64 type)
+{
+    return type == TransactionTypeReceivePayment || type == TransactionTypePurchasePayment;
+}
+
+}  // namespace
+
+CreateTransactionController::CreateTransactionController(QWidget* parent)
+    : BaseEditController(parent)
+{
+    auto viewModel = std::make_unique<CreateTransactionViewModel>();
+    viewModel_ = viewModel.get();
+    setTransactionVM(std::move(viewModel));
+    selectedDate_ = BaseView::create<LKDatePickerView>(this);
+    selectedDate_->setObjectName(QStringLiteral("selectedDate"));
+    selectedDate_->hide();
+}
+
+CreateTransactionController::~CreateTransactionController() = default;
+
+void CreateTransactionController::setViewModel(std::unique_ptr<CreateTransactionViewModel> viewModel)
+{
+    if (!viewModel)
+        return;
+    viewModel_ = viewModel.get();
+    setTransactionVM(std::move(viewModel));
+}
+
+CreateTransactionControllerDelegate* CreateTransactionController::delegate() const
+{
+    return qobject_cast<CreateTransactionControllerDelegate*>(delegate_.data());
+}
+
+// --- Loading ---
+
+void CreateTransactionController::viewDidLoad()
+{
+    BaseEditController::viewDidLoad();
+    if (!transaction_)
+        transaction_ = std::make_shared<TRXCreateNormal>();
+    build();
+    setupUI();
+    localization();
+    setupTable();
+    setupData();
+    getTermDefault();
+    callDefaultApi();
+    setupListOtherInfo();
+    openTour();
+    const qint64 type = transaction_->type;
+    if (transaction_->isConvertFrom() &&
+        (type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder) && !transaction_->items.isEmpty())
+        updateSelectedProductsStockApi();
+    // Stored tax-inclusive prices are shown as the user entered them: with their tax.
+    if ((transaction_->isConvertFrom() || isEdit()) && transaction_->isUseTaxInclusive) {
+        for (const auto& item : transaction_->items) {
+            if (item && item->tax && item->tax->ID != 0 && item->tax->rate > 0)
+                item->rate = item->rate * (1 + item->tax->rate / 100);
+        }
+    }
+    reloadAll();
+}
+
+void CreateTransactionController::viewWillAppear(bool animated)
+{
+    BaseEditController::viewWillAppear(animated);
+    if (auto* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+}
+
+void CreateTransactionController::build()
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    vMain_ = new QWidget(this);
+    vMain_->setObjectName(QStringLiteral("vMain"));
+    auto* main = new QVBoxLayout(vMain_);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    column->addWidget(vMain_);
+
+    viewGreen_ = new QWidget(vMain_);
+    viewGreen_->setObjectName(QStringLiteral("viewGreen"));
+    viewGreen_->setAutoFillBackground(true);
+    QPalette bar = viewGreen_->palette();
+    bar.setColor(QPalette::Window, UIColorExt::navyBlueColor());
+    viewGreen_->setPalette(bar);
+    auto* barLayout = new QHBoxLayout(viewGreen_);
+    barLayout->setContentsMargins(kPaddingSmall, int(Helpers::getTopPadding()), kPadding, 0);
+    barLayout->setSpacing(kPaddingSmall);
+    btnBack_ = LKButton::initWithTitle(QStringLiteral("‹"), Qt::transparent, Qt::white, [this] { backAction(); });
+    btnBack_->setObjectName(QStringLiteral("btnBack"));
+    btnBack_->setFixedWidth(kButtonHeight);
+    barLayout->addWidget(btnBack_);
+    lblTitle_ = CreateTransactionViews::makeTitleLabel(viewGreen_);
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    barLayout->addWidget(lblTitle_, 1);
+    btnAction_ = LKButton::initWithTitle(QString(), UIColorExt::greenColor(), Qt::white, [this] { createAction(); });
+    btnAction_->setObjectName(QStringLiteral("btnAction"));
+    btnAction_->setMinimumWidth(kButtonHeight * 2);
+    barLayout->addWidget(btnAction_);
+    viewGreen_->setFixedHeight(int(Helpers::getTopPadding()) + kButtonHeight + kPadding);
+    main->addWidget(viewGreen_);
+
+    tableview_ = new TableView(vMain_);
+    tableview_->setObjectName(QStringLiteral("tableview"));
+    main->addWidget(tableview_, 1);
+}
+
+void CreateTransactionController::setupUI()
+{
+    vMain_->setAutoFillBackground(true);
+    QPalette ground = vMain_->palette();
+    ground.setColor(QPalette::Window, QColor(0xF3, 0xF4, 0xF7));
+    vMain_->setPalette(ground);
+    if (transaction_->id < 1) {
+        btnAction_->setAccessibleName(QStringLiteral("btn_create_transaction"));
+    } else {
+        setEdit(true);
+        btnAction_->setAccessibleName(QStringLiteral("btn_update_transaction"));
+    }
+    setBaseDelegate(this);
+}
+
+void CreateTransactionController::localization()
+{
+    btnAction_->setText(isEdit() ? text("Common-UpdateEdit", "Common") : text("Common-Create", "Common"));
+    const QString title = CreateTransactionViews::kindText(
+        {
+            {TransactionTypeSalesInvoice, "New Invoice", "Update Invoice", "Transaction"},
+            {TransactionTypeReceivePayment, "New Receive", "Update Receive", "Transaction"},
+            {TransactionTypeSalesOrder, "New Order", "Update Order", "Transaction"},
+            {TransactionTypeExpense, "New Expenses", "Update Expenses", "Expenses"},
+            {TransactionTypePurchaseInvoice, "Purchase-PurchaseInvoice", "Purchase-PurchaseInvoice", "Payment"},
+            {TransactionTypePurchasePayment, "New Payment", "Update Payment", "Transaction"},
+            {TransactionTypePurchaseOrder, "Purchase-PurchaseOrder", "Purchase-PurchaseOrder", "Payment"},
+            {TransactionTypeSalesQuote, "New Quote", "Update Quote", "Transaction"},
+        },
+        transaction_->type, isEdit());
+    if (!title.isNull())
+        lblTitle_->setText(title);
+}
+
+void CreateTransactionController::setupTable()
+{
+    tableview_->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
+    CreateTransactionViews::registerRows(tableview_);
+    tableview_->setDataSource(this);
+    tableview_->setDelegate(this);
+}
+
+void CreateTransactionController::setupData()
+{
+    TRXCreateNormal& draft = *transaction_;
+    const qint64 type = draft.type;
+    const qint64 overview = isSales(type) ? kOverviewSales : kOverviewPurchases;
+    if (type == TransactionTypeSalesInvoice || type == TransactionTypePurchaseInvoice) {
+        draft.isActiveDiscount =
+            Helpers::isShowDiscount(overview, TransactionVariantTypeInvoice, draft.isConvertFrom());
+        draft.isActiveDeposite = Helpers::isShowDeposit(overview, TransactionVariantTypeInvoice);
+        draft.isActiveWithholding = Helpers::isShowWithholding(TransactionVariantTypeInvoice);
+        draft.isDisableDiscount = Helper::isDisableDiscount(draft, overview);
+    } else if (type == TransactionTypeSalesOrder || type == TransactionTypePurchaseOrder) {
+        draft.isActiveDiscount = Helpers::isShowDiscount(overview, TransactionVariantTypeOrder, draft.isConvertFrom());
+        draft.isActiveDeposite = Helpers::isShowDeposit(overview, TransactionVariantTypeOrder);
+    } else if (type == TransactionTypeSalesQuote) {
+        draft.isActiveDiscount = true;
+    } else if (type == TransactionTypeExpense) {
+        draft.isShowWithholding = true;
+        draft.isActiveWithholding = true;
+    }
+
+    if (!isEdit()) {
+        isUseTaxInclusive_ = Helper::useTaxInclusive() && isSales(type);
+        draft.isUseTaxInclusive = isUseTaxInclusive_;
+    } else {
+        isUseTaxInclusive_ = draft.createdWithTaxInclusive;
+        draft.isUseTaxInclusive = isUseTaxInclusive_;
+        draft.isEdit = true;
+    }
+    if (draft.isConvertFrom())
+        draft.isUseTaxInclusive = draft.createdWithTaxInclusive;
+}
+
+void CreateTransactionController::openTour()
+{
+    if (!isFromTour_ || Helper::isDisableTour())
+        return;
+    const bool expense = transaction_->type == TransactionTypeExpense;
+    const QString storyboard = expense ? QStringLiteral("SaleExpensesTour") : QStringLiteral("TourQuote");
+    const QString identifier = expense ? QStringLiteral("TourExpenseStep2Controller")
+                                       : QStringLiteral("TourQuotation3Controller");
+    platform::MainQueue::after(0, this, [this, storyboard, identifier] {
+        if (Helper::isDisableTour())
+            return;
+        if (auto* tour = Router::instantiate(storyboard, identifier)) {
+            tour->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+            presentViewController(tour, false);
+        }
+    });
+}
+
+void CreateTransactionController::reloadTable(int section)
+{
+    // A section's rows depend on values the other sections show too (the header's accounts and
+    // the totals' lines change together), so every reload asks the whole table again.
+    Q_UNUSED(section);
+    reloadAll();
+}
+
+void CreateTransactionController::reloadAll()
+{
+    header_ = headerRows();
+    lines_ = lineRows();
+    tableview_->reloadData();
+}
+
+// --- Back and save buttons ---
+
+void CreateTransactionController::backAction()
+{
+    const auto leave = [this] {
+        if (isSaveSuccessfully_ && tempDataCreated_) {
+            if (auto* opener = delegate())
+                opener->onSuccess(tempDataCreated_, false, false, false);
+        }
+        if (auto* navigation = navigationController())
+            navigation->popViewController(true);
+    };
+    if (!isValueChanged()) {
+        leave();
+        return;
+    }
+    Router::showAlert(this, text("Common-Confirmation", "Common"), text("Common-DiscardConfirmation", "Common"),
+                      text("Common-Yes", "Common"), text("Common-No", "Common"),
+                      platform::ui::guarded(this, [leave](bool yes) {
+                          if (yes)
+                              leave();
+                      }));
+}
+
+void CreateTransactionController::createAction()
+{
+    if (!isValidBeforeSave())
+        return;
+    setFocus();  // the keyboard closes
+    if (isEdit()) {
+        callEditApi();
+        return;
+    }
+    if (isPayment(transaction_->type)) {
+        setCreateType(CreateTransactionType::normal);
+        callCreateApi();
+        return;
+    }
+    confirmCreateTransaction();
+}
+
+// --- The table ---
+
+QList<CreateTransactionController::Row> CreateTransactionController::headerRows()
+{
+    const TRXCreateNormal& draft = *transaction_;
+    const qint64 type = draft.type;
+    QList<Row> rows;
+    const QString contactTitle = isSales(type) ? text("Common-Customer", "Common") : text("Common-Vendor", "Common");
+    rows.append({QStringLiteral("vContact"), contactTitle, draft.person ? draft.person->displayName : QString(),
+                 [this] { gotoSelectPerson(); }});
+    if (isPayment(type)) {
+        rows.append({QStringLiteral("vTransactionToPay"), text("TransactionCreate-InvoiceToPay", "Transaction"),
+                     draft.transactionToPayNo.isEmpty() ? QString() : QStringLiteral("#") + draft.transactionToPayNo,
+                     {}});
+    }
+    rows.append({QStringLiteral("vTransactionDate"), text("TransactionDetail-TransactionDate", "Transaction"),
+                 dateText(draft.transactionDate), [this] { selectDate(true); }});
+    const bool termRows = type == TransactionTypeExpense ? draft.isPayLater : !isPayment(type);
+    if (type == TransactionTypeExpense) {
+        rows.append({QStringLiteral("vPayLater"), text("TransactionCreate-PayLater", "Transaction"),
+                     draft.isPayLater ? text("Common-Yes", "Common") : text("Common-No", "Common"),
+                     [this] { setPayLater(!transaction_->isPayLater); }});
+    }
+    if (termRows) {
+        rows.append({QStringLiteral("vTerm"), text("TransactionDetail-Term", "Transaction"),
+                     draft.term ? draft.term->name : QString(), [this] { selectTermView(); }});
+        const char* dueKey = type == TransactionTypeSalesQuote ? "TransactionDetail-ExpiryDate"
+                                                               : "TransactionDetail-DueDate";
+        rows.append({QStringLiteral("vDueDate"), text(dueKey, "Transaction"), dateText(draft.dueDate),
+                     [this] { selectDate(false); }});
+    }
+    if (type == TransactionTypeReceivePayment) {
+        rows.append({QStringLiteral("vDepositTo"), text("TransactionDetail-DepositTo", "Transaction"),
+                     draft.depositAccount ? draft.depositAccount->name : QString(), [this] { selectDepositTo(); }});
+    }
+    if (type == TransactionTypePurchasePayment || (type == TransactionTypeExpense && !draft.isPayLater)) {
+        rows.append({QStringLiteral("vPayFrom"), text("TransactionDetail-PayFrom", "Transaction"),
+                     draft.payFromAccount ? draft.payFromAccount->name : QString(), [this] { selectPayFrom(); }});
+    }
+    if (isPayment(type) || (type == TransactionTypeExpense && !draft.isPayLater)) {
+        rows.append({QStringLiteral("vPaymentMethod"), text("TransactionDetail-PaymentMethod", "Transaction"),
+                     draft.paymentMethod ? draft.paymentMethod->name : QString(), [this] { selectPaymentMethod(); }});
+    }
+    return rows;
+}
+
+QList<CreateTransactionController::Row> CreateTransactionController::lineRows()
+{
+    TRXCreateNormal& draft = *transaction_;
+    const qint64 type = draft.type;
+    QList<Row> rows;
+    if (isPayment(type)) {
+        rows.append({QStringLiteral("vPaymentAmount"), text("TransactionDetail-PaymentAmount", "Transaction"),
+                     money(draft.paymentAmount), [this] { selectFeature(ProductOtherFieldType::payment); }});
+        if (draft.isShowWithholding) {
+            rows.append({QStringLiteral("vWithholding"), text("TransactionDetail-Withholding", "Transaction"),
+                         money(draft.withholdingAmount()), [this] { selectFeature(ProductOtherFieldType::withholding); }});
+        }
+        rows.append({QStringLiteral("vBalanceDue"), text("TransactionDetail-BalanceDue", "Transaction"),
+                     money(draft.balanceDueAmount()), {}});
+        return rows;
+    }
+    int index = 0;
+    for (const auto& item : draft.items) {
+        if (!item)
+            continue;
+        const double amount = type == TransactionTypeExpense ? item->amount : item->subtotal();
+        // The name with quantity and price above, the line's amount below.
+        QString title = item->itemName;
+        if (type != TransactionTypeExpense) {
+            const QString quantity = QStringLiteral("%1 × %2").arg(DoubleExt::formatToString(item->QTY, QString(), 6, 0),
+                                                                  DoubleExt::formatToString(item->rate, QString(), 2, 2));
+            title = title.isEmpty() ? quantity : title + QStringLiteral(" · ") + quantity;
+        }
+        rows.append({QStringLiteral("vLine%1").arg(index++), title, money(amount), [this] { editProductList(); }});
+    }
+    const char* addKey = type == TransactionTypeExpense ? "TransactionCreate-AddAccount" : "TransactionCreate-AddProduct";
+    rows.append({QStringLiteral("vAddProduct"), QString(), QStringLiteral("+ ") + text(addKey, "Transaction"),
+                 [this] { selectFeature(ProductOtherFieldType::selectProduct); }});
+    rows.append({QStringLiteral("vSubtotal"), text("TransactionDetail-Subtotal", "Transaction"), money(draft.subTotal()),
+                 [this] { selectFeature(ProductOtherFieldType::expandMoreAmount); }});
+    if (draft.isShowMoreAmount) {
+        if (draft.isShowDiscount) {
+            rows.append({QStringLiteral("vDiscount"), text("TransactionDetail-Discount", "Transaction"),
+                         money(draft.discountAmount()), [this] { selectFeature(ProductOtherFieldType::discount); }});
+        }
+        for (const auto& tax : draft.taxDetails) {
+            if (tax)
+                rows.append({QStringLiteral("vTax%1").arg(tax->ID), tax->name, money(tax->amount), {}});
+        }
+        if (draft.isShowDeposit && draft.depositTrans) {
+            rows.append({QStringLiteral("vDeposit"), text("TransactionDetail-Deposit", "Transaction"),
+                         money(draft.depositTrans->amount), [this] { selectFeature(ProductOtherFieldType::deposit); }});
+        }
+        if (draft.isShowWithholding && draft.isActiveWithholding) {
+            rows.append({QStringLiteral("vWithholding"), text("TransactionDetail-Withholding", "Transaction"),
+                         money(draft.withholdingAmount()), [this] { selectFeature(ProductOtherFieldType::withholding); }});
+        }
+        if (draft.isActiveDiscount || draft.isActiveDeposite || draft.isActiveWithholding) {
+            rows.append({QStringLiteral("vAddOtherField"), QString(),
+                         QStringLiteral("+ ") + text("TransactionCreate-AddMore", "Transaction"),
+                         [this] { selectFeature(ProductOtherFieldType::addOtherField); }});
+        }
+    }
+    rows.append({QStringLiteral("vBalanceDue"), text("TransactionDetail-BalanceDue", "Transaction"),
+                 money(draft.balanceDueAmount()), {}});
+    return rows;
+}
+
+int CreateTransactionController::numberOfSections(TableView*)
+{
+    return 3;
+}
+
+int CreateTransactionController::numberOfRowsInSection(TableView*, int section)
+{
+    if (section == SectionHeader)
+        return int(header_.size());
+    if (section == SectionLines)
+        return int(lines_.size());
+    return int(listOtherInfo_.size());
+}
+
+TableViewCell* CreateTransactionController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    if (indexPath.section == SectionOtherInfo) {
+        const OtherInfoRow row = listOtherInfo_.value(indexPath.row);
+        return CreateTransactionViews::dequeueRow(tableView, indexPath, QStringLiteral("vOtherInfo%1").arg(indexPath.row),
+                                                  row.title, row.content, false, true);
+    }
+    const QList<Row>& rows = indexPath.section == SectionHeader ? header_ : lines_;
+    if (indexPath.row < 0 || indexPath.row >= rows.size())
+        return CreateTransactionViews::dequeueRow(tableView, indexPath, QString(), QString(), QString(), false, false);
+    const Row& row = rows.at(indexPath.row);
+    const bool last = indexPath.row == rows.size() - 1;
+    return CreateTransactionViews::dequeueRow(tableView, indexPath, row.name, row.title, row.content, last, !last);
+}
+
+QWidget* CreateTransactionController::viewForHeaderInSection(TableView* tableView, int section)
+{
+    const TRXCreateNormal& draft = *transaction_;
+    if (section == SectionLines && !isPayment(draft.type)) {
+        auto* header = BaseView::create<ProductHeaderView>(tableView);
+        header->setObjectName(QStringLiteral("vProductHeader"));
+        header->setDelegate(this);
+        header->editButton()->setVisible(!draft.items.isEmpty());
+        if (draft.warehouse && !draft.warehouse->name.isEmpty()) {
+            header->loadData(draft.warehouse->name);
+        } else if (draft.type == TransactionTypeExpense) {
+            header->loadExpensesData();
+        } else {
+            header->loadData(QString());
+            if (draft.type == TransactionTypeSalesQuote)
+                header->warehouseView()->setVisible(false);
+        }
+        return header;
+    }
+    if (section == SectionOtherInfo && !listOtherInfo_.isEmpty()) {
+        auto* header = BaseView::create<HeaderTitleEditView>(tableView);
+        header->setObjectName(QStringLiteral("vOtherInfoHeader"));
+        header->setDelegate(this);
+        header->loadData(text("other_info", "Transaction"), true);
+        return header;
+    }
+    return nullptr;
+}
+
+int CreateTransactionController::heightForHeaderInSection(TableView*, int section)
+{
+    const bool shown = (section == SectionLines && !isPayment(transaction_->type)) ||
+                       (section == SectionOtherInfo && !listOtherInfo_.isEmpty());
+    return shown ? TableView::kAutomaticDimension : 0;
+}
+
+QWidget* CreateTransactionController::viewForFooterInSection(TableView* tableView, int section)
+{
+    if (section != SectionOtherInfo)
+        return nullptr;
+    auto* footer = BaseView::create<FooterOtherInfoView>(tableView);
+    footer->setObjectName(QStringLiteral("vOtherInfoFooter"));
+    footer->setDelegate(this);
+    return footer;
+}
+
+int CreateTransactionController::heightForFooterInSection(TableView*, int section)
+{
+    return section == SectionOtherInfo ? TableView::kAutomaticDimension : 0;
+}
+
+void CreateTransactionController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (indexPath.section == SectionOtherInfo) {
+        gotoOtherInfo();
+        return;
+    }
+    const QList<Row>& rows = indexPath.section == SectionHeader ? header_ : lines_;
+    if (indexPath.row < 0 || indexPath.row >= rows.size())
+        return;
+    // A copy: the action may rebuild the rows.
+    const std::function<void()> action = rows.at(indexPath.row).action;
+    if (action)
+        action();
+}
+
+// --- Contact ---
+
+void CreateTransactionController::gotoSelectPerson()
+{
+    const qint64 type = transaction_->type;
+    const qint64 contactType = isSales(type) ? ContactTypeCustomer : ContactTypeVendor;
+    const qint64 status = transaction_->status;
+    const bool isDisableName = type == TransactionTypePurchaseInvoice &&
+                               (status == TransactionStatusPaid || status == TransactionStatusPartial ||
+                                status == TransactionStatusOverdue);
+    if (transaction_->isConvertFrom() || isDisableName) {
+        if (const auto& open = CreateTransactionHooks::shared().contactEdit) {
+            open(this, transaction_->person, contactType, isDisableName,
+                 platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& contact) { updatePerson(contact); }));
+        }
+        return;
+    }
+    gotoSelectPersonListPopup(contactType);
+}
+
+void CreateTransactionController::gotoSelectPersonListPopup(qint64 contactType)
+{
+    platform::MainQueue::after(0, this, [this, contactType] {
+        if (const auto& open = CreateTransactionHooks::shared().contactList) {
+            open(this, contactType,
+                 platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& contact) { updatePerson(contact); }));
+        }
+    });
+}
+
+void CreateTransactionController::updatePerson(const std::shared_ptr<Contact>& contact)
+{
+    if (!contact)
+        return;
+    markChanged();
+    TRXCreateNormal& draft = *transaction_;
+    draft.person = contact;
+    if (draft.isShippingAddressSameAsBilling)
+        draft.shippingAddress = contact->billingAddress.isNull() ? QStringLiteral("") : contact->billingAddress;
+    const std::shared_ptr<Term>& term = contact->defaultTerm;
+    if (term && term->longetivity) {
+        draft.term = term;
+        draft.isTermCustom = term->isCustom();
+        if (!draft.isTermCustom)
+            draft.dueDate = draft.transactionDate.addDays(*term->longetivity);
+    }
+    setupListOtherInfo();
+    platform::MainQueue::after(0, this, [this] { reloadAll(); });
+}
+
+// --- Dates, term, accounts and payment method ---
+
+void CreateTransactionController::selectDate(bool isTransactionDate)
+{
+    setFocus();
+    isOpenTransactionDate_ = isTransactionDate;
+    selectedDate_->setHasMultipleDatePicker(false);
+    selectedDate_->setStartDateAndEndDate(isTransactionDate ? transaction_->transactionDate : transaction_->dueDate,
+                                          QDateTime());
+    selectedDate_->setDelegate(this);
+    selectedDate_->presentPicker();
+}
+
+void CreateTransactionController::datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView*, const QDateTime& start,
+                                                                                  const QDateTime&)
+{
+    markChanged();
+    if (isOpenTransactionDate_) {
+        transaction_->transactionDate = start;
+        // A due date that follows from the term moves with the document date.
+        if (transaction_->term && transaction_->term->ID > 0 && transaction_->term->longetivity &&
+            !transaction_->isTermCustom)
+            transaction_->dueDate = start.addDays(*transaction_->term->longetivity);
+    } else {
+        transaction_->dueDate = start;
+    }
+    reloadTable(SectionHeader);
+}
+
+void CreateTransactionController::selectTermView()
+{
+    setFocus();
+    if (const auto& open = CreateTransactionHooks::shared().term) {
+        open(this, transaction_->term,
+             platform::ui::guarded(this, [this](const std::shared_ptr<Term>& term) { selectTerm(term); }));
+    }
+}
+
+void CreateTransactionController::selectTerm(const std::shared_ptr<Term>& term)
+{
+    markChanged();
+    transaction_->term = term;
+    if (term && term->ID > 0 && term->longetivity)
+        transaction_->dueDate = transaction_->transactionDate.addDays(*term->longetivity);
+    transaction_->isTermCustom = term && term->name.toLower() == QLatin1String("custom");
+    reloadTable(SectionHeader);
+}
+
+void CreateTransactionController::selectPayFrom()
+{
+    setFocus();
+    if (transaction_->isPayLater)
+        return;
+    if (const auto& open = CreateTransactionHooks::shared().account) {
+        const qint64 selectedID = transaction_->payFromAccount ? transaction_->payFromAccount->ID : 0;
+        open(this, SelectTypeAccountCashBank, selectedID, platform::ui::guarded(this, [this](const std::shared_ptr<Account>& a) {
+                 selectAccount(a, SelectTypeAccountCashBank, true);
+             }));
+    }
+}
+
+void CreateTransactionController::selectDepositTo()
+{
+    setFocus();
+    if (const auto& open = CreateTransactionHooks::shared().account) {
+        const auto& shown = transaction_->depositAccount ? transaction_->depositAccount : depositAccountDefault_;
+        open(this, SelectTypeAccountCashBank, shown ? shown->ID : 0,
+             platform::ui::guarded(this, [this](const std::shared_ptr<Account>& a) {
+                 selectAccount(a, SelectTypeAccountCashBank, false);
+             }));
+    }
+}
+
+void CreateTransactionController::selectAccount(const std::shared_ptr<Account>& account, qint64 type, bool isPayFrom)
+{
+    markChanged();
+    if (type == 0 || (type == SelectTypeAccountCashBank && isPayFrom))
+        transaction_->payFromAccount = account;
+    else if (type == SelectTypeAccountCashBank)
+        transaction_->depositAccount = account;
+    else
+        return;
+    reloadTable(SectionHeader);
+}
+
+void CreateTransactionController::selectPaymentMethod()
+{
+    setFocus();
+    const auto shown = transaction_->paymentMethod ? transaction_->paymentMethod : paymentMethodDefault_;
+    platform::MainQueue::after(0, this, [this, shown] {
+        if (const auto& open = CreateTransactionHooks::shared().paymentMethod) {
+            open(this, shown, platform::ui::guarded(this, [this](const std::shared_ptr<PaymentMethod>& method) {
+                     newSelectedItem(method);
+                 }));
+        }
+    });
+}
+
+void CreateTransactionController::newSelectedItem(const std::shared_ptr<PaymentMethod>& method)
+{
+    markChanged();  // a changed payment method is not dropped without asking
+    transaction_->paymentMethod = method;
+    reloadTable(SectionHeader);
+}
+
+void CreateTransactionController::setPayLater(bool payLater)
+{
+    markChanged();
+    transaction_->isPayLater = payLater;
+    if (payLater && (!transaction_->depositAccount || transaction_->depositAccount->ID == 0))
+        transaction_->depositAccount = depositAccountDefault_;
+    reloadTable(SectionHeader);
+}
+
+// --- Extra amounts ---
+
+void CreateTransactionController::openAmountEditor(AmountEditor editor, const TransMoreAmountObject& row,
+                                                   AmountAnswer answer)
+{
+    platform::MainQueue::after(0, this, [this, editor, row, answer] {
+        if (const auto& open = CreateTransactionHooks::shared().*editor) {
+            open(this, row, platform::ui::guarded(this, [this, answer](const std::optional<TransMoreAmountObject>& r,
+                                                                      bool removed) { (this->*answer)(r, removed); }));
+        }
+    });
+}
+
+void CreateTransactionController::gotoDiscount()
+{
+    openAmountEditor(&CreateTransactionHooks::discount, transaction_->discountTrans,
+                     &CreateTransactionController::updatedDiscount);
+}
+
+void CreateTransactionController::gotoDeposit()
+{
+    TransMoreAmountObject row(ValueDataType::percent);
+    if (transaction_->depositTrans)
+        row = *transaction_->depositTrans;
+    else
+        row.account = depositAccountDefault_;
+    openAmountEditor(&CreateTransactionHooks::deposit, row, &CreateTransactionController::updatedDeposit);
+}
+
+void CreateTransactionController::gotoWithholding()
+{
+    TransMoreAmountObject row(ValueDataType::value);
+    if (transaction_->withholdingTrans)
+        row = *transaction_->withholdingTrans;
+    else
+        row.account = withholdingAccountDefault_;
+    openAmountEditor(&CreateTransactionHooks::withholding, row, &CreateTransactionController::updatedWithholding);
+}
+
+void CreateTransactionController::gotoPaymentAmount()
+{
+    const double amount = transaction_->paymentAmount;
+    platform::MainQueue::after(0, this, [this, amount] {
+        if (const auto& open = CreateTransactionHooks::shared().paymentAmount)
+            open(this, amount, platform::ui::guarded(this, [this](const double& value) { updatedPaymentAmount(value); }));
+    });
+}
+
+void CreateTransactionController::gotoAddOtherField()
+{
+    const qint64 type = transaction_->type;
+    if (type == TransactionTypeSalesQuote) {
+        gotoDiscount();
+        return;
+    }
+    const qint64 overview = isSales(type) ? kOverviewSales : kOverviewPurchases;
+    const bool known = type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder ||
+                       type == TransactionTypePurchaseInvoice || type == TransactionTypePurchaseOrder;
+    const qint64 variant = type == TransactionTypeSalesOrder || type == TransactionTypePurchaseOrder
+                               ? TransactionVariantTypeOrder
+                               : TransactionVariantTypeInvoice;
+    const bool fromOrder = transaction_->isConvertFromOrder();
+    platform::MainQueue::after(0, this, [this, known, overview, variant, fromOrder] {
+        if (const auto& open = CreateTransactionHooks::shared().otherField) {
+            open(this, known ? overview : 0, known ? variant : 0, fromOrder,
+                 platform::ui::guarded(this, [this](const QString& name) { selectOtherField(name); }));
+        }
+    });
+}
+
+void CreateTransactionController::updatedDiscount(const std::optional<TransMoreAmountObject>& row, bool isRemoved)
+{
+    markChanged();
+    if (isRemoved || !row) {
+        transaction_->discountTrans = TransMoreAmountObject(ValueDataType::percent);
+        transaction_->isShowDiscount = false;
+    } else {
+        transaction_->discountTrans = *row;
+        transaction_->isShowDiscount = true;
+    }
+    transaction_->calculateTaxDetails();
+    reloadTable(SectionLines);
+}
+
+void CreateTransactionController::storeAmountRow(std::optional<TransMoreAmountObject> TRXCreateNormal::*field,
+                                                 bool TRXCreateNormal::*isShown,
+                                                 const std::optional<TransMoreAmountObject>& row, bool isRemoved)
+{
+    markChanged();
+    const bool removed = isRemoved || !row;
+    (*transaction_).*field = removed ? std::nullopt : row;
+    (*transaction_).*isShown = !removed;
+    reloadTable(SectionLines);
+}
+
+void CreateTransactionController::updatedDeposit(const std::optional<TransMoreAmountObject>& row, bool isRemoved)
+{
+    storeAmountRow(&TRXCreateNormal::depositTrans, &TRXCreateNormal::isShowDeposit, row, isRemoved);
+}
+
+void CreateTransactionController::updatedWithholding(const std::optional<TransMoreAmountObject>& row, bool isRemoved)
+{
+    storeAmountRow(&TRXCreateNormal::withholdingTrans, &TRXCreateNormal::isShowWithholding, row, isRemoved);
+}
+
+void CreateTransactionController::updatedPaymentAmount(double amount)
+{
+    markChanged();
+    transaction_->paymentAmount = amount;
+    reloadTable(SectionLines);
+}
+
+void CreateTransactionController::selectOtherField(const QString& name)
+{
+    if (name == text("TransactionDetail-Deposit", "Transaction")) {
+        transaction_->isShowDeposit = true;
+        gotoDeposit();
+    } else if (name == text("TransactionDetail-Discount", "Transaction")) {
+        transaction_->isShowDiscount = true;
+        gotoDiscount();
+    } else if (name == text("TransactionDetail-Withholding", "Transaction")) {
+        transaction_->isShowWithholding = true;
+        gotoWithholding();
+    }
+    reloadTable(SectionLines);
+}
+
+void CreateTransactionController::selectFeature(ProductOtherFieldType type)
+{
+    setFocus();
+    switch (type) {
+    case ProductOtherFieldType::selectProduct: {
+        if (!transaction_->warehouse || transaction_->warehouse->name.isEmpty())
+            transaction_->warehouse.reset();
+        if (const auto& open = CreateTransactionHooks::shared().products) {
+            open(this, transaction_, platform::ui::guarded(this, [this] {
+                     markChanged();
+                     reloadTable(SectionLines);
+                 }));
+        }
+        break;
+    }
+    case ProductOtherFieldType::expandMoreAmount:
+        transaction_->isShowMoreAmount = !transaction_->isShowMoreAmount;
+        reloadTable(SectionLines);
+        break;
+    case ProductOtherFieldType::discount:
+        gotoDiscount();
+        break;
+    case ProductOtherFieldType::deposit:
+        gotoDeposit();
+        break;
+    case ProductOtherFieldType::withholding:
+        gotoWithholding();
+        break;
+    case ProductOtherFieldType::addOtherField:
+        gotoAddOtherField();
+        break;
+    case ProductOtherFieldType::payment:
+        gotoPaymentAmount();
+        break;
+    }
+}
+
+void CreateTransactionController::editProductList()
+{
+    QList<std::shared_ptr<TransItem>> copies;
+    for (const auto& item : transaction_->items) {
+        if (item)
+            copies.append(item->copy());
+    }
+    if (const auto& open = CreateTransactionHooks::shared().editLines) {
+        open(this, copies, platform::ui::guarded(this, [this](const QList<std::shared_ptr<TransItem>>& lines) {
+                 markChanged();
+                 transaction_->updateTransactionItem(lines);
+                 reloadTable(SectionLines);
+             }));
+    }
+}
+
+void CreateTransactionController::selectWarehouse()
+{
+    if (transaction_->type == TransactionTypeSalesQuote)
+        return;
+    if (const auto& open = CreateTransactionHooks::shared().warehouse) {
+        open(this, transaction_->warehouse, platform::ui::guarded(this, [this](const std::shared_ptr<Warehouse>& w) {
+                 markChanged();
+                 transaction_->warehouse = w;
+                 updateSelectedProductsStockApi();
+                 reloadAll();
+             }));
+    }
+}

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "components/lk_date_picker_view.h"
+#include "models/trans_more_amount_object.h"
+#include "platform/ui/table_view.h"
+#include "screens/transaction/form/base_edit_controller.h"
+#include "screens/transaction/form/create_transaction_hooks.h"
+#include "screens/transaction/form/product_header_view.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Account;
+class Contact;
+class CreateTransactionViewModel;
+class LKButton;
+class QLabel;
+class PaymentMethod;
+class Term;
+class TRXCreateNormal;
+class TransInvoice;
+class TransItem;
+class Warehouse;
+struct OtherInforObject;
+
+// The opener of the entry form, told about each stored document: whether it was an edit, and
+// whether to open its e-mail screen or its detail screen now.
+class CreateTransactionControllerDelegate {
+public:
+    virtual ~CreateTransactionControllerDelegate() = default;
+    virtual void onSuccess(const std::shared_ptr<TransInvoice>& document, bool isEdit, bool isOpenEmail,
+                           bool isOpenDetail) = 0;
+};
+Q_DECLARE_INTERFACE(CreateTransactionControllerDelegate, "CreateTransactionControllerDelegate")
+
+// The entry form of sales invoices (1), orders (3) and quotes (20), purchase invoices (9) and
+// orders (16), expenses (4) and received (2) and purchase (10) payments, new or edited. It owns
+// its draft for its whole life and shows it as one table: the header (contact, dates, term,
+// accounts), the lines or the payment with the totals, and the other information. Its pickers
+// and editors come through CreateTransactionHooks; every change made through them marks the form
+// changed, and going back with changes asks first.
+//
+// When it loads it fills a new document with the company's term and message, then asks the
+// service, one request after another, for the default accounts, the terms and the payment
+// methods its kind needs; each answer fills what the draft still lacks.
+class CreateTransactionController : public BaseEditController,
+                                    public BaseEditControllerDelegate,
+                                    public platform::ui::TableViewDataSource,
+                                    public platform::ui::TableViewDelegate,
+                                    public LKDatePickerViewDelegate,
+                                    public ProductHeaderViewDelegate,
+                                    public HeaderTitleEditViewDelegate,
+                                    public FooterOtherInfoViewDelegate {
+    Q_OBJECT
+    Q_PROPERTY(std::shared_ptr<TRXCreateNormal> transaction READ transaction WRITE setTransaction)
+    Q_PROPERTY(bool isFromTour READ isFromTour WRITE setFromTour)
+    Q_PROPERTY(QObject* delegate READ delegateObject WRITE setDelegateObject)
+
+public:
+    // The table's sections.
+    enum Section { SectionHeader = 0, SectionLines = 1, SectionOtherInfo = 2 };
+
+    // A row of the other-info section; its type picks how it is drawn.
+    struct OtherInfoRow {
+        QString title;
+        QString content;
+        HeaderInfoType type = HeaderInfoType::none;
+    };
+
+    explicit CreateTransactionController(QWidget* parent = nullptr);
+    ~CreateTransactionController() override;
+
+    // A test hands a fake before the screen loads.
+    void setViewModel(std::unique_ptr<CreateTransactionViewModel> viewModel);
+
+    std::shared_ptr<TRXCreateNormal> transaction() const { return transaction_; }
+    void setTransaction(const std::shared_ptr<TRXCreateNormal>& transaction) { transaction_ = transaction; }
+    bool isFromTour() const { return isFromTour_; }
+    void setFromTour(bool fromTour) { isFromTour_ = fromTour; }
+    QObject* delegateObject() const { return delegate_; }
+    void setDelegateObject(QObject* delegate) { delegate_ = delegate; }
+
+    const QList<std::shared_ptr<Term>>& termList() const { return termList_; }
+    const QList<OtherInfoRow>& listOtherInfo() const { return listOtherInfo_; }
+    bool isSaveSuccessfully() const { return isSaveSuccessfully_; }
+    std::shared_ptr<TransInvoice> tempDataCreated() const { return tempDataCreated_; }
+    std::shared_ptr<Account> depositAccountDefault() const { return depositAccountDefault_; }
+    std::shared_ptr<Account> withholdingAccountDefault() const { return withholdingAccountDefault_; }
+    std::shared_ptr<PaymentMethod> paymentMethodDefault() const { return paymentMethodDefault_; }
+    bool isUseTaxInclusive() const { return isUseTaxInclusive_; }
+    bool isOpenTransactionDate() const { return isOpenTransactionDate_; }
+    platform::ui::TableView* tableView() const { return tableview_; }
+
+    // --- Buttons ---
+    void backAction();
+    void createAction();
+
+    // --- Defaults ---
+    void getTermDefault();
+    void getTermNotDefault();
+
+    // --- Pickers, editors and their answers ---
+    void gotoSelectPerson();
+    void updatePerson(const std::shared_ptr<Contact>& contact);
+    void selectDate(bool isTransactionDate);
+    void datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView* view, const QDateTime& start,
+                                                        const QDateTime& end) override;
+    void selectTermView();
+    void selectTerm(const std::shared_ptr<Term>& term);
+    void selectPayFrom();
+    void selectDepositTo();
+    void selectAccount(const std::shared_ptr<Account>& account, qint64 type, bool isPayFrom);
+    void selectPaymentMethod();
+    void newSelectedItem(const std::shared_ptr<PaymentMethod>& method);
+    void setPayLater(bool payLater);
+    void gotoDiscount();
+    void gotoDeposit();
+    void gotoWithholding();
+    void gotoPaymentAmount();
+    void gotoAddOtherField();
+    void updatedDiscount(const std::optional<TransMoreAmountObject>& row, bool isRemoved);
+    void updatedDeposit(const std::optional<TransMoreAmountObject>& row, bool isRemoved);
+    void updatedWithholding(const std::optional<TransMoreAmountObject>& row, bool isRemoved);
+    void updatedPaymentAmount(double amount);
+    void selectOtherField(const QString& name);
+    // The totals section's actions: add products, show or hide the extra amounts, the discount,
+    // deposit, withholding, add an extra amount, the payment amount.
+    void selectFeature(ProductOtherFieldType type);
+    void editProductList() override;
+    void selectWarehouse() override;
+    void gotoOtherInfo();
+    void editHeader() override { gotoOtherInfo(); }
+    void addOtherInfo() override { gotoOtherInfo(); }
+    void saveOtherInfo(const OtherInforObject& info, bool isBack);
+
+    // --- Other-info rows and stock ---
+    void setupListOtherInfo();
+    void updateSelectedProductsStockApi();
+
+    // --- Validation and save ---
+    bool isValidBeforeSave();
+    void confirmCreateTransaction();
+    void createdSuccess(const std::shared_ptr<TransInvoice>& document);
+
+    // BaseEditControllerDelegate
+    std::shared_ptr<TRXCreateNormal> getTransactionData() override { return transaction_; }
+    void onSuccessUpdateTransaction(const std::shared_ptr<TransInvoice>& document, bool isEdit) override;
+
+    // The table
+    int numberOfSections(platform::ui::TableView* tableView) override;
+    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                       const platform::ui::IndexPath& indexPath) override;
+    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    // One row of the header or the lines section: what it shows and what a tap does.
+    struct Row {
+        QString name;  // the row's objectName
+        QString title;
+        QString content;
+        std::function<void()> action;
+    };
+
+    void build();
+    void setupUI();
+    void localization();
+    void setupTable();
+    void setupData();
+    void openTour();
+    void reloadTable(int section);
+    void reloadAll();
+
+    void callDefaultApi();
+    void getDepositAccountApi();
+    void getWithholdingAccountApi();
+    void getTermApi();
+    void getPaymentMethodApi();
+    void setRequestVisible(bool visible);
+
+    // Opens an extra-amount editor of the hooks on a copy of `row`; its answer goes to `answer`.
+    using AmountEditor = CreateTransactionHooks::AmountEditor CreateTransactionHooks::*;
+    using AmountAnswer = void (CreateTransactionController::*)(const std::optional<TransMoreAmountObject>&, bool);
+    void openAmountEditor(AmountEditor editor, const TransMoreAmountObject& row, AmountAnswer answer);
+    // Stores an edited deposit or withholding row (none when removed) and whether it shows.
+    void storeAmountRow(std::optional<TransMoreAmountObject> TRXCreateNormal::*field, bool TRXCreateNormal::*isShown,
+                        const std::optional<TransMoreAmountObject>& row, bool isRemoved);
+    void gotoSelectPersonListPopup(qint64 contactType);
+    void markChanged() { setValueChanged(true); }
+    void applyTermDays(const std::shared_ptr<Term>& term);
+    void showMessageSuccess(bool isEdit);
+    void checkCSAT(const std::shared_ptr<TransInvoice>& document);
+    CreateTransactionControllerDelegate* delegate() const;
+
+    QList<Row> headerRows();
+    QList<Row> lineRows();
+
+    std::shared_ptr<TRXCreateNormal> transaction_;
+    QPointer<QObject> delegate_;
+    bool isFromTour_ = false;
+    std::shared_ptr<TransInvoice> tempDataCreated_;
+    LKDatePickerView* selectedDate_ = nullptr;
+    bool isOpenTransactionDate_ = false;
+    QList<std::shared_ptr<Term>> termList_;
+    QList<OtherInfoRow> listOtherInfo_;
+    bool isSaveSuccessfully_ = false;
+    std::shared_ptr<Account> depositAccountDefault_;
+    std::shared_ptr<Account> withholdingAccountDefault_;
+    std::shared_ptr<PaymentMethod> paymentMethodDefault_;
+    bool isUseTaxInclusive_ = false;
+    CreateTransactionViewModel* viewModel_ = nullptr;  // owned by the base as its transactionVM
+
+    QWidget* vMain_ = nullptr;
+    QWidget* viewGreen_ = nullptr;
+    QLabel* lblTitle_ = nullptr;
+    LKButton* btnBack_ = nullptr;
+    LKButton* btnAction_ = nullptr;
+    platform::ui::TableView* tableview_ = nullptr;
+    QList<Row> header_;
+    QList<Row> lines_;
+};

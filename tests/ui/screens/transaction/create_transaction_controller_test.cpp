@@ -1,0 +1,690 @@
+// The entry form of documents, as the router opens it: in a navigation stack, given a draft, with
+// a fake of its view model answering the default lists and the saves.
+#include "support/screen_test.h"
+
+#include "components/lk_notification_view.h"
+#include "models/account.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/other_infor_object.h"
+#include "models/payment_method.h"
+#include "models/product.h"
+#include "models/term.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
+#include "models/transaction_convert_util.h"
+#include "models/trx_create_normal.h"
+#include "models/warehouse.h"
+#include "models/warehouse_inventory.h"
+#include "components/lk_button.h"
+#include "platform/main_queue.h"
+#include "platform/secure_store.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/window.h"
+#include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/form/create_transaction_hooks.h"
+#include "screens/transaction/form/create_transaction_view_model.h"
+#include "screens/transaction/form/product_header_view.h"
+#include "session/realm_util.h"
+#include "support/records.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using platform::MainQueue;
+using platform::ui::AlertController;
+
+namespace {
+
+// The view model's answers, programmed by each test; every call is recorded by name.
+class FakeFormViewModel : public CreateTransactionViewModel {
+public:
+    mutable QStringList calls;
+    QList<std::shared_ptr<Account>> cashAccounts{testsupport::account(11, "Kas Besar")};
+    QList<std::shared_ptr<Account>> allAccounts{testsupport::account(21, "PPh 23")};
+    QList<std::shared_ptr<Term>> terms;
+    QList<std::shared_ptr<PaymentMethod>> methods;
+    // The saves: every draft sent (kept by the test too: the form and its view model are gone
+    // after a save that closes it), and the answers to give, first to last (a stored document by
+    // default).
+    std::shared_ptr<QList<std::shared_ptr<const TRXCreateNormal>>> sent =
+        std::make_shared<QList<std::shared_ptr<const TRXCreateNormal>>>();
+    mutable QList<Error> failures;
+
+    void getAccount(qint64 accountType, qint64, qint64, const QString&, ListCompletion<Account> completion) const override
+    {
+        calls << (accountType == AccountTypeCash ? "cash accounts" : "all accounts");
+        completion(accountType == AccountTypeCash ? cashAccounts : allAccounts, std::nullopt);
+    }
+    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
+    {
+        calls << "terms";
+        completion(terms, std::nullopt);
+    }
+    void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
+    {
+        calls << "payment methods";
+        completion(methods, std::nullopt);
+    }
+    QList<std::shared_ptr<Product>> stock;
+    void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse> warehouse,
+                             ProductsCompletion completion) const override
+    {
+        calls << (warehouse ? QStringLiteral("stock in %1").arg(warehouse->name) : QStringLiteral("stock"));
+        completion(stock, std::nullopt);
+    }
+    void create(std::shared_ptr<const TRXCreateNormal> draft, DocumentCompletion completion) const override
+    {
+        calls << "create";
+        answer(draft, completion);
+    }
+    void edit(std::shared_ptr<const TRXCreateNormal> draft, DocumentCompletion completion) const override
+    {
+        calls << "edit";
+        answer(draft, completion);
+    }
+
+private:
+    void answer(const std::shared_ptr<const TRXCreateNormal>& draft, const DocumentCompletion& completion) const
+    {
+        sent->append(draft);
+        if (!failures.isEmpty()) {
+            completion(nullptr, failures.takeFirst());
+            return;
+        }
+        auto stored = testsupport::document(draft->type, 900 + sent->size(), QStringLiteral("DOC-1"));
+        completion(stored, std::nullopt);
+    }
+};
+
+std::shared_ptr<Term> term(qint64 id, const QString& name, std::optional<qint64> days)
+{
+    auto t = std::make_shared<Term>();
+    t->ID = id;
+    t->name = name;
+    t->longetivity = days;
+    return t;
+}
+
+std::shared_ptr<PaymentMethod> method(qint64 id, const QString& name)
+{
+    auto m = std::make_shared<PaymentMethod>();
+    m->ID = id;
+    m->name = name;
+    return m;
+}
+
+QDateTime day(int month, int dayOfMonth)
+{
+    return QDateTime(QDate(2025, month, dayOfMonth), QTime(9, 0));
+}
+
+// An opener that counts what it is told.
+class Opener : public platform::ui::ViewController, public CreateTransactionControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(CreateTransactionControllerDelegate)
+public:
+    struct Told {
+        std::shared_ptr<TransInvoice> document;
+        bool isEdit, isOpenEmail, isOpenDetail;
+    };
+    QList<Told> told;
+    void onSuccess(const std::shared_ptr<TransInvoice>& document, bool isEdit, bool isOpenEmail,
+                   bool isOpenDetail) override
+    {
+        told.append({document, isEdit, isOpenEmail, isOpenDetail});
+    }
+};
+
+class CreateTransactionControllerTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::SecureStore::standard().setSecret(QStringLiteral("@test.entry.form"));
+        RealmUtil::setupRealm();
+        CreateTransactionHooks::shared() = CreateTransactionHooks();
+    }
+    void TearDown() override
+    {
+        CreateTransactionHooks::shared() = CreateTransactionHooks();
+        ScreenTest::TearDown();
+        platform::SecureStore::standard().setSecret(QString());
+    }
+
+    // A company whose invoices take a 15-day term and a message, with deposits on sales.
+    void signIn(const QJsonObject& more = {})
+    {
+        QJsonObject company{{"preferred_invoice_term", QJsonObject{{"id", 5}, {"name", "Net 15"}, {"longetivity", 15}}},
+                            {"default_invoice_message", "Terima kasih"},
+                            {"deposit_sale", true},
+                            {"discount_sale", true}};
+        for (auto it = more.begin(); it != more.end(); ++it)
+            company.insert(it.key(), it.value());
+        testsupport::signInAs({"owner"}, testsupport::companyWith(false, false, company));
+    }
+
+    // Opens the form on `draft` over an opener, as the router does.
+    CreateTransactionController* open(const std::shared_ptr<TRXCreateNormal>& draft)
+    {
+        opener = new Opener;
+        show(opener, Container::Navigation);
+        form = new CreateTransactionController;
+        auto fake = std::make_unique<FakeFormViewModel>();
+        fake->terms = {term(7, "Custom", std::nullopt), term(8, "Net 30", 30), term(9, "Net 60", 60)};
+        fake->methods = {method(3, "Transfer Bank"), method(4, "Tunai")};
+        viewModel = fake.get();
+        sent = fake->sent;
+        form->setViewModel(std::move(fake));
+        form->setTransaction(draft);
+        form->setDelegateObject(opener);
+        navigationController()->pushViewController(form, false);
+        processEvents();
+        return form;
+    }
+
+    static std::shared_ptr<TRXCreateNormal> draftOf(qint64 type)
+    {
+        auto draft = std::make_shared<TRXCreateNormal>();
+        draft->type = type;
+        draft->transactionDate = day(3, 1);
+        draft->dueDate = day(3, 1);
+        return draft;
+    }
+
+    QString bannerText() const
+    {
+        const auto banners = form->arrNotification();
+        if (banners.isEmpty())
+            return QString();
+        for (const QLabel* label : banners.last()->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                return label->text();
+        }
+        return QString();
+    }
+    AlertController* sheet() const { return qobject_cast<AlertController*>(window()->topViewController()); }
+    QStringList sheetButtons() const
+    {
+        QStringList titles;
+        if (AlertController* alert = sheet()) {
+            for (QPushButton* button : alert->buttons())
+                titles << button->text();
+        }
+        return titles;
+    }
+    void tapSheet(const QString& title)
+    {
+        ASSERT_TRUE(sheet());
+        QTest::mouseClick(sheet()->buttonWithTitle(title), Qt::LeftButton);
+        advance(platform::ui::Window::kTransitionMs);
+    }
+    QString titleText() { return find<QLabel>("lblTitle", find<QWidget>("viewGreen"))->text(); }
+    // The row on screen of that name (rows waiting for reuse keep their last name).
+    QWidget* row(const QString& name) const
+    {
+        QList<QWidget*> shown;
+        for (QWidget* widget : window()->findChildren<QWidget*>(name)) {
+            if (widget->isVisible())
+                shown.append(widget);
+        }
+        if (shown.size() != 1)
+            throw testsupport::WidgetNotFound(QStringLiteral("%1 rows named %2").arg(shown.size()).arg(name).toStdString());
+        return shown.first();
+    }
+    QString rowContent(const QString& name) { return find<QLabel>("lblContent", row(name))->text(); }
+
+    Opener* opener = nullptr;
+    CreateTransactionController* form = nullptr;
+    FakeFormViewModel* viewModel = nullptr;
+    std::shared_ptr<QList<std::shared_ptr<const TRXCreateNormal>>> sent;
+};
+
+}  // namespace
+
+TEST_F(CreateTransactionControllerTest, NewSalesInvoiceTakesTheCompanyDefaultsThroughTheRequestChain)
+{
+    signIn();
+    const auto draft = draftOf(TransactionTypeSalesInvoice);
+    open(draft);
+
+    EXPECT_EQ(titleText(), "New Invoice");
+    EXPECT_EQ(find<QPushButton>("btnAction")->text(), "Create");
+    EXPECT_FALSE(form->isEdit());
+    // Deposits are on: cash and bank accounts, then all accounts, then the terms.
+    EXPECT_EQ(viewModel->calls, QStringList({"cash accounts", "all accounts", "terms"}));
+    ASSERT_TRUE(draft->term);
+    EXPECT_EQ(draft->term->ID, 5);  // the preferred term, kept after the term list arrived
+    EXPECT_EQ(draft->dueDate, day(3, 16));
+    EXPECT_EQ(draft->message, "Terima kasih");
+    EXPECT_TRUE(draft->isActiveDeposite);
+    EXPECT_TRUE(draft->isActiveWithholding);
+    ASSERT_TRUE(draft->depositTrans);
+    EXPECT_EQ(draft->depositTrans->account->ID, 11);
+    ASSERT_TRUE(draft->withholdingTrans);
+    EXPECT_EQ(draft->withholdingTrans->account->ID, 21);
+    EXPECT_EQ(form->depositAccountDefault()->ID, 11);
+    EXPECT_EQ(form->termList().size(), 3);
+    EXPECT_FALSE(form->isValueChanged());
+    EXPECT_EQ(rowContent("vTerm"), "Net 15");
+    EXPECT_EQ(rowContent("vDueDate"), "16/03/2025");
+    screenshot("transaction/create_transaction-new_sales_invoice");
+}
+
+TEST_F(CreateTransactionControllerTest, ChainsAndTermsOfTheOtherKinds)
+{
+    signIn({{"preferred_invoice_term", QJsonValue::Null}, {"deposit_sale", false}});
+
+    // A sales order without a preferred term gets the first 30-day term of the list.
+    auto order = draftOf(TransactionTypeSalesOrder);
+    open(order);
+    EXPECT_EQ(viewModel->calls, QStringList({"terms"}));
+    ASSERT_TRUE(order->term);
+    EXPECT_EQ(order->term->ID, 8);
+    EXPECT_EQ(order->dueDate, day(3, 31));
+    close();
+
+    // An expense: all accounts, terms, then payment methods; the first of each is taken.
+    auto expense = draftOf(TransactionTypeExpense);
+    open(expense);
+    EXPECT_EQ(viewModel->calls, QStringList({"all accounts", "terms", "payment methods"}));
+    EXPECT_EQ(expense->payFromAccount->ID, 21);
+    EXPECT_EQ(expense->paymentMethod->ID, 3);
+    EXPECT_EQ(expense->term->ID, 8);
+    EXPECT_TRUE(expense->isShowWithholding);
+    EXPECT_EQ(titleText(), "New Expense");
+    screenshot("transaction/create_transaction-new_expense");
+    close();
+
+    // A received payment that already has its account and method asks only for the accounts of
+    // the withholding.
+    auto payment = draftOf(TransactionTypeReceivePayment);
+    payment->depositAccount = testsupport::account(12, "Bank BCA");
+    payment->paymentMethod = method(4, "Tunai");
+    payment->transactionToPayID = 77;
+    payment->transactionToPayNo = "INV-77";
+    payment->paymentAmount = 750;
+    payment->originalAmount = 750;
+    open(payment);
+    EXPECT_EQ(viewModel->calls, QStringList({"all accounts"}));
+    EXPECT_EQ(payment->term, nullptr);
+    EXPECT_EQ(rowContent("vTransactionToPay"), "#INV-77");
+    screenshot("transaction/create_transaction-new_receive_payment");
+}
+
+TEST_F(CreateTransactionControllerTest, AnEditKeepsItsTermAndTakesTheListTermsDays)
+{
+    signIn();
+    auto draft = draftOf(TransactionTypeSalesInvoice);
+    draft->id = 5;
+    draft->createdWithTaxInclusive = true;
+    draft->term = term(9, "Net 60", std::nullopt);  // a stored term without its days
+    draft->person = testsupport::contact(201, "Budi Santoso");
+    open(draft);
+
+    EXPECT_EQ(titleText(), "Update Invoice");
+    EXPECT_EQ(find<QPushButton>("btnAction")->text(), "Update");
+    EXPECT_TRUE(form->isEdit());
+    EXPECT_TRUE(draft->isEdit);
+    EXPECT_TRUE(draft->isUseTaxInclusive);
+    EXPECT_TRUE(draft->message.isEmpty());  // no company message on an edit
+    EXPECT_EQ(draft->term->longetivity, 60);
+    EXPECT_EQ(draft->dueDate, day(4, 30));
+}
+
+TEST_F(CreateTransactionControllerTest, ValidationRefusesWithTheFirstFailingCheck)
+{
+    signIn({{"preferred_invoice_term", QJsonValue::Null}});
+    struct Case {
+        qint64 type;
+        bool contact, lines, payLater;
+        std::optional<qint64> termID;
+        const char* banner;  // none: valid
+    };
+    const Case cases[] = {
+        {TransactionTypeSalesInvoice, false, true, false, 8, "Customer can't be blank"},
+        {TransactionTypePurchaseOrder, false, true, false, 8, "Vendor can't be blank"},
+        {TransactionTypeSalesOrder, true, false, false, std::nullopt, "Items list can't be empty"},
+        {TransactionTypeSalesQuote, true, true, false, 0, "Term can't be blank"},
+        {TransactionTypeExpense, false, true, false, 0, nullptr},
+        {TransactionTypeExpense, false, true, true, 0, "Term can't be blank"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto draft = draftOf(c.type);
+        open(draft);
+        draft->person = c.contact ? testsupport::contact(201) : nullptr;
+        if (c.lines)
+            draft->addTransactionItem(testsupport::productLine(1, 100));
+        draft->isPayLater = c.payLater;
+        draft->term = c.termID ? term(*c.termID, "T", 30) : nullptr;
+        EXPECT_EQ(form->isValidBeforeSave(), c.banner == nullptr);
+        EXPECT_EQ(bannerText(), c.banner ? QString::fromUtf8(c.banner) : QString());
+        close();
+    }
+}
+
+TEST_F(CreateTransactionControllerTest, CreateAndNewStartsAFreshExpenseWithTheDefaults)
+{
+    signIn();
+    auto draft = draftOf(TransactionTypeExpense);
+    open(draft);
+    draft->addTransactionItem(testsupport::accountLine(50000));
+    form->selectTerm(term(8, "Net 30", 30));
+    EXPECT_TRUE(form->isValueChanged());
+
+    find<QPushButton>("btnAction")->click();
+    EXPECT_EQ(sheetButtons(), QStringList({"Create & new", "Create expense", "Cancel"}));
+    advance(platform::ui::Window::kTransitionMs);
+    screenshot("transaction/create_transaction-save_choices");
+    tapSheet("Create & new");
+
+    ASSERT_EQ(sent->size(), 1);
+    EXPECT_EQ(sent->first(), draft);
+    EXPECT_EQ(bannerText(), "Expense created");
+    advance(0);
+    const auto fresh = form->transaction();
+    ASSERT_NE(fresh, draft);
+    EXPECT_EQ(fresh->type, TransactionTypeExpense);
+    EXPECT_TRUE(fresh->items.isEmpty());
+    EXPECT_EQ(fresh->paymentMethod, form->paymentMethodDefault());
+    EXPECT_EQ(fresh->payFromAccount, form->withholdingAccountDefault());
+    EXPECT_FALSE(form->isValueChanged());
+    EXPECT_TRUE(opener->told.isEmpty());  // told when the user leaves
+
+    // Back without further changes: the opener learns of the last stored document.
+    form->backAction();
+    ASSERT_EQ(opener->told.size(), 1);
+    EXPECT_FALSE(opener->told.first().isEdit);
+    EXPECT_FALSE(opener->told.first().isOpenDetail);
+    EXPECT_EQ(opener->told.first().document, form->tempDataCreated());
+}
+
+TEST_F(CreateTransactionControllerTest, CreateOpensTheDetailAndAConvertedDocumentOffersOnlyCreate)
+{
+    signIn();
+    auto quote = testsupport::document(TransactionTypeSalesQuote, 40, "SQ-40");
+    quote->personID = 201;
+    quote->personName = "Budi Santoso";
+    quote->term = term(8, "Net 30", 30);
+    quote->items = {testsupport::productLine(2, 65000)};
+    auto draft = TransactionConvertUtil::convertToUpdateTransaction(*quote, ConvertToType::invoice);
+    open(draft);
+
+    find<QPushButton>("btnAction")->click();
+    EXPECT_EQ(sheetButtons(), QStringList({"Create invoice", "Cancel"}));
+    tapSheet("Create invoice");
+
+    ASSERT_EQ(sent->size(), 1);
+    EXPECT_EQ(sent->first()->id, 0);
+    ASSERT_EQ(opener->told.size(), 1);
+    EXPECT_TRUE(opener->told.first().isOpenDetail);
+    EXPECT_FALSE(opener->told.first().isOpenEmail);
+    EXPECT_EQ(navigationController()->topViewController(), opener);
+}
+
+TEST_F(CreateTransactionControllerTest, ATimedOutCreateIsRetriedWithTheSameDraft)
+{
+    signIn();
+    auto draft = draftOf(TransactionTypeReceivePayment);
+    draft->person = testsupport::contact(201);
+    draft->transactionToPayID = 77;
+    draft->depositAccount = testsupport::account(12);
+    draft->paymentMethod = method(4, "Tunai");
+    open(draft);
+    platform::Error timedOut;
+    timedOut.domain = QStringLiteral("NSURLErrorDomain");
+    timedOut.code = -1001;
+    timedOut.message = QStringLiteral("Timed out");
+    viewModel->failures = {timedOut};
+
+    find<QPushButton>("btnAction")->click();  // payments are created at once
+    ASSERT_EQ(sent->size(), 1);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_TRUE(sheet());
+    tapSheet(sheet()->buttons().last()->text());  // retry
+
+    ASSERT_EQ(sent->size(), 2);
+    EXPECT_EQ(sent->at(1), sent->at(0));
+    EXPECT_EQ(sent->at(1)->uuidString, draft->uuidString);
+    // Saved in the same mode: the opener opens the detail.
+    ASSERT_EQ(opener->told.size(), 1);
+    EXPECT_TRUE(opener->told.first().isOpenDetail);
+}
+
+TEST_F(CreateTransactionControllerTest, AStoredPaymentWithoutItsInvoiceIsNotSent)
+{
+    signIn();
+    auto payment = testsupport::document(TransactionTypeReceivePayment, 60, "RP-60");
+    payment->balanceDue = 500;  // no records: the paid invoice is unknown
+    auto draft = TransactionConvertUtil::convertToPayment(*payment, true);
+    open(draft);
+
+    find<QPushButton>("btnAction")->click();
+    EXPECT_EQ(bannerText(), "Invoice can't be blank");
+    EXPECT_TRUE(sent->isEmpty());
+}
+
+TEST_F(CreateTransactionControllerTest, BackAsksAfterAChangeAndTheOtherInfoBackKeepsTheChange)
+{
+    signIn();
+    auto draft = draftOf(TransactionTypeSalesInvoice);
+    open(draft);
+
+    // No change: back pops at once.
+    form->backAction();
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(navigationController()->topViewController(), opener);
+    close();
+
+    draft = draftOf(TransactionTypeExpense);
+    open(draft);
+    form->setPayLater(true);  // a change of its own
+    EXPECT_TRUE(form->isValueChanged());
+
+    // Leaving the other-info page by its back button keeps the change.
+    OtherInforObject info;
+    info.memo = "not taken on a back";
+    form->saveOtherInfo(info, true);
+    EXPECT_TRUE(form->isValueChanged());
+    EXPECT_TRUE(draft->memo.isEmpty());
+
+    form->backAction();
+    advance(0);
+    ASSERT_TRUE(sheet());
+    screenshot("transaction/create_transaction-discard_confirmation");
+    tapSheet("No");
+    EXPECT_EQ(navigationController()->topViewController(), form);
+
+    form->backAction();
+    advance(0);
+    tapSheet("Yes");
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(navigationController()->topViewController(), opener);
+}
+
+TEST_F(CreateTransactionControllerTest, PickersAnswerIntoTheDraftThroughTheHooks)
+{
+    signIn();
+    auto contact = testsupport::contact(202, "Toko Maju");
+    contact->billingAddress = "Jl. Merdeka 1";
+    contact->defaultTerm = term(9, "Net 60", 60);
+    auto& hooks = CreateTransactionHooks::shared();
+    qint64 listedType = -1;
+    hooks.contactList = [&](platform::ui::ViewController*, qint64 type,
+                            CreateTransactionHooks::Chosen<std::shared_ptr<Contact>> chosen) {
+        listedType = type;
+        chosen(contact);
+    };
+    std::optional<TransMoreAmountObject> handedDeposit;
+    hooks.deposit = [&](platform::ui::ViewController*, const TransMoreAmountObject& row,
+                        CreateTransactionHooks::AmountAnswer answer) {
+        handedDeposit = row;
+        TransMoreAmountObject edited = row;
+        edited.amount = 25000;
+        answer(edited, false);
+    };
+
+    auto draft = draftOf(TransactionTypePurchaseOrder);
+    draft->isShippingAddressSameAsBilling = true;
+    open(draft);
+    QTest::mouseClick(row("vContact"), Qt::LeftButton);
+    advance(0);  // the list opens on the next turn
+    advance(0);  // and the table reloads on the one after the answer
+    EXPECT_EQ(listedType, ContactTypeVendor);
+    EXPECT_EQ(draft->person, contact);
+    EXPECT_EQ(draft->shippingAddress, "Jl. Merdeka 1");
+    EXPECT_EQ(draft->term->ID, 9);
+    EXPECT_EQ(draft->dueDate, day(4, 30));
+    EXPECT_TRUE(form->isValueChanged());
+    EXPECT_EQ(rowContent("vContact"), "Toko Maju");
+    ASSERT_FALSE(form->listOtherInfo().isEmpty());
+    EXPECT_EQ(form->listOtherInfo().first().content, "Jl. Merdeka 1");
+
+    form->selectFeature(ProductOtherFieldType::deposit);
+    advance(0);
+    ASSERT_TRUE(handedDeposit);
+    EXPECT_EQ(handedDeposit->type, ValueDataType::percent);
+    EXPECT_TRUE(draft->isShowDeposit);
+    EXPECT_DOUBLE_EQ(draft->depositTrans->amount, 25000);
+    screenshot("transaction/create_transaction-purchase_order_filled");
+
+    // Removing the discount leaves a percent row of 0.
+    form->updatedDiscount(std::nullopt, true);
+    EXPECT_EQ(draft->discountTrans.type, ValueDataType::percent);
+    EXPECT_DOUBLE_EQ(draft->discountTrans.amount, 0);
+    EXPECT_FALSE(draft->isShowDiscount);
+}
+
+TEST_F(CreateTransactionControllerTest, AConvertedSalesOrderRefreshesItsLinesStockInItsWarehouse)
+{
+    signIn();
+    auto order = testsupport::document(TransactionTypeSalesOrder, 50, "SO-50");
+    order->personID = 201;
+    order->warehouse = std::make_shared<Warehouse>();
+    order->warehouse->ID = QJsonValue(qint64(3));
+    order->warehouse->name = "Gudang Utama";
+    auto coffee = testsupport::productLine(4, 65000);
+    coffee->itemID = 1;
+    auto tea = testsupport::productLine(2, 12000);
+    tea->itemID = 2;
+    auto sugar = testsupport::productLine(1, 9000);
+    sugar->itemID = 3;
+    order->items = {coffee, tea, sugar};
+    auto draft = TransactionConvertUtil::convertToUpdateTransaction(*order, ConvertToType::invoice);
+
+    // Coffee has 7.5 in warehouse 3, tea only elsewhere; sugar is not in the answer.
+    const auto inventory = [](qint64 warehouseID, const char* quantity) {
+        auto row = std::make_shared<WarehouseInventory>();
+        row->ID = warehouseID;
+        row->quantity = QString::fromLatin1(quantity);
+        return row;
+    };
+    auto coffeeStock = std::make_shared<Product>();
+    coffeeStock->ID = 1;
+    coffeeStock->warehouseInventories = {inventory(1, "40"), inventory(3, "7.5")};
+    auto teaStock = std::make_shared<Product>();
+    teaStock->ID = 2;
+    teaStock->warehouseInventories = {inventory(1, "12")};
+
+    opener = new Opener;
+    show(opener, Container::Navigation);
+    form = new CreateTransactionController;
+    auto fake = std::make_unique<FakeFormViewModel>();
+    fake->stock = {coffeeStock, teaStock};
+    viewModel = fake.get();
+    form->setViewModel(std::move(fake));
+    form->setTransaction(draft);
+    navigationController()->pushViewController(form, false);
+    processEvents();
+
+    EXPECT_TRUE(viewModel->calls.contains("stock in Gudang Utama"));
+    ASSERT_EQ(draft->items.size(), 3);
+    EXPECT_DOUBLE_EQ(draft->items[0]->currentProductStock, 7.5);
+    EXPECT_DOUBLE_EQ(draft->items[1]->currentProductStock, 0);
+    EXPECT_DOUBLE_EQ(draft->items[2]->currentProductStock, TransactionConvertUtil::kUnbounded);
+    // The order's own lines are untouched.
+    EXPECT_DOUBLE_EQ(order->items[0]->currentProductStock, 0);
+}
+
+TEST_F(CreateTransactionControllerTest, TheLinesHeaderShowsTheWarehouseOrTheUnassignedText)
+{
+    struct Delegate : ProductHeaderViewDelegate {
+        int edits = 0, warehouses = 0;
+        void editProductList() override { ++edits; }
+        void selectWarehouse() override { ++warehouses; }
+    } delegate;
+    auto* header = show(BaseView::create<ProductHeaderView>());
+    for (const QString& name : {QString(), QStringLiteral(""), QStringLiteral("Gudang Utama")}) {
+        header->loadExpensesData();  // hides the row; loadData shows it again
+        header->loadData(name);
+        EXPECT_TRUE(header->warehouseView()->isVisible());
+        EXPECT_EQ(header->warehouseValueLabel()->text(), name.isEmpty() ? QStringLiteral("Unassigned") : name);
+    }
+    EXPECT_EQ(header->productTitleLabel()->text(), "Expense");
+    header->editButton()->click();  // no delegate yet: nothing
+    header->setDelegate(&delegate);
+    header->editButton()->click();
+    find<QPushButton>("warehouseButton")->click();
+    EXPECT_EQ(delegate.edits, 1);
+    EXPECT_EQ(delegate.warehouses, 1);
+}
+
+TEST_F(CreateTransactionControllerTest, SectionViewsOpenTheLineEditorTheWarehousesAndTheOtherInfo)
+{
+    signIn();
+    auto& hooks = CreateTransactionHooks::shared();
+    QList<std::shared_ptr<TransItem>> handedLines;
+    hooks.editLines = [&](platform::ui::ViewController*, const QList<std::shared_ptr<TransItem>>& lines,
+                          CreateTransactionHooks::Chosen<QList<std::shared_ptr<TransItem>>> chosen) {
+        handedLines = lines;
+        lines.first()->QTY = 3;  // the editor works on copies
+        chosen(lines);
+    };
+    int warehousePicks = 0;
+    hooks.warehouse = [&](platform::ui::ViewController*, const std::shared_ptr<Warehouse>&,
+                          CreateTransactionHooks::Chosen<std::shared_ptr<Warehouse>>) { ++warehousePicks; };
+    OtherInforObject handedInfo;
+    hooks.otherInfo = [&](platform::ui::ViewController*, const OtherInforObject& info,
+                          std::function<void(const OtherInforObject&, bool)> onSave) {
+        handedInfo = info;
+        OtherInforObject edited = info;
+        edited.memo = "Kirim sebelum jam 10";
+        onSave(edited, false);
+    };
+
+    auto draft = draftOf(TransactionTypeSalesOrder);
+    draft->message.clear();
+    open(draft);
+    draft->message.clear();
+    form->setupListOtherInfo();
+    const auto line = testsupport::productLine(1, 65000);
+    draft->addTransactionItem(line);
+    form->tableView()->reloadData();
+    processEvents();
+    EXPECT_TRUE(row("vProductHeader")->findChild<QPushButton*>("editButton")->isVisible());
+    EXPECT_THROW(row("vOtherInfoHeader"), testsupport::WidgetNotFound);  // no other info yet
+
+    row("vProductHeader")->findChild<QPushButton*>("editButton")->click();
+    processEvents();
+    ASSERT_EQ(handedLines.size(), 1);
+    EXPECT_NE(handedLines.first(), line);
+    EXPECT_DOUBLE_EQ(line->QTY, 1);
+    EXPECT_DOUBLE_EQ(draft->items.first()->QTY, 3);
+    row("vProductHeader")->findChild<QPushButton*>("warehouseButton")->click();
+    EXPECT_EQ(warehousePicks, 1);
+
+    row("vOtherInfoFooter")->findChild<QPushButton*>("nameTitleLabel")->click();
+    EXPECT_EQ(draft->memo, "Kirim sebelum jam 10");
+    EXPECT_TRUE(form->isValueChanged());
+    processEvents();
+    EXPECT_EQ(row("vOtherInfoHeader")->findChild<QLabel*>("titleLabel")->text(), "Other info");
+    ASSERT_EQ(form->listOtherInfo().size(), 1);
+    EXPECT_EQ(form->listOtherInfo().first().content, "Kirim sebelum jam 10");
+    EXPECT_EQ(form->listOtherInfo().first().type, HeaderInfoType::message);
+    screenshot("transaction/create_transaction-sales_order_with_other_info");
+}
+
+#include "create_transaction_controller_test.moc"
