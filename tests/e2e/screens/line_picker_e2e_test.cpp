@@ -94,8 +94,8 @@ TEST_F(LinePickerE2E, SearchesSendTheTypedTextAsOneKeywordAndReplaceTheList)
     settleList();
     QList<QJsonObject> requests = listRequests("internal/select2_resources/get_product");
     ASSERT_EQ(requests.size(), 1);
-    EXPECT_EQ(requests[0]["query"]["q"].toString(), tricky);
-    EXPECT_EQ(requests[0]["query"]["page"].toString(), "1");
+    EXPECT_EQ(requests[0]["query"].toObject()["q"].toString(), tricky);
+    EXPECT_EQ(requests[0]["query"].toObject()["page"].toString(), "1");
     EXPECT_EQ(requests[0]["query"].toObject().size(), 6);  // nothing leaked into further keys
     EXPECT_EQ(picker->products().itemCount(), 0);
 

@@ -2,16 +2,9 @@
 
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
-#include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
-#include "platform/ui/widget_colors.h"
 #include "screens/transaction/lines/lines_chrome.h"
-#include "screens/transaction/lines/lines_hooks.h"
 #include "screens/transaction/lines/select_production_list_view_controller.h"
-#include "utils/uicolor_ext.h"
-
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -28,7 +21,11 @@ EditExpensesItemViewController::PickerOpener& pickerOpener()
 }  // namespace
 
 EditExpensesItemViewController::EditExpensesItemViewController(QWidget* parent)
-    : BaseViewController(parent)
+    : BaseLineEditorController(Texts{QStringLiteral("Select expenses"), QStringLiteral("selectAccountView"),
+                                     QStringLiteral("selectAccountTitleLabel"), QStringLiteral("Select another account"),
+                                     QStringLiteral("Remove selected expenses?"),
+                                     QStringLiteral("Latest expenses input will not be saved.")},
+                               parent)
 {
 }
 
@@ -48,42 +45,17 @@ void EditExpensesItemViewController::setPickerOpener(PickerOpener opener)
 
 void EditExpensesItemViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
-    if (property("delegate").isValid())
-        delegate_ = property("delegate").value<QObject*>();
+    BaseLineEditorController::viewDidLoad();
+    takeDelegateProperty();
     if (property("products").isValid())
         setProducts(property("products").value<QList<std::shared_ptr<TransItem>>>());
     if (property("isHiddenSelectAccount").isValid())
         isHiddenSelectAccount_ = property("isHiddenSelectAccount").toBool();
-
-    platform::ui::setBackgroundColor(this, UIColorExt::colorWithHex(0xE5E5E5));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(LinesChrome::makeHeader(this, &titleLabel_, &closeButton_, [this] { closeScreenAction(); }));
-    titleLabel_->setText(LinesChrome::text(QStringLiteral("Select expenses")));
-    tableview_ = new TableView(this);
-    tableview_->setObjectName(QStringLiteral("tableview"));
-    tableview_->registerCell<EditExpensesAccountCell>();
-    tableview_->setEstimatedRowHeight(44);
-    tableview_->setDataSource(this);
-    tableview_->setDelegate(this);
-    platform::ui::setBackgroundColor(tableview_->viewport(), UIColorExt::colorWithHex(0xE5E5E5));
-    column->addWidget(tableview_, 1);
-    selectAccountView_ = LinesChrome::makeEditorBar(
-        this, QStringLiteral("selectAccountView"), QStringLiteral("selectAccountTitleLabel"),
-        LinesChrome::text(QStringLiteral("Select another account")), &selectAccountTitleLabel_, &addButton_,
-        [this] { selectProduct(); }, [this] { addAction(); });
-    selectAccountTitleLabel_->setVisible(!isHiddenSelectAccount_);
-    column->addWidget(selectAccountView_);
+    buildEditor([](TableView* table) { table->registerCell<EditExpensesAccountCell>(); });
+    addTitleLabel_->setVisible(!isHiddenSelectAccount_);
 }
 
-void EditExpensesItemViewController::closeScreenAction()
-{
-    dismissViewController(true);
-}
-
-bool EditExpensesItemViewController::isValidation()
+bool EditExpensesItemViewController::isValidForSave()
 {
     for (const auto& item : products_) {
         if (item->tax && item->tax->ID > 0 && item->tax->name.isEmpty()) {
@@ -98,29 +70,15 @@ bool EditExpensesItemViewController::isValidation()
     return true;
 }
 
-void EditExpensesItemViewController::addAction()
+std::function<void()> EditExpensesItemViewController::reportOfSave(QObject* delegate)
 {
-    if (saving_)
-        return;
-    if (QWidget* focused = focusWidget())
-        focused->clearFocus();
-    if (!isValidation())
-        return;
-    saving_ = true;
-    QPointer<EditExpensesItemViewController> self(this);
-    platform::MainQueue::after(0, this, [self] {
-        if (!self)
-            return;
-        QPointer<QObject> delegate = self->delegate_;
-        const Completion completion = self->completion_;
-        const auto items = self->products_;
-        self->dismissViewController(true, [delegate, completion, items] {
-            if (auto* target = qobject_cast<EditExpensesItemViewControllerDelegate*>(delegate.data()))
-                target->selectedItems(items);
-            if (completion)
-                completion(items);
-        });
-    });
+    QPointer<QObject> target = delegate;
+    return [target, completion = completion_, items = products_] {
+        if (auto* receiver = qobject_cast<EditExpensesItemViewControllerDelegate*>(target.data()))
+            receiver->selectedItems(items);
+        if (completion)
+            completion(items);
+    };
 }
 
 void EditExpensesItemViewController::selectProduct()
@@ -141,43 +99,8 @@ void EditExpensesItemViewController::selectProduct()
 
 void EditExpensesItemViewController::selectedProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>&)
 {
-    if (!item)
-        return;
-    products_.append(item);
-    reloadOnMainQueue(true);
-}
-
-void EditExpensesItemViewController::reloadOnMainQueue(bool scrollToBottom)
-{
-    QPointer<EditExpensesItemViewController> self(this);
-    platform::MainQueue::after(0, this, [self, scrollToBottom] {
-        if (!self)
-            return;
-        self->tableview_->reloadData();
-        if (scrollToBottom && !self->products_.isEmpty())
-            self->tableview_->scrollToRow(IndexPath::forRow(int(self->products_.size()) - 1, 0),
-                                          TableView::ScrollPosition::Bottom);
-    });
-}
-
-std::shared_ptr<TransItem> EditExpensesItemViewController::lineAt(int index) const
-{
-    return index >= 0 && index < products_.size() ? products_.at(index) : nullptr;
-}
-
-void EditExpensesItemViewController::editTax(int index)
-{
-    const auto item = lineAt(index);
-    if (!item)
-        return;
-    currentProductIndex_ = index;
-    LinesHooks::pickTax(this, item->tax, platform::ui::guarded(this, [this](const std::shared_ptr<TransTax>& tax) {
-                            const auto current = lineAt(currentProductIndex_);
-                            if (!current)
-                                return;
-                            current->tax = tax;
-                            tableview_->reloadData();
-                        }));
+    if (item)
+        appendLine(item);
 }
 
 void EditExpensesItemViewController::updateDescription(const QString& text, int index)
@@ -194,29 +117,6 @@ void EditExpensesItemViewController::updateAmount(double amount, int index)
     }
 }
 
-void EditExpensesItemViewController::removeItem(int index)
-{
-    const auto item = lineAt(index);
-    if (!item)
-        return;
-    QPointer<EditExpensesItemViewController> self(this);
-    showAlertWithTitle(LinesChrome::text(QStringLiteral("Remove selected expenses?")),
-                       LinesChrome::text(QStringLiteral("Latest expenses input will not be saved.")), QImage(),
-                       LinesChrome::text(QStringLiteral("Common-Remove")),
-                       [self, item] {
-                           if (!self)
-                               return;
-                           self->products_.removeOne(item);
-                           self->reloadOnMainQueue(false);
-                       },
-                       LinesChrome::text(QStringLiteral("Common-Cancel")), {});
-}
-
-int EditExpensesItemViewController::numberOfRowsInSection(TableView*, int)
-{
-    return int(products_.size());
-}
-
 TableViewCell* EditExpensesItemViewController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     const auto item = lineAt(indexPath.row);
@@ -226,14 +126,4 @@ TableViewCell* EditExpensesItemViewController::cellForRowAtIndexPath(TableView* 
     cell->loadProduct(item, indexPath.row);
     cell->setDelegate(this);
     return cell;
-}
-
-int EditExpensesItemViewController::heightForHeaderInSection(TableView*, int)
-{
-    return 0;
-}
-
-int EditExpensesItemViewController::heightForFooterInSection(TableView*, int)
-{
-    return 0;
 }

@@ -1,19 +1,10 @@
 #pragma once
 
-#include "components/base_view_controller.h"
-#include "platform/ui/table_view.h"
+#include "screens/transaction/lines/base_line_editor_controller.h"
 #include "screens/transaction/lines/cells/edit_expenses_account_cell.h"
 
-#include <QList>
-#include <QPointer>
 #include <QtPlugin>
 
-#include <functional>
-#include <memory>
-
-class LKLabel;
-class QPushButton;
-class TransItem;
 class Warehouse;
 
 // Told the edited expense lines after a valid Save, once the editor is gone.
@@ -32,10 +23,7 @@ Q_DECLARE_INTERFACE(EditExpensesItemViewControllerDelegate, EditExpensesItemView
 //
 // Inputs (also taken from the router's properties of the same names when it loads): `delegate`,
 // `products`, `isHiddenSelectAccount`; or `setProducts` with a completion.
-class EditExpensesItemViewController : public BaseViewController,
-                                       public platform::ui::TableViewDataSource,
-                                       public platform::ui::TableViewDelegate,
-                                       public EditExpensesAccountCellDelegate {
+class EditExpensesItemViewController : public BaseLineEditorController, public EditExpensesAccountCellDelegate {
     Q_OBJECT
 public:
     using Completion = std::function<void(const QList<std::shared_ptr<TransItem>>& items)>;
@@ -44,49 +32,29 @@ public:
 
     explicit EditExpensesItemViewController(QWidget* parent = nullptr);
 
-    void setDelegate(QObject* delegate) { delegate_ = delegate; }
     void setCompletion(Completion completion) { completion_ = std::move(completion); }
     // Keeps copies of `products`.
     void setProducts(const QList<std::shared_ptr<TransItem>>& products);
-    const QList<std::shared_ptr<TransItem>>& products() const { return products_; }
     void setIsHiddenSelectAccount(bool hidden) { isHiddenSelectAccount_ = hidden; }
     static void setPickerOpener(PickerOpener opener);
 
-    void closeScreenAction();
-    void addAction();
-    void selectProduct();
+    void selectProduct() override;
     void selectedProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse);
 
-    void editTax(int index) override;
+    void editTax(int index) override { pickTaxForLine(index); }
     void updateDescription(const QString& text, int index) override;
     void updateAmount(double amount, int index) override;
-    void removeItem(int index) override;
+    void removeItem(int index) override { confirmRemoval(index); }
 
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
 
 protected:
     void viewDidLoad() override;
+    bool isValidForSave() override;
+    std::function<void()> reportOfSave(QObject* delegate) override;
 
 private:
-    bool isValidation();
-    void reloadOnMainQueue(bool scrollToBottom);
-    std::shared_ptr<TransItem> lineAt(int index) const;
-
-    QPointer<QObject> delegate_;
     Completion completion_;
-    QList<std::shared_ptr<TransItem>> products_;
     bool isHiddenSelectAccount_ = false;
-    int currentProductIndex_ = 0;
-    bool saving_ = false;
-
-    LKLabel* titleLabel_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
-    platform::ui::TableView* tableview_ = nullptr;
-    QWidget* selectAccountView_ = nullptr;
-    LKLabel* selectAccountTitleLabel_ = nullptr;
-    QPushButton* addButton_ = nullptr;
 };

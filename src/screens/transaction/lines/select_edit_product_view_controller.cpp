@@ -8,20 +8,14 @@
 #include "models/warehouse_inventory.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
-#include "platform/ui/widget_colors.h"
 #include "screens/transaction/lines/line_kinds.h"
 #include "screens/transaction/lines/lines_chrome.h"
-#include "screens/transaction/lines/lines_hooks.h"
 #include "screens/transaction/lines/lines_view_model.h"
 #include "screens/transaction/lines/select_production_list_view_controller.h"
 #include "services/helper.h"
-#include "utils/constants_layout.h"
 #include "utils/nsdictionary_ext.h"
-#include "utils/uicolor_ext.h"
 
 #include <QHash>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -49,7 +43,11 @@ std::shared_ptr<Warehouse> copyOf(const std::shared_ptr<Warehouse>& warehouse)
 }  // namespace
 
 SelectEditProductViewController::SelectEditProductViewController(QWidget* parent)
-    : BaseViewController(parent)
+    : BaseLineEditorController(Texts{QStringLiteral("Select-Product"), QStringLiteral("selectProductView"),
+                                     QStringLiteral("selectProductTitleLabel"), QStringLiteral("select_other_product"),
+                                     QStringLiteral("confirm_remove_product_title"),
+                                     QStringLiteral("confirm_remove_product_description")},
+                               parent)
     , viewModel_(std::make_unique<LinesViewModel>())
 {
 }
@@ -88,8 +86,7 @@ void SelectEditProductViewController::setPickerOpener(PickerOpener opener)
 
 void SelectEditProductViewController::takeRouterInputs()
 {
-    if (property("delegate").isValid())
-        delegate_ = property("delegate").value<QObject*>();
+    takeDelegateProperty();
     if (property("products").isValid())
         products_ = property("products").value<QList<std::shared_ptr<TransItem>>>();
     if (property("warehouse").isValid())
@@ -104,49 +101,17 @@ void SelectEditProductViewController::takeRouterInputs()
 
 void SelectEditProductViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    BaseLineEditorController::viewDidLoad();
     takeRouterInputs();
-    currentProductIndex_ = 0;
     editWarehouse_ = copyOf(warehouse_);
-    build();
-}
-
-void SelectEditProductViewController::build()
-{
-    platform::ui::setBackgroundColor(this, UIColorExt::colorWithHex(0xE5E5E5));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    headerView_ = LinesChrome::makeHeader(this, &titleLabel_, &closeButton_, [this] { closeScreenAction(); });
-    titleLabel_->setText(LinesChrome::text(QStringLiteral("Select-Product")));
-    column->addWidget(headerView_);
-
-    tableview_ = new TableView(this);
-    tableview_->setObjectName(QStringLiteral("tableview"));
-    tableview_->registerCell<EditProductTableViewCell>();
-    tableview_->setEstimatedRowHeight(44);
-    tableview_->setDataSource(this);
-    tableview_->setDelegate(this);
-    platform::ui::setBackgroundColor(tableview_->viewport(), UIColorExt::colorWithHex(0xE5E5E5));
-    column->addWidget(tableview_, 1);
-
-    selectProductView_ = LinesChrome::makeEditorBar(
-        this, QStringLiteral("selectProductView"), QStringLiteral("selectProductTitleLabel"),
-        LinesChrome::text(QStringLiteral("select_other_product")), &selectProductTitleLabel_, &addButton_,
-        [this] { selectProduct(); }, [this] { addAction(); });
+    buildEditor([](TableView* table) { table->registerCell<EditProductTableViewCell>(); });
     addButton_->setAccessibleName(QStringLiteral("btn_save_product"));
-    selectProductTitleLabel_->setVisible(!isHiddenSelectProduct_);
-    column->addWidget(selectProductView_);
+    addTitleLabel_->setVisible(!isHiddenSelectProduct_);
 }
 
-// --- Save and close ---
+// --- Save ---
 
-void SelectEditProductViewController::closeScreenAction()
-{
-    dismissViewController(true);
-}
-
-bool SelectEditProductViewController::isValidateQuantity()
+bool SelectEditProductViewController::isValidForSave()
 {
     if (products_.isEmpty() || !isHiddenSelectProduct_)
         return true;
@@ -159,31 +124,15 @@ bool SelectEditProductViewController::isValidateQuantity()
     return true;
 }
 
-void SelectEditProductViewController::addAction()
+std::function<void()> SelectEditProductViewController::reportOfSave(QObject* delegate)
 {
-    if (saving_)
-        return;
-    // A quantity still being typed is committed first, so the check sees it.
-    if (QWidget* focused = focusWidget())
-        focused->clearFocus();
-    if (!isValidateQuantity())
-        return;
-    saving_ = true;
-    QPointer<SelectEditProductViewController> self(this);
-    platform::MainQueue::after(0, this, [self] {
-        if (!self)
-            return;
-        QPointer<QObject> delegate = self->delegate_;
-        const Completion completion = self->completion_;
-        const auto products = self->products_;
-        const auto warehouse = self->editWarehouse_;
-        self->dismissViewController(true, [delegate, completion, products, warehouse] {
-            if (auto* target = qobject_cast<SelectEditProductViewControllerDelegate*>(delegate.data()))
-                target->selectedProducts(products, warehouse);
-            if (completion)
-                completion(products, warehouse);
-        });
-    });
+    QPointer<QObject> target = delegate;
+    return [target, completion = completion_, products = products_, warehouse = editWarehouse_] {
+        if (auto* receiver = qobject_cast<SelectEditProductViewControllerDelegate*>(target.data()))
+            receiver->selectedProducts(products, warehouse);
+        if (completion)
+            completion(products, warehouse);
+    };
 }
 
 // --- Adding a line ---
@@ -215,25 +164,12 @@ void SelectEditProductViewController::selectedProduct(const std::shared_ptr<Tran
         return;
     item->QTY = 1;
     item->QTYString = QStringLiteral("1");
-    products_.append(item);
-    reloadOnMainQueue(true);
+    appendLine(item);
     if (warehouseNumber(warehouse) != warehouseNumber(editWarehouse_)) {
         editWarehouse_ = warehouse;
         updateSelectedProductsStock();
     }
     reloadOnMainQueue(false);
-}
-
-void SelectEditProductViewController::reloadOnMainQueue(bool scrollToBottom)
-{
-    QPointer<SelectEditProductViewController> self(this);
-    platform::MainQueue::after(0, this, [self, scrollToBottom] {
-        if (!self)
-            return;
-        self->tableview_->reloadData();
-        if (scrollToBottom && !self->products_.isEmpty())
-            self->tableview_->scrollToRow(IndexPath::forRow(int(self->products_.size()) - 1, 0), TableView::ScrollPosition::Bottom);
-    });
 }
 
 void SelectEditProductViewController::updateSelectedProductsStock()
@@ -277,26 +213,6 @@ void SelectEditProductViewController::updateSelectedProductsStock()
 
 // --- Rows ---
 
-std::shared_ptr<TransItem> SelectEditProductViewController::lineAt(int index) const
-{
-    return index >= 0 && index < products_.size() ? products_.at(index) : nullptr;
-}
-
-void SelectEditProductViewController::editTax(int index)
-{
-    const auto line = lineAt(index);
-    if (!line)
-        return;
-    currentProductIndex_ = index;
-    LinesHooks::pickTax(this, line->tax, platform::ui::guarded(this, [this](const std::shared_ptr<TransTax>& tax) {
-                            const auto current = lineAt(currentProductIndex_);
-                            if (!current)
-                                return;
-                            current->tax = tax;
-                            tableview_->reloadData();
-                        }));
-}
-
 void SelectEditProductViewController::updateDescription(const QString& text, int index)
 {
     if (const auto line = lineAt(index)) {
@@ -329,29 +245,6 @@ void SelectEditProductViewController::updateQuantity(double quantity, const QStr
     }
 }
 
-void SelectEditProductViewController::removeProduct(int index)
-{
-    if (!lineAt(index))
-        return;
-    const auto line = lineAt(index);
-    QPointer<SelectEditProductViewController> self(this);
-    showAlertWithTitle(LinesChrome::text(QStringLiteral("confirm_remove_product_title")),
-                       LinesChrome::text(QStringLiteral("confirm_remove_product_description")), QImage(),
-                       LinesChrome::text(QStringLiteral("Common-Remove")),
-                       [self, line] {
-                           if (!self)
-                               return;
-                           self->products_.removeOne(line);
-                           self->reloadOnMainQueue(false);
-                       },
-                       LinesChrome::text(QStringLiteral("Common-Cancel")), {});
-}
-
-int SelectEditProductViewController::numberOfRowsInSection(TableView*, int)
-{
-    return int(products_.size());
-}
-
 TableViewCell* SelectEditProductViewController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     const auto line = lineAt(indexPath.row);
@@ -362,14 +255,4 @@ TableViewCell* SelectEditProductViewController::cellForRowAtIndexPath(TableView*
     cell->loadProduct(line, type_, indexPath.row);
     cell->setDelegate(this);
     return cell;
-}
-
-int SelectEditProductViewController::heightForHeaderInSection(TableView*, int)
-{
-    return 0;
-}
-
-int SelectEditProductViewController::heightForFooterInSection(TableView*, int)
-{
-    return 0;
 }

@@ -1,20 +1,11 @@
 #pragma once
 
-#include "components/base_view_controller.h"
-#include "platform/ui/table_view.h"
+#include "screens/transaction/lines/base_line_editor_controller.h"
 #include "screens/transaction/lines/cells/edit_product_table_view_cell.h"
 
-#include <QList>
-#include <QPointer>
 #include <QtPlugin>
 
-#include <functional>
-#include <memory>
-
 class LinesViewModel;
-class LKLabel;
-class QPushButton;
-class TransItem;
 class TransTax;
 class TRXCreateNormal;
 class Warehouse;
@@ -39,10 +30,7 @@ Q_DECLARE_INTERFACE(SelectEditProductViewControllerDelegate, SelectEditProductVi
 //
 // Inputs (also taken from the router's properties of the same names when it loads): `delegate`,
 // `products`, `type`, `createType`, `warehouse`, `isHiddenSelectProduct`; or `initForDraft`.
-class SelectEditProductViewController : public BaseViewController,
-                                        public platform::ui::TableViewDataSource,
-                                        public platform::ui::TableViewDelegate,
-                                        public EditProductTableViewCellDelegate {
+class SelectEditProductViewController : public BaseLineEditorController, public EditProductTableViewCellDelegate {
     Q_OBJECT
 public:
     using Completion = std::function<void(const QList<std::shared_ptr<TransItem>>& products,
@@ -59,10 +47,8 @@ public:
                                                          Completion completion);
 
     void setViewModel(std::unique_ptr<LinesViewModel> viewModel);
-    void setDelegate(QObject* delegate) { delegate_ = delegate; }
     void setCompletion(Completion completion) { completion_ = std::move(completion); }
     void setProducts(const QList<std::shared_ptr<TransItem>>& products) { products_ = products; }
-    const QList<std::shared_ptr<TransItem>>& products() const { return products_; }
     void setType(qint64 type) { type_ = type; }
     void setCreateType(qint64 createType) { createType_ = createType; }
     void setWarehouse(const std::shared_ptr<Warehouse>& warehouse) { warehouse_ = warehouse; }
@@ -70,56 +56,35 @@ public:
     std::shared_ptr<Warehouse> editWarehouse() const { return editWarehouse_; }
     static void setPickerOpener(PickerOpener opener);
 
-    // Actions.
-    void closeScreenAction();
-    void addAction();
-    void selectProduct();
+    void selectProduct() override;
     // The line picker's answer.
     void selectedProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse);
 
     // The rows' reports.
-    void editTax(int index) override;
+    void editTax(int index) override { pickTaxForLine(index); }
     void updateDescription(const QString& text, int index) override;
     void updateUnitPrice(double price, const QString& unitString, int index) override;
     void updateDiscount(double discount, const QString& discountStr, int index) override;
     void updateQuantity(double quantity, const QString& qtyString, int index) override;
-    void removeProduct(int index) override;
+    void removeProduct(int index) override { confirmRemoval(index); }
 
-    // The list's answers.
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
 
 protected:
     void viewDidLoad() override;
+    bool isValidForSave() override;
+    std::function<void()> reportOfSave(QObject* delegate) override;
 
 private:
     void takeRouterInputs();
-    void build();
-    bool isValidateQuantity();
     void updateSelectedProductsStock();
-    void reloadOnMainQueue(bool scrollToBottom);
-    std::shared_ptr<TransItem> lineAt(int index) const;
 
     std::unique_ptr<LinesViewModel> viewModel_;
-    QPointer<QObject> delegate_;
     Completion completion_;
-    QList<std::shared_ptr<TransItem>> products_;
     qint64 type_ = 0;
     qint64 createType_ = 0;
     std::shared_ptr<Warehouse> warehouse_;
     std::shared_ptr<Warehouse> editWarehouse_;
     bool isHiddenSelectProduct_ = false;
-    int currentProductIndex_ = 0;
-    bool saving_ = false;
-
-    QWidget* headerView_ = nullptr;
-    LKLabel* titleLabel_ = nullptr;
-    QPushButton* closeButton_ = nullptr;
-    platform::ui::TableView* tableview_ = nullptr;
-    QWidget* selectProductView_ = nullptr;
-    LKLabel* selectProductTitleLabel_ = nullptr;
-    QPushButton* addButton_ = nullptr;
 };
