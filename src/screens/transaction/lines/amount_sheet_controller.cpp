@@ -1,6 +1,8 @@
 #include "screens/transaction/lines/amount_sheet_controller.h"
 
+#include "components/lk_label.h"
 #include "platform/screen.h"
+#include "screens/transaction/lines/amount_input.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/layer.h"
 #include "platform/ui/tap_recognizer.h"
@@ -40,6 +42,27 @@ void AmountSheetController::viewDidLoad()
     sheetLayout_->setContentsMargins(kPadding, kPadding, kPadding, kPadding + 10);
     sheetLayout_->setSpacing(kPaddingSmall);
     placeSheet();
+}
+
+AmountTextField* AmountSheetController::makeAmountField(const QString& name, std::function<void()> changed)
+{
+    constexpr int kMaxLength = 26;
+    auto* field = new AmountTextField(vMain_);
+    field->setObjectName(name);
+    field->setFrame(false);
+    field->setFont(LKLabelStyle::forSizeCode(2).font);
+    field->setShouldChange([field](int location, int length, const QString& replacement) {
+        return AmountInput::acceptsChange(field->text(), location, length, replacement, kMaxLength);
+    });
+    connect(field, &QLineEdit::textEdited, this, [changed = std::move(changed)] {
+        if (changed)
+            changed();
+    });
+    connect(field, &QLineEdit::returnPressed, this, [this, field] {
+        field->clearFocus();
+        setPanEnabled(true);
+    });
+    return field;
 }
 
 void AmountSheetController::viewDidAppear(bool animated)

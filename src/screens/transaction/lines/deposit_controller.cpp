@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kMaxLength = 26;
-
 QString text(const char* key, const char* table)
 {
     return LinesChrome::text(QString::fromLatin1(key), QString::fromLatin1(table));
@@ -40,30 +38,13 @@ void DepositController::viewDidLoad()
 void DepositController::build()
 {
     QWidget* sheet = vMain();
-    QHBoxLayout* bar = SheetRows::titleBar(sheet, &lblDepositTitle_, QStringLiteral("lblDepositTitle"));
-    btnDelete_ = SheetRows::deleteButton(sheet, QStringLiteral("btnDelete"), [this] { deleteAction(); });
-    bar->addWidget(btnDelete_);
-    btnAdd_ = LinesChrome::makePrimaryButton(sheet, QStringLiteral("btnAdd"), QString(), [this] { addAction(); });
-    btnAdd_->setMinimumWidth(80);
-    bar->addWidget(btnAdd_);
-    sheetLayout()->addLayout(bar);
+    buildTitleBar(QStringLiteral("lblDepositTitle"));
 
     lblAccountValue_ = LinesChrome::makeLabel(sheet, QStringLiteral("lblAccountValue"), 2, LinesChrome::darkText());
     sheetLayout()->addWidget(SheetRows::captionRow(sheet, QStringLiteral("vAccount"), &lblAccountTitle_,
                                                    QStringLiteral("lblAccountTitle"), lblAccountValue_,
                                                    [this] { changeAccountAction(); }));
-    txtAmount_ = new AmountTextField(sheet);
-    txtAmount_->setObjectName(QStringLiteral("txtAmount"));
-    txtAmount_->setFrame(false);
-    txtAmount_->setFont(LKLabelStyle::forSizeCode(2).font);
-    txtAmount_->setShouldChange([this](int location, int length, const QString& replacement) {
-        return AmountInput::acceptsChange(txtAmount_->text(), location, length, replacement, kMaxLength);
-    });
-    connect(txtAmount_, &QLineEdit::textEdited, this, [this] { textfieldDidChange(); });
-    connect(txtAmount_, &QLineEdit::returnPressed, this, [this] {
-        setPanEnabled(true);
-        txtAmount_->clearFocus();
-    });
+    txtAmount_ = makeAmountField(QStringLiteral("txtAmount"), [this] { textfieldDidChange(); });
     sheetLayout()->addWidget(SheetRows::captionRow(sheet, QStringLiteral("vAmount"), &lblAmountTitle_,
                                                    QStringLiteral("lblAmountTitle"), txtAmount_,
                                                    [this] { selectedTextfieldInput(); }));
@@ -86,7 +67,7 @@ void DepositController::showAccount()
 
 void DepositController::localization()
 {
-    lblDepositTitle_->setText(text("TransactionDetail-Deposit", "Transaction"));
+    titleLabel_->setText(text("TransactionDetail-Deposit", "Transaction"));
     btnAdd_->setText(text("add", "Transaction"));
     lblAccountTitle_->setText(text("EmptyTitle-Account", "Common"));
     lblAmountTitle_->setText(text("Deposit_amount", "Transaction"));

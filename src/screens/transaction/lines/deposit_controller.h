@@ -46,9 +46,6 @@ private:
     void localization();
     void showAccount();
 
-    LKLabel* lblDepositTitle_ = nullptr;
-    QPushButton* btnDelete_ = nullptr;
-    QPushButton* btnAdd_ = nullptr;
     LKLabel* lblAccountTitle_ = nullptr;
     LKLabel* lblAccountValue_ = nullptr;
     LKLabel* lblAmountTitle_ = nullptr;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kMaxLength = 26;
-
 QString transactionText(const char* key)
 {
     return LinesChrome::text(QString::fromLatin1(key), QStringLiteral("Transaction"));
@@ -53,13 +51,7 @@ void DiscountController::viewDidLoad()
 void DiscountController::build()
 {
     QWidget* sheet = vMain();
-    QHBoxLayout* bar = SheetRows::titleBar(sheet, &lblDiscountTitle_, QStringLiteral("lblDiscountTitle"));
-    btnDelete_ = SheetRows::deleteButton(sheet, QStringLiteral("btnDelete"), [this] { deleteAction(); });
-    bar->addWidget(btnDelete_);
-    btnAdd_ = LinesChrome::makePrimaryButton(sheet, QStringLiteral("btnAdd"), QString(), [this] { addAction(); });
-    btnAdd_->setMinimumWidth(80);
-    bar->addWidget(btnAdd_);
-    sheetLayout()->addLayout(bar);
+    buildTitleBar(QStringLiteral("lblDiscountTitle"));
 
     lblCalculateValue_ = LinesChrome::makeLabel(sheet, QStringLiteral("lblCalculateValue"), 2, LinesChrome::darkText());
     sheetLayout()->addWidget(SheetRows::captionRow(sheet, QStringLiteral("vCalculate"), &lblCalculateTitle_,
@@ -70,18 +62,7 @@ void DiscountController::build()
     sheetLayout()->addWidget(SheetRows::captionRow(sheet, QStringLiteral("vDiscountUsing"), &lblDiscountUsingTitle_,
                                                    QStringLiteral("lblDiscountUsingTitle"), lblDiscountUsingValue_,
                                                    [this] { changeDiscountUsingAction(); }));
-    txtAmount_ = new AmountTextField(sheet);
-    txtAmount_->setObjectName(QStringLiteral("txtAmount"));
-    txtAmount_->setFrame(false);
-    txtAmount_->setFont(LKLabelStyle::forSizeCode(2).font);
-    txtAmount_->setShouldChange([this](int location, int length, const QString& replacement) {
-        return AmountInput::acceptsChange(txtAmount_->text(), location, length, replacement, kMaxLength);
-    });
-    connect(txtAmount_, &QLineEdit::textEdited, this, [this] { textfieldDidChange(); });
-    connect(txtAmount_, &QLineEdit::returnPressed, this, [this] {
-        setPanEnabled(true);
-        txtAmount_->clearFocus();
-    });
+    txtAmount_ = makeAmountField(QStringLiteral("txtAmount"), [this] { textfieldDidChange(); });
     sheetLayout()->addWidget(SheetRows::captionRow(sheet, QStringLiteral("vAmount"), &lblAmountTitle_,
                                                    QStringLiteral("lblAmountTitle"), txtAmount_));
 }
@@ -103,7 +84,7 @@ void DiscountController::initData()
 
 void DiscountController::localization()
 {
-    lblDiscountTitle_->setText(transactionText("TransactionDetail-Discount"));
+    titleLabel_->setText(transactionText("TransactionDetail-Discount"));
     btnAdd_->setText(transactionText("add"));
     lblCalculateTitle_->setText(transactionText("calculation"));
     lblDiscountUsingTitle_->setText(transactionText("TransactionCreate-DiscountUsing"));

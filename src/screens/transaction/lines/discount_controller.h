@@ -53,9 +53,6 @@ private:
     void initData();
     void localization();
 
-    LKLabel* lblDiscountTitle_ = nullptr;
-    QPushButton* btnDelete_ = nullptr;
-    QPushButton* btnAdd_ = nullptr;
     LKLabel* lblCalculateTitle_ = nullptr;
     LKLabel* lblCalculateValue_ = nullptr;
     LKLabel* lblDiscountUsingTitle_ = nullptr;

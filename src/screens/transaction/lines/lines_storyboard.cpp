@@ -10,21 +10,30 @@
 
 namespace LinesStoryboard {
 
-void load()
+namespace {
+
+// Registers `identifier` of `storyboard` unless a screen is already registered there.
+void add(const QString& storyboard, const QString& identifier, platform::ui::ScreenFactory::Creator creator)
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (factory.contains(kProduct, QStringLiteral("SelectProductListController")))
-        return;
-    factory.registerScreen(kProduct, QStringLiteral("SelectProductListController"),
-                           [] { return new SelectProductListController; });
-    factory.registerScreen(kCommon, QStringLiteral("DiscountController"), [] { return new DiscountController; });
-    factory.registerScreen(kCommon, QStringLiteral("DepositController"), [] { return new DepositController; });
-    factory.registerScreen(QStringLiteral("PaymentAmountViewController"), QStringLiteral("PaymentAmountViewController"),
-                           [] { return new PaymentAmountViewController; });
-    factory.registerScreen(QStringLiteral("SelectEditProductViewController"), QStringLiteral("SelectEditProductViewController"),
-                           [] { return new SelectEditProductViewController; });
-    factory.registerScreen(QStringLiteral("EditExpensesItemViewController"), QStringLiteral("EditExpensesItemViewController"),
-                           [] { return new EditExpensesItemViewController; });
+    if (!factory.contains(storyboard, identifier))
+        factory.registerScreen(storyboard, identifier, std::move(creator));
+}
+
+}  // namespace
+
+void load()
+{
+    add(kProduct, QStringLiteral("SelectProductListController"), [] { return new SelectProductListController; });
+    add(kCommon, QStringLiteral("DiscountController"), [] { return new DiscountController; });
+    add(kCommon, QStringLiteral("DepositController"), [] { return new DepositController; });
+    // Screens kept in an interface file of their own: their class name is storyboard and identifier.
+    add(QStringLiteral("PaymentAmountViewController"), QStringLiteral("PaymentAmountViewController"),
+        [] { return new PaymentAmountViewController; });
+    add(QStringLiteral("SelectEditProductViewController"), QStringLiteral("SelectEditProductViewController"),
+        [] { return new SelectEditProductViewController; });
+    add(QStringLiteral("EditExpensesItemViewController"), QStringLiteral("EditExpensesItemViewController"),
+        [] { return new EditExpensesItemViewController; });
 }
 
 }  // namespace LinesStoryboard

@@ -1,10 +1,28 @@
 #include "screens/transaction/lines/more_amount_sheet_controller.h"
 
 #include "screens/transaction/lines/amount_input.h"
+#include "screens/transaction/lines/lines_chrome.h"
+#include "screens/transaction/lines/sheet_rows.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 MoreAmountSheetController::MoreAmountSheetController(const Metrics& metrics, QWidget* parent)
     : AmountSheetController(metrics, parent)
 {
+}
+
+void MoreAmountSheetController::buildTitleBar(const QString& titleName)
+{
+    QWidget* sheet = vMain();
+    QHBoxLayout* bar = SheetRows::titleBar(sheet, &titleLabel_, titleName);
+    btnDelete_ = SheetRows::deleteButton(sheet, QStringLiteral("btnDelete"), [this] { deleteAction(); });
+    bar->addWidget(btnDelete_);
+    btnAdd_ = LinesChrome::makePrimaryButton(sheet, QStringLiteral("btnAdd"), QString(), [this] { addAction(); });
+    btnAdd_->setMinimumWidth(80);
+    bar->addWidget(btnAdd_);
+    sheetLayout()->addLayout(bar);
 }
 
 void MoreAmountSheetController::closePopupAction()

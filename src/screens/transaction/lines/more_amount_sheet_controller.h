@@ -9,6 +9,8 @@
 #include <optional>
 
 class AmountTextField;
+class LKLabel;
+class QPushButton;
 
 // The ground of the discount and deposit sheets: they edit their own copy of an extra amount of
 // the document. Add reads the typed amount (with every decimal typed) into the copy and reports
@@ -32,12 +34,18 @@ protected:
     MoreAmountSheetController(const Metrics& metrics, QWidget* parent);
 
     void backdropTapped() override { closePopupAction(); }
+    // The title (named `titleName`) with the delete button "btnDelete" and the add button
+    // "btnAdd", at the top of the sheet.
+    void buildTitleBar(const QString& titleName);
     // The field the amount is typed in.
     virtual AmountTextField* amountField() const = 0;
     // Tells the opener's delegate (of the sheet's own interface).
     virtual void tellDelegate(QObject* delegate, const std::optional<TransMoreAmountObject>& item, bool isRemoved) = 0;
 
     TransMoreAmountObject item_;
+    LKLabel* titleLabel_ = nullptr;
+    QPushButton* btnDelete_ = nullptr;
+    QPushButton* btnAdd_ = nullptr;
 
 private:
     void closeAndReport(const std::optional<TransMoreAmountObject>& item, bool isRemoved);

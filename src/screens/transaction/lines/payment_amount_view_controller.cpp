@@ -9,12 +9,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kMaxLength = 26;
-
-}  // namespace
-
 PaymentAmountViewController::PaymentAmountViewController(QWidget* parent)
     : AmountSheetController(Metrics{-260, 100, 240, 400}, parent)
 {
@@ -29,18 +23,7 @@ void PaymentAmountViewController::viewDidLoad()
     addButton_->setMinimumWidth(80);
     bar->addWidget(addButton_);
     sheetLayout()->addLayout(bar);
-    paymentAmountTextfield_ = new AmountTextField(sheet);
-    paymentAmountTextfield_->setObjectName(QStringLiteral("paymentAmountTextfield"));
-    paymentAmountTextfield_->setFrame(false);
-    paymentAmountTextfield_->setFont(LKLabelStyle::forSizeCode(2).font);
-    paymentAmountTextfield_->setShouldChange([this](int location, int length, const QString& replacement) {
-        return AmountInput::acceptsChange(paymentAmountTextfield_->text(), location, length, replacement, kMaxLength);
-    });
-    connect(paymentAmountTextfield_, &QLineEdit::textEdited, this, [this] { textviewChangeAmountAction(); });
-    connect(paymentAmountTextfield_, &QLineEdit::returnPressed, this, [this] {
-        paymentAmountTextfield_->clearFocus();
-        setPanEnabled(true);
-    });
+    paymentAmountTextfield_ = makeAmountField(QStringLiteral("paymentAmountTextfield"), [this] { textviewChangeAmountAction(); });
     sheetLayout()->addWidget(SheetRows::captionRow(sheet, QStringLiteral("vAmount"), &paymentAmountTitle2_,
                                                    QStringLiteral("paymentAmountTitle2"), paymentAmountTextfield_,
                                                    [this] { focusPaymentAmountTextfiledAction(); }));

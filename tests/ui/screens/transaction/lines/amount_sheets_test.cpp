@@ -30,19 +30,8 @@ struct Report {
     bool isRemoved = false;
 };
 
-class AmountSheets : public testsupport::ScreenTest {
+class AmountSheets : public LinesScreenTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        root = new platform::ui::ViewController;
-        show(root);
-    }
-    void TearDown() override
-    {
-        LinesHooks::reset();
-        ScreenTest::TearDown();
-    }
 
     template <class Sheet>
     Sheet* present(Sheet* sheet)
@@ -80,7 +69,6 @@ protected:
     void click(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void settle() { advance(1000); }
 
-    platform::ui::ViewController* root = nullptr;
     Report report;
 };
 

@@ -2,6 +2,7 @@
 // removal, and Close leaving the opener's lines as they were.
 #include "support/records.h"
 #include "support/screen_test.h"
+#include "lines_test_support.h"
 
 #include "components/lk_label.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace linestest;
 using platform::ui::IndexPath;
 
 namespace {
@@ -32,19 +34,12 @@ std::shared_ptr<TransItem> accountLine(qint64 id, const QString& name, double am
     return item;
 }
 
-class ExpenseEditor : public testsupport::ScreenTest {
+class ExpenseEditor : public LinesScreenTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        root = new platform::ui::ViewController;
-        show(root);
-    }
     void TearDown() override
     {
-        LinesHooks::reset();
         EditExpensesItemViewController::setPickerOpener({});
-        ScreenTest::TearDown();
+        LinesScreenTest::TearDown();
     }
 
     EditExpensesItemViewController* open(const QList<std::shared_ptr<TransItem>>& lines)
@@ -76,7 +71,6 @@ protected:
         advance(0);
         advance(platform::ui::Window::kTransitionMs);
     }
-    platform::ui::ViewController* root = nullptr;
     EditExpensesItemViewController* editor = nullptr;
     int saved = 0;
     QList<std::shared_ptr<TransItem>> savedItems;

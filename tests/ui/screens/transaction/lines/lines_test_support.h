@@ -7,7 +7,10 @@
 #include "models/trans_tax.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
+#include "platform/ui/view_controller.h"
+#include "screens/transaction/lines/lines_hooks.h"
 #include "screens/transaction/lines/lines_view_model.h"
+#include "support/screen_test.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -123,5 +126,24 @@ inline std::shared_ptr<Warehouse> warehouse(qint64 id, const QString& name)
     w->name = name;
     return w;
 }
+
+// The fixture of the line screens' tests: a plain root screen to present them over, and the
+// pickers of other areas back to their plain defaults after each test.
+class LinesScreenTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        root = new platform::ui::ViewController;
+        show(root);
+    }
+    void TearDown() override
+    {
+        LinesHooks::reset();
+        ScreenTest::TearDown();
+    }
+
+    platform::ui::ViewController* root = nullptr;
+};
 
 }  // namespace linestest

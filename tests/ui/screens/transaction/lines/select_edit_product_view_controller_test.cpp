@@ -53,19 +53,12 @@ std::shared_ptr<Product> stockProduct(qint64 id, qint64 warehouseID, const QStri
     return p;
 }
 
-class LineEditor : public testsupport::ScreenTest {
+class LineEditor : public LinesScreenTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        root = new platform::ui::ViewController;
-        show(root);
-    }
     void TearDown() override
     {
-        LinesHooks::reset();
         SelectEditProductViewController::setPickerOpener({});
-        ScreenTest::TearDown();
+        LinesScreenTest::TearDown();
     }
 
     SelectEditProductViewController* open(const QList<std::shared_ptr<TransItem>>& lines, qint64 type = 0,
@@ -114,7 +107,6 @@ protected:
     }
 
     std::shared_ptr<Calls> calls = std::make_shared<Calls>();
-    platform::ui::ViewController* root = nullptr;
     SelectEditProductViewController* editor = nullptr;
     int saved = 0;
     QList<std::shared_ptr<TransItem>> savedProducts;
