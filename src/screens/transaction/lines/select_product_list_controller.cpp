@@ -13,6 +13,7 @@
 #include "platform/main_queue.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/lines/cells/product_list_item_table_cell.h"
@@ -347,11 +348,14 @@ void SelectProductListController::showFailure(const platform::Error& error)
         return;
     }
     if (error.code == -1009 || error.code == -1005 || error.code == 0) {
-        mainView_->showNoConnectionViewWithActionHandler([self, retry] {
-            if (self)
-                self->mainView_->hideEmptyView();
-            retry();
-        });
+        // Over the list only: the search, the warehouse and close stay in reach.
+        mainView_->showNoConnectionViewWithActionHandler(
+            [self, retry] {
+                if (self)
+                    self->mainView_->hideEmptyView();
+                retry();
+            },
+            platform::ui::fillWidget(tableView_));
     } else if (error.code == -1001) {
         showRetryAlertWithMessage(error.message, retry);
     } else {
@@ -364,13 +368,13 @@ void SelectProductListController::showEmptyResult()
     const int count = isExpenses_ ? accounts_.itemCount() : products_.itemCount();
     if (count > 0 || paging_.keyword().isEmpty()) {
         mainView_->hideEmptyView();
-        tableView_->show();
         return;
     }
-    tableView_->hide();
-    mainView_->showEmptyViewInView(mainView_, UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                   LinesChrome::text(QStringLiteral("NoResult-Title")),
-                                   LinesChrome::text(QStringLiteral("NoResult-Detail")), QString(), {});
+    // Over the list only: the search stays in reach for another keyword.
+    mainView_->showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
+                                      LinesChrome::text(QStringLiteral("NoResult-Title")),
+                                      LinesChrome::text(QStringLiteral("NoResult-Detail")), QString(), {},
+                                      platform::ui::fillWidget(tableView_));
 }
 
 void SelectProductListController::finishLoading()

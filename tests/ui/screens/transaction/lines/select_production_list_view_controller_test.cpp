@@ -72,15 +72,15 @@ TEST_F(ClassicPicker, AnEmptySearchShowsTheNoResultViewAndAFirstPageWithRowsRemo
     answer(1, {});  // the answer for "z" is overtaken by "zz"
     ASSERT_EQ(calls->products.size(), 3);
     answer(2, {});
-    EXPECT_FALSE(find<QWidget>("tableView")->isVisible());
-    auto* empty = find<BaseScreenView>("mainView")->emptyView();
+    QPointer<LKEmptyView> empty = find<BaseScreenView>("mainView")->emptyView();
     ASSERT_TRUE(empty && empty->isVisible());
     EXPECT_EQ(empty->textLabel()->text(), "No Results Found");
+    EXPECT_TRUE(find<QLineEdit>("searchTextfield")->isVisible());  // the search stays in reach
     screenshot("transaction/lines/select_production_list-no_result");
 
     QTest::mouseClick(find<QPushButton>("cancelButton"), Qt::LeftButton);
     answer(3, products({"Kopi"}));
-    EXPECT_TRUE(find<QWidget>("tableView")->isVisible());
+    EXPECT_FALSE(empty && empty->isVisible());
 }
 
 TEST_F(ClassicPicker, NoConnectionShowsTheNoConnectionViewWhoseTryAgainAsksAgain)
