@@ -5,6 +5,8 @@
 
 #include "models/account.h"
 #include "models/product.h"
+#include "models/warehouse.h"
+#include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "support/test_support.h"
 
@@ -121,4 +123,33 @@ TEST_F(LinePickerE2E, ExpenseModeAsksForExpenseAccountsWithoutAWarehouse)
     EXPECT_FALSE(query.contains("warehouse_id"));
     EXPECT_TRUE(listRequests("internal/select2_resources/get_product").isEmpty());
     EXPECT_GT(picker->accounts().itemCount(), 0);
+}
+
+TEST_F(LinePickerE2E, TheLineEditorsStockRefreshReadsTheChosenWarehousesQuantities)
+{
+    auto kopi = demoProductLine(1, 1, 65000);
+    kopi->isTrackInventory = true;
+    kopi->currentProductStock = 40;
+    auto* editor = new SelectEditProductViewController;
+    editor->setProducts({kopi});
+    auto first = std::make_shared<Warehouse>();
+    first->ID = QJsonValue(1);
+    first->name = QStringLiteral("Gudang Utama");
+    editor->setWarehouse(first);
+    editor->loadViewIfNeeded();
+
+    auto second = std::make_shared<Warehouse>();
+    second->ID = QJsonValue(2);
+    second->name = QStringLiteral("Toko Bandung");
+    auto teh = demoProductLine(2, 1, 18500);
+    teh->isTrackInventory = true;
+    editor->selectedProduct(teh, second);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return kopi->currentProductStock == 12 && teh->currentProductStock == 35; }))
+        << kopi->currentProductStock << " " << teh->currentProductStock;
+    const QJsonArray requests = sandbox.requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].toObject()["path"].toString(),
+              signedInPath("internal/products/get_product_quantity_per_warehouse/1,2"));
+    EXPECT_EQ(requests[0].toObject()["query"].toObject()["warehouse_id"].toString(), "2");
+    delete editor;
 }
