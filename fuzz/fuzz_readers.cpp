@@ -8,6 +8,7 @@
 #include "platform/secure_store.h"
 #include "screens/dashboard/dashboard_view_model.h"
 #include "screens/reports/report_view_model.h"
+#include "screens/transaction/lines/lines_view_model.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "services/answer_reading.h"
 #include "services/error_util.h"
@@ -412,6 +413,10 @@ void readViewModelAnswers(const QJsonValue& answer)
     TransactionViewModel::readAttachmentAnswer(answer, ignore);
     TransactionViewModel::readUrlAnswer(answer, ignore);
     TransactionViewModel::readEmailAnswer(answer, ignore);
+
+    LinesViewModel::readProductPage(answer, ignore);
+    LinesViewModel::readAccountPage(answer, ignore);
+    LinesViewModel::readTax(answer, ignore);
 
     DashboardViewModel::readDashboardAnswer(answer, ignore);
     for (qint64 type = -1; type <= 4; ++type)

@@ -1012,6 +1012,10 @@ void registerTransactionRoutes(SandboxServer& server)
                              continue;
                          seen.insert(id);
                          const QJsonObject stock = (*product)["stock"].toObject();
+                         // The product's quantity in every warehouse, as the line editor reads it.
+                         QJsonArray inventory;
+                         for (auto it = stock.begin(); it != stock.end(); ++it)
+                             inventory.append(QJsonObject{{"id", it.key().toLongLong()}, {"quantity", it.value()}});
                          double quantity = 0;
                          if (warehouse.isEmpty()) {
                              for (auto it = stock.begin(); it != stock.end(); ++it)
@@ -1025,7 +1029,8 @@ void registerTransactionRoutes(SandboxServer& server)
                                                      {"code", (*product)["code"]},
                                                      {"track_inventory", (*product)["track_inventory"]},
                                                      {"quantity", quantity},
-                                                     {"quantity_string", catalogue::numberText(quantity)}}}});
+                                                     {"quantity_string", catalogue::numberText(quantity)},
+                                                     {"warehouse_inventory", inventory}}}});
                      }
                      SandboxServer::sendJson(res, QJsonObject{{"products", products}});
                  });

@@ -13,6 +13,7 @@
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/router.h"
 #include "screens/shell/shell_storyboard.h"
+#include "screens/transaction/lines/lines_storyboard.h"
 #include "services/helper.h"
 #include "session/notification_object.h"
 #include "session/pin_store.h"
@@ -136,6 +137,7 @@ void prepareApplication(const QStringList& preferredLanguages)
     platform::Localization::shared().loadBundledTables();
     SignInRoutes::load();
     ShellStoryboard::load();
+    LinesStoryboard::load();
     SignInRoutes::setSignedInRoute(&Router::gotoContainerDashboard);
 }
 

@@ -1,0 +1,144 @@
+#include "screens/transaction/lines/base_line_editor_controller.h"
+
+#include "models/trans_item.h"
+#include "models/trans_tax.h"
+#include "platform/main_queue.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/transaction/lines/lines_chrome.h"
+#include "screens/transaction/lines/lines_hooks.h"
+#include "utils/uicolor_ext.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+
+BaseLineEditorController::BaseLineEditorController(const Texts& texts, QWidget* parent)
+    : BaseViewController(parent)
+    , texts_(texts)
+{
+}
+
+void BaseLineEditorController::takeDelegateProperty()
+{
+    if (property("delegate").isValid())
+        delegate_ = property("delegate").value<QObject*>();
+}
+
+void BaseLineEditorController::buildEditor(const std::function<void(TableView*)>& registerCells)
+{
+    const QColor ground = UIColorExt::colorWithHex(0xE5E5E5);
+    platform::ui::setBackgroundColor(this, ground);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(LinesChrome::makeHeader(this, &titleLabel_, &closeButton_, [this] { closeScreenAction(); }));
+    titleLabel_->setText(LinesChrome::text(texts_.title));
+    tableview_ = new TableView(this);
+    tableview_->setObjectName(QStringLiteral("tableview"));
+    registerCells(tableview_);
+    tableview_->setEstimatedRowHeight(44);
+    tableview_->setDataSource(this);
+    tableview_->setDelegate(this);
+    platform::ui::setBackgroundColor(tableview_->viewport(), ground);
+    column->addWidget(tableview_, 1);
+    bottomBar_ = LinesChrome::makeEditorBar(this, texts_.barName, texts_.addName, LinesChrome::text(texts_.addTitle),
+                                            &addTitleLabel_, &addButton_, [this] { selectProduct(); },
+                                            [this] { addAction(); });
+    column->addWidget(bottomBar_);
+}
+
+void BaseLineEditorController::closeScreenAction()
+{
+    dismissViewController(true);
+}
+
+void BaseLineEditorController::addAction()
+{
+    if (saving_)
+        return;
+    // What is still being typed is committed first, so the check sees it.
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+    if (!isValidForSave())
+        return;
+    saving_ = true;
+    QPointer<BaseLineEditorController> self(this);
+    platform::MainQueue::after(0, this, [self] {
+        if (self)
+            self->dismissViewController(true, self->reportOfSave(self->delegate_.data()));
+    });
+}
+
+std::shared_ptr<TransItem> BaseLineEditorController::lineAt(int index) const
+{
+    return index >= 0 && index < products_.size() ? products_.at(index) : nullptr;
+}
+
+void BaseLineEditorController::reloadOnMainQueue(bool scrollToBottom)
+{
+    QPointer<BaseLineEditorController> self(this);
+    platform::MainQueue::after(0, this, [self, scrollToBottom] {
+        if (!self)
+            return;
+        self->tableview_->reloadData();
+        if (scrollToBottom && !self->products_.isEmpty())
+            self->tableview_->scrollToRow(IndexPath::forRow(int(self->products_.size()) - 1, 0),
+                                          TableView::ScrollPosition::Bottom);
+    });
+}
+
+void BaseLineEditorController::appendLine(const std::shared_ptr<TransItem>& line)
+{
+    products_.append(line);
+    reloadOnMainQueue(true);
+}
+
+void BaseLineEditorController::pickTaxForLine(int index)
+{
+    const auto line = lineAt(index);
+    if (!line)
+        return;
+    currentProductIndex_ = index;
+    LinesHooks::pickTax(this, line->tax, platform::ui::guarded(this, [this](const std::shared_ptr<TransTax>& tax) {
+                            const auto current = lineAt(currentProductIndex_);
+                            if (!current)
+                                return;
+                            current->tax = tax;
+                            tableview_->reloadData();
+                        }));
+}
+
+void BaseLineEditorController::confirmRemoval(int index)
+{
+    const auto line = lineAt(index);
+    if (!line)
+        return;
+    QPointer<BaseLineEditorController> self(this);
+    showAlertWithTitle(LinesChrome::text(texts_.removeTitle), LinesChrome::text(texts_.removeMessage), QImage(),
+                       LinesChrome::text(QStringLiteral("Common-Remove")),
+                       [self, line] {
+                           if (!self)
+                               return;
+                           self->products_.removeOne(line);
+                           self->reloadOnMainQueue(false);
+                       },
+                       LinesChrome::text(QStringLiteral("Common-Cancel")), {});
+}
+
+int BaseLineEditorController::numberOfRowsInSection(TableView*, int)
+{
+    return int(products_.size());
+}
+
+int BaseLineEditorController::heightForHeaderInSection(TableView*, int)
+{
+    return 0;
+}
+
+int BaseLineEditorController::heightForFooterInSection(TableView*, int)
+{
+    return 0;
+}

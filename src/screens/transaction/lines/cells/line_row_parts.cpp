@@ -1,0 +1,113 @@
+#include "screens/transaction/lines/cells/line_row_parts.h"
+
+#include "components/lk_label.h"
+#include "models/trans_tax.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/transaction/lines/amount_input.h"
+#include "screens/transaction/lines/lines_chrome.h"
+#include "utils/constants_font.h"
+#include "utils/constants_layout.h"
+#include "utils/helpers.h"
+#include "utils/string_ext.h"
+#include "utils/uifont_ext.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace LineRowParts {
+
+namespace {
+
+QFont bodyFont()
+{
+    return UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, 16);
+}
+
+}  // namespace
+
+QVBoxLayout* makeCard(QWidget* row, QWidget** card)
+{
+    auto* outer = new QVBoxLayout(row);
+    outer->setContentsMargins(kPaddingSmall, kPaddingTiny, kPaddingSmall, kPaddingTiny);
+    auto* mainView = new QWidget(row);
+    mainView->setObjectName(QStringLiteral("mainView"));
+    mainView->setAttribute(Qt::WA_StyledBackground);
+    mainView->setStyleSheet(QStringLiteral("#mainView { background: white; border: 2px solid #E2E2E2; border-radius: 4px; }"));
+    outer->addWidget(mainView);
+    auto* column = new QVBoxLayout(mainView);
+    column->setContentsMargins(kPadding, kPaddingSmall, kPaddingSmall, kPadding);
+    column->setSpacing(kPaddingTiny);
+    *card = mainView;
+    return column;
+}
+
+QPlainTextEdit* makeDescription(QWidget* parent, LKLabel** placeholder)
+{
+    auto* description = new QPlainTextEdit(parent);
+    description->setObjectName(QStringLiteral("descriptionTextview"));
+    description->setFont(bodyFont());
+    description->setFrameShape(QFrame::NoFrame);
+    description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    description->setFixedHeight(kEmptyDescriptionHeight);
+    description->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FAFAFA; color: #212121; }"));
+    *placeholder = LinesChrome::makeLabel(description->viewport(), QStringLiteral("descriptionTitleLabel"), 1,
+                                          LinesChrome::greyText());
+    (*placeholder)->setText(LinesChrome::text(QStringLiteral("product_write_description")));
+    (*placeholder)->adjustSize();
+    (*placeholder)->move(4, 8);
+    (*placeholder)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return description;
+}
+
+void fitDescription(QPlainTextEdit* description, LKLabel* placeholder, bool always)
+{
+    const QString text = description->toPlainText();
+    int height = kEmptyDescriptionHeight;
+    if (!text.isEmpty())
+        height = 23 + int(Helpers::findHeightForText(text, std::max(description->width(), 100), bodyFont()));
+    placeholder->setVisible(text.isEmpty());
+    if (always || description->height() != height)
+        description->setFixedHeight(height);
+}
+
+QPushButton* makeTaxButton(QWidget* parent, LKLabel** valueLabel)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QStringLiteral("selectTaxButton"));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+    button->setMinimumHeight(28);
+    auto* layout = new QHBoxLayout(button);
+    layout->setContentsMargins(0, 0, 0, 0);
+    *valueLabel = LinesChrome::makeLabel(button, QStringLiteral("taxValueLabel"), 1, LinesChrome::greyText());
+    (*valueLabel)->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(*valueLabel);
+    return button;
+}
+
+void showTax(LKLabel* label, const std::shared_ptr<TransTax>& tax)
+{
+    if (tax && !tax->name.isEmpty()) {
+        label->setText(QStringLiteral("%1 %2%3").arg(tax->name, AmountInput::editText(tax->rate, 2), QStringLiteral("%")));
+        platform::ui::setTextColor(label, LinesChrome::darkText());
+    } else {
+        label->setText(StringExt::capitalizingFirstLetter(LinesChrome::text(QStringLiteral("Select-Tax"))));
+        platform::ui::setTextColor(label, LinesChrome::greyText());
+    }
+}
+
+AmountTextField* makeField(QWidget* parent, const QString& name)
+{
+    auto* field = new AmountTextField(parent);
+    field->setObjectName(name);
+    field->setFont(bodyFont());
+    field->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid #E2E2E2; color: #212121; "
+                                        "background: transparent; } QLineEdit:disabled { color: #9E9E9E; }"));
+    field->setFixedHeight(32);
+    return field;
+}
+
+}  // namespace LineRowParts

@@ -1,0 +1,174 @@
+#include "screens/transaction/lines/cells/product_list_item_table_cell.h"
+#include "screens/transaction/lines/line_kinds.h"
+
+#include "components/lk_label.h"
+#include "models/account.h"
+#include "models/product.h"
+#include "models/unit.h"
+#include "platform/localization.h"
+#include "session/role_util.h"
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+
+QString productText(const char* key)
+{
+    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Product"));
+}
+
+LKLabel* makeLabel(QWidget* parent, const QString& name, qint64 size, const QColor& color,
+                   LabelWeight weight = LabelWeight::Regular)
+{
+    auto* label = new LKLabel(parent, LKLabelStyle::forSizeCode(size, weight, color));
+    label->setObjectName(name);
+    return label;
+}
+
+void colour(LKLabel* label, const QColor& color)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+QWidget* makeLineRowSeparator(QWidget* parent, const QString& name)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, UIColorExt::colorWithHex(0xE2E2E2));
+    line->setPalette(palette);
+    return line;
+}
+
+ProductListItemTableCell::ProductListItemTableCell(QWidget* parent)
+    : BaseTableViewCell(parent)
+{
+}
+
+void ProductListItemTableCell::initialization()
+{
+    BaseTableViewCell::initialization();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding, kPaddingSmall + kPaddingTiny, kPadding, 0);
+    column->setSpacing(kPaddingTiny);
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setSpacing(kPaddingSmall);
+    productNameLabel_ = makeLabel(this, QStringLiteral("productNameLabel"), 2, UIColorExt::colorWithHex(0x212121),
+                                  LabelWeight::Medium);
+    nameRow->addWidget(productNameLabel_, 1);
+    lineHorizontalView_ = new QWidget(this);
+    lineHorizontalView_->setObjectName(QStringLiteral("lineHorizontalView"));
+    lineHorizontalView_->setFixedSize(1, 14);
+    lineHorizontalView_->setAutoFillBackground(true);
+    QPalette divider = lineHorizontalView_->palette();
+    divider.setColor(QPalette::Window, UIColorExt::colorWithHex(0xBDBDBD));
+    lineHorizontalView_->setPalette(divider);
+    nameRow->addWidget(lineHorizontalView_);
+    productCodeLabel_ = makeLabel(this, QStringLiteral("productCodeLabel"), 1, UIColorExt::colorWithHex(0x777777));
+    nameRow->addWidget(productCodeLabel_);
+    column->addLayout(nameRow);
+
+    auto* prices = new QGridLayout;
+    prices->setHorizontalSpacing(kPaddingTiny);
+    prices->setVerticalSpacing(2);
+    const QColor grey = UIColorExt::colorWithHex(0x777777);
+    const QColor dark = UIColorExt::colorWithHex(0x212121);
+    buyingTitleLabel_ = makeLabel(this, QStringLiteral("buyingTitleLabel"), 0, grey);
+    buyingValueLabel_ = makeLabel(this, QStringLiteral("buyingValueLabel"), 0, dark);
+    sellingTitleLabel_ = makeLabel(this, QStringLiteral("sellingTitleLabel"), 0, grey);
+    sellingValueLabel_ = makeLabel(this, QStringLiteral("sellingValueLabel"), 0, dark);
+    stockTitleLabel_ = makeLabel(this, QStringLiteral("stockTitleLabel"), 0, grey);
+    stockValueLabel_ = makeLabel(this, QStringLiteral("stockValueLabel"), 0, dark);
+    prices->addWidget(buyingTitleLabel_, 0, 0);
+    prices->addWidget(buyingValueLabel_, 0, 1);
+    prices->addWidget(sellingTitleLabel_, 1, 0);
+    prices->addWidget(sellingValueLabel_, 1, 1);
+    prices->addWidget(stockTitleLabel_, 0, 2, Qt::AlignRight);
+    prices->addWidget(stockValueLabel_, 1, 2, Qt::AlignRight);
+    prices->setColumnStretch(1, 1);
+    column->addLayout(prices);
+    column->addSpacing(kPaddingSmall);
+    lineBottomView_ = makeLineRowSeparator(this, QStringLiteral("lineBottomView"));
+    column->addWidget(lineBottomView_);
+    localization();
+}
+
+void ProductListItemTableCell::localization()
+{
+    buyingTitleLabel_->setText(productText("Buying Price"));
+    sellingTitleLabel_->setText(productText("Selling Price"));
+    stockTitleLabel_->setText(productText("Stock"));
+}
+
+void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLine)
+{
+    runInitialization();
+    productNameLabel_->setText(product.name);
+    productCodeLabel_->setText(product.code);
+    buyingValueLabel_->setText(product.buyingPriceStr);
+    sellingValueLabel_->setText(product.sellingPriceStr);
+    lineHorizontalView_->setVisible(!product.code.isEmpty());
+
+    const bool normal = product.hasStock() || !product.isTrackInventory || variantType_ == LineKinds::kVariantQuote;
+    if (normal) {
+        colour(stockTitleLabel_, UIColorExt::colorWithHex(0x777777));
+        colour(stockValueLabel_, UIColorExt::colorWithHex(0x212121));
+        stockTitleLabel_->setText(productText("Stock"));
+    } else {
+        colour(stockTitleLabel_, UIColorExt::colorWithHex(0xFF3B30));
+        colour(stockValueLabel_, UIColorExt::colorWithHex(0xFF3B30));
+        stockTitleLabel_->setText(productText("Out of Stock"));
+    }
+    stockValueLabel_->setText(product.quantityStr + QLatin1Char(' ') + (product.unit ? product.unit->name : QString()));
+    lineBottomView_->setVisible(isShowLine);
+
+    if (!RoleUtil::isEligibleProductBuyInfoRead()) {
+        buyingTitleLabel_->clear();
+        buyingValueLabel_->clear();
+    } else {
+        buyingTitleLabel_->setText(productText("Buying Price"));
+    }
+    if (!RoleUtil::isEligibleProductInventoryInfoRead()) {
+        stockTitleLabel_->clear();
+        stockValueLabel_->clear();
+    }
+}
+
+ExpensesListItemTableCell::ExpensesListItemTableCell(QWidget* parent)
+    : BaseTableViewCell(parent)
+{
+}
+
+void ExpensesListItemTableCell::initialization()
+{
+    BaseTableViewCell::initialization();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding, kPaddingSmall + kPaddingTiny, kPadding, 0);
+    column->setSpacing(2);
+    nameLabel_ = makeLabel(this, QStringLiteral("nameLabel"), 2, UIColorExt::colorWithHex(0x212121));
+    subNameLabel_ = makeLabel(this, QStringLiteral("subNameLabel"), 1, UIColorExt::colorWithHex(0x777777));
+    column->addWidget(nameLabel_);
+    column->addWidget(subNameLabel_);
+    column->addSpacing(kPaddingSmall);
+    lineBottomView_ = makeLineRowSeparator(this, QStringLiteral("lineBottomView"));
+    column->addWidget(lineBottomView_);
+}
+
+void ExpensesListItemTableCell::loadData(const Account& account, bool isShowLine)
+{
+    runInitialization();
+    nameLabel_->setText(account.name);
+    subNameLabel_->setText(account.number);
+    lineBottomView_->setVisible(isShowLine);
+}

@@ -1,0 +1,125 @@
+#include "screens/transaction/lines/lines_view_model.h"
+
+#include "models/account.h"
+#include "models/enum_util.h"
+#include "models/product.h"
+#include "models/trans_tax.h"
+#include "screens/transaction/lines/line_kinds.h"
+#include "services/answer_reading.h"
+#include "services/network_service.h"
+#include "services/product_service.h"
+#include "services/resource_web_service.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+
+static_assert(LineKinds::kVariantQuote == TransactionVariantTypeQuote);
+static_assert(LineKinds::kTypeExpense == TransactionTypeExpense);
+static_assert(LineKinds::kCreatePurchase == TransactionCreateTypePurchase);
+
+namespace {
+
+// "total_pages" as a whole number; 0 when missing or not an integer.
+int totalPagesOf(const QJsonObject& answer)
+{
+    const QJsonValue value = answer.value(QStringLiteral("total_pages"));
+    if (!value.isDouble())
+        return 0;
+    const double pages = value.toDouble();
+    if (pages != std::floor(pages) || pages < 0 || pages > 1e9)
+        return 0;
+    return int(pages);
+}
+
+}  // namespace
+
+void LinesViewModel::readProductPage(const QJsonValue& answer, const ProductPage& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion({}, 0, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonObject object = answer.toObject();
+    const QJsonValue data = object.value(QStringLiteral("data"));
+    if (!data.isArray()) {
+        completion({}, 0, std::nullopt);
+        return;
+    }
+    completion(Product::initWithArray(data), totalPagesOf(object), std::nullopt);
+}
+
+void LinesViewModel::readAccountPage(const QJsonValue& answer, const AccountPage& completion)
+{
+    if (!completion)
+        return;
+    const QJsonValue data = answer.toObject().value(QStringLiteral("data"));
+    if (!answer.isObject() || !data.isArray()) {
+        completion({}, 0, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(Account::initWithArray(data), totalPagesOf(answer.toObject()), std::nullopt);
+}
+
+void LinesViewModel::readTax(const QJsonValue& answer, const TaxAnswer& completion)
+{
+    if (!completion)
+        return;
+    const QJsonValue tax = answer.toObject().value(QStringLiteral("company_tax"));
+    if (!tax.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(TransTax::initWithDictionary(tax.toObject()), std::nullopt);
+}
+
+void LinesViewModel::getSearchProductOnPage(int page, qint64 createType, const QString& keyword, qint64 warehouseID,
+                                            ProductPage completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getSearchProductOnPage(page, createType, keyword, warehouseID),
+        [completion](const QJsonValue& answer) { readProductPage(answer, completion); },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion({}, 0, error);
+        });
+}
+
+void LinesViewModel::getExpenseAccountOnPage(int page, const QString& keyword, AccountPage completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getAccount(AccountTypeExpense, AccountPriorityCOGSExpense, page, keyword),
+        [completion](const QJsonValue& answer) { readAccountPage(answer, completion); },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion({}, 0, error);
+        });
+}
+
+void LinesViewModel::getTaxDetailForID(qint64 taxID, TaxAnswer completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getTaxDetailForID(taxID), [completion](const QJsonValue& answer) { readTax(answer, completion); },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(nullptr, error);
+        });
+}
+
+void LinesViewModel::getStockInfoForProducts(const QList<qint64>& itemIDs, const QJsonValue& warehouseID,
+                                             StockAnswer completion) const
+{
+    ResourceWebService::sharedInstance().getStockInfoForProducts(
+        itemIDs, warehouseID,
+        [completion](const QList<std::shared_ptr<Product>>& products) {
+            if (completion)
+                completion(products, std::nullopt);
+        },
+        [completion](const platform::Error& error, int) {
+            if (completion)
+                completion({}, error);
+        });
+}

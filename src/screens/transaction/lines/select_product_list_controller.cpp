@@ -1,0 +1,563 @@
+#include "screens/transaction/lines/select_product_list_controller.h"
+
+#include "components/base_screen_view.h"
+#include "components/default_header.h"
+#include "models/account.h"
+#include "models/account_category.h"
+#include "models/product.h"
+#include "models/trans_item.h"
+#include "models/trans_tax.h"
+#include "models/transaction_util.h"
+#include "models/trx_create_normal.h"
+#include "models/warehouse.h"
+#include "platform/main_queue.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/tap_recognizer.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/transaction/lines/cells/product_list_item_table_cell.h"
+#include "screens/transaction/lines/line_kinds.h"
+#include "screens/transaction/lines/lines_chrome.h"
+#include "screens/transaction/lines/lines_hooks.h"
+#include "screens/transaction/lines/lines_view_model.h"
+#include "services/helper.h"
+#include "utils/constants_layout.h"
+#include "utils/nsdictionary_ext.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using platform::ui::IndexPath;
+using platform::ui::PagedListState;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
+
+namespace {
+
+QString productText(const char* key)
+{
+    return LinesChrome::text(QString::fromLatin1(key), QStringLiteral("Product"));
+}
+
+// The identifier sent for a warehouse: only a chosen one (with a name) counts; 0 for none.
+qint64 chosenWarehouseID(const std::shared_ptr<Warehouse>& warehouse)
+{
+    if (!warehouse || warehouse->name.isEmpty())
+        return 0;
+    return NSDictionaryExt::integerReading(warehouse->ID);
+}
+
+// A row of the picker above its list: the title on the left, `value` (optional) on the right.
+QWidget* makeRow(QWidget* parent, const QString& name, LKLabel* title, LKLabel* value)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName(name);
+    platform::ui::setBackgroundColor(row, Qt::white);
+    row->setFixedHeight(kButtonHeightBig);
+    row->setCursor(Qt::PointingHandCursor);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(kPadding, 0, kPadding, 0);
+    layout->addWidget(title, 1);
+    if (value)
+        layout->addWidget(value);
+    return row;
+}
+
+}  // namespace
+
+SelectProductListController::SelectProductListController(QWidget* parent)
+    : BaseViewController(parent)
+    , viewModel_(std::make_unique<LinesViewModel>())
+{
+}
+
+SelectProductListController::~SelectProductListController() = default;
+
+SelectProductListController* SelectProductListController::initForDraft(const TRXCreateNormal& draft, Completion completion)
+{
+    auto* picker = new SelectProductListController;
+    if (draft.type == LineKinds::kTypeExpense) {
+        picker->setIsExpenses(true);
+    } else {
+        picker->setWarehouse(draft.warehouse);
+        const auto [variant, createType] = Helper::getVariantType(draft.type);
+        picker->setVariantType(variant);
+        picker->setCreateType(createType);
+    }
+    picker->setCompletion(std::move(completion));
+    picker->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    return picker;
+}
+
+void SelectProductListController::setViewModel(std::unique_ptr<LinesViewModel> viewModel)
+{
+    if (viewModel)
+        viewModel_ = std::move(viewModel);
+}
+
+void SelectProductListController::takeRouterInputs()
+{
+    const QVariant delegate = property("delegate");
+    if (delegate.isValid())
+        delegate_ = delegate.value<QObject*>();
+    const QVariant warehouse = property("warehouse");
+    if (warehouse.isValid())
+        warehouse_ = warehouse.value<std::shared_ptr<Warehouse>>();
+    if (property("variantType").isValid())
+        variantType_ = property("variantType").toLongLong();
+    if (property("createType").isValid())
+        createType_ = property("createType").toLongLong();
+    if (property("isExpenses").isValid())
+        isExpenses_ = property("isExpenses").toBool();
+}
+
+void SelectProductListController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    takeRouterInputs();
+    build();
+    localization();
+    initUI();
+    searchFromStart();
+}
+
+void SelectProductListController::build()
+{
+    platform::ui::setBackgroundColor(this, UIColorExt::colorWithHex(0xF5F5F5));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    mainView_ = BaseView::create<BaseScreenView>(this);
+    mainView_->setObjectName(QStringLiteral("mainView"));
+    outer->addWidget(mainView_);
+    auto* column = new QVBoxLayout(mainView_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    headerView_ = LinesChrome::makeHeader(mainView_, &titleLabel_, &closeButton_,
+                                          [this] { closeScreenButtonTouchUpInside(); });
+    column->addWidget(headerView_);
+
+    auto* searchRow = new QWidget(mainView_);
+    searchRow->setObjectName(QStringLiteral("searchView"));
+    platform::ui::setBackgroundColor(searchRow, Qt::white);
+    auto* searchLayout = new QHBoxLayout(searchRow);
+    searchLayout->setContentsMargins(kPadding, kPaddingSmall, kPaddingSmall, kPaddingSmall);
+    searchLayout->setSpacing(kPaddingSmall);
+    searchTextfield_ = new QLineEdit(searchRow);
+    searchTextfield_->setObjectName(QStringLiteral("searchTextfield"));
+    searchTextfield_->setFixedHeight(kTextFieldHeight);
+    searchTextfield_->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid #E2E2E2; border-radius: 4px; padding: 0 8px; background: #FAFAFA; color: #212121; }"));
+    connect(searchTextfield_, &QLineEdit::textEdited, this, [this] { searchTextfieldEditingChanged(); });
+    searchLayout->addWidget(searchTextfield_, 1);
+    loadingIcon_ = new platform::ui::ActivityIndicator(searchRow);
+    loadingIcon_->setObjectName(QStringLiteral("loadingIcon"));
+    loadingIcon_->setHidesWhenStopped(true);
+    loadingIcon_->setFixedSize(20, 20);
+    searchLayout->addWidget(loadingIcon_);
+    cancelButton_ = new QPushButton(searchRow);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_->setFlat(true);
+    cancelButton_->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #1565C0; }"));
+    cancelButton_->setFixedWidth(0);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelButtonTouchUpInside(); });
+    searchLayout->addWidget(cancelButton_);
+    column->addWidget(searchRow);
+
+    warhouseTitleLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("warhouseTitleLabel"), 1, LinesChrome::greyText());
+    warehouseValueLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("warehouseValueLabel"), 1,
+                                                  LinesChrome::darkText(), LabelWeight::Medium);
+    warehouseView_ = makeRow(mainView_, QStringLiteral("warehouseView"), warhouseTitleLabel_, warehouseValueLabel_);
+    platform::ui::addTapRecognizer(warehouseView_, [this] { selectedWarehouseButtonTouchUpInside(); });
+    column->addWidget(warehouseView_);
+
+    createNewProductTitleLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("createNewProductTitleLabel"), 1,
+                                                         UIColorExt::blueColor(), LabelWeight::Medium);
+    viewCreateProduct_ = makeRow(mainView_, QStringLiteral("viewCreateProduct"), createNewProductTitleLabel_, nullptr);
+    platform::ui::addTapRecognizer(viewCreateProduct_, [this] { createNewProductTouchUpInside(); });
+    column->addSpacing(1);
+    column->addWidget(viewCreateProduct_);
+    column->addSpacing(kPaddingSmall);
+
+    tableView_ = new TableView(mainView_);
+    tableView_->setObjectName(QStringLiteral("tableView"));
+    tableView_->registerCell<ProductListItemTableCell>();
+    tableView_->registerCell<ExpensesListItemTableCell>();
+    tableView_->setEstimatedRowHeight(44);
+    tableView_->setDataSource(this);
+    tableView_->setDelegate(this);
+    platform::ui::setBackgroundColor(tableView_->viewport(), Qt::white);
+    QPointer<SelectProductListController> self(this);
+    tableView_->addLoadMore([self] {
+        if (self)
+            self->loadNextPage();
+    });
+    tableView_->setLoadMoreEnabled(false);
+    column->addWidget(tableView_, 1);
+}
+
+void SelectProductListController::localization()
+{
+    if (classic_) {
+        titleLabel_->setText(LinesChrome::text(isExpenses_ ? QStringLiteral("Expenses List") : QStringLiteral("product_list")));
+        createNewProductTitleLabel_->setText(LinesChrome::text(QStringLiteral("create_new_product")));
+        warhouseTitleLabel_->setText(isExpenses_ ? QString() : LinesChrome::text(QStringLiteral("TransactionDetail-Warehouse")));
+    } else {
+        titleLabel_->setText(productText(isExpenses_ ? "Expenses List" : "Product List"));
+        createNewProductTitleLabel_->setText(productText("Create new product"));
+        warhouseTitleLabel_->setText(isExpenses_ ? QString() : productText("Warehouse"));
+    }
+    cancelButton_->setText(LinesChrome::text(QStringLiteral("Common-Cancel")));
+}
+
+void SelectProductListController::initUI()
+{
+    if (isExpenses_) {
+        warehouseView_->hide();
+        viewCreateProduct_->hide();
+        searchTextfield_->setPlaceholderText(LinesChrome::text(QStringLiteral("Search expenses"), QStringLiteral("Expenses")));
+        return;
+    }
+    warehouseView_->setVisible(variantType_ != LineKinds::kVariantQuote);
+    if (classic_) {
+        // The picker works on its own copy: the opener learns the choice from the answer.
+        warehouse_ = warehouse_ ? std::make_shared<Warehouse>(*warehouse_) : nullptr;
+    }
+    updateWarehouseTitle();
+    searchTextfield_->setPlaceholderText(classic_ ? LinesChrome::text(QStringLiteral("Common-Search")) : productText("Search"));
+    searchTextfield_->setAccessibleName(QStringLiteral("txt_search_field_select_product_list"));
+    tableView_->setAccessibleName(QStringLiteral("select_product_list"));
+}
+
+void SelectProductListController::updateWarehouseTitle()
+{
+    const QString unassigned =
+        classic_ ? LinesChrome::text(QStringLiteral("TransactionCreate-Unassigned")) : productText("Unassigned");
+    warehouseValueLabel_->setText(warehouse_ && !warehouse_->name.isEmpty() ? warehouse_->name : unassigned);
+}
+
+QString SelectProductListController::searchText() const
+{
+    return searchTextfield_ ? searchTextfield_->text() : QString();
+}
+
+// --- Asking for the list ---
+
+void SelectProductListController::searchFromStart()
+{
+    // One list request at a time: a restart asked for while one runs is made when it answers,
+    // and that answer (of the old text or warehouse) is not shown.
+    if (paging_.isLoading()) {
+        restartPending_ = true;
+        return;
+    }
+    send(paging_.search(searchText()));
+}
+
+void SelectProductListController::loadNextPage()
+{
+    if (const auto request = paging_.loadMore())
+        send(*request);
+    else
+        tableView_->loadMoreControl()->stopAnimating();
+}
+
+void SelectProductListController::send(const PagedListState::Request& request)
+{
+    restartPending_ = false;
+    loadingIcon_->startAnimating();
+    const quint64 ticket = request.ticket;
+    const QString keyword = request.keyword;
+    if (isExpenses_) {
+        viewModel_->getExpenseAccountOnPage(
+            request.page, keyword,
+            platform::ui::guarded(this, [this, ticket, keyword](const QList<std::shared_ptr<Account>>& accounts,
+                                                                int totalPages, const LinesViewModel::Error& error) {
+                handleAnswer(ticket, keyword, int(accounts.size()), totalPages, error, [this, accounts](bool replace) {
+                    if (replace)
+                        accounts_.clear();
+                    for (const auto& account : accounts)
+                        accounts_.append(account, account->category ? account->category->name : QString());
+                });
+            }));
+        return;
+    }
+    viewModel_->getSearchProductOnPage(
+        request.page, createType_, keyword, chosenWarehouseID(warehouse_),
+        platform::ui::guarded(this, [this, ticket, keyword](const QList<std::shared_ptr<Product>>& products,
+                                                            int totalPages, const LinesViewModel::Error& error) {
+            handleAnswer(ticket, keyword, int(products.size()), totalPages, error, [this, products](bool replace) {
+                if (replace)
+                    products_.clear();
+                for (const auto& product : products)
+                    products_.append(product, product->name.left(1).toUpper());
+            });
+        }));
+}
+
+void SelectProductListController::handleAnswer(quint64 ticket, const QString& keyword, int itemCount, int totalPages,
+                                               const std::optional<platform::Error>& error,
+                                               const std::function<void(bool replace)>& apply)
+{
+    // The text or the warehouse changed while the request ran: its answer is out of date and
+    // page 1 of what is asked for now replaces it.
+    if (restartPending_ || keyword != searchText()) {
+        send(paging_.search(searchText()));
+        return;
+    }
+    if (error) {
+        if (paging_.pageFailed(ticket, *error))
+            showFailure(*error);
+        finishLoading();
+        return;
+    }
+    // The classic form ends on a page shorter than 10 rows; the newer one on the total of pages
+    // (a missing total counts as no further page).
+    const int pages = classic_ ? 0 : (totalPages > 0 ? totalPages : paging_.page());
+    const PagedListState::Answer answer = paging_.pageLoaded(ticket, itemCount, pages);
+    if (answer == PagedListState::Answer::Dropped)
+        return;
+    apply(answer == PagedListState::Answer::Replace);
+    if (classic_ && answer == PagedListState::Answer::Replace)
+        showEmptyResult();
+    finishLoading();
+    // Two pages fill the screen before the user scrolls.
+    if (!classic_ && answer == PagedListState::Answer::Replace && !paging_.isEndOfList())
+        loadNextPage();
+}
+
+void SelectProductListController::showFailure(const platform::Error& error)
+{
+    QPointer<SelectProductListController> self(this);
+    const auto retry = [self] {
+        if (!self)
+            return;
+        if (self->paging_.page() < 1)
+            self->send(self->paging_.refresh());
+        else
+            self->loadNextPage();
+    };
+    if (!classic_) {
+        showErrorMessage(error, retry);
+        return;
+    }
+    if (error.code == -1009 || error.code == -1005 || error.code == 0) {
+        // Over the list only: the search, the warehouse and close stay in reach.
+        mainView_->showNoConnectionViewWithActionHandler(
+            [self, retry] {
+                if (self)
+                    self->mainView_->hideEmptyView();
+                retry();
+            },
+            platform::ui::fillWidget(tableView_));
+    } else if (error.code == -1001) {
+        showRetryAlertWithMessage(error.message, retry);
+    } else {
+        showFailedNotificationWithMessage(error.message);
+    }
+}
+
+void SelectProductListController::showEmptyResult()
+{
+    const int count = isExpenses_ ? accounts_.itemCount() : products_.itemCount();
+    if (count > 0 || paging_.keyword().isEmpty()) {
+        mainView_->hideEmptyView();
+        return;
+    }
+    // Over the list only: the search stays in reach for another keyword.
+    mainView_->showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
+                                      LinesChrome::text(QStringLiteral("NoResult-Title")),
+                                      LinesChrome::text(QStringLiteral("NoResult-Detail")), QString(), {},
+                                      platform::ui::fillWidget(tableView_));
+}
+
+void SelectProductListController::finishLoading()
+{
+    tableView_->reloadData();
+    tableView_->loadMoreControl()->stopAnimating();
+    tableView_->setLoadMoreEnabled(!paging_.isEndOfList() && paging_.page() >= 1);
+    if (!paging_.isLoading())
+        loadingIcon_->stopAnimating();
+}
+
+// --- Actions ---
+
+void SelectProductListController::closeScreenButtonTouchUpInside()
+{
+    dismissViewController(true);
+}
+
+void SelectProductListController::searchTextfieldEditingChanged()
+{
+    cancelButton_->setFixedWidth(searchText().isEmpty() ? 0 : 80);
+    searchFromStart();
+}
+
+void SelectProductListController::cancelButtonTouchUpInside()
+{
+    cancelButton_->setFixedWidth(0);
+    searchTextfield_->clear();
+    searchFromStart();
+}
+
+void SelectProductListController::selectedWarehouseButtonTouchUpInside()
+{
+    if (isExpenses_)
+        return;
+    const qint64 selectedID = chosenWarehouseID(warehouse_);
+    const QString noneText =
+        classic_ ? LinesChrome::text(QStringLiteral("TransactionCreate-Unassigned")) : productText("Unassigned");
+    QPointer<SelectProductListController> self(this);
+    platform::MainQueue::after(0, this, [self, selectedID, noneText] {
+        if (!self)
+            return;
+        LinesHooks::pickWarehouse(self, selectedID, noneText,
+                                  platform::ui::guarded(self.data(), [self](const std::shared_ptr<Warehouse>& warehouse) {
+                                      self->warehouse_ = warehouse;
+                                      self->updateWarehouseTitle();
+                                      self->searchFromStart();
+                                  }));
+    });
+}
+
+void SelectProductListController::createNewProductTouchUpInside()
+{
+    if (isExpenses_)
+        return;
+    QPointer<SelectProductListController> self(this);
+    platform::MainQueue::after(0, this, [self] {
+        if (!self)
+            return;
+        LinesHooks::createProduct(self, platform::ui::guarded(self.data(), [self](const std::shared_ptr<Product>& product) {
+                                      if (product)
+                                          self->selectedProductAndClosedScreen(
+                                              TransactionUtil::transactionItemWithProduct(*product, self->createType_));
+                                  }));
+    });
+}
+
+// --- Choosing a row ---
+
+void SelectProductListController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (handingBack_)
+        return;
+    if (isExpenses_) {
+        if (const auto account = accounts_.at(indexPath))
+            selectedProductAndClosedScreen(TransactionUtil::transactionItemWithAccount(*account));
+        return;
+    }
+    const auto product = products_.at(indexPath);
+    if (!product)
+        return;
+    const auto item = TransactionUtil::transactionItemWithProduct(*product, createType_);
+    if (!item->tax || item->tax->ID < 1) {
+        selectedProductAndClosedScreen(item);
+        return;
+    }
+    getTaxDetail(item);
+}
+
+void SelectProductListController::getTaxDetail(const std::shared_ptr<TransItem>& item)
+{
+    handingBack_ = true;
+    mainView_->setActivityIndicatorVisible(true, false);
+    viewModel_->getTaxDetailForID(
+        item->tax->ID, platform::ui::guarded(this, [this, item](const std::shared_ptr<TransTax>& tax,
+                                                                  const LinesViewModel::Error& error) {
+            mainView_->setActivityIndicatorVisible(false);
+            if (!error && tax && !tax->name.isEmpty())
+                item->tax = tax;
+            selectedProductAndClosedScreen(item);
+        }));
+}
+
+void SelectProductListController::selectedProductAndClosedScreen(const std::shared_ptr<TransItem>& item)
+{
+    handingBack_ = true;
+    QPointer<SelectProductListController> self(this);
+    platform::MainQueue::after(0, this, [self, item] {
+        if (!self)
+            return;
+        QPointer<QObject> delegate = self->delegate_;
+        const Completion completion = self->completion_;
+        const std::shared_ptr<Warehouse> warehouse = self->warehouse_;
+        QPointer<SelectProductListController> picker = self;
+        self->dismissViewController(false, [picker, delegate, completion, item, warehouse] {
+            if (picker)
+                picker->handBack(delegate, item, warehouse);
+            if (completion)
+                completion(item, warehouse);
+        });
+    });
+}
+
+void SelectProductListController::handBack(QObject* delegate, const std::shared_ptr<TransItem>& item,
+                                           const std::shared_ptr<Warehouse>& warehouse)
+{
+    if (auto* target = qobject_cast<SelectProductListControllerDelegate*>(delegate))
+        target->selectProduct(item, warehouse);
+}
+
+// --- The list ---
+
+int SelectProductListController::numberOfSections(TableView*)
+{
+    return isExpenses_ ? accounts_.count() : products_.count();
+}
+
+int SelectProductListController::numberOfRowsInSection(TableView*, int section)
+{
+    return isExpenses_ ? accounts_.rowCount(section) : products_.rowCount(section);
+}
+
+TableViewCell* SelectProductListController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    const int rows = numberOfRowsInSection(tableView, indexPath.section);
+    const bool isShowLine = indexPath.row < rows - 1;
+    if (isExpenses_) {
+        const auto account = accounts_.at(indexPath);
+        if (!account)
+            return nullptr;
+        auto* cell = tableView->dequeueCell<ExpensesListItemTableCell>(indexPath);
+        cell->loadData(*account, isShowLine);
+        return cell;
+    }
+    const auto product = products_.at(indexPath);
+    if (!product)
+        return nullptr;
+    auto* cell = tableView->dequeueCell<ProductListItemTableCell>(indexPath);
+    cell->setVariantType(variantType_);
+    cell->loadProduct(*product, isShowLine);
+    cell->productNameLabel()->setAccessibleName(
+        QStringLiteral("select_product_item_name_[%1, %2]").arg(indexPath.section).arg(indexPath.row));
+    return cell;
+}
+
+QWidget* SelectProductListController::viewForHeaderInSection(TableView*, int section)
+{
+    const QStringList& titles = isExpenses_ ? accounts_.titles() : products_.titles();
+    if (section < 0 || section >= titles.size())
+        return nullptr;
+    auto* header = new HeaderDefaultViewUI;
+    header->setObjectName(QStringLiteral("sectionHeader"));
+    header->lblTitle()->setText(titles.at(section));
+    return header;
+}
+
+int SelectProductListController::heightForHeaderInSection(TableView*, int)
+{
+    return 40;
+}
+
+int SelectProductListController::heightForFooterInSection(TableView*, int)
+{
+    return 0;
+}

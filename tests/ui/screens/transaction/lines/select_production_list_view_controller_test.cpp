@@ -1,0 +1,126 @@
+// The classic line picker of the line editors: paging that ends on a short page, the no-result
+// view of an empty search, failures shown by their code, and a warehouse of its own.
+#include "support/screen_test.h"
+
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
+#include "lines_test_support.h"
+#include "models/trans_item.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/window.h"
+#include "screens/transaction/lines/lines_hooks.h"
+#include "screens/transaction/lines/select_production_list_view_controller.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace linestest;
+
+namespace {
+
+class ClassicPicker : public LinesScreenTest {
+protected:
+
+    void open(const std::shared_ptr<Warehouse>& openersWarehouse = nullptr)
+    {
+        picker = new SelectProductionListViewController;
+        picker->setViewModel(std::make_unique<FakeLinesViewModel>(calls));
+        picker->setWarehouse(openersWarehouse);
+        picker->setCompletion([this](const std::shared_ptr<TransItem>&, const std::shared_ptr<Warehouse>& w) {
+            picked += 1;
+            pickedWarehouse = w;
+        });
+        root->presentViewController(picker, false);
+        advance(platform::ui::Window::kTransitionMs);
+    }
+    void answer(int call, const QList<std::shared_ptr<Product>>& list)
+    {
+        calls->products.at(call).completion(list, 0, std::nullopt);
+        processEvents();
+    }
+
+    std::shared_ptr<Calls> calls = std::make_shared<Calls>();
+    SelectProductionListViewController* picker = nullptr;
+    int picked = 0;
+    std::shared_ptr<Warehouse> pickedWarehouse;
+};
+
+TEST_F(ClassicPicker, AFullPageKeepsPagingAndAShortOneEndsItWithoutAskingAhead)
+{
+    open();
+    EXPECT_EQ(find<LKLabel>("titleLabel")->text(), "Product List");
+    answer(0, products({"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "A10"}));
+    EXPECT_EQ(calls->products.size(), 1);  // no page asked for ahead
+    EXPECT_FALSE(picker->pagingState().isEndOfList());
+    find<platform::ui::TableView>("tableView")->triggerLoadMore();
+    ASSERT_EQ(calls->products.size(), 2);
+    answer(1, products({"B1", "B2"}, 20));
+    EXPECT_TRUE(picker->pagingState().isEndOfList());
+    EXPECT_EQ(picker->products().itemCount(), 12);
+}
+
+TEST_F(ClassicPicker, AnEmptySearchShowsTheNoResultViewAndAFirstPageWithRowsRemovesIt)
+{
+    open();
+    answer(0, products({"Kopi"}));
+    auto* field = find<QLineEdit>("searchTextfield");
+    field->setFocus();
+    QTest::keyClicks(field, "zz");
+    answer(1, {});  // the answer for "z" is overtaken by "zz"
+    ASSERT_EQ(calls->products.size(), 3);
+    answer(2, {});
+    QPointer<LKEmptyView> empty = find<BaseScreenView>("mainView")->emptyView();
+    ASSERT_TRUE(empty && empty->isVisible());
+    EXPECT_EQ(empty->textLabel()->text(), "No Results Found");
+    EXPECT_TRUE(find<QLineEdit>("searchTextfield")->isVisible());  // the search stays in reach
+    screenshot("transaction/lines/select_production_list-no_result");
+
+    QTest::mouseClick(find<QPushButton>("cancelButton"), Qt::LeftButton);
+    answer(3, products({"Kopi"}));
+    EXPECT_FALSE(empty && empty->isVisible());
+}
+
+TEST_F(ClassicPicker, NoConnectionShowsTheNoConnectionViewWhoseTryAgainAsksAgain)
+{
+    open();
+    calls->products[0].completion({}, 0, platform::Error{QString(), -1009, QStringLiteral("Offline"), 0, {}});
+    processEvents();
+    auto* empty = find<BaseScreenView>("mainView")->emptyView();
+    ASSERT_TRUE(empty && empty->isVisible());
+    screenshot("transaction/lines/select_production_list-no_connection");
+    QTest::mouseClick(empty->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(calls->products.size(), 2);
+    EXPECT_EQ(calls->products[1].page, 1);
+
+    calls->products[1].completion({}, 0, platform::Error{QString(), 422, QStringLiteral("Tidak valid"), 422, {}});
+    processEvents();
+    EXPECT_EQ(picker->arrNotification().size(), 1);  // any other code: the failure banner
+}
+
+TEST_F(ClassicPicker, ChoosingAWarehouseLeavesTheOpenersRecordAndIsHandedBack)
+{
+    LinesHooks::setWarehousePicker([](auto*, qint64, const QString& noneText, LinesHooks::WarehouseAnswer answer) {
+        EXPECT_EQ(noneText, "Unassigned");
+        answer(warehouse(2, "Toko Bandung"));
+    });
+    auto openers = warehouse(1, "Gudang Utama");
+    open(openers);
+    answer(0, products({"Kopi"}));
+    QTest::mouseClick(find<QWidget>("warehouseView"), Qt::LeftButton);
+    advance(0);
+    ASSERT_EQ(calls->products.size(), 2);
+    EXPECT_EQ(calls->products[1].warehouseID, 2);
+    EXPECT_EQ(openers->name, "Gudang Utama");
+    answer(1, products({"Kopi"}));
+    picker->didSelectRowAtIndexPath(find<platform::ui::TableView>("tableView"), platform::ui::IndexPath::forRow(0, 0));
+    advance(0);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(picked, 1);
+    EXPECT_EQ(pickedWarehouse->name, "Toko Bandung");
+}
+
+}  // namespace
