@@ -63,6 +63,8 @@ void SignUpLanguagePickerView::setupLocalization()
     const auto& strings = platform::Localization::shared();
     lblTitle_->setText(strings.localized(QStringLiteral("SignUp-PreferredLanguageTitle")));
     lblSubtitle_->setText(strings.localized(QStringLiteral("SignUp-PreferredLanguageInstruction")));
+    // The instruction is as high as its wrapped subtitle.
+    lblSubtitle_->setMinimumHeight(lblSubtitle_->heightForWidth(lblSubtitle_->width()));
 }
 
 void SignUpLanguagePickerView::reloadData()

@@ -69,6 +69,10 @@ void PinCodeController::build()
     lblError_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, Qt::white, Qt::AlignCenter));
     lblError_->setObjectName(QStringLiteral("lblError"));
     lblError_->setText(QStringLiteral("-"));
+    lblError_->setVisible(false);
+    QSizePolicy keepsItsLine = lblError_->sizePolicy();
+    keepsItsLine.setRetainSizeWhenHidden(true);
+    lblError_->setSizePolicy(keepsItsLine);
     column->addWidget(lblError_);
     column->addStretch(1);
 

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 SideMenuHeader::SideMenuHeader(QWidget* parent)
     : BaseView(parent)
 {
@@ -13,6 +15,7 @@ void SideMenuHeader::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), UIColorExt::navyBlueColor());
-    painter.fillRect(QRectF(0, height() / 2.0 - kSeparatorHeight / 2, width(), kSeparatorHeight),
-                     UIColorExt::sidemenuSeparatorColor());
+    // At least one pixel, so that the line shows on every screen.
+    const double thickness = std::max(kSeparatorHeight, 1.0 / devicePixelRatioF());
+    painter.fillRect(QRectF(0, (height() - thickness) / 2.0, width(), thickness), UIColorExt::sidemenuSeparatorColor());
 }

@@ -60,8 +60,7 @@ void SideMenuTableCell::setIconRoom(int leading, int width)
     QMargins margins = row_->contentsMargins();
     margins.setLeft(leading);
     row_->setContentsMargins(margins);
-    imgIcon_->setFixedWidth(width);
-    imgIcon_->setVisible(width > 0);
+    imgIcon_->setFixedWidth(width);  // still spaced from the title when it has no room
 }
 
 QColor SideMenuTableCell::backgroundColor() const
