@@ -13,6 +13,8 @@
 #include "screens/shell/cells/menu_header_cell.h"
 #include "screens/shell/cells/side_menu_company_cell.h"
 #include "screens/shell/cells/side_menu_table_cell.h"
+#include "screens/shell/container_side_menu_controller.h"
+#include "screens/shell/shell_storyboard.h"
 #include "screens/shell/side_menu_container.h"
 #include "screens/shell/side_menu_controller.h"
 #include "screens/transaction/transaction_view_model.h"
@@ -112,7 +114,7 @@ protected:
         platform::SecureStore::standard().setSecret(QString());
     }
 
-    void signInWith(int companies, const QStringList& roles = {"owner"})
+    void signInWith(int companies, const QStringList& roles = {"owner"}, const QString& selected = "Company 1")
     {
         QJsonArray list;
         for (int i = 1; i <= companies; ++i)
@@ -123,7 +125,7 @@ protected:
                                                          menu(4, "Expenses", "Biaya")}}}},
             {"menu3", QJsonObject{{"content", QJsonArray{menu(5, "Reports", "Laporan")}}}},
         };
-        testsupport::signInAs(roles, company(11, "Company 1"),
+        testsupport::signInAs(roles, company(11, selected),
                               QJsonObject{{"company_lists", list}, {"menu_grouping", grouping}});
     }
 
@@ -335,6 +337,30 @@ TEST_F(SideMenu, ASwitchToAnotherCompanyReportsHalfASecondLaterAndOpensTheDashbo
     EXPECT_EQ(stored(), "Dashboard");
     ASSERT_FALSE(menuScreen->arrNotification().isEmpty());
     EXPECT_EQ(menuScreen->arrNotification().last()->textLabel()->text(), "You are now working in Company 3");
+}
+
+TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRows)
+{
+    signInWith(2, {"owner"}, "PT Lekora Demo Sejahtera Abadi");
+    ShellStoryboard::load();
+    auto* shell = new ContainerSideMenuController(new ViewController);
+    show(shell);
+    shell->showLeftViewAnimated(true);
+    advance(platform::ui::SideMenuContainer::kAnimationMs);
+    processEvents();
+    auto* shellMenu = qobject_cast<SideMenuController*>(shell->leftViewController());
+    ASSERT_TRUE(shellMenu);
+    auto* dashboard = dynamic_cast<SideMenuTableCell*>(
+        shellMenu->tbMenu()->cellForRowAtIndexPath(IndexPath::forRow(0, 1)));
+    ASSERT_TRUE(dashboard);
+    EXPECT_TRUE(dashboard->isVisible());
+    EXPECT_GT(dashboard->height(), 0);
+    EXPECT_EQ(dashboard->lblTitleName()->text(), "Dashboard");
+    // The header row stays within its row: nothing covers the sections.
+    QWidget* header = shellMenu->tbMenu()->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    ASSERT_TRUE(header);
+    EXPECT_LE(header->geometry().bottom(), dashboard->geometry().top());
+    screenshot("shell/side_menu-in_the_shell");
 }
 
 #include "side_menu_controller_test.moc"
