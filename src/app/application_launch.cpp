@@ -9,12 +9,15 @@
 #include "platform/secure_store.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/user_defaults.h"
+#include "screens/login/login_view_model.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/router.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "services/helper.h"
+#include "session/app_run_state.h"
+#include "session/credential_util.h"
 #include "session/notification_object.h"
 #include "session/pin_store.h"
 #include "session/realm_util.h"
@@ -139,6 +142,17 @@ void prepareApplication(const QStringList& preferredLanguages)
     ShellStoryboard::load();
     LinesStoryboard::load();
     SignInRoutes::setSignedInRoute(&Router::gotoContainerDashboard);
+    installRunRoutes();
+}
+
+void installRunRoutes()
+{
+    AppRunState::setWalkthroughRoute([] { CredentialUtil::gotoWalkthroughScreen(nullptr); });
+    AppRunState::setStartUpRoute([] { Router::gotoStartUpScreen(false); });
+    AppRunState::setPostUserInfoRoute([](const std::shared_ptr<User>& user) {
+        static const LoginViewModel viewModel;
+        viewModel.postUserInfo(*user, {});
+    });
 }
 
 platform::ui::ViewController* launchRootViewController(const QString& appName)

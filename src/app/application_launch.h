@@ -19,6 +19,10 @@ namespace ApplicationLaunch {
 // the signed-in shell they lead to.
 void prepareApplication(const QStringList& preferredLanguages);
 
+// The routes the screens below the app take for the run: the walkthrough and a fresh start-up
+// screen as the root, and the usage record (sent through the sign-in view model).
+void installRunRoutes();
+
 // `preferredLanguages` are the device's preferred languages, first the most preferred ("id-ID").
 void restorePreferences(const QStringList& preferredLanguages);
 

@@ -2,23 +2,14 @@
 
 #include "components/lk_button.h"
 #include "components/lk_label.h"
-#include "components/lk_pin_indicator.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
-#include "platform/screen.h"
 #include "platform/system_sound.h"
 #include "session/pin_store.h"
-#include "utils/constants_layout.h"
-#include "utils/uicolor_ext.h"
 
-#include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
-
-// The keypad's height on screens taller than 568 points: four rows of 70.
-constexpr int kKeypadHeight = 4 * 70;
 
 QString text(const char* key)
 {
@@ -41,91 +32,32 @@ PinCodeView::PinCodeView(QWidget* parent)
 void PinCodeView::initialization()
 {
     BaseView::initialization();
-    build();
-    lblError_->setVisible(false);
-    keyboard_->setDelegate(this);
-    keyboard_->setEnabled(true);
-    btnForgotPin_->setText(text("Security-ForgotPin"));
-    btnBack_->setText(text("Common-Back"));
-    currentPosition_ = -1;
-    pinString_.clear();
-    extraPinString_.clear();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    pad_ = new PinCodeController(this);
+    pad_->setObjectName(QStringLiteral("pad"));
+    pad_->loadViewIfNeeded();
+    pad_->setCurrentState(PinCodeStateNew);
+    pad_->setCompletionCheck([this] { handlePinOnComplete(); });
+    layout->addWidget(pad_);
+    lblError()->setVisible(false);
+    keyboard()->setEnabled(true);
+    btnForgotPin()->setText(text("Security-ForgotPin"));
+    btnBack()->setText(text("Common-Back"));
     // The buttons answer as soon as they are touched.
-    connect(btnBack_, &QPushButton::pressed, this, [this] {
+    connect(btnBack(), &QPushButton::pressed, this, [this] {
         if (auto* target = delegate())
             target->btnBackDidClick();
     });
-    connect(btnForgotPin_, &QPushButton::pressed, this, [this] {
+    connect(btnForgotPin(), &QPushButton::pressed, this, [this] {
         if (auto* target = delegate())
             target->forgotPinDidClick();
     });
 }
 
-void PinCodeView::build()
-{
-    const auto& screen = platform::Screen::main();
-    const int longer = std::max(screen.width(), screen.height());
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, screen.safeAreaInsets().top() + (longer == 812 ? 2 : kPaddingSmall),
-                               kPadding, screen.safeAreaInsets().bottom() + kPadding);
-    column->setSpacing(0);
-
-    auto* backRow = new QHBoxLayout;
-    btnBack_ = LKButton::initWithTitle(QString(), Qt::transparent, Qt::white, {});
-    btnBack_->setObjectName(QStringLiteral("btnBack"));
-    // The pad keeps its place whether the back button shows or not.
-    QSizePolicy keepsItsPlace = btnBack_->sizePolicy();
-    keepsItsPlace.setRetainSizeWhenHidden(true);
-    btnBack_->setSizePolicy(keepsItsPlace);
-    backRow->addWidget(btnBack_);
-    backRow->addStretch(1);
-    column->addLayout(backRow);
-    column->addSpacing(longer < 568 ? 0 : kPaddingMedium * 2);
-
-    lblInstruction_ = new LKLabel(this, LKLabelStyle::forSizeCode(4, LabelWeight::Medium, Qt::white, Qt::AlignCenter));
-    lblInstruction_->setObjectName(QStringLiteral("lblInstruction"));
-    column->addWidget(lblInstruction_);
-    column->addSpacing(kPaddingMedium);
-
-    pinIndicator_ = BaseView::create<LKPinIndicator>(this);
-    pinIndicator_->setObjectName(QStringLiteral("pinIndicator"));
-    pinIndicator_->setFixedSize(kLabelSizeSmall * 12, kLabelSizeSmall * 2);
-    column->addWidget(pinIndicator_, 0, Qt::AlignHCenter);
-    column->addSpacing(kPadding);
-
-    lblError_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, Qt::white, Qt::AlignCenter));
-    lblError_->setObjectName(QStringLiteral("lblError"));
-    lblError_->setText(QStringLiteral("-"));
-    column->addWidget(lblError_);
-    column->addStretch(1);
-
-    keyboard_ = BaseView::create<LKKeyboard>(this);
-    keyboard_->setObjectName(QStringLiteral("keyboard"));
-    // Small screens give the keypad a third of the pad; the others a fixed height.
-    if (longer <= 568)
-        column->addWidget(keyboard_, 1);
-    else {
-        keyboard_->setFixedHeight(kKeypadHeight);
-        column->addWidget(keyboard_);
-    }
-    column->addSpacing(kPaddingSmall);
-
-    btnForgotPin_ = LKButton::initWithTitle(QString(), Qt::transparent, Qt::white, {});
-    btnForgotPin_->setObjectName(QStringLiteral("btnForgotPin"));
-    column->addWidget(btnForgotPin_, 0, Qt::AlignHCenter);
-}
-
-void PinCodeView::paintEvent(QPaintEvent* event)
-{
-    Q_UNUSED(event);
-    QPainter painter(this);
-    painter.fillRect(rect(), UIColorExt::navyBlueColor());
-}
-
 void PinCodeView::setPinCodeState(qint64 state)
 {
-    currentState_ = state;
+    pad_->setCurrentState(state);
     changePinBasedOnState(state);
 }
 
@@ -145,62 +77,24 @@ void PinCodeView::changePinBasedOnState(qint64 state)
     case PinCodeStateOpen: look = {"Security-OpenPin", true, false}; break;
     default: return;
     }
-    lblInstruction_->setText(text(look.instruction));
-    btnForgotPin_->setVisible(look.forgotShown);
-    btnBack_->setVisible(look.backShown);
+    lblInstruction()->setText(text(look.instruction));
+    btnForgotPin()->setVisible(look.forgotShown);
+    btnBack()->setVisible(look.backShown);
     if (state == PinCodeStateConfirm)
-        lblError_->setVisible(false);
-}
-
-void PinCodeView::keypadDidTapWithNumber(const QString& number)
-{
-    if (waiting_)
-        return;
-    if (currentPosition_ < 3) {
-        ++currentPosition_;
-        pinIndicator_->setIndicatorFullUntilIncludePosition(currentPosition_);
-        (currentState_ == PinCodeStateConfirm ? extraPinString_ : pinString_).append(number);
-    }
-    if (currentPosition_ == 3) {
-        cancelPendingCheck();
-        const quint64 ticket = checkTicket_;
-        platform::MainQueue::after(kCheckDelayMs, this, [this, ticket] {
-            if (ticket == checkTicket_)
-                handlePinOnComplete();
-        });
-    }
-}
-
-void PinCodeView::keypadDidTapWithActionDelete()
-{
-    if (currentPosition_ == -1)
-        return;
-    // An entry that is no longer complete is not checked.
-    cancelPendingCheck();
-    --currentPosition_;
-    pinIndicator_->setIndicatorFullUntilIncludePosition(currentPosition_);
-    QString& entry = currentState_ == PinCodeStateConfirm ? extraPinString_ : pinString_;
-    entry.chop(1);
-}
-
-void PinCodeView::clearIndicator()
-{
-    currentPosition_ = -1;
-    pinIndicator_->setIndicatorFullUntilIncludePosition(-1);
+        lblError()->setVisible(false);
 }
 
 void PinCodeView::setErrorVisible(bool visible, const QString& error)
 {
-    lblError_->setVisible(visible);
-    lblError_->setText(error);
-    pinString_.clear();
-    extraPinString_.clear();
+    lblError()->setVisible(visible);
+    lblError()->setText(error);
+    pad_->clearEntries();
 }
 
 void PinCodeView::handleOnWrongPIN()
 {
     platform::SystemSound::play(platform::SystemSound::kVibrate);
-    clearIndicator();
+    pad_->clearIndicator();
     setErrorVisible(true, text("Security-WrongPin"));
 }
 
@@ -212,25 +106,25 @@ bool PinCodeView::matchesSavedPin(const QString& entry) const
 void PinCodeView::waitBeforeNextEntry()
 {
     waiting_ = true;
-    keyboard_->setEnabled(false);
-    lblError_->setText(text("Security-TooManyAttempts"));
+    pad_->setEntryEnabled(false);
+    lblError()->setText(text("Security-TooManyAttempts"));
     platform::MainQueue::after(PinStore::kWaitSeconds * 1000, this, [this] {
         waiting_ = false;
-        keyboard_->setEnabled(true);
-        lblError_->setText(text("Security-WrongPin"));
+        pad_->setEntryEnabled(true);
+        lblError()->setText(text("Security-WrongPin"));
     });
 }
 
 void PinCodeView::handlePinOnComplete()
 {
-    const QString& entry = currentState_ == PinCodeStateConfirm ? extraPinString_ : pinString_;
-    if (currentPosition_ != 3 || entry.size() != 4)
+    const qint64 state = pad_->currentState();
+    if (pad_->currentPosition() != 3 || pad_->currentEntry().size() != 4)
         return;
 
-    if (checksSavedPin(currentState_)) {
-        if (currentState_ == PinCodeStateOld)
-            clearIndicator();
-        if (!matchesSavedPin(pinString_)) {
+    if (checksSavedPin(state)) {
+        if (state == PinCodeStateOld)
+            pad_->clearIndicator();
+        if (!matchesSavedPin(pad_->pinString())) {
             handleOnWrongPIN();
             const int attempts = PinStore::recordFailedAttempt();
             if (attempts >= PinStore::kAttemptsBeforeSignOut) {
@@ -244,31 +138,31 @@ void PinCodeView::handlePinOnComplete()
         PinStore::resetFailedAttempts();
     }
 
-    switch (currentState_) {
+    switch (state) {
     case PinCodeStateNew:
-        currentState_ = PinCodeStateConfirm;
-        clearIndicator();
+        pad_->setCurrentState(PinCodeStateConfirm);
+        pad_->clearIndicator();
         changePinBasedOnState(PinCodeStateConfirm);
         break;
     case PinCodeStateConfirm:
-        if (extraPinString_ == pinString_) {
+        if (pad_->extraPinString() == pad_->pinString()) {
             if (auto* target = delegate())
-                target->pinDidSubmitWithCode(pinString_, PinCodeStateConfirm);
+                target->pinDidSubmitWithCode(pad_->pinString(), PinCodeStateConfirm);
         } else {
-            currentState_ = PinCodeStateNew;
+            pad_->setCurrentState(PinCodeStateNew);
             handleOnWrongPIN();
             changePinBasedOnState(PinCodeStateNew);
         }
         break;
     case PinCodeStateOld:
-        currentState_ = PinCodeStateNew;
+        pad_->setCurrentState(PinCodeStateNew);
         changePinBasedOnState(PinCodeStateNew);
         setErrorVisible(false, QStringLiteral("-"));
         break;
     case PinCodeStateTurnOff:
     case PinCodeStateOpen:
         if (auto* target = delegate())
-            target->pinDidSubmitWithCode(pinString_, currentState_);
+            target->pinDidSubmitWithCode(pad_->pinString(), state);
         break;
     default:
         break;

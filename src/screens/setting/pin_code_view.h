@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/base_view.h"
-#include "components/lk_keyboard.h"
 #include "platform/ui/weak_delegate.h"
+#include "screens/setting/pin_code_controller.h"
 
 #include <QString>
 
@@ -11,15 +11,6 @@
 class LKButton;
 class LKLabel;
 class LKPinIndicator;
-
-// The PIN tasks of the lock screen.
-enum PinCodeState : qint64 {
-    PinCodeStateNew = 0,      // type a new PIN
-    PinCodeStateConfirm = 1,  // type the new PIN again
-    PinCodeStateOld = 2,      // type the current PIN before changing it
-    PinCodeStateTurnOff = 3,  // type the current PIN to remove it
-    PinCodeStateOpen = 4,     // type the PIN to unlock the app
-};
 
 // From the pad to its screen.
 class PinCodeViewDelegate {
@@ -32,15 +23,15 @@ public:
     virtual void pinAttemptsExhausted() {}
 };
 
-// The PIN pad: instruction, four-circle indicator, error line, keypad, back and forgot-PIN
-// buttons. It keeps the entry, checks a complete entry 0.2 seconds after its fourth digit and
-// tells its delegate what was submitted. Entries that must match the PIN that is set are
+// The PIN pad of the lock screen: the keypad (PinCodeController) with the look of each task,
+// the check of a complete entry and the wrong-PIN feedback; it tells its delegate what was
+// submitted. Entries that must match the PIN that is set are
 // checked by `savedPinMatcher` (the stored hash); the digits of the PIN are never held here.
-class PinCodeView : public BaseView, public LKKeyboardDelegate {
+class PinCodeView : public BaseView {
     Q_OBJECT
 
 public:
-    static constexpr int kCheckDelayMs = 200;
+    static constexpr int kCheckDelayMs = PinCodeController::kCheckDelayMs;
 
     explicit PinCodeView(QWidget* parent = nullptr);
 
@@ -48,55 +39,42 @@ public:
     void setDelegate(PinCodeViewDelegate* delegate) { delegate_ = delegate; }
 
     void setPinCodeState(qint64 state);
-    qint64 currentState() const { return currentState_; }
+    qint64 currentState() const { return pad_->currentState(); }
     // How an entry is compared with the PIN that is set; without one nothing matches.
     void setSavedPinMatcher(std::function<bool(const QString&)> matcher) { savedPinMatcher_ = std::move(matcher); }
 
-    qint64 currentPosition() const { return currentPosition_; }
-    QString pinString() const { return pinString_; }
-    QString extraPinString() const { return extraPinString_; }
+    qint64 currentPosition() const { return pad_->currentPosition(); }
+    QString pinString() const { return pad_->pinString(); }
+    QString extraPinString() const { return pad_->extraPinString(); }
     // The keypad waits after too many wrong entries.
     bool isWaiting() const { return waiting_; }
 
-    void keypadDidTapWithNumber(const QString& number) override;
-    void keypadDidTapWithActionDelete() override;
+    // The keypad's taps (as its delegate, which the pad's keypad controller is).
+    void keypadDidTapWithNumber(const QString& number) { pad_->keypadDidTapWithNumber(number); }
+    void keypadDidTapWithActionDelete() { pad_->keypadDidTapWithActionDelete(); }
 
-    LKLabel* lblInstruction() const { return lblInstruction_; }
-    LKLabel* lblError() const { return lblError_; }
-    LKButton* btnForgotPin() const { return btnForgotPin_; }
-    LKButton* btnBack() const { return btnBack_; }
-    LKKeyboard* keyboard() const { return keyboard_; }
-    LKPinIndicator* pinIndicator() const { return pinIndicator_; }
+    PinCodeController* pad() const { return pad_; }
+    LKLabel* lblInstruction() const { return pad_->lblInstruction(); }
+    LKLabel* lblError() const { return pad_->lblError(); }
+    LKButton* btnForgotPin() const { return pad_->btnForgotPin(); }
+    LKButton* btnBack() const { return pad_->btnBack(); }
+    LKKeyboard* keyboard() const { return pad_->keyboard(); }
+    LKPinIndicator* pinIndicator() const { return pad_->pinIndicator(); }
 
 protected:
     void initialization() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void build();
     void changePinBasedOnState(qint64 state);
     void handlePinOnComplete();
     void handleOnWrongPIN();
     void handleOnRightPIN();
     void setErrorVisible(bool visible, const QString& error);
-    void clearIndicator();
-    void cancelPendingCheck() { ++checkTicket_; }
     bool matchesSavedPin(const QString& entry) const;
     void waitBeforeNextEntry();
 
-    LKButton* btnBack_ = nullptr;
-    LKLabel* lblInstruction_ = nullptr;
-    LKPinIndicator* pinIndicator_ = nullptr;
-    LKLabel* lblError_ = nullptr;
-    LKKeyboard* keyboard_ = nullptr;
-    LKButton* btnForgotPin_ = nullptr;
-
-    qint64 currentState_ = PinCodeStateNew;
-    qint64 currentPosition_ = -1;
-    QString pinString_;
-    QString extraPinString_;
+    PinCodeController* pad_ = nullptr;
     std::function<bool(const QString&)> savedPinMatcher_;
-    quint64 checkTicket_ = 0;
     bool waiting_ = false;
     platform::ui::WeakDelegate<PinCodeViewDelegate> delegate_;
 };

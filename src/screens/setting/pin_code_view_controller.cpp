@@ -38,6 +38,17 @@ PinCodeViewController::PinCodeViewController(qint64 state, QWidget* parent)
     mView_->setPinCodeState(state);
 }
 
+void PinCodeViewController::presentWithState(platform::ui::ViewController* presenter, qint64 state,
+                                             PinCodeViewControllerDelegate* owner,
+                                             std::optional<ModalPresentationStyle> style)
+{
+    auto* pinScreen = initWithState(state);
+    pinScreen->setDelegate(owner);
+    if (style)
+        pinScreen->setModalPresentationStyle(*style);
+    presenter->presentViewController(pinScreen, true);
+}
+
 void PinCodeViewController::setDismissCompletion(std::function<void()> completion)
 {
     dismissCompletionBlock_ = completion ? std::move(completion) : [] {};

@@ -5,6 +5,7 @@
 #include "screens/setting/pin_code_view.h"
 
 #include <functional>
+#include <optional>
 
 // The owner of a PIN screen. The first two are always answered; the others only where the
 // owner cares.
@@ -30,6 +31,11 @@ class PinCodeViewController : public BaseViewController, public PinCodeViewDeleg
 public:
     explicit PinCodeViewController(qint64 state, QWidget* parent = nullptr);
     static PinCodeViewController* initWithState(qint64 state) { return new PinCodeViewController(state); }
+    // Presents a new PIN screen in `state` from `presenter`, animated, with `owner` as its
+    // delegate, in `style` (none: the platform's default presentation).
+    static void presentWithState(platform::ui::ViewController* presenter, qint64 state,
+                                 PinCodeViewControllerDelegate* owner,
+                                 std::optional<ModalPresentationStyle> style = std::nullopt);
 
     PinCodeViewControllerDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(PinCodeViewControllerDelegate* delegate) { delegate_ = delegate; }

@@ -10,6 +10,7 @@
 #include "platform/ui/placement.h"
 #include "platform/user_defaults.h"
 #include "session/app_run_state.h"
+#include "screens/setting/security_timeout.h"
 #include "session/pin_store.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
@@ -24,11 +25,6 @@ namespace {
 QString text(const QString& key)
 {
     return platform::Localization::shared().localized(key, QStringLiteral("Setting"));
-}
-
-QString withNumber(const char* key, const char* number)
-{
-    return text(QString::fromLatin1(key)).replace(QLatin1Char('@'), QString::fromLatin1(number));
 }
 
 // One white row of the settings: the title on the left, `trailing` on the right.
@@ -54,13 +50,8 @@ QWidget* makeRow(QWidget* parent, const QString& name, LKLabel* title, QWidget* 
 SecurityController::SecurityController(QWidget* parent)
     : BaseViewController(parent)
 {
-    timeoutStringArray_ = {
-        text(QStringLiteral("Security-Immediately")), withNumber("Security-Seconds", "15"),
-        withNumber("Security-Seconds", "30"),          withNumber("Security-Minute", "1"),
-        withNumber("Security-Minutes", "2"),           withNumber("Security-Minutes", "5"),
-        withNumber("Security-Minutes", "10"),
-    };
-    timeoutIntervalArray_ = {0, 15, 30, 60, 120, 300, 600};
+    timeoutStringArray_ = SecurityTimeout::texts(QStringLiteral("Setting"));
+    timeoutIntervalArray_ = SecurityTimeout::intervals();
     popoverTimeout_ = BaseView::create<LKPopoverView>(this);
     popoverTimeout_->setObjectName(QStringLiteral("popoverTimeout"));
     popoverTimeout_->hide();
@@ -174,10 +165,7 @@ void SecurityController::setupUI()
 
 void SecurityController::presentPinScreen(qint64 state)
 {
-    auto* pinScreen = PinCodeViewController::initWithState(state);
-    pinScreen->setDelegate(this);
-    pinScreen->setModalPresentationStyle(ModalPresentationStyle::FullScreen);
-    presentViewController(pinScreen, true);
+    PinCodeViewController::presentWithState(this, state, this, ModalPresentationStyle::FullScreen);
 }
 
 void SecurityController::pinAction(ToggleSwitch* sender)

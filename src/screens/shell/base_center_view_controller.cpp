@@ -11,6 +11,7 @@
 #include "screens/shell/shell_hooks.h"
 #include "screens/shell/side_menu_container.h"
 #include "services/user_web_service.h"
+#include "session/app_run_state.h"
 #include "session/firebase_analytics_helper.h"
 #include "session/user.h"
 #include "session/user_default_util.h"
@@ -225,6 +226,6 @@ void BaseCenterViewController::dismissModalStack()
         user->unsubscribeLekoraPayNotification();
     User::clearUser();
     UserDefaultUtil::removeUserDefault();
-    ShellHooks::resetClosedTours()();
+    AppRunState::closedTours = RoleUtil::ClosedTours();
     ShellHooks::gotoWalkthroughScreen()();
 }

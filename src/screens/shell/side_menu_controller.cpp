@@ -11,11 +11,14 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/user_defaults.h"
-#include "screens/shell/cells/side_menu_rows.h"
+#include "screens/company/company_view_model.h"
+#include "screens/shell/cells/menu_header_cell.h"
+#include "screens/shell/cells/side_menu_company_cell.h"
+#include "screens/shell/cells/side_menu_table_cell.h"
 #include "screens/shell/router.h"
-#include "screens/shell/shell_hooks.h"
 #include "screens/shell/side_menu_container.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "session/app_run_state.h"
 #include "session/company.h"
 #include "session/firebase_analytics_helper.h"
 #include "session/menu.h"
@@ -28,6 +31,7 @@
 #include "utils/uicolor_ext.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -74,7 +78,9 @@ void rememberSection(const QString& title)
 }  // namespace
 
 SideMenuController::SideMenuController(QWidget* parent)
-    : BaseViewController(parent), transactionVM_(std::make_unique<TransactionViewModel>())
+    : BaseViewController(parent)
+    , transactionVM_(std::make_unique<TransactionViewModel>())
+    , companyVM_(std::make_unique<CompanyViewModel>())
 {
 }
 
@@ -86,6 +92,11 @@ SideMenuController::~SideMenuController()
 void SideMenuController::setViewModel(std::unique_ptr<TransactionViewModel> viewModel)
 {
     transactionVM_ = std::move(viewModel);
+}
+
+void SideMenuController::setCompanyViewModel(std::unique_ptr<CompanyViewModel> viewModel)
+{
+    companyVM_ = std::move(viewModel);
 }
 
 SideMenuContainer* SideMenuController::container() const
@@ -114,9 +125,9 @@ void SideMenuController::viewDidLoad()
     tbMenu_->setObjectName(QStringLiteral("tbMenu"));
     for (QWidget* ground : {static_cast<QWidget*>(tbMenu_), tbMenu_->viewport()})
         platform::ui::setBackgroundColor(ground, UIColorExt::navyBlueColor());
-    tbMenu_->registerCell<SideMenuHeaderRow>();
+    tbMenu_->registerCell<MenuHeaderCell>();
     tbMenu_->registerCell<SideMenuTableCell>();
-    tbMenu_->registerCell<SideMenuCompanyRow>();
+    tbMenu_->registerCell<SideMenuCompanyCell>();
     tbMenu_->registerCell<BaseTableViewCell>();
     tbMenu_->setDataSource(this);
     tbMenu_->setDelegate(this);
@@ -195,8 +206,10 @@ int SideMenuController::numberOfRowsInSection(TableView*, int section)
 platform::ui::TableViewCell* SideMenuController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     if (indexPath.section == 0) {
-        auto* header = tableView->dequeueCell<SideMenuHeaderRow>(indexPath);
+        auto* header = tableView->dequeueCell<MenuHeaderCell>(indexPath);
         header->loadData(isShowingCompanyType_);
+        header->lblCompany()->setAccessibleName(QStringLiteral("account_company_name"));
+        header->lblUser()->setAccessibleName(QStringLiteral("account_full_name"));
         QPointer<SideMenuController> self(this);
         header->changeCompanyType = [self] {
             if (self)
@@ -213,7 +226,7 @@ platform::ui::TableViewCell* SideMenuController::cellForRowAtIndexPath(TableView
             const auto& company = arrayCompanyShow_.at(indexPath.row);
             const std::shared_ptr<User> user = User::defaultUser();
             const bool selected = company && user && user->selectedCompany && user->selectedCompany->ID == company->ID;
-            auto* row = tableView->dequeueCell<SideMenuCompanyRow>(indexPath);
+            auto* row = tableView->dequeueCell<SideMenuCompanyCell>(indexPath);
             row->loadTitle(company ? company->name : QString(), selected);
             return row;
         }
@@ -403,9 +416,10 @@ void SideMenuController::switchCompany(const std::shared_ptr<Company>& company)
     if (!company)
         return;
     vMain_->setActivityIndicatorVisible(true, false, true);
-    ShellHooks::switchCompany()(
+    companyVM_->switchCompany(
         company->ID,
-        platform::ui::guarded(this, [this, company](const std::shared_ptr<User>& user, const ShellHooks::Error& error) {
+        platform::ui::guarded(this, [this, company](const std::shared_ptr<User>& user,
+                                                    const std::optional<platform::Error>& error) {
             vMain_->setActivityIndicatorVisible(false);
             if (error) {
                 QPointer<SideMenuController> self(this);
@@ -423,7 +437,7 @@ void SideMenuController::switchCompany(const std::shared_ptr<Company>& company)
                 message.replace(QStringLiteral("%@"), name);
                 showSuccessNotificationWithMessage(message);
                 navigateToDashboardSpecial();
-                ShellHooks::postUserInfo()(user);
+                AppRunState::postUserInfo(user);
             });
         }));
 }

@@ -10,6 +10,7 @@
 
 class BaseScreenView;
 class Company;
+class CompanyViewModel;
 class MenuGrouping;
 class SideMenuContainer;
 class TransactionViewModel;
@@ -35,6 +36,7 @@ public:
     ~SideMenuController() override;
 
     void setViewModel(std::unique_ptr<TransactionViewModel> viewModel);
+    void setCompanyViewModel(std::unique_ptr<CompanyViewModel> viewModel);
     // The container to talk to when the menu is not inside one (its parents are searched otherwise).
     void setContainer(SideMenuContainer* container) { container_ = container; }
     SideMenuContainer* container() const;
@@ -78,6 +80,7 @@ private:
     void openExpenses(platform::ui::NavigationController* navigation);
 
     std::unique_ptr<TransactionViewModel> transactionVM_;
+    std::unique_ptr<CompanyViewModel> companyVM_;
     SideMenuContainer* container_ = nullptr;
     BaseScreenView* vMain_ = nullptr;
     platform::ui::TableView* tbMenu_ = nullptr;

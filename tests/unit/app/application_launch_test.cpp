@@ -60,6 +60,23 @@ TEST_F(ApplicationLaunchTest, FirstLaunchFollowsTheDeviceAndWritesThePushDefault
     EXPECT_TRUE(defaults.boolForKey(kUserPrefKeyPushNotificationVibrate));
 }
 
+TEST_F(ApplicationLaunchTest, ALanguageWithoutTablesKeepsItsCodeAndShowsEnglishTexts)
+{
+    auto& strings = platform::Localization::shared();
+    strings.loadBundledTables();
+    // A machine whose locale is "C", and a language the app has no texts for.
+    for (const char* device : {"C", "fr-CA"}) {
+        defaults.removeObjectForKey(kUserDefaultLanguage);
+        strings.setCurrentLanguage(QString());
+        ApplicationLaunch::restorePreferences({QString::fromLatin1(device)});
+        const QString code = QString::fromLatin1(device).section(QLatin1Char('-'), 0, 0);
+        EXPECT_EQ(defaults.stringForKey(kUserDefaultLanguage), code);
+        EXPECT_EQ(LanguageUtil::currentLanguage(), code);
+        EXPECT_EQ(strings.localized(QStringLiteral("Common-Back")), "Back") << device;
+        EXPECT_EQ(strings.localized(QStringLiteral("Skip"), QStringLiteral("Onboarding")), "Skip") << device;
+    }
+}
+
 TEST_F(ApplicationLaunchTest, StoredChoicesWin)
 {
     defaults.setObject("en", kUserDefaultLanguage);

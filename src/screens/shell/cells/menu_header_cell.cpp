@@ -137,23 +137,24 @@ MenuHeaderCell::MenuHeaderCell(QWidget* parent, const MenuHeaderCellStyle& st)
 void MenuHeaderCell::loadData(bool isShowingCompanyType)
 {
     const std::shared_ptr<User> user = User::defaultUser();
-    const QIcon placeholder = UIImageExt::imageNamed(kDefaultCompany);
     if (!user) {
-        imgPhoto_->setImage(placeholder);
+        imgPhoto_->setImage(UIImageExt::imageNamed(kDefaultCompany));
     } else {
         const std::shared_ptr<Company> company = user->selectedCompany;
         lblCompany_->setText(company && !company->name.isNull() ? company->name : QString(""));
         lblUser_->setText(user->name.isNull() ? QString("") : user->name);
-        const QString logo = company ? company->logo : QString();
-        if (logo.isEmpty())
-            platform::ui::ImageLoader::shared().setImage(imgPhoto_, QUrl(), placeholder);
-        else
-            platform::ui::ImageLoader::shared().setImage(imgPhoto_, QUrl(logo, QUrl::StrictMode), placeholder);
+        loadCompanyLogo(imgPhoto_, company ? company->logo : QString());
     }
     if (isShowingCompanyType && !imgArrow_->isTransformed())
         imgArrow_->setAngle(std::numbers::pi);
     else if (!isShowingCompanyType && imgArrow_->isTransformed())
         imgArrow_->setAngle(0.0);
+}
+
+void MenuHeaderCell::loadCompanyLogo(platform::ui::ImageView* view, const QString& url)
+{
+    const QIcon placeholder = UIImageExt::imageNamed(kDefaultCompany);
+    platform::ui::ImageLoader::shared().setImage(view, url.isEmpty() ? QUrl() : QUrl(url, QUrl::StrictMode), placeholder);
 }
 
 void MenuHeaderCell::changeCompanyAction()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/table_view.h"
+#include "utils/uicolor_ext.h"
 
 #include <QColor>
 #include <QImage>
@@ -14,11 +15,11 @@ namespace platform::ui {
 class ImageView;
 }
 
-// How the side menu's header row looks.
+// How the side menu's header row looks: white names on the menu's navy, the user in blue.
 struct MenuHeaderCellStyle {
-    QColor backgroundColor = QColor(0x1F, 0x3A, 0x5F);
+    QColor backgroundColor = UIColorExt::navyBlueColor();
     QColor textColor = Qt::white;
-    QColor userTextColor = QColor(255, 255, 255, 190);
+    QColor userTextColor = UIColorExt::blueColor();
     int logoSize = 56;
     int arrowSize = 16;
     int turnMs = 200;  // the arrow turning over before the company list opens or closes
@@ -61,6 +62,9 @@ public:
 
     // Fills the row from the stored user and sets the arrow for the list being open or closed.
     void loadData(bool isShowingCompanyType);
+    // Shows the company logo at `url` in `view`, "DefaultCompany" while it loads, when it fails
+    // and when there is no address.
+    static void loadCompanyLogo(platform::ui::ImageView* view, const QString& url);
     void changeCompanyAction();
     void settingAction();
 

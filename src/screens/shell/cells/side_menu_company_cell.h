@@ -6,10 +6,10 @@
 
 class QLabel;
 
-// How a company row of the side menu looks.
+// How a company row of the side menu looks: white on the menu's navy, or on blue when selected.
 struct SideMenuCompanyCellStyle {
     double points = 16;
-    QColor textColor = QColor(0x41, 0x40, 0x42);
+    QColor textColor = Qt::white;
     QColor selectedTextColor = Qt::white;
 };
 

@@ -9,17 +9,23 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/table_view.h"
 #include "platform/user_defaults.h"
-#include "screens/shell/cells/side_menu_rows.h"
-#include "screens/shell/shell_hooks.h"
+#include "screens/company/company_view_model.h"
+#include "screens/shell/cells/menu_header_cell.h"
+#include "screens/shell/cells/side_menu_company_cell.h"
+#include "screens/shell/cells/side_menu_table_cell.h"
+#include "screens/shell/container_side_menu_controller.h"
+#include "screens/shell/shell_storyboard.h"
 #include "screens/shell/side_menu_container.h"
 #include "screens/shell/side_menu_controller.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "session/app_run_state.h"
 #include "session/company.h"
 #include "session/realm_util.h"
 #include "session/user.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "utils/notification_names.h"
+#include "utils/uicolor_ext.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -68,6 +74,17 @@ public:
     mutable OverviewCompletion held;
 };
 
+class FakeCompanies : public CompanyViewModel {
+public:
+    void switchCompany(qint64 companyID, UserCompletion completion) const override
+    {
+        switched.append(companyID);
+        held = std::move(completion);
+    }
+    mutable QList<qint64> switched;
+    mutable UserCompletion held;
+};
+
 QJsonObject company(qint64 id, const QString& name)
 {
     return QJsonObject{{"id", id}, {"name", name}, {"feature", QJsonObject{}}};
@@ -91,14 +108,13 @@ protected:
     }
     void TearDown() override
     {
-        ShellHooks::switchCompany() = savedSwitch;
-        ShellHooks::postUserInfo() = savedPost;
+        AppRunState::setPostUserInfoRoute({});
         ScreenTest::TearDown();
         delete container;
         platform::SecureStore::standard().setSecret(QString());
     }
 
-    void signInWith(int companies, const QStringList& roles = {"owner"})
+    void signInWith(int companies, const QStringList& roles = {"owner"}, const QString& selected = "Company 1")
     {
         QJsonArray list;
         for (int i = 1; i <= companies; ++i)
@@ -109,7 +125,7 @@ protected:
                                                          menu(4, "Expenses", "Biaya")}}}},
             {"menu3", QJsonObject{{"content", QJsonArray{menu(5, "Reports", "Laporan")}}}},
         };
-        testsupport::signInAs(roles, company(11, "Company 1"),
+        testsupport::signInAs(roles, company(11, selected),
                               QJsonObject{{"company_lists", list}, {"menu_grouping", grouping}});
     }
 
@@ -120,6 +136,9 @@ protected:
         auto fake = std::make_unique<FakeTransactions>();
         transactions = fake.get();
         menuScreen->setViewModel(std::move(fake));
+        auto fakeCompanies = std::make_unique<FakeCompanies>();
+        companies = fakeCompanies.get();
+        menuScreen->setCompanyViewModel(std::move(fakeCompanies));
         menuScreen->setContainer(container);
         show(menuScreen);
         platform::NotificationCenter::defaultCenter().post(SideMenuContainer::kNotificationLeftViewWillShow);
@@ -140,12 +159,16 @@ protected:
     }
     QString stored() const { return platform::UserDefaults::standard().stringForKey("selectedMenu"); }
 
-    std::function<void(qint64, ShellHooks::SwitchCompletion)> savedSwitch = ShellHooks::switchCompany();
-    std::function<void(const std::shared_ptr<User>&)> savedPost = ShellHooks::postUserInfo();
     FakeContainer* container = nullptr;
     SideMenuController* menuScreen = nullptr;
     FakeTransactions* transactions = nullptr;
+    FakeCompanies* companies = nullptr;
 };
+
+bool isMarked(SideMenuCompanyCell* row)
+{
+    return row && row->backgroundColor() == UIColorExt::blueColor();
+}
 
 }  // namespace
 
@@ -156,10 +179,13 @@ TEST_F(SideMenu, OpensInMenuModeWithTheDashboardMarkedWhenNoSectionIsRemembered)
     EXPECT_EQ(stored(), "Dashboard");
     ASSERT_EQ(table()->numberOfSections(), 4);
     EXPECT_EQ(table()->numberOfRowsInSection(2), 3);
-    auto* header = cell<SideMenuHeaderRow>(0, 0);
+    auto* header = cell<MenuHeaderCell>(0, 0);
     ASSERT_TRUE(header);
     EXPECT_EQ(header->lblCompany()->text(), "Company 1");
     EXPECT_EQ(header->lblUser()->text(), "Sari");
+    EXPECT_EQ(header->lblCompany()->accessibleName(), "account_company_name");
+    EXPECT_EQ(header->lblUser()->accessibleName(), "account_full_name");
+    EXPECT_FALSE(header->imgArrow()->isTransformed());
     auto* dashboard = cell<SideMenuTableCell>(1, 0);
     ASSERT_TRUE(dashboard);
     EXPECT_EQ(dashboard->lblTitleName()->text(), "Dashboard");
@@ -172,13 +198,15 @@ TEST_F(SideMenu, CompanyModeListsFiveCompaniesThenShowMoreAndOpensAgainCollapsed
 {
     signInWith(6);
     open();
-    QTest::mouseClick(cell<SideMenuHeaderRow>(0, 0)->companyArea(), Qt::LeftButton);
-    processEvents();
+    QTest::mouseClick(cell<MenuHeaderCell>(0, 0)->findChild<QWidget*>("btnChangeCompany"), Qt::LeftButton);
+    advance(200);  // the arrow turns over first
     ASSERT_TRUE(menuScreen->isShowingCompanyType());
+    EXPECT_TRUE(cell<MenuHeaderCell>(0, 0)->imgArrow()->isTransformed());
     ASSERT_EQ(table()->numberOfSections(), 3);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 5);
-    EXPECT_TRUE(cell<SideMenuCompanyRow>(1, 0)->isSelectedCompany());
-    EXPECT_FALSE(cell<SideMenuCompanyRow>(1, 1)->isSelectedCompany());
+    EXPECT_TRUE(isMarked(cell<SideMenuCompanyCell>(1, 0)));
+    EXPECT_FALSE(isMarked(cell<SideMenuCompanyCell>(1, 1)));
+    EXPECT_EQ(cell<SideMenuCompanyCell>(1, 1)->lblTitleName()->text(), "Company 2");
     EXPECT_EQ(cell<SideMenuTableCell>(2, 0)->lblTitleName()->text(), "Options");
     EXPECT_EQ(cell<SideMenuTableCell>(2, 1)->lblTitleName()->text(), "Log Out");
     auto* more = qobject_cast<ShowMoreUIView*>(table()->footerViewForSection(1));
@@ -291,23 +319,17 @@ TEST_F(SideMenu, SignOutIsConfirmedLoggedOnceAndPostedOnceThePanelIsHidden)
 TEST_F(SideMenu, ASwitchToAnotherCompanyReportsHalfASecondLaterAndOpensTheDashboard)
 {
     signInWith(3);
-    QList<qint64> switched;
-    ShellHooks::SwitchCompletion answer;
-    ShellHooks::switchCompany() = [&](qint64 id, ShellHooks::SwitchCompletion completion) {
-        switched << id;
-        answer = std::move(completion);
-    };
     int posts = 0;
-    ShellHooks::postUserInfo() = [&posts](const std::shared_ptr<User>&) { ++posts; };
+    AppRunState::setPostUserInfoRoute([&posts](const std::shared_ptr<User>&) { ++posts; });
     open();
     menuScreen->toggleCompanyType();
     tap(1, 0);  // the selected company: nothing
-    EXPECT_TRUE(switched.isEmpty());
+    EXPECT_TRUE(companies->switched.isEmpty());
     tap(1, 2);
-    ASSERT_EQ(switched, QList<qint64>{13});
+    ASSERT_EQ(companies->switched, QList<qint64>{13});
 
     testsupport::signInAs({"owner"}, company(13, "Company 3"));
-    answer(User::defaultUser(), std::nullopt);
+    companies->held(User::defaultUser(), std::nullopt);
     advance(SideMenuController::kSwitchResultDelayMs - 1);
     EXPECT_EQ(posts, 0);
     advance(1);
@@ -315,6 +337,30 @@ TEST_F(SideMenu, ASwitchToAnotherCompanyReportsHalfASecondLaterAndOpensTheDashbo
     EXPECT_EQ(stored(), "Dashboard");
     ASSERT_FALSE(menuScreen->arrNotification().isEmpty());
     EXPECT_EQ(menuScreen->arrNotification().last()->textLabel()->text(), "You are now working in Company 3");
+}
+
+TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRows)
+{
+    signInWith(2, {"owner"}, "PT Lekora Demo Sejahtera Abadi");
+    ShellStoryboard::load();
+    auto* shell = new ContainerSideMenuController(new ViewController);
+    show(shell);
+    shell->showLeftViewAnimated(true);
+    advance(platform::ui::SideMenuContainer::kAnimationMs);
+    processEvents();
+    auto* shellMenu = qobject_cast<SideMenuController*>(shell->leftViewController());
+    ASSERT_TRUE(shellMenu);
+    auto* dashboard = dynamic_cast<SideMenuTableCell*>(
+        shellMenu->tbMenu()->cellForRowAtIndexPath(IndexPath::forRow(0, 1)));
+    ASSERT_TRUE(dashboard);
+    EXPECT_TRUE(dashboard->isVisible());
+    EXPECT_GT(dashboard->height(), 0);
+    EXPECT_EQ(dashboard->lblTitleName()->text(), "Dashboard");
+    // The header row stays within its row: nothing covers the sections.
+    QWidget* header = shellMenu->tbMenu()->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    ASSERT_TRUE(header);
+    EXPECT_LE(header->geometry().bottom(), dashboard->geometry().top());
+    screenshot("shell/side_menu-in_the_shell");
 }
 
 #include "side_menu_controller_test.moc"
