@@ -680,7 +680,7 @@ TEST_F(CreateTransactionControllerTest, SectionViewsOpenTheLineEditorTheWarehous
     EXPECT_EQ(draft->memo, "Kirim sebelum jam 10");
     EXPECT_TRUE(form->isValueChanged());
     processEvents();
-    EXPECT_EQ(row("vOtherInfoHeader")->findChild<QLabel*>("titleLabel")->text(), "Other info");
+    EXPECT_EQ(row("vOtherInfoHeader")->findChild<QLabel*>("titleLabel")->text(), "Other Info");
     ASSERT_EQ(form->listOtherInfo().size(), 1);
     EXPECT_EQ(form->listOtherInfo().first().content, "Kirim sebelum jam 10");
     EXPECT_EQ(form->listOtherInfo().first().type, HeaderInfoType::message);
