@@ -5,6 +5,7 @@
 #include "screens/dashboard/charts/chart_data.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/shell/base_center_view_controller.h"
+#include "screens/shell/tour_approval_controller_delegate.h"
 
 #include <QDateTime>
 #include <QList>
@@ -24,17 +25,6 @@ struct DashboardFilter;
 namespace platform::ui {
 class ScrollView;
 }
-
-// What the approval tour's overlay calls on the screen it runs over.
-class TourApprovalControllerDelegate {
-public:
-    virtual ~TourApprovalControllerDelegate() = default;
-    virtual void nextStep() = 0;
-    virtual void backStep() = 0;
-    virtual void okStep() = 0;
-    virtual void gotoSales() = 0;
-};
-Q_DECLARE_INTERFACE(TourApprovalControllerDelegate, "TourApprovalControllerDelegate")
 
 // What the feature-tour chooser calls with the chosen tour (1 sales quote, 2 sales approval,
 // 3 sales by customer report, 4 expenses).
