@@ -154,7 +154,7 @@ TEST_F(OlderSheetsTest, WithoutAnAnswerATapOnlyMovesTheMark)
 {
     auto* sheet = new SelectedItemPopupViewController;
     sheet->selectType = 20;
-    sheet->itemSelected = QStringLiteral("This month");
+    sheet->itemSelected = QStringLiteral("This Month");
     present(sheet);
     advance(PullUpSheetController::kFitMs + 20);
     EXPECT_TRUE(sheet->isRowSelected(3));

@@ -160,7 +160,7 @@ TEST_F(SelectedItemPopupControllerTest, AChoiceMovesTheMarkAtOnceAndIsHeardOnlyA
     advance(PullUpSheetController::kFitMs + 20);
     EXPECT_TRUE(log->calls.isEmpty());
     ASSERT_EQ(sheet->rowTexts().size(), 9);
-    EXPECT_EQ(sheet->rowTexts().at(3), QStringLiteral("This month"));
+    EXPECT_EQ(sheet->rowTexts().at(3), QStringLiteral("This Month"));
     EXPECT_TRUE(sheet->isRowSelected(1));
     EXPECT_EQ(sheet->heightMainViewConstraint(), 9 * 48 + 56);
     screenshot(QStringLiteral("pickers/selected_item_popup-periods"));
@@ -174,7 +174,7 @@ TEST_F(SelectedItemPopupControllerTest, AChoiceMovesTheMarkAtOnceAndIsHeardOnlyA
     advance(platform::ui::Window::kTransitionMs);
     processEvents();
     ASSERT_EQ(heard.items.size(), 1);
-    EXPECT_EQ(heard.items[0].toString(), QStringLiteral("This month"));
+    EXPECT_EQ(heard.items[0].toString(), QStringLiteral("This Month"));
     EXPECT_EQ(heard.types[0], 20);
     EXPECT_EQ(opener->presentedViewController(), nullptr);
 }

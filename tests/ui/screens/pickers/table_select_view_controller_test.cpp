@@ -268,7 +268,7 @@ TEST_F(TableSelectViewControllerTest, TagsToggleInTheChosenSetAndDoneHandsItOver
     tapRow(0, 0);  // Promo off
     tapRow(1, 0);  // Seasonal on
     tapRow(0, 1);  // Pantry on
-    EXPECT_EQ(view()->labelInfo()->text(), QStringLiteral("2 tags selected"));
+    EXPECT_EQ(view()->labelInfo()->text(), QStringLiteral("2 Tags selected"));
     screenshot(QStringLiteral("pickers/table_select-tags"));
     QTest::mouseClick(find<QToolButton>(QStringLiteral("btnDone")), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
