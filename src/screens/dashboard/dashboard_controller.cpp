@@ -427,7 +427,7 @@ void DashboardController::reloadDataFromLeftMenu()
     }
     getDashboard();
     localization();
-    selectedEntryIndex_ = kNotFound;
+    selectedEntryIndex_ = EnumUtil::kNotFound;
 }
 
 void DashboardController::localization()
@@ -611,14 +611,14 @@ void DashboardController::chartValueSelected(PieChartView* chartView, qint64 ind
 {
     if (!chartView || chartView != vPieChart_)
         return;
-    const qint64 k = index >= 0 && index < pieEntries_.size() ? index : kNotFound;
+    const qint64 k = index >= 0 && index < pieEntries_.size() ? index : EnumUtil::kNotFound;
     if (k == selectedEntryIndex_) {
         chartValueNothingSelected(chartView);
         chartView->clearHighlight();
         return;
     }
     selectedEntryIndex_ = k;
-    if (k == kNotFound)
+    if (k == EnumUtil::kNotFound)
         return;
     const auto expense = dashboarData_ ? dashboarData_->expense : nullptr;
     if (!expense || k >= expense->topExpenses.size() || !expense->topExpenses[k])
@@ -637,7 +637,7 @@ void DashboardController::chartValueNothingSelected(PieChartView* chartView)
         showExpenseTotals();
     else
         gotoExpense();
-    selectedEntryIndex_ = kNotFound;
+    selectedEntryIndex_ = EnumUtil::kNotFound;
     setCenterText(kTopFive);
 }
 

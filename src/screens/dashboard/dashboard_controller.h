@@ -2,6 +2,7 @@
 
 #include "components/lk_date_picker_view.h"
 #include "components/lk_popover_view.h"
+#include "models/enum_util.h"
 #include "screens/dashboard/charts/chart_data.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/shell/base_center_view_controller.h"
@@ -52,7 +53,6 @@ class DashboardController : public BaseCenterViewController,
     Q_INTERFACES(TourApprovalControllerDelegate TourFeatureControllerDelegate)
     Q_PROPERTY(bool isOpenApprovalTourStep1 READ isOpenApprovalTourStep1 WRITE setIsOpenApprovalTourStep1)
 public:
-    static constexpr qint64 kNotFound = std::numeric_limits<qint64>::max();
     static constexpr double kTabletChartHeight = 300.0;
 
     explicit DashboardController(QWidget* parent = nullptr);
@@ -166,7 +166,7 @@ private:
     QList<PieChartEntry> pieEntries_;
     QStringList filterString_;
     double heightConstraint_ = kTabletChartHeight;
-    qint64 selectedEntryIndex_ = kNotFound;
+    qint64 selectedEntryIndex_ = EnumUtil::kNotFound;
     Card cards_[4];
 
     LKPopoverView* popoverTime_ = nullptr;
