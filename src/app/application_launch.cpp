@@ -14,6 +14,7 @@
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/router.h"
 #include "screens/shell/shell_storyboard.h"
+#include "screens/transaction/form/form_wiring.h"
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "services/helper.h"
 #include "session/app_run_state.h"
@@ -141,6 +142,7 @@ void prepareApplication(const QStringList& preferredLanguages)
     SignInRoutes::load();
     ShellStoryboard::load();
     LinesStoryboard::load();
+    FormWiring::install();
     SignInRoutes::setSignedInRoute(&Router::gotoContainerDashboard);
     installRunRoutes();
 }

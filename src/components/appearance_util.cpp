@@ -30,7 +30,7 @@ void AppearanceUtil::resetAppearance()
 TextAttributes AppearanceUtil::attributesForTextWithLabelSize(qint64 size, const QColor& color, Qt::Alignment alignment)
 {
     // The label sizes of LKLabel: every code gives a usable size (18 points outside 0 to 6).
-    return attributesForTextWithFont(UIFontExt::customRegularFont(LabelSize::pointSize(size)), color, alignment);
+    return attributesForTextWithFont(UIFontExt::customRegularFont(LKLabelStyle::pointSize(size)), color, alignment);
 }
 
 TextAttributes AppearanceUtil::attributesForTextWithFont(const QFont& font, const QColor& color, Qt::Alignment alignment)

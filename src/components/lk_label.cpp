@@ -1,26 +1,12 @@
 #include "components/lk_label.h"
 
+#include "models/enum_util.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
 #include "utils/uifont_ext.h"
 
 #include <QFontMetricsF>
-
-#include <array>
-
-namespace LabelSize {
-
-int pointSize(qint64 code)
-{
-    static constexpr std::array<int, 7> sizes = {kLabelSizeTiny,    kLabelSizeSmall,  kLabelSizeSemiSmall, kLabelSizeDefault,
-                                                 kLabelSize,        kLabelSizeMedium, kLabelSizeBig};
-    // Compared as an unsigned value: a negative code is out of range too.
-    const auto index = static_cast<quint64>(code);
-    return index < sizes.size() ? sizes[index] : kLabelSize;
-}
-
-}  // namespace LabelSize
 
 namespace {
 
@@ -44,10 +30,16 @@ LKLabel* make(qint64 size, LabelWeight weight, const QColor& textColor, std::opt
 
 }  // namespace
 
+int LKLabelStyle::pointSize(qint64 code)
+{
+    const double points = EnumUtil::labelSizeWithEnum(code);
+    return points > 0 ? int(points) : kLabelSize;
+}
+
 LKLabelStyle LKLabelStyle::forSizeCode(qint64 code, LabelWeight weight, const QColor& textColor,
                                        std::optional<Qt::Alignment> alignment)
 {
-    return {UIFontExt::fontWithName(faceFor(weight), LabelSize::pointSize(code)), textColor, alignment};
+    return {UIFontExt::fontWithName(faceFor(weight), pointSize(code)), textColor, alignment};
 }
 
 LKLabel::LKLabel(QWidget* parent, const LKLabelStyle& st) : QLabel(parent)

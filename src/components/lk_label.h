@@ -8,15 +8,6 @@
 
 #include <optional>
 
-// The label size codes 0 to 6 and the point size each stands for.
-namespace LabelSize {
-
-// 12, 14, 16, 17, 18, 22 and 26 points for the codes 0 to 6; any other code (a negative one
-// included) is 18.
-int pointSize(qint64 code);
-
-}  // namespace LabelSize
-
 // The weights a label is drawn in.
 enum class LabelWeight { Regular, Bold, Medium };
 
@@ -26,6 +17,9 @@ struct LKLabelStyle {
     QColor textColor;
     std::optional<Qt::Alignment> alignment;  // the label's own default when absent
 
+    // The point size of a LabelSize code (EnumUtil::labelSizeWithEnum); any other code (a
+    // negative one included) is 18.
+    static int pointSize(qint64 code);
     // The app's face at the size of `code` in `weight`.
     static LKLabelStyle forSizeCode(qint64 code, LabelWeight weight = LabelWeight::Regular,
                                     const QColor& textColor = UIColorExt::darkGreyColor(),

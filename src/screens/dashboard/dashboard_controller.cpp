@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
+#include "components/lk_label.h"
 #include "models/dashboard.h"
 #include "models/dashboard_expense.h"
 #include "models/dashboard_filter.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/dashboard/charts/chart_formatters.h"
-#include "screens/dashboard/dashboard_labels.h"
 #include "screens/dashboard/dashboard_view_model.h"
 #include "screens/dashboard/line_chart_view_ui.h"
 #include "screens/shell/router.h"
@@ -72,6 +72,16 @@ QString dashboardText(const char* key)
 QString commonText(const char* key)
 {
     return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Common"));
+}
+
+// A kit label of the size code, weight and colour, on one line unless `wrap`.
+QLabel* makeLabel(QWidget* parent, const QString& name, qint64 sizeCode, LabelWeight weight, const QColor& color,
+                  std::optional<Qt::Alignment> alignment = std::nullopt, bool wrap = false)
+{
+    auto* label = new LKLabel(parent, LKLabelStyle::forSizeCode(sizeCode, weight, color, alignment));
+    label->setObjectName(name);
+    label->setWordWrap(wrap);
+    return label;
 }
 
 // Shrinks the label's face until its one line fits its width (never above its own size).
@@ -172,12 +182,12 @@ void DashboardController::build()
     auto* content = new QVBoxLayout(vContent_);
     content->setContentsMargins(kPadding, kPadding, kPadding, kBottomRoom);
     content->setSpacing(kPadding);
-    lblBusinessOverview_ = DashboardLabels::make(vContent_, QStringLiteral("lblBusinessOverview"), 5,
-                                                 DashboardLabels::Weight::Bold, UIColorExt::navyBlueColor());
+    lblBusinessOverview_ = makeLabel(vContent_, QStringLiteral("lblBusinessOverview"), 5,
+                                                 LabelWeight::Bold, UIColorExt::navyBlueColor());
     content->addWidget(lblBusinessOverview_);
 
     const auto valueLabel = [](QWidget* parent, const QString& name) {
-        QLabel* label = DashboardLabels::make(parent, name, kValueLabelSizeCode, DashboardLabels::Weight::Bold,
+        QLabel* label = makeLabel(parent, name, kValueLabelSizeCode, LabelWeight::Bold,
                                               UIColorExt::darkGreyColor());
         label->setProperty(kBaseFontProperty, label->font().pointSizeF());
         label->setMinimumWidth(1);
@@ -226,12 +236,12 @@ void DashboardController::build()
     vPieChartExpenses_ = new QWidget(vChartExpenses_);
     vPieChartExpenses_->setObjectName(QStringLiteral("vPieChartExpenses"));
     chart->addWidget(vPieChartExpenses_);
-    lblTotalInfoExpenses_ = DashboardLabels::make(vChartExpenses_, QStringLiteral("lblTotalInfoExpenses"), 1,
-                                                  DashboardLabels::Weight::Regular, UIColorExt::mediumGreyColor(),
+    lblTotalInfoExpenses_ = makeLabel(vChartExpenses_, QStringLiteral("lblTotalInfoExpenses"), 1,
+                                                  LabelWeight::Regular, UIColorExt::mediumGreyColor(),
                                                   Qt::AlignCenter);
     chart->addWidget(lblTotalInfoExpenses_);
-    lblTotalDetailInfoExpenses_ = DashboardLabels::make(vChartExpenses_, QStringLiteral("lblTotalDetailInfoExpenses"), 4,
-                                                        DashboardLabels::Weight::Bold, UIColorExt::darkGreyColor(),
+    lblTotalDetailInfoExpenses_ = makeLabel(vChartExpenses_, QStringLiteral("lblTotalDetailInfoExpenses"), 4,
+                                                        LabelWeight::Bold, UIColorExt::darkGreyColor(),
                                                         Qt::AlignCenter);
     chart->addWidget(lblTotalDetailInfoExpenses_);
     expenses->addWidget(vChartExpenses_);
@@ -239,8 +249,8 @@ void DashboardController::build()
     vEmptyExpenses_->setObjectName(QStringLiteral("vEmptyExpenses"));
     vEmptyExpenses_->setFixedHeight(kEmptyChartHeight);
     auto* empty = new QVBoxLayout(vEmptyExpenses_);
-    lblEmptyChart_ = DashboardLabels::make(vEmptyExpenses_, QStringLiteral("lblEmptyChart"), 2,
-                                           DashboardLabels::Weight::Regular, UIColorExt::mediumGreyColor(),
+    lblEmptyChart_ = makeLabel(vEmptyExpenses_, QStringLiteral("lblEmptyChart"), 2,
+                                           LabelWeight::Regular, UIColorExt::mediumGreyColor(),
                                            Qt::AlignCenter, true);
     empty->addWidget(lblEmptyChart_);
     expenses->addWidget(vEmptyExpenses_);
@@ -292,7 +302,7 @@ BaseScreenView* DashboardController::buildCard(qint64 type, const QString& name,
     Card& one = cards_[type];
     auto* header = new QHBoxLayout;
     header->setSpacing(kPaddingSmall);
-    one.title = DashboardLabels::make(panel, QString(), 2, DashboardLabels::Weight::Medium, UIColorExt::darkGreyColor());
+    one.title = makeLabel(panel, QString(), 2, LabelWeight::Medium, UIColorExt::darkGreyColor());
     header->addWidget(one.title, 1);
     auto* filterButton = LKButton::initWithTitle(QString(), Qt::transparent, {});
     filterButton->setParent(panel);
@@ -303,7 +313,7 @@ BaseScreenView* DashboardController::buildCard(qint64 type, const QString& name,
     filterRow->setSizeConstraint(QLayout::SetMinimumSize);
     filterRow->setContentsMargins(kPaddingSmall, 0, 0, 0);
     filterRow->setSpacing(kPaddingTiny);
-    one.filter = DashboardLabels::make(filterButton, QStringLiteral("lblFilter") + suffix, 1, DashboardLabels::Weight::Regular,
+    one.filter = makeLabel(filterButton, QStringLiteral("lblFilter") + suffix, 1, LabelWeight::Regular,
                                        UIColorExt::blueColor(), Qt::AlignRight | Qt::AlignVCenter);
     one.filter->setAttribute(Qt::WA_TransparentForMouseEvents);
     filterRow->addWidget(one.filter);
@@ -417,7 +427,7 @@ void DashboardController::reloadDataFromLeftMenu()
     }
     getDashboard();
     localization();
-    selectedEntryIndex_ = kNotFound;
+    selectedEntryIndex_ = EnumUtil::kNotFound;
 }
 
 void DashboardController::localization()
@@ -601,14 +611,14 @@ void DashboardController::chartValueSelected(PieChartView* chartView, qint64 ind
 {
     if (!chartView || chartView != vPieChart_)
         return;
-    const qint64 k = index >= 0 && index < pieEntries_.size() ? index : kNotFound;
+    const qint64 k = index >= 0 && index < pieEntries_.size() ? index : EnumUtil::kNotFound;
     if (k == selectedEntryIndex_) {
         chartValueNothingSelected(chartView);
         chartView->clearHighlight();
         return;
     }
     selectedEntryIndex_ = k;
-    if (k == kNotFound)
+    if (k == EnumUtil::kNotFound)
         return;
     const auto expense = dashboarData_ ? dashboarData_->expense : nullptr;
     if (!expense || k >= expense->topExpenses.size() || !expense->topExpenses[k])
@@ -627,7 +637,7 @@ void DashboardController::chartValueNothingSelected(PieChartView* chartView)
         showExpenseTotals();
     else
         gotoExpense();
-    selectedEntryIndex_ = kNotFound;
+    selectedEntryIndex_ = EnumUtil::kNotFound;
     setCenterText(kTopFive);
 }
 

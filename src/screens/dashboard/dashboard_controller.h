@@ -2,9 +2,11 @@
 
 #include "components/lk_date_picker_view.h"
 #include "components/lk_popover_view.h"
+#include "models/enum_util.h"
 #include "screens/dashboard/charts/chart_data.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/shell/base_center_view_controller.h"
+#include "screens/shell/tour_approval_controller_delegate.h"
 
 #include <QDateTime>
 #include <QList>
@@ -24,17 +26,6 @@ struct DashboardFilter;
 namespace platform::ui {
 class ScrollView;
 }
-
-// What the approval tour's overlay calls on the screen it runs over.
-class TourApprovalControllerDelegate {
-public:
-    virtual ~TourApprovalControllerDelegate() = default;
-    virtual void nextStep() = 0;
-    virtual void backStep() = 0;
-    virtual void okStep() = 0;
-    virtual void gotoSales() = 0;
-};
-Q_DECLARE_INTERFACE(TourApprovalControllerDelegate, "TourApprovalControllerDelegate")
 
 // What the feature-tour chooser calls with the chosen tour (1 sales quote, 2 sales approval,
 // 3 sales by customer report, 4 expenses).
@@ -62,7 +53,6 @@ class DashboardController : public BaseCenterViewController,
     Q_INTERFACES(TourApprovalControllerDelegate TourFeatureControllerDelegate)
     Q_PROPERTY(bool isOpenApprovalTourStep1 READ isOpenApprovalTourStep1 WRITE setIsOpenApprovalTourStep1)
 public:
-    static constexpr qint64 kNotFound = std::numeric_limits<qint64>::max();
     static constexpr double kTabletChartHeight = 300.0;
 
     explicit DashboardController(QWidget* parent = nullptr);
@@ -176,7 +166,7 @@ private:
     QList<PieChartEntry> pieEntries_;
     QStringList filterString_;
     double heightConstraint_ = kTabletChartHeight;
-    qint64 selectedEntryIndex_ = kNotFound;
+    qint64 selectedEntryIndex_ = EnumUtil::kNotFound;
     Card cards_[4];
 
     LKPopoverView* popoverTime_ = nullptr;

@@ -90,7 +90,7 @@ TEST_F(KitGallery, LabelSizes)
     const LabelWeight weights[] = {LabelWeight::Regular, LabelWeight::Medium, LabelWeight::Bold};
     for (int code = 0; code <= 6; ++code) {
         auto* size = new LKLabel(sheet, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
-        size->setText(QStringLiteral("%1 · %2 pt").arg(code).arg(LabelSize::pointSize(code)));
+        size->setText(QStringLiteral("%1 · %2 pt").arg(code).arg(LKLabelStyle::pointSize(code)));
         grid->addWidget(size, code, 0);
         for (int w = 0; w < 3; ++w) {
             auto* label = new LKLabel(sheet, LKLabelStyle::forSizeCode(code, weights[w]));

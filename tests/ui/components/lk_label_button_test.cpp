@@ -16,7 +16,7 @@ TEST(LKLabel, EverySizeCodeAndWeightDrawsAtItsPointSize)
     const std::pair<qint64, int> sizes[] = {{0, 12}, {1, 14}, {2, 16}, {3, 17}, {4, 18},
                                             {5, 22}, {6, 26}, {7, 18}, {-1, 18}, {1000, 18}};
     for (const auto& [code, points] : sizes) {
-        EXPECT_EQ(LabelSize::pointSize(code), points) << code;
+        EXPECT_EQ(LKLabelStyle::pointSize(code), points) << code;
         const std::unique_ptr<LKLabel> regular(LKLabel::initWithLabelSize(code, Qt::red));
         const std::unique_ptr<LKLabel> bold(LKLabel::initWithBoldLabelSize(code, Qt::red));
         const std::unique_ptr<LKLabel> medium(LKLabel::initWithMediumBoldLabelSize(code, Qt::red));

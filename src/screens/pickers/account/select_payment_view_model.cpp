@@ -1,7 +1,7 @@
 #include "screens/pickers/account/select_payment_view_model.h"
 
 #include "services/contact_service.h"
-#include "services/error_util.h"
+#include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "utils/constants_page_size.h"
 
@@ -12,14 +12,13 @@ void SelectPaymentViewModel::readAnswer(const QJsonValue& answer, const Accounts
 {
     const QJsonValue data = answer.toObject().value(QStringLiteral("data"));
     if (!answer.isObject() || !data.isArray()) {
-        platform::Error error = ErrorUtil::invalidFormatError();
-        error.code = 200;
-        completion(std::nullopt, 0, error);
+        completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
         return;
     }
     const Accounts accounts = Account::initWithArray(data);
     const QJsonValue total = answer.toObject().value(QStringLiteral("total_pages"));
-    const qint64 totalPages = total.isDouble() && total.toDouble() == double(total.toInteger()) ? total.toInteger() : 0;
+    const bool whole = total.isDouble() && total.toDouble() == double(total.toInteger()) && total.toInteger() >= 0;
+    const qint64 totalPages = whole ? total.toInteger() : 0;
     completion(accounts, totalPages, {});
 }
 

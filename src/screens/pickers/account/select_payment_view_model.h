@@ -26,6 +26,8 @@ public:
     virtual void getAccountWithSelectType(qint64 selectType, qint64 page, const QString& keyword,
                                           AccountsCompletion completion) const;
 
-    // The reading of one answer, as the request's completion receives it.
+    // The reading of one page of accounts, as the request's completion receives it (also the
+    // reading of the entry form's and the line picker's account requests): "data" as accounts,
+    // "total_pages" when it is a whole number of at least 0.
     static void readAnswer(const QJsonValue& answer, const AccountsCompletion& completion);
 };

@@ -3,6 +3,7 @@
 
 #include "components/kit_styles.h"
 #include "components/lk_button.h"
+#include "components/lk_label.h"
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
@@ -27,6 +28,8 @@
 #include "screens/shell/router.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_views.h"
+#include "screens/transaction/lines/cells/create_payment_cell.h"
+#include "screens/transaction/rows/transaction_detail_product_cell.h"
 #include "screens/transaction/form/create_transaction_view_model.h"
 #include "services/helper.h"
 #include "session/helpers_session.h"
@@ -59,11 +62,6 @@ QString text(const char* key, const char* table)
 QString dateText(const QDateTime& date)
 {
     return platform::DateFormatter(kDateFormat2, QStringLiteral("en_US_POSIX")).stringFromDate(date);
-}
-
-QString money(double amount)
-{
-    return NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(amount);
 }
 
 bool isSales(qint64 type)
@@ -221,6 +219,9 @@ void CreateTransactionController::setupTable()
 {
     tableview_->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
     CreateTransactionViews::registerRows(tableview_);
+    tableview_->registerCell<CreatePaymentCell>();
+    tableview_->registerCell<TransactionDetailProductCell>();
+    tableview_->registerCell<ProductOtherFieldCell>();
     tableview_->setDataSource(this);
     tableview_->setDelegate(this);
 }
@@ -287,7 +288,6 @@ void CreateTransactionController::reloadTable(int section)
 void CreateTransactionController::reloadAll()
 {
     header_ = headerRows();
-    lines_ = lineRows();
     tableview_->reloadData();
 }
 
@@ -378,67 +378,75 @@ QList<CreateTransactionController::Row> CreateTransactionController::headerRows(
     return rows;
 }
 
-QList<CreateTransactionController::Row> CreateTransactionController::lineRows()
+bool CreateTransactionController::isSaleTransaction() const
 {
-    TRXCreateNormal& draft = *transaction_;
+    return isSales(transaction_->type);
+}
+
+bool CreateTransactionController::shouldDisableTaxView() const
+{
+    return transaction_->isConvertFrom();
+}
+
+bool CreateTransactionController::isOnTaxInclusive() const
+{
+    return transaction_->isConvertFrom() ? transaction_->createdWithTaxInclusive : isUseTaxInclusive_;
+}
+
+void CreateTransactionController::onSelect(ProductOtherFieldType type)
+{
+    selectFeature(type);
+}
+
+void CreateTransactionController::toggleAction()
+{
+    isUseTaxInclusive_ = !isUseTaxInclusive_;
+    transaction_->isUseTaxInclusive = isUseTaxInclusive_;
+    markChanged();
+    transaction_->calculateTaxDetails();
+    reloadTable(SectionLines);
+}
+
+TableViewCell* CreateTransactionController::lineCell(TableView* tableView, const IndexPath& indexPath)
+{
+    const TRXCreateNormal& draft = *transaction_;
     const qint64 type = draft.type;
-    QList<Row> rows;
     if (isPayment(type)) {
-        rows.append({QStringLiteral("vPaymentAmount"), text("TransactionDetail-PaymentAmount", "Transaction"),
-                     money(draft.paymentAmount), [this] { selectFeature(ProductOtherFieldType::payment); }});
-        if (draft.isShowWithholding) {
-            rows.append({QStringLiteral("vWithholding"), text("TransactionDetail-Withholding", "Transaction"),
-                         money(draft.withholdingAmount()), [this] { selectFeature(ProductOtherFieldType::withholding); }});
-        }
-        rows.append({QStringLiteral("vBalanceDue"), text("TransactionDetail-BalanceDue", "Transaction"),
-                     money(draft.balanceDueAmount()), {}});
-        return rows;
+        auto* cell = tableView->dequeueCell<CreatePaymentCell>(indexPath);
+        cell->setObjectName(QStringLiteral("vPayment"));
+        cell->setOnSelect(platform::ui::guarded(this, [this](ProductOtherFieldType field) { selectFeature(field); }));
+        cell->loadData(draft);
+        return cell;
     }
-    int index = 0;
-    for (const auto& item : draft.items) {
-        if (!item)
-            continue;
-        const double amount = type == TransactionTypeExpense ? item->amount : item->subtotal();
-        // The name with quantity and price above, the line's amount below.
-        QString title = item->itemName;
-        if (type != TransactionTypeExpense) {
-            const QString quantity = QStringLiteral("%1 × %2").arg(DoubleExt::formatToString(item->QTY, QString(), 6, 0),
-                                                                  DoubleExt::formatToString(item->rate, QString(), 2, 2));
-            title = title.isEmpty() ? quantity : title + QStringLiteral(" · ") + quantity;
+    const int lines = int(draft.items.size());
+    if (indexPath.row < lines && draft.items.at(indexPath.row)) {
+        auto* cell = tableView->dequeueCell<TransactionDetailProductCell>(indexPath);
+        cell->setObjectName(QStringLiteral("vLine%1").arg(indexPath.row));
+        const TransItem& item = *draft.items.at(indexPath.row);
+        const bool separator = indexPath.row + 1 < lines;
+        if (type == TransactionTypeExpense) {
+            cell->loadExpense(item, separator);
+        } else {
+            const bool order = type == TransactionTypeSalesOrder || type == TransactionTypePurchaseOrder;
+            const bool invoice = type == TransactionTypeSalesInvoice || type == TransactionTypePurchaseInvoice;
+            const qint64 variant = invoice ? TransactionVariantTypeInvoice
+                                           : (order ? TransactionVariantTypeOrder : TransactionVariantTypeQuote);
+            const bool purchase = type == TransactionTypePurchaseInvoice || type == TransactionTypePurchaseOrder;
+            cell->loadSales(item, separator, variant, false, QStringLiteral("Rp."), purchase, false);
         }
-        rows.append({QStringLiteral("vLine%1").arg(index++), title, money(amount), [this] { editProductList(); }});
+        return cell;
     }
-    const char* addKey = type == TransactionTypeExpense ? "TransactionCreate-AddAccount" : "TransactionCreate-AddProduct";
-    rows.append({QStringLiteral("vAddProduct"), QString(), QStringLiteral("+ ") + text(addKey, "Transaction"),
-                 [this] { selectFeature(ProductOtherFieldType::selectProduct); }});
-    rows.append({QStringLiteral("vSubtotal"), text("TransactionDetail-Subtotal", "Transaction"), money(draft.subTotal()),
-                 [this] { selectFeature(ProductOtherFieldType::expandMoreAmount); }});
-    if (draft.isShowMoreAmount) {
-        if (draft.isShowDiscount) {
-            rows.append({QStringLiteral("vDiscount"), text("TransactionDetail-Discount", "Transaction"),
-                         money(draft.discountAmount()), [this] { selectFeature(ProductOtherFieldType::discount); }});
-        }
-        for (const auto& tax : draft.taxDetails) {
-            if (tax)
-                rows.append({QStringLiteral("vTax%1").arg(tax->ID), tax->name, money(tax->amount), {}});
-        }
-        if (draft.isShowDeposit && draft.depositTrans) {
-            rows.append({QStringLiteral("vDeposit"), text("TransactionDetail-Deposit", "Transaction"),
-                         money(draft.depositTrans->amount), [this] { selectFeature(ProductOtherFieldType::deposit); }});
-        }
-        if (draft.isShowWithholding && draft.isActiveWithholding) {
-            rows.append({QStringLiteral("vWithholding"), text("TransactionDetail-Withholding", "Transaction"),
-                         money(draft.withholdingAmount()), [this] { selectFeature(ProductOtherFieldType::withholding); }});
-        }
-        if (draft.isActiveDiscount || draft.isActiveDeposite || draft.isActiveWithholding) {
-            rows.append({QStringLiteral("vAddOtherField"), QString(),
-                         QStringLiteral("+ ") + text("TransactionCreate-AddMore", "Transaction"),
-                         [this] { selectFeature(ProductOtherFieldType::addOtherField); }});
-        }
-    }
-    rows.append({QStringLiteral("vBalanceDue"), text("TransactionDetail-BalanceDue", "Transaction"),
-                 money(draft.balanceDueAmount()), {}});
-    return rows;
+    auto* cell = tableView->dequeueCell<ProductOtherFieldCell>(indexPath);
+    cell->setObjectName(QStringLiteral("vTotals"));
+    cell->setTransaction(transaction_);
+    cell->configureTaxView(!isSaleTransaction(), shouldDisableTaxView(), isOnTaxInclusive());
+    cell->vAddOtherField->setAccessibleName(QStringLiteral("view_add_other_field"));
+    cell->lblDiscountValue->setAccessibleName(QStringLiteral("lbl_discout_value"));
+    cell->lblDepositValue->setAccessibleName(QStringLiteral("lbl_deposit_value"));
+    cell->lblWithholdingValue->setAccessibleName(QStringLiteral("lbl_withholding_value"));
+    cell->btnInclusiveTax->setAccessibleName(QStringLiteral("btn_tax_inclusive_toggle"));
+    cell->setDelegate(this);
+    return cell;
 }
 
 int CreateTransactionController::numberOfSections(TableView*)
@@ -451,7 +459,7 @@ int CreateTransactionController::numberOfRowsInSection(TableView*, int section)
     if (section == SectionHeader)
         return int(header_.size());
     if (section == SectionLines)
-        return int(lines_.size());
+        return isPayment(transaction_->type) ? 1 : int(transaction_->items.size()) + 1;
     return int(listOtherInfo_.size());
 }
 
@@ -462,7 +470,9 @@ TableViewCell* CreateTransactionController::cellForRowAtIndexPath(TableView* tab
         return CreateTransactionViews::dequeueRow(tableView, indexPath, QStringLiteral("vOtherInfo%1").arg(indexPath.row),
                                                   row.title, row.content, false, true);
     }
-    const QList<Row>& rows = indexPath.section == SectionHeader ? header_ : lines_;
+    if (indexPath.section == SectionLines)
+        return lineCell(tableView, indexPath);
+    const QList<Row>& rows = header_;
     if (indexPath.row < 0 || indexPath.row >= rows.size())
         return CreateTransactionViews::dequeueRow(tableView, indexPath, QString(), QString(), QString(), false, false);
     const Row& row = rows.at(indexPath.row);
@@ -528,7 +538,10 @@ void CreateTransactionController::didSelectRowAtIndexPath(TableView* tableView, 
         gotoOtherInfo();
         return;
     }
-    const QList<Row>& rows = indexPath.section == SectionHeader ? header_ : lines_;
+    // A line or the totals: their own controls answer.
+    if (indexPath.section != SectionHeader)
+        return;
+    const QList<Row>& rows = header_;
     if (indexPath.row < 0 || indexPath.row >= rows.size())
         return;
     // A copy: the action may rebuild the rows.
@@ -838,6 +851,7 @@ void CreateTransactionController::selectFeature(ProductOtherFieldType type)
         if (const auto& open = CreateTransactionHooks::shared().products) {
             open(this, transaction_, platform::ui::guarded(this, [this] {
                      markChanged();
+                     updateSelectedProductsStockApi();
                      reloadTable(SectionLines);
                  }));
         }
@@ -876,6 +890,7 @@ void CreateTransactionController::editProductList()
         open(this, copies, platform::ui::guarded(this, [this](const QList<std::shared_ptr<TransItem>>& lines) {
                  markChanged();
                  transaction_->updateTransactionItem(lines);
+                 updateSelectedProductsStockApi();
                  reloadTable(SectionLines);
              }));
     }

@@ -6,6 +6,7 @@
 #include "screens/transaction/form/base_edit_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/product_header_view.h"
+#include "screens/transaction/rows/product_other_field_cell.h"
 
 #include <QList>
 #include <QObject>
@@ -55,7 +56,8 @@ class CreateTransactionController : public BaseEditController,
                                     public LKDatePickerViewDelegate,
                                     public ProductHeaderViewDelegate,
                                     public HeaderTitleEditViewDelegate,
-                                    public FooterOtherInfoViewDelegate {
+                                    public FooterOtherInfoViewDelegate,
+                                    public ProductOtherFieldCellDelegate {
     Q_OBJECT
     Q_PROPERTY(std::shared_ptr<TRXCreateNormal> transaction READ transaction WRITE setTransaction)
     Q_PROPERTY(bool isFromTour READ isFromTour WRITE setFromTour)
@@ -138,6 +140,17 @@ public:
     void addOtherInfo() override { gotoOtherInfo(); }
     void saveOtherInfo(const OtherInforObject& info, bool isBack);
 
+    // --- The totals row ---
+    // Sales invoices, orders and quotes.
+    bool isSaleTransaction() const;
+    // The tax-inclusive switch is read-only on a converted draft.
+    bool shouldDisableTaxView() const;
+    // What the switch shows: a converted draft's origin setting, else the form's own.
+    bool isOnTaxInclusive() const;
+    void onSelect(ProductOtherFieldType type) override;
+    // Turns tax-inclusive prices on or off and recomputes the taxes.
+    void toggleAction() override;
+
     // --- Other-info rows and stock ---
     void setupListOtherInfo();
     void updateSelectedProductsStockApi();
@@ -167,7 +180,7 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    // One row of the header or the lines section: what it shows and what a tap does.
+    // One row of the header section: what it shows and what a tap does.
     struct Row {
         QString name;  // the row's objectName
         QString title;
@@ -206,7 +219,8 @@ private:
     CreateTransactionControllerDelegate* delegate() const;
 
     QList<Row> headerRows();
-    QList<Row> lineRows();
+    // A line, the totals, or a payment's summary.
+    platform::ui::TableViewCell* lineCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath);
 
     std::shared_ptr<TRXCreateNormal> transaction_;
     QPointer<QObject> delegate_;
@@ -230,5 +244,4 @@ private:
     LKButton* btnAction_ = nullptr;
     platform::ui::TableView* tableview_ = nullptr;
     QList<Row> header_;
-    QList<Row> lines_;
 };

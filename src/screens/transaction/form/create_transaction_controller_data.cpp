@@ -78,31 +78,6 @@ std::shared_ptr<Company> selectedCompany()
     return user ? user->selectedCompany : nullptr;
 }
 
-// A copy of the draft's other information for the other-info page.
-OtherInforObject otherInfoOf(const TRXCreateNormal& draft)
-{
-    OtherInforObject info;
-    info.isShipped = draft.isShipped;
-    info.isShippingAddressSameAsBilling = draft.isShippingAddressSameAsBilling;
-    info.shippingAddress = draft.shippingAddress;
-    info.shipVia = draft.shipVia;
-    info.trackingNo = draft.trackingNo;
-    info.message = draft.message;
-    info.memo = draft.memo;
-    info.customerRefNumber = draft.customerRefNumber;
-    info.shippingDate = draft.shippingDate;
-    info.shippingFee = draft.shippingPrice;
-    for (const auto& tag : draft.tags) {
-        if (tag)
-            info.tags.append(tag->copy());
-    }
-    for (const auto& attachment : draft.attachments) {
-        if (attachment)
-            info.attachments.append(attachment->copy());
-    }
-    return info;
-}
-
 QList<qint64> attachmentIDs(const QList<std::shared_ptr<TransAttachment>>& attachments)
 {
     QList<qint64> ids;
@@ -335,7 +310,7 @@ void CreateTransactionController::gotoOtherInfo()
     const auto& open = CreateTransactionHooks::shared().otherInfo;
     if (!open)
         return;
-    open(this, otherInfoOf(*transaction_),
+    open(this, OtherInforObject(*transaction_),
          platform::ui::guarded(this, [this](const OtherInforObject& info, bool isBack) { saveOtherInfo(info, isBack); }));
 }
 

@@ -3,6 +3,7 @@
 #include "models/account.h"
 #include "models/payment_method.h"
 #include "models/term.h"
+#include "screens/pickers/account/select_payment_view_model.h"
 #include "services/answer_reading.h"
 #include "services/company_service.h"
 #include "services/contact_service.h"
@@ -32,12 +33,11 @@ void CreateTransactionViewModel::getAccount(qint64 accountType, qint64 priority,
     NetworkService::shared().get(
         ContactService::getAccount(accountType, priority, page, keyword),
         [completion](const QJsonValue& answer) {
-            const auto data = listIn(answer, QStringLiteral("data"));
-            if (!data) {
-                completion(std::nullopt, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            completion(Account::initWithArray(*data), std::nullopt);
+            SelectPaymentViewModel::readAnswer(
+                answer, [&completion](const std::optional<SelectPaymentViewModel::Accounts>& accounts, qint64,
+                                      const platform::Error& error) {
+                    completion(accounts, accounts ? Error() : Error(error));
+                });
         },
         [completion](const platform::Error& error) { completion(std::nullopt, error); });
 }

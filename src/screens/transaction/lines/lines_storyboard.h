@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/view_controller.h"
+
 #include <QString>
 
 // Registers the line pickers, line editors and amount sheets with platform::ui::ScreenFactory
@@ -10,5 +13,18 @@ inline const QString kProduct = QStringLiteral("Product");
 inline const QString kCommon = QStringLiteral("Common");
 
 void load();
+
+// A new screen of class T as the screen factory makes it under `storyboard` and `identifier`
+// (a test may register its own maker there); a plain one when the factory makes none of T.
+template <class T>
+T* make(const QString& storyboard, const QString& identifier)
+{
+    load();
+    platform::ui::ViewController* screen = platform::ui::ScreenFactory::shared().instantiate(storyboard, identifier);
+    if (auto* typed = qobject_cast<T*>(screen))
+        return typed;
+    delete screen;
+    return new T;
+}
 
 }  // namespace LinesStoryboard

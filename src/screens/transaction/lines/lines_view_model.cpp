@@ -4,7 +4,7 @@
 #include "models/enum_util.h"
 #include "models/product.h"
 #include "models/trans_tax.h"
-#include "screens/transaction/lines/line_kinds.h"
+#include "screens/pickers/account/select_payment_view_model.h"
 #include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "services/product_service.h"
@@ -15,9 +15,6 @@
 
 #include <cmath>
 
-static_assert(LineKinds::kVariantQuote == TransactionVariantTypeQuote);
-static_assert(LineKinds::kTypeExpense == TransactionTypeExpense);
-static_assert(LineKinds::kCreatePurchase == TransactionCreateTypePurchase);
 
 namespace {
 
@@ -56,12 +53,14 @@ void LinesViewModel::readAccountPage(const QJsonValue& answer, const AccountPage
 {
     if (!completion)
         return;
-    const QJsonValue data = answer.toObject().value(QStringLiteral("data"));
-    if (!answer.isObject() || !data.isArray()) {
-        completion({}, 0, AnswerReading::invalidResponseFormat());
-        return;
-    }
-    completion(Account::initWithArray(data), totalPagesOf(answer.toObject()), std::nullopt);
+    SelectPaymentViewModel::readAnswer(answer, [&completion](const std::optional<SelectPaymentViewModel::Accounts>& accounts,
+                                                             qint64 totalPages, const platform::Error& error) {
+        if (!accounts) {
+            completion({}, 0, error);
+            return;
+        }
+        completion(*accounts, totalPages <= 1e9 ? int(totalPages) : 0, std::nullopt);
+    });
 }
 
 void LinesViewModel::readTax(const QJsonValue& answer, const TaxAnswer& completion)

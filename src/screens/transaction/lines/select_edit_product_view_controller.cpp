@@ -8,8 +8,9 @@
 #include "models/warehouse_inventory.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
-#include "screens/transaction/lines/line_kinds.h"
+#include "models/enum_util.h"
 #include "screens/transaction/lines/lines_chrome.h"
+#include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/lines/lines_view_model.h"
 #include "screens/transaction/lines/select_production_list_view_controller.h"
 #include "services/helper.h"
@@ -57,7 +58,8 @@ SelectEditProductViewController::~SelectEditProductViewController() = default;
 SelectEditProductViewController* SelectEditProductViewController::initForDraft(
     const TRXCreateNormal& draft, const QList<std::shared_ptr<TransItem>>& lines, Completion completion)
 {
-    auto* editor = new SelectEditProductViewController;
+    auto* editor = LinesStoryboard::make<SelectEditProductViewController>(
+        QStringLiteral("SelectEditProductViewController"), QStringLiteral("SelectEditProductViewController"));
     QList<std::shared_ptr<TransItem>> copies;
     for (const auto& line : lines)
         if (line)
@@ -174,7 +176,7 @@ void SelectEditProductViewController::selectedProduct(const std::shared_ptr<Tran
 
 void SelectEditProductViewController::updateSelectedProductsStock()
 {
-    if (products_.isEmpty() || type_ == LineKinds::kVariantQuote || createType_ == LineKinds::kCreatePurchase)
+    if (products_.isEmpty() || type_ == TransactionVariantTypeQuote || createType_ == TransactionCreateTypePurchase)
         return;
     QList<qint64> itemIDs;
     for (const auto& line : products_)

@@ -17,9 +17,10 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/lines/cells/product_list_item_table_cell.h"
-#include "screens/transaction/lines/line_kinds.h"
+#include "models/enum_util.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/lines_hooks.h"
+#include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/lines/lines_view_model.h"
 #include "services/helper.h"
 #include "utils/constants_layout.h"
@@ -81,8 +82,9 @@ SelectProductListController::~SelectProductListController() = default;
 
 SelectProductListController* SelectProductListController::initForDraft(const TRXCreateNormal& draft, Completion completion)
 {
-    auto* picker = new SelectProductListController;
-    if (draft.type == LineKinds::kTypeExpense) {
+    auto* picker = LinesStoryboard::make<SelectProductListController>(LinesStoryboard::kProduct,
+                                                                      QStringLiteral("SelectProductListController"));
+    if (draft.type == TransactionTypeExpense) {
         picker->setIsExpenses(true);
     } else {
         picker->setWarehouse(draft.warehouse);
@@ -224,7 +226,7 @@ void SelectProductListController::initUI()
         searchTextfield_->setPlaceholderText(LinesChrome::text(QStringLiteral("Search expenses"), QStringLiteral("Expenses")));
         return;
     }
-    warehouseView_->setVisible(variantType_ != LineKinds::kVariantQuote);
+    warehouseView_->setVisible(variantType_ != TransactionVariantTypeQuote);
     if (classic_) {
         // The picker works on its own copy: the opener learns the choice from the answer.
         warehouse_ = warehouse_ ? std::make_shared<Warehouse>(*warehouse_) : nullptr;

@@ -387,7 +387,7 @@ TEST_F(DashboardScreen, SelectingSlicesShowsTheirExpenseAndATapElsewhereBringsTh
 
     // The same slice again: totals, "TOP 5" and no highlight.
     tapAt(pie->centreOfSlice(2));
-    EXPECT_EQ(screen->selectedEntryIndex(), DashboardController::kNotFound);
+    EXPECT_EQ(screen->selectedEntryIndex(), EnumUtil::kNotFound);
     EXPECT_EQ(find<QLabel>("lblTotalInfoExpenses")->text(), text("Common-Total", "Common"));
     EXPECT_EQ(pie->centerText(), "TOP\n5");
     EXPECT_TRUE(pie->highlighted().isEmpty());
@@ -397,7 +397,7 @@ TEST_F(DashboardScreen, SelectingSlicesShowsTheirExpenseAndATapElsewhereBringsTh
     EXPECT_EQ(find<QLabel>("lblTotalInfoExpenses")->text(), "EXP/00047");
     tapAt(pie->rect().center());
     EXPECT_EQ(find<QLabel>("lblTotalDetailInfoExpenses")->text(), "Rp 5.000.000,00");
-    EXPECT_EQ(screen->selectedEntryIndex(), DashboardController::kNotFound);
+    EXPECT_EQ(screen->selectedEntryIndex(), EnumUtil::kNotFound);
     EXPECT_TRUE(pie->highlighted().isEmpty());
 }
 

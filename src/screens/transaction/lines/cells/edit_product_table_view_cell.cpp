@@ -8,7 +8,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/lines/amount_input.h"
 #include "screens/transaction/lines/cells/line_row_parts.h"
-#include "screens/transaction/lines/line_kinds.h"
+#include "models/enum_util.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
@@ -187,7 +187,7 @@ int EditProductTableViewCell::descriptionHeight() const
 void EditProductTableViewCell::isCheckOutOfStock()
 {
     stockNotEnoughTitleLabel_->hide();
-    if (product_ && product_->isTrackInventory && variantType_ != LineKinds::kVariantQuote)
+    if (product_ && product_->isTrackInventory && variantType_ != TransactionVariantTypeQuote)
         stockNotEnoughTitleLabel_->setVisible(AmountInput::read(quantityTextfield_->text()) > product_->currentProductStock);
 }
 

@@ -1,5 +1,5 @@
 #include "screens/transaction/lines/cells/product_list_item_table_cell.h"
-#include "screens/transaction/lines/line_kinds.h"
+#include "models/enum_util.h"
 
 #include "components/lk_label.h"
 #include "models/account.h"
@@ -120,7 +120,7 @@ void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLi
     sellingValueLabel_->setText(product.sellingPriceStr);
     lineHorizontalView_->setVisible(!product.code.isEmpty());
 
-    const bool normal = product.hasStock() || !product.isTrackInventory || variantType_ == LineKinds::kVariantQuote;
+    const bool normal = product.hasStock() || !product.isTrackInventory || variantType_ == TransactionVariantTypeQuote;
     if (normal) {
         colour(stockTitleLabel_, UIColorExt::colorWithHex(0x777777));
         colour(stockValueLabel_, UIColorExt::colorWithHex(0x212121));

@@ -14,7 +14,7 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "screens/transaction/lines/cells/product_list_item_table_cell.h"
-#include "screens/transaction/lines/line_kinds.h"
+#include "models/enum_util.h"
 #include "screens/transaction/lines/lines_hooks.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "session/realm_util.h"
@@ -265,7 +265,7 @@ TEST_F(LinePicker, ChoosingNoWarehouseShowsUnassignedSearchesWithoutOneAndHandsN
 TEST_F(LinePicker, AQuoteHidesTheWarehouseRowAndACreatedProductGoesBackWithoutATaxRequest)
 {
     LinesHooks::setProductCreator([](auto*, LinesHooks::ProductAnswer created) { created(product(9, "Baru", 0, false, 4)); });
-    open([](SelectProductListController* p) { p->setVariantType(LineKinds::kVariantQuote); });
+    open([](SelectProductListController* p) { p->setVariantType(TransactionVariantTypeQuote); });
     EXPECT_FALSE(find<QWidget>("warehouseView")->isVisible());
     QTest::mouseClick(find<QWidget>("viewCreateProduct"), Qt::LeftButton);
     advance(0);
@@ -280,7 +280,7 @@ TEST_F(LinePicker, AQuoteHidesTheWarehouseRowAndACreatedProductGoesBackWithoutAT
 TEST_F(LinePicker, TheRouterOpensItForAnExpenseDraftAndCloseHandsNothingBack)
 {
     TRXCreateNormal draft;
-    draft.type = LineKinds::kTypeExpense;
+    draft.type = TransactionTypeExpense;
     picker = SelectProductListController::initForDraft(draft, [this](const auto& item, const auto&) {
         picked.count += 1;
         picked.item = item;

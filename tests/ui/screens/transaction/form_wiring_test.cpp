@@ -1,0 +1,209 @@
+// The entry form joined with the screens it opens: a sales invoice filled through the real
+// contact list and line picker and line editor (their view models faked), showing its line row
+// and its totals.
+#include "support/screen_test.h"
+
+#include "../pickers/fake_picker_view_model.h"
+#include "lines/lines_test_support.h"
+
+#include "components/lk_label.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/select_type.h"
+#include "models/term.h"
+#include "models/trans_item.h"
+#include "models/trx_create_normal.h"
+#include "platform/secure_store.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/window.h"
+#include "screens/other_info/other_info_hooks.h"
+#include "screens/pickers/customer_list_view_controller.h"
+#include "screens/pickers/pickers_storyboard.h"
+#include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/form/create_transaction_hooks.h"
+#include "screens/transaction/form/create_transaction_view_model.h"
+#include "screens/transaction/form/form_wiring.h"
+#include "screens/transaction/lines/lines_storyboard.h"
+#include "screens/transaction/lines/select_edit_product_view_controller.h"
+#include "screens/transaction/lines/select_product_list_controller.h"
+#include "screens/transaction/rows/product_other_field_cell.h"
+#include "screens/transaction/rows/transaction_detail_product_cell.h"
+#include "session/realm_util.h"
+#include "support/records.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using platform::ui::IndexPath;
+using platform::ui::ScreenFactory;
+using platform::ui::Window;
+
+namespace {
+
+// The form's own requests: one term, no accounts, no payment methods, no stock news.
+class QuietFormViewModel : public CreateTransactionViewModel {
+public:
+    void getAccount(qint64, qint64, qint64, const QString&, ListCompletion<Account> completion) const override
+    {
+        completion(QList<std::shared_ptr<Account>>(), std::nullopt);
+    }
+    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
+    {
+        auto net30 = std::make_shared<Term>();
+        net30->ID = 8;
+        net30->name = QStringLiteral("Net 30");
+        net30->longetivity = 30;
+        completion(QList<std::shared_ptr<Term>>{net30}, std::nullopt);
+    }
+    void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
+    {
+        completion(QList<std::shared_ptr<PaymentMethod>>(), std::nullopt);
+    }
+    void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse>,
+                             ProductsCompletion completion) const override
+    {
+        completion({}, std::nullopt);
+    }
+};
+
+class FormWiringTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::SecureStore::standard().setSecret(QStringLiteral("@test.form.wiring"));
+        RealmUtil::setupRealm();
+        testsupport::signInAs({"owner"}, testsupport::companyWith(false, false));
+        FormWiring::install();
+        // The real pickers and editor, made by the screen factory as the app makes them, with
+        // fakes of their view models.
+        PickersStoryboard::load();
+        LinesStoryboard::load();
+        auto& factory = ScreenFactory::shared();
+        factory.registerScreen(PickersStoryboard::kName, kCustomerList, [this] {
+            auto* picker = new CustomerListViewController;
+            auto fake = std::make_unique<FakePickerViewModel>();
+            contactLog = fake->log;
+            picker->setViewModel(std::move(fake));
+            return picker;
+        });
+        factory.registerScreen(LinesStoryboard::kProduct, kProductList, [this] {
+            auto* picker = new SelectProductListController;
+            picker->setViewModel(std::make_unique<linestest::FakeLinesViewModel>(lineCalls));
+            return picker;
+        });
+        factory.registerScreen(kLineEditor, kLineEditor, [this] {
+            auto* editor = new SelectEditProductViewController;
+            editor->setViewModel(std::make_unique<linestest::FakeLinesViewModel>(lineCalls));
+            return editor;
+        });
+    }
+    void TearDown() override
+    {
+        auto& factory = ScreenFactory::shared();
+        factory.registerScreen(PickersStoryboard::kName, kCustomerList, [] { return new CustomerListViewController; });
+        factory.registerScreen(LinesStoryboard::kProduct, kProductList, [] { return new SelectProductListController; });
+        factory.registerScreen(kLineEditor, kLineEditor, [] { return new SelectEditProductViewController; });
+        CreateTransactionHooks::shared() = CreateTransactionHooks();
+        LinesHooks::reset();
+        OtherInfoHooks::setTagPicker({});
+        OtherInfoHooks::setAccountPicker({});
+        ScreenTest::TearDown();
+        platform::SecureStore::standard().setSecret(QString());
+    }
+
+    // The presented screen of class T over the form, once it has slid in.
+    template <class T>
+    T* presented()
+    {
+        advance(Window::kTransitionMs);
+        return qobject_cast<T*>(form->presentedViewController());
+    }
+    // The shown row of that name.
+    template <class T = QWidget>
+    T* row(const QString& name) const
+    {
+        for (T* widget : window()->findChildren<T*>(name)) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
+    inline static const QString kCustomerList = QStringLiteral("CustomerListViewController");
+    inline static const QString kProductList = QStringLiteral("SelectProductListController");
+    inline static const QString kLineEditor = QStringLiteral("SelectEditProductViewController");
+    std::shared_ptr<FakePickerViewModel::Log> contactLog;
+    std::shared_ptr<linestest::Calls> lineCalls = std::make_shared<linestest::Calls>();
+    CreateTransactionController* form = nullptr;
+};
+
+TEST_F(FormWiringTest, ASalesInvoiceTakesItsContactAndLineFromTheRealPickersAndShowsThemWithItsTotals)
+{
+    show(new platform::ui::ViewController, Container::Navigation);
+    auto draft = std::make_shared<TRXCreateNormal>();
+    draft->type = TransactionTypeSalesInvoice;
+    draft->transactionDate = QDateTime(QDate(2025, 3, 1), QTime(9, 0));
+    draft->dueDate = draft->transactionDate;
+    form = new CreateTransactionController;
+    form->setViewModel(std::make_unique<QuietFormViewModel>());
+    form->setTransaction(draft);
+    navigationController()->pushViewController(form, false);
+    processEvents();
+
+    // The contact: the customer list, answered, then a tap on the customer.
+    QTest::mouseClick(row("vContact"), Qt::LeftButton);
+    advance(0);
+    auto* contacts = presented<CustomerListViewController>();
+    ASSERT_NE(contacts, nullptr);
+    ASSERT_EQ(contactLog->calls.size(), 1);
+    EXPECT_EQ(contactLog->calls[0].kind, SelectTypeCustomer);
+    contactLog->calls[0].onSuccess({pickerfixtures::contact(201, QStringLiteral("Toko Maju"), QString())}, 1);
+    processEvents();
+    contacts->didSelectRowAtIndexPath(contacts->tableview(), IndexPath{0, 0});
+    advance(Window::kTransitionMs);
+    advance(0);
+    ASSERT_TRUE(draft->person);
+    EXPECT_EQ(draft->person->displayName, "Toko Maju");
+    EXPECT_TRUE(form->isValueChanged());
+
+    // The line: the select-item row of the totals opens the line picker; the picked product
+    // goes to the line editor, whose Save hands the line to the draft.
+    auto* totals = row<ProductOtherFieldCell>("vTotals");
+    ASSERT_NE(totals, nullptr);
+    QTest::mouseClick(totals->findChild<QPushButton*>("btnSelectProduct"), Qt::LeftButton);
+    auto* picker = presented<SelectProductListController>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(lineCalls->products.size(), 1);
+    auto coffee = linestest::product(31, QStringLiteral("Kopi Arabika"));
+    coffee->sellingPrice = 15000;
+    lineCalls->products[0].completion({coffee}, 1, std::nullopt);
+    processEvents();
+    picker->didSelectRowAtIndexPath(testsupport::findIn<platform::ui::TableView>(picker, "tableView"), IndexPath::forRow(0, 0));
+    advance(0);
+    advance(Window::kTransitionMs);
+    EXPECT_TRUE(draft->items.isEmpty());  // not before the editor saves
+    auto* editor = presented<SelectEditProductViewController>();
+    ASSERT_NE(editor, nullptr);
+    for (auto& stock : lineCalls->stocks)
+        stock.completion({}, std::nullopt);
+    editor->addAction();
+    advance(0);
+    advance(Window::kTransitionMs);
+    advance(0);
+
+    ASSERT_EQ(draft->items.size(), 1);
+    EXPECT_EQ(draft->items.first()->itemName, "Kopi Arabika");
+    EXPECT_DOUBLE_EQ(draft->items.first()->QTY, 1);
+    auto* line = row<TransactionDetailProductCell>("vLine0");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->lblName->text(), "Kopi Arabika");
+    totals = row<ProductOtherFieldCell>("vTotals");
+    ASSERT_NE(totals, nullptr);
+    EXPECT_TRUE(totals->lblBalanceDueValue->text().contains("15.000")) << totals->lblBalanceDueValue->text().toStdString();
+    screenshot("transaction/create_transaction-sales_invoice_joined");
+}
+
+}  // namespace
