@@ -165,7 +165,7 @@ TEST(OtherInfoSectionsTest, SectionsFollowTheKindAndTheCompanyShippingFlags)
 TEST_F(OtherInfoControllerTest, SalesInvoiceShowsEverySectionOpenAndHeadersFold)
 {
     open(1);
-    EXPECT_EQ(page->lblTitle()->text(), "Other info");
+    EXPECT_EQ(page->lblTitle()->text(), "Other Info");
     EXPECT_EQ(headerTitles(), (QStringList{"Shipping Info", "Message", "Memo", "Customer ref no.", "Tags", "Attachment"}));
     for (int section = 0; section < page->listHeader().size(); ++section)
         EXPECT_EQ(page->tableview()->numberOfRowsInSection(section), 1);

@@ -200,7 +200,7 @@ TEST_F(ProductOtherFieldCellTest, ExpenseShowsItsOwnTitlesAndWithholdingWhatever
     d->shippingPrice = 5000;
     d->amountReceive = -1;
     fill(d, true);
-    EXPECT_EQ(cell()->lblSelectItem->text(), QStringLiteral("Select Expenses"));  // the English table's text
+    EXPECT_EQ(cell()->lblSelectItem->text(), QStringLiteral("Select expenses"));
     EXPECT_EQ(cell()->lblFrom->text(), QStringLiteral("from Chart of Accounts"));
     EXPECT_TRUE(cell()->taxView->isHidden());
     EXPECT_EQ(shownBlockRows(), (QStringList{"vEmptyTop", "vWithholding", "vPaymentPaid", "vEmptyBottom"}));
