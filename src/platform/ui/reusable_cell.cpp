@@ -1,5 +1,7 @@
 #include "platform/ui/reusable_cell.h"
 
+#include "platform/main_queue.h"
+
 #include <QMouseEvent>
 #include <QScroller>
 
@@ -25,7 +27,30 @@ void failDequeue(const QString& identifier)
     qFatal("No cell class is registered under the reuse identifier \"%s\"", qPrintable(identifier));
 }
 
+void restoreUpdatesAfterReparent(QWidget* view)
+{
+    // Off without being turned off on purpose: taken over from the parent.
+    const auto inherited = [](const QWidget* widget) {
+        return !widget->updatesEnabled() && !widget->testAttribute(Qt::WA_ForceUpdatesDisabled);
+    };
+    if (!view || !inherited(view))
+        return;
+    // Once the parent has its updates again this turns them on down the cell's children; while
+    // an ancestor keeps its own off it changes nothing, and they follow when that one turns on.
+    MainQueue::after(0, view, [view, inherited] {
+        if (inherited(view))
+            view->setUpdatesEnabled(true);
+    });
+}
+
 ReusableCell::ReusableCell(QWidget* parent) : QWidget(parent) {}
+
+bool ReusableCell::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        restoreUpdatesAfterReparent(this);
+    return QWidget::event(event);
+}
 
 void ReusableCell::setSelected(bool selected)
 {

@@ -25,6 +25,12 @@ QString typeIdentifier()
     return name;
 }
 
+// Gives `view`, just put under a new parent, its updates back once the moment is over in which
+// that parent had them off. Qt turns a parent's updates off while it lays the window out for a
+// picture (a fade draws the window through one) and a child added in that moment keeps them
+// off for good: it would never draw. Updates turned off on purpose (setUpdatesEnabled) stay off.
+void restoreUpdatesAfterReparent(QWidget* view);
+
 // The base of table and collection cells: a widget that a view reuses for row after row.
 // A tap on the cell (one that did not scroll the view) selects its row.
 class ReusableCell : public QWidget {
@@ -47,6 +53,7 @@ Q_SIGNALS:
     void tapped();
 
 protected:
+    bool event(QEvent* event) override;
     // Subclasses that handle the mouse themselves call these so that taps still select.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

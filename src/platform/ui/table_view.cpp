@@ -355,6 +355,7 @@ QWidget* TableView::adoptView(QWidget* view)
     if (view && view->parentWidget() != viewport()) {
         view->setParent(viewport());
         view->hide();
+        restoreUpdatesAfterReparent(view);
     }
     return view;
 }

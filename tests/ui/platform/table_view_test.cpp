@@ -557,3 +557,38 @@ TEST_F(TableViewUi, ADataSourceSetLaterIsAskedOnTheNextTurnOfTheEventLoop)
     EXPECT_EQ(other.asked, rowsOf(0, 0, 1));
     EXPECT_EQ(table.contentSize().height(), 80);
 }
+
+TEST_F(TableViewUi, RowsFirstLaidOutWhileTheWindowIsDrawnForAFadeStillDraw)
+{
+    // A hidden panel (a side menu) with its table sized but not yet laid out, in a shown window.
+    QWidget window;
+    window.resize(375, 600);
+    auto* panel = new QWidget(&window);
+    panel->hide();
+    auto* inPanel = new TableView(panel);
+    inPanel->registerCell<TextCell>();
+    rows.fill(2, 3);
+    rows.rowHeight = 40;
+    rows.headers = true;
+    inPanel->setDataSource(&rows);
+    inPanel->setGeometry(0, 0, 375, 600);
+    window.show();
+
+    // Drawing the window for a picture, as a fade does, lays the table out: Qt has the updates of
+    // the window's widgets off meanwhile, and the cells and headers are made in that moment.
+    window.grab();
+    ASSERT_EQ(inPanel->visibleCells().size(), 6);
+    panel->show();
+    QCoreApplication::processEvents();
+
+    for (TableViewCell* cell : inPanel->visibleCells()) {
+        EXPECT_TRUE(cell->updatesEnabled());
+        for (QWidget* child : cell->findChildren<QWidget*>())
+            EXPECT_TRUE(child->updatesEnabled()) << child->metaObject()->className();
+    }
+    for (const char* name : {"header0", "header1"}) {
+        auto* header = inPanel->viewport()->findChild<QWidget*>(name);
+        ASSERT_NE(header, nullptr) << name;
+        EXPECT_TRUE(header->updatesEnabled()) << name;
+    }
+}
