@@ -2,7 +2,7 @@
 # sign-in credentials to. A production build talks to them over TLS only.
 set(LEKORA_TOKEN_ADDRESS_VARIABLES
   LEKORA_BASE_URL                   # every request of the session (bearer token and key)
-  LEKORA_FIREBASE_URL               # user information posted under the session
+  LEKORA_FUNCTIONS_URL               # user information posted under the session
   LEKORA_SSO_LOGIN_URL_PRODUCTION)  # the sign-on page (password, and the code traded for the token)
 
 # Stops the configuration when LEKORA_FLAVOUR is production and one of those addresses does not

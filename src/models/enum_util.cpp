@@ -147,7 +147,7 @@ QString EnumUtil::keyDetailForTransactionType(qint64 type)
     return kind ? cellText(kind->singularKey) : QString();
 }
 
-QString EnumUtil::getFirebaseNameAfterSaveSuccess(qint64 type, bool isEdit)
+QString EnumUtil::getAnalyticsNameAfterSaveSuccess(qint64 type, bool isEdit)
 {
     switch (type) {
     case TransactionTypeSalesInvoice:

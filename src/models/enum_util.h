@@ -250,7 +250,7 @@ public:
     static QString pathForTransactionType(qint64 type);            // "" without a path; null outside 1..31
     static QString minifiedPathForTransactionType(qint64 type);    // the same for the list path
     static QString keyDetailForTransactionType(qint64 type);       // the same for the singular key
-    static QString getFirebaseNameAfterSaveSuccess(qint64 type, bool isEdit);
+    static QString getAnalyticsNameAfterSaveSuccess(qint64 type, bool isEdit);
     static qint64 transactionTypeForString(const QString& text);   // only "receive_payment" -> 2
     static qint64 transactionVariantTypeForTransactionType(qint64 type);
 

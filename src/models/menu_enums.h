@@ -16,7 +16,7 @@ enum class CashBankMenu : qint64 { overview, cashBank, credit };
 enum class ContactDetailMenu : qint64 { details, transaction };
 enum class ModuleMenu : qint64 { overview, quote, invoice, order };
 enum class HistoryOrderTab : qint64 { invoice, payment, delivery };
-enum class CreateManagerType : qint64 { side, firebase, download };
+enum class CreateManagerType : qint64 { side, functions, download };
 enum class CreateHeaderTypeType : qint64 {
     selectPerson,
     transactionDate,

@@ -27,7 +27,7 @@ QJsonObject loadBuiltDictionary()
             settings.insert(key, QString::fromUtf8(value));
     };
     applyEnv("LEKORA_BASE_URL", QStringLiteral("BASE_URL"));
-    applyEnv("LEKORA_FIREBASE_URL", QStringLiteral("FIREBASE_URL"));
+    applyEnv("LEKORA_FUNCTIONS_URL", QStringLiteral("FUNCTIONS_URL"));
     info.insert(QStringLiteral("Settings"), settings);
     // The sign-on page of a stand-in service on a port chosen at run time.
     const QByteArray signOnPage = qgetenv("LEKORA_SSO_LOGIN_URL");

@@ -7,7 +7,7 @@ namespace platform {
 
 // The app's information dictionary (resources/Info.json, configured at build time).
 // At start the service addresses may be pointed elsewhere through the environment:
-// LEKORA_BASE_URL and LEKORA_FIREBASE_URL replace "BASE_URL" and "FIREBASE_URL" of "Settings".
+// LEKORA_BASE_URL and LEKORA_FUNCTIONS_URL replace "BASE_URL" and "FUNCTIONS_URL" of "Settings".
 class Bundle {
 public:
     static QJsonObject infoDictionary();

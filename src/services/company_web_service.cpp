@@ -4,7 +4,7 @@
 #include "services/error_util.h"
 #include "services/lookup_resource.h"
 #include "session/company.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "session/user.h"
 #include "utils/helpers.h"
 #include "utils/nsdictionary_ext.h"
@@ -103,5 +103,5 @@ void CompanyWebService::getCompanyTermListOnPage(qint64 page, const QString& key
 void CompanyWebService::logUserInfo() const
 {
     if (const std::shared_ptr<User> user = User::defaultUser())
-        FirebaseAnalyticsHelper::updateUserFirebaseInfo(user);
+        AnalyticsHelper::updateUserAnalyticsInfo(user);
 }

@@ -75,9 +75,9 @@ QString Helper::getApiKey()
     return settingForKey(QStringLiteral("BASE_API_KEY"));
 }
 
-QString Helper::getFirebaseUrlKey()
+QString Helper::getFunctionsUrlKey()
 {
-    return settingForKey(QStringLiteral("FIREBASE_URL"));
+    return settingForKey(QStringLiteral("FUNCTIONS_URL"));
 }
 
 bool Helper::isBuildProduction()

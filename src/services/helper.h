@@ -26,7 +26,7 @@ public:
     static QString getBaseUrl();         // "BASE_URL": the service's base address, ends with "/"
     static QString getBaseCore();        // "BASE_CORE": the interface's path prefix, ends with "/"
     static QString getApiKey();          // "BASE_API_KEY"
-    static QString getFirebaseUrlKey();  // "FIREBASE_URL": the cloud functions' base address
+    static QString getFunctionsUrlKey();  // "FUNCTIONS_URL": the cloud functions' base address
     // The build flavour: true for production, false for staging (the bundle's "Flavour").
     static bool isBuildProduction();
     // The path prefix of a signed-in request: "jwt/" + BASE_CORE in production, BASE_CORE in staging.

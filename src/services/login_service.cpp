@@ -76,7 +76,7 @@ QString LoginService::baseCore() const
     case Case::signOut:
         return Helper::getSignedInBaseCore();
     case Case::postUserInfo:
-        return Helper::getFirebaseUrlKey();
+        return Helper::getFunctionsUrlKey();
     case Case::signIn:
     case Case::signUp:
     case Case::loginSSO:

@@ -16,7 +16,7 @@ class User;
 // | signIn       | post                  | BASE_CORE + "v1/login" (+ "?migration_qzvr=true" in staging) | key header only |
 // | signOut      | deleteResource        | ["jwt/" in production] + BASE_CORE + "v1/logout" | signed-in headers |
 // | signUp       | post                  | BASE_CORE + "internal/users"                  | key header only     |
-// | postUserInfo | postOutside           | FIREBASE_URL + "saveUserInfo"                 | none                |
+// | postUserInfo | postOutside           | FUNCTIONS_URL + "saveUserInfo"                 | none                |
 // | loginSSO     | post                  | BASE_CORE + "v1/sso_login" (+ "?migration_qzvr=true" in staging) | key header only |
 class LoginService : public Endpoint {
 public:

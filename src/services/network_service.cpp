@@ -30,7 +30,7 @@ constexpr int kDownloadTimeoutMs = 60000;
 struct Managers {
     std::mutex mutex;
     QPointer<HttpClient> side;
-    QPointer<HttpClient> firebase;
+    QPointer<HttpClient> functions;
     QPointer<HttpClient> download;
     std::optional<int> timeoutOverrideMs;
 };
@@ -102,7 +102,7 @@ platform::HttpClient* NetworkService::manager()
 
 platform::HttpClient* NetworkService::managerFireBase()
 {
-    return managerOfType(&Managers::firebase, CreateManagerType::firebase);
+    return managerOfType(&Managers::functions, CreateManagerType::functions);
 }
 
 platform::HttpClient* NetworkService::managerDownload()
@@ -113,7 +113,7 @@ platform::HttpClient* NetworkService::managerDownload()
 platform::HttpClient* NetworkService::createSessionManager(CreateManagerType type)
 {
     QUrl base;
-    if (type != CreateManagerType::firebase) {
+    if (type != CreateManagerType::functions) {
         const QUrl candidate(Helper::getBaseUrl(), QUrl::StrictMode);
         if (candidate.isValid() && !candidate.scheme().isEmpty())
             base = candidate;
@@ -135,7 +135,7 @@ void NetworkService::resetSessionManagers(std::optional<int> timeoutMs)
 {
     Managers& all = managers();
     std::lock_guard lock(all.mutex);
-    for (QPointer<HttpClient>* slot : {&all.side, &all.firebase, &all.download}) {
+    for (QPointer<HttpClient>* slot : {&all.side, &all.functions, &all.download}) {
         if (*slot)
             (*slot)->deleteLater();
         *slot = nullptr;

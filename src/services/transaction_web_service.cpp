@@ -15,7 +15,7 @@
 #include "platform/notification_center.h"
 #include "services/error_util.h"
 #include "services/transaction_service.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "utils/constants_page_size.h"
 #include "utils/notification_names.h"
 #include "utils/nsdictionary_ext.h"
@@ -327,7 +327,7 @@ void TransactionWebService::saveTransaction(bool isEdit, const std::shared_ptr<T
                     NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(kind.type));
                 auto document = TransInvoice::initWithDictionary(answer.value(key).toObject());
                 document->type = kind.type;
-                FirebaseAnalyticsHelper::logEventWithMessage(eventName);
+                AnalyticsHelper::logEventWithMessage(eventName);
                 postDetailChanged(QVariant::fromValue(document));
                 if (onSuccess)
                     onSuccess(document, QStringLiteral(""));
@@ -359,7 +359,7 @@ void TransactionWebService::sendDelete(qint64 type, qint64 ID, const QString& ev
     requestAnswer(jwtManager(), Method::Delete, path, std::nullopt,
                   [eventName, record, onSuccess = std::move(onSuccess)](const QJsonValue&) {
                       if (!eventName.isEmpty())
-                          FirebaseAnalyticsHelper::logEventWithMessage(eventName);
+                          AnalyticsHelper::logEventWithMessage(eventName);
                       postDetailChanged(record);
                       if (onSuccess)
                           onSuccess();

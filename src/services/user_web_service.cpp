@@ -8,7 +8,7 @@
 #include "services/helper.h"
 #include "services/login_service.h"
 #include "session/company.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "session/user.h"
 #include "session/user_default_util.h"
 #include "utils/constants_service.h"
@@ -144,7 +144,7 @@ void UserWebService::postUserInfoWithUser(const std::shared_ptr<User>& user, Don
     if (!user)
         return;
     // The answer and any failure are ignored; a 403 of the cloud function ends nothing.
-    requestAnswer(customManagerWithBaseUrl(kEndpointFirebaseProductionFunction()), Method::Post,
+    requestAnswer(customManagerWithBaseUrl(kEndpointFunctionsProduction()), Method::Post,
                   QStringLiteral("saveUserInfo"), userInfoBody(*user), nullptr, nullptr, false);
 }
 
@@ -191,14 +191,14 @@ QJsonObject UserWebService::userFeedbackFeatureBody(const UserFeedback& feedback
 
 void UserWebService::postUserFeedback(const UserFeedback& feedback, FlagBlock onSuccess, FailureBlock) const
 {
-    postFeedback(kEndpointFirebaseProductionFunction(), QStringLiteral("csatgivefeedback"), userFeedbackBody(feedback),
+    postFeedback(kEndpointFunctionsProduction(), QStringLiteral("csatgivefeedback"), userFeedbackBody(feedback),
                  std::move(onSuccess));
 }
 
 void UserWebService::postUserFeedbackFeature(const UserFeedback& feedback, FlagBlock onSuccess, FailureBlock) const
 {
-    const QString base = Helper::isBuildProduction() ? kEndpointFirebaseProductionFunction()
-                                                     : kEndpointFirebaseStagingFunction();
+    const QString base = Helper::isBuildProduction() ? kEndpointFunctionsProduction()
+                                                     : kEndpointFunctionsStaging();
     postFeedback(base, QStringLiteral("csatfeedback_feature"), userFeedbackFeatureBody(feedback), std::move(onSuccess));
 }
 
@@ -223,7 +223,7 @@ void UserWebService::postFeedback(const QString& functionBase, const QString& pa
 void UserWebService::logUserInfo() const
 {
     if (const std::shared_ptr<User> user = User::defaultUser())
-        FirebaseAnalyticsHelper::updateUserFirebaseInfo(user);
+        AnalyticsHelper::updateUserAnalyticsInfo(user);
 }
 
 QString UserWebService::getDeviceModel() const

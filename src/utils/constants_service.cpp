@@ -99,12 +99,12 @@ QString kUserPrivilegeURLEN()
 
 // The cloud-function bases are read at each call, like the service settings, so that a
 // stand-in service on another address takes the posts of both layers.
-QString kEndpointFirebaseProductionFunction()
+QString kEndpointFunctionsProduction()
 {
     return functionBase("FunctionsProductionURL");
 }
 
-QString kEndpointFirebaseStagingFunction()
+QString kEndpointFunctionsStaging()
 {
     return functionBase("FunctionsStagingURL");
 }

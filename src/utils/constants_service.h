@@ -33,7 +33,7 @@ inline constexpr int kMaxTimeoutInterval = 30;  // seconds
 QString kUserPrivilegeURLID();
 QString kUserPrivilegeURLEN();
 // Cloud-function bases, each ending in "/".
-QString kEndpointFirebaseProductionFunction();
-QString kEndpointFirebaseStagingFunction();
+QString kEndpointFunctionsProduction();
+QString kEndpointFunctionsStaging();
 // The consumer identifier sent by staging builds on requests without a session.
 QString kAPIKeyStaging();

@@ -135,7 +135,7 @@ void SandboxProcess::useForBundle() const
     QJsonObject info = platform::Bundle::infoDictionary();
     QJsonObject settings = info.value(QStringLiteral("Settings")).toObject();
     settings.insert(QStringLiteral("BASE_URL"), baseUrl());
-    settings.insert(QStringLiteral("FIREBASE_URL"), baseUrl() + QStringLiteral("functions/"));
+    settings.insert(QStringLiteral("FUNCTIONS_URL"), baseUrl() + QStringLiteral("functions/"));
     info.insert(QStringLiteral("Settings"), settings);
     info.insert(QStringLiteral("FunctionsProductionURL"), baseUrl() + QStringLiteral("functions/"));
     info.insert(QStringLiteral("FunctionsStagingURL"), baseUrl() + QStringLiteral("functions/"));

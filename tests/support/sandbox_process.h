@@ -25,7 +25,7 @@ public:
     // Makes the next answer fail: {"status", "body", "content_type"}, {"delay_ms"} or {"drop": true}.
     void fault(const QJsonObject& fault) const;
 
-    // Points the app's bundle settings at this sandbox (BASE_URL, FIREBASE_URL and the two
+    // Points the app's bundle settings at this sandbox (BASE_URL, FUNCTIONS_URL and the two
     // cloud-function bases of the older layer).
     void useForBundle() const;
 

@@ -4,7 +4,7 @@
 #include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "session/company.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "session/user.h"
 
 void CompanyViewModel::getDetail(qint64 companyID, CompanyCompletion completion) const
@@ -50,7 +50,7 @@ void CompanyViewModel::switchCompany(qint64 companyID, UserCompletion completion
             }
             const auto finish = [completion](const std::shared_ptr<Company>&, const std::optional<platform::Error>&) {
                 const auto signedIn = User::defaultUser();
-                FirebaseAnalyticsHelper::updateUserFirebaseInfo(signedIn);
+                AnalyticsHelper::updateUserAnalyticsInfo(signedIn);
                 completion(signedIn, std::nullopt);
             };
             if (!user->selectedCompany) {

@@ -31,9 +31,9 @@
 #include "screens/shell/side_menu_controller.h"
 #include "services/helper.h"
 #include "session/app_run_state.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "session/role_util.h"
-#include "utils/constants_firebase.h"
+#include "utils/constants_analytics.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
 #include "utils/constants_menu.h"
@@ -713,7 +713,7 @@ void DashboardController::popoverViewDidSelectAtIndex(LKPopoverView* view, qint6
     Card* one = card(dashboardType_);
     if (!one || index < 0 || index >= filterString_.size())
         return;
-    FirebaseAnalyticsHelper::logEventWithMessage(kFirebaseProfitLossPeriodDashboard);
+    AnalyticsHelper::logEventWithMessage(kAnalyticsProfitLossPeriodDashboard);
     one->filter->setText(filterString_[index]);
     one->view->setActivityIndicatorVisible(true, false);
     if (filterString_[index] == dashboardText("Filter-Custom"))

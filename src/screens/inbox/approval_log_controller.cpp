@@ -14,8 +14,8 @@
 #include "screens/inbox/cells/approval_log_cells.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "services/helper.h"
-#include "session/firebase_analytics_helper.h"
-#include "utils/constants_firebase.h"
+#include "session/analytics_helper.h"
+#include "utils/constants_analytics.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
@@ -53,7 +53,7 @@ void ApprovalLogController::viewDidLoad()
     emptyView_->hide();
     configTableView();
     getApprovalLog(false);
-    FirebaseAnalyticsHelper::logEventWithMessage(Constants::Firebase::kFirebaseApprovalLog);
+    AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsApprovalLog);
 }
 
 void ApprovalLogController::build()

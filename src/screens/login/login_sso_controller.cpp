@@ -5,7 +5,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/login/sign_in_routes.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "session/user.h"
 #include "utils/constants_sign_on.h"
 
@@ -105,8 +105,8 @@ void LoginSSOController::loginSSO(const QString& code)
                            if (webView_)
                                webView_->clearWebData();
                            if (user) {
-                               FirebaseAnalyticsHelper::updateUserFirebaseInfo(user);
-                               FirebaseAnalyticsHelper::logEventWithMessage(QStringLiteral("SIGN_IN"));
+                               AnalyticsHelper::updateUserAnalyticsInfo(user);
+                               AnalyticsHelper::logEventWithMessage(QStringLiteral("SIGN_IN"));
                                SignInRoutes::openSignedInShell(this);
                                return;
                            }

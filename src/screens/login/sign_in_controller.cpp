@@ -9,7 +9,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "screens/login/sign_in_routes.h"
 #include "services/helper.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "session/user.h"
 #include "utils/constants_service.h"
 #include "utils/string_ext.h"
@@ -165,9 +165,9 @@ void SignInController::signInAction()
                          setLoadingVisible(false);
                          if (user) {
                              cleanFormField();
-                             FirebaseAnalyticsHelper::updateUserFirebaseInfo(user);
+                             AnalyticsHelper::updateUserAnalyticsInfo(user);
                              SignInRoutes::openSignedInShell(this);
-                             FirebaseAnalyticsHelper::logEventWithMessage(QStringLiteral("SIGN_IN"));
+                             AnalyticsHelper::logEventWithMessage(QStringLiteral("SIGN_IN"));
                              return;
                          }
                          showToastWithMessage(error ? error->localizedDescription() : QString());

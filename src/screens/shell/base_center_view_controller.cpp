@@ -12,7 +12,7 @@
 #include "screens/shell/side_menu_container.h"
 #include "services/user_web_service.h"
 #include "session/app_run_state.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "session/user.h"
 #include "session/user_default_util.h"
 #include "utils/constants_menu.h"
@@ -189,7 +189,7 @@ void BaseCenterViewController::didReceivePushNotification()
 
 void BaseCenterViewController::showSideMenu()
 {
-    FirebaseAnalyticsHelper::logEventWithMessage(QStringLiteral("DASHBOARD_SIDE_MENU"));
+    AnalyticsHelper::logEventWithMessage(QStringLiteral("DASHBOARD_SIDE_MENU"));
     if (SideMenuContainer* container = SideMenuContainer::of(this))
         container->showLeftViewAnimated();
 }

@@ -34,7 +34,7 @@
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "services/helper.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "utils/helpers.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 
@@ -484,7 +484,7 @@ void Router::gotoCreateTransaction(ViewController* caller, bool isFromTour, qint
         {TransactionTypeSalesQuote, QStringLiteral("CREATE_SALES_QUOTE")},
     };
     if (events.contains(type))
-        FirebaseAnalyticsHelper::logEventWithMessage(events.value(type));
+        AnalyticsHelper::logEventWithMessage(events.value(type));
     auto draft = std::make_shared<TRXCreateNormal>();
     draft->type = type;
     gotoCreateTransactionUI(caller, isFromTour, draft);

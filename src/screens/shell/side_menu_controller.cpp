@@ -20,7 +20,7 @@
 #include "screens/transaction/transaction_view_model.h"
 #include "session/app_run_state.h"
 #include "session/company.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "session/menu.h"
 #include "session/role_util.h"
 #include "session/user.h"
@@ -331,7 +331,7 @@ void SideMenuController::hideMenu(std::function<void()> completion)
 // The event is logged once, here, when the row is tapped; the confirmed sign-out logs nothing more.
 void SideMenuController::confirmSignOut()
 {
-    FirebaseAnalyticsHelper::logEventWithMessage(QStringLiteral("LOGOUT_SIDE_MENU"));
+    AnalyticsHelper::logEventWithMessage(QStringLiteral("LOGOUT_SIDE_MENU"));
     QPointer<SideMenuController> self(this);
     showAlertWithTitle(commonText("Logout-Title"), commonText("Logout-Detail"), QImage(), commonText("Common-Yes"),
                        [self] {
@@ -378,7 +378,7 @@ void SideMenuController::openLeftMenuItem(const QString& title, bool isOpenTour)
             if (section.title != title)
                 continue;
             if (section.event)
-                FirebaseAnalyticsHelper::logEventWithMessage(QString::fromLatin1(section.event));
+                AnalyticsHelper::logEventWithMessage(QString::fromLatin1(section.event));
             section.open(navigation);
             break;
         }

@@ -11,7 +11,7 @@
 #include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "services/transaction_service.h"
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
 
@@ -426,7 +426,7 @@ void TransactionViewModel::save(std::shared_ptr<const TRXCreateNormal> transacti
                 completion(nullptr, AnswerReading::invalidResponseFormat());
             return;
         }
-        FirebaseAnalyticsHelper::logEventWithMessage(EnumUtil::getFirebaseNameAfterSaveSuccess(type, isEdit));
+        AnalyticsHelper::logEventWithMessage(EnumUtil::getAnalyticsNameAfterSaveSuccess(type, isEdit));
         if (completion)
             completion(document, std::nullopt);
     };

@@ -103,7 +103,7 @@ public:
     virtual void edit(std::shared_ptr<const TRXCreateNormal> transaction, DocumentCompletion completion) const;
     // POST of the draft to "v1/<path word>". The stored document is read from the object under
     // the kind's answer key and takes the draft's kind; the analytics event of
-    // EnumUtil::getFirebaseNameAfterSaveSuccess is logged. An answer without that object is the
+    // EnumUtil::getAnalyticsNameAfterSaveSuccess is logged. An answer without that object is the
     // shape error (no document, no event).
     virtual void create(std::shared_ptr<const TRXCreateNormal> transaction, DocumentCompletion completion) const;
     // {"email": {...}} with an empty subject: the answer's "message" text and "sent_total"

@@ -239,7 +239,7 @@ TEST(LoginServiceEndpoint, FullUrlJoinsBaseCoreAndPath)
 {
     QJsonObject info = platform::Bundle::infoDictionary();
     QJsonObject settings = info["Settings"].toObject();
-    settings.insert("FIREBASE_URL", "https://functions.test/");
+    settings.insert("FUNCTIONS_URL", "https://functions.test/");
     info.insert("Settings", settings);
     platform::Bundle::setInfoDictionaryOverride(info);
     const LoginService record = LoginService::postUserInfo(User());

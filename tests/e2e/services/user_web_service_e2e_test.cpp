@@ -226,7 +226,7 @@ TEST_F(UserWebServiceE2E, UsageRecordIsSentAsJsonAndNeverAnswers)
     ASSERT_TRUE(settle([&] { return !sandbox.requests().isEmpty(); }));
     const QJsonObject request = sandbox.lastRequest();
     EXPECT_EQ(request["method"].toString(), "POST");
-    EXPECT_EQ(request["path"].toString(), QUrl(kEndpointFirebaseProductionFunction()).path() + "saveUserInfo");
+    EXPECT_EQ(request["path"].toString(), QUrl(kEndpointFunctionsProduction()).path() + "saveUserInfo");
     EXPECT_EQ(request["headers"]["content-type"].toString(), "application/json");
     EXPECT_FALSE(request["headers"].toObject().contains("authorization"));
     const QJsonObject body = request["json"].toObject();

@@ -100,7 +100,7 @@ TEST_F(EnumUtilTransaction, CodesOutsideTheTableGiveEmptyNamesAndNoPaths)
         EXPECT_TRUE(EnumUtil::pathForTransactionType(code).isNull());
         EXPECT_TRUE(EnumUtil::minifiedPathForTransactionType(code).isNull());
         EXPECT_TRUE(EnumUtil::keyDetailForTransactionType(code).isNull());
-        EXPECT_EQ(EnumUtil::getFirebaseNameAfterSaveSuccess(code, false), "");
+        EXPECT_EQ(EnumUtil::getAnalyticsNameAfterSaveSuccess(code, false), "");
         EXPECT_EQ(EnumUtil::transactionVariantTypeForTransactionType(code), kNotFound);
     }
 }
@@ -128,8 +128,8 @@ TEST_F(EnumUtilTransaction, SaveMessagesNameCreateAndEditOnlyForTheMainKinds)
         {31, "Stock In/Out", "Stock In/Out"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(EnumUtil::getFirebaseNameAfterSaveSuccess(c.code, false), c.afterCreate) << c.code;
-        EXPECT_EQ(EnumUtil::getFirebaseNameAfterSaveSuccess(c.code, true), c.afterEdit) << c.code;
+        EXPECT_EQ(EnumUtil::getAnalyticsNameAfterSaveSuccess(c.code, false), c.afterCreate) << c.code;
+        EXPECT_EQ(EnumUtil::getAnalyticsNameAfterSaveSuccess(c.code, true), c.afterEdit) << c.code;
     }
 }
 

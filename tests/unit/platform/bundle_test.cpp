@@ -8,7 +8,7 @@ TEST(Bundle, BuiltDictionaryHasTheSettingsAndVersions)
 {
     const QJsonObject info = Bundle::infoDictionary();
     const QJsonObject settings = info.value("Settings").toObject();
-    for (const char* key : {"BASE_URL", "BASE_CORE", "BASE_API_KEY", "FIREBASE_URL"})
+    for (const char* key : {"BASE_URL", "BASE_CORE", "BASE_API_KEY", "FUNCTIONS_URL"})
         EXPECT_TRUE(settings.value(key).isString()) << key;
     EXPECT_TRUE(settings.value("BASE_URL").toString().endsWith('/'));
     for (const char* key : {"CFBundleVersion", "CFBundleShortVersionString", "CFBundleName"})

@@ -31,7 +31,7 @@ QJsonObject infoWith(const QJsonValue& settings, const QString& flavour = "stagi
 const QJsonObject kSettings{{"BASE_URL", "https://service.test/"},
                             {"BASE_CORE", "api/"},
                             {"BASE_API_KEY", "key-123"},
-                            {"FIREBASE_URL", "https://functions.test/"}};
+                            {"FUNCTIONS_URL", "https://functions.test/"}};
 
 }  // namespace
 
@@ -41,7 +41,7 @@ TEST(HelperSettings, ReadsTheFourSettings)
     EXPECT_EQ(Helper::getBaseUrl(), "https://service.test/");
     EXPECT_EQ(Helper::getBaseCore(), "api/");
     EXPECT_EQ(Helper::getApiKey(), "key-123");
-    EXPECT_EQ(Helper::getFirebaseUrlKey(), "https://functions.test/");
+    EXPECT_EQ(Helper::getFunctionsUrlKey(), "https://functions.test/");
 
     // Read at every call.
     QJsonObject changed = kSettings;
@@ -53,18 +53,18 @@ TEST(HelperSettings, ReadsTheFourSettings)
 TEST(HelperSettings, MissingOrSpoiltSettingsAnswerEmpty)
 {
     QJsonObject noKey = kSettings;
-    noKey.remove("FIREBASE_URL");
+    noKey.remove("FUNCTIONS_URL");
     QJsonObject oneNumber = kSettings;
     oneNumber.insert("EXTRA", 5);
 
     useInfo(infoWith(noKey));
-    EXPECT_EQ(Helper::getFirebaseUrlKey(), "");
+    EXPECT_EQ(Helper::getFunctionsUrlKey(), "");
     EXPECT_EQ(Helper::getBaseUrl(), "https://service.test/");
 
     for (const QJsonValue& settings : {QJsonValue(oneNumber), QJsonValue("BASE_URL"), QJsonValue(QJsonArray{})}) {
         useInfo(infoWith(settings));
         for (const QString& value :
-             {Helper::getBaseUrl(), Helper::getBaseCore(), Helper::getApiKey(), Helper::getFirebaseUrlKey()}) {
+             {Helper::getBaseUrl(), Helper::getBaseCore(), Helper::getApiKey(), Helper::getFunctionsUrlKey()}) {
             EXPECT_EQ(value, "");
             EXPECT_FALSE(value.isNull());
         }

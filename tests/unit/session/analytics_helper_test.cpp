@@ -1,8 +1,8 @@
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 
 #include "platform/analytics.h"
 #include "session/company.h"
-#include "utils/constants_firebase.h"
+#include "utils/constants_analytics.h"
 
 #include "session_fixture.h"
 #include "support/records.h"
@@ -40,9 +40,9 @@ protected:
 TEST_F(AnalyticsHelperTest, EventsCarryTheStoredUserAndCompany)
 {
     ASSERT_TRUE(signInAs({"owner", "sales"}, QJsonObject{{"id", qint64(9007199254740993)}, {"name", "PT Maju Jaya"}}));
-    FirebaseAnalyticsHelper::logEventWithMessage("Create Sales Invoice");
-    FirebaseAnalyticsHelper::logEventWithMessage(kFirebaseSalesHistory);
-    FirebaseAnalyticsHelper::logEventWithMessage(Constants::Firebase::kFirebaseExpensesHistory);
+    AnalyticsHelper::logEventWithMessage("Create Sales Invoice");
+    AnalyticsHelper::logEventWithMessage(kAnalyticsSalesHistory);
+    AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsExpensesHistory);
 
     const QList<QJsonObject> events = linesOfKind("event");
     ASSERT_EQ(events.size(), 3);
@@ -61,10 +61,10 @@ TEST_F(AnalyticsHelperTest, EventsCarryTheStoredUserAndCompany)
 TEST_F(AnalyticsHelperTest, ParametersAreReadAtEachCall)
 {
     ASSERT_TRUE(signInAs({"owner"}, QJsonObject{{"id", 11}, {"name", "PT Maju Jaya"}}));
-    FirebaseAnalyticsHelper::logEventWithMessage("SIGN_IN");
+    AnalyticsHelper::logEventWithMessage("SIGN_IN");
     // A company switch stores the user again with the other company.
     ASSERT_TRUE(signInAs({"sales"}, QJsonObject{{"id", 12}, {"name", ""}}));
-    FirebaseAnalyticsHelper::logEventWithMessage("SIGN_IN");
+    AnalyticsHelper::logEventWithMessage("SIGN_IN");
 
     const QList<QJsonObject> events = linesOfKind("event");
     ASSERT_EQ(events.size(), 2);
@@ -79,22 +79,22 @@ TEST_F(AnalyticsHelperTest, ParametersAreReadAtEachCall)
 TEST_F(AnalyticsHelperTest, NothingIsSentWithoutAUserAndASelectedCompany)
 {
     User::clearUser();
-    FirebaseAnalyticsHelper::logEventWithMessage("SIGN_IN");
-    FirebaseAnalyticsHelper::updateUserFirebaseInfor();
-    FirebaseAnalyticsHelper::updateUserFirebaseInfo(nullptr);
+    AnalyticsHelper::logEventWithMessage("SIGN_IN");
+    AnalyticsHelper::updateUserAnalyticsInfor();
+    AnalyticsHelper::updateUserAnalyticsInfo(nullptr);
     EXPECT_TRUE(platform::Analytics::loggedLines().isEmpty());
 
     auto user = signInAs({"owner"}, QJsonObject{{"id", 11}, {"name", "PT Maju Jaya"}});
     ASSERT_TRUE(user);
     user->selectedCompany = nullptr;  // a user without a selected company
-    FirebaseAnalyticsHelper::logEventWithMessage("SIGN_IN");
+    AnalyticsHelper::logEventWithMessage("SIGN_IN");
     EXPECT_TRUE(linesOfKind("event").isEmpty());
 }
 
 TEST_F(AnalyticsHelperTest, CrashKeysNameTheUserAndKeepTheLastCompanyName)
 {
     ASSERT_TRUE(signInAs({"owner"}, QJsonObject{{"id", 11}, {"name", "PT Maju Jaya"}}));
-    FirebaseAnalyticsHelper::updateUserFirebaseInfor();
+    AnalyticsHelper::updateUserAnalyticsInfor();
     QJsonObject keys = crashKeys();
     EXPECT_EQ(keys.value("userId").toInteger(), 501);
     EXPECT_EQ(keys.value("user_name").toString(), "Sari");
@@ -106,7 +106,7 @@ TEST_F(AnalyticsHelperTest, CrashKeysNameTheUserAndKeepTheLastCompanyName)
                          QJsonObject{{"id", 502}, {"name", "Budi"}, {"email", "budi@contoh.invalid"}});
     ASSERT_TRUE(user);
     const qsizetype before = linesOfKind("customValue").size();
-    FirebaseAnalyticsHelper::updateUserFirebaseInfo(user);
+    AnalyticsHelper::updateUserAnalyticsInfo(user);
     EXPECT_EQ(linesOfKind("customValue").size(), before + 3);
     keys = crashKeys();
     EXPECT_EQ(keys.value("userId").toInteger(), 502);
@@ -121,19 +121,19 @@ TEST_F(AnalyticsHelperTest, EventNames)
         const char* value;
     };
     const Case cases[] = {
-        {kFirebaseDashboardSideMenu, "DASHBOARD_SIDE_MENU"},
-        {kFirebasePurchaseSideMenu, "PURCHASES_SIDE_MENU"},
-        {kFirebaseCreateExpenses, "CREATE_EXPENSE"},
-        {kFirebaseDetailbProduct, "DETAIL_PRODUCT"},
-        {kFirebaseApprovalReceivePayment, "APPROVED_RECEIVED_PAYMENT"},
-        {kFirebaseExportExcelReport, "EXPORT_EXCEL_REPORT"},
-        {Constants::Firebase::kFirebaseShareOrderLinkSales, "SHARE_ORDER_LINK_SALES"},
-        {Constants::Firebase::kFirebaseExpensesHistory, "PURCHASE_HISTORY"},
-        {Constants::Firebase::kFirebaseApprovalLog, "APPROVAL_LOG"},
-        {Constants::Firebase::kFirebaseCSATCustmerReport, "SALES_BY_CUSTOMER_REPORT"},
+        {kAnalyticsDashboardSideMenu, "DASHBOARD_SIDE_MENU"},
+        {kAnalyticsPurchaseSideMenu, "PURCHASES_SIDE_MENU"},
+        {kAnalyticsCreateExpenses, "CREATE_EXPENSE"},
+        {kAnalyticsDetailbProduct, "DETAIL_PRODUCT"},
+        {kAnalyticsApprovalReceivePayment, "APPROVED_RECEIVED_PAYMENT"},
+        {kAnalyticsExportExcelReport, "EXPORT_EXCEL_REPORT"},
+        {Constants::Analytics::kAnalyticsShareOrderLinkSales, "SHARE_ORDER_LINK_SALES"},
+        {Constants::Analytics::kAnalyticsExpensesHistory, "PURCHASE_HISTORY"},
+        {Constants::Analytics::kAnalyticsApprovalLog, "APPROVAL_LOG"},
+        {Constants::Analytics::kAnalyticsCSATCustmerReport, "SALES_BY_CUSTOMER_REPORT"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.constant, c.value);
     // The group member and the global constant are the same object.
-    EXPECT_EQ(&Constants::Firebase::kFirebaseSalesHistory, &kFirebaseSalesHistory);
+    EXPECT_EQ(&Constants::Analytics::kAnalyticsSalesHistory, &kAnalyticsSalesHistory);
 }

@@ -31,8 +31,8 @@ TEST(Constants, WebPagesComeFromTheBuildSettings)
     for (const QString& url : {forgotPassProductionID(), kPrivacyPolicyURLEN(), kGuideBookURLID()})
         EXPECT_TRUE(QUrl(url, QUrl::StrictMode).isValid()) << url.toStdString();
 
-    EXPECT_TRUE(kEndpointFirebaseProductionFunction().endsWith('/'));
-    EXPECT_TRUE(kEndpointFirebaseStagingFunction().endsWith('/'));
+    EXPECT_TRUE(kEndpointFunctionsProduction().endsWith('/'));
+    EXPECT_TRUE(kEndpointFunctionsStaging().endsWith('/'));
     EXPECT_EQ(kAPIKeyStaging().size(), 36);
     EXPECT_TRUE(Constants::InfoMail::kContactUsEmail().contains('@'));
     EXPECT_TRUE(Constants::InfoMail::kContactUsCC().contains('@'));

@@ -1,4 +1,4 @@
-#include "session/firebase_analytics_helper.h"
+#include "session/analytics_helper.h"
 
 #include "platform/analytics.h"
 #include "session/company.h"
@@ -17,7 +17,7 @@ void putText(QVariantMap& parameters, const QString& key, const QString& text)
 
 }  // namespace
 
-void FirebaseAnalyticsHelper::logEventWithMessage(const QString& message)
+void AnalyticsHelper::logEventWithMessage(const QString& message)
 {
     const std::shared_ptr<User> user = User::defaultUser();
     if (!user)
@@ -34,7 +34,7 @@ void FirebaseAnalyticsHelper::logEventWithMessage(const QString& message)
     platform::Analytics::logEvent(message, parameters);
 }
 
-void FirebaseAnalyticsHelper::updateUserFirebaseInfo(const std::shared_ptr<User>& user)
+void AnalyticsHelper::updateUserAnalyticsInfo(const std::shared_ptr<User>& user)
 {
     if (!user)
         return;
@@ -45,8 +45,8 @@ void FirebaseAnalyticsHelper::updateUserFirebaseInfo(const std::shared_ptr<User>
         platform::Analytics::setCustomValue(user->selectedCompany->name, QStringLiteral("user_company"));
 }
 
-void FirebaseAnalyticsHelper::updateUserFirebaseInfor()
+void AnalyticsHelper::updateUserAnalyticsInfor()
 {
     if (const std::shared_ptr<User> user = User::defaultUser())
-        updateUserFirebaseInfo(user);
+        updateUserAnalyticsInfo(user);
 }

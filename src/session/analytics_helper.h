@@ -8,9 +8,9 @@ class User;
 
 // Sends analytics events with the signed-in user's and selected company's parameters, and
 // labels later crash reports with the user. Reads the stored user at each call; keeps nothing.
-class FirebaseAnalyticsHelper {
+class AnalyticsHelper {
 public:
-    FirebaseAnalyticsHelper() = delete;
+    AnalyticsHelper() = delete;
 
     // Sends the event under `message`, unchanged, with "company_id", "company_name",
     // "user_email", "user_name" and "user_roles" (the roles joined by "#", as stored) as they are
@@ -21,7 +21,7 @@ public:
     // Sets the crash-report keys "userId", "user_name" and "user_email" from the user, and
     // "user_company" when the user's selected company has a non-empty name (otherwise that key
     // keeps its value). Nothing for no user.
-    static void updateUserFirebaseInfo(const std::shared_ptr<User>& user);
-    // updateUserFirebaseInfo with the signed-in user, if there is one.
-    static void updateUserFirebaseInfor();
+    static void updateUserAnalyticsInfo(const std::shared_ptr<User>& user);
+    // updateUserAnalyticsInfo with the signed-in user, if there is one.
+    static void updateUserAnalyticsInfor();
 };
