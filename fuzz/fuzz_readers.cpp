@@ -409,7 +409,6 @@ void readViewModelAnswers(const QJsonValue& answer)
     TransactionViewModel::readApprovalListAnswer(answer, ignore);
     TransactionViewModel::readApprovalLogAnswer(answer, ignore);
     TransactionViewModel::readCanApproveAnswer(answer, ignore);
-    TransactionViewModel::readProductsStockAnswer(answer, ignore);
     TransactionViewModel::readAttachmentAnswer(answer, ignore);
     TransactionViewModel::readUrlAnswer(answer, ignore);
     TransactionViewModel::readEmailAnswer(answer, ignore);

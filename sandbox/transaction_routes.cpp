@@ -458,6 +458,15 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("warehouse", warehouse ? QJsonValue(*warehouse) : QJsonValue(QJsonValue::Null));
     document.insert("deposit_to", catalogue::accountOrNull(store, body["deposit_to_id"].toInteger()));
     document.insert("refund_from", catalogue::accountOrNull(store, body["refund_from_id"].toInteger()));
+    // What an edit opens again: an expense's pay-from account and whether it is paid later, the
+    // payment method, and the discount's tax order.
+    if (type == 4) {
+        document.insert("pay_from", catalogue::accountOrNull(store, body["refund_from_id"].toInteger()));
+        document.insert("is_payable", body["expense_payable"].toBool());
+    }
+    const auto method = store.find("payment_methods", body["payment_method_id"].toInteger());
+    document.insert("payment_method", method ? QJsonValue(*method) : QJsonValue(QJsonValue::Null));
+    document.insert("tax_after_discount", body["tax_after_discount"].toBool());
     document.insert("editable", true);
     document.insert("deletable", true);
     document.insert("has_payments", paid > 0);

@@ -40,16 +40,6 @@ ProductService ProductService::getSearchProductOnPage(qint64 page, qint64 create
     return service;
 }
 
-ProductService ProductService::getAccount(qint64 type, qint64 priority, qint64 page, const QString& keyword)
-{
-    ProductService service(Case::getAccount);
-    service.accountType_ = type;
-    service.priority_ = priority;
-    service.page_ = page;
-    service.keyword_ = keyword;
-    return service;
-}
-
 ProductService ProductService::getTaxDetailForID(qint64 taxID)
 {
     ProductService service(Case::getTaxDetailForID);
@@ -166,8 +156,6 @@ QString ProductService::path() const
     switch (case_) {
     case Case::getSearchProductOnPage:
         return QStringLiteral("internal/select2_resources/get_product");
-    case Case::getAccount:
-        return QStringLiteral("internal/select2_resources/get_account");
     case Case::getTaxDetailForID:
         return QStringLiteral("v1/taxes/") + decimal(taxID_);
     case Case::getProductsOnPage:
@@ -207,17 +195,6 @@ std::optional<QJsonObject> ProductService::body() const
             {QStringLiteral("type"), EnumUtil::stringForTransactionCreateType(createType_)},
             {QStringLiteral("size"), kItem10},
             {QStringLiteral("warehouse_id"), warehouseID_ != 0 ? QJsonValue(warehouseID_) : QJsonValue(QStringLiteral(""))},
-            {QStringLiteral("exclude"), QStringLiteral("")},
-        };
-    case Case::getAccount:
-        return QJsonObject{
-            {QStringLiteral("type"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType_))},
-            {QStringLiteral("page"), page_},
-            {QStringLiteral("q"), keyword_},
-            {QStringLiteral("priority"),
-             NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority_))},
-            {QStringLiteral("category"), QStringLiteral("")},
-            {QStringLiteral("size"), kItem10},
             {QStringLiteral("exclude"), QStringLiteral("")},
         };
     case Case::getProductsOnPage:

@@ -4,7 +4,6 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trx_create_normal.h"
-#include "models/warehouse.h"
 #include "services/helper.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
@@ -148,16 +147,6 @@ TransactionService TransactionService::uploadAttachment(const QString& fileName,
     return service;
 }
 
-TransactionService TransactionService::updateProductsStock(const QList<std::shared_ptr<TransItem>>& items,
-                                                           std::shared_ptr<const Warehouse> warehouse)
-{
-    TransactionService service(Case::updateProductsStock);
-    for (const auto& item : items)
-        service.itemIDs_.append(item ? item->itemID : 0);
-    service.warehouse_ = std::move(warehouse);
-    return service;
-}
-
 TransactionService TransactionService::editTransaction(std::shared_ptr<const TRXCreateNormal> transaction)
 {
     TransactionService service(Case::editTransaction);
@@ -263,12 +252,6 @@ QString TransactionService::path() const
         return QStringLiteral("internal/transaction_attachments/") + decimal(id_);
     case Case::uploadAttachment:
         return QStringLiteral("internal/transaction_attachments");
-    case Case::updateProductsStock: {
-        QStringList ids;
-        for (const qint64 id : itemIDs_)
-            ids << decimal(id);
-        return QStringLiteral("internal/products/get_product_quantity_per_warehouse/") + ids.join(QLatin1Char(','));
-    }
     case Case::editTransaction:
         return draft_ ? Helper::getUrl(*draft_) : v1;
     case Case::sendEmailWithTransaction:
@@ -308,13 +291,6 @@ std::optional<QJsonObject> TransactionService::body() const
     case Case::uploadAttachment:
         return QJsonObject{{QStringLiteral("transaction_token"), NSStringExt::nullToEmptyWithString(token_)},
                            {QStringLiteral("source"), NSStringExt::nullToEmptyWithString(fileName_)}};
-    case Case::updateProductsStock: {
-        // A warehouse without an identifier counts as none.
-        QJsonValue warehouseID(QJsonValue::Null);
-        if (warehouse_ && !warehouse_->ID.isUndefined() && !warehouse_->ID.isNull())
-            warehouseID = NSDictionaryExt::integerReading(warehouse_->ID);
-        return QJsonObject{{QStringLiteral("warehouse_id"), warehouseID}};
-    }
     case Case::editTransaction: {
         if (!draft_)
             return QJsonObject{{QStringLiteral(""), QJsonObject()}};

@@ -10,12 +10,10 @@
 
 class TRXCreateNormal;
 class TransInvoice;
-class TransItem;
-class Warehouse;
 
 // The document requests of the newer layer: overviews, paged lists, approval inboxes, related
 // and order histories, detail, PDF export and download, share links, delete, approve,
-// attachments, stock per warehouse, create and edit, e-mail, the approver check and the
+// attachments, create and edit, e-mail, the approver check and the
 // approval log. Every case is signed in ("jwt/" + BASE_CORE in production, BASE_CORE in
 // staging; `downloadFromUrl` none) with the signed-in headers. P(kind) is the kind's path word,
 // L(kind) its list path, K(kind) its answer key; a kind without one gives "".
@@ -35,7 +33,6 @@ class Warehouse;
 // | approve                     | patch               | v1/P(kind)/<ID>/approve_rule_based?source=iOS              | {} |
 // | deleteAttachment            | deleteResource      | internal/transaction_attachments/<id>                      | {} |
 // | uploadAttachment            | uploadAttachment    | internal/transaction_attachments                           | transaction_token, source |
-// | updateProductsStock         | get                 | internal/products/get_product_quantity_per_warehouse/<itemIDs joined by ","> | warehouse_id (null without one) |
 // | editTransaction             | post / patch        | Helper::getUrl(draft)                                      | {K(kind): getParamForCreate(), or createParamForPayment() for 2 and 10} |
 // | sendEmailWithTransaction    | post                | v1/transaction_pdfs/send_email                             | {"email": {...}} |
 // | checkUserApprove            | getApprove          | v1/transactions/<ID>/check_approver                        | none |
@@ -61,7 +58,6 @@ public:
         approve,
         deleteAttachment,
         uploadAttachment,
-        updateProductsStock,
         editTransaction,
         sendEmailWithTransaction,
         checkUserApprove,
@@ -88,9 +84,6 @@ public:
     static TransactionService approve(const TransInvoice& transaction);
     static TransactionService deleteAttachment(qint64 attachmentID);
     static TransactionService uploadAttachment(const QString& fileName, const QString& token);
-    // The lines' product ids, in order, repeats kept; `warehouse` none for "warehouse_id" null.
-    static TransactionService updateProductsStock(const QList<std::shared_ptr<TransItem>>& items,
-                                                  std::shared_ptr<const Warehouse> warehouse);
     // The draft's path and body are read when the request is described (the draft is only read).
     static TransactionService editTransaction(std::shared_ptr<const TRXCreateNormal> transaction);
     static TransactionService sendEmailWithTransaction(const TransInvoice& transaction, const QString& emailFrom,
@@ -130,7 +123,5 @@ private:
     QString emailCc_;
     QString message_;
     QUrl url_;
-    QList<qint64> itemIDs_;
-    std::shared_ptr<const Warehouse> warehouse_;
     std::shared_ptr<const TRXCreateNormal> draft_;
 };

@@ -1,5 +1,6 @@
 #include "support/screen_test.h"
 
+#include "components/appearance_util.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
@@ -62,6 +63,7 @@ void ScreenTest::SetUp()
     platform::MainQueue::setManual(true);
     platform::Localization::shared().loadBundledTables();
     platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
+    AppearanceUtil::setupAppearance();  // the navy bars the app sets up at launch
 }
 
 void ScreenTest::TearDown()
@@ -69,6 +71,7 @@ void ScreenTest::TearDown()
     close();
     platform::Localization::shared().setCurrentLanguage(QString());
     platform::Screen::main().reset();
+    AppearanceUtil::resetAppearance();
 }
 
 void ScreenTest::present(QWidget* widget, Container container)

@@ -530,18 +530,19 @@ void OtherInfoController::addNewAttachment()
 
 void OtherInfoController::uploadAttachmentFile(const QString& path)
 {
+    // A file that is too large or cannot be read is refused with the same message.
     const QFileInfo file(path);
-    if (file.size() > Constants::ImageSize::kMaxImageFileSize) {
+    QFile source(path);
+    QByteArray data;
+    if (file.size() <= Constants::ImageSize::kMaxImageFileSize && file.isFile() && source.open(QIODevice::ReadOnly))
+        data = source.readAll();
+    if (!source.isOpen() || data.size() > Constants::ImageSize::kMaxImageFileSize) {
         showFailedNotificationWithMessage(text(QStringLiteral("File size is too big"), kTransaction));
         return;
     }
     const QString token = getToken();
     if (token.isEmpty() || !viewModel_)
         return;
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray data = source.readAll();
     const QString mimeType = QMimeDatabase().mimeTypeForFile(file).name();
     setLoadingVisible(true);
     viewModel_->uploadAttachment(data, file.fileName(), mimeType, token,

@@ -6,7 +6,6 @@
 #include "components/text_field_subtitle_cell.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
-#include "platform/main_queue.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/tap_recognizer.h"
 #include "screens/pickers/cells/table_select_row_cell.h"
@@ -388,11 +387,7 @@ void LKTableSelectView::searchViewDidChangeCharactersInRangeWithNewString(LKSear
                                                                           const QString&)
 {
     // One pending read at most: a newer edit makes the older read do nothing.
-    const quint64 generation = ++searchGeneration_;
-    platform::MainQueue::after(kSearchDelayMs, this, [this, generation] {
-        if (generation == searchGeneration_)
-            getKeywordFromSearchView();
-    });
+    searchDebouncer_.schedule(this, [this] { getKeywordFromSearchView(); });
 }
 
 void LKTableSelectView::getKeywordFromSearchView()

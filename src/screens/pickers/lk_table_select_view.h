@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/lk_search_view.h"
+#include "platform/debouncer.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 
@@ -186,6 +187,6 @@ private:
     bool isMultipleSelect_ = false;
     bool isShowNone_ = false;
     qint64 selectType_ = 0;
-    quint64 searchGeneration_ = 0;
+    platform::Debouncer searchDebouncer_{kSearchDelayMs};
     FrontLayer frontLayer_ = FrontLayer::None;
 };

@@ -654,14 +654,15 @@ void Router::gotoSelectEditProduct(ViewController* caller, const std::shared_ptr
     presentDeferred(caller, editor);
 }
 
-void Router::gotoCSAT(ViewController* caller, qint64 type)
+bool Router::gotoCSAT(ViewController* caller, qint64 type)
 {
-    ViewController* prompt = instantiateFromInterfaceFile(QStringLiteral("CSATSpecialViewController"));
+    ViewController* prompt = caller ? instantiateFromInterfaceFile(QStringLiteral("CSATSpecialViewController")) : nullptr;
     if (!prompt)
-        return;
+        return false;
     setDelegate(prompt, caller, "CSATSpecialViewControllerDelegate");
     prompt->setProperty("type", type);
     presentDeferred(caller, prompt);
+    return true;
 }
 
 // --- Settings, company and web viewers ---

@@ -122,7 +122,9 @@ public:
     static void gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
-    static void gotoCSAT(ViewController* caller, qint64 type);
+    // The satisfaction prompt of a feature (CSATType) with the caller as its delegate; false when
+    // no prompt could be made (the caller then goes on without one).
+    static bool gotoCSAT(ViewController* caller, qint64 type);
 
     // --- Settings, company and web viewers ---
 

@@ -6,10 +6,13 @@
 #include "models/record_reading.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
+#include "models/trans_item.h"
 #include "models/trans_overview.h"
 #include "models/trx_create_normal.h"
+#include "models/warehouse.h"
 #include "services/answer_reading.h"
 #include "services/network_service.h"
+#include "services/resource_web_service.h"
 #include "services/transaction_service.h"
 #include "session/analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
@@ -232,18 +235,6 @@ std::shared_ptr<TransInvoice> TransactionViewModel::savedDocumentOf(qint64 type,
     return document;
 }
 
-void TransactionViewModel::readProductsStockAnswer(const QJsonValue& answer, const ProductsCompletion& completion)
-{
-    if (!completion)
-        return;
-    const QJsonValue products = answer.toObject().value(QStringLiteral("products"));
-    if (!answer.isObject() || !AnswerReading::isArrayOfObjects(products)) {
-        completion({}, std::nullopt);
-        return;
-    }
-    completion(Product::initWithArray(products, QStringLiteral("product")), std::nullopt);
-}
-
 void TransactionViewModel::readAttachmentAnswer(const QJsonValue& answer, const AttachmentCompletion& completion)
 {
     if (!completion)
@@ -455,10 +446,17 @@ void TransactionViewModel::updateProductsStock(const QList<std::shared_ptr<Trans
                                                std::shared_ptr<const Warehouse> warehouse,
                                                ProductsCompletion completion) const
 {
-    NetworkService::shared().get(
-        TransactionService::updateProductsStock(items, std::move(warehouse)),
-        [completion](const QJsonValue& answer) { readProductsStockAnswer(answer, completion); },
-        [completion](const platform::Error& error) {
+    // A warehouse without an identifier counts as none.
+    QJsonValue warehouseID(QJsonValue::Null);
+    if (warehouse && !warehouse->ID.isUndefined() && !warehouse->ID.isNull())
+        warehouseID = NSDictionaryExt::integerReading(warehouse->ID);
+    ResourceWebService::sharedInstance().getStockInfoForProducts(
+        items, warehouseID,
+        [completion](const QList<std::shared_ptr<Product>>& products) {
+            if (completion)
+                completion(products, std::nullopt);
+        },
+        [completion](const platform::Error& error, int) {
             if (completion)
                 completion({}, error);
         });

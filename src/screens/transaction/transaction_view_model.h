@@ -96,7 +96,9 @@ public:
     // answer's "transaction_attachment", else the shape error.
     virtual void uploadAttachment(const QByteArray& data, const QString& fileName, const QString& mimeType,
                                   const QString& token, AttachmentCompletion completion) const;
-    // The products of the answer's "products" (each element's "product"); never none.
+    // The stock of the lines' products in the warehouse (none, or one without an identifier:
+    // "warehouse_id" null), through the one stock request of ResourceWebService: the products
+    // of the answer's "products" (each element's "product"); never none.
     virtual void updateProductsStock(const QList<std::shared_ptr<TransItem>>& items,
                                      std::shared_ptr<const Warehouse> warehouse, ProductsCompletion completion) const;
     // PATCH of the draft to "v1/<path word>/<id>"; see create.
@@ -134,7 +136,6 @@ public:
     static void readCanApproveAnswer(const QJsonValue& answer, const FlagCompletion& completion);
     // The stored document of a create or edit answer, of the draft's kind; none without it.
     static std::shared_ptr<TransInvoice> savedDocumentOf(qint64 type, const QJsonValue& answer);
-    static void readProductsStockAnswer(const QJsonValue& answer, const ProductsCompletion& completion);
     static void readAttachmentAnswer(const QJsonValue& answer, const AttachmentCompletion& completion);
     static void readUrlAnswer(const QJsonValue& answer, const TextCompletion& completion);
     static void readEmailAnswer(const QJsonValue& answer, const EmailCompletion& completion);

@@ -8,7 +8,6 @@
 #include "models/trans_item.h"
 #include "models/trx_create_normal.h"
 #include "models/unit.h"
-#include "models/warehouse.h"
 #include "services/transaction_service.h"
 
 namespace {
@@ -130,8 +129,6 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
     payment->paymentAmount = 50000;
     const QJsonObject paymentBody{{"receive_payment", payment->createParamForPayment()}};
 
-    auto warehouse = std::make_shared<Warehouse>();
-    warehouse->ID = 2;
     const QString pdfLink = sandbox.baseUrl() + "files/transaction_pdfs/3101/Sales_Invoice_INV-00012.pdf";
 
     const std::vector<TransactionCase> cases = {
@@ -180,11 +177,6 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
          wirePath("v1/sales_invoices/3105/approve_rule_based"), QJsonObject{{"source", "iOS"}}, QJsonObject()},
         {"approval log", caseOf(TransactionService::getApprovalLog(3105)), Send::Get, "GET",
          wirePath("v1/transactions/3105/approval_log"), {}},
-        {"stock of repeated lines in a warehouse", caseOf(TransactionService::updateProductsStock({demoProductLine(1), demoProductLine(1), demoProductLine(3)}, warehouse)),
-         Send::Get, "GET", wirePath("internal/products/get_product_quantity_per_warehouse/1,1,3"),
-         QJsonObject{{"warehouse_id", "2"}}},
-        {"stock without a warehouse", caseOf(TransactionService::updateProductsStock({demoProductLine(4)}, nullptr)), Send::Get,
-         "GET", wirePath("internal/products/get_product_quantity_per_warehouse/4"), QJsonObject{{"warehouse_id", ""}}},
         {"create", caseOf(TransactionService::editTransaction(draft)), Send::Post, "POST", wirePath("v1/sales_invoices"),
          {}, createBody},
         {"edit", caseOf(TransactionService::editTransaction(edit)), Send::Patch, "PATCH",
@@ -245,11 +237,6 @@ TEST_P(TransactionEndpointsE2E, DescriptionsOfKindsWithoutWordsAndTheLinkCase)
     EXPECT_EQ(link.fullUrl(), "https://files.example.test/a%20b.pdf");
     EXPECT_FALSE(TransactionService::checkUserApprove(*document(1, 1)).body().has_value());
     EXPECT_EQ(TransactionService::approve(*document(1, 1)).body(), QJsonObject());
-    // A warehouse without an identifier counts as none.
-    EXPECT_EQ(TransactionService::updateProductsStock({}, std::make_shared<Warehouse>()).body(),
-              QJsonObject({{"warehouse_id", QJsonValue::Null}}));
-    EXPECT_EQ(TransactionService::updateProductsStock({}, nullptr).path(),
-              "internal/products/get_product_quantity_per_warehouse/");
     EXPECT_EQ(TransactionService::getOverview(0).fullUrl(),
               (production ? "jwt/" : "") + Helper::getBaseCore() + "v1/overview/purchases/");
 }

@@ -1,5 +1,7 @@
 #include "platform/main_queue.h"
 
+#include "platform/debouncer.h"
+
 #include "support/test_support.h"
 
 #include <QObject>
@@ -46,4 +48,29 @@ TEST(MainQueue, NormalModeRunsOnTheEventLoop)
     MainQueue::after(0, [&] { ran = true; });
     EXPECT_FALSE(ran);  // never synchronously
     EXPECT_TRUE(testsupport::waitUntil([&] { return ran; }));
+}
+
+TEST(MainQueue, DebouncerRunsOnlyTheLastOfABurst)
+{
+    MainQueue::setManual(true);
+    platform::Debouncer debouncer(1000);
+    QObject context;
+    QStringList ran;
+    debouncer.schedule(&context, [&] { ran << "a"; });
+    MainQueue::advance(900);
+    debouncer.schedule(&context, [&] { ran << "ab"; });
+    MainQueue::advance(999);
+    EXPECT_TRUE(ran.isEmpty());
+    MainQueue::advance(1);
+    EXPECT_EQ(ran, QStringList{"ab"});
+
+    // Cancelled, or its context gone: nothing runs.
+    debouncer.schedule(&context, [&] { ran << "cancelled"; });
+    debouncer.cancel();
+    {
+        QObject gone;
+        debouncer.schedule(&gone, [&] { ran << "gone"; });
+    }
+    MainQueue::runPending();
+    EXPECT_EQ(ran, QStringList{"ab"});
 }

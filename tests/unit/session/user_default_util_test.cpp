@@ -145,7 +145,7 @@ TEST_F(UserDefaultUtilTest, SurveyStateMachine)
             {"2026-05-19", 2, Use, "3", "0", "2026-05-19", true},
             {"2026-05-19", 3, Use, "1", "0", "2026-05-19", false},
             {"2026-05-19", 4, Use, "1", "0", "2026-05-19", false},
-            // An answer records the answer and its day and keeps the count.
+            // An answer keeps the count and records the day.
             {"2026-05-20", 3, Answer, "1", "1", "2026-05-20", false},
     };
     const char* prefixes[] = {"", "sales_quote", "sales_approval", "customer_report", "expense_tour"};
@@ -158,7 +158,7 @@ TEST_F(UserDefaultUtilTest, SurveyStateMachine)
             UserDefaultUtil::saveCSAT(step.type);
         const QVariantMap survey = stored();
         const QString prefix = prefixes[step.type];
-        EXPECT_EQ(survey.value(prefix + "_count").toString(), step.count ? QString(step.count) : QString());
+        EXPECT_EQ(survey.value(prefix + "_count").toString(), step.count);
         EXPECT_EQ(survey.value(prefix + "_save").toString(), step.save);
         EXPECT_EQ(survey.value(prefix + "_time").toString(), step.time);
         const bool dueNow[] = {false, UserDefaultUtil::isCheckCSATSalesQuote(),

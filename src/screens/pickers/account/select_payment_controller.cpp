@@ -274,12 +274,7 @@ void SelectPaymentController::reloadData()
 void SelectPaymentController::textChanged(const QString& value)
 {
     clearButton_->setHidden(value.isEmpty());
-    const quint64 generation = ++searchGeneration_;
-    QPointer<SelectPaymentController> self(this);
-    platform::MainQueue::after(kSearchDelayMs, this, [self, generation] {
-        if (self && generation == self->searchGeneration_)
-            self->searchFromField(self->txtSearch_->text());
-    });
+    searchDebouncer_.schedule(this, [this] { searchFromField(txtSearch_->text()); });
 }
 
 void SelectPaymentController::searchFromField(const QString& value)
@@ -306,7 +301,7 @@ void SelectPaymentController::endSearch()
 
 void SelectPaymentController::clearButtonAction()
 {
-    ++searchGeneration_;  // a search still waiting is dropped
+    searchDebouncer_.cancel();  // a search still waiting is dropped
     txtSearch_->blockSignals(true);
     txtSearch_->clear();
     txtSearch_->blockSignals(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/account.h"
+#include "platform/debouncer.h"
 #include "platform/ui/paged_list_state.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
@@ -148,7 +149,7 @@ private:
     QList<QList<std::shared_ptr<Account>>> searchingPerAlphabet_;
     bool isSearching_ = false;
     QString keySearch_;
-    quint64 searchGeneration_ = 0;
+    platform::Debouncer searchDebouncer_{kSearchDelayMs};
     platform::ui::IndexPath selectedIndex_;
     std::shared_ptr<Account> accountSelected_;
     int heighOfMainView_ = 0;

@@ -424,15 +424,21 @@ TableViewCell* CreateTransactionController::lineCell(TableView* tableView, const
         cell->setObjectName(QStringLiteral("vLine%1").arg(indexPath.row));
         const TransItem& item = *draft.items.at(indexPath.row);
         const bool separator = indexPath.row + 1 < lines;
+        // Line amounts read "Rp. " with one space, as the totals below them do.
+        const auto amountText = [&item](double amount) {
+            return !item.amountStr.isEmpty() ? item.amountStr : DoubleExt::formatToString(amount);
+        };
         if (type == TransactionTypeExpense) {
             cell->loadExpense(item, separator);
+            cell->lblPrice->setText(amountText(item.amount));
         } else {
             const bool order = type == TransactionTypeSalesOrder || type == TransactionTypePurchaseOrder;
             const bool invoice = type == TransactionTypeSalesInvoice || type == TransactionTypePurchaseInvoice;
             const qint64 variant = invoice ? TransactionVariantTypeInvoice
                                            : (order ? TransactionVariantTypeOrder : TransactionVariantTypeQuote);
             const bool purchase = type == TransactionTypePurchaseInvoice || type == TransactionTypePurchaseOrder;
-            cell->loadSales(item, separator, variant, false, QStringLiteral("Rp."), purchase, false);
+            cell->loadSales(item, separator, variant, true, QStringLiteral("Rp."), purchase, false);
+            cell->lblPrice->setText(amountText(item.QTY * (item.rate * (1 - item.discount / 100))));
         }
         return cell;
     }

@@ -3,6 +3,7 @@
 #include "components/lk_date_picker_view.h"
 #include "models/trans_more_amount_object.h"
 #include "platform/ui/table_view.h"
+#include "screens/shell/csat_special_view_controller_delegate.h"
 #include "screens/transaction/form/base_edit_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/product_header_view.h"
@@ -57,8 +58,10 @@ class CreateTransactionController : public BaseEditController,
                                     public ProductHeaderViewDelegate,
                                     public HeaderTitleEditViewDelegate,
                                     public FooterOtherInfoViewDelegate,
-                                    public ProductOtherFieldCellDelegate {
+                                    public ProductOtherFieldCellDelegate,
+                                    public CSATSpecialViewControllerDelegate {
     Q_OBJECT
+    Q_INTERFACES(CSATSpecialViewControllerDelegate)
     Q_PROPERTY(std::shared_ptr<TRXCreateNormal> transaction READ transaction WRITE setTransaction)
     Q_PROPERTY(bool isFromTour READ isFromTour WRITE setFromTour)
     Q_PROPERTY(QObject* delegate READ delegateObject WRITE setDelegateObject)
@@ -101,6 +104,9 @@ public:
     // --- Buttons ---
     void backAction();
     void createAction();
+
+    // The satisfaction prompt closed: the form goes on with the stored document.
+    void closeCSATScreen(bool isSent) override;
 
     // --- Defaults ---
     void getTermDefault();
@@ -216,6 +222,7 @@ private:
     void applyTermDays(const std::shared_ptr<Term>& term);
     void showMessageSuccess(bool isEdit);
     void checkCSAT(const std::shared_ptr<TransInvoice>& document);
+    bool openCSAT(qint64 csatType);
     CreateTransactionControllerDelegate* delegate() const;
 
     QList<Row> headerRows();

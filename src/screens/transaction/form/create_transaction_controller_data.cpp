@@ -30,6 +30,7 @@
 #include "screens/transaction/form/create_transaction_view_model.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "session/user_default_util.h"
 #include "utils/constants_date_format.h"
 #include "utils/nsdictionary_ext.h"
 
@@ -555,15 +556,29 @@ void CreateTransactionController::showMessageSuccess(bool isEdit)
 void CreateTransactionController::checkCSAT(const std::shared_ptr<TransInvoice>& document)
 {
     const qint64 type = document ? document->type : 0;
-    const qint64 csat = type == TransactionTypeSalesQuote ? 1 : (type == TransactionTypeExpense ? 4 : 0);
-    if (csat != 0) {
-        if (const auto& prompt = CreateTransactionHooks::shared().satisfaction) {
-            const bool opened = prompt(this, csat, platform::ui::guarded(this, [this] { createdSuccess(tempDataCreated_); }));
-            if (opened)
-                return;
-        }
+    if (type == TransactionTypeSalesQuote) {
+        UserDefaultUtil::updateCountCSAT(CSATType::kSalesQuote);
+        if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATEnabled()
+            && openCSAT(CSATType::kSalesQuote))
+            return;
+    } else if (type == TransactionTypeExpense) {
+        UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);
+        if (UserDefaultUtil::isCheckCSATExpenses() && UserDefaultUtil::checkCSATEnabled()
+            && openCSAT(CSATType::kExpenses))
+            return;
     }
     createdSuccess(document);
+}
+
+bool CreateTransactionController::openCSAT(qint64 csatType)
+{
+    const auto& prompt = CreateTransactionHooks::shared().satisfaction;
+    return prompt && prompt(this, csatType);
+}
+
+void CreateTransactionController::closeCSATScreen(bool)
+{
+    createdSuccess(tempDataCreated_);
 }
 
 void CreateTransactionController::createdSuccess(const std::shared_ptr<TransInvoice>& document)

@@ -81,9 +81,9 @@ struct CreateTransactionHooks {
     std::function<void(Screen* form, const OtherInforObject& info,
                        std::function<void(const OtherInforObject& info, bool isBack)> onSave)>
         otherInfo;
-    // After a new sales quote (CSATType 1) or expense (4): counts the save and opens the
-    // satisfaction prompt when it is due, answering true; `onClosed` runs when the prompt closes.
-    std::function<bool(Screen* form, qint64 csatType, std::function<void()> onClosed)> satisfaction;
+    // The satisfaction prompt of a feature (CSATType), with the form as its delegate: answers
+    // false when none could be opened. The form counts the use and asks whether it is due first.
+    std::function<bool(Screen* form, qint64 csatType)> satisfaction;
 
     // The openers in use.
     static CreateTransactionHooks& shared();

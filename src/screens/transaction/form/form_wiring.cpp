@@ -307,8 +307,7 @@ void installFormHooks()
         page->infoObject = info;
         navigation->pushViewController(page, true);
     };
-    // `satisfaction` stays empty: no satisfaction prompt is built yet, and the form goes on as
-    // after a save without one.
+    hooks.satisfaction = [](ViewController* form, qint64 csatType) { return Router::gotoCSAT(form, csatType); };
 }
 
 void installLinesHooks()

@@ -6,6 +6,7 @@
 #include "models/trans_tax.h"
 #include "screens/pickers/account/select_payment_view_model.h"
 #include "services/answer_reading.h"
+#include "services/contact_service.h"
 #include "services/network_service.h"
 #include "services/product_service.h"
 #include "services/resource_web_service.h"
@@ -90,7 +91,7 @@ void LinesViewModel::getSearchProductOnPage(int page, qint64 createType, const Q
 void LinesViewModel::getExpenseAccountOnPage(int page, const QString& keyword, AccountPage completion) const
 {
     NetworkService::shared().get(
-        ProductService::getAccount(AccountTypeExpense, AccountPriorityCOGSExpense, page, keyword),
+        ContactService::getAccount(AccountTypeExpense, AccountPriorityCOGSExpense, page, keyword),
         [completion](const QJsonValue& answer) { readAccountPage(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)

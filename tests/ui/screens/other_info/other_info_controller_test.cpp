@@ -18,6 +18,7 @@
 #include "screens/other_info/other_info_hooks.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "utils/constants_page_size.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -339,6 +340,40 @@ TEST_F(OtherInfoControllerTest, AttachmentsFollowTheServiceAnswers)
     page->deleteAttachmentSuccess(attachmentAt(11, QString()));  // a second answer changes nothing
     ASSERT_EQ(page->infoObject->attachments.size(), 2);
     EXPECT_EQ(page->infoObject->attachments.first()->ID, 12);
+    OtherInfoHooks::setFilePicker({});
+}
+
+TEST_F(OtherInfoControllerTest, AttachmentsAboveTheSizeLimitOrUnreadableAreRefused)
+{
+    open(1);
+    QTemporaryDir dir;
+    const auto sized = [&dir](const QString& name, qint64 size) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.resize(size);
+        return file.fileName();
+    };
+    viewModel->uploaded = attachmentAt(14, "https://files.test/scan.pdf");
+    struct Case {
+        QString path;
+        bool uploaded;
+    };
+    const Case cases[] = {
+            {sized("limit.pdf", Constants::ImageSize::kMaxImageFileSize), true},
+            {sized("over.pdf", Constants::ImageSize::kMaxImageFileSize + 1), false},
+            {dir.filePath("missing.pdf"), false},
+            {dir.path(), false},  // a folder cannot be read as a file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        viewModel->uploadedToken.clear();
+        const qsizetype banners = page->arrNotification().size();
+        OtherInfoHooks::setFilePicker([&c](platform::ui::ViewController*, std::function<void(const QString&)> done) { done(c.path); });
+        page->addNewAttachment();
+        processEvents();
+        EXPECT_EQ(!viewModel->uploadedToken.isEmpty(), c.uploaded);
+        EXPECT_EQ(page->arrNotification().size(), banners + (c.uploaded ? 0 : 1));
+    }
     OtherInfoHooks::setFilePicker({});
 }
 

@@ -18,7 +18,9 @@
 #include "models/warehouse_inventory.h"
 #include "components/lk_button.h"
 #include "platform/main_queue.h"
+#include "platform/remote_config.h"
 #include "platform/secure_store.h"
+#include "platform/user_defaults.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
@@ -27,7 +29,10 @@
 #include "screens/transaction/form/create_transaction_view_model.h"
 #include "screens/transaction/form/product_header_view.h"
 #include "session/realm_util.h"
+#include "session/user.h"
+#include "session/user_default_util.h"
 #include "support/records.h"
+#include "utils/preference_keys.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -150,6 +155,7 @@ protected:
     void TearDown() override
     {
         CreateTransactionHooks::shared() = CreateTransactionHooks();
+        platform::RemoteConfig::shared().reset();
         ScreenTest::TearDown();
         platform::SecureStore::standard().setSecret(QString());
     }
@@ -425,6 +431,108 @@ TEST_F(CreateTransactionControllerTest, CreateOpensTheDetailAndAConvertedDocumen
     EXPECT_EQ(navigationController()->topViewController(), opener);
 }
 
+TEST_F(CreateTransactionControllerTest, NewQuotesAndExpensesCountTowardsTheirSatisfactionPromptAndWaitForIt)
+{
+    signIn();
+    platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
+    QList<qint64> prompts;
+    bool promptOpens = true;
+    CreateTransactionHooks::shared().satisfaction = [&](platform::ui::ViewController* presenter, qint64 type) {
+        EXPECT_EQ(presenter, form);
+        prompts << type;
+        return promptOpens;
+    };
+    struct Case {
+        qint64 type;
+        qint64 csatType;
+        const char* create;
+    };
+    const Case cases[] = {{TransactionTypeSalesQuote, CSATType::kSalesQuote, "Create quote"},
+                          {TransactionTypeExpense, CSATType::kExpenses, "Create expense"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        prompts.clear();
+        // Four saves counted before: the fifth makes the prompt due.
+        for (int i = 0; i < 4; ++i)
+            UserDefaultUtil::updateCountCSAT(c.csatType);
+        auto draft = draftOf(c.type);
+        open(draft);
+        draft->person = testsupport::contact(201);
+        draft->addTransactionItem(testsupport::productLine(1, 100));
+        draft->term = term(8, "Net 30", 30);
+
+        find<QPushButton>("btnAction")->click();
+        tapSheet(c.create);
+        ASSERT_EQ(prompts, QList<qint64>{c.csatType});
+        advance(platform::ui::Window::kTransitionMs);
+        EXPECT_EQ(navigationController()->topViewController(), form);  // waits for the prompt
+        EXPECT_TRUE(opener->told.isEmpty());
+
+        form->closeCSATScreen(false);
+        advance(platform::ui::Window::kTransitionMs);
+        ASSERT_EQ(opener->told.size(), 1);
+        EXPECT_TRUE(opener->told.first().isOpenDetail);
+        EXPECT_EQ(opener->told.first().document->type, c.type);
+        EXPECT_EQ(navigationController()->topViewController(), opener);
+        close();
+    }
+
+    // A sales invoice counts nothing; a prompt that cannot open lets the form go on at once.
+    promptOpens = false;
+    prompts.clear();
+    for (qint64 type : {TransactionTypeSalesInvoice, TransactionTypeSalesQuote}) {
+        auto draft = draftOf(type);
+        open(draft);
+        draft->person = testsupport::contact(201);
+        draft->addTransactionItem(testsupport::productLine(1, 100));
+        draft->term = term(8, "Net 30", 30);
+        find<QPushButton>("btnAction")->click();
+        tapSheet(type == TransactionTypeSalesQuote ? "Create quote" : "Create invoice");
+        EXPECT_EQ(opener->told.size(), 1) << type;
+        close();
+    }
+    EXPECT_EQ(prompts, QList<qint64>{CSATType::kSalesQuote});  // due again (never answered)
+}
+
+TEST_F(CreateTransactionControllerTest, TheSatisfactionPromptIsNotOfferedWhileSwitchedOffOrAfterAnEdit)
+{
+    signIn();
+    QList<qint64> prompts;
+    CreateTransactionHooks::shared().satisfaction = [&](platform::ui::ViewController*, qint64 type) {
+        prompts << type;
+        return true;
+    };
+    for (int i = 0; i < 5; ++i)
+        UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);  // switched off: not counted
+    platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", false}});
+    auto draft = draftOf(TransactionTypeExpense);
+    open(draft);
+    draft->addTransactionItem(testsupport::accountLine(50000));
+    find<QPushButton>("btnAction")->click();
+    tapSheet("Create expense");
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_EQ(opener->told.size(), 1);
+    close();
+
+    // Switched on and due, but an edit never counts nor asks.
+    platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
+    for (int i = 0; i < 5; ++i)
+        UserDefaultUtil::updateCountCSAT(CSATType::kExpenses);
+    ASSERT_TRUE(UserDefaultUtil::isCheckCSATExpenses());
+    draft = draftOf(TransactionTypeExpense);
+    draft->id = 77;
+    open(draft);
+    draft->addTransactionItem(testsupport::accountLine(50000));
+    find<QPushButton>("btnAction")->click();
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(prompts.isEmpty());
+    EXPECT_EQ(platform::UserDefaults::standard().objectForKey(PreferenceKeys::csatKeyForUser(User::defaultUser()->ID))
+                      .toMap()
+                      .value("expense_tour_count")
+                      .toString(),
+              "5");
+}
+
 TEST_F(CreateTransactionControllerTest, ATimedOutCreateIsRetriedWithTheSameDraft)
 {
     signIn();
@@ -688,3 +796,42 @@ TEST_F(CreateTransactionControllerTest, SectionViewsOpenTheLineEditorTheWarehous
 }
 
 #include "create_transaction_controller_test.moc"
+
+// Pictures of the kinds not pictured above, filled as a user leaves them before saving.
+TEST_F(CreateTransactionControllerTest, GalleryOfTheOtherKinds)
+{
+    signIn();
+    struct Case {
+        qint64 type;
+        qint64 id;
+        const char* name;
+    };
+    const Case cases[] = {{TransactionTypeSalesQuote, 0, "new_sales_quote"},
+                          {TransactionTypePurchaseInvoice, 0, "new_purchase_invoice"},
+                          {TransactionTypePurchasePayment, 0, "new_purchase_payment"},
+                          {TransactionTypeSalesInvoice, 3102, "edit_sales_invoice"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto draft = draftOf(c.type);
+        draft->id = c.id;
+        draft->person = testsupport::contact(201, "Budi Santoso");
+        if (c.type == TransactionTypePurchasePayment) {
+            draft->transactionToPayID = 3120;
+            draft->transactionToPayNo = "PI/00007";
+            draft->paymentAmount = 1250000;
+        } else {
+            auto coffee = testsupport::productLine(2, 65000);
+            coffee->itemName = "Kopi Arabika 250 g";
+            auto sugar = testsupport::productLine(1, 18000, 10);
+            sugar->itemName = "Gula Aren 1 kg";
+            draft->addTransactionItem(coffee);
+            draft->addTransactionItem(sugar);
+            draft->term = term(8, "Net 30", 30);
+        }
+        open(draft);
+        form->tableView()->reloadData();
+        advance(0);
+        screenshot(QStringLiteral("transaction/create_transaction-%1").arg(QLatin1String(c.name)));
+        close();
+    }
+}
