@@ -114,7 +114,8 @@ QJsonObject statusJson(qint64 status)
         const char* id_;
     };
     const Row rows[] = {{1, "Open", "Belum Dibayar"},   {2, "Closed", "Selesai"},       {3, "Paid", "Lunas"},
-                        {4, "Partial", "Dibayar Sebagian"}, {5, "Overdue", "Jatuh Tempo"}, {7, "Pending", "Menunggu"}};
+                        {4, "Partial", "Dibayar Sebagian"}, {5, "Overdue", "Jatuh Tempo"}, {7, "Pending", "Menunggu"},
+                        {10, "Draft", "Draf"}};
     for (const Row& row : rows) {
         if (row.id == status)
             return QJsonObject{{"id", row.id}, {"name", row.en}, {"name_bahasa", row.id_}};
@@ -415,8 +416,9 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     if (isPayment(type) || type == 5 || type == 6 || type == 7)
         status = 2;
     const bool needsApproval = existing ? (*existing)["_needs_approval"].toBool() : false;
+    // A document waiting for its approval is a draft until it is approved.
     if (needsApproval && !(*existing)["_approved"].toBool())
-        status = 7;
+        status = 10;
     const qint64 warehouseID = body["warehouse_id"].toInteger();
     const auto warehouse = store.find("warehouses", warehouseID);
 
@@ -550,7 +552,7 @@ void seedOne(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body, 
     document.insert("id", id);
     document = merged(document, extra);
     if (document["_needs_approval"].toBool() && !document["_approved"].toBool())
-        document.insert("transaction_status", statusJson(7));
+        document.insert("transaction_status", statusJson(10));
     store.insert("documents", document);
     if (isPayment(type))
         applyPayment(store, document);
@@ -695,10 +697,25 @@ bool matchesStatus(const QJsonObject& document, const QString& status)
         return true;
     const qint64 code = document["transaction_status"].toObject()["id"].toInteger();
     if (status == "open")
-        return code == 1 || code == 4 || code == 5 || code == 7;
+        return code == 1 || code == 4 || code == 5 || code == 7 || code == 10;
     if (status == "closed")
         return code == 2 || code == 3;
     return document["transaction_status"].toObject()["name"].toString().compare(status, Qt::CaseInsensitive) == 0;
+}
+
+// The invoices, payments and deliveries made from an order (3 sales, 16 purchase).
+QJsonObject orderHistory(const DemoStore& store, qint64 orderType, qint64 id)
+{
+    const bool sales = orderType == 3;
+    const auto children = [&store, id](std::initializer_list<qint64> types) {
+        return publicForms(documentsWhere(store, [id, types](const QJsonObject& d) {
+            const qint64 type = d["_type"].toInteger();
+            return d["_order_id"].toInteger() == id && std::find(types.begin(), types.end(), type) != types.end();
+        }));
+    };
+    return QJsonObject{{"invoices", children({sales ? 1 : 9})},
+                       {"payments", children({sales ? 11 : 10, sales ? 11 : 17})},
+                       {"deliveries", children({sales ? 21 : 22})}};
 }
 
 QJsonObject pageOfRows(const QJsonArray& rows, int page, int perPage, const QString& key)
@@ -828,16 +845,7 @@ void registerTransactionRoutes(SandboxServer& server)
         const qint64 id = std::stoll(req.matches[2].str());
         if (!documentOf(store, *kind, id))
             return notFound(res, kind->name);
-        const bool sales = kind->code == 3;
-        const auto children = [&store, id](std::initializer_list<qint64> types) {
-            return publicForms(documentsWhere(store, [id, types](const QJsonObject& d) {
-                const qint64 type = d["_type"].toInteger();
-                return d["_order_id"].toInteger() == id && std::find(types.begin(), types.end(), type) != types.end();
-            }));
-        };
-        SandboxServer::sendJson(res, QJsonObject{{"invoices", children({sales ? 1 : 9})},
-                                                 {"payments", children({sales ? 11 : 10, sales ? 11 : 17})},
-                                                 {"deliveries", children({sales ? 21 : 22})}});
+        SandboxServer::sendJson(res, orderHistory(store, kind->code, id));
     });
 
     server.route("GET", "v1/" + words + R"(/(\d+)/)" + words, [&store](const httplib::Request& req, httplib::Response& res) {
@@ -859,7 +867,11 @@ void registerTransactionRoutes(SandboxServer& server)
         const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
         if (!document)
             return notFound(res, kind->name);
-        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*document)}});
+        QJsonObject detail = publicForm(*document);
+        // An order's detail carries what was made from it, as its history does.
+        if (kind->code == 3 || kind->code == 16)
+            detail = merged(detail, orderHistory(store, kind->code, (*document)["id"].toInteger()));
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, detail}});
     });
 
     server.route("GET", "v1/" + words + R"(/(\d+)\.pdf)", [&store](const httplib::Request& req, httplib::Response& res) {

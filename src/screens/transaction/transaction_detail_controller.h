@@ -1,30 +1,236 @@
 #pragma once
 
-#include "platform/ui/view_controller.h"
+#include "components/base_view_controller.h"
+#include "models/title_content_object.h"
+#include "platform/ui/table_view.h"
+#include "screens/other_info/cells/photo_list_table_view_cell.h"
+#include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/transaction_detail_delegates.h"
+
+#include <QLabel>
+#include <QList>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
 
 #include <memory>
 
-class QLabel;
+class BaseScreenView;
+class LKLabel;
 class TransInvoice;
+class TransactionViewModel;
 
-// The detail screen of sales and purchase documents, expenses and payments (storyboard
-// "Transaction", identifier "TransactionDetailController"). For now it shows the document's
-// kind and number; the screen reads the full document from the service itself.
-class TransactionDetailController : public platform::ui::ViewController {
+// The detail screen of sales invoices, orders and quotes, purchase invoices and orders, expenses
+// and received and purchase payments (storyboard "Transaction", identifier
+// "TransactionDetailController"). It loads the document each time it loads or comes into view,
+// on pull-to-refresh and after each change made from it (beside the approver check), and shows
+// it as one table of three sections (the header card; the lines or the documents a payment paid;
+// the other information with tags, attachments and the last update) above the totals panel. It
+// is the delegate of every screen it opens and, once something changed, tells its opener on back.
+class TransactionDetailController : public BaseViewController,
+                                    public platform::ui::TableViewDataSource,
+                                    public platform::ui::TableViewDelegate,
+                                    public TagsTableViewCellDelegate,
+                                    public PhotoListTableViewCellDelegate,
+                                    public CreateTransactionControllerDelegate,
+                                    public TransactionDetailControllerDelegate,
+                                    public NewSendEmailControllerDelegate,
+                                    public SendEmailViewControllerDelegate,
+                                    public CSATSpecialViewControllerDelegate,
+                                    public CreateBankWithdrawalViewControllerDelegate,
+                                    public CreatePaymentViewControllerDelegate {
     Q_OBJECT
+    Q_INTERFACES(CreateTransactionControllerDelegate TransactionDetailControllerDelegate NewSendEmailControllerDelegate
+                     SendEmailViewControllerDelegate CSATSpecialViewControllerDelegate
+                         CreateBankWithdrawalViewControllerDelegate CreatePaymentViewControllerDelegate)
+    Q_PROPERTY(std::shared_ptr<TransInvoice> detail READ detail WRITE setDetail)
+    Q_PROPERTY(bool isReloadPageParent MEMBER isReloadPageParent)
+    Q_PROPERTY(bool isFromDraftTransaction MEMBER isFromDraftTransaction)
+    Q_PROPERTY(QObject* delegate READ delegateObject WRITE setDelegateObject)
 public:
-    explicit TransactionDetailController(QWidget* parent = nullptr);
+    // Heights of the table's section views; a section without one takes no room.
+    static constexpr int kSectionHeaderHeight = 48;
+    static constexpr int kOtherInfoFooterHeight = 60;
+    static constexpr int kNoSectionViewHeight = 0;
+    // Main-queue delays: a new document's detail opens after 0.3 s, a handed-back one reloads after 0.5 s.
+    static constexpr int kOpenNewDetailDelayMs = 300;
+    static constexpr int kReloadHandedBackDelayMs = 500;
 
-    // The document to show.
+    explicit TransactionDetailController(QWidget* parent = nullptr);
+    ~TransactionDetailController() override;
+
+    // A test hands the screen a fake before it loads.
+    void setViewModel(std::unique_ptr<TransactionViewModel> viewModel);
+    TransactionViewModel* viewModel() const { return transactionVM.get(); }
+
+    // --- Stored members ---
+
+    QPointer<BaseScreenView> vMain;
+    QPointer<LKLabel> lblTitle;
+    QPointer<QWidget> vNavigate;  // the header bar: top safe-area inset plus 44 points high
+    QPointer<QPushButton> btnHistory;
+    QPointer<QPushButton> btnOption;
+    QPointer<platform::ui::TableView> tableview;
+    // The bottom area the totals panel fills, and its divider (hidden for payments).
+    QPointer<QWidget> vBottom;
+    QPointer<QWidget> vLineHorizontal;
+
+    // The totals panel and the approval line: views of the panel that fills `vBottom`, set by the
+    // panel when it is built (null until then).
+    QPointer<QWidget> vSubtotal;
+    QPointer<QLabel> lblSubtotalTitle;
+    QPointer<QLabel> lblSubtotalValue;
+    QPointer<QLabel> lblMoreAmounts;
+    QPointer<QWidget> imgSaleDown;
+    QPointer<QLabel> lblMoreAmountValue;
+    QPointer<QPushButton> btnMoreAmount;
+    QPointer<QWidget> vEmpty;
+    QPointer<QWidget> vTotalPayment;
+    QPointer<QLabel> lblTotalPaymentTitle;
+    QPointer<QLabel> lblTotalPaymentValue;
+    QPointer<QLabel> lblWithholdingTitle;
+    QPointer<QLabel> lblWithholdingValue;
+    QPointer<QWidget> vContainItemsOfSubtotal;
+    QPointer<QWidget> discountPerLineView;
+    QPointer<QLabel> discountPerLineTitleLabel;
+    QPointer<QLabel> discountPerLineValueLabel;
+    QPointer<QWidget> discountView;
+    QPointer<QLabel> discountTitleLabel;
+    QPointer<QLabel> discountValueLabel;
+    QPointer<QWidget> taxView;
+    QPointer<QLabel> taxTitleLabel;
+    QPointer<QLabel> taxValueLabel;
+    QPointer<QWidget> shippingFeeView;
+    QPointer<QLabel> shippingFeeTitleLabel;
+    QPointer<QLabel> shippingFeeValueLabel;
+    QPointer<QWidget> withholdingView;
+    QPointer<QLabel> withholdingTitleLabel;
+    QPointer<QLabel> withholdingValueLabel;
+    QPointer<QWidget> depositView;
+    QPointer<QLabel> depositTitleLabel;
+    QPointer<QLabel> depositValueLabel;
+    QPointer<QWidget> paymentPaidView;
+    QPointer<QLabel> paymentPaidTitleLabel;
+    QPointer<QLabel> paymentPaidValueLabel;
+    QPointer<QWidget> emptyExtensionView;
+    QPointer<QWidget> balanceDueNormalView;
+    QPointer<QLabel> balanceDueTitleLabel;
+    QPointer<QLabel> balanceDueValueLabel;
+    QPointer<QWidget> balanceDueApproveView;
+    QPointer<QLabel> balanceDueTitleApprove;
+    QPointer<QLabel> balanceDueValueApprove;
+    QPointer<QPushButton> btnApproval;
+    QPointer<QWidget> vShadowBottom;
+    QPointer<QPushButton> btnDownload;
+    // What drags the totals panel open and closed; disabled for payments.
+    QPointer<QWidget> panGesture;
+
+    QPointer<QPushButton> backButton;
+    // The floating action menu, made on first use over `vMain` (a floating action button).
+    QPointer<QWidget> btnAction;
+
+    // The screen that opened this one, told to reload (null when it adopts no such interface).
+    TransactionDetailControllerDelegate* delegate() const;
+    QObject* delegateObject() const { return delegate_; }
+    void setDelegateObject(QObject* delegate) { delegate_ = delegate; }
+
+    // The document shown: set by the opener before the screen loads, replaced by each load.
     std::shared_ptr<TransInvoice> detail() const { return detail_; }
-    void setDetail(const std::shared_ptr<TransInvoice>& detail);
+    void setDetail(const std::shared_ptr<TransInvoice>& detail) { detail_ = detail; }
+
+    bool isReloadPageParent = false;
+    bool isCalledDetail = false;
+    bool isCallingAPI = false;
+    bool userCanApprove = false;
+    // A delete or an approval is under way; a second one is not sent meanwhile.
+    bool isLoading = false;
+    QList<std::shared_ptr<HeaderObject>> arrayHeader;
+    QList<std::shared_ptr<TitleContentObject>> arrayTitleOfOtherInfo;
+    QString currentcy = QStringLiteral("Rp.");
+    bool isFromDraftTransaction = false;
+
+    // --- Actions ---
+
+    void backAction();
+    // Also the footer's history link.
+    void historyAction();
+
+    // --- Load cycle, title and sections ---
+
+    // Loads the document and binds the screen again; a pull-to-refresh shows no loading view.
+    void getDetail(bool isPullRefresh);
+    void localization();
+    void reloadTableBySection(int section);
+    bool isCheckRoleHistory() const;
+    // The title key of a document kind; "" for a kind without one.
+    static QString titleKey(qint64 type);
+    // The section headers and the other-info rows of the document.
+    void initDataCell();
+    QString getShippingDetail() const;
+
+    // --- Table ---
+
+    int numberOfSections(platform::ui::TableView* tableView) override;
+    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                       const platform::ui::IndexPath& indexPath) override;
+    int heightForRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+
+    // --- Answers to the cells and to the screens it opens ---
+
+    void reloadTags() override;
+    void selectedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
+    void onSuccess(const std::shared_ptr<TransInvoice>& document, bool isEdit, bool isOpenEmail,
+                   bool isOpenDetail) override;
+    void shouldReloadPage(const std::shared_ptr<TransInvoice>& document, bool deleted) override;
+    void sendEmailSuccessfullySent() override;
+    void backToView() override {}
+    void onEmailSuccessfullySent() override;
+    void backView() override {}
+    void closeCSATScreen(bool isSentFeedback) override;
+    void onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal) override;
+    void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) override;
+
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    // The panel's shadow follows its size on every layout pass.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showDocument();
+    void setupUI();
+    void setupTable();
+    void bindingData();
+    void build();
+    void applyDetail(const std::shared_ptr<TransInvoice>& document);
+    void openAccountOfPayment();
 
     std::shared_ptr<TransInvoice> detail_;
-    QLabel* heading_ = nullptr;
+    QPointer<QObject> delegate_;
+    std::unique_ptr<TransactionViewModel> transactionVM;
+    // Each load takes the next number; only the answer of the latest one is applied.
+    quint64 detailRequest_ = 0;
+
+public:
+    // Totals panel, approval, menus, options and PDF (transaction_detail_extension.cpp)
+    void optionAction();
+    void panGestureView();
+    void loadMoreAmountAction();
+    void downloadAction();
+    void approveAction();
+    void checkIfUserCanApprove();
+    void setupActionButton();
+    void setupRightBarButtonItems();
+    void setupViewBottomForPayment();
+    void setupViewBottom();
+    void setupApproveNew();
+    void setupFloatingButtonForPaymentTransaction();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screens/shell/csat_special_view_controller_delegate.h"
+
 #include <QtPlugin>
 
 #include <memory>
@@ -23,5 +25,46 @@ public:
     virtual void transactionDetailDidChange(const std::shared_ptr<TransInvoice>& document) = 0;
 };
 
+// What the screens that the newer detail screen opens tell it (it adopts each, so that the router
+// hands it to them as their delegate). Answers that a screen sends "when its delegate answers it"
+// do nothing by default.
+
+// The send-by-e-mail screen: after sending, or when it is closed without sending.
+class NewSendEmailControllerDelegate {
+public:
+    virtual ~NewSendEmailControllerDelegate() = default;
+    virtual void sendEmailSuccessfullySent() = 0;
+    virtual void backToView() = 0;
+};
+
+// The older e-mail screen.
+class SendEmailViewControllerDelegate {
+public:
+    virtual ~SendEmailViewControllerDelegate() = default;
+    virtual void onEmailSuccessfullySent() {}
+    virtual void backView() {}
+};
+
+// The bank withdrawal form after a withdrawal was saved (null when it has none to give).
+class CreateBankWithdrawalViewControllerDelegate {
+public:
+    virtual ~CreateBankWithdrawalViewControllerDelegate() = default;
+    virtual void onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal)
+    {
+        Q_UNUSED(withdrawal);
+    }
+};
+
+// The payment form after a payment was saved (null when it has none to give).
+class CreatePaymentViewControllerDelegate {
+public:
+    virtual ~CreatePaymentViewControllerDelegate() = default;
+    virtual void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) { Q_UNUSED(payment); }
+};
+
+Q_DECLARE_INTERFACE(CreateBankWithdrawalViewControllerDelegate, "CreateBankWithdrawalViewControllerDelegate")
+Q_DECLARE_INTERFACE(CreatePaymentViewControllerDelegate, "CreatePaymentViewControllerDelegate")
+Q_DECLARE_INTERFACE(NewSendEmailControllerDelegate, "NewSendEmailControllerDelegate")
+Q_DECLARE_INTERFACE(SendEmailViewControllerDelegate, "SendEmailViewControllerDelegate")
 Q_DECLARE_INTERFACE(TransactionDetailControllerDelegate, "TransactionDetailControllerDelegate")
 Q_DECLARE_INTERFACE(TransactionDetailViewControllerDelegate, "TransactionDetailViewControllerDelegate")

@@ -12,6 +12,7 @@
 #include "platform/ui/window.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_detail_controller.h"
+#include "screens/transaction/transaction_detail_delegates.h"
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "support/screen_test.h"
@@ -22,12 +23,6 @@
 
 using platform::ui::NavigationController;
 using platform::ui::ViewController;
-
-class TransactionDetailControllerDelegate {
-public:
-    virtual ~TransactionDetailControllerDelegate() = default;
-};
-Q_DECLARE_INTERFACE(TransactionDetailControllerDelegate, "TransactionDetailControllerDelegate")
 
 namespace {
 
@@ -49,7 +44,7 @@ STAND_IN(ExpensesController)
 STAND_IN(ReportsController)
 STAND_IN(SettingController)
 STAND_IN(InboxController)
-STAND_IN(CreateTransactionController)
+STAND_IN(CreateTransactionFormStandIn)
 STAND_IN(HistoryOrderController)
 STAND_IN(HistoryOtherController)
 STAND_IN(SelectProductListController)
@@ -61,6 +56,8 @@ STAND_IN(TourApprovalController)
 class AdoptingCaller : public ViewController, public TransactionDetailControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(TransactionDetailControllerDelegate)
+public:
+    void shouldReloadPage(const std::shared_ptr<TransInvoice>&, bool) override {}
 };
 
 template <class T>
@@ -81,7 +78,11 @@ protected:
         registerStandIn<ReportsController>("Reports");
         registerStandIn<SettingController>("Setting");
         registerStandIn<InboxController>("Inbox");
-        registerStandIn<CreateTransactionController>("CreateTransaction");
+        // The entry form's stand-in, under the form's identifier (the form itself is declared
+        // beside the detail screen's answers to it).
+        platform::ui::ScreenFactory::shared().registerScreen(QStringLiteral("CreateTransaction"),
+                                                             QStringLiteral("CreateTransactionController"),
+                                                             [] { return new CreateTransactionFormStandIn; });
         registerStandIn<HistoryOrderController>("Transaction");
         registerStandIn<HistoryOtherController>("Transaction");
         registerStandIn<SelectProductListController>("Product");
@@ -217,7 +218,7 @@ TEST_F(RouterRoutes, NewDocumentsLogTheirEventAndOpenTheFormWithADraftOfTheirKin
     const int quotes = testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE");
     Router::gotoCreateTransaction(root, false, TransactionTypeSalesQuote);
     EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE"), quotes + 1);
-    auto* form = qobject_cast<CreateTransactionController*>(top());
+    auto* form = qobject_cast<CreateTransactionFormStandIn*>(top());
     ASSERT_TRUE(form);
     const auto draft = form->property("transaction").value<std::shared_ptr<TRXCreateNormal>>();
     ASSERT_TRUE(draft);
@@ -225,7 +226,7 @@ TEST_F(RouterRoutes, NewDocumentsLogTheirEventAndOpenTheFormWithADraftOfTheirKin
     EXPECT_FALSE(form->property("isFromTour").toBool());
 
     Router::gotoCreateTransaction(root, true, TransactionTypeReceivePayment);
-    form = qobject_cast<CreateTransactionController*>(top());
+    form = qobject_cast<CreateTransactionFormStandIn*>(top());
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->property("isFromTour").toBool());
     EXPECT_EQ(form->property("transaction").value<std::shared_ptr<TRXCreateNormal>>()->type,

@@ -1,4 +1,5 @@
 // The detail screen of a notified document, opened over the topmost screen of the key window.
+#include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
@@ -77,9 +78,13 @@ TEST_F(NotifiedDocumentDetail, SalesPurchaseExpenseAndPaymentKindsOpenTheStorybo
         EXPECT_EQ(detail->storyboardIdentifier(), "TransactionDetailController");
         EXPECT_EQ(detail->detail(), invoice);
         EXPECT_TRUE(detail->isAppeared()) << kind;
-        EXPECT_EQ(detail->title(), Helper::getLocalization(kind)) << kind;
-        EXPECT_FALSE(detail->title().isEmpty()) << kind;
-        EXPECT_EQ(navigation->navigationBar()->titleLabel()->text(), detail->title()) << kind;
+        // The screen draws its own header bar, titled by the document's kind.
+        ASSERT_TRUE(detail->lblTitle) << kind;
+        EXPECT_EQ(detail->lblTitle->text(),
+                  platform::Localization::shared().localized(TransactionDetailController::titleKey(kind),
+                                                             QStringLiteral("Transaction")))
+            << kind;
+        EXPECT_FALSE(detail->lblTitle->text().isEmpty()) << kind;
         navigation->dismissViewController(false);
         EXPECT_EQ(Helpers::getTopViewController(), window->rootViewController()) << kind;
     }
@@ -114,10 +119,11 @@ TEST_F(NotifiedDocumentDetail, OpensOverAPresentedScreenAndShowsKindAndNumber)
     ASSERT_TRUE(navigation);
     EXPECT_EQ(navigation->presentingViewController(), sheet);
     EXPECT_EQ(Helpers::getTopViewController(), navigation);
-    EXPECT_EQ(navigation->rootViewController()->title(), "Penawaran Penjualan SQ/00003");
-    const auto* heading = navigation->rootViewController()->findChild<QLabel*>("documentHeading");
-    ASSERT_TRUE(heading);
-    EXPECT_EQ(heading->text(), "Penawaran Penjualan SQ/00003");
+    auto* quoteDetail = qobject_cast<TransactionDetailController*>(navigation->rootViewController());
+    ASSERT_TRUE(quoteDetail);
+    EXPECT_EQ(quoteDetail->detail(), quote);
+    ASSERT_TRUE(quoteDetail->lblTitle);
+    EXPECT_EQ(quoteDetail->lblTitle->text(), "Detail Penawaran");
 
     // No document at all: the code-made screen, with an empty heading.
     navigation->dismissViewController(false);
