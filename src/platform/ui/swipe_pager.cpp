@@ -149,8 +149,8 @@ bool SwipePager::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonRelease: {
         auto* receiver = qobject_cast<QWidget*>(watched);
-        if (receiver && (receiver == this || isAncestorOf(receiver)))
-            return mouse(event);
+        if (!cancelling_ && receiver && (receiver == this || isAncestorOf(receiver)))
+            return mouse(event, receiver);
         return false;
     }
     default:
@@ -158,7 +158,22 @@ bool SwipePager::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool SwipePager::mouse(QEvent* event)
+void SwipePager::cancelPress(const QMouseEvent* move)
+{
+    // The view that took the press lets it go far outside itself: a button is not clicked, a row
+    // not chosen, once the press has become a swipe.
+    QPointer<QWidget> view = pressedView_;
+    pressedView_ = nullptr;
+    if (!view || view == this)
+        return;
+    const QPointF away(-1.0e6, -1.0e6);
+    QMouseEvent release(QEvent::MouseButtonRelease, away, away, Qt::LeftButton, Qt::NoButton, move->modifiers());
+    cancelling_ = true;
+    QCoreApplication::sendEvent(view, &release);
+    cancelling_ = false;
+}
+
+bool SwipePager::mouse(QEvent* event, QWidget* receiver)
 {
     auto* mouseEvent = static_cast<QMouseEvent*>(event);
     const QPoint at = mouseEvent->globalPosition().toPoint();
@@ -172,6 +187,9 @@ bool SwipePager::mouse(QEvent* event)
             pressAt_ = at;
             pressOffset_ = offset_;
         }
+        // A press goes up from the view under it until one takes it: the last one seen took it.
+        if (at == pressAt_)
+            pressedView_ = receiver;
         return false;
     }
     if (!pressed_)
@@ -184,6 +202,7 @@ bool SwipePager::mouse(QEvent* event)
                 return false;
             dragging_ = true;
             Animation::animate(this, "swipePagerScroll", 0, [](double) {});
+            cancelPress(mouseEvent);
         }
         double offset = pressOffset_ - dx;
         const double end = maxOffset();

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMouseEvent;
+
 namespace platform::ui {
 
 class SwipePager;
@@ -87,7 +89,8 @@ private:
     void setOffset(double offset);
     void animateTo(double offset, int ms);
     double maxOffset() const;
-    bool mouse(QEvent* event);
+    bool mouse(QEvent* event, QWidget* receiver);
+    void cancelPress(const QMouseEvent* move);
 
     WeakDelegate<SwipePagerDataSource> dataSource_;
     WeakDelegate<SwipePagerDelegate> delegate_;
@@ -103,6 +106,8 @@ private:
     bool dragging_ = false;
     QPoint pressAt_;
     double pressOffset_ = 0;
+    QPointer<QWidget> pressedView_;  // the view that took the press
+    bool cancelling_ = false;
 };
 
 }  // namespace platform::ui

@@ -108,7 +108,15 @@ TEST_F(SwipePagerTest, ScrollsToAnItemOverItsDurationTellingEachNewCurrentItem)
 TEST_F(SwipePagerTest, ASwipeOverAButtonTurnsToTheNextItemAndAShortOneSpringsBack)
 {
     open();
-    swipe(find<QPushButton>("button0"), -150);
+    auto* button = find<QPushButton>("button0");
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);  // a tap stays the button's
+
+    swipe(button, -150);
+    EXPECT_EQ(clicks, 1);  // a swipe is no click, and the button is let go
+    EXPECT_FALSE(button->isDown());
     EXPECT_EQ(pager->currentItemIndex(), 1);
     EXPECT_DOUBLE_EQ(pager->scrollOffset(), pager->width());
     EXPECT_EQ(pages.changes, QList<int>{1});

@@ -67,11 +67,10 @@ QFont titleFont(bool active)
                                    kTitlePoints);
 }
 
-// The title's font made smaller until its text fits the width the label was given.
-void shrinkToFit(QLabel* label)
+// The title's font made smaller until its text fits the width of its tab.
+void shrinkToFit(QLabel* label, double available)
 {
     QFont font = label->font();
-    const double available = label->width();
     const double needed = QFontMetricsF(font).horizontalAdvance(label->text());
     if (available <= 0 || needed <= available)
         return;
@@ -271,10 +270,11 @@ void HistoryOtherController::setCurrentIndex(qint64 index)
         vTab2_->layout()->activate();
     }
     underline_ = underlineFor(index, expense, titleWidth, screenWidth, QRectF(lblSecond_->geometry()));
+    // Each of two tabs has half the screen.
     if (index == 0 && !expense)
-        shrinkToFit(lblFirst_);
+        shrinkToFit(lblFirst_, screenWidth / 2);
     else if (index != 0)
-        shrinkToFit(lblSecond_);
+        shrinkToFit(lblSecond_, screenWidth / 2);
 
     // The underline slides to its new place.
     const QRectF from = vLine_->geometry();

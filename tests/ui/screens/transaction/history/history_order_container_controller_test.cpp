@@ -31,7 +31,7 @@ public:
         ++reloads;
         count = documents.size();
         if (label)
-            label->setText(QStringLiteral("%1 documents").arg(count));
+            label->setText(QStringLiteral("Documents: %1").arg(count));
     }
 
     HistoryOrderTab historyType = HistoryOrderTab::delivery;
@@ -44,7 +44,7 @@ protected:
     {
         platform::ui::setBackgroundColor(this, QColor(0xF3, 0xF4, 0xF7));
         auto* column = new QVBoxLayout(this);
-        label = new QLabel(QStringLiteral("%1 documents").arg(count), this);
+        label = new QLabel(QStringLiteral("Documents: %1").arg(count), this);
         column->addWidget(label, 0, Qt::AlignTop);
     }
 

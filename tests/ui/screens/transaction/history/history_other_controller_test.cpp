@@ -179,6 +179,7 @@ TEST_F(HistoryOtherTest, TapsOnTheTitlesTurnThePagesAndSlideTheUnderline)
     const double w = platform::Screen::main().width();
     EXPECT_EQ(line->x(), qRound(std::max(0.0, (w / 2 - t) / 2 - 8)));
     EXPECT_EQ(find<QLabel>("lblFirst")->font().bold(), true);
+    EXPECT_EQ(find<QLabel>("lblFirst")->font().pixelSize(), 14);  // it fits its half: not shrunk
     EXPECT_EQ(find<QLabel>("lblSecond")->font().bold(), false);
     screenshot(QStringLiteral("transaction/history_other-payments"));
 
