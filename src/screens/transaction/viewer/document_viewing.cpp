@@ -108,6 +108,29 @@ QToolButton* barButton(QWidget* parent, const QString& image, const QString& nam
     return button;
 }
 
+void followPhotoStatus(int status, const PhotoSteps& steps)
+{
+    const std::function<void()>* step = nullptr;
+    switch (status) {
+    case platform::Photos::NotDetermined:
+        step = &steps.ask;
+        break;
+    case platform::Photos::Restricted:
+        step = &steps.restricted;
+        break;
+    case platform::Photos::Denied:
+        step = &steps.denied;
+        break;
+    case platform::Photos::Authorized:
+        step = &steps.authorized;
+        break;
+    default:
+        break;
+    }
+    if (step && *step)
+        (*step)();
+}
+
 Saving::~Saving()
 {
     delete picker_.data();

@@ -51,6 +51,17 @@ void showLoadFailure(BaseScreenView* view);
 // A flat icon button of the viewers' bars, the icon in `color`.
 QToolButton* barButton(QWidget* parent, const QString& image, const QString& name, const QColor& color);
 
+// What a viewer does for each photo-library authorisation status before it saves a picture:
+// ask (not determined), say the device cannot (restricted), say it was refused (denied) or save
+// (authorized); any other status does nothing.
+struct PhotoSteps {
+    std::function<void()> ask;
+    std::function<void()> restricted;
+    std::function<void()> denied;
+    std::function<void()> authorized;
+};
+void followPhotoStatus(int status, const PhotoSteps& steps);
+
 // The two ways a viewer saves its document, and what it tells the user about them.
 class Saving : public LekoraDocumentPickerDelegate {
 public:

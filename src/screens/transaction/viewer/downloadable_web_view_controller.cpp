@@ -141,22 +141,10 @@ void DownloadableWebViewController::shouldTrySavingImage()
 
 void DownloadableWebViewController::handlePhotoPermissionStatus(int status)
 {
-    switch (status) {
-    case platform::Photos::NotDetermined:
-        requestSaveToAlbumPermission();
-        break;
-    case platform::Photos::Restricted:
-        showToastWithMessage(text("Download-DeviceUnsupported"));
-        break;
-    case platform::Photos::Denied:
-        showSaveToAlbumPermissionDenied();
-        break;
-    case platform::Photos::Authorized:
-        saveImageToLibrary();
-        break;
-    default:
-        break;
-    }
+    DocumentViewing::followPhotoStatus(status, {[this] { requestSaveToAlbumPermission(); },
+                                                [this] { showToastWithMessage(text("Download-DeviceUnsupported")); },
+                                                [this] { showSaveToAlbumPermissionDenied(); },
+                                                [this] { saveImageToLibrary(); }});
 }
 
 void DownloadableWebViewController::requestSaveToAlbumPermission()

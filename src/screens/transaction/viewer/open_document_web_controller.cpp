@@ -208,28 +208,22 @@ void OpenDocumentWebController::saveImage()
 
 void OpenDocumentWebController::handlePhoto(int status)
 {
-    switch (status) {
-    case platform::Photos::NotDetermined:
-        platform::Photos::requestAuthorization(platform::ui::guarded(this, [this](int answer) { handlePhoto(answer); }));
-        break;
-    case platform::Photos::Restricted:
-        showToastWithMessage(common("Download-DeviceUnsupported"));
-        break;
-    case platform::Photos::Denied:
-        Router::showAlert(this, common("Common-Warning"), common("Download-PhotosPermissionPrompt"),
-                          platform::Localization::shared().localized(QStringLiteral("Notification-GoToSettings"),
-                                                                     QStringLiteral("Setting")),
-                          common("Common-Ignore"), [](bool openSettings) {
-                              if (openSettings)
-                                  platform::Photos::openSettings();
-                          });
-        break;
-    case platform::Photos::Authorized:
-        saveImageToLibrary();
-        break;
-    default:
-        break;
-    }
+    DocumentViewing::followPhotoStatus(
+        status, {[this] {
+                     platform::Photos::requestAuthorization(
+                         platform::ui::guarded(this, [this](int answer) { handlePhoto(answer); }));
+                 },
+                 [this] { showToastWithMessage(common("Download-DeviceUnsupported")); },
+                 [this] {
+                     Router::showAlert(this, common("Common-Warning"), common("Download-PhotosPermissionPrompt"),
+                                       platform::Localization::shared().localized(
+                                           QStringLiteral("Notification-GoToSettings"), QStringLiteral("Setting")),
+                                       common("Common-Ignore"), [](bool openSettings) {
+                                           if (openSettings)
+                                               platform::Photos::openSettings();
+                                       });
+                 },
+                 [this] { saveImageToLibrary(); }});
 }
 
 void OpenDocumentWebController::saveImageToLibrary()

@@ -3,6 +3,8 @@
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
 #include "components/text_field_subtitle_cell.h"
+#include "models/enum_util.h"
+#include "platform/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"
 #include "screens/shell/router.h"

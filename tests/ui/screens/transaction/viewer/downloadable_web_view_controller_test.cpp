@@ -3,6 +3,7 @@
 #include "viewer_test_support.h"
 
 #include "components/base_view_controller.h"
+#include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/navigation_controller.h"

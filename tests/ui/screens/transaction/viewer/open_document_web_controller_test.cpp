@@ -223,7 +223,7 @@ TEST_F(OpenDocumentWebScreen, ShareOffersTheAddressAndASecondShareClosesOnlyTheS
     viewer->shareAction();
     advance(300);
     ASSERT_TRUE(viewer->popoverShareController());
-    QTest::mouseClick(findIn<QPushButton>(viewer->popoverShareController()->content(), "btnShareCopy"), Qt::LeftButton);
+    QTest::mouseClick(testsupport::findIn<QPushButton>(viewer->popoverShareController()->content(), "btnShareCopy"), Qt::LeftButton);
     advance(300);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), pdf.toLocalFile());
 }
