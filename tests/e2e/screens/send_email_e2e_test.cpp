@@ -8,6 +8,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
 #include "screens/transaction/email/new_send_email_controller.h"
+#include "screens/transaction/transaction_view_model.h"
 #include "session/company.h"
 #include "session/user.h"
 
@@ -86,7 +87,7 @@ TEST_F(SendEmailE2E, PostsTheEmailAsTypedAndTheServiceSendsFromTheCompanysAddres
     EXPECT_EQ(request["method"].toString(), "POST");
     EXPECT_EQ(request["path"].toString(), signedInPath("v1/transaction_pdfs/send_email"));
     EXPECT_EQ(request["headers"].toObject()["authorization"].toString(), "Bearer " + user->token);
-    EXPECT_EQ(request["body"].toObject(),
+    EXPECT_EQ(request["json"].toObject(),
               (QJsonObject{{"email", QJsonObject{{"transaction_type_id", 1},
                                                  {"email_to", "budi@pelanggan.test, sari@pelanggan.test"},
                                                  {"cc_to", "akuntan@lekora.test"},

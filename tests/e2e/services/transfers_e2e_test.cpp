@@ -176,7 +176,7 @@ TEST_F(TransfersE2E, DownloadFailures)
 
 TEST_F(TransfersE2E, TheAnswersFileNameStaysABareNameInTheDocumentsFolder)
 {
-    const QDir documents(platform::AppPaths::documentsDirectory());
+    QDir documents(platform::AppPaths::documentsDirectory());
     struct Case {
         const char* disposition;
         const char* stored;  // "" when nothing may be stored

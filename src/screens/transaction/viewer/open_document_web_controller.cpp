@@ -101,6 +101,7 @@ void OpenDocumentWebController::build()
     lblTitle_ = new LKLabel(header_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, white, Qt::AlignCenter));
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblTitle_->setWordWrap(false);
     row->addWidget(lblTitle_, 1);
     btnShare_ = DocumentViewing::barButton(header_, QStringLiteral("Share-Thin"), QStringLiteral("btnShare"), white);
     connect(btnShare_, &QToolButton::clicked, this, [this] { shareAction(); });
