@@ -31,6 +31,21 @@
 
 namespace {
 
+// The e-mail address of the company the request's session has selected ("" without a session).
+QString signedInCompanyEmail(const DemoStore& store, const httplib::Request& req)
+{
+    const QString header = QString::fromStdString(req.get_header_value("Authorization"));
+    const QString token = header.startsWith("Bearer ") ? header.mid(7) : QString();
+    for (const QJsonValue& session : store.all("sessions")) {
+        if (token.isEmpty() || session["token"].toString() != token)
+            continue;
+        const auto user = store.find("users", session["user_id"].toInteger());
+        const auto company = user ? store.find("companies", user->value("company_id").toInteger()) : std::nullopt;
+        return company ? company->value("company_email").toString() : QString();
+    }
+    return QString();
+}
+
 using catalogue::intParam;
 using catalogue::rupiah;
 using catalogue::text;
@@ -916,6 +931,10 @@ void registerTransactionRoutes(SandboxServer& server)
                          });
 
     // --- E-mail --------------------------------------------------------------------------------
+    // For tests: the e-mails sent, as the service sent them.
+    server.routeAbsolute("GET", "/__sandbox/sent_emails", [&store](const httplib::Request&, httplib::Response& res) {
+        SandboxServer::sendJson(res, QJsonObject{{"sent_emails", store.all("sent_emails")}});
+    });
     server.route("POST", R"(v1/transaction_pdfs/send_email)", [&store](const httplib::Request& req, httplib::Response& res) {
         const QJsonObject email = SandboxServer::requestJson(req)["email"].toObject();
         const qint64 type = email["transaction_type_id"].toInteger();
@@ -936,7 +955,14 @@ void registerTransactionRoutes(SandboxServer& server)
         if (to.isEmpty())
             return invalid(res, {"Email to can't be blank"});
         const int total = int(to.size() + addresses(email["cc_to"].toString()).size());
-        store.insert("sent_emails", email);
+        // The service sends from the signed-in company's own address, whatever sender the request
+        // names; a different one is kept as ignored.
+        QJsonObject sent = email;
+        const QString sender = signedInCompanyEmail(store, req);
+        sent["email_from"] = sender;
+        if (email["email_from"].toString() != sender)
+            sent["ignored_email_from"] = email["email_from"];
+        store.insert("sent_emails", sent);
         SandboxServer::sendJson(res, QJsonObject{{"message", "Email has been sent"}, {"sent_total", total}});
     });
 

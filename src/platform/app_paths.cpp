@@ -52,6 +52,16 @@ QString AppPaths::documentsDirectory()
     return ensured(dataDirectory() + QStringLiteral("/Documents"));
 }
 
+QString AppPaths::picturesDirectory()
+{
+    const QString path = rootOverride().isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
+                             : rootOverride() + QStringLiteral("/Pictures");
+    if (!path.isEmpty())
+        QDir().mkpath(path);
+    return path;
+}
+
 void AppPaths::setRootOverride(const QString& root)
 {
     rootOverride() = root;

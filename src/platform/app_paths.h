@@ -19,6 +19,9 @@ class AppPaths {
 public:
     static QString dataDirectory();
     static QString documentsDirectory();
+    // The user's pictures folder (the photo library's stand-in), made when missing; under the root
+    // override it is <root>/Pictures. It is the user's own folder: its mode is left as it is.
+    static QString picturesDirectory();
 
     // Replaces the root of both folders (documents become <root>/Documents); empty restores the default.
     static void setRootOverride(const QString& root);

@@ -109,13 +109,24 @@ bool isArrayOfObjects(const QJsonValue& value)
 QString documentsTargetFor(const QString& suggestedName)
 {
     const QString& name = suggestedName;
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
         return QString();
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return QString();
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return QString();
+    }
     if (QFileInfo(name).fileName() != name)
         return QString();
     return QDir(platform::AppPaths::documentsDirectory()).filePath(name);
+}
+
+bool isWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 }  // namespace AnswerReading

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 #include <variant>
@@ -64,8 +65,12 @@ platform::Error invalidResponseFormat();
 bool isArrayOfObjects(const QJsonValue& value);
 
 // Where a download under the suggested name is stored: the app's documents folder and that name.
-// "" when the name is not a plain file name ("", ".", "..", or a name holding a separator), so
-// that an answer can never choose a place outside the folder.
+// "" when the name is not a plain, visible file name ("", ".", "..", a hidden name starting with
+// ".", or a name holding a separator or a control character), so that an answer can never choose
+// a place outside the folder nor hide a file in it.
 QString documentsTargetFor(const QString& suggestedName);
+
+// An absolute http or https address with a host: the only addresses the layers download from.
+bool isWebAddress(const QUrl& url);
 
 }  // namespace AnswerReading

@@ -19,6 +19,7 @@
 namespace {
 
 using AnswerReading::isNetworkCode;
+using AnswerReading::isWebAddress;
 using platform::HttpClient;
 
 std::optional<int>& timeoutOverride()
@@ -32,12 +33,6 @@ int timeoutMs()
     return timeoutOverride().value_or(kMaxTimeoutInterval * 1000);
 }
 
-bool isWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 }  // namespace
 

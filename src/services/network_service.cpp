@@ -267,7 +267,8 @@ void NetworkService::downloadFromRawString(const Endpoint& endpoint, DownloadSuc
 void NetworkService::startDownload(const QUrl& url, const EndpointHeaders& headers, DownloadSuccess success,
                                    Failure failure) const
 {
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+    // Only web addresses: a link that names a local file or another kind of address fetches nothing.
+    if (!AnswerReading::isWebAddress(url)) {
         if (failure)
             failure(platform::Error{platform::kNetworkErrorDomain, platform::NetworkErrorCode::kBadUrl,
                                     QStringLiteral("unsupported URL"), 0, {}});

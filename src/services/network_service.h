@@ -67,7 +67,7 @@ public:
     // under the name the answer suggests (an earlier file of that name is replaced by a 200
     // answer). A name that cannot stay inside the folder fails.
     void download(const Endpoint& endpoint, DownloadSuccess success, Failure failure) const;
-    // As download, for the absolute link `fullUrl`, without the endpoint's headers.
+    // As download, for the absolute link `fullUrl` (http or https only), without the endpoint's headers.
     void downloadFromRawString(const Endpoint& endpoint, DownloadSuccess success, Failure failure) const;
 
     // The three managers, made at first use and kept.

@@ -63,6 +63,33 @@ void ImageLoader::setImage(ImageView* view, const QUrl& url, const QIcon& placeh
         });
 }
 
+void ImageLoader::downloadImage(const QUrl& url, ImageCompletion completion)
+{
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        if (completion)
+            completion(QImage(), Error{kNetworkErrorDomain, NetworkErrorCode::kBadUrl, QStringLiteral("unsupported URL"), 0, {}});
+        return;
+    }
+    auto done = std::make_shared<ImageCompletion>(std::move(completion));
+    http_->get(
+        url.toString(), std::nullopt, {},
+        [done](const platform::HttpClient::Response& response) {
+            const QImage image = decode(response.body);
+            if (!*done)
+                return;
+            if (image.isNull())
+                (*done)(image, Error{kNetworkErrorDomain, NetworkErrorCode::kUnknown,
+                                     QStringLiteral("The downloaded file is not a picture."), response.status, {}});
+            else
+                (*done)(image, std::nullopt);
+        },
+        [done](const platform::HttpClient::Response&, const platform::Error& error) {
+            if (*done)
+                (*done)(QImage(), error);
+        });
+}
+
 void ImageLoader::arrived(const QUrl& url, const QImage& image)
 {
     const QString key = url.toString();

@@ -9,7 +9,11 @@
 #include <QPointer>
 #include <QUrl>
 
+#include "platform/error.h"
+
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class HttpClient;
@@ -37,6 +41,11 @@ public:
     // Shows `placeholder` in `view`, then the picture at `url` once it is here (at once when it is
     // cached). An empty or invalid address, or one that is not http or https, loads nothing.
     void setImage(ImageView* view, const QUrl& url, const QIcon& placeholder);
+
+    // Fetches the picture at `url` (http or https) for code that keeps the picture itself; the
+    // completion gets it, or a null image and the error (an answer that is no picture is one).
+    using ImageCompletion = std::function<void(const QImage& image, const std::optional<platform::Error>& error)>;
+    void downloadImage(const QUrl& url, ImageCompletion completion);
 
     // Whether a request for `url` is under way.
     bool isLoading(const QUrl& url) const { return waiting_.contains(url.toString()); }

@@ -4,6 +4,7 @@
 #include <QWebEngineCookieStore>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace platform::ui {
@@ -47,6 +48,7 @@ WebEngineView::WebEngineView(QWidget* parent) : WebView(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    connect(view_, &QWebEngineView::loadStarted, this, &WebView::loadStarted);
     connect(view_, &QWebEngineView::loadFinished, this, &WebView::loadFinished);
 }
 
@@ -78,6 +80,18 @@ void WebEngineView::clearWebData()
     profile_->cookieStore()->deleteAllCookies();
     profile_->clearHttpCache();
     profile_->clearAllVisitedLinks();
+}
+
+void WebEngineView::setJavaScriptEnabled(bool enabled)
+{
+    view_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, enabled);
+}
+
+void WebEngineView::setPdfViewerEnabled(bool enabled)
+{
+    // The engine shows PDF documents through its viewer plug-in.
+    view_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, enabled);
+    view_->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, enabled);
 }
 
 void WebEngineView::install()

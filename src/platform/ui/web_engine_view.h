@@ -24,6 +24,8 @@ public:
     void load(const QUrl& url) override;
     void stop() override;
     void clearWebData() override;
+    void setJavaScriptEnabled(bool enabled) override;
+    void setPdfViewerEnabled(bool enabled) override;
 
     // Takes over from the navigation decider: with one set, it alone answers every frame's
     // navigations (without one, the decider answers the main frame's and other frames load).

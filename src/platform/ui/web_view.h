@@ -23,6 +23,10 @@ public:
     virtual void stop() = 0;
     // Removes every cookie and the cached data of the view's own profile; returns at once.
     virtual void clearWebData() = 0;
+    // Whether pages may run scripts (on unless switched off before the load).
+    virtual void setJavaScriptEnabled(bool enabled) { Q_UNUSED(enabled); }
+    // Whether PDF documents show in the engine's own viewer (off unless switched on).
+    virtual void setPdfViewerEnabled(bool enabled) { Q_UNUSED(enabled); }
 
     void setNavigationDecider(Decider decider) { decider_ = std::move(decider); }
     // What the decider says (true without one).
@@ -32,6 +36,7 @@ public:
     static WebView* make(QWidget* parent);
 
 Q_SIGNALS:
+    void loadStarted();
     void loadFinished(bool ok);
 
 private:

@@ -1,10 +1,12 @@
 #include "screens/transaction/transaction_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/transaction/email/new_send_email_controller.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/history/order/history_order_container_controller.h"
 #include "screens/transaction/history/other/history_other_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
+#include "screens/transaction/viewer/open_document_web_controller.h"
 
 namespace TransactionStoryboard {
 
@@ -23,6 +25,12 @@ void load()
     if (!factory.contains(kCreateTransaction, QStringLiteral("CreateTransactionController")))
         factory.registerScreen(kCreateTransaction, QStringLiteral("CreateTransactionController"),
                                [] { return new CreateTransactionController; });
+    if (!factory.contains(kNewSendEmail, QStringLiteral("NewSendEmailController")))
+        factory.registerScreen(kNewSendEmail, QStringLiteral("NewSendEmailController"),
+                               [] { return new NewSendEmailController; });
+    if (!factory.contains(kOpenDocumentWebController, kOpenDocumentWebController))
+        factory.registerScreen(kOpenDocumentWebController, kOpenDocumentWebController,
+                               [] { return new OpenDocumentWebController; });
 }
 
 }  // namespace TransactionStoryboard

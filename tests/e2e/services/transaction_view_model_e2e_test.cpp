@@ -566,6 +566,9 @@ TEST_F(TransactionViewModelE2E, PdfDownloadsReplaceAnEarlierFileOfTheSameName)
     await(calls, "download of the link");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->toLocalFile(), target);
+    // The link is fetched as it stands, without the session's headers.
+    EXPECT_FALSE(sandbox.lastRequest()["headers"].toObject().contains("authorization"));
+    EXPECT_FALSE(sandbox.lastRequest()["headers"].toObject().contains("apikey"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
 

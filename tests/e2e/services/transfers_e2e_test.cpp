@@ -174,6 +174,60 @@ TEST_F(TransfersE2E, DownloadFailures)
     EXPECT_EQ(forcedSignOuts, 1);
 }
 
+TEST_F(TransfersE2E, TheAnswersFileNameStaysABareNameInTheDocumentsFolder)
+{
+    QDir documents(platform::AppPaths::documentsDirectory());
+    struct Case {
+        const char* disposition;
+        const char* stored;  // "" when nothing may be stored
+    };
+    const Case cases[] = {
+        {"attachment; filename=\"Invoice_10021.pdf\"", "Invoice_10021.pdf"},
+        {"attachment; filename=\"../../escaped.pdf\"", "escaped.pdf"},
+        {"attachment; filename=\"/etc/passwd\"", "passwd"},
+        {"attachment; filename*=UTF-8''..%2F..%2Fencoded.pdf", "encoded.pdf"},
+        {"attachment; filename=\"..\\\\windows.pdf\"", "windows.pdf"},
+        {"attachment; filename=\".profile\"", ""},
+        {"attachment; filename=\"..\"", ""},
+        {"attachment; filename*=UTF-8''bell%07.pdf", ""},
+    };
+    for (const Case& c : cases) {
+        for (const QString& name : documents.entryList(QDir::Files | QDir::Hidden))
+            documents.remove(name);
+        // The address ends in a folder, so only the answer names the file.
+        const GivenEndpoint folder(Helper::getBaseCore(), "internal/version_managers/", std::nullopt,
+                                   Helper::getHeaderEnpoint(true));
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", "%PDF-1.4"}, {"headers", QJsonObject{{"Content-Disposition", c.disposition}}}});
+        const Downloaded result = download(folder);
+        const QStringList stored = documents.entryList(QDir::Files | QDir::Hidden);
+        if (QByteArray(c.stored).isEmpty()) {
+            EXPECT_EQ(result.failures, 1) << c.disposition;
+            EXPECT_TRUE(stored.isEmpty()) << c.disposition << " stored " << stored.join(", ").toStdString();
+            continue;
+        }
+        ASSERT_EQ(result.successes, 1) << c.disposition;
+        EXPECT_EQ(result.answer, QUrl::fromLocalFile(documents.filePath(c.stored))) << c.disposition;
+        EXPECT_EQ(stored, QStringList{c.stored}) << c.disposition;
+    }
+}
+
+TEST_F(TransfersE2E, RawDownloadsFetchOnlyWebAddresses)
+{
+    for (const QString& link : {QString("file:///etc/hostname"), QString("ftp://127.0.0.1/report.pdf"),
+                                QString("data:text/plain,hello"), QString("report.pdf"), QString()}) {
+        sandbox.clearRequests();
+        const Downloaded result = download(GivenEndpoint("", link), true);
+        EXPECT_EQ(result.failures, 1) << link.toStdString();
+        EXPECT_TRUE(sandbox.requests().isEmpty()) << link.toStdString();
+    }
+    EXPECT_TRUE(QDir(platform::AppPaths::documentsDirectory()).entryList(QDir::Files).isEmpty());
+    // Upper-case schemes are the same schemes.
+    const Downloaded upper = download(GivenEndpoint("", "HTTP" + sandbox.baseUrl().mid(4) + Helper::getBaseCore() +
+                                                            "internal/version_managers/mobileios"),
+                                      true);
+    EXPECT_EQ(upper.successes, 1);
+}
+
 TEST_F(TransfersE2E, OlderLayerDownloads)
 {
     using Result = testsupport::Outcome<QUrl>;

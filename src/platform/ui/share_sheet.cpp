@@ -1,0 +1,88 @@
+#include "platform/ui/share_sheet.h"
+
+#include "platform/localization.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace platform::ui {
+
+ShareSheet::ShareSheet(const QUrl& item, QObject* parent) : QObject(parent), item_(item), popover_(this)
+{
+    popover_.setCornerRadius(12);
+    connect(&popover_, &Popover::didDismiss, this, &ShareSheet::finished);
+}
+
+ShareSheet::~ShareSheet()
+{
+    popover_.dismiss();
+    delete content_.data();
+}
+
+QString ShareSheet::copiedText(const QUrl& item)
+{
+    return item.isLocalFile() ? item.toLocalFile() : item.toString();
+}
+
+void ShareSheet::presentFrom(QWidget* source, QWidget* inView)
+{
+    if (!source || !inView || isShown())
+        return;
+    delete content_.data();
+    auto* card = new QWidget(inView);
+    card->setObjectName(QStringLiteral("shareSheet"));
+    card->setAttribute(Qt::WA_TranslucentBackground);
+    card->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; padding: 10px 16px; text-align: left; color: #0F2B4A; font-size: 15px; }"
+        "QPushButton:pressed { background: #EEF1F4; border-radius: 8px; }"));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(0);
+    const QUrl item = item_;
+    const auto choice = [this, card, column](const QString& name, const QString& key, std::function<void()> act) {
+        auto* button = new QPushButton(Localization::shared().localized(key), card);
+        button->setObjectName(name);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, act = std::move(act)] {
+            act();
+            dismiss();
+        });
+        column->addWidget(button);
+    };
+    choice(QStringLiteral("btnShareOpen"), QStringLiteral("Share-Open"), [item] { QDesktopServices::openUrl(item); });
+    choice(QStringLiteral("btnShareCopy"), QStringLiteral("Share-Copy"),
+           [item] { QGuiApplication::clipboard()->setText(copiedText(item)); });
+    card->adjustSize();
+    card->setFixedWidth(std::max(card->sizeHint().width(), 200));
+    content_ = card;
+    popover_.showFromView(card, source, inView);
+}
+
+ShareSheet* ShareSheet::toggle(QPointer<ShareSheet>& slot, const QUrl& item, QObject* owner, QWidget* source,
+                              QWidget* inView)
+{
+    if (slot) {
+        const bool wasShown = slot->isShown();
+        slot->dismiss();
+        slot->deleteLater();
+        slot = nullptr;
+        if (wasShown)
+            return nullptr;
+    }
+    slot = new ShareSheet(item, owner);
+    slot->presentFrom(source, inView);
+    return slot;
+}
+
+void ShareSheet::dismiss()
+{
+    popover_.dismiss();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,183 @@
+#include "screens/transaction/viewer/document_viewing.h"
+
+#include "components/base_screen_view.h"
+#include "components/base_view_controller.h"
+#include "platform/photos.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/image_loader.h"
+#include "platform/ui/web_view.h"
+#include "utils/constants_file_type.h"
+#include "utils/uiimage_ext.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QToolButton>
+
+namespace DocumentViewing {
+
+Kind kindOf(const QUrl& url)
+{
+    const QString path = url.path();
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0 ? QString() : path.mid(dot + 1);
+    namespace type = Constants::FileType;
+    const QString known[] = {type::kFileExtensionPNG, type::kFileExtensionJPG, type::kFileExtensionPDF,
+                             type::kFileExtensionCSV, type::kFileExtensionXLS, type::kFileExtensionXLSX};
+    for (qint64 i = 0; i < 6; ++i) {
+        if (extension == known[i])
+            return Kind(i);
+    }
+    return Unsupported;
+}
+
+bool isRemote(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+bool allows(const QUrl& target, const QUrl& document)
+{
+    if (isRemote(target))
+        return true;
+    const auto bare = QUrl::RemoveFragment | QUrl::RemoveQuery | QUrl::NormalizePathSegments;
+    return target.isLocalFile() && document.isLocalFile() && target.adjusted(bare) == document.adjusted(bare);
+}
+
+void load(platform::ui::WebView* view, const QUrl& document, std::function<void(const QUrl&)> refused)
+{
+    if (!view)
+        return;
+    view->setPdfViewerEnabled(true);
+    view->setJavaScriptEnabled(isRemote(document));
+    view->setNavigationDecider([document, refused](const QUrl& url, platform::ui::WebView::NavigationType) {
+        const bool allowed = allows(url, document);
+        if (!allowed && refused)
+            refused(url);
+        return allowed;
+    });
+    view->load(document);
+}
+
+void fetchPicture(const QUrl& url, QObject* owner, PictureCompletion completion)
+{
+    QPointer<QObject> guard(owner);
+    auto deliver = [guard, completion](const QImage& picture, const std::optional<platform::Error>& error) {
+        if (guard && completion)
+            completion(picture, error);
+    };
+    if (isRemote(url)) {
+        platform::ui::ImageLoader::shared().downloadImage(url, deliver);
+        return;
+    }
+    QImage picture;
+    QFile file(url.toLocalFile());
+    if (url.isLocalFile() && file.open(QIODevice::ReadOnly))
+        picture = platform::ui::ImageLoader::decode(file.readAll());
+    std::optional<platform::Error> error;
+    if (picture.isNull())
+        error = platform::Error{platform::kNetworkErrorDomain, platform::NetworkErrorCode::kUnknown,
+                                QStringLiteral("The picture could not be read."), 0, {}};
+    platform::MainQueue::after(0, [deliver, picture, error] { deliver(picture, error); });
+}
+
+void showLoadFailure(BaseScreenView* view)
+{
+    if (!view)
+        return;
+    view->showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
+                                 platform::Localization::shared().localized(QStringLiteral("DocumentViewer-LoadFailed"),
+                                                                            QStringLiteral("Common")),
+                                 QString(), QString(), {}, platform::ui::fillParent());
+}
+
+QToolButton* barButton(QWidget* parent, const QString& image, const QString& name, const QColor& color)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(UIImageExt::imageNamedWithColor(image, color));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(44, 44);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    return button;
+}
+
+void followPhotoStatus(int status, const PhotoSteps& steps)
+{
+    const std::function<void()>* step = nullptr;
+    switch (status) {
+    case platform::Photos::NotDetermined:
+        step = &steps.ask;
+        break;
+    case platform::Photos::Restricted:
+        step = &steps.restricted;
+        break;
+    case platform::Photos::Denied:
+        step = &steps.denied;
+        break;
+    case platform::Photos::Authorized:
+        step = &steps.authorized;
+        break;
+    default:
+        break;
+    }
+    if (step && *step)
+        (*step)();
+}
+
+Saving::~Saving()
+{
+    delete picker_.data();
+}
+
+void Saving::exportFile(const QUrl& url)
+{
+    if (!picker_)
+        picker_ = LekoraDocumentPickerViewController::presentExport(url, this, screen_, screen_->window());
+}
+
+void Saving::savePicture(const QUrl& url, BaseScreenView* veil)
+{
+    BaseViewController* screen = screen_;
+    QPointer<BaseScreenView> overlay(veil);
+    const auto hide = [overlay] {
+        if (overlay)
+            overlay->setActivityIndicatorVisible(false);
+    };
+    if (overlay)
+        overlay->setActivityIndicatorVisible(true, true, true);
+    const QString name = QFileInfo(url.path()).fileName();
+    fetchPicture(url, screen, [screen, name, hide](const QImage& picture, const std::optional<platform::Error>& error) {
+        if (error) {
+            hide();
+            screen->showToastWithMessage(error->localizedDescription());
+            return;
+        }
+        platform::Photos::saveImage(picture, name, platform::ui::guarded(screen, [screen, hide](const std::optional<platform::Error>& saved) {
+            hide();
+            // A picture that could not be written is no completed download.
+            screen->showToastWithMessage(platform::Localization::shared().localized(
+                saved ? QStringLiteral("Download-ImageFailed") : QStringLiteral("Download-ImageComplete"),
+                QStringLiteral("Common")));
+        }));
+    });
+}
+
+void Saving::documentPickerDidPickDocumentAt(LekoraDocumentPickerViewController*, const QUrl&)
+{
+    screen_->showSuccessNotificationWithMessage(
+        platform::Localization::shared().localized(QStringLiteral("Download-Success"), QStringLiteral("Common")));
+}
+
+void Saving::documentPickerDidFail(LekoraDocumentPickerViewController*, const platform::Error& error)
+{
+    screen_->showFailedNotificationWithMessage(error.localizedDescription());
+}
+
+}  // namespace DocumentViewing

@@ -1,0 +1,238 @@
+#include "screens/transaction/viewer/open_document_web_controller.h"
+
+#include "components/base_screen_view.h"
+#include "components/base_view.h"
+#include "components/lk_label.h"
+#include "components/lk_navigation_view_controller.h"
+#include "platform/localization.h"
+#include "platform/photos.h"
+#include "platform/screen.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/share_sheet.h"
+#include "platform/ui/web_view.h"
+#include "screens/shell/router.h"
+#include "screens/transaction/viewer/document_viewing.h"
+#include "utils/constants_layout.h"
+#include "utils/helpers.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString common(const char* key)
+{
+    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Common"));
+}
+
+}  // namespace
+
+OpenDocumentWebController::OpenDocumentWebController(QWidget* parent) : BaseViewController(parent)
+{
+    setObjectName(QStringLiteral("OpenDocumentWebController"));
+}
+
+OpenDocumentWebController::~OpenDocumentWebController()
+{
+    // The page goes first: its last load events must not reach a half-gone viewer.
+    delete webView_;
+    delete popoverShareController_.data();
+    qDebug("OpenDocumentWebController released");
+}
+
+void OpenDocumentWebController::setUrlLocalLinkText(const QString& text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    urlLocalLink_ = url.scheme().isEmpty() && QDir::isAbsolutePath(text) ? QUrl::fromLocalFile(text) : url;
+}
+
+void OpenDocumentWebController::show(platform::ui::ViewController* from)
+{
+    if (!from)
+        return;
+    auto* navigation = new LKNavigationViewController(this);
+    navigation->setModalPresentationStyle(ModalPresentationStyle::FullScreen);
+    from->presentViewController(navigation, true);
+}
+
+void OpenDocumentWebController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    build();
+    checkType();
+    setupUI();
+}
+
+void OpenDocumentWebController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    // The header bar takes the navigation bar's place.
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(true);
+}
+
+// The header bar (close, title, share, download) above the content view.
+void OpenDocumentWebController::build()
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("OpenDocumentWebController { background: white; }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    header_ = new QWidget(this);
+    header_->setObjectName(QStringLiteral("vHeader"));
+    header_->setAttribute(Qt::WA_StyledBackground, true);
+    header_->setStyleSheet(QStringLiteral("#vHeader { background: %1; }").arg(UIColorExt::navyBlueColor().name()));
+    auto* row = new QHBoxLayout(header_);
+    row->setContentsMargins(kPaddingTiny, 0, kPaddingTiny, 0);
+    row->setSpacing(0);
+    const QColor white(Qt::white);
+    btnClose_ = DocumentViewing::barButton(header_, QStringLiteral("Close-Thin"), QStringLiteral("btnClose"), white);
+    connect(btnClose_, &QToolButton::clicked, this, [this] { dismissAction(); });
+    row->addWidget(btnClose_);
+    lblTitle_ = new LKLabel(header_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, white, Qt::AlignCenter));
+    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblTitle_->setWordWrap(false);
+    row->addWidget(lblTitle_, 1);
+    btnShare_ = DocumentViewing::barButton(header_, QStringLiteral("Share-Thin"), QStringLiteral("btnShare"), white);
+    connect(btnShare_, &QToolButton::clicked, this, [this] { shareAction(); });
+    row->addWidget(btnShare_);
+    btnDownload_ = DocumentViewing::barButton(header_, QStringLiteral("Download-Thin"), QStringLiteral("btnDownload"), white);
+    connect(btnDownload_, &QToolButton::clicked, this, [this] { downloadAction(); });
+    row->addWidget(btnDownload_);
+    column->addWidget(header_);
+
+    vMain_ = BaseView::create<BaseScreenView>(this);
+    vMain_->setObjectName(QStringLiteral("vMain"));
+    column->addWidget(vMain_, 1);
+}
+
+void OpenDocumentWebController::checkType()
+{
+    btnDownload_->setVisible(DocumentViewing::kindOf(urlLocalLink_) != DocumentViewing::Unsupported);
+}
+
+void OpenDocumentWebController::setupUI()
+{
+    lblTitle_->setText(titleLocal_);
+    btnShare_->setVisible(!urlLocalLink_.isEmpty());
+    header_->setFixedHeight(int(Helpers::getTopPadding()) + 44);
+
+    webView_ = platform::ui::WebView::make(vMain_);
+    if (!webView_)
+        return;
+    webView_->setObjectName(QStringLiteral("webView"));
+    auto* fill = new QVBoxLayout(vMain_);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(webView_);
+    connect(webView_, &platform::ui::WebView::loadStarted, this, [this] { webViewDidStartProvisionalNavigation(); });
+    connect(webView_, &platform::ui::WebView::loadFinished, this, [this](bool ok) { webViewDidFinish(ok); });
+    if (urlLocalLink_.isEmpty())
+        return;
+    // The overlay covers the content from the start of the one load.
+    webViewDidStartProvisionalNavigation();
+    DocumentViewing::load(webView_, urlLocalLink_);
+}
+
+void OpenDocumentWebController::webViewDidStartProvisionalNavigation()
+{
+    vMain_->hideEmptyView();
+    vMain_->setActivityIndicatorVisible(true);
+}
+
+void OpenDocumentWebController::webViewDidFinish(bool ok)
+{
+    vMain_->setActivityIndicatorVisible(false);
+    if (ok)
+        return;
+    // A failed load says so over the content instead of leaving an endless spinner.
+    DocumentViewing::showLoadFailure(vMain_);
+}
+
+// --- Share ---
+
+void OpenDocumentWebController::shareAction()
+{
+    if (urlLocalLink_.isEmpty())
+        return;
+    // A share while an earlier sheet is open closes that sheet only, never the viewer.
+    platform::ui::ShareSheet::toggle(popoverShareController_, urlLocalLink_, this, btnShare_, this);
+}
+
+void OpenDocumentWebController::dismissAction()
+{
+    if (popoverShareController_ && popoverShareController_->isShown()) {
+        popoverShareController_->dismiss();
+        return;
+    }
+    if (saving_.picker() && saving_.picker()->isPresented()) {
+        saving_.picker()->dismiss();
+        return;
+    }
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->dismissViewController(true);
+    else
+        dismissViewController(true);
+}
+
+// --- Download ---
+
+void OpenDocumentWebController::downloadAction()
+{
+    shouldDownloadFile();
+}
+
+void OpenDocumentWebController::shouldDownloadFile()
+{
+    const DocumentViewing::Kind kind = DocumentViewing::kindOf(urlLocalLink_);
+    if (kind == DocumentViewing::Unsupported)
+        return;
+    if (DocumentViewing::isPicture(kind))
+        saveImage();
+    else
+        saveFile();
+}
+
+void OpenDocumentWebController::saveImage()
+{
+    handlePhoto(platform::Photos::authorizationStatus());
+}
+
+void OpenDocumentWebController::handlePhoto(int status)
+{
+    DocumentViewing::followPhotoStatus(
+        status, {[this] {
+                     platform::Photos::requestAuthorization(
+                         platform::ui::guarded(this, [this](int answer) { handlePhoto(answer); }));
+                 },
+                 [this] { showToastWithMessage(common("Download-DeviceUnsupported")); },
+                 [this] {
+                     Router::showAlert(this, common("Common-Warning"), common("Download-PhotosPermissionPrompt"),
+                                       platform::Localization::shared().localized(
+                                           QStringLiteral("Notification-GoToSettings"), QStringLiteral("Setting")),
+                                       common("Common-Ignore"), [](bool openSettings) {
+                                           if (openSettings)
+                                               platform::Photos::openSettings();
+                                       });
+                 },
+                 [this] { saveImageToLibrary(); }});
+}
+
+void OpenDocumentWebController::saveImageToLibrary()
+{
+    saving_.savePicture(urlLocalLink_, vMain_);
+}
+
+void OpenDocumentWebController::saveFile()
+{
+    saving_.exportFile(urlLocalLink_);
+}
