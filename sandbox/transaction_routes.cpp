@@ -873,7 +873,8 @@ void registerTransactionRoutes(SandboxServer& server)
             return d["_type"].toInteger() == related->code &&
                    (d["_order_id"].toInteger() == id || d["_links"].toArray().contains(QJsonValue(id)));
         });
-        SandboxServer::sendJson(res, DemoStore::page(publicForms(documents), 1, 100, related->path));
+        // Ten a page: the page named by "page", the first without one.
+        SandboxServer::sendJson(res, DemoStore::page(publicForms(documents), intParam(req, "page", 1), 10, related->path));
     });
 
     // --- Detail, PDF, share link ---------------------------------------------------------------

@@ -1,7 +1,10 @@
 #include "components/uitableview_ext.h"
 
+#include "platform/main_queue.h"
+
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 
 namespace UITableViewExt {
 
@@ -57,6 +60,22 @@ void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sec
     tableView->reloadData();
     for (const int section : sections)
         tableView->reloadSection(section);
+}
+
+void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore)
+{
+    if (!tableView)
+        return;
+    if (auto* control = tableView->pullToRefreshControl())
+        control->stopAnimating();
+    if (auto* control = tableView->loadMoreControl())
+        control->stopAnimating();
+    tableView->setLoadMoreEnabled(canLoadMore);
+    QPointer<platform::ui::TableView> table(tableView);
+    platform::MainQueue::after(0, [table] {
+        if (table)
+            table->reloadData();
+    });
 }
 
 }  // namespace UITableViewExt

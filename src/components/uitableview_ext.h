@@ -66,4 +66,9 @@ T* dequeueReusableHeaderFooterView(platform::ui::TableView* tableView)
 // the table's counts agree with its data source before the sections are rebuilt.
 void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sections);
 
+// A page of a paged list has been answered: the pull-to-refresh and load-more spinners stop,
+// scrolling to the end loads more only while `canLoadMore`, and the table reloads on the main
+// queue's next turn (not at all once it is gone).
+void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore);
+
 }  // namespace UITableViewExt

@@ -66,12 +66,13 @@ TransactionService TransactionService::getListApproval(qint64 page)
 }
 
 TransactionService TransactionService::getListHistoryByTransaction(qint64 transactionID, qint64 type,
-                                                                   qint64 relatedType)
+                                                                   qint64 relatedType, qint64 page)
 {
     TransactionService service(Case::getListHistoryByTransaction);
     service.id_ = transactionID;
     service.type_ = type;
     service.relatedType_ = relatedType;
+    service.page_ = page;
     return service;
 }
 
@@ -310,8 +311,9 @@ std::optional<QJsonObject> TransactionService::body() const
                                         {QStringLiteral("transaction_no"), number}}}};
     case Case::checkUserApprove:
         return std::nullopt;
-    case Case::getOverview:
     case Case::getListHistoryByTransaction:
+        return QJsonObject{{QStringLiteral("page"), page_}};
+    case Case::getOverview:
     case Case::getOrderListHistrory:
     case Case::getDetail:
     case Case::downloadFromDetail:

@@ -22,7 +22,7 @@ class TransInvoice;
 // | getOverview                 | get                 | v1/overview/purchases/ (0), v1/overview/sales/ (1), v1/overview/expenses (other) | {} |
 // | getListTransaction          | get                 | v1/L(kind)/ (no status), v1/L(kind)/list (status)          | page, page_size 10, key / page, page_size 20, q[...cont], transaction_status |
 // | getListApproval             | get                 | v1/approval/sales_list                                     | page, per_page 15 |
-// | getListHistoryByTransaction | get                 | v1/P(kind)/<id>/P(related)                                 | {} |
+// | getListHistoryByTransaction | get                 | v1/P(kind)/<id>/P(related)                                 | page |
 // | getOrderListHistrory        | get                 | v1/P(kind)/<id>/history                                    | {} |
 // | getDetail                   | get                 | v1/P(kind)/<ID>                                            | {} |
 // | export_                     | post                | v1/transaction_pdfs/export                                 | {"export": {transaction_type_id, transaction_no}} |
@@ -72,7 +72,8 @@ public:
     static TransactionService getListTransaction(qint64 type, qint64 page, const QString& keyword,
                                                  const QString& status);
     static TransactionService getListApproval(qint64 page);
-    static TransactionService getListHistoryByTransaction(qint64 transactionID, qint64 type, qint64 relatedType);
+    static TransactionService getListHistoryByTransaction(qint64 transactionID, qint64 type, qint64 relatedType,
+                                                          qint64 page);
     static TransactionService getOrderListHistrory(qint64 orderID, qint64 orderType);
     // The document cases read the document's type, ID and transactionNo when they are made.
     static TransactionService getDetail(const TransInvoice& transaction);

@@ -180,7 +180,7 @@ void TransactionWebService::getHistoryTransactionWithTransactionID(qint64 transa
                                                                    FailureBlock onFailure) const
 {
     const TransactionService endpoint =
-        TransactionService::getListHistoryByTransaction(transactionID, transactionType, type);
+        TransactionService::getListHistoryByTransaction(transactionID, transactionType, type, 1);
     request(jwtManager(), Method::Get, endpoint.path(), std::nullopt,
             [type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 if (onSuccess)

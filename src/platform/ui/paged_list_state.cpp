@@ -32,6 +32,12 @@ std::optional<PagedListState::Request> PagedListState::loadMore()
     return send(page_ + 1);
 }
 
+PagedListState::Request PagedListState::retry()
+{
+    const std::optional<Request> again = page_ >= 1 ? loadMore() : std::nullopt;
+    return again ? *again : refresh();
+}
+
 PagedListState::Answer PagedListState::pageLoaded(quint64 ticket, int itemCount, int totalPages)
 {
     if (!loading_ || ticket != ticket_)

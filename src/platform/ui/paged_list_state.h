@@ -41,6 +41,9 @@ public:
     Request search(const QString& keyword);
     // The next page, unless a request is under way, the list has ended or nothing is loaded yet.
     std::optional<Request> loadMore();
+    // The first load, or a retry: the page whose request failed (the next page) where one can be
+    // asked for, else page 1.
+    Request retry();
 
     // An answer with `itemCount` items; `totalPages` when the answer tells it (0: unknown).
     Answer pageLoaded(quint64 ticket, int itemCount, int totalPages = 0);

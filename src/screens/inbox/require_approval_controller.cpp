@@ -1,6 +1,7 @@
 #include "screens/inbox/require_approval_controller.h"
 
 #include "components/base_screen_view.h"
+#include "components/uitableview_ext.h"
 #include "components/loading_footer.h"
 #include "screens/inbox/cells/inbox_list_parts.h"
 #include "models/trans_invoice.h"
@@ -137,8 +138,7 @@ void RequireApprovalController::getTransactionAtPage(bool refresh, bool loadMore
         return;
     }
     // The first load, or the retry of the page that failed.
-    const std::optional<PagedListState::Request> again = state_.page() >= 1 ? state_.loadMore() : std::nullopt;
-    send(again ? *again : state_.refresh(), true);
+    send(state_.retry(), true);
 }
 
 void RequireApprovalController::send(const PagedListState::Request& request, bool withOverlay)
@@ -198,18 +198,7 @@ void RequireApprovalController::pageAnswered(quint64 ticket,
 
 void RequireApprovalController::reloadData()
 {
-    if (!tableview_)
-        return;
-    if (auto* control = tableview_->pullToRefreshControl())
-        control->stopAnimating();
-    if (auto* control = tableview_->loadMoreControl())
-        control->stopAnimating();
-    tableview_->setLoadMoreEnabled(!isEndOfPage_);
-    QPointer<TableView> table(tableview_);
-    platform::MainQueue::after(0, [table] {
-        if (table)
-            table->reloadData();
-    });
+    UITableViewExt::endPageLoad(tableview_, !isEndOfPage_);
 }
 
 void RequireApprovalController::shouldReloadPage(const std::shared_ptr<TransInvoice>&, bool)

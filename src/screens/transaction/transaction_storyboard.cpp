@@ -4,7 +4,10 @@
 #include "screens/transaction/email/new_send_email_controller.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/history/order/history_order_container_controller.h"
+#include "screens/transaction/history/order/history_order_controller.h"
 #include "screens/transaction/history/other/history_other_controller.h"
+#include "screens/transaction/history/other/history_other_item_controller.h"
+#include "screens/transaction/history/transaction_history_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 
@@ -13,12 +16,21 @@ namespace TransactionStoryboard {
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
+    // The history screens, containers and pages.
     if (!factory.contains(kName, QStringLiteral("HistoryOrderContainerController")))
         factory.registerScreen(kName, QStringLiteral("HistoryOrderContainerController"),
                                [] { return new HistoryOrderContainerController; });
+    if (!factory.contains(kName, QStringLiteral("HistoryOrderController")))
+        factory.registerScreen(kName, QStringLiteral("HistoryOrderController"), [] { return new HistoryOrderController; });
     if (!factory.contains(kName, QStringLiteral("HistoryOtherController")))
         factory.registerScreen(kName, QStringLiteral("HistoryOtherController"),
                                [] { return new HistoryOtherController; });
+    if (!factory.contains(kName, QStringLiteral("HistoryOtherItemController")))
+        factory.registerScreen(kName, QStringLiteral("HistoryOtherItemController"),
+                               [] { return new HistoryOtherItemController; });
+    if (!factory.contains(kName, QStringLiteral("TransactionHistoryController")))
+        factory.registerScreen(kName, QStringLiteral("TransactionHistoryController"),
+                               [] { return new TransactionHistoryController; });
     if (!factory.contains(kName, QStringLiteral("TransactionDetailController")))
         factory.registerScreen(kName, QStringLiteral("TransactionDetailController"),
                                [] { return new TransactionDetailController; });

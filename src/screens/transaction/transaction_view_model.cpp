@@ -328,10 +328,10 @@ void TransactionViewModel::getDetail(const TransInvoice& transaction, DocumentCo
 }
 
 void TransactionViewModel::getListHistoryByTransaction(qint64 transactionID, qint64 type, qint64 relatedType,
-                                                       HistoryCompletion completion) const
+                                                       qint64 page, HistoryCompletion completion) const
 {
     NetworkService::shared().get(
-        TransactionService::getListHistoryByTransaction(transactionID, type, relatedType),
+        TransactionService::getListHistoryByTransaction(transactionID, type, relatedType, page),
         [relatedType, completion](const QJsonValue& answer) { readHistoryAnswer(relatedType, answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)

@@ -71,8 +71,9 @@ public:
     // A new document of the same kind filled from the object under the kind's answer key; the
     // document passed in is not changed. No such object: the shape error.
     virtual void getDetail(const TransInvoice& transaction, DocumentCompletion completion) const;
-    // The related documents under the related kind's path word; none there: the shape error.
-    virtual void getListHistoryByTransaction(qint64 transactionID, qint64 type, qint64 relatedType,
+    // One page of the related documents under the related kind's path word and "total_pages"
+    // (0 when absent); none there: the shape error.
+    virtual void getListHistoryByTransaction(qint64 transactionID, qint64 type, qint64 relatedType, qint64 page,
                                              HistoryCompletion completion) const;
     // "invoices", "payments", "deliveries" read as 1, 11, 21 for a sales order (3), else 9, 10, 22;
     // on success the three lists are always present.

@@ -154,8 +154,8 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
          wirePath("v1/approval/purchase_list"), QJsonObject{{"page", "2"}, {"per_page", "15"}}},
         {"expense approvals", caseOf(TransactionService::getExpenseListApproval(1)), Send::Get, "GET",
          wirePath("v1/approval/expense_list"), QJsonObject{{"page", "1"}, {"per_page", "15"}}},
-        {"payments of an invoice", caseOf(TransactionService::getListHistoryByTransaction(3102, 1, 2)), Send::Get, "GET",
-         wirePath("v1/sales_invoices/3102/receive_payments"), {}},
+        {"payments of an invoice", caseOf(TransactionService::getListHistoryByTransaction(3102, 1, 2, 2)), Send::Get, "GET",
+         wirePath("v1/sales_invoices/3102/receive_payments"), QJsonObject{{"page", "2"}}},
         {"order history", caseOf(TransactionService::getOrderListHistrory(3501, 16)), Send::Get, "GET",
          wirePath("v1/purchase_orders/3501/history"), {}},
         {"detail", caseOf(TransactionService::getDetail(*document(9, 3104))), Send::Get, "GET",
@@ -221,7 +221,7 @@ TEST_P(TransactionEndpointsE2E, DescriptionsOfKindsWithoutWordsAndTheLinkCase)
     // A kind without a path word leaves an empty segment; the request still goes out.
     const auto noWord = TransactionService::getDetail(*document(13, 5));
     EXPECT_EQ(noWord.path(), "v1//5");
-    const auto history = TransactionService::getListHistoryByTransaction(5, 1, 14);
+    const auto history = TransactionService::getListHistoryByTransaction(5, 1, 14, 1);
     EXPECT_EQ(history.path(), "v1/sales_invoices/5/");
     // A new draft (id 0 or below) has no identifier; the body key of a kind without one is "".
     auto draft = std::make_shared<TRXCreateNormal>();

@@ -138,7 +138,7 @@ TEST_F(TransactionViewModelE2E, PagedListDetailAndHistories)
     // Payments of invoice 3102 and the order history of sales order 3201.
     calls = 0;
     Documents payments;
-    model.getListHistoryByTransaction(3102, TransactionTypeSalesInvoice, TransactionTypeReceivePayment,
+    model.getListHistoryByTransaction(3102, TransactionTypeSalesInvoice, TransactionTypeReceivePayment, 1,
                                       [&](const Documents& d, qint64 pages, const Error& e) {
                                           ++calls;
                                           EXPECT_FALSE(e);
@@ -232,7 +232,7 @@ TEST_F(TransactionViewModelE2E, FailuresAndMalformedAnswersOfTheReadingOperation
     // A related history without its array is the shape error.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"total_pages": 1})"}});
     calls = 0;
-    model.getListHistoryByTransaction(3102, 1, 2, [&](const Documents& d, qint64 pages, const Error& e) {
+    model.getListHistoryByTransaction(3102, 1, 2, 1, [&](const Documents& d, qint64 pages, const Error& e) {
         ++calls;
         EXPECT_FALSE(d);
         EXPECT_EQ(pages, 0);

@@ -13,7 +13,7 @@ using Answer = PagedListState::Answer;
 namespace {
 
 // A list screen's life as steps:
-//   refresh | search:<keyword> | more            send a request (its ticket is kept in order)
+//   refresh | search:<keyword> | more | retry    send a request (its ticket is kept in order)
 //   ok:<items>[/<total pages>] | fail:<code>      the answer to the newest request
 //   ok@<n>:<items> | fail@<n>:<code>              the answer to the n-th request sent (from 0)
 struct Case {
@@ -48,6 +48,8 @@ TEST_P(PagedListStateCases, WalksTheSteps)
             tickets.push_back(state.refresh().ticket);
         } else if (name == "search") {
             tickets.push_back(state.search(argument).ticket);
+        } else if (name == "retry") {
+            tickets.push_back(state.retry().ticket);
         } else if (name == "more") {
             if (const auto request = state.loadMore())
                 tickets.push_back(request->ticket);
@@ -86,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoConnectionOnTheFirstPage", {"refresh", "fail:-1009"}, 0, false, false, 0, EmptyView::NoConnection},
         Case{"NothingToLoadMoreFromAfterAFailedFirstPage", {"refresh", "fail:500", "more"}, 0, false, false, 0, EmptyView::Error},
         Case{"RetryAfterAFailureClearsTheEmptyView", {"refresh", "fail:-1009", "refresh"}, 1, true, false, 0, EmptyView::None},
+        Case{"RetryAsksForTheFailedLaterPageAgain", {"refresh", "ok:10", "more", "fail:-1001", "retry", "ok:10"}, 2, false, false, 20, EmptyView::None, Answer::Append},
+        Case{"RetryAfterAFailedFirstPageIsPageOne", {"refresh", "fail:-1001", "retry", "ok:4"}, 1, false, true, 4, EmptyView::None, Answer::Replace},
         Case{"NoSecondLoadMoreWhileOneIsUnderWay", {"refresh", "ok:10", "more", "more"}, 2, true, false, 10, EmptyView::None, Answer::Replace},
         Case{"NoLoadMoreAtTheEnd", {"refresh", "ok:3", "more"}, 1, false, true, 3, EmptyView::None, Answer::Replace},
         Case{"NoLoadMoreBeforeTheFirstPage", {"more"}, 0, false, false, 0, EmptyView::None},

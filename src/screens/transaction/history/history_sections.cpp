@@ -1,0 +1,66 @@
+#include "screens/transaction/history/history_sections.h"
+
+#include "components/default_header.h"
+#include "components/empty_view_ui.h"
+#include "components/loading_footer.h"
+#include "models/trans_invoice.h"
+#include "platform/screen.h"
+#include "screens/inbox/cells/inbox_list_parts.h"
+#include "utils/helpers.h"
+#include "utils/array_util.h"
+#include "utils/constants_date_format.h"
+
+#include <QLabel>
+
+HistorySections HistorySections::group(const Documents& documents)
+{
+    HistorySections sections;
+    sections.dates = ArrayUtil::distinctDateFromArray(documents, &TransInvoice::transactionDate,
+                                                      Constants::FormatType::kDateFormat1, false);
+    const QStringList days = ArrayUtil::distinctDateFromArray(documents, &TransInvoice::transactionDate,
+                                                              Constants::FormatType::kDateFormat2, false);
+    for (const QString& day : days)
+        sections.rows.append(ArrayUtil::filterArray(documents, &TransInvoice::transactionDateStr, day));
+    return sections;
+}
+
+int HistorySections::rowCount(int section) const
+{
+    return section >= 0 && section < rows.size() ? int(rows[section].size()) : 0;
+}
+
+std::shared_ptr<TransInvoice> HistorySections::documentAt(const platform::ui::IndexPath& indexPath) const
+{
+    if (indexPath.section < 0 || indexPath.section >= rows.size())
+        return nullptr;
+    const Documents& section = rows[indexPath.section];
+    if (indexPath.row < 0 || indexPath.row >= section.size())
+        return nullptr;
+    return section[indexPath.row];
+}
+
+QWidget* HistorySections::headerView(const QString& title)
+{
+    auto* header = new HeaderDefaultViewUI;
+    header->setObjectName(QStringLiteral("headerDefaultViewUI"));
+    header->lblTitle()->setText(title);
+    return header;
+}
+
+QWidget* HistorySections::emptyView(int height)
+{
+    auto* empty = new EmptyViewUI;
+    empty->setObjectName(QStringLiteral("emptyViewUI"));
+    empty->setFixedHeight(std::max(height, 0));
+    return empty;
+}
+
+QWidget* HistorySections::endFooter()
+{
+    return InboxListParts::endOfListFooter();
+}
+
+int HistorySections::roomBelowTop(int reserved)
+{
+    return platform::Screen::main().height() - reserved - int(Helpers::getTopPadding());
+}

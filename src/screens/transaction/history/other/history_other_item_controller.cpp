@@ -1,0 +1,211 @@
+#include "screens/transaction/history/other/history_other_item_controller.h"
+
+#include "components/base_screen_view.h"
+#include "components/uitableview_ext.h"
+#include "models/trans_invoice.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/cashbank/cells/account_table_cell.h"
+#include "screens/shell/router.h"
+#include "screens/transaction/transaction_view_model.h"
+#include "utils/helpers.h"
+#include "utils/uicolor_ext.h"
+
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
+
+using platform::ui::IndexPath;
+using platform::ui::PagedListState;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
+
+namespace {
+
+constexpr int kNoHeight = 0;         // the table's stand-in for the design's 0.01-point header and footer
+constexpr int kEmptyViewReserve = 240;  // the room above the page that its empty state leaves
+
+}  // namespace
+
+HistoryOtherItemController::HistoryOtherItemController(QWidget* parent)
+    : BaseViewController(parent), transactionVM_(std::make_unique<TransactionViewModel>())
+{
+}
+
+HistoryOtherItemController::~HistoryOtherItemController() = default;
+
+void HistoryOtherItemController::setViewModel(std::unique_ptr<TransactionViewModel> viewModel)
+{
+    if (viewModel)
+        transactionVM_ = std::move(viewModel);
+}
+
+void HistoryOtherItemController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    vMain_ = BaseView::create<BaseScreenView>(this);
+    vMain_->setObjectName(QStringLiteral("vMain"));
+    layout->addWidget(vMain_);
+    platform::ui::setBackgroundColor(vMain_, UIColorExt::colorWithHex(0xF2F4F7));
+    setupTable();
+    getListTransaction(false, false);
+}
+
+void HistoryOtherItemController::setupTable()
+{
+    auto* layout = new QVBoxLayout(vMain_);
+    const double bottom = Helpers::getBottomPadding();
+    layout->setContentsMargins(0, 0, 0, bottom > 0 ? int(bottom) : 16);
+    tableview_ = new TableView(vMain_);
+    tableview_->setObjectName(QStringLiteral("tableview"));
+    layout->addWidget(tableview_);
+    tableview_->registerCell<AccountTableCell>();
+    tableview_->setRowHeight(TableView::kAutomaticDimension);
+    tableview_->addPullToRefresh(platform::ui::guarded(this, [this] { getListTransaction(true, false); }));
+    tableview_->addLoadMore(platform::ui::guarded(this, [this] { getListTransaction(false, true); }));
+    tableview_->setDataSource(this);
+    tableview_->setDelegate(this);
+}
+
+// --- Paging ----------------------------------------------------------------------------------
+
+void HistoryOtherItemController::getListTransaction(bool isPullToRefresh, bool isInfiniteScroll)
+{
+    if (isPullToRefresh) {
+        send(state_.refresh(), false);
+        return;
+    }
+    if (isInfiniteScroll) {
+        const std::optional<PagedListState::Request> next = isEndPage_ ? std::nullopt : state_.loadMore();
+        if (next)
+            send(*next, false);
+        else
+            reloadData();
+        return;
+    }
+    // The first load, or the retry of the page that failed.
+    send(state_.retry(), true);
+}
+
+void HistoryOtherItemController::send(const PagedListState::Request& request, bool withOverlay)
+{
+    if (!detail_ || !historyType_) {
+        // Nothing to ask for: the page shows an empty list.
+        pageAnswered(request.ticket, HistorySections::Documents(), 0, std::nullopt);
+        return;
+    }
+    if (withOverlay)
+        vMain_->setActivityIndicatorVisible(true, true);
+    const quint64 ticket = request.ticket;
+    transactionVM_->getListHistoryByTransaction(
+        detail_->ID, detail_->type, *historyType_, request.page,
+        platform::ui::guarded(this, [this, ticket](const TransactionViewModel::Documents& documents,
+                                                   qint64 totalPages, const TransactionViewModel::Error& error) {
+            pageAnswered(ticket, documents, totalPages, error);
+        }));
+}
+
+void HistoryOtherItemController::pageAnswered(quint64 ticket, const std::optional<HistorySections::Documents>& documents,
+                                              qint64 totalPages, const std::optional<platform::Error>& error)
+{
+    if (error) {
+        // A failure of a request that a newer one replaced is not shown.
+        if (!state_.pageFailed(ticket, *error))
+            return;
+        vMain_->setActivityIndicatorVisible(false);
+        isCalledApi_ = true;
+        isEndPage_ = true;
+        showErrorMessage(*error, platform::ui::guarded(this, [this] { getListTransaction(false, false); }));
+        reloadData();
+        return;
+    }
+    const HistorySections::Documents rows = documents.value_or(HistorySections::Documents());
+    const int pages = int(std::clamp<qint64>(totalPages, 0, std::numeric_limits<int>::max()));
+    const PagedListState::Answer answer = state_.pageLoaded(ticket, int(rows.size()), pages);
+    if (answer == PagedListState::Answer::Dropped)
+        return;
+    vMain_->setActivityIndicatorVisible(false);
+    isCalledApi_ = true;
+    // No page count (or a page past it) ends the list.
+    isEndPage_ = state_.isEndOfList() || state_.page() >= pages;
+    setupData(rows, answer == PagedListState::Answer::Append);
+    reloadData();
+}
+
+void HistoryOtherItemController::setupData(const HistorySections::Documents& documents, bool append)
+{
+    HistorySections::Documents held = append ? currentListTransaction_ : HistorySections::Documents();
+    held.append(documents);
+    sections_ = HistorySections::group(held);
+    currentListTransaction_ = held;
+}
+
+void HistoryOtherItemController::reloadData()
+{
+    UITableViewExt::endPageLoad(tableview_, !isEndPage_);
+}
+
+// --- Table -----------------------------------------------------------------------------------
+
+bool HistoryOtherItemController::showsEndFooter(int section) const
+{
+    return !sections_.isEmpty() && isEndPage_ && section == sections_.dates.size() - 1;
+}
+
+int HistoryOtherItemController::numberOfSections(TableView*)
+{
+    if (sections_.isEmpty())
+        return isCalledApi_ ? 1 : 0;
+    return int(sections_.dates.size());
+}
+
+int HistoryOtherItemController::numberOfRowsInSection(TableView*, int section)
+{
+    return sections_.rowCount(section);
+}
+
+TableViewCell* HistoryOtherItemController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    const std::shared_ptr<TransInvoice> document = sections_.documentAt(indexPath);
+    if (!document)
+        return nullptr;
+    auto* cell = tableView->dequeueCell<AccountTableCell>(indexPath);
+    cell->loadData(*document);
+    return cell;
+}
+
+QWidget* HistoryOtherItemController::viewForHeaderInSection(TableView*, int section)
+{
+    if (sections_.isEmpty())
+        return isCalledApi_ ? HistorySections::emptyView(HistorySections::roomBelowTop(kEmptyViewReserve)) : nullptr;
+    if (section < 0 || section >= sections_.dates.size())
+        return nullptr;
+    return HistorySections::headerView(sections_.dates[section]);
+}
+
+int HistoryOtherItemController::heightForHeaderInSection(TableView*, int)
+{
+    if (sections_.isEmpty())
+        return isCalledApi_ ? std::max(HistorySections::roomBelowTop(kEmptyViewReserve), 0) : kNoHeight;
+    return HistorySections::kHeaderHeight;
+}
+
+QWidget* HistoryOtherItemController::viewForFooterInSection(TableView*, int section)
+{
+    return showsEndFooter(section) ? HistorySections::endFooter() : nullptr;
+}
+
+int HistoryOtherItemController::heightForFooterInSection(TableView*, int section)
+{
+    return showsEndFooter(section) ? HistorySections::kEndFooterHeight : kNoHeight;
+}
+
+void HistoryOtherItemController::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    // The row shows no highlight, so it stays as it is.
+    if (const std::shared_ptr<TransInvoice> document = sections_.documentAt(indexPath))
+        Router::gotoTransactionDetail(this, document, false);
+}
