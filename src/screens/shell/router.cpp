@@ -20,6 +20,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
+#include "screens/expenses/expenses_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/new_select_term_controller.h"
@@ -28,6 +29,8 @@
 #include "screens/pickers/selected_item_popup_controller.h"
 #include "screens/pickers/selected_item_popup_view_controller.h"
 #include "screens/pickers/table_select_view_controller.h"
+#include "screens/purchase/purchase_storyboard.h"
+#include "screens/sales/sales_storyboard.h"
 #include "screens/shell/container_side_menu_controller.h"
 #include "screens/shell/shell_placeholder_controller.h"
 #include "screens/shell/shell_storyboard.h"
@@ -254,10 +257,16 @@ T* makePicker(const QString& identifier)
 ViewController* Router::instantiate(const QString& storyboard, const QString& identifier)
 {
     auto& factory = platform::ui::ScreenFactory::shared();
+    if (ExpensesStoryboard::serves(storyboard))
+        ExpensesStoryboard::load();
     if (TransactionStoryboard::owns(storyboard))
         TransactionStoryboard::load();
     if (InboxStoryboard::serves(storyboard))
         InboxStoryboard::load();
+    if (PurchaseStoryboard::serves(storyboard))
+        PurchaseStoryboard::load();
+    if (SalesStoryboard::serves(storyboard))
+        SalesStoryboard::load();
     if (!factory.contains(storyboard, identifier))
         return nullptr;
     return factory.instantiate(storyboard, identifier);

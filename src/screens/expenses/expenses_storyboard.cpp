@@ -1,0 +1,15 @@
+#include "screens/expenses/expenses_storyboard.h"
+
+#include "platform/ui/screen_factory.h"
+#include "screens/expenses/expenses_controller.h"
+
+namespace ExpensesStoryboard {
+
+void load()
+{
+    auto& factory = platform::ui::ScreenFactory::shared();
+    if (!factory.contains(kName, kExpensesController))
+        factory.registerScreen(kName, kExpensesController, [] { return new ExpensesController; });
+}
+
+}  // namespace ExpensesStoryboard

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "screens/sales/section_container_controller.h"
+
+// The purchases section's tabs: overview, purchase invoices and purchase orders, with the
+// creation items invoice and order. It opens no e-mail screen and runs no tour.
+class PurchasesContainerController : public SectionContainerController {
+    Q_OBJECT
+public:
+    static constexpr qint64 kPurchasesOverview = 0;
+
+    explicit PurchasesContainerController(QWidget* parent = nullptr);
+
+protected:
+    const QList<SectionTab>& tabs() const override;
+    const QList<SectionCreationItem>& creationItems() const override;
+    bool overviewRule() const override;
+    qint64 overviewType() const override { return kPurchasesOverview; }
+    ModuleMenu convertToMenu(qint64 type) const override;
+    qint64 getTransactionType(ModuleMenu kind) const override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace platform::ui {
+class ViewController;
+}
+
+// The pages the sales, purchases and expenses sections show: the document list and the overview
+// of the "Transaction" storyboard, made by identifier and driven through their Qt properties and
+// invokable methods, so that a section does not depend on how they are built.
+namespace SectionPages {
+
+// A new list of documents of `transactionType` ("TransactionListController"); null when the
+// storyboard has none.
+platform::ui::ViewController* makeListPage(qint64 transactionType);
+// A new overview of `overviewType` (0 purchases, 1 sales, 2 expenses,
+// "TransactionOverviewController"); null when the storyboard has none.
+platform::ui::ViewController* makeOverviewPage(qint64 overviewType);
+
+bool isListPage(const platform::ui::ViewController* page);
+bool isOverviewPage(const platform::ui::ViewController* page);
+// The document kind a list page shows (0 for any other page).
+qint64 listType(const platform::ui::ViewController* page);
+// Whether a list page has set up its view and loaded once.
+bool isLoadedPage(const platform::ui::ViewController* page);
+// A list leaves its search and loads its first page again (it does nothing before it loaded).
+void clearSearch(platform::ui::ViewController* page);
+// An overview asks for its figures again.
+void reloadApi(platform::ui::ViewController* page);
+
+}  // namespace SectionPages

@@ -1,0 +1,163 @@
+// The expenses section with stand-in pages: the two-label bar and its underline with and without
+// the overview, the tab event, the add button, the follow-up after a save or a change, the side
+// menu's re-entry and step 1 of the expense tour.
+#include "../sales/section_stand_ins.h"
+#include "models/enum_util.h"
+#include "models/trx_create_normal.h"
+#include "platform/screen.h"
+#include "platform/ui/window.h"
+#include "screens/expenses/expenses_controller.h"
+#include "support/records.h"
+#include "support/screen_test.h"
+#include "support/test_support.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using platform::ui::ViewController;
+using testsupport::StandInListPage;
+using testsupport::StandInOverviewPage;
+
+namespace {
+
+class ExpensesSection : public testsupport::SectionScreenTest {
+protected:
+    ExpensesController* open(bool canShowOverview, const QStringList& roles = {"owner"})
+    {
+        testsupport::signInAs(roles, testsupport::companyWith(true, false));
+        screen = new ExpensesController;
+        screen->setCanShowOverview(canShowOverview);
+        show(screen, Container::Navigation);
+        advance(1000);
+        return screen;
+    }
+
+    QRect line() const { return find("vLine")->geometry(); }
+    bool bold(const QString& label) const { return find<QLabel>(label)->font().weight() >= QFont::DemiBold; }
+    int tabEvents() const { return testsupport::analyticsEventsNamed("EXPENSES_TAB"); }
+    void tap(const QString& name)
+    {
+        QTest::mouseClick(find(name), Qt::LeftButton);
+        advance(1000);
+    }
+    ViewController* top() const { return navigationController()->topViewController(); }
+
+    ExpensesController* screen = nullptr;
+    const int w = platform::Screen::main().width();
+};
+
+TEST_F(ExpensesSection, ListAloneFillsTheBar)
+{
+    open(false);
+    ASSERT_EQ(screen->pages().size(), 1);
+    EXPECT_EQ(qobject_cast<StandInListPage*>(screen->pages().first())->transactionType, TransactionTypeExpense);
+    EXPECT_FALSE(find("vOverview")->isVisible());
+    EXPECT_TRUE(bold("lblExpenses"));
+    EXPECT_EQ(find<QLabel>("lblExpenses")->text(), "EXPENSE");
+    EXPECT_EQ(line(), QRect(16, ExpensesController::kMenuHeight - ExpensesController::kLineHeight, w - 32,
+                            ExpensesController::kLineHeight));
+    EXPECT_EQ(screen->pageViewControllerViewControllerAfter(nullptr, screen->pages().first()), nullptr);
+    EXPECT_EQ(tabEvents(), 0);
+    screenshot("expenses/expenses_controller-list_only");
+
+    tap("vExpenses");
+    EXPECT_EQ(tabEvents(), 1);
+    EXPECT_EQ(screen->currentIndex(), 0);
+}
+
+TEST_F(ExpensesSection, UnderlineFollowsThePageShown)
+{
+    open(true);
+    ASSERT_EQ(screen->pages().size(), 2);
+    EXPECT_EQ(qobject_cast<StandInOverviewPage*>(screen->pages().first())->overviewType, 2);
+    EXPECT_TRUE(bold("lblOverview"));
+    EXPECT_FALSE(bold("lblExpenses"));
+    EXPECT_EQ(find<QLabel>("lblOverview")->text(), "OVERVIEW");
+    EXPECT_EQ(line().left(), 16);
+    EXPECT_EQ(line().width(), w / 2 - 32);
+    EXPECT_EQ(tabEvents(), 0);
+    screenshot("expenses/expenses_controller-overview");
+
+    tap("vOverview");  // already there: nothing
+    EXPECT_EQ(tabEvents(), 0);
+
+    tap("vExpenses");
+    EXPECT_EQ(tabEvents(), 2);  // the tap and the page change
+    EXPECT_EQ(screen->currentIndex(), 1);
+    EXPECT_EQ(screen->pageViewController()->viewControllers().first(), screen->pages().last());
+    EXPECT_EQ(line().left(), w / 2 + 16);
+    EXPECT_EQ(line().width(), w / 2 - 32);
+    EXPECT_TRUE(bold("lblExpenses"));
+    screenshot("expenses/expenses_controller-list");
+
+    // A swipe that springs back assigns the index again.
+    screen->pageViewControllerDidFinishAnimating(screen->pageViewController(), true, {}, false);
+    EXPECT_EQ(tabEvents(), 3);
+
+    screen->reloadDataFromLeftMenu();
+    advance(1000);
+    EXPECT_EQ(screen->currentIndex(), 0);
+    EXPECT_EQ(screen->pageViewController()->viewControllers().first(), screen->pages().first());
+    EXPECT_EQ(qobject_cast<StandInListPage*>(screen->pages().last())->clearSearchCount, 0);
+}
+
+TEST_F(ExpensesSection, AddButtonOpensTheExpenseForm)
+{
+    open(true);
+    const int events = testsupport::analyticsEventsNamed("CREATE_EXPENSE");
+    tap("btnAddExpenses");
+    EXPECT_EQ(top()->storyboardIdentifier(), "CreateTransactionController");
+    EXPECT_EQ(top()->property("transaction").value<std::shared_ptr<TRXCreateNormal>>()->type, TransactionTypeExpense);
+    EXPECT_FALSE(top()->property("isFromTour").toBool());
+    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_EXPENSE"), events + 1);
+}
+
+TEST_F(ExpensesSection, SaveBringsTheListForwardAndReloadsIt)
+{
+    open(true);
+    auto* list = qobject_cast<StandInListPage*>(screen->pages().last());
+    screen->onSuccess(testsupport::document(TransactionTypeExpense, 9), false, false, false);
+    EXPECT_EQ(screen->currentIndex(), 1);
+    EXPECT_EQ(tabEvents(), 1);
+    EXPECT_EQ(list->clearSearchCount, 1);
+
+    screen->shouldReloadPage(testsupport::document(TransactionTypeExpense, 9), true);
+    EXPECT_EQ(list->clearSearchCount, 2);
+    screen->transactionDetailDidChange(nullptr);
+    EXPECT_EQ(list->clearSearchCount, 3);
+    EXPECT_EQ(tabEvents(), 1);  // already on the list
+}
+
+TEST_F(ExpensesSection, UserWithoutCreateRightGetsNoButtonAndNoTour)
+{
+    testsupport::registerSectionStandIns(true);
+    open(false, {"accountant"});
+    EXPECT_FALSE(find("btnAddExpenses")->isVisible());
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
+}
+
+TEST_F(ExpensesSection, TourStep1LeadsToTheFormInTourMode)
+{
+    testsupport::registerSectionStandIns(true);
+    open(true);
+    ViewController* step1 = window()->topViewController();
+    ASSERT_EQ(step1->storyboardIdentifier(), "TourExpenseStep1Controller");
+    EXPECT_EQ(step1->property("delegate").value<QObject*>(), screen);
+    step1->dismissViewController(false);
+    advance(1000);
+
+    screen->nextStepTourExpense();
+    advance(1000);
+    EXPECT_EQ(top()->property("transaction").value<std::shared_ptr<TRXCreateNormal>>()->type, TransactionTypeExpense);
+    EXPECT_TRUE(top()->property("isFromTour").toBool());
+
+    // Stepping back from the form offers step 1 again while the tour is not recorded as taken.
+    screen->setProperty("isBackTourFromStep2", true);
+    navigationController()->popViewController(false);
+    advance(1000);
+    EXPECT_FALSE(screen->isBackTourFromStep2());
+    EXPECT_EQ(window()->topViewController()->storyboardIdentifier(), "TourExpenseStep1Controller");
+}
+
+}  // namespace

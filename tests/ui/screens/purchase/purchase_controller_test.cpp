@@ -1,0 +1,167 @@
+// The purchases section with stand-in pages: tabs by role and by the service's overview flag, the
+// creation items and their crossed pictures, the tab events, the notification and the save
+// follow-up, which never opens the e-mail screen.
+#include "../sales/section_stand_ins.h"
+#include "models/enum_util.h"
+#include "models/trx_create_normal.h"
+#include "platform/notification_center.h"
+#include "platform/ui/floating_action_button.h"
+#include "screens/purchase/purchase_controller.h"
+#include "screens/sales/section_container_controller.h"
+#include "support/records.h"
+#include "support/screen_test.h"
+#include "support/test_support.h"
+#include "utils/notification_names.h"
+
+using platform::ui::ViewController;
+using testsupport::StandInListPage;
+using testsupport::StandInOverviewPage;
+
+namespace {
+
+const QStringList kOwnerTabs = {"OVERVIEW", "PURCHASE INVOICE", "PURCHASE ORDER"};
+
+class PurchasesSection : public testsupport::SectionScreenTest {
+protected:
+    void open(const QStringList& roles = {"owner"})
+    {
+        testsupport::signInAs(roles, testsupport::companyWith(true, false));
+        screen = new PurchaseController;
+        screen->setViewModel(std::make_unique<testsupport::FakeOverviewViewModel>(requests));
+        show(screen, Container::Navigation);
+        processEvents();
+    }
+
+    SectionContainerController* container() const { return screen->container(); }
+
+    QStringList tabTitles() const
+    {
+        QStringList titles;
+        for (int i = 0; i < container()->pages().size(); ++i)
+            titles << container()->getTabName(i);
+        return titles;
+    }
+
+    ViewController* top() const { return navigationController()->topViewController(); }
+
+    qint64 formType() const
+    {
+        const auto draft = top()->property("transaction").value<std::shared_ptr<TRXCreateNormal>>();
+        return draft ? draft->type : -1;
+    }
+
+    std::shared_ptr<testsupport::OverviewRequests> requests = std::make_shared<testsupport::OverviewRequests>();
+    PurchaseController* screen = nullptr;
+};
+
+TEST_F(PurchasesSection, TabsFollowRolesAndTheOverviewFlag)
+{
+    struct Case {
+        const char* name;
+        QStringList roles;
+        std::optional<QJsonObject> answer;  // none: the request fails
+        QStringList tabs;
+        bool picture;
+    };
+    const QList<Case> cases = {
+        {"overview", {"owner"}, QJsonObject{}, kOwnerTabs, true},
+        {"no_overview", {"owner"}, QJsonObject{{"show_overview_purchase", false}}, kOwnerTabs.mid(1), true},
+        {"not_a_flag", {"owner"}, QJsonObject{{"show_overview_purchase", "yes"}}, kOwnerTabs.mid(1), false},
+        {"failed", {"owner"}, std::nullopt, kOwnerTabs.mid(1), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open(c.roles);
+        ASSERT_EQ(requests->types, QList<qint64>{0});
+        c.answer ? requests->answer(*c.answer) : requests->fail();
+        advance(1000);
+        EXPECT_EQ(tabTitles(), c.tabs);
+        if (c.picture)
+            screenshot(QStringLiteral("purchase/purchase_controller-%1").arg(c.name));
+        close();
+        requests->types.clear();
+    }
+}
+
+TEST_F(PurchasesSection, PagesShowTheirKindsAndTheItemsComeInvoiceFirst)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    EXPECT_EQ(qobject_cast<StandInOverviewPage*>(container()->pages().at(0))->overviewType, 0);
+    EXPECT_EQ(qobject_cast<StandInListPage*>(container()->pages().at(1))->transactionType,
+              TransactionTypePurchaseInvoice);
+    EXPECT_EQ(qobject_cast<StandInListPage*>(container()->pages().at(2))->transactionType,
+              TransactionTypePurchaseOrder);
+    EXPECT_EQ(container()->floatingItems(), (QList<ModuleMenu>{ModuleMenu::invoice, ModuleMenu::order}));
+    // The pictures cross over: the invoice item shows the order picture and the other way round.
+    QStringList items;
+    for (platform::ui::FloatingActionButtonItem* item : container()->floatingButton()->items())
+        items << item->title() + " / " + item->property("imageName").toString();
+    EXPECT_EQ(items, (QStringList{"create purchase invoice / icon_purchase_order",
+                                  "create purchase order / icon_purchase_invoice"}));
+    container()->floatingButtonTapped();
+    advance(1000);
+    screenshot("purchase/purchase_controller-floating_menu");
+    container()->floatingItemTapped(ModuleMenu::invoice);
+    advance(1000);
+    EXPECT_EQ(formType(), TransactionTypePurchaseInvoice);
+    navigationController()->popViewController(false);
+    advance(1000);
+
+    // The tabs log the creation event names when they become current.
+    const int events = testsupport::analyticsEventsNamed("CREATE_PURCHASE_ORDER");
+    container()->selectPage(2, true);
+    advance(1000);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_PURCHASE_ORDER"), events + 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("PURCHASE_ORDER_TAB"), 0);
+    EXPECT_TRUE(container()->floatingItems().isEmpty());
+}
+
+TEST_F(PurchasesSection, OrderOnlyUserGetsTheOrderTabAndAButtonThatOpensAnOrder)
+{
+    open({"purchase_order_quote"});
+    EXPECT_TRUE(requests->types.isEmpty());
+    EXPECT_EQ(tabTitles(), QStringList{"PURCHASE ORDER"});
+    EXPECT_TRUE(container()->hasFloatingButton());
+    EXPECT_TRUE(container()->floatingItems().isEmpty());
+    container()->floatingButtonTapped();
+    advance(1000);
+    EXPECT_EQ(formType(), TransactionTypePurchaseOrder);
+}
+
+TEST_F(PurchasesSection, NotificationPicksTheInvoiceOrTheOrderTab)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    auto* invoices = qobject_cast<StandInListPage*>(container()->pages().at(1));
+    const auto post = [this](const QVariant& object) {
+        platform::NotificationCenter::defaultCenter().post(kNavigateToOtherSalesTab, nullptr,
+                                                           {{NotificationKey::kObject, object}});
+        advance(1000);
+    };
+    post(qint64(TransactionTypePurchaseInvoice));
+    EXPECT_EQ(container()->currentIndex(), 1);
+    EXPECT_EQ(invoices->clearSearchCount, 1);
+    post(qint64(TransactionTypeSalesQuote));
+    EXPECT_EQ(container()->currentIndex(), 2);
+    post(QStringLiteral("9"));
+    EXPECT_EQ(container()->currentIndex(), 2);
+}
+
+TEST_F(PurchasesSection, SaveWithSendAsksNoEmailScreen)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    container()->selectPage(2, true);
+    advance(1000);
+    auto* orders = qobject_cast<StandInListPage*>(container()->pages().at(2));
+    container()->onSuccess(testsupport::document(TransactionTypePurchaseOrder, 5), false, true, false);
+    advance(1000);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(orders->clearSearchCount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+// The sales section with stand-in pages: its tabs by role and by the service's overview flag, the
+// floating button's items and taps, the move to a document's tab after a save, a change or a
+// notification, the re-entry from the side menu and the first steps of the sales-quote tour.
+#include "components/base_screen_view.h"
+#include "models/enum_util.h"
+#include "models/trans_invoice.h"
+#include "models/trx_create_normal.h"
+#include "platform/notification_center.h"
+#include "platform/ui/floating_action_button.h"
+#include "platform/ui/window.h"
+#include "screens/company/company_view_model.h"
+#include "screens/sales/sales_container_controller.h"
+#include "screens/sales/sales_controller.h"
+#include "support/records.h"
+#include "support/screen_test.h"
+#include "support/test_support.h"
+#include "utils/constants_font.h"
+#include "utils/notification_names.h"
+#include "utils/uifont_ext.h"
+
+#include "section_stand_ins.h"
+
+#include <QFontMetricsF>
+
+#include <cmath>
+
+using platform::ui::ViewController;
+using testsupport::StandInListPage;
+using testsupport::StandInOverviewPage;
+
+namespace {
+
+class FakeCompanies : public CompanyViewModel {
+public:
+    explicit FakeCompanies(std::shared_ptr<QList<qint64>> asked) : asked_(std::move(asked)) {}
+    void getDetail(qint64 companyID, CompanyCompletion) const override { asked_->append(companyID); }
+
+private:
+    std::shared_ptr<QList<qint64>> asked_;
+};
+
+const QStringList kOwnerTabs = {"OVERVIEW", "SALES QUOTE", "SALES INVOICE", "SALES ORDER"};
+
+class SalesSection : public testsupport::SectionScreenTest {
+protected:
+    SalesController* open(const QStringList& roles = {"owner"}, bool usesOrders = true)
+    {
+        testsupport::signInAs(roles, testsupport::companyWith(usesOrders, false, {{"id", 41}}));
+        screen = new SalesController;
+        screen->setViewModel(std::make_unique<testsupport::FakeOverviewViewModel>(requests));
+        screen->setCompanyViewModel(std::make_unique<FakeCompanies>(companiesAsked));
+        show(screen, Container::Navigation);
+        processEvents();
+        return screen;
+    }
+
+    SalesContainerController* container() const { return qobject_cast<SalesContainerController*>(screen->container()); }
+
+    QStringList tabTitles() const
+    {
+        QStringList titles;
+        for (int i = 0; i < container()->pages().size(); ++i)
+            titles << container()->getTabName(i);
+        return titles;
+    }
+
+    template <class T>
+    T* page(int index) const
+    {
+        return qobject_cast<T*>(container()->pages().value(index));
+    }
+
+    void select(int index)
+    {
+        container()->selectPage(index, true);
+        advance(1000);
+    }
+
+    ViewController* top() const { return navigationController()->topViewController(); }
+
+    qint64 formType() const
+    {
+        const auto draft = top()->property("transaction").value<std::shared_ptr<TRXCreateNormal>>();
+        return draft ? draft->type : -1;
+    }
+
+    void post(const QVariant& object)
+    {
+        platform::NotificationCenter::defaultCenter().post(kNavigateToOtherSalesTab, nullptr,
+                                                           {{NotificationKey::kObject, object}});
+        processEvents();
+    }
+
+    std::shared_ptr<testsupport::OverviewRequests> requests = std::make_shared<testsupport::OverviewRequests>();
+    std::shared_ptr<QList<qint64>> companiesAsked = std::make_shared<QList<qint64>>();
+    SalesController* screen = nullptr;
+};
+
+TEST_F(SalesSection, TabsFollowTheOverviewFlag)
+{
+    struct Case {
+        const char* name;
+        QJsonObject answer;
+        bool fails;
+        QStringList tabs;
+    };
+    const QList<Case> cases = {
+        {"overview", QJsonObject{{"overview", QJsonObject{}}}, false, kOwnerTabs},
+        {"no_overview", QJsonObject{{"show_overview_sales", false}}, false, kOwnerTabs.mid(1)},
+        {"failed", {}, true, kOwnerTabs.mid(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        ASSERT_EQ(requests->types, QList<qint64>{1});
+        EXPECT_TRUE(screen->vContainer()->activityIndicator());
+        EXPECT_EQ(container(), nullptr);
+        c.fails ? requests->fail() : requests->answer(c.answer);
+        advance(1000);
+        EXPECT_FALSE(screen->vContainer()->activityIndicator());
+        ASSERT_NE(container(), nullptr);
+        EXPECT_EQ(tabTitles(), c.tabs);
+        EXPECT_EQ(container()->currentIndex(), 0);
+        if (!c.fails)
+            screenshot(QStringLiteral("sales/sales_controller-%1").arg(c.name));
+        close();
+        requests->types.clear();
+    }
+}
+
+TEST_F(SalesSection, PagesShowTheirKinds)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    EXPECT_EQ(page<StandInOverviewPage>(0)->overviewType, 1);
+    EXPECT_EQ(page<StandInListPage>(1)->transactionType, TransactionTypeSalesQuote);
+    EXPECT_EQ(page<StandInListPage>(2)->transactionType, TransactionTypeSalesInvoice);
+    EXPECT_EQ(page<StandInListPage>(3)->transactionType, TransactionTypeSalesOrder);
+    // Each appearance refreshes the selected company.
+    EXPECT_EQ(*companiesAsked, QList<qint64>{41});
+}
+
+TEST_F(SalesSection, UserWithoutTheOverviewRightAsksNothingAndOpensHisKindDirectly)
+{
+    open({"sales_order_quote"});
+    EXPECT_TRUE(requests->types.isEmpty());
+    ASSERT_NE(container(), nullptr);
+    EXPECT_EQ(tabTitles(), (QStringList{"SALES QUOTE", "SALES ORDER"}));
+    EXPECT_TRUE(container()->hasFloatingButton());
+    EXPECT_TRUE(container()->floatingItems().isEmpty());
+
+    const int events = testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE");
+    container()->floatingButtonTapped();
+    advance(1000);
+    EXPECT_EQ(top()->storyboardIdentifier(), "CreateTransactionController");
+    EXPECT_EQ(formType(), TransactionTypeSalesQuote);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE"), events + 1);
+}
+
+TEST_F(SalesSection, NoCreateRightNoButton)
+{
+    open({"accountant"});
+    requests->answer({});
+    advance(1000);
+    EXPECT_EQ(tabTitles(), kOwnerTabs);
+    EXPECT_FALSE(container()->hasFloatingButton());
+    EXPECT_EQ(container()->findChild<QWidget*>("btnAction"), nullptr);
+}
+
+TEST_F(SalesSection, FloatingItemsFollowTheCurrentTabAndItsEvent)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    const QList<ModuleMenu> all = {ModuleMenu::invoice, ModuleMenu::order, ModuleMenu::quote};
+    EXPECT_EQ(container()->floatingItems(), all);
+    platform::ui::FloatingActionButton* button = container()->floatingButton();
+    ASSERT_NE(button, nullptr);
+    QStringList titles;
+    for (platform::ui::FloatingActionButtonItem* item : button->items())
+        titles << item->title() + " / " + item->property("imageName").toString();
+    EXPECT_EQ(titles, (QStringList{"create invoice / ic-overview-create-invoice", "create order / ic-overview-create-order",
+                                   "create quote / ic-overview-create-quote"}));
+    container()->floatingButtonTapped();
+    advance(1000);
+    EXPECT_TRUE(button->isOpen());
+    screenshot("sales/sales_controller-floating_menu");
+    container()->floatingButtonTapped();
+    advance(1000);
+    EXPECT_FALSE(button->isOpen());
+
+    const int events = testsupport::analyticsEventsNamed("CREATE_SALES_INVOICE");
+    select(2);
+    EXPECT_EQ(container()->currentIndex(), 2);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_SALES_INVOICE"), events + 1);
+    EXPECT_TRUE(container()->floatingItems().isEmpty());
+    // A tap on a list tab opens that tab's form.
+    container()->floatingButtonTapped();
+    advance(1000);
+    EXPECT_EQ(formType(), TransactionTypeSalesInvoice);
+    navigationController()->popViewController(false);
+    processEvents();
+
+    select(0);
+    EXPECT_EQ(container()->floatingItems(), all);
+    select(3);
+    select(0);
+    EXPECT_EQ(container()->floatingItems(), all);  // no duplicates
+
+    container()->floatingItemTapped(ModuleMenu::order);
+    advance(1000);
+    EXPECT_EQ(formType(), TransactionTypeSalesOrder);
+}
+
+TEST_F(SalesSection, OnlyOrderAndQuoteCreateRightsGiveThoseItemsInOrder)
+{
+    open({"sales_order_quote", "accountant"});
+    requests->answer({});
+    advance(1000);
+    EXPECT_EQ(container()->floatingItems(), (QList<ModuleMenu>{ModuleMenu::order, ModuleMenu::quote}));
+}
+
+TEST_F(SalesSection, NotificationMovesToTheDocumentsTab)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    auto* invoices = page<StandInListPage>(2);
+    post(qint64(TransactionTypeSalesInvoice));
+    advance(400);
+    EXPECT_EQ(container()->currentIndex(), 2);
+    EXPECT_EQ(invoices->clearSearchCount, 0);
+    advance(200);
+    EXPECT_EQ(invoices->clearSearchCount, 1);
+
+    // The tab already on screen reloads at once.
+    post(int(TransactionTypeSalesInvoice));
+    EXPECT_EQ(invoices->clearSearchCount, 2);
+
+    // A payment goes to the orders.
+    post(qint64(TransactionTypeReceivePayment));
+    advance(1000);
+    EXPECT_EQ(container()->currentIndex(), 3);
+
+    // Texts, zero and negative numbers name no kind.
+    for (const QVariant& ignored : {QVariant(QStringLiteral("1")), QVariant(0), QVariant(-4), QVariant()}) {
+        post(ignored);
+        advance(1000);
+        EXPECT_EQ(container()->currentIndex(), 3);
+    }
+}
+
+TEST_F(SalesSection, KindWithoutTabSelectsTheFirstTab)
+{
+    open({"owner"}, false);
+    requests->answer({});
+    advance(1000);
+    EXPECT_EQ(tabTitles(), kOwnerTabs.mid(0, 3));
+    select(2);
+    post(qint64(TransactionTypeSalesOrder));
+    advance(1000);
+    EXPECT_EQ(container()->currentIndex(), 0);
+}
+
+TEST_F(SalesSection, SaveFollowUps)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    auto* orders = page<StandInListPage>(3);
+
+    // A plain reload only touches a list that has loaded.
+    container()->onSuccess(testsupport::document(TransactionTypeSalesOrder, 7), false, false, false);
+    EXPECT_EQ(orders->clearSearchCount, 0);
+    select(3);
+    container()->onSuccess(testsupport::document(TransactionTypeSalesOrder, 7), false, false, false);
+    EXPECT_EQ(orders->clearSearchCount, 1);
+    EXPECT_EQ(page<StandInOverviewPage>(0)->reloadCount, 0);
+
+    // Send and detail together: only the e-mail screen, 0.3 seconds later.
+    container()->onSuccess(testsupport::document(TransactionTypeSalesInvoice, 8), false, true, true);
+    advance(299);
+    EXPECT_EQ(top(), screen);
+    advance(1000);
+    EXPECT_EQ(top()->storyboardIdentifier(), "NewSendEmailController");
+    EXPECT_EQ(orders->clearSearchCount, 1);
+}
+
+TEST_F(SalesSection, DetailAnswersMoveToTheDocumentsTabAfterHalfASecond)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    container()->shouldReloadPage(testsupport::document(TransactionTypeSalesQuote, 3), true);
+    advance(499);
+    EXPECT_EQ(container()->currentIndex(), 0);
+    advance(1000);
+    EXPECT_EQ(container()->currentIndex(), 1);
+    EXPECT_EQ(page<StandInListPage>(1)->clearSearchCount, 1);
+
+    container()->transactionDetailDidChange(testsupport::document(TransactionTypeSalesInvoice, 4));
+    advance(1100);
+    EXPECT_EQ(container()->currentIndex(), 2);
+    container()->transactionDetailDidChange(nullptr);
+    advance(1100);
+    EXPECT_EQ(container()->currentIndex(), 2);
+}
+
+TEST_F(SalesSection, SideMenuReentryKeepsTheTabsAndReloadsEveryPage)
+{
+    open();
+    requests->answer({});
+    advance(1000);
+    select(2);
+    const int listReloads = page<StandInListPage>(2)->clearSearchCount;
+
+    screen->reloadDataFromLeftMenu();
+    ASSERT_EQ(requests->held.size(), 1);
+    requests->answer({{"show_overview_sales", false}});
+    advance(1000);
+    EXPECT_EQ(tabTitles(), kOwnerTabs);
+    EXPECT_FALSE(container()->canShowOverview());
+    EXPECT_EQ(container()->currentIndex(), 0);
+    EXPECT_GE(page<StandInOverviewPage>(0)->reloadCount, 1);
+    EXPECT_EQ(page<StandInListPage>(2)->clearSearchCount, listReloads + 1);
+}
+
+TEST_F(SalesSection, QuoteTourFirstSteps)
+{
+    testsupport::registerSectionStandIns(true);
+    open();
+    requests->answer({});
+    advance(1000);
+    ViewController* step1 = window()->topViewController();
+    ASSERT_EQ(step1->storyboardIdentifier(), "TourQuotation1Controller");
+    const QFont bold = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14);
+    const auto width = [&bold](const QString& title) { return int(std::ceil(QFontMetricsF(bold).horizontalAdvance(title))); };
+    EXPECT_EQ(step1->property("saleQuoteTabFrame").toRect(),
+              QRect(width("OVERVIEW") + 32, 50, width("SALES QUOTE") + 32, 52));
+    EXPECT_EQ(step1->property("delegate").value<QObject*>(), container());
+
+    // The button comes once the overlay has gone.
+    EXPECT_FALSE(container()->hasFloatingButton());
+    step1->dismissViewController(false);
+    advance(1000);
+    EXPECT_TRUE(container()->hasFloatingButton());
+
+    container()->nextStepTourQuotation();
+    advance(1000);
+    EXPECT_EQ(container()->currentIndex(), 1);
+    EXPECT_EQ(window()->topViewController()->storyboardIdentifier(), "TourQuotation2Controller");
+
+    platform::NotificationCenter::defaultCenter().post(kNotificationTourStep3SaleQuote);
+    advance(1000);
+    EXPECT_EQ(top()->storyboardIdentifier(), "CreateTransactionController");
+    EXPECT_EQ(formType(), TransactionTypeSalesQuote);
+    EXPECT_TRUE(top()->property("isFromTour").toBool());
+}
+
+}  // namespace
