@@ -2,6 +2,8 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 
 namespace TransactionStoryboard {
@@ -12,6 +14,12 @@ void load()
     if (!factory.contains(kName, QStringLiteral("TransactionDetailController")))
         factory.registerScreen(kName, QStringLiteral("TransactionDetailController"),
                                [] { return new TransactionDetailController; });
+    if (!factory.contains(kName, QStringLiteral("TransactionListController")))
+        factory.registerScreen(kName, QStringLiteral("TransactionListController"),
+                               [] { return new TransactionListController; });
+    if (!factory.contains(kName, QStringLiteral("TransactionOverviewController")))
+        factory.registerScreen(kName, QStringLiteral("TransactionOverviewController"),
+                               [] { return new TransactionOverviewController; });
     if (!factory.contains(kCreateTransaction, QStringLiteral("CreateTransactionController")))
         factory.registerScreen(kCreateTransaction, QStringLiteral("CreateTransactionController"),
                                [] { return new CreateTransactionController; });

@@ -1,13 +1,11 @@
 // The approval request list and the approval log against the sandbox's demo company over
 // loopback: the purchases inbox's two pages of 15 and 2, the sales inbox emptied by an approval,
 // and the log of a waiting document.
-#include "../services/services_e2e_fixture.h"
+#include "screens_e2e_fixture.h"
 
-#include "components/lk_navigation_view_controller.h"
 #include "models/approval_log_result.h"
 #include "models/trans_invoice.h"
 #include "platform/ui/table_view.h"
-#include "platform/ui/window.h"
 #include "screens/inbox/approval_log_controller.h"
 #include "screens/inbox/require_approval_controller.h"
 #include "screens/transaction/transaction_view_model.h"
@@ -20,29 +18,8 @@ namespace {
 
 constexpr qint64 kSalesInvoice = 1;  // the sales invoice kind
 
-class ApprovalScreensE2E : public ServicesE2E {
+class ApprovalScreensE2E : public ScreensE2E {
 protected:
-    void SetUp() override
-    {
-        ServicesE2E::SetUp();
-        setFlavour(QStringLiteral("staging"));
-        ASSERT_TRUE(signInDemoUser());
-    }
-    void TearDown() override
-    {
-        delete window;
-        ServicesE2E::TearDown();
-    }
-
-    template <class Screen>
-    Screen* show(Screen* screen)
-    {
-        window = new platform::ui::Window;
-        window->setRootViewController(new LKNavigationViewController(screen));
-        window->show();
-        return screen;
-    }
-
     // The approval-list requests the sandbox received, as (path, query) pairs.
     QList<QPair<QString, QJsonObject>> listRequests() const
     {
@@ -54,8 +31,6 @@ protected:
         }
         return found;
     }
-
-    QPointer<platform::ui::Window> window;
 };
 
 TEST_F(ApprovalScreensE2E, ThePurchasesInboxPagesByFifteen)
