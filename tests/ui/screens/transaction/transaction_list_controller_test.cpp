@@ -12,6 +12,7 @@
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "components/loading_footer.h"
+#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
@@ -143,6 +144,16 @@ TEST_F(TransactionListControllerTest, ShortFirstPageIsGroupedByDateAndFilledUpUn
     answer(QList<std::shared_ptr<TransInvoice>>{}, 0);
     EXPECT_EQ(sections(), 1);
     EXPECT_TRUE(showsEmptyView());
+}
+
+TEST_F(TransactionListControllerTest, SectionTitlesTakeTheInterfaceLanguagesMonthNames)
+{
+    platform::Localization::shared().setCurrentLanguage(QStringLiteral("id"));
+    open(20);
+    answer(QList{listed(20, 1, QDate(2024, 5, 5)), listed(20, 2, QDate(2024, 8, 17))}, 1);
+    ASSERT_EQ(sections(), 3);
+    EXPECT_EQ(sectionTitle(1), QStringLiteral("Agu, 17 2024"));
+    EXPECT_EQ(sectionTitle(2), QStringLiteral("Mei, 05 2024"));
 }
 
 TEST_F(TransactionListControllerTest, FullPagesEndAtTheLastCountedPage)
