@@ -104,11 +104,14 @@ QJsonObject TransactionWebService::bodyOf(const Transaction& transaction, const 
 void TransactionWebService::getOverViewWithType(qint64 overviewType, OverviewBlock onSuccess,
                                                 FailureBlock onFailure) const
 {
-    QString path = QStringLiteral("v1/overview/expenses/");
+    // A kind without an overview asks for the empty path.
+    QString path = QStringLiteral("");
     if (overviewType == 0)
         path = QStringLiteral("v1/overview/purchases/");
     else if (overviewType == 1)
         path = QStringLiteral("v1/overview/sales/");
+    else if (overviewType == 2)
+        path = QStringLiteral("v1/overview/expenses/");
     request(jwtManager(), Method::Get, path, std::nullopt,
             [overviewType, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QJsonValue overviewValue = answer.value(QStringLiteral("overview"));

@@ -36,7 +36,8 @@ public:
     using AttachmentBlock = std::function<void(const std::shared_ptr<TransAttachment>& attachment, const QString& text)>;
     using DoneBlock = std::function<void()>;
 
-    // GET "v1/overview/purchases/" (0), "v1/overview/sales/" (1), "v1/overview/expenses/" (other).
+    // GET "v1/overview/purchases/" (0), "v1/overview/sales/" (1), "v1/overview/expenses/" (2); the
+    // empty path for any other kind.
     // Show flag: purchases and sales their "show_overview_..." Boolean (true without the key);
     // expenses always true.
     void getOverViewWithType(qint64 overviewType, OverviewBlock onSuccess, FailureBlock onFailure) const;

@@ -4,7 +4,10 @@
 
 namespace platform::ui {
 
-PagedListState::PagedListState(int pageSize) : pageSize_(pageSize > 0 ? pageSize : kDefaultPageSize) {}
+PagedListState::PagedListState(int pageSize, EndRule endRule)
+    : pageSize_(pageSize > 0 ? pageSize : kDefaultPageSize), endRule_(endRule)
+{
+}
 
 PagedListState::Request PagedListState::send(int page)
 {
@@ -38,6 +41,11 @@ PagedListState::Request PagedListState::retry()
     return again ? *again : refresh();
 }
 
+PagedListState::Request PagedListState::next()
+{
+    return send(page_ + 1);
+}
+
 PagedListState::Answer PagedListState::pageLoaded(quint64 ticket, int itemCount, int totalPages)
 {
     if (!loading_ || ticket != ticket_)
@@ -47,7 +55,10 @@ PagedListState::Answer PagedListState::pageLoaded(quint64 ticket, int itemCount,
     totalPages_ = std::max(totalPages, 0);
     const bool first = page_ == 1;
     itemCount_ = first ? itemCount : itemCount_ + itemCount;
-    endOfList_ = itemCount < pageSize_ || (totalPages_ > 0 && page_ >= totalPages_);
+    if (endRule_ == EndRule::LastPage)
+        endOfList_ = itemCount == 0 || page_ >= totalPages_;
+    else
+        endOfList_ = itemCount < pageSize_ || (totalPages_ > 0 && page_ >= totalPages_);
     if (itemCount_ == 0)
         emptyView_ = keyword_.isEmpty() ? EmptyView::Empty : EmptyView::NoResult;
     return first ? Answer::Replace : Answer::Append;

@@ -17,8 +17,9 @@ namespace platform::ui {
 // an older ticket (a page of an older keyword, a page superseded by a refresh) is dropped. The
 // page rises when its request is sent and steps back when that request fails. Only page 1
 // replaces the list (a failed page 1 leaves page 0: nothing to load more from until a refresh
-// succeeds); later pages are appended; a page shorter than the page size, or an empty
-// later page, ends the list.
+// succeeds); later pages are appended. By default a page shorter than the page size, or an
+// empty later page, ends the list; lists whose service counts the pages end at the last page
+// it counts instead (EndRule::LastPage).
 class PagedListState {
 public:
     static constexpr int kDefaultPageSize = 10;
@@ -27,13 +28,18 @@ public:
     // What the screen does with an answer's items.
     enum class Answer { Dropped, Replace, Append };
 
+    // When the list has ended. ShortPage: at an answer shorter than the page size, or at the last
+    // of the pages the answer counts. LastPage: at an empty answer, or at the last of the pages
+    // the answer counts (an answer that counts none is the last).
+    enum class EndRule { ShortPage, LastPage };
+
     struct Request {
         quint64 ticket = 0;
         int page = 1;
         QString keyword;
     };
 
-    explicit PagedListState(int pageSize = kDefaultPageSize);
+    explicit PagedListState(int pageSize = kDefaultPageSize, EndRule endRule = EndRule::ShortPage);
 
     // Page 1 with the current keyword: the first load and pull to refresh.
     Request refresh();
@@ -44,6 +50,9 @@ public:
     // The first load, or a retry: the page whose request failed (the next page) where one can be
     // asked for, else page 1.
     Request retry();
+    // The page after the last one that counts, with the current keyword, whether or not the list
+    // has ended: a short first page filled up at once, a failed page asked for again.
+    Request next();
 
     // An answer with `itemCount` items; `totalPages` when the answer tells it (0: unknown).
     Answer pageLoaded(quint64 ticket, int itemCount, int totalPages = 0);
@@ -63,6 +72,7 @@ private:
     Request send(int page);
 
     int pageSize_;
+    EndRule endRule_;
     int page_ = 0;  // the page last asked for; 0 before the first
     int totalPages_ = 0;
     int itemCount_ = 0;

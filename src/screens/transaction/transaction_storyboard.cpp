@@ -8,6 +8,8 @@
 #include "screens/transaction/history/other/history_other_controller.h"
 #include "screens/transaction/history/other/history_other_item_controller.h"
 #include "screens/transaction/history/transaction_history_controller.h"
+#include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 
@@ -34,6 +36,12 @@ void load()
     if (!factory.contains(kName, QStringLiteral("TransactionDetailController")))
         factory.registerScreen(kName, QStringLiteral("TransactionDetailController"),
                                [] { return new TransactionDetailController; });
+    if (!factory.contains(kName, QStringLiteral("TransactionListController")))
+        factory.registerScreen(kName, QStringLiteral("TransactionListController"),
+                               [] { return new TransactionListController; });
+    if (!factory.contains(kName, QStringLiteral("TransactionOverviewController")))
+        factory.registerScreen(kName, QStringLiteral("TransactionOverviewController"),
+                               [] { return new TransactionOverviewController; });
     if (!factory.contains(kCreateTransaction, QStringLiteral("CreateTransactionController")))
         factory.registerScreen(kCreateTransaction, QStringLiteral("CreateTransactionController"),
                                [] { return new CreateTransactionController; });

@@ -140,7 +140,7 @@ void TransactionViewModel::readListAnswer(qint64 type, const QJsonValue& answer,
     const qint64 totalPages = integerOrZero(object, QStringLiteral("total_pages"));
     const QJsonValue rows = object.value(NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(type)));
     if (!AnswerReading::isArrayOfObjects(rows)) {
-        completion(std::nullopt, std::nullopt, 0);
+        completion(std::nullopt, std::nullopt, totalPages);
         return;
     }
     completion(TransInvoice::initWithArray(rows, type), std::nullopt, totalPages);

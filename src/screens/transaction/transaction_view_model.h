@@ -65,7 +65,7 @@ public:
     // when absent); other kinds true.
     virtual void getOverview(qint64 overviewType, OverviewCompletion completion) const;
     // The documents under the kind's path word (list reader with the kind) and "total_pages"
-    // (0 when absent); no array: (none, none, 0).
+    // (0 when absent); no array: (none, none, the page count).
     virtual void getListTransaction(qint64 type, qint64 page, const QString& keyword, const QString& status,
                                     ListCompletion completion) const;
     // A new document of the same kind filled from the object under the kind's answer key; the

@@ -1,5 +1,7 @@
 #pragma once
 
+// Screens against the sandbox's demo company over loopback: the demo owner signed in (staging
+// flavour) and a window that shows one screen in a navigation stack and goes with the test.
 #include "../services/services_e2e_fixture.h"
 
 #include "components/lk_navigation_view_controller.h"
@@ -7,8 +9,6 @@
 
 #include <QPointer>
 
-// Screens against the sandbox in the staging flavour, signed in as the demo account: a screen
-// is shown at the root of a navigation stack in a window of its own, closed after the test.
 class ScreensE2E : public ServicesE2E {
 protected:
     void SetUp() override
@@ -23,9 +23,11 @@ protected:
         ServicesE2E::TearDown();
     }
 
+    // Shows `screen` as the root of a navigation stack in a new window (the one before goes).
     template <class Screen>
     Screen* show(Screen* screen)
     {
+        delete window;
         window = new platform::ui::Window;
         window->setRootViewController(new LKNavigationViewController(screen));
         window->show();

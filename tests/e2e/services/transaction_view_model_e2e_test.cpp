@@ -218,14 +218,14 @@ TEST_F(TransactionViewModelE2E, FailuresAndMalformedAnswersOfTheReadingOperation
     });
     await(calls, "list not an object");
 
-    // A list answer without the kind's array: no documents and no error.
+    // A list answer without the kind's array: no documents and no error, with its page count.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"total_pages": 4})"}});
     calls = 0;
     model.getListTransaction(1, 1, "", "", [&](const Documents& d, const Error& e, qint64 pages) {
         ++calls;
         EXPECT_FALSE(d);
         EXPECT_FALSE(e);
-        EXPECT_EQ(pages, 0);
+        EXPECT_EQ(pages, 4);
     });
     await(calls, "list without its array");
 

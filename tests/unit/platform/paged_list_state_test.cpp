@@ -13,7 +13,7 @@ using Answer = PagedListState::Answer;
 namespace {
 
 // A list screen's life as steps:
-//   refresh | search:<keyword> | more | retry    send a request (its ticket is kept in order)
+//   refresh | search:<keyword> | more | retry | next   send a request (its ticket is kept in order)
 //   ok:<items>[/<total pages>] | fail:<code>      the answer to the newest request
 //   ok@<n>:<items> | fail@<n>:<code>              the answer to the n-th request sent (from 0)
 struct Case {
@@ -26,6 +26,7 @@ struct Case {
     EmptyView emptyView;
     Answer lastAnswer = Answer::Dropped;
     int pageSize = PagedListState::kDefaultPageSize;
+    PagedListState::EndRule endRule = PagedListState::EndRule::ShortPage;
 };
 
 class PagedListStateCases : public ::testing::TestWithParam<Case> {};
@@ -35,7 +36,7 @@ class PagedListStateCases : public ::testing::TestWithParam<Case> {};
 TEST_P(PagedListStateCases, WalksTheSteps)
 {
     const Case& c = GetParam();
-    PagedListState state(c.pageSize);
+    PagedListState state(c.pageSize, c.endRule);
     std::vector<quint64> tickets;
     Answer last = Answer::Dropped;
     for (const QString& step : c.steps) {
@@ -53,6 +54,8 @@ TEST_P(PagedListStateCases, WalksTheSteps)
         } else if (name == "more") {
             if (const auto request = state.loadMore())
                 tickets.push_back(request->ticket);
+        } else if (name == "next") {
+            tickets.push_back(state.next().ticket);
         } else if (name == "ok") {
             last = state.pageLoaded(ticket, argument.section('/', 0, 0).toInt(), argument.section('/', 1).toInt());
         } else if (name == "fail") {
@@ -98,7 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PageOfAnOlderKeywordIsDropped", {"search:a", "search:ab", "ok@0:10"}, 1, true, false, 0, EmptyView::None, Answer::Dropped},
         Case{"FailureOfASupersededRequestChangesNothing", {"search:a", "search:ab", "fail@0:-1009", "ok:2"}, 1, false, true, 2, EmptyView::None, Answer::Replace},
         Case{"SecondAnswerToOneTicketIsDropped", {"refresh", "ok:10", "ok:10"}, 1, false, false, 10, EmptyView::None, Answer::Dropped},
-        Case{"PageSizeDecidesTheEnd", {"refresh", "ok:10"}, 1, false, true, 10, EmptyView::None, Answer::Replace, 20}),
+        Case{"PageSizeDecidesTheEnd", {"refresh", "ok:10"}, 1, false, true, 10, EmptyView::None, Answer::Replace, 20},
+        Case{"NextAsksForTheFollowingPageAfterTheEnd", {"refresh", "ok:3", "next", "ok:0"}, 2, false, true, 3, EmptyView::None, Answer::Append},
+        Case{"NextAsksForAFailedPageAgain", {"refresh", "ok:10", "more", "fail:-1001", "next"}, 2, true, false, 10, EmptyView::None, Answer::Replace},
+        Case{"CountedPagesGoOnAfterAShortPage", {"refresh", "ok:3/2"}, 1, false, false, 3, EmptyView::None, Answer::Replace,
+             10, PagedListState::EndRule::LastPage},
+        Case{"CountedPagesEndAtTheLast", {"refresh", "ok:10/2", "more", "ok:10/2"}, 2, false, true, 20, EmptyView::None,
+             Answer::Append, 10, PagedListState::EndRule::LastPage},
+        Case{"UncountedPagesEndAtTheFirstAnswer", {"refresh", "ok:10"}, 1, false, true, 10, EmptyView::None, Answer::Replace,
+             10, PagedListState::EndRule::LastPage},
+        Case{"EmptyCountedPageEnds", {"refresh", "ok:10/3", "more", "ok:0/3"}, 2, false, true, 10, EmptyView::None,
+             Answer::Append, 10, PagedListState::EndRule::LastPage}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(PagedListState, RequestsCarryPageKeywordAndFreshTickets)

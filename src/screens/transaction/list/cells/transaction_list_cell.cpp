@@ -23,6 +23,7 @@ namespace {
 constexpr int kClipSide = 16;
 constexpr int kBadgeRadius = 4;
 constexpr int kBadgeMinWidth = 24;
+constexpr int kDotSide = 10;
 
 // The toolkit's dark grey: the title of a document that has no detail screen.
 QColor toolkitDarkGray()
@@ -35,10 +36,13 @@ QString localized(const char* key, const char* table)
     return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
 }
 
-// The settled figure of a document, when the row shows one instead of the balance due: the
-// total of a paid invoice or of an order with nothing left to pay, the subtotal of a journal
-// entry without its parentheses, what was paid on a paid expense.
-std::optional<QString> totalAmount(const TransInvoice& data)
+}  // namespace
+
+TransactionListCell::TransactionListCell(QWidget* parent) : BaseTableViewCell(parent) {}
+
+TransactionListCell::TransactionListCell(QWidget* parent, StatusLook look) : BaseTableViewCell(parent), look_(look) {}
+
+std::optional<QString> TransactionListCell::settledAmount(const TransInvoice& data)
 {
     if (data.isTransactionTypeInvoice() && data.status == TransactionStatusPaid)
         return data.totalStr;
@@ -52,10 +56,6 @@ std::optional<QString> totalAmount(const TransInvoice& data)
         return data.amountReceivedStr;
     return std::nullopt;
 }
-
-}  // namespace
-
-TransactionListCell::TransactionListCell(QWidget* parent) : BaseTableViewCell(parent) {}
 
 void TransactionListCell::initialization()
 {
@@ -94,19 +94,33 @@ void TransactionListCell::initialization()
 
     viewStatus = new QWidget(this);
     viewStatus->setObjectName(QStringLiteral("viewStatus"));
-    viewStatus->setMinimumWidth(kBadgeMinWidth);
-    platform::ui::Layer::of(viewStatus)->setCornerRadius(kBadgeRadius);
-    auto* badge = new QHBoxLayout(viewStatus);
-    badge->setContentsMargins(kPaddingSmall, 2, kPaddingSmall, 2);
-    lblStatus = label(viewStatus, "lblStatus", LKLabelStyle::forSizeCode(0, LabelWeight::Medium, Qt::white, Qt::AlignCenter));
+    QLayout* status = nullptr;
+    if (look_ == StatusLook::Badge) {
+        viewStatus->setMinimumWidth(kBadgeMinWidth);
+        platform::ui::Layer::of(viewStatus)->setCornerRadius(kBadgeRadius);
+        auto* badge = new QHBoxLayout(viewStatus);
+        badge->setContentsMargins(kPaddingSmall, 2, kPaddingSmall, 2);
+        lblStatus = label(viewStatus, "lblStatus", LKLabelStyle::forSizeCode(0, LabelWeight::Medium, Qt::white, Qt::AlignCenter));
+        badge->addWidget(lblStatus);
+        status = new QHBoxLayout;
+        status->addWidget(viewStatus);
+    } else {
+        viewStatus->setFixedSize(kDotSide, kDotSide);
+        platform::ui::Layer::of(viewStatus)->setCornerRadius(kDotSide / 2.0);
+        lblStatus = label(this, "lblStatus", LKLabelStyle::forSizeCode(0, LabelWeight::Medium, UIColorExt::mediumGreyColor()));
+        auto* dot = new QHBoxLayout;
+        dot->setSpacing(kPaddingTiny + 2);
+        dot->addWidget(viewStatus, 0, Qt::AlignVCenter);
+        dot->addWidget(lblStatus);
+        status = dot;
+    }
     lblStatus->setWordWrap(false);
-    badge->addWidget(lblStatus);
 
     grid->addLayout(titleRow, 0, 0);
     grid->addWidget(lblBalanceTitle, 0, 1);
     grid->addWidget(lblCustomer, 1, 0);
     grid->addWidget(lblBalance, 1, 1);
-    grid->addWidget(viewStatus, 2, 1, Qt::AlignRight);
+    grid->addLayout(status, 2, 1, Qt::AlignRight);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     column->addLayout(grid);
@@ -130,9 +144,9 @@ void TransactionListCell::setTitle(const TransInvoice& data)
     platform::ui::setTextColor(lblTitle, data.isSupportedTransaction() ? UIColorExt::dodgerBlueColor() : toolkitDarkGray());
 }
 
-void TransactionListCell::setStatus(const QColor& badge, const QString& text)
+void TransactionListCell::setStatus(const QColor& color, const QString& text)
 {
-    platform::ui::Layer::of(viewStatus)->setBackgroundColor(badge);
+    platform::ui::Layer::of(viewStatus)->setBackgroundColor(color);
     viewStatus->update();
     lblStatus->setText(text);
 }
@@ -142,7 +156,7 @@ void TransactionListCell::loadData(const TransInvoice& data)
     imgAttachment->setVisible(!data.attachments.isEmpty());
     lblCustomer->setText(data.personName);
 
-    const std::optional<QString> total = totalAmount(data);
+    const std::optional<QString> total = settledAmount(data);
     lblBalanceTitle->setText(total ? localized("TransactionDetail-Total", "Transaction")
                                    : localized("TransactionDetail-BalanceDue", "Transaction"));
 

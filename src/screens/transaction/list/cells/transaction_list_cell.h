@@ -2,6 +2,8 @@
 
 #include "components/base_table_view_cell.h"
 
+#include <optional>
+
 class LKLabel;
 class TransInvoice;
 enum class HistoryOrderTab : qint64;
@@ -31,11 +33,21 @@ public:
 
     // The badge colour of a status: the status colour, medium grey for a status without one.
     static QColor statusColor(qint64 status);
+    // The settled figure a row shows instead of the balance due, under the caption of the total:
+    // the total of a paid invoice or of an order with nothing left to pay, the subtotal of a
+    // journal entry without its parentheses, what was paid on a paid expense; none otherwise.
+    static std::optional<QString> settledAmount(const TransInvoice& data);
 
 protected:
+    // How the status shows: its text on a coloured badge, or beside a round coloured dot.
+    enum class StatusLook { Badge, Dot };
+    TransactionListCell(QWidget* parent, StatusLook look);
+
     void initialization() override;
+    void setStatus(const QColor& color, const QString& text);
 
 private:
     void setTitle(const TransInvoice& data);
-    void setStatus(const QColor& badge, const QString& text);
+
+    StatusLook look_ = StatusLook::Badge;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "services/transaction_web_service.h"
+
+// The requests of the view-based lists and overviews, through the older web-service layer. The
+// screens hold one and a test hands them a fake.
+class TransactionPagesService {
+public:
+    virtual ~TransactionPagesService() = default;
+
+    // GET "v1/<list path>/" with "page", "page_size" 10 and "key".
+    virtual void getTransactionWithType(qint64 type, qint64 page, const QString& keyword,
+                                        TransactionWebService::DocumentsBlock onSuccess,
+                                        BaseWebService::FailureBlock onFailure) const
+    {
+        TransactionWebService::sharedInstance().getTransactionWithType(type, page, keyword, std::move(onSuccess),
+                                                                       std::move(onFailure));
+    }
+    // GET of the overview of a TransactionOverviewType.
+    virtual void getOverViewWithType(qint64 overviewType, TransactionWebService::OverviewBlock onSuccess,
+                                     BaseWebService::FailureBlock onFailure) const
+    {
+        TransactionWebService::sharedInstance().getOverViewWithType(overviewType, std::move(onSuccess),
+                                                                    std::move(onFailure));
+    }
+};

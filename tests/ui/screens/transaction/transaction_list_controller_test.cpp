@@ -1,0 +1,373 @@
+// The transaction list: pages of 10 until the last counted page, the fill-up of a short first
+// page, date sections, the empty view and the end footer, load-more near the end, the search with
+// its own data set, failures and their retry, reloads after changes elsewhere, the names of the
+// sales lists and opening a document.
+#include "support/screen_test.h"
+
+#include "fake_transaction_lists.h"
+
+#include "components/base_screen_view.h"
+#include "components/default_header.h"
+#include "components/empty_view_ui.h"
+#include "components/lk_label.h"
+#include "components/lk_notification_view.h"
+#include "components/loading_footer.h"
+#include "platform/localization.h"
+#include "platform/notification_center.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
+#include "screens/transaction/list/cells/transaction_list_cell.h"
+#include "screens/transaction/list/cells/transaction_search_cell.h"
+#include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/transaction_detail_controller.h"
+#include "support/records.h"
+#include "support/request_failure.h"
+#include "utils/notification_names.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using testsupport::failure;
+using listtest::listed;
+using listtest::page;
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+
+namespace {
+
+class TransactionListControllerTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        testsupport::signInAs({QStringLiteral("owner")});
+    }
+
+    TransactionListController* open(qint64 type = 1)
+    {
+        screen = new TransactionListController;
+        screen->setProperty("transactionType", type);
+        screen->setViewModel(std::make_unique<listtest::FakeTransactionLists>(calls));
+        show(screen.data(), Container::Navigation);
+        processEvents();
+        return screen;
+    }
+
+    // Answers the list request `index` (the newest when -1) and lets the table redraw.
+    void answer(const TransactionViewModel::Documents& documents, qint64 totalPages,
+                const TransactionViewModel::Error& error = std::nullopt, int index = -1)
+    {
+        ASSERT_FALSE(calls->lists.isEmpty());
+        const auto& call = index < 0 ? calls->lists.last() : calls->lists.at(index);
+        call.completion(documents, error, totalPages);
+        advance(0);
+        processEvents();
+    }
+
+    TableView* table() const { return find<TableView>("tableview"); }
+    int sections() const { return table()->numberOfSections(); }
+    QString sectionTitle(int section) const
+    {
+        auto* header = qobject_cast<HeaderDefaultViewUI*>(table()->headerViewForSection(section));
+        return header ? header->lblTitle()->text() : QString();
+    }
+    TransactionListCell* row(int section, int index) const
+    {
+        return qobject_cast<TransactionListCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(index, section)));
+    }
+    TransactionSearchCell* searchRow() const
+    {
+        return qobject_cast<TransactionSearchCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    }
+    int lastFooterHeight() const { return screen->heightForFooterInSection(table(), sections() - 1); }
+    bool showsEmptyView() const { return qobject_cast<EmptyViewUI*>(table()->footerViewForSection(0)) != nullptr; }
+    bool showsEndFooter() const
+    {
+        return qobject_cast<LoadingFooter*>(table()->footerViewForSection(sections() - 1)) != nullptr;
+    }
+    // The last request as "page/key".
+    QString lastRequest() const
+    {
+        return calls->lists.isEmpty() ? QString()
+                                      : QStringLiteral("%1/%2").arg(calls->lists.last().page).arg(calls->lists.last().keyword);
+    }
+    void type(const QString& text)
+    {
+        QTest::keyClicks(searchRow()->txtSearch, text);
+        advance(TransactionSearchCell::kKeywordDelayMs);
+        processEvents();
+    }
+
+    std::shared_ptr<listtest::Calls> calls = std::make_shared<listtest::Calls>();
+    QPointer<TransactionListController> screen;
+};
+
+TEST_F(TransactionListControllerTest, ShortFirstPageIsGroupedByDateAndFilledUpUntilAnEmptyPage)
+{
+    open();
+    ASSERT_EQ(calls->lists.size(), 1);
+    const auto& first = calls->lists.first();
+    EXPECT_EQ(first.type, 1);
+    EXPECT_EQ(first.page, 1);
+    EXPECT_EQ(first.keyword, QString());
+    EXPECT_EQ(first.status, QString());
+    EXPECT_TRUE(screen->isLoadedPage());
+    EXPECT_TRUE(screen->vMain()->activityIndicator());
+
+    // Received in the order 3, 5, 3 March: 5 March first, then both 3 March documents in order.
+    answer(QList{listed(1, 1, QDate(2024, 3, 3)), listed(1, 2, QDate(2024, 3, 5)), listed(1, 3, QDate(2024, 3, 3))}, 1);
+    ASSERT_EQ(sections(), 3);
+    EXPECT_EQ(sectionTitle(1), QStringLiteral("Mar, 05 2024"));
+    EXPECT_EQ(sectionTitle(2), QStringLiteral("Mar, 03 2024"));
+    ASSERT_EQ(table()->numberOfRowsInSection(2), 2);
+    EXPECT_EQ(row(2, 0)->lblTitle->text(), QStringLiteral("Sales Invoice #10001"));
+    EXPECT_EQ(row(2, 1)->lblTitle->text(), QStringLiteral("Sales Invoice #10003"));
+    EXPECT_EQ(row(1, 0)->lblBalance->text(), QStringLiteral("Rp. 2.000,00"));
+
+    // Fewer than 10: page 2 at once; its empty answer ends the list without touching it.
+    ASSERT_EQ(calls->lists.size(), 2);
+    EXPECT_EQ(lastRequest(), QStringLiteral("2/"));
+    answer(QList<std::shared_ptr<TransInvoice>>{}, 1);
+    EXPECT_EQ(sections(), 3);
+    EXPECT_EQ(calls->lists.size(), 2);
+    EXPECT_FALSE(table()->isLoadMoreEnabled());
+    EXPECT_EQ(lastFooterHeight(), TransactionListController::kEndFooterHeight);
+    EXPECT_TRUE(showsEndFooter());
+    EXPECT_EQ(screen->heightForFooterInSection(table(), 1), 0);
+    screenshot("transaction/transaction_list-end_footer");
+
+    // A pull asks for page 1 again; with the only document deleted elsewhere the list empties.
+    table()->triggerPullToRefresh();
+    EXPECT_EQ(lastRequest(), QStringLiteral("1/"));
+    answer(QList<std::shared_ptr<TransInvoice>>{}, 0);
+    EXPECT_EQ(sections(), 1);
+    EXPECT_TRUE(showsEmptyView());
+}
+
+TEST_F(TransactionListControllerTest, SectionTitlesTakeTheInterfaceLanguagesMonthNames)
+{
+    platform::Localization::shared().setCurrentLanguage(QStringLiteral("id"));
+    open(20);
+    answer(QList{listed(20, 1, QDate(2024, 5, 5)), listed(20, 2, QDate(2024, 8, 17))}, 1);
+    ASSERT_EQ(sections(), 3);
+    EXPECT_EQ(sectionTitle(1), QStringLiteral("Agu, 17 2024"));
+    EXPECT_EQ(sectionTitle(2), QStringLiteral("Mei, 05 2024"));
+}
+
+TEST_F(TransactionListControllerTest, FullPagesEndAtTheLastCountedPage)
+{
+    struct Case {
+        int count;
+        qint64 totalPages;
+        bool ended;
+    } cases[] = {{10, 1, true}, {10, 0, true}, {10, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.totalPages);
+        calls->lists.clear();
+        open();
+        answer(page(1, c.count), c.totalPages);
+        EXPECT_EQ(calls->lists.size(), 1) << "no fill-up after a full page";
+        EXPECT_EQ(table()->isLoadMoreEnabled(), !c.ended);
+        EXPECT_EQ(lastFooterHeight(), c.ended ? TransactionListController::kEndFooterHeight : 0);
+        close();
+    }
+}
+
+TEST_F(TransactionListControllerTest, ScrollingNearTheEndLoadsTheNextPageOnce)
+{
+    open();
+    answer(page(1, 10), 3);
+    screenshot("transaction/transaction_list-filled");
+    EXPECT_EQ(table()->loadMoreDistance(), TransactionListController::kLoadMoreDistance);
+    const int end = table()->contentSize().height() - table()->viewport()->height();
+    ASSERT_GT(end, TransactionListController::kLoadMoreDistance);
+    table()->setContentOffset(QPoint(0, end - TransactionListController::kLoadMoreDistance - 50));
+    processEvents();
+    EXPECT_EQ(calls->lists.size(), 1);
+    table()->setContentOffset(QPoint(0, end - TransactionListController::kLoadMoreDistance + 20));
+    processEvents();
+    ASSERT_EQ(calls->lists.size(), 2);
+    EXPECT_EQ(lastRequest(), QStringLiteral("2/"));
+    EXPECT_TRUE(screen->isCallingAPI());
+    table()->triggerLoadMore();
+    table()->triggerPullToRefresh();
+    EXPECT_EQ(calls->lists.size(), 2) << "nothing more while page 2 loads";
+
+    answer(page(1, 10, 11), 3);
+    EXPECT_EQ(screen->normal().transactions.size(), 20);
+    EXPECT_TRUE(table()->isLoadMoreEnabled());
+}
+
+TEST_F(TransactionListControllerTest, EmptyKindShowsTheEmptyViewUnderTheSearchRow)
+{
+    open(9);
+    answer(std::nullopt, 0);
+    EXPECT_EQ(calls->lists.size(), 1) << "an empty first page asks for nothing more";
+    EXPECT_EQ(sections(), 1);
+    EXPECT_TRUE(showsEmptyView());
+    EXPECT_EQ(screen->heightForFooterInSection(table(), 0), 812 - 166);
+    EXPECT_FALSE(table()->isLoadMoreEnabled());
+    EXPECT_NE(searchRow(), nullptr);
+    // A purchase list carries none of the sales lists' names.
+    EXPECT_EQ(screen->vMain()->accessibleName(), QString());
+    EXPECT_EQ(searchRow()->txtSearch->accessibleName(), QString());
+    screenshot("transaction/transaction_list-empty");
+}
+
+TEST_F(TransactionListControllerTest, SearchKeepsItsOwnDataSetAndEndingItShowsTheWholeListAgain)
+{
+    open();
+    answer(page(1, 10), 3);
+    type(QStringLiteral("maju"));
+    ASSERT_EQ(calls->lists.size(), 2);
+    EXPECT_EQ(lastRequest(), QStringLiteral("1/maju"));
+    EXPECT_TRUE(screen->isSearching());
+    answer(QList{listed(1, 40, QDate(2024, 1, 9))}, 1);
+    EXPECT_EQ(sections(), 2);
+    EXPECT_EQ(calls->lists.size(), 2) << "a search is not filled up";
+    EXPECT_TRUE(showsEndFooter());
+    screenshot("transaction/transaction_list-searching");
+
+    // Clearing the text shows the normal list without a request, load-more as it was.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(searchRow()->txtSearch, Qt::Key_Backspace);
+    advance(TransactionSearchCell::kKeywordDelayMs);
+    processEvents();
+    EXPECT_EQ(calls->lists.size(), 2);
+    EXPECT_FALSE(screen->isSearching());
+    EXPECT_EQ(screen->normal().transactions.size(), 10);
+    EXPECT_EQ(sections(), 6);
+    EXPECT_TRUE(table()->isLoadMoreEnabled());
+
+    // A search that finds nothing: the empty view; ending it brings the normal list back.
+    type(QStringLiteral("zzz"));
+    EXPECT_EQ(lastRequest(), QStringLiteral("1/zzz"));
+    answer(QList<std::shared_ptr<TransInvoice>>{}, 0);
+    EXPECT_TRUE(showsEmptyView());
+    screenshot("transaction/transaction_list-no_result");
+    screen->transactionDidFinishSearching();
+    processEvents();
+    EXPECT_EQ(sections(), 6);
+}
+
+TEST_F(TransactionListControllerTest, AnswerOfTheOtherDataSetStaysInItsOwnSet)
+{
+    open();
+    type(QStringLiteral("kopi"));  // searching before page 1 of the whole list came
+    ASSERT_EQ(calls->lists.size(), 2);
+    answer(page(1, 10), 2, std::nullopt, 0);
+    EXPECT_EQ(screen->normal().transactions.size(), 10);
+    EXPECT_EQ(sections(), 1) << "the search shows nothing yet";
+    answer(page(1, 2, 50), 1, std::nullopt, 1);
+    EXPECT_EQ(screen->search().transactions.size(), 2);
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 1);
+
+    // An answer for an older keyword is dropped.
+    type(QStringLiteral("s"));
+    EXPECT_EQ(lastRequest(), QStringLiteral("1/kopis"));
+    const int pending = int(calls->lists.size()) - 1;
+    type(QStringLiteral("x"));
+    answer(page(1, 7, 70), 1, std::nullopt, pending);
+    EXPECT_EQ(screen->search().transactions.size(), 2);
+}
+
+TEST_F(TransactionListControllerTest, FailuresKeepTheListAndRetryTheSamePage)
+{
+    open();
+    answer(page(1, 10), 5);
+    table()->triggerLoadMore();
+    answer(page(1, 10, 11), 5);
+    table()->triggerLoadMore();
+    EXPECT_EQ(lastRequest(), QStringLiteral("3/"));
+
+    // Timed out: the retry alert's Retry asks for page 3 again.
+    answer(std::nullopt, 0, failure(-1001, QStringLiteral("The request timed out.")));
+    EXPECT_EQ(screen->normal().transactions.size(), 20);
+    auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    ASSERT_NE(alert, nullptr);
+    screenshot("transaction/transaction_list-timed_out");
+    QTest::mouseClick(alert->buttonWithTitle(QStringLiteral("Retry")), Qt::LeftButton);
+    advance(1000);
+    ASSERT_EQ(calls->lists.size(), 4);
+    EXPECT_EQ(lastRequest(), QStringLiteral("3/"));
+
+    // No connection: the banner, no new request; the list stays.
+    answer(std::nullopt, 0, failure(-1009, QStringLiteral("offline")));
+    advance(0);
+    EXPECT_EQ(calls->lists.size(), 4);
+    EXPECT_EQ(screen->normal().transactions.size(), 20);
+    EXPECT_FALSE(screen->arrNotification().isEmpty());
+}
+
+TEST_F(TransactionListControllerTest, ClearSearchEmptiesTheFieldAndReloadsTheWholeList)
+{
+    auto* early = new TransactionListController;
+    early->clearSearch();  // before its view loads: nothing
+    delete early;
+
+    open();
+    answer(page(1, 10), 2);
+    type(QStringLiteral("maju"));
+    answer(page(1, 1), 1);
+    screen->clearSearch();
+    EXPECT_EQ(searchRow()->txtSearch->text(), QString());
+    EXPECT_FALSE(screen->isSearching());
+    EXPECT_EQ(lastRequest(), QStringLiteral("1/"));
+    answer(page(1, 10, 30), 2);
+    EXPECT_EQ(screen->normal().transactions.first()->transactionNo, QStringLiteral("10030"));
+}
+
+TEST_F(TransactionListControllerTest, ChangesElsewhereReloadThisKindOrSwitchTheSectionsTab)
+{
+    QList<qint64> switched;
+    QObject listener;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &listener, kNavigateToOtherSalesTab, [&switched](const platform::Notification& n) {
+            switched.append(n.userInfo.value(NotificationKey::kObject).toLongLong());
+        });
+    open();
+    answer(page(1, 10), 2);
+
+    // A document deleted from its detail screen: page 1 again half a second later.
+    screen->shouldReloadPage(listed(1, 3, QDate(2024, 3, 1)), true);
+    advance(499);
+    EXPECT_EQ(calls->lists.size(), 1);
+    advance(1);
+    ASSERT_EQ(calls->lists.size(), 2);
+    EXPECT_EQ(lastRequest(), QStringLiteral("1/"));
+
+    // A saved document of another kind asks the section for that kind's tab.
+    screen->onSuccess(listed(3, 4, QDate(2024, 3, 1)), false, false, false);
+    advance(TransactionListController::kReloadDelayMs);
+    EXPECT_EQ(switched, QList<qint64>{3});
+    EXPECT_EQ(calls->lists.size(), 2);
+
+    screen->onEmailSuccessfullySent();
+    advance(TransactionListController::kReloadDelayMs);
+    EXPECT_EQ(calls->lists.size(), 3);
+}
+
+TEST_F(TransactionListControllerTest, SalesListNamesAndOpeningADocument)
+{
+    open(1);
+    auto documents = page(1, 10);
+    answer(documents, 1);
+    EXPECT_EQ(screen->vMain()->accessibleName(), QStringLiteral("sales_invoice_lists"));
+    EXPECT_EQ(searchRow()->txtSearch->accessibleName(), QStringLiteral("txt_search_field_sales_invoice"));
+    EXPECT_EQ(row(1, 0)->lblTitle->accessibleName(), QStringLiteral("sales_invoice_item_name_[1, 0]"));
+
+    screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 0));
+    EXPECT_EQ(navigationController()->viewControllers().size(), 1) << "the search row opens nothing";
+    screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(1, 1));
+    advance(1000);
+    ASSERT_EQ(navigationController()->viewControllers().size(), 2);
+    auto* detail = qobject_cast<TransactionDetailController*>(navigationController()->viewControllers().last());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->detail()->ID, documents[1]->ID);
+    EXPECT_EQ(detail->property("isReloadPageParent").toBool(), false);
+    EXPECT_EQ(detail->property("delegate").value<QObject*>(), screen.data());
+}
+
+}  // namespace
