@@ -4,7 +4,7 @@
 #include "screens/transaction/transaction_heading.h"
 
 TransactionDetailController::TransactionDetailController(QWidget* parent)
-    : platform::ui::ViewController(parent)
+    : BaseViewController(parent)
 {
 }
 

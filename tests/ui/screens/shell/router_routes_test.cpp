@@ -12,6 +12,7 @@
 #include "platform/ui/window.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_detail_controller.h"
+#include "screens/transaction/transaction_detail_delegates.h"
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "support/screen_test.h"
@@ -22,12 +23,6 @@
 
 using platform::ui::NavigationController;
 using platform::ui::ViewController;
-
-class TransactionDetailControllerDelegate {
-public:
-    virtual ~TransactionDetailControllerDelegate() = default;
-};
-Q_DECLARE_INTERFACE(TransactionDetailControllerDelegate, "TransactionDetailControllerDelegate")
 
 namespace {
 
@@ -61,6 +56,8 @@ STAND_IN(TourApprovalController)
 class AdoptingCaller : public ViewController, public TransactionDetailControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(TransactionDetailControllerDelegate)
+public:
+    void shouldReloadPage(const std::shared_ptr<TransInvoice>&, bool) override {}
 };
 
 template <class T>
