@@ -130,6 +130,7 @@ ICONS = {
     "ic-overview-create-order": ("clipboard-list", INK),
     "ic-overview-create-quote": ("file-text", INK),
     "ic-overview-expenses": ("receipt", ORANGE),
+    "ic-list-attachment": ("paperclip", GREY),
     # Coloured variants named by their colour
     "ic-close-dark-black": ("x", BLACK),
     "ic-close-white": ("x", WHITE),

@@ -1,8 +1,12 @@
 #include "components/kit_styles.h"
 
+#include "components/lk_tab_bar_view.h"
+#include "utils/constants_font.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
+
+#include <limits>
 
 namespace KitStyles {
 
@@ -39,6 +43,35 @@ platform::ui::ToastStyle toast()
     style.padding = kPaddingSmall + kPaddingTiny;
     style.margin = kPadding;
     return style;
+}
+
+platform::ui::PagingTabMenuOptions pagingTabMenu(int minimumTabWidth, platform::ui::PagingTabMenuOptions base)
+{
+    using Options = platform::ui::PagingTabMenuOptions;
+    Options options = std::move(base);
+    options.itemSize = Options::ItemSize::SizeToFit;
+    options.minimumWidth = minimumTabWidth;
+    options.menuHeight = 56;
+    options.menuBackgroundColor = UIColorExt::colorWithHex(0x009BDE);
+    options.alignment = Options::Alignment::Left;
+    options.font = UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, 14);
+    options.selectedFont = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14);
+    options.textColor = UIColorExt::colorWithHex(0xFFFFFF, 0.7);
+    options.selectedTextColor = Qt::white;
+    options.itemLabelSpacing = 16;
+    options.borderShown = true;
+    options.borderHeight = 1;
+    options.borderColor = Qt::transparent;
+    options.borderInsets = QMargins();
+    options.indicatorShown = true;
+    options.indicatorColor = Qt::white;
+    options.indicatorView = [](QWidget* parent) { return new CustomIndicatorView(parent); };
+    options.indicatorHeight = 8;
+    options.indicatorZIndex = std::numeric_limits<int>::max();
+    options.borderZIndex = options.indicatorZIndex - 1;
+    options.indicatorSpacing = QMargins();
+    options.indicatorInsets = QMargins(8, 4, 8, 0);
+    return options;
 }
 
 }  // namespace KitStyles

@@ -97,11 +97,14 @@ void PageViewController::finishTurn(ViewController* from, ViewController* to, in
     const int endFrom = -direction * w;
     Animation::animate(
         this, "pageTurn", kSlideMs,
-        [fromPage, toPage, startFrom, endFrom, startTo](double t) {
+        [self, fromPage, toPage, startFrom, endFrom, startTo, byUser, w](double t) {
+            const double x = startFrom + (endFrom - startFrom) * t;
             if (fromPage)
-                fromPage->move(static_cast<int>(std::lround(startFrom + (endFrom - startFrom) * t)), 0);
+                fromPage->move(static_cast<int>(std::lround(x)), 0);
             if (toPage)
                 toPage->move(static_cast<int>(std::lround(startTo * (1.0 - t))), 0);
+            if (byUser && self && w > 0)
+                Q_EMIT self->swipeOffsetChanged(x / w);
         },
         done);
 }
@@ -149,6 +152,8 @@ void PageViewController::placeDrag(int dx)
     // Without a page on that side the current one only gives a little.
     dragDx_ = wanted ? dx : dx / 4;
     current_->move(dragDx_, 0);
+    if (width() > 0)
+        Q_EMIT swipeOffsetChanged(double(dragDx_) / width());
     if (wanted) {
         adopt(wanted);
         wanted->loadViewIfNeeded();
@@ -178,12 +183,14 @@ void PageViewController::mouseReleaseEvent(QMouseEvent* event)
     turning_ = true;
     Animation::animate(
         this, "pageTurn", kSlideMs,
-        [stay, other, start, w](double t) {
+        [self, stay, other, start, w](double t) {
             const int x = static_cast<int>(std::lround(start * (1.0 - t)));
             if (stay)
                 stay->move(x, 0);
             if (other)
                 other->move(x + (start < 0 ? w : -w), 0);
+            if (self && w > 0)
+                Q_EMIT self->swipeOffsetChanged(double(x) / w);
         },
         [self, stay, other] {
             if (!self)

@@ -69,6 +69,11 @@ public:
     void setViewControllers(ViewController* page, NavigationDirection direction, bool animated,
                             std::function<void(bool)> completion = {});
 
+Q_SIGNALS:
+    // While the user swipes (and while the page then settles or turns): how far the page the
+    // swipe started on has moved, in page widths; negative towards the page after it.
+    void swipeOffsetChanged(double offset);
+
 protected:
     ViewController* childForAppearance() const override { return current_; }
     void resizeEvent(QResizeEvent* event) override;

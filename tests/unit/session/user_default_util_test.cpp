@@ -145,8 +145,8 @@ TEST_F(UserDefaultUtilTest, SurveyStateMachine)
             {"2026-05-19", 2, Use, "3", "0", "2026-05-19", true},
             {"2026-05-19", 3, Use, "1", "0", "2026-05-19", false},
             {"2026-05-19", 4, Use, "1", "0", "2026-05-19", false},
-            // An answer before any use records the answer only.
-            {"2026-05-20", 3, Answer, nullptr, "1", "2026-05-20", false},
+            // An answer records the answer and its day and keeps the count.
+            {"2026-05-20", 3, Answer, "1", "1", "2026-05-20", false},
     };
     const char* prefixes[] = {"", "sales_quote", "sales_approval", "customer_report", "expense_tour"};
     for (const Step& step : steps) {

@@ -1,0 +1,162 @@
+#include "screens/transaction/list/cells/transaction_list_cell.h"
+
+#include "components/lk_label.h"
+#include "models/enum_util.h"
+#include "models/menu_enums.h"
+#include "models/trans_invoice.h"
+#include "platform/localization.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/layer.h"
+#include "platform/ui/widget_colors.h"
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace {
+
+constexpr int kClipSide = 16;
+constexpr int kBadgeRadius = 4;
+constexpr int kBadgeMinWidth = 24;
+
+// The toolkit's dark grey: the title of a document that has no detail screen.
+QColor toolkitDarkGray()
+{
+    return QColor::fromRgbF(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+}
+
+QString localized(const char* key, const char* table)
+{
+    return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
+}
+
+// The settled figure of a document, when the row shows one instead of the balance due: the
+// total of a paid invoice or of an order with nothing left to pay, the subtotal of a journal
+// entry without its parentheses, what was paid on a paid expense.
+std::optional<QString> totalAmount(const TransInvoice& data)
+{
+    if (data.isTransactionTypeInvoice() && data.status == TransactionStatusPaid)
+        return data.totalStr;
+    if (data.isTransactionTypeOrder() && data.balanceDue <= 0)
+        return data.totalStr;
+    if (data.type == TransactionTypeJournalEntry) {
+        QString subtotal = data.subtotalStr;
+        return subtotal.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    }
+    if (data.type == TransactionTypeExpense && data.status == TransactionStatusPaid)
+        return data.amountReceivedStr;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TransactionListCell::TransactionListCell(QWidget* parent) : BaseTableViewCell(parent) {}
+
+void TransactionListCell::initialization()
+{
+    BaseTableViewCell::initialization();
+    platform::ui::setBackgroundColor(this, Qt::white);
+    auto label = [](QWidget* parent, const char* name, const LKLabelStyle& st) {
+        auto* l = new LKLabel(parent, st);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(kPadding, kPaddingSmall + kPaddingTiny, kPadding, kPaddingSmall + kPaddingTiny);
+    grid->setHorizontalSpacing(kPaddingSmall);
+    grid->setVerticalSpacing(kPaddingTiny);
+
+    auto* titleRow = new QHBoxLayout;
+    titleRow->setSpacing(kPaddingTiny);
+    lblTitle = label(this, "lblTitle", LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
+    imgAttachment = new platform::ui::ImageView(UIImageExt::imageNamed(QStringLiteral("ic-list-attachment")),
+                                                platform::ui::ImageView::ContentMode::ScaleAspectFit, this);
+    imgAttachment->setObjectName(QStringLiteral("imgAttachment"));
+    imgAttachment->setFixedSize(kClipSide, kClipSide);
+    titleRow->addWidget(lblTitle, 0);
+    titleRow->addWidget(imgAttachment, 0, Qt::AlignVCenter);
+    titleRow->addStretch(1);
+    lblBalanceTitle = label(this, "lblBalanceTitle",
+                            LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignRight));
+    lblCustomer = label(this, "lblCustomer", LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor()));
+    lblBalance = label(this, "lblBalance",
+                       LKLabelStyle::forSizeCode(1, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignRight));
+    lblBalance->setWordWrap(false);
+
+    viewStatus = new QWidget(this);
+    viewStatus->setObjectName(QStringLiteral("viewStatus"));
+    viewStatus->setMinimumWidth(kBadgeMinWidth);
+    platform::ui::Layer::of(viewStatus)->setCornerRadius(kBadgeRadius);
+    auto* badge = new QHBoxLayout(viewStatus);
+    badge->setContentsMargins(kPaddingSmall, 2, kPaddingSmall, 2);
+    lblStatus = label(viewStatus, "lblStatus", LKLabelStyle::forSizeCode(0, LabelWeight::Medium, Qt::white, Qt::AlignCenter));
+    lblStatus->setWordWrap(false);
+    badge->addWidget(lblStatus);
+
+    grid->addLayout(titleRow, 0, 0);
+    grid->addWidget(lblBalanceTitle, 0, 1);
+    grid->addWidget(lblCustomer, 1, 0);
+    grid->addWidget(lblBalance, 1, 1);
+    grid->addWidget(viewStatus, 2, 1, Qt::AlignRight);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
+    column->addLayout(grid);
+
+    auto* line = new QWidget(this);
+    line->setObjectName(QStringLiteral("vLine"));
+    line->setFixedHeight(1);
+    platform::ui::setBackgroundColor(line, UIColorExt::lightGreyColor());
+    column->addWidget(line);
+}
+
+QColor TransactionListCell::statusColor(qint64 status)
+{
+    const QColor color = EnumUtil::colorForTransactionStatus(status);
+    return color.isValid() ? color : UIColorExt::mediumGreyColor();
+}
+
+void TransactionListCell::setTitle(const TransInvoice& data)
+{
+    lblTitle->setText(data.displayTypeTransactionNumber());
+    platform::ui::setTextColor(lblTitle, data.isSupportedTransaction() ? UIColorExt::dodgerBlueColor() : toolkitDarkGray());
+}
+
+void TransactionListCell::setStatus(const QColor& badge, const QString& text)
+{
+    platform::ui::Layer::of(viewStatus)->setBackgroundColor(badge);
+    viewStatus->update();
+    lblStatus->setText(text);
+}
+
+void TransactionListCell::loadData(const TransInvoice& data)
+{
+    imgAttachment->setVisible(!data.attachments.isEmpty());
+    lblCustomer->setText(data.personName);
+
+    const std::optional<QString> total = totalAmount(data);
+    lblBalanceTitle->setText(total ? localized("TransactionDetail-Total", "Transaction")
+                                   : localized("TransactionDetail-BalanceDue", "Transaction"));
+
+    setStatus(statusColor(data.status), EnumUtil::stringDisplayForTransactionStatus(data.status));
+    lblBalance->setText(total.value_or(data.balanceDueStr));
+    setTitle(data);
+}
+
+void TransactionListCell::loadHistoryOrder(const TransInvoice& data, HistoryOrderTab tabType)
+{
+    imgAttachment->hide();
+    lblCustomer->setText(QString());
+    lblBalanceTitle->setText(QString());
+    lblBalance->setText(tabType == HistoryOrderTab::delivery ? localized("Common-Sent", "Common") : data.totalStr);
+    setStatus(Qt::transparent, QString());
+    setTitle(data);
+}
