@@ -2,6 +2,8 @@
 
 #include "components/base_view_controller.h"
 #include "models/enum_util.h"
+#include "platform/ui/floating_action_button.h"
+#include "screens/transaction/detail/transaction_detail_rules.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "screens/transaction/transaction_view_model.h"
 
@@ -59,6 +61,13 @@ public:
     // The approval log is offered in the menus.
     bool showApprovalLog() const;
 
+    // The floating menu of documents, and that of payments, built anew from the document.
+    void setupActionButton();
+    void setupFloatingButtonForPaymentTransaction();
+    // The menu's button image follows its state.
+    void floatingButtonOpened(platform::ui::FloatingActionButton* button);
+    void floatingButtonClosed(platform::ui::FloatingActionButton* button);
+
 private:
     void callApproval();
     void logApprovalEvent();
@@ -81,6 +90,14 @@ private:
     // Opens a downloaded PDF in the document viewer.
     void openDownloadedFile(const QUrl& fileUrl);
 
+    // The menu's button, made on first use and emptied for a new menu.
+    platform::ui::FloatingActionButton* prepareActionButton();
+    void setupFloatItem(const TransactionDetailRules::MenuItem& entry);
+    void runMenuAction(TransactionDetailRules::MenuAction action);
+    void convertTo(TransactionVariantType variant);
+    void createPayment();
+    void shareLinkAction();
+
     QPointer<TotalsPanel> totalsPanel_;
 
     // The screen's own members that the block above reads, as the screen declares them; they
@@ -102,6 +119,7 @@ public:
     QPointer<QPushButton> btnHistory;
     QPointer<QPushButton> btnOption;
     QPointer<QWidget> vBottom;
+    QPointer<platform::ui::FloatingActionButton> btnAction;
     bool isReloadPageParent = false;
     bool isCallingAPI = false;
     bool userCanApprove = false;

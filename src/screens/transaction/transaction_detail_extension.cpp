@@ -4,6 +4,10 @@
 #include "components/base_screen_view.h"
 #include "components/kit_styles.h"
 #include "models/trans_invoice.h"
+#include "models/transaction_convert_util.h"
+#include "models/transaction_util.h"
+#include "models/trx_create_normal.h"
+#include "models/trx_withdrawal.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/screen.h"
@@ -16,7 +20,14 @@
 #include "services/error_util.h"
 #include "session/analytics_helper.h"
 #include "session/user_default_util.h"
+#include "utils/constants_analytics.h"
+#include "utils/constants_font.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
+#include "utils/uiimage_ext.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QVBoxLayout>
 
@@ -376,4 +387,191 @@ void TransactionDetailController::setupRightBarButtonItems()
         btnHistory->setVisible(isCheckRoleHistory());
     if (btnOption)
         btnOption->setVisible(detail_ && Rules::isOptionButtonVisible(*detail_));
+}
+
+// --- Floating action and conversion menus ---
+
+namespace {
+
+// Tells the screen when its menu opens and closes.
+class ActionButtonWatcher : public QObject, public platform::ui::FloatingActionButtonDelegate {
+public:
+    ActionButtonWatcher(QObject* parent, std::function<void(bool open)> changed)
+        : QObject(parent), changed_(std::move(changed))
+    {
+    }
+    void floatingButtonOpened(platform::ui::FloatingActionButton*) override { changed_(true); }
+    void floatingButtonClosed(platform::ui::FloatingActionButton*) override { changed_(false); }
+
+private:
+    std::function<void(bool)> changed_;
+};
+
+constexpr int kActionButtonSize = 64;
+constexpr int kMenuIconSize = 24;
+constexpr int kMenuTitleSize = 14;
+
+}  // namespace
+
+platform::ui::FloatingActionButton* TransactionDetailController::prepareActionButton()
+{
+    if (!btnAction) {
+        auto* button = new platform::ui::FloatingActionButton(vMain ? static_cast<QWidget*>(vMain.data()) : this);
+        button->setObjectName(QStringLiteral("btnAction"));
+        button->setSize(kActionButtonSize);
+        button->setButtonColor(UIColorExt::colorWithHex(0x009BDE));
+        button->setButtonImage(UIImageExt::imageNamed(QStringLiteral("ic-sale-burger-white")));
+        QColor overlay = UIColorExt::navyBlueColor();
+        overlay.setAlphaF(0.7f);
+        button->setOverlayColor(overlay);
+        button->setSticky(true);
+        button->setDelegate(new ActionButtonWatcher(button, [this](bool open) {
+            if (open)
+                floatingButtonOpened(btnAction);
+            else
+                floatingButtonClosed(btnAction);
+        }));
+        button->setRotationDegrees(0);
+        btnAction = button;
+    }
+    if (!btnAction->items().isEmpty()) {
+        for (platform::ui::FloatingActionButtonItem* item : QList(btnAction->items()))
+            btnAction->removeItem(item);
+        btnAction->hide();
+    }
+    return btnAction;
+}
+
+void TransactionDetailController::floatingButtonOpened(platform::ui::FloatingActionButton* button)
+{
+    if (button)
+        button->setButtonImage(UIImageExt::imageNamed(QStringLiteral("ic-overview-close-white")));
+}
+
+void TransactionDetailController::floatingButtonClosed(platform::ui::FloatingActionButton* button)
+{
+    if (button)
+        button->setButtonImage(UIImageExt::imageNamed(QStringLiteral("ic-sale-burger-white")));
+}
+
+void TransactionDetailController::setupActionButton()
+{
+    if (!detail_)
+        return;
+    prepareActionButton();
+    for (const Rules::MenuItem& item : Rules::mainMenu(*detail_, Rules::DetailRoles::current(), showApprovalLog()))
+        setupFloatItem(item);
+}
+
+void TransactionDetailController::setupFloatingButtonForPaymentTransaction()
+{
+    if (!detail_)
+        return;
+    prepareActionButton();
+    for (const Rules::MenuItem& item : Rules::paymentMenu(*detail_, showApprovalLog()))
+        setupFloatItem(item);
+}
+
+void TransactionDetailController::setupFloatItem(const Rules::MenuItem& entry)
+{
+    auto* item = new platform::ui::FloatingActionButtonItem;
+    item->setObjectName(entry.image);
+    item->setTitle(entry.title);
+    item->setTitleFont(UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, kMenuTitleSize));
+    item->setTitleColor(Qt::white);
+    item->setTitleShadowColor(Qt::transparent);
+    item->setIcon(UIImageExt::imageNamed(entry.image));
+    item->setIconSize(QSize(kMenuIconSize, kMenuIconSize));
+    const Rules::MenuAction action = entry.action;
+    item->handler = guarded(this, [this, action](platform::ui::FloatingActionButtonItem*) { runMenuAction(action); });
+    btnAction->addItem(item);
+    btnAction->show();
+}
+
+void TransactionDetailController::runMenuAction(Rules::MenuAction action)
+{
+    if (!detail_)
+        return;
+    using Action = Rules::MenuAction;
+    switch (action) {
+    case Action::ConvertToOrder:
+        convertTo(TransactionVariantTypeOrder);
+        break;
+    case Action::ConvertToInvoice:
+        convertTo(TransactionVariantTypeInvoice);
+        break;
+    case Action::ReceivePayment:
+    case Action::SendPayment:
+        createPayment();
+        break;
+    case Action::ApprovalLog:
+        Router::gotoApprovalLog(this, detail_);
+        break;
+    case Action::DownloadPdf:
+        downloadTransaction();
+        break;
+    case Action::SendEmail:
+        isReloadPageParent = true;
+        logEvent(Rules::sendEmailEventName(detail_->type));
+        Router::gotoSendEmail(this, detail_);
+        break;
+    case Action::ShareLink:
+        logEvent(Rules::shareLinkEventName(detail_->type));
+        shareLinkAction();
+        break;
+    case Action::PayBill:
+        logEvent(kAnalyticsPayMoneyCashBank);
+        Router::gotoCreateBankWithdrawal(this, TransactionUtil::withdrawalFromTransaction(detail_));
+        break;
+    }
+}
+
+void TransactionDetailController::convertTo(TransactionVariantType variant)
+{
+    if (!detail_)
+        return;
+    ConvertToType target = ConvertToType::invoice;
+    if (detail_->type == TransactionTypePurchaseOrder) {
+        logEvent(kAnalyticsCreatePurchaseInvoice);
+    } else if (variant == TransactionVariantTypeOrder) {
+        logEvent(kAnalyticsCreateSalesOrder);
+        target = ConvertToType::order;
+    } else {
+        logEvent(kAnalyticsCreateSalesInvoice);
+    }
+    Router::gotoCreateTransactionUI(this, false, TransactionConvertUtil::convertToUpdateTransaction(*detail_, target));
+}
+
+void TransactionDetailController::createPayment()
+{
+    if (!detail_)
+        return;
+    logEvent(Rules::paymentEventName(detail_->type));
+    Router::gotoCreateTransactionUI(this, false, TransactionConvertUtil::convertToPayment(*detail_, false));
+}
+
+void TransactionDetailController::shareLinkAction()
+{
+    if (!detail_)
+        return;
+    if (vMain)
+        vMain->setActivityIndicatorVisible(true, true, true);
+    transactionVM->shareLink(*detail_, guarded(this, [this](const QString& link, const TransactionViewModel::Error& error) {
+                                 if (vMain)
+                                     vMain->setActivityIndicatorVisible(false);
+                                 if (error) {
+                                     showErrorMessage(*error, guarded(this, [this] { shareLinkAction(); }));
+                                     return;
+                                 }
+                                 if (link.isEmpty())
+                                     return;
+                                 // The link leaves the app to be opened elsewhere: only a web address.
+                                 if (!Rules::isDownloadableAddress(link)) {
+                                     showErrorMessage(ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), 200),
+                                                      {});
+                                     return;
+                                 }
+                                 // This desktop shares a text through the clipboard.
+                                 QGuiApplication::clipboard()->setText(link);
+                             }));
 }

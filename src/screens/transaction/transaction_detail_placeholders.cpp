@@ -25,10 +25,13 @@ void TransactionDetailController::getDetail(bool isPullRefresh)
             setupRightBarButtonItems();
             const bool payment =
                 document->type == TransactionTypeReceivePayment || document->type == TransactionTypePurchasePayment;
-            if (payment)
+            if (payment) {
                 setupViewBottomForPayment();
-            else
+                setupFloatingButtonForPaymentTransaction();
+            } else {
                 setupViewBottom();
+                setupActionButton();
+            }
             setupApproveNew();
             if (document->status == TransactionStatusDraft)
                 isFromDraftTransaction = true;

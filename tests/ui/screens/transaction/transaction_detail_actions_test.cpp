@@ -4,6 +4,7 @@
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
+#include "platform/ui/floating_action_button.h"
 #include "components/lk_notification_view.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
@@ -19,6 +20,8 @@
 
 #include "support/records.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -37,6 +40,7 @@ struct Requests {
     QList<QUrl> downloadedAddresses;
     QList<TransactionViewModel::FileCompletion> downloads;
     QList<TransactionViewModel::FileCompletion> directDownloads;
+    QList<TransactionViewModel::TextCompletion> shareLinks;
 };
 
 class HoldingViewModel : public TransactionViewModel {
@@ -63,6 +67,7 @@ public:
     {
         requests_->directDownloads << completion;
     }
+    void shareLink(const TransInvoice&, TextCompletion completion) const override { requests_->shareLinks << completion; }
 
 private:
     std::shared_ptr<Requests> requests_;
@@ -387,6 +392,63 @@ TEST_F(TransactionDetailActionsTest, OtherKindsTakeTheDirectRoad)
     tap(QStringLiteral("Retry"));
     EXPECT_EQ(requests->directDownloads.size(), 1);
     EXPECT_TRUE(requests->exports.isEmpty());
+}
+
+// The floating menu follows the document and the user's rules, is built anew on every bind, and
+// its items start their actions.
+TEST_F(TransactionDetailActionsTest, TheFloatingMenusAndTheirItems)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
+    RealmUtil::setupRealm();
+    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+    auto quote = testsupport::document(TransactionTypeSalesQuote, 11, QStringLiteral("SQ/0011"));
+    quote->status = TransactionStatusOpen;
+    open(quote);
+    screen->setupActionButton();
+    screen->setupActionButton();
+    const auto titles = [this] {
+        QStringList list;
+        for (platform::ui::FloatingActionButtonItem* item : screen->btnAction->items())
+            list << item->title();
+        return list;
+    };
+    EXPECT_EQ(titles(), (QStringList{"Convert to order", "Convert to invoice", "Approval log", "Download as PDF",
+                                     "Send by email", "Share quote link"}));
+    EXPECT_FALSE(screen->btnAction->isHidden());
+    EXPECT_EQ(screen->btnAction->size(), 64);
+    screen->btnAction->open();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    screenshot(QStringLiteral("transaction/transaction_detail-menu-quote"));
+    screen->btnAction->close();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+
+    // The share item fetches the link; only a web address is handed on.
+    const auto item = [this](const QString& title) -> platform::ui::FloatingActionButtonItem* {
+        for (platform::ui::FloatingActionButtonItem* candidate : screen->btnAction->items())
+            if (candidate->title() == title)
+                return candidate;
+        return nullptr;
+    };
+    item(QStringLiteral("Share quote link"))->tap();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    ASSERT_EQ(requests->shareLinks.size(), 1);
+    requests->shareLinks.takeFirst()(QStringLiteral("http://127.0.0.1:8787/s/B"), std::nullopt);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "http://127.0.0.1:8787/s/B");
+    item(QStringLiteral("Share quote link"))->tap();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    ASSERT_EQ(requests->shareLinks.size(), 1);
+    requests->shareLinks.takeFirst()(QStringLiteral("javascript:alert(1)"), std::nullopt);
+    EXPECT_EQ(toast(), "Invalid Response Format");
+    item(QStringLiteral("Download as PDF"))->tap();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    EXPECT_EQ(requests->exports.size(), 1);
+
+    // A payment's menu: the approval log and the download.
+    auto payment = testsupport::document(TransactionTypeReceivePayment, 12, QStringLiteral("RP/0012"));
+    screen->setDetail(payment);
+    screen->setupFloatingButtonForPaymentTransaction();
+    EXPECT_EQ(titles(), (QStringList{"Approval log", "Download as PDF"}));
+    platform::SecureStore::standard().setSecret(QString());
 }
 
 #include "transaction_detail_actions_test.moc"
