@@ -11,7 +11,9 @@
 #include "platform/ui/window.h"
 #include "screens/transaction/transaction_detail_controller.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -138,9 +140,10 @@ TEST_F(TransactionDetailActionsE2E, DeletingTellsTheOpenerAndTheDocumentIsGone)
     invoice->status = TransactionStatusOpen;
     invoice->isDeletable = true;
     open(invoice);
+    const QString remove = platform::Localization::shared().localized(QStringLiteral("Common-Delete"), QStringLiteral("Common"));
     screen->optionAction();
-    tap(QStringLiteral("Delete"));
-    tap(QStringLiteral("Delete"));
+    tap(remove);  // in the option sheet
+    tap(remove);  // in the confirmation
     expectOne("DELETE", signedInPath("v1/sales_invoices/3102"), {}, QJsonValue::Undefined);
     ASSERT_TRUE(settle([&] { return !opener->told.isEmpty(); }));
     EXPECT_EQ(opener->told, QList<bool>{true});
@@ -169,6 +172,23 @@ TEST_F(TransactionDetailActionsE2E, OtherKindsFetchTheirPdfDirectly)
     screen->downloadAction();
     expectOne("GET", signedInPath("v1/bank_withdrawals/3703.pdf"), {}, QJsonValue::Undefined);
     EXPECT_TRUE(requestsTo("POST", signedInPath("v1/transaction_pdfs/export")).isEmpty());
+}
+
+TEST_F(TransactionDetailActionsE2E, TheShareItemRegistersTheQuotesLink)
+{
+    auto quote = document(TransactionTypeSalesQuote, 3302, QStringLiteral("SQ/00001"));
+    open(quote);
+    screen->setupActionButton();
+    ASSERT_TRUE(screen->btnAction);
+    platform::ui::FloatingActionButtonItem* share = nullptr;
+    for (platform::ui::FloatingActionButtonItem* item : screen->btnAction->items())
+        if (item->objectName() == QLatin1String("ic-sale-share-link"))
+            share = item;
+    ASSERT_TRUE(share);
+    share->tap();
+    expectOne("GET", signedInPath("v1/sales_quotes/3302/register_tiny_url"), {}, QJsonValue::Undefined);
+    const QString link = sandbox.baseUrl() + QStringLiteral("s/") + QString::number(3302, 36).toUpper();
+    EXPECT_TRUE(settle([&] { return QGuiApplication::clipboard()->text() == link; })) << link.toStdString();
 }
 
 #include "transaction_detail_actions_e2e_test.moc"
