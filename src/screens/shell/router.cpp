@@ -14,6 +14,7 @@
 #include "models/trans_tax.h"
 #include "models/transaction_convert_util.h"
 #include "models/trx_create_normal.h"
+#include "models/trx_withdrawal.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/alert_controller.h"
@@ -95,7 +96,7 @@ void pushWithDelegate(ViewController* caller, const QString& storyboard, const Q
 }
 
 // Presents `target`, already set up, over the caller on the main queue's next turn.
-void presentDeferred(ViewController* caller, ViewController* target, bool overFullScreen = true)
+void presentOnNextTurn(ViewController* caller, ViewController* target, bool overFullScreen)
 {
     if (!caller || !target) {
         delete target;
@@ -288,6 +289,11 @@ void Router::setContainerMaker(ContainerMaker maker)
 }
 
 // --- Children, roots and the confirmation alert ---
+
+void Router::presentDeferred(ViewController* caller, ViewController* target, bool overFullScreen)
+{
+    presentOnNextTurn(caller, target, overFullScreen);
+}
 
 void Router::add(ViewController* parent, ViewController* child, std::optional<QRect> frame)
 {
@@ -574,6 +580,16 @@ void Router::gotoCashBankDetailVC(ViewController* caller, const std::shared_ptr<
     setDelegate(list, caller, "CashBankTransactionListControllerDelegate");
     list->setProperty("canShowMainBalance", canShowMainBalance);
     push(caller, list);
+}
+
+void Router::gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft)
+{
+    ViewController* form = instantiateFromInterfaceFile(QStringLiteral("CreateBankWithdrawalViewController"));
+    if (!form)
+        return;
+    form->setProperty("transaction", record(draft));
+    setDelegate(form, caller, "CreateBankWithdrawalViewControllerDelegate");
+    push(caller, form);
 }
 
 void Router::gotoProductDetail(ViewController* caller, qint64 productID)

@@ -13,6 +13,7 @@ class Account;
 class Contact;
 class LKNavigationViewController;
 class TRXCreateNormal;
+class TRXWithdrawal;
 class TransInvoice;
 class TransItem;
 class Term;
@@ -78,6 +79,9 @@ public:
     static void gotoLoginSSO(ViewController* caller);
     // The single-sign-on page as the root of `window`, or of the first window when none is given.
     static void gotoLoginSSOFromWalkthroght(platform::ui::Window* window = nullptr);
+    // Presents `target`, already set up, over the caller on the main queue's next turn (over full
+    // screen unless told otherwise); a target whose caller has gone by then is dropped.
+    static void presentDeferred(ViewController* caller, ViewController* target, bool overFullScreen = true);
     // A two-button alert, deferred; the completion gets true for the positive button. Null
     // button titles take the texts of "Common-Yes" and "Common-No".
     static void showAlert(ViewController* caller, const QString& title, const QString& message,
@@ -111,6 +115,10 @@ public:
     static void gotoSendEmail(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
     static void gotoCashBankDetailVC(ViewController* caller, const std::shared_ptr<Account>& account,
                                      bool canShowMainBalance);
+    // The bank withdrawal form ("CreateBankWithdrawalViewController", its own interface file) on
+    // the draft, pushed, with the caller as its delegate; in creation mode for a draft without a
+    // number.
+    static void gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft);
     static void gotoProductDetail(ViewController* caller, qint64 productID);
 
     // --- Pop-ups over the entry form and the detail screen (deferred, over full screen) ---

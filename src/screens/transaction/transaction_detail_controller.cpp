@@ -20,6 +20,7 @@
 #include "screens/other_info/other_info_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/detail/payment_invoices_cell.h"
+#include "screens/transaction/detail/totals_panel.h"
 #include "screens/transaction/detail/transaction_detail_cell.h"
 #include "screens/transaction/detail/transaction_detail_footer_view_ui.h"
 #include "screens/transaction/detail/transaction_detail_header_view_ui.h"
@@ -126,14 +127,6 @@ void TransactionDetailController::viewWillDisappear(bool animated)
     if (navigation && !presentedViewController())
         navigation->setNavigationBarHidden(false);
     BaseViewController::viewWillDisappear(animated);
-}
-
-void TransactionDetailController::resizeEvent(QResizeEvent* event)
-{
-    BaseViewController::resizeEvent(event);
-    if (vShadowBottom)
-        CALayerExt::applySketchShadow(platform::ui::Layer::of(vShadowBottom), UIColorExt::colorWithHex(0x212121), 0.5f,
-                                      0, 4, 10, 0.2);
 }
 
 void TransactionDetailController::build()
@@ -253,29 +246,7 @@ void TransactionDetailController::localization()
     const QString key = titleKey(detail_ ? detail_->type : 0);
     if (lblTitle)
         lblTitle->setText(key.isEmpty() ? QString(QLatin1String("")) : text(key));
-    // The captions of the totals panel and the approval line, once the panel has its views.
-    const QList<QPair<QPointer<QLabel>, QString>> captions = {
-        {lblSubtotalTitle, QStringLiteral("TransactionDetail-Subtotal")},
-        {lblMoreAmounts, QStringLiteral("more_amounts")},
-        {discountPerLineTitleLabel, QStringLiteral("TransactionDetail-DiscountPerLine")},
-        {discountTitleLabel, QStringLiteral("TransactionDetail-Discount")},
-        {shippingFeeTitleLabel, QStringLiteral("TransactionDetail-ShippingFee")},
-        {withholdingTitleLabel, QStringLiteral("TransactionDetail-Withholding")},
-        {depositTitleLabel, QStringLiteral("TransactionDetail-Deposit")},
-        {paymentPaidTitleLabel, QStringLiteral("TransactionDetail-PaymentPaid")},
-        {balanceDueTitleLabel, QStringLiteral("TransactionDetail-BalanceDue")},
-        {balanceDueTitleApprove, QStringLiteral("TransactionDetail-BalanceDue")},
-    };
-    for (const auto& [label, caption] : captions) {
-        if (label)
-            label->setText(text(caption));
-    }
-    if (btnApproval)
-        btnApproval->setText(text(QStringLiteral("Approve")));
-    if (lblTotalPaymentTitle)
-        lblTotalPaymentTitle->setText(text(QStringLiteral("Total payment amount")));
-    if (lblWithholdingTitle)
-        lblWithholdingTitle->setText(text(QStringLiteral("TransactionDetail-Withholding")));
+    totalsPanel()->localization();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -331,17 +302,11 @@ void TransactionDetailController::bindingData()
     const bool payment = isPayment(detail_->type);
     if (payment) {
         setupViewBottomForPayment();
-        if (btnDownload)
-            btnDownload->hide();
         setupFloatingButtonForPaymentTransaction();
     } else {
         setupViewBottom();
         setupActionButton();
-        if (btnDownload)
-            btnDownload->hide();
     }
-    if (panGesture)
-        panGesture->setEnabled(!payment);
     vLineHorizontal->setVisible(!payment);
     setupApproveNew();
     initDataCell();
@@ -701,17 +666,3 @@ void TransactionDetailController::onSuccessfullyCreatedPayment(const std::shared
     isReloadPageParent = true;
     Router::gotoTransactionDetail(this, payment, true);
 }
-
-// Placeholders until the actions land
-void TransactionDetailController::optionAction() {}
-void TransactionDetailController::panGestureView() {}
-void TransactionDetailController::loadMoreAmountAction() {}
-void TransactionDetailController::downloadAction() {}
-void TransactionDetailController::approveAction() {}
-void TransactionDetailController::checkIfUserCanApprove() {}
-void TransactionDetailController::setupActionButton() {}
-void TransactionDetailController::setupRightBarButtonItems() {}
-void TransactionDetailController::setupViewBottomForPayment() {}
-void TransactionDetailController::setupViewBottom() {}
-void TransactionDetailController::setupApproveNew() {}
-void TransactionDetailController::setupFloatingButtonForPaymentTransaction() {}

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "models/enum_util.h"
 #include "models/title_content_object.h"
+#include "platform/ui/floating_action_button.h"
 #include "platform/ui/table_view.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/transaction/detail/transaction_detail_rules.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
@@ -13,11 +16,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
+#include <QUrl>
+
+#include <functional>
 
 #include <memory>
 
 class BaseScreenView;
 class LKLabel;
+class TotalsPanel;
 class TransInvoice;
 class TransactionViewModel;
 
@@ -76,59 +83,9 @@ public:
     QPointer<QWidget> vBottom;
     QPointer<QWidget> vLineHorizontal;
 
-    // The totals panel and the approval line: views of the panel that fills `vBottom`, set by the
-    // panel when it is built (null until then).
-    QPointer<QWidget> vSubtotal;
-    QPointer<QLabel> lblSubtotalTitle;
-    QPointer<QLabel> lblSubtotalValue;
-    QPointer<QLabel> lblMoreAmounts;
-    QPointer<QWidget> imgSaleDown;
-    QPointer<QLabel> lblMoreAmountValue;
-    QPointer<QPushButton> btnMoreAmount;
-    QPointer<QWidget> vEmpty;
-    QPointer<QWidget> vTotalPayment;
-    QPointer<QLabel> lblTotalPaymentTitle;
-    QPointer<QLabel> lblTotalPaymentValue;
-    QPointer<QLabel> lblWithholdingTitle;
-    QPointer<QLabel> lblWithholdingValue;
-    QPointer<QWidget> vContainItemsOfSubtotal;
-    QPointer<QWidget> discountPerLineView;
-    QPointer<QLabel> discountPerLineTitleLabel;
-    QPointer<QLabel> discountPerLineValueLabel;
-    QPointer<QWidget> discountView;
-    QPointer<QLabel> discountTitleLabel;
-    QPointer<QLabel> discountValueLabel;
-    QPointer<QWidget> taxView;
-    QPointer<QLabel> taxTitleLabel;
-    QPointer<QLabel> taxValueLabel;
-    QPointer<QWidget> shippingFeeView;
-    QPointer<QLabel> shippingFeeTitleLabel;
-    QPointer<QLabel> shippingFeeValueLabel;
-    QPointer<QWidget> withholdingView;
-    QPointer<QLabel> withholdingTitleLabel;
-    QPointer<QLabel> withholdingValueLabel;
-    QPointer<QWidget> depositView;
-    QPointer<QLabel> depositTitleLabel;
-    QPointer<QLabel> depositValueLabel;
-    QPointer<QWidget> paymentPaidView;
-    QPointer<QLabel> paymentPaidTitleLabel;
-    QPointer<QLabel> paymentPaidValueLabel;
-    QPointer<QWidget> emptyExtensionView;
-    QPointer<QWidget> balanceDueNormalView;
-    QPointer<QLabel> balanceDueTitleLabel;
-    QPointer<QLabel> balanceDueValueLabel;
-    QPointer<QWidget> balanceDueApproveView;
-    QPointer<QLabel> balanceDueTitleApprove;
-    QPointer<QLabel> balanceDueValueApprove;
-    QPointer<QPushButton> btnApproval;
-    QPointer<QWidget> vShadowBottom;
-    QPointer<QPushButton> btnDownload;
-    // What drags the totals panel open and closed; disabled for payments.
-    QPointer<QWidget> panGesture;
-
     QPointer<QPushButton> backButton;
-    // The floating action menu, made on first use over `vMain` (a floating action button).
-    QPointer<QWidget> btnAction;
+    // The floating action menu, made on first use over `vMain`.
+    QPointer<platform::ui::FloatingActionButton> btnAction;
 
     // The screen that opened this one, told to reload (null when it adopts no such interface).
     TransactionDetailControllerDelegate* delegate() const;
@@ -202,8 +159,6 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
-    // The panel's shadow follows its size on every layout pass.
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void setupUI();
@@ -219,18 +174,64 @@ private:
     // Each load takes the next number; only the answer of the latest one is applied.
     quint64 detailRequest_ = 0;
 
+
 public:
     // Totals panel, approval, menus, options and PDF (transaction_detail_extension.cpp)
-    void optionAction();
-    void panGestureView();
-    void loadMoreAmountAction();
-    void downloadAction();
+    // The actions of the approve button, the option button and the download button.
     void approveAction();
-    void checkIfUserCanApprove();
-    void setupActionButton();
+    void optionAction();
+    void downloadAction();
+
+    // The totals panel in the bottom area, made on first use.
+    TotalsPanel* totalsPanel();
+
+    // Steps of the bind after each load, in the screen's order.
     void setupRightBarButtonItems();
     void setupViewBottomForPayment();
     void setupViewBottom();
     void setupApproveNew();
+    // Asks the service whether the user may approve the document; one check at a time.
+    void checkIfUserCanApprove();
+
+    // The approval log is offered in the menus.
+    bool showApprovalLog() const;
+
+    // The floating menu of documents, and that of payments, built anew from the document.
+    void setupActionButton();
     void setupFloatingButtonForPaymentTransaction();
+    // The menu's button image follows its state.
+    void floatingButtonOpened(platform::ui::FloatingActionButton* button);
+    void floatingButtonClosed(platform::ui::FloatingActionButton* button);
+
+private:
+    void callApproval();
+    void logApprovalEvent();
+
+    void selectOptionSheet();
+    bool isSupportedEditOption() const;
+    bool isCheckEditable() const;
+    bool isSupportedInvoiceDeleteOption() const;
+    bool isSupportedEditDraftTransaction() const;
+    void deleteTransactionConfirmation();
+    void deleteTransactionConfirmation(std::function<void(bool)> completion);
+    void callDeleteApi();
+    void logDeleteAnalytics();
+    void bindingSuccessDelete();
+
+    void downloadTransaction();
+    void exportOrderType();
+    void downloadFromUrl(const QUrl& url);
+    void downloadFromDetail();
+    // Opens a downloaded PDF in the document viewer.
+    void openDownloadedFile(const QUrl& fileUrl);
+
+    // The menu's button, made on first use and emptied for a new menu.
+    platform::ui::FloatingActionButton* prepareActionButton();
+    void setupFloatItem(const TransactionDetailRules::MenuItem& entry);
+    void runMenuAction(TransactionDetailRules::MenuAction action);
+    void convertTo(TransactionVariantType variant);
+    void createPayment();
+    void shareLinkAction();
+
+    QPointer<TotalsPanel> totalsPanel_;
 };

@@ -52,6 +52,8 @@ public:
     {
         calls_->append({transaction.ID, completion});
     }
+    // The approver check beside each load stays unanswered: these tests are about the load.
+    void checkIfUserCanApprove(const TransInvoice&, FlagCompletion) const override {}
 
 private:
     std::shared_ptr<QList<DetailCall>> calls_;

@@ -1,0 +1,195 @@
+// The detail screen's actions against the sandbox's demo company over loopback: the approver
+// check and the approval, the delete, the PDF by export (and the download of the exported file
+// without the session's headers) and the direct PDF. Each request is compared whole.
+#include "../services/catalogue_e2e_fixture.h"
+
+#include "components/lk_navigation_view_controller.h"
+#include "models/enum_util.h"
+#include "models/trans_invoice.h"
+#include "platform/app_paths.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/window.h"
+#include "screens/transaction/transaction_detail_controller.h"
+#include "screens/transaction/transaction_view_model.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using testsupport::document;
+
+// The screen that opened the detail screen, told when it must reload.
+class DetailOpener : public platform::ui::ViewController, public TransactionDetailControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(TransactionDetailControllerDelegate)
+public:
+    void shouldReloadPage(const std::shared_ptr<TransInvoice>&, bool deleted) override { told << deleted; }
+    QList<bool> told;
+};
+
+class TransactionDetailActionsE2E : public CatalogueE2E {
+protected:
+    void SetUp() override
+    {
+        CatalogueE2E::SetUp();
+        start(QStringLiteral("staging"));
+    }
+    void TearDown() override
+    {
+        delete window.data();
+        CatalogueE2E::TearDown();
+    }
+
+    // The detail screen of `shown`, pushed over its opener; the requests it makes while it opens
+    // are left out of the log.
+    TransactionDetailController* open(const std::shared_ptr<TransInvoice>& shown)
+    {
+        opener = new DetailOpener;
+        window = new platform::ui::Window;
+        window->setRootViewController(new LKNavigationViewController(opener));
+        window->show();
+        screen = new TransactionDetailController;
+        screen->setDetail(shown);
+        screen->setDelegateObject(opener);
+        opener->navigationController()->pushViewController(screen, false);
+        settle([] { return false; }, 600);
+        sandbox.clearRequests();
+        return screen;
+    }
+
+    // Taps the button of the alert on top once it shows.
+    void tap(const QString& title)
+    {
+        QPushButton* button = nullptr;
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            auto* alert = qobject_cast<platform::ui::AlertController*>(window->topViewController());
+            button = alert ? alert->buttonWithTitle(title) : nullptr;
+            return button && button->isVisible();
+        })) << title.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The requests of that method and path received so far.
+    QList<QJsonObject> requestsTo(const QString& method, const QString& path) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonValue& request : sandbox.requests())
+            if (request["method"].toString() == method && request["path"].toString() == path)
+                found << request.toObject();
+        return found;
+    }
+
+    // Waits for exactly one such request and compares it whole.
+    void expectOne(const QString& method, const QString& path, const QJsonObject& query, const QJsonValue& json,
+                   bool signedIn = true)
+    {
+        ASSERT_TRUE(settle([&] { return !requestsTo(method, path).isEmpty(); })) << method.toStdString() << " " << path.toStdString();
+        const QList<QJsonObject> found = requestsTo(method, path);
+        ASSERT_EQ(found.size(), 1) << path.toStdString();
+        const QJsonObject request = found.first();
+        EXPECT_EQ(request["query"].toObject(), query) << path.toStdString();
+        if (json.isUndefined())
+            EXPECT_EQ(request["body"].toString(), QString()) << path.toStdString();
+        else
+            EXPECT_EQ(request["json"], json) << path.toStdString();
+        const QJsonObject headers = request["headers"].toObject();
+        if (signedIn) {
+            expectNewerHeaders(headers, path.toStdString());
+        } else {
+            for (const char* header : {"authorization", "apikey", "x-lekora-locale", "x-consumer-id"})
+                EXPECT_FALSE(headers.contains(QLatin1String(header))) << header;
+        }
+    }
+
+    QPointer<platform::ui::Window> window;
+    QPointer<DetailOpener> opener;
+    QPointer<TransactionDetailController> screen;
+};
+
+}  // namespace
+
+TEST_F(TransactionDetailActionsE2E, TheApproverCheckAndOneApprovalThenTheDocumentIsReadAgain)
+{
+    open(document(TransactionTypeSalesInvoice, 3105, QStringLiteral("INV/00016")));
+    screen->checkIfUserCanApprove();
+    expectOne("GET", signedInPath("v1/transactions/3105/check_approver"), {}, QJsonValue::Undefined);
+    ASSERT_TRUE(settle([&] { return screen->userCanApprove; }));
+
+    // The service takes its time, and the user confirms a second time meanwhile.
+    sandbox.fault(QJsonObject{{"delay_ms", 1500}});
+    screen->approveAction();
+    tap(QStringLiteral("Approve"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return screen->loadingView() && screen->loadingView()->isVisible(); }));
+    screen->approveAction();
+    tap(QStringLiteral("Approve"));
+    expectOne("PATCH", signedInPath("v1/sales_invoices/3105/approve_rule_based"), {{"source", "iOS"}}, QJsonObject());
+    // After the approval the document is read again.
+    ASSERT_TRUE(settle([&] { return !requestsTo("GET", signedInPath("v1/sales_invoices/3105")).isEmpty(); }));
+    EXPECT_EQ(requestsTo("PATCH", signedInPath("v1/sales_invoices/3105/approve_rule_based")).size(), 1);
+    EXPECT_TRUE(screen->isReloadPageParent);
+    EXPECT_EQ(fetch("v1/sales_invoices/3105")["sales_invoice"]["transaction_status"]["id"].toInteger(), 1);
+}
+
+TEST_F(TransactionDetailActionsE2E, DeletingTellsTheOpenerAndTheDocumentIsGone)
+{
+    auto invoice = document(TransactionTypeSalesInvoice, 3102, QStringLiteral("INV/00015"));
+    invoice->status = TransactionStatusOpen;
+    invoice->isDeletable = true;
+    open(invoice);
+    const QString remove = platform::Localization::shared().localized(QStringLiteral("Common-Delete"), QStringLiteral("Common"));
+    screen->optionAction();
+    tap(remove);  // in the option sheet
+    tap(remove);  // in the confirmation
+    expectOne("DELETE", signedInPath("v1/sales_invoices/3102"), {}, QJsonValue::Undefined);
+    ASSERT_TRUE(settle([&] { return !opener->told.isEmpty(); }));
+    EXPECT_EQ(opener->told, QList<bool>{true});
+    int status = 0;
+    fetch("v1/sales_invoices/3102", &status);
+    EXPECT_EQ(status, 404);
+}
+
+TEST_F(TransactionDetailActionsE2E, TheExportedPdfIsFetchedWithoutTheSessionsHeaders)
+{
+    QDir(platform::AppPaths::documentsDirectory()).removeRecursively();
+    open(document(TransactionTypeSalesOrder, 3201, QStringLiteral("SO/00003")));
+    screen->downloadAction();
+    expectOne("POST", signedInPath("v1/transaction_pdfs/export"), {},
+              QJsonObject{{"export", QJsonObject{{"transaction_type_id", 3}, {"transaction_no", "SO/00003"}}}});
+    const QString file = QStringLiteral("/files/transaction_pdfs/3201/Sales_Order_SO-00003.pdf");
+    expectOne("GET", file, {}, QJsonValue::Undefined, false);
+    ASSERT_TRUE(settle([] {
+        return QFileInfo::exists(platform::AppPaths::documentsDirectory() + QStringLiteral("/Sales_Order_SO-00003.pdf"));
+    }));
+}
+
+TEST_F(TransactionDetailActionsE2E, OtherKindsFetchTheirPdfDirectly)
+{
+    open(document(TransactionTypeBankWithdrawal, 3703, QStringLiteral("BW/00001")));
+    screen->downloadAction();
+    expectOne("GET", signedInPath("v1/bank_withdrawals/3703.pdf"), {}, QJsonValue::Undefined);
+    EXPECT_TRUE(requestsTo("POST", signedInPath("v1/transaction_pdfs/export")).isEmpty());
+}
+
+TEST_F(TransactionDetailActionsE2E, TheShareItemRegistersTheQuotesLink)
+{
+    auto quote = document(TransactionTypeSalesQuote, 3302, QStringLiteral("SQ/00001"));
+    open(quote);
+    screen->setupActionButton();
+    ASSERT_TRUE(screen->btnAction);
+    platform::ui::FloatingActionButtonItem* share = nullptr;
+    for (platform::ui::FloatingActionButtonItem* item : screen->btnAction->items())
+        if (item->objectName() == QLatin1String("ic-sale-share-link"))
+            share = item;
+    ASSERT_TRUE(share);
+    share->tap();
+    expectOne("GET", signedInPath("v1/sales_quotes/3302/register_tiny_url"), {}, QJsonValue::Undefined);
+    const QString link = sandbox.baseUrl() + QStringLiteral("s/") + QString::number(3302, 36).toUpper();
+    EXPECT_TRUE(settle([&] { return QGuiApplication::clipboard()->text() == link; })) << link.toStdString();
+}
+
+#include "transaction_detail_actions_e2e_test.moc"
