@@ -3,13 +3,13 @@
 #include "components/web/qw_web_view_controller.h"
 #include "platform/app_lifecycle.h"
 #include "platform/app_paths.h"
+#include "platform/localization.h"
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
 #include "screens/dashboard/dashboard_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 
 #include <QApplication>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     // The in-app browser's engine asks for shared GL contexts before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    ApplicationLaunch::prepareApplication(QLocale::system().uiLanguages());
+    ApplicationLaunch::prepareApplication(platform::preferredLanguages());
     QWWebViewController::install();
     platform::ui::WebEngineView::install();
     // The dashboard lives in the charts library, so the app registers it over the shell's placeholder.

@@ -81,4 +81,11 @@ QString Localization::lookup(const QString& language, const QString& key, const 
     return v.isString() ? v.toString() : QString();
 }
 
+QStringList preferredLanguages(const QLocale& system)
+{
+    if (system.language() == QLocale::C)
+        return {QStringLiteral("en")};
+    return system.uiLanguages();
+}
+
 }  // namespace platform

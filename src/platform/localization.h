@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -37,5 +39,10 @@ private:
     QString current_;
     QString default_ = QStringLiteral("en");
 };
+
+// The device's languages, most preferred first ("id-ID", "en-US", ...). A system without a
+// language setting (the "C" or POSIX locale) counts as English, the language texts fall back to,
+// so that dates and numbers follow the texts.
+QStringList preferredLanguages(const QLocale& system = QLocale::system());
 
 }  // namespace platform

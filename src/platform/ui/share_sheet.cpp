@@ -20,7 +20,8 @@ ShareSheet::ShareSheet(const QUrl& item, QObject* parent) : QObject(parent), ite
 
 ShareSheet::~ShareSheet()
 {
-    popover_.dismiss();
+    // The popover takes its panel down at once as it goes (no fade: the screen under it may be
+    // going too).
     delete content_.data();
 }
 

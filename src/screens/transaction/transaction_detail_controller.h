@@ -25,6 +25,9 @@
 class BaseScreenView;
 class LKLabel;
 class TotalsPanel;
+namespace platform::ui {
+class ShareSheet;
+}
 class TransInvoice;
 class TransactionViewModel;
 
@@ -234,4 +237,6 @@ private:
     void shareLinkAction();
 
     QPointer<TotalsPanel> totalsPanel_;
+    // The share of the public link on screen, if any.
+    QPointer<platform::ui::ShareSheet> shareSheet_;
 };

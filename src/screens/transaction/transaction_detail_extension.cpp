@@ -16,6 +16,7 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/share_sheet.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/detail/totals_panel.h"
 #include "screens/transaction/detail/transaction_detail_rules.h"
@@ -29,8 +30,6 @@
 #include "utils/uifont_ext.h"
 #include "utils/uiimage_ext.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QVBoxLayout>
 
@@ -574,7 +573,7 @@ void TransactionDetailController::shareLinkAction()
                                                       {});
                                      return;
                                  }
-                                 // This desktop shares a text through the clipboard.
-                                 QGuiApplication::clipboard()->setText(link);
+                                 QWidget* source = btnAction ? static_cast<QWidget*>(btnAction.data()) : this;
+                                 platform::ui::ShareSheet::toggle(shareSheet_, QUrl(link), this, source, this);
                              }));
 }

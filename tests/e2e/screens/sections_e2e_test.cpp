@@ -59,11 +59,13 @@ TEST_F(SectionsE2E, SalesAsksForItsOverviewFlagAndRefreshesTheCompany)
     SectionContainerController* container = open(new SalesController);
     ASSERT_NE(container, nullptr);
     EXPECT_TRUE(container->canShowOverview());
-    ASSERT_TRUE(settle([this] { return received().size() >= 2; }));
-    QStringList requests = received();
-    requests.sort();
-    EXPECT_EQ(requests, (QStringList{"GET " + signedInPath(QStringLiteral("v1/companies/%1").arg(company)),
-                                     "GET " + signedInPath(QStringLiteral("v1/overview/sales/"))}));
+    // The section's own two requests; the pages in its tabs then ask for their documents.
+    const QStringList own{"GET " + signedInPath(QStringLiteral("v1/companies/%1").arg(company)),
+                          "GET " + signedInPath(QStringLiteral("v1/overview/sales/"))};
+    EXPECT_TRUE(settle([&] {
+        const QStringList requests = received();
+        return requests.contains(own[0]) && requests.contains(own[1]);
+    })) << received().join('\n').toStdString();
 }
 
 TEST_F(SectionsE2E, OverviewFlagFalseOrAFailureHidesTheOverview)
@@ -83,7 +85,9 @@ TEST_F(SectionsE2E, OverviewFlagFalseOrAFailureHidesTheOverview)
         SectionContainerController* container = open(new PurchaseController);
         ASSERT_NE(container, nullptr);
         EXPECT_FALSE(container->canShowOverview());
-        EXPECT_EQ(received(), QStringList{"GET " + signedInPath(QStringLiteral("v1/overview/purchases/"))});
+        // The flag is asked first; the pages in the tabs ask for their documents after it.
+        ASSERT_FALSE(received().isEmpty());
+        EXPECT_EQ(received().first(), "GET " + signedInPath(QStringLiteral("v1/overview/purchases/")));
         delete window;
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/window.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "platform/ui/share_sheet.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -120,8 +121,9 @@ TEST_F(TransactionDetailActionsE2E, TheApproverCheckAndOneApprovalThenTheDocumen
     expectOne("GET", signedInPath("v1/transactions/3105/check_approver"), {}, QJsonValue::Undefined);
     ASSERT_TRUE(settle([&] { return screen->userCanApprove; }));
 
-    // The service takes its time, and the user confirms a second time meanwhile.
-    sandbox.fault(QJsonObject{{"delay_ms", 1500}});
+    // The service takes its time (also for the reloads as the alert leaves the screen), and the
+    // user confirms a second time meanwhile.
+    sandbox.fault(QJsonObject{{"delay_ms", 1500}, {"count", 4}});
     screen->approveAction();
     tap(QStringLiteral("Approve"));
     ASSERT_TRUE(testsupport::waitUntil([&] { return screen->loadingView() && screen->loadingView()->isVisible(); }));
@@ -189,7 +191,10 @@ TEST_F(TransactionDetailActionsE2E, TheShareItemRegistersTheQuotesLink)
     share->tap();
     expectOne("GET", signedInPath("v1/sales_quotes/3302/register_tiny_url"), {}, QJsonValue::Undefined);
     const QString link = sandbox.baseUrl() + QStringLiteral("s/") + QString::number(3302, 36).toUpper();
-    EXPECT_TRUE(settle([&] { return QGuiApplication::clipboard()->text() == link; })) << link.toStdString();
+    EXPECT_TRUE(settle([&] {
+        auto* sheet = screen->findChild<platform::ui::ShareSheet*>();
+        return sheet && sheet->item() == QUrl(link);
+    })) << link.toStdString();
 }
 
 #include "transaction_detail_actions_e2e_test.moc"

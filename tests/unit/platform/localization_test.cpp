@@ -41,3 +41,11 @@ TEST(Localization, BundledTablesLoadBothLanguages)
     l.setCurrentLanguage("id");
     EXPECT_EQ(l.localized("Common-Save"), "Simpan");
 }
+
+TEST(Localization, AUnsetSystemLanguageCountsAsEnglish)
+{
+    EXPECT_EQ(platform::preferredLanguages(QLocale::c()), QStringList{"en"});
+    const QStringList indonesian = platform::preferredLanguages(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    ASSERT_FALSE(indonesian.isEmpty());
+    EXPECT_TRUE(indonesian.first().startsWith("id")) << indonesian.first().toStdString();
+}

@@ -16,6 +16,7 @@
 #include "screens/transaction/detail/totals_panel.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "platform/ui/share_sheet.h"
 #include "session/realm_util.h"
 #include "session/user_default_util.h"
 
@@ -436,7 +437,11 @@ TEST_F(TransactionDetailActionsTest, TheFloatingMenusAndTheirItems)
     advance(platform::ui::FloatingActionButton::kAnimationMs);
     ASSERT_EQ(requests->shareLinks.size(), 1);
     requests->shareLinks.takeFirst()(QStringLiteral("http://127.0.0.1:8787/s/B"), std::nullopt);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "http://127.0.0.1:8787/s/B");
+    auto* sheet = screen->findChild<platform::ui::ShareSheet*>();
+    ASSERT_TRUE(sheet) << "the link is offered to share";
+    EXPECT_EQ(sheet->item(), QUrl(QStringLiteral("http://127.0.0.1:8787/s/B")));
+    EXPECT_TRUE(sheet->isShown());
+    sheet->dismiss();
     item(QStringLiteral("Share quote link"))->tap();
     advance(platform::ui::FloatingActionButton::kAnimationMs);
     ASSERT_EQ(requests->shareLinks.size(), 1);
