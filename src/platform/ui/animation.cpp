@@ -133,6 +133,23 @@ void Animation::slide(QWidget* widget, const QPoint& to, int ms, std::function<v
         std::move(completion));
 }
 
+void Animation::reframe(QWidget* widget, const QRect& to, int ms, std::function<void()> completion)
+{
+    if (!widget)
+        return;
+    const QRect from = widget->geometry();
+    QPointer<QWidget> guard(widget);
+    animate(
+        widget, "reframe", ms,
+        [guard, from, to](double p) {
+            const auto mix = [p](int a, int b) { return a + qRound((b - a) * p); };
+            if (guard)
+                guard->setGeometry(mix(from.x(), to.x()), mix(from.y(), to.y()), mix(from.width(), to.width()),
+                                   mix(from.height(), to.height()));
+        },
+        std::move(completion));
+}
+
 double Animation::opacity(const QWidget* widget)
 {
     if (!widget)

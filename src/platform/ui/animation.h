@@ -26,6 +26,8 @@ public:
     static void fade(QWidget* widget, double opacity, int ms, std::function<void()> completion = {});
     // Moves `widget` from its current position to `to` (in its parent's coordinates).
     static void slide(QWidget* widget, const QPoint& to, int ms, std::function<void()> completion = {});
+    // Moves and resizes `widget` from its current frame to `to` (in its parent's coordinates).
+    static void reframe(QWidget* widget, const QRect& to, int ms, std::function<void()> completion = {});
 
     // Runs `step` with the eased progress (0 to 1) at every frame, the last with 1, then
     // `completion`. `kind` names what the animation changes, so that a newer one replaces it.

@@ -241,14 +241,7 @@ void ExpensesController::placeLine(bool animated)
         vLine_->setGeometry(to);
         return;
     }
-    const QRect from = vLine_->geometry();
-    QPointer<QWidget> line(vLine_);
-    platform::ui::Animation::animate(vLine_, "underline", kLineSlideMs, [line, from, to](double t) {
-        if (!line)
-            return;
-        const auto mix = [t](int a, int b) { return a + qRound((b - a) * t); };
-        line->setGeometry(mix(from.x(), to.x()), to.y(), mix(from.width(), to.width()), kLineHeight);
-    });
+    platform::ui::Animation::reframe(vLine_, to, kLineSlideMs);
 }
 
 void ExpensesController::resizeEvent(QResizeEvent* event)

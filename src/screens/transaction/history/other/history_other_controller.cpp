@@ -277,20 +277,20 @@ void HistoryOtherController::setCurrentIndex(qint64 index)
         shrinkToFit(lblSecond_, screenWidth / 2);
 
     // The underline slides to its new place.
-    const QRectF from = vLine_->geometry();
-    const Underline to = underline_;
-    QPointer<HistoryOtherController> self(this);
-    platform::ui::Animation::animate(this, "underline", kUnderlineMs, [self, from, to](double p) {
-        if (self)
-            self->placeUnderline(QRectF(from.x() + (to.offset - from.x()) * p, 0,
-                                        from.width() + (to.width - from.width()) * p, 0));
-    });
+    vLine_->raise();
+    platform::ui::Animation::reframe(vLine_, underlineFrame(QRectF(underline_.offset, 0, underline_.width, 0)),
+                                     kUnderlineMs);
+}
+
+QRect HistoryOtherController::underlineFrame(const QRectF& frame) const
+{
+    return QRect(static_cast<int>(std::lround(frame.x())), vMenu_->height() - kUnderlineHeight,
+                 static_cast<int>(std::lround(frame.width())), kUnderlineHeight);
 }
 
 void HistoryOtherController::placeUnderline(const QRectF& frame)
 {
-    vLine_->setGeometry(static_cast<int>(std::lround(frame.x())), vMenu_->height() - kUnderlineHeight,
-                        static_cast<int>(std::lround(frame.width())), kUnderlineHeight);
+    vLine_->setGeometry(underlineFrame(frame));
     vLine_->raise();
 }
 

@@ -81,6 +81,8 @@ private:
     void setPageIndex(qint64 index);
     void activeFirstButton(bool active);
     void activeSecondButton(bool active);
+    // The underline's frame for an offset and width along the menu (its lower edge).
+    QRect underlineFrame(const QRectF& frame) const;
     void placeUnderline(const QRectF& frame);
     QList<ViewController*> pageList();
 

@@ -1,7 +1,6 @@
 #include "screens/transaction/list/cells/transaction_search_cell.h"
 
 #include "platform/localization.h"
-#include "platform/main_queue.h"
 
 #include <QVBoxLayout>
 
@@ -40,11 +39,7 @@ void TransactionSearchCell::searchViewDidChangeCharactersInRangeWithNewString(LK
                                                                               const QString&)
 {
     // Each change replaces the check still pending: only the last change of a burst is read.
-    const quint64 generation = ++checkGeneration_;
-    platform::MainQueue::after(kKeywordDelayMs, this, [this, generation] {
-        if (generation == checkGeneration_)
-            getHintsFromTextField();
-    });
+    keywordCheck_.schedule(this, [this] { getHintsFromTextField(); });
 }
 
 void TransactionSearchCell::getHintsFromTextField()

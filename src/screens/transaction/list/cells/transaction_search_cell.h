@@ -2,6 +2,7 @@
 
 #include "components/base_table_view_cell.h"
 #include "components/lk_search_view.h"
+#include "platform/debouncer.h"
 #include "platform/ui/weak_delegate.h"
 
 class SearchTextField;
@@ -44,5 +45,5 @@ private:
                                                            const QString& newString) override;
 
     platform::ui::WeakDelegate<TransactionSearchCellDelegate> delegate_;
-    quint64 checkGeneration_ = 0;
+    platform::Debouncer keywordCheck_{kKeywordDelayMs};
 };
