@@ -18,8 +18,10 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -53,9 +55,47 @@ protected:
     void nextCheckState() override {}
 };
 
+// A label of several one-line texts, one under the other, as far apart as the rows around it
+// (the row's top and bottom padding between two lines), so each tax reads as a row of its own.
+class RowLinesLabel : public LKLabel {
+public:
+    using LKLabel::LKLabel;
+
+    QSize sizeHint() const override
+    {
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        int width = 0;
+        for (const QString& line : lines)
+            width = std::max(width, fontMetrics().horizontalAdvance(line));
+        const int height = int(lines.size()) * pitch() - 2 * kPaddingTiny;
+        const QMargins margins = contentsMargins();
+        return {width + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    bool hasHeightForWidth() const override { return false; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        QRect line = contentsRect();
+        line.setHeight(fontMetrics().height());
+        for (const QString& text : text().split(QLatin1Char('\n'))) {
+            painter.drawText(line, int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, text);
+            line.translate(0, pitch());
+        }
+    }
+
+private:
+    int pitch() const { return fontMetrics().height() + 2 * kPaddingTiny; }
+};
+
+template <typename Label = LKLabel>
 LKLabel* label(QWidget* parent, const char* name, const LKLabelStyle& style)
 {
-    auto* made = new LKLabel(parent, style);
+    auto* made = new Label(parent, style);
     made->setObjectName(QString::fromLatin1(name));
     return made;
 }
@@ -78,6 +118,7 @@ QWidget* view(QWidget* parent, const char* name)
 }
 
 // A line of a caption on the left and its amount on the right.
+template <typename Label = LKLabel>
 QWidget* row(QWidget* parent, const char* name, LKLabel*& title, const char* titleName, LKLabel*& value,
              const char* valueName, const LKLabelStyle& titleStyle = captionStyle(),
              const LKLabelStyle& valueStyle = amountStyle())
@@ -86,8 +127,8 @@ QWidget* row(QWidget* parent, const char* name, LKLabel*& title, const char* tit
     auto* layout = new QHBoxLayout(line);
     layout->setContentsMargins(0, kPaddingTiny, 0, kPaddingTiny);
     layout->setSpacing(kPaddingSmall);
-    title = label(line, titleName, titleStyle);
-    value = label(line, valueName, valueStyle);
+    title = label<Label>(line, titleName, titleStyle);
+    value = label<Label>(line, valueName, valueStyle);
     layout->addWidget(title, 1);
     layout->addWidget(value, 0, Qt::AlignRight);
     return line;
@@ -180,10 +221,9 @@ void TotalsPanel::build()
                               "discountPerLineTitleLabel", discountPerLineValueLabel, "discountPerLineValueLabel");
     discountView = row(vContainItemsOfSubtotal, "discountView", discountTitleLabel, "discountTitleLabel",
                        discountValueLabel, "discountValueLabel");
-    taxView = row(vContainItemsOfSubtotal, "taxView", taxTitleLabel, "taxTitleLabel", taxValueLabel, "taxValueLabel");
-    // One line per tax on both sides: the lines must not wrap apart.
-    taxTitleLabel->setWordWrap(false);
-    taxValueLabel->setWordWrap(false);
+    // One line per tax on both sides, spaced like rows.
+    taxView = row<RowLinesLabel>(vContainItemsOfSubtotal, "taxView", taxTitleLabel, "taxTitleLabel", taxValueLabel,
+                                 "taxValueLabel");
     shippingFeeView = row(vContainItemsOfSubtotal, "shippingFeeView", shippingFeeTitleLabel, "shippingFeeTitleLabel",
                           shippingFeeValueLabel, "shippingFeeValueLabel");
     withholdingView = row(vContainItemsOfSubtotal, "withholdingView", withholdingTitleLabel, "withholdingTitleLabel",

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -31,6 +32,23 @@ QString common(const char* key)
 {
     return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Common"));
 }
+
+// The bar's title on one line: a title wider than the room between the buttons ends in "…"
+// instead of losing both ends. The whole title stays the label's text.
+class ElidedTitleLabel : public LKLabel {
+public:
+    using LKLabel::LKLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(foregroundRole()));
+        const QRect room = contentsRect();
+        painter.drawText(room, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
 
 }  // namespace
 
@@ -98,10 +116,9 @@ void OpenDocumentWebController::build()
     btnClose_ = DocumentViewing::barButton(header_, QStringLiteral("Close-Thin"), QStringLiteral("btnClose"), white);
     connect(btnClose_, &QToolButton::clicked, this, [this] { dismissAction(); });
     row->addWidget(btnClose_);
-    lblTitle_ = new LKLabel(header_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, white, Qt::AlignCenter));
+    lblTitle_ = new ElidedTitleLabel(header_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, white, Qt::AlignCenter));
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lblTitle_->setWordWrap(false);
     row->addWidget(lblTitle_, 1);
     btnShare_ = DocumentViewing::barButton(header_, QStringLiteral("Share-Thin"), QStringLiteral("btnShare"), white);
     connect(btnShare_, &QToolButton::clicked, this, [this] { shareAction(); });

@@ -111,6 +111,8 @@ TEST_F(TotalsPanelTest, TheDocumentLayoutSignsEachAmountAndAddsUpTheTaxesOfOneNa
     // One line per tax name, the rows of one name added up; brackets give way to the sign.
     EXPECT_EQ(text("taxTitleLabel"), "Tax (PPN)\nTax (PPh)");
     EXPECT_EQ(text("taxValueLabel"), "+Rp. 1.650\n-Rp. 200");
+    // Two taxes take the room of two rows, so neither is cut or cramped.
+    EXPECT_GE(find<QWidget>("taxView")->sizeHint().height(), 2 * find<QWidget>("discountView")->sizeHint().height());
     EXPECT_EQ(text("shippingFeeValueLabel"), "+Rp. 300");
     EXPECT_EQ(text("paymentPaidValueLabel"), "-Rp. 2.000");
     EXPECT_EQ(text("withholdingValueLabel"), QString());

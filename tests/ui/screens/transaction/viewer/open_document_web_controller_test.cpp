@@ -69,8 +69,6 @@ TEST_F(OpenDocumentWebScreen, ShowsAPdfUnderItsHeaderFullScreen)
     EXPECT_FALSE(viewer->vMain()->emptyView());
     EXPECT_TRUE(find<QToolButton>("btnShare")->isVisible());
     EXPECT_TRUE(find<QToolButton>("btnDownload")->isVisible());
-    // The engine's PDF viewer draws a moment after the load.
-    QTest::qWait(1500);
     screenshot("transaction/open_document_web-pdf");
 
     // Close takes the whole viewer away, its navigation stack included.
@@ -198,7 +196,6 @@ TEST_F(OpenDocumentWebScreen, ShareOffersTheAddressAndASecondShareClosesOnlyTheS
     advance(300);
     ASSERT_TRUE(viewer->popoverShareController());
     ASSERT_TRUE(viewer->popoverShareController()->isShown());
-    QTest::qWait(1500);
     screenshot("transaction/open_document_web-share");
 
     // The second share closes the open sheet and leaves the viewer where it is.
