@@ -49,12 +49,20 @@ using platform::ui::AlertController;
 
 namespace {
 
+// An account of the chart, with its number.
+std::shared_ptr<Account> chartAccount(qint64 id, const QString& number, const QString& name)
+{
+    auto account = testsupport::account(id, name);
+    account->number = number;
+    return account;
+}
+
 // The view model's answers, programmed by each test; every call is recorded by name.
 class FakeFormViewModel : public CreateTransactionViewModel {
 public:
     mutable QStringList calls;
-    QList<std::shared_ptr<Account>> cashAccounts{testsupport::account(11, "Kas Besar")};
-    QList<std::shared_ptr<Account>> allAccounts{testsupport::account(21, "PPh 23")};
+    QList<std::shared_ptr<Account>> cashAccounts{chartAccount(11, "1-10001", "Kas Besar")};
+    QList<std::shared_ptr<Account>> allAccounts{chartAccount(21, "2-20500", "PPh 23")};
     QList<std::shared_ptr<Term>> terms;
     QList<std::shared_ptr<PaymentMethod>> methods;
     // The saves: every draft sent (kept by the test too: the form and its view model are gone
@@ -324,7 +332,8 @@ TEST_F(CreateTransactionControllerTest, ChainsAndTermsOfTheOtherKinds)
     // A received payment that already has its account and method asks only for the accounts of
     // the withholding.
     auto payment = draftOf(TransactionTypeReceivePayment);
-    payment->depositAccount = testsupport::account(12, "Bank BCA");
+    payment->depositAccount = chartAccount(12, "1-10002", "Bank BCA");
+    payment->person = testsupport::contact(201, "Budi Santoso");
     payment->paymentMethod = method(4, "Tunai");
     payment->transactionToPayID = 77;
     payment->transactionToPayNo = "INV-77";
