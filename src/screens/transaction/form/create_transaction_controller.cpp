@@ -18,14 +18,17 @@
 #include "models/transaction_tag.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
-#include "platform/date_formatter.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/screen.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/other_info/other_info_controller.h"
 #include "screens/shell/router.h"
+#include "screens/transaction/form/create_transaction_header_cell.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_views.h"
 #include "screens/transaction/lines/cells/create_payment_cell.h"
@@ -34,7 +37,6 @@
 #include "services/helper.h"
 #include "session/helpers_session.h"
 #include "utils/amount_format.h"
-#include "utils/constants_date_format.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
@@ -43,6 +45,9 @@
 #include <QLabel>
 #include <QPalette>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -59,11 +64,6 @@ QString text(const char* key, const char* table)
     return platform::Localization::shared().localized(QString::fromUtf8(key), QString::fromLatin1(table));
 }
 
-QString dateText(const QDateTime& date)
-{
-    return platform::DateFormatter(kDateFormat2, QStringLiteral("en_US_POSIX")).stringFromDate(date);
-}
-
 bool isSales(qint64 type)
 {
     return type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder ||
@@ -73,6 +73,12 @@ bool isSales(qint64 type)
 bool isPayment(qint64 type)
 {
     return type == TransactionTypeReceivePayment || type == TransactionTypePurchasePayment;
+}
+
+// The term whose due date is picked by hand, whatever its case.
+bool isCustomTerm(const Term& term)
+{
+    return term.name.toLower() == QLatin1String("custom");
 }
 
 }  // namespace
@@ -96,6 +102,11 @@ void CreateTransactionController::setViewModel(std::unique_ptr<CreateTransaction
         return;
     viewModel_ = viewModel.get();
     setTransactionVM(std::move(viewModel));
+}
+
+TableView* CreateTransactionController::tableView() const
+{
+    return tableview_;
 }
 
 CreateTransactionControllerDelegate* CreateTransactionController::delegate() const
@@ -153,32 +164,44 @@ void CreateTransactionController::build()
     main->setSpacing(0);
     column->addWidget(vMain_);
 
-    viewGreen_ = new QWidget(vMain_);
-    viewGreen_->setObjectName(QStringLiteral("viewGreen"));
-    viewGreen_->setAutoFillBackground(true);
-    QPalette bar = viewGreen_->palette();
-    bar.setColor(QPalette::Window, UIColorExt::navyBlueColor());
-    viewGreen_->setPalette(bar);
-    auto* barLayout = new QHBoxLayout(viewGreen_);
+    vNavigation_ = new QWidget(vMain_);
+    vNavigation_->setObjectName(QStringLiteral("vNavigation"));
+    platform::ui::setBackgroundColor(vNavigation_, UIColorExt::navyBlueColor());
+    auto* barLayout = new QHBoxLayout(vNavigation_);
     barLayout->setContentsMargins(kPaddingSmall, int(Helpers::getTopPadding()), kPadding, 0);
     barLayout->setSpacing(kPaddingSmall);
     btnBack_ = LKButton::initWithTitle(QStringLiteral("‹"), Qt::transparent, Qt::white, [this] { backAction(); });
     btnBack_->setObjectName(QStringLiteral("btnBack"));
     btnBack_->setFixedWidth(kButtonHeight);
     barLayout->addWidget(btnBack_);
-    lblTitle_ = CreateTransactionViews::makeTitleLabel(viewGreen_);
+    lblTitle_ = CreateTransactionViews::makeTitleLabel(vNavigation_);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     barLayout->addWidget(lblTitle_, 1);
     btnAction_ = LKButton::initWithTitle(QString(), UIColorExt::greenColor(), Qt::white, [this] { createAction(); });
     btnAction_->setObjectName(QStringLiteral("btnAction"));
     btnAction_->setMinimumWidth(kButtonHeight * 2);
     barLayout->addWidget(btnAction_);
-    viewGreen_->setFixedHeight(int(Helpers::getTopPadding()) + kButtonHeight + kPadding);
-    main->addWidget(viewGreen_);
+    vNavigation_->setFixedHeight(int(Helpers::getTopPadding()) + kButtonHeight + kPadding);
+    main->addWidget(vNavigation_);
 
-    tableview_ = new TableView(vMain_);
+    // The table lies over a band of the bar's colour that follows its top while it scrolls.
+    auto* content = new QWidget(vMain_);
+    content->setObjectName(QStringLiteral("vContent"));
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    viewGreen_ = new QWidget(content);
+    viewGreen_->setObjectName(QStringLiteral("viewGreen"));
+    platform::ui::setBackgroundColor(viewGreen_, UIColorExt::navyBlueColor());
+    viewGreen_->setFixedHeight(kGreenBandHeight);
+    contentLayout->addWidget(viewGreen_);
+    contentLayout->addStretch(1);
+    main->addWidget(content, 1);
+
+    tableview_ = new OtherInfoTableView(content);
     tableview_->setObjectName(QStringLiteral("tableview"));
-    main->addWidget(tableview_, 1);
+    tableview_->viewport()->setAutoFillBackground(false);
+    platform::ui::pin(tableview_, platform::ui::fillParent());
 }
 
 void CreateTransactionController::setupUI()
@@ -219,6 +242,9 @@ void CreateTransactionController::setupTable()
 {
     tableview_->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
     CreateTransactionViews::registerRows(tableview_);
+    tableview_->registerCell<CreateTransactionHeaderCell>();
+    tableview_->registerCell<TagsTableViewCell>();
+    tableview_->registerCell<PhotoListTableViewCell>();
     tableview_->registerCell<CreatePaymentCell>();
     tableview_->registerCell<TransactionDetailProductCell>();
     tableview_->registerCell<ProductOtherFieldCell>();
@@ -287,7 +313,6 @@ void CreateTransactionController::reloadTable(int section)
 
 void CreateTransactionController::reloadAll()
 {
-    header_ = headerRows();
     tableview_->reloadData();
 }
 
@@ -333,50 +358,6 @@ void CreateTransactionController::createAction()
 }
 
 // --- The table ---
-
-QList<CreateTransactionController::Row> CreateTransactionController::headerRows()
-{
-    const TRXCreateNormal& draft = *transaction_;
-    const qint64 type = draft.type;
-    QList<Row> rows;
-    const QString contactTitle = isSales(type) ? text("Common-Customer", "Common") : text("Common-Vendor", "Common");
-    rows.append({QStringLiteral("vContact"), contactTitle, draft.person ? draft.person->displayName : QString(),
-                 [this] { gotoSelectPerson(); }});
-    if (isPayment(type)) {
-        rows.append({QStringLiteral("vTransactionToPay"), text("TransactionCreate-InvoiceToPay", "Transaction"),
-                     draft.transactionToPayNo.isEmpty() ? QString() : QStringLiteral("#") + draft.transactionToPayNo,
-                     {}});
-    }
-    rows.append({QStringLiteral("vTransactionDate"), text("TransactionDetail-TransactionDate", "Transaction"),
-                 dateText(draft.transactionDate), [this] { selectDate(true); }});
-    const bool termRows = type == TransactionTypeExpense ? draft.isPayLater : !isPayment(type);
-    if (type == TransactionTypeExpense) {
-        rows.append({QStringLiteral("vPayLater"), text("TransactionCreate-PayLater", "Transaction"),
-                     draft.isPayLater ? text("Common-Yes", "Common") : text("Common-No", "Common"),
-                     [this] { setPayLater(!transaction_->isPayLater); }});
-    }
-    if (termRows) {
-        rows.append({QStringLiteral("vTerm"), text("TransactionDetail-Term", "Transaction"),
-                     draft.term ? draft.term->name : QString(), [this] { selectTermView(); }});
-        const char* dueKey = type == TransactionTypeSalesQuote ? "TransactionDetail-ExpiryDate"
-                                                               : "TransactionDetail-DueDate";
-        rows.append({QStringLiteral("vDueDate"), text(dueKey, "Transaction"), dateText(draft.dueDate),
-                     [this] { selectDate(false); }});
-    }
-    if (type == TransactionTypeReceivePayment) {
-        rows.append({QStringLiteral("vDepositTo"), text("TransactionDetail-DepositTo", "Transaction"),
-                     draft.depositAccount ? draft.depositAccount->name : QString(), [this] { selectDepositTo(); }});
-    }
-    if (type == TransactionTypePurchasePayment || (type == TransactionTypeExpense && !draft.isPayLater)) {
-        rows.append({QStringLiteral("vPayFrom"), text("TransactionDetail-PayFrom", "Transaction"),
-                     draft.payFromAccount ? draft.payFromAccount->name : QString(), [this] { selectPayFrom(); }});
-    }
-    if (isPayment(type) || (type == TransactionTypeExpense && !draft.isPayLater)) {
-        rows.append({QStringLiteral("vPaymentMethod"), text("TransactionDetail-PaymentMethod", "Transaction"),
-                     draft.paymentMethod ? draft.paymentMethod->name : QString(), [this] { selectPaymentMethod(); }});
-    }
-    return rows;
-}
 
 bool CreateTransactionController::isSaleTransaction() const
 {
@@ -463,7 +444,7 @@ int CreateTransactionController::numberOfSections(TableView*)
 int CreateTransactionController::numberOfRowsInSection(TableView*, int section)
 {
     if (section == SectionHeader)
-        return int(header_.size());
+        return 1;
     if (section == SectionLines)
         return isPayment(transaction_->type) ? 1 : int(transaction_->items.size()) + 1;
     return int(listOtherInfo_.size());
@@ -471,19 +452,46 @@ int CreateTransactionController::numberOfRowsInSection(TableView*, int section)
 
 TableViewCell* CreateTransactionController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
-    if (indexPath.section == SectionOtherInfo) {
-        const OtherInfoRow row = listOtherInfo_.value(indexPath.row);
-        return CreateTransactionViews::dequeueRow(tableView, indexPath, QStringLiteral("vOtherInfo%1").arg(indexPath.row),
-                                                  row.title, row.content, false, true);
-    }
+    if (indexPath.section == SectionOtherInfo)
+        return otherInfoCell(tableView, indexPath);
     if (indexPath.section == SectionLines)
         return lineCell(tableView, indexPath);
-    const QList<Row>& rows = header_;
-    if (indexPath.row < 0 || indexPath.row >= rows.size())
-        return CreateTransactionViews::dequeueRow(tableView, indexPath, QString(), QString(), QString(), false, false);
-    const Row& row = rows.at(indexPath.row);
-    const bool last = indexPath.row == rows.size() - 1;
-    return CreateTransactionViews::dequeueRow(tableView, indexPath, row.name, row.title, row.content, last, !last);
+    return headerCell(tableView, indexPath);
+}
+
+TableViewCell* CreateTransactionController::headerCell(TableView* tableView, const IndexPath& indexPath)
+{
+    auto* cell = tableView->dequeueCell<CreateTransactionHeaderCell>(indexPath);
+    cell->setObjectName(QStringLiteral("vHeader"));
+    cell->loadData(*transaction_);
+    cell->selectAction = platform::ui::guarded(this, [this](CreateHeaderTypeType type) { headerAction(type); });
+    cell->updateTransactionNo = platform::ui::guarded(this, [this](const QString& number) {
+        transaction_->transactionNo = number;
+    });
+    return cell;
+}
+
+TableViewCell* CreateTransactionController::otherInfoCell(TableView* tableView, const IndexPath& indexPath)
+{
+    const OtherInfoRow row = listOtherInfo_.value(indexPath.row);
+    const QString name = QStringLiteral("vOtherInfo%1").arg(indexPath.row);
+    if (row.type == HeaderInfoType::tags) {
+        auto* cell = tableView->dequeueCell<TagsTableViewCell>(indexPath);
+        cell->setObjectName(name);
+        cell->isShowAddTags = false;
+        cell->setDelegate(this);
+        cell->loadData(transaction_->tags);
+        return cell;
+    }
+    if (row.type == HeaderInfoType::attachment) {
+        auto* cell = tableView->dequeueCell<PhotoListTableViewCell>(indexPath);
+        cell->setObjectName(name);
+        cell->isShowAddAttachment = false;
+        cell->loadData(transaction_->attachments);
+        cell->setDelegate(this);
+        return cell;
+    }
+    return CreateTransactionViews::dequeueRow(tableView, indexPath, name, row.title, row.content, false, true);
 }
 
 QWidget* CreateTransactionController::viewForHeaderInSection(TableView* tableView, int section)
@@ -517,9 +525,17 @@ QWidget* CreateTransactionController::viewForHeaderInSection(TableView* tableVie
 
 int CreateTransactionController::heightForHeaderInSection(TableView*, int section)
 {
-    const bool shown = (section == SectionLines && !isPayment(transaction_->type)) ||
-                       (section == SectionOtherInfo && !listOtherInfo_.isEmpty());
-    return shown ? TableView::kAutomaticDimension : 0;
+    const qint64 type = transaction_->type;
+    if (section == SectionLines) {
+        if (isPayment(type))
+            return 0;
+        const bool warehouseRow = type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder ||
+                                  type == TransactionTypePurchaseInvoice || type == TransactionTypePurchaseOrder;
+        return warehouseRow ? kLinesHeaderHeight : kLinesHeaderTitleHeight;
+    }
+    if (section == SectionOtherInfo)
+        return listOtherInfo_.isEmpty() ? 0 : kOtherInfoHeaderHeight;
+    return 0;
 }
 
 QWidget* CreateTransactionController::viewForFooterInSection(TableView* tableView, int section)
@@ -534,26 +550,67 @@ QWidget* CreateTransactionController::viewForFooterInSection(TableView* tableVie
 
 int CreateTransactionController::heightForFooterInSection(TableView*, int section)
 {
-    return section == SectionOtherInfo ? TableView::kAutomaticDimension : 0;
+    return section == SectionOtherInfo ? kOtherInfoFooterHeight : 0;
 }
 
 void CreateTransactionController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
+    // Every action starts from a control inside a row.
     tableView->deselectRowAtIndexPath(indexPath);
-    if (indexPath.section == SectionOtherInfo) {
-        gotoOtherInfo();
-        return;
+}
+
+void CreateTransactionController::scrollViewDidScroll(platform::ui::ScrollView* scrollView)
+{
+    const int y = scrollView->contentOffset().y();
+    viewGreen_->setVisible(y < kGreenBandHeight);
+    viewGreen_->setFixedHeight(std::max(0, kGreenBandHeight - y));
+}
+
+void CreateTransactionController::reloadTags()
+{
+    tableview_->remeasureRows();
+}
+
+void CreateTransactionController::selectedAttachment(const std::shared_ptr<TransAttachment>& attachment)
+{
+    shouldSelectAttachment(attachment);
+}
+
+// --- The header row's taps ---
+
+void CreateTransactionController::headerAction(CreateHeaderTypeType type)
+{
+    setFocus();  // the keyboard closes
+    TRXCreateNormal& draft = *transaction_;
+    switch (type) {
+    case CreateHeaderTypeType::selectPerson:
+        // A payment keeps the person of the document it pays.
+        if (!isPayment(draft.type))
+            gotoSelectPerson();
+        break;
+    case CreateHeaderTypeType::transactionDate:
+        selectDate(true);
+        break;
+    case CreateHeaderTypeType::payLater:
+        setPayLater(!draft.isPayLater);
+        break;
+    case CreateHeaderTypeType::dueDate:
+        if ((draft.person && draft.person->ID > 0) || draft.isTermCustom)
+            selectDate(false);
+        break;
+    case CreateHeaderTypeType::term:
+        selectTermView();
+        break;
+    case CreateHeaderTypeType::depositTo:
+        selectDepositTo();
+        break;
+    case CreateHeaderTypeType::paymentMethod:
+        selectPaymentMethod();
+        break;
+    case CreateHeaderTypeType::payFrom:
+        selectPayFrom();
+        break;
     }
-    // A line or the totals: their own controls answer.
-    if (indexPath.section != SectionHeader)
-        return;
-    const QList<Row>& rows = header_;
-    if (indexPath.row < 0 || indexPath.row >= rows.size())
-        return;
-    // A copy: the action may rebuild the rows.
-    const std::function<void()> action = rows.at(indexPath.row).action;
-    if (action)
-        action();
 }
 
 // --- Contact ---
@@ -622,15 +679,30 @@ void CreateTransactionController::selectDate(bool isTransactionDate)
 void CreateTransactionController::datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView*, const QDateTime& start,
                                                                                   const QDateTime&)
 {
-    markChanged();
+    if (!start.isValid())
+        return;
+    TRXCreateNormal& draft = *transaction_;
     if (isOpenTransactionDate_) {
-        transaction_->transactionDate = start;
+        markChanged();
+        draft.transactionDate = start;
         // A due date that follows from the term moves with the document date.
-        if (transaction_->term && transaction_->term->ID > 0 && transaction_->term->longetivity &&
-            !transaction_->isTermCustom)
-            transaction_->dueDate = start.addDays(*transaction_->term->longetivity);
+        if (draft.term && draft.term->ID > 0 && draft.term->longetivity && !draft.isTermCustom)
+            draft.dueDate = start.addDays(*draft.term->longetivity);
+        if (draft.transactionDate > draft.dueDate)
+            draft.dueDate = draft.transactionDate;
     } else {
-        transaction_->dueDate = start;
+        // A document is never due before its own date.
+        if (start.date() < draft.transactionDate.date()) {
+            showToastWithMessage(text("TransactionCreate-DueDateBeforeTransactionDate", "Transaction"));
+            return;
+        }
+        markChanged();
+        draft.dueDate = start;
+        // A hand-picked due date goes with the company's custom term; without one the term stays.
+        for (const auto& term : std::as_const(termList_)) {
+            if (term && isCustomTerm(*term))
+                draft.term = term;
+        }
     }
     reloadTable(SectionHeader);
 }
@@ -650,7 +722,7 @@ void CreateTransactionController::selectTerm(const std::shared_ptr<Term>& term)
     transaction_->term = term;
     if (term && term->ID > 0 && term->longetivity)
         transaction_->dueDate = transaction_->transactionDate.addDays(*term->longetivity);
-    transaction_->isTermCustom = term && term->name.toLower() == QLatin1String("custom");
+    transaction_->isTermCustom = term && isCustomTerm(*term);
     reloadTable(SectionHeader);
 }
 
@@ -809,9 +881,8 @@ void CreateTransactionController::storeAmountRow(std::optional<TransMoreAmountOb
                                                  const std::optional<TransMoreAmountObject>& row, bool isRemoved)
 {
     markChanged();
-    const bool removed = isRemoved || !row;
-    (*transaction_).*field = removed ? std::nullopt : row;
-    (*transaction_).*isShown = !removed;
+    (*transaction_).*field = isRemoved ? std::nullopt : row;
+    (*transaction_).*isShown = !isRemoved;
     reloadTable(SectionLines);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "components/lk_date_picker_view.h"
+#include "models/menu_enums.h"
 #include "models/trans_more_amount_object.h"
 #include "platform/ui/table_view.h"
+#include "screens/other_info/cells/photo_list_table_view_cell.h"
+#include "screens/other_info/cells/tags_table_view_cell.h"
 #include "screens/shell/csat_special_view_controller_delegate.h"
 #include "screens/transaction/form/base_edit_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
@@ -18,6 +21,7 @@
 #include <optional>
 
 class Account;
+class OtherInfoTableView;
 class Contact;
 class CreateTransactionViewModel;
 class LKButton;
@@ -59,6 +63,8 @@ class CreateTransactionController : public BaseEditController,
                                     public HeaderTitleEditViewDelegate,
                                     public FooterOtherInfoViewDelegate,
                                     public ProductOtherFieldCellDelegate,
+                                    public TagsTableViewCellDelegate,
+                                    public PhotoListTableViewCellDelegate,
                                     public CSATSpecialViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(CSATSpecialViewControllerDelegate)
@@ -69,6 +75,14 @@ class CreateTransactionController : public BaseEditController,
 public:
     // The table's sections.
     enum Section { SectionHeader = 0, SectionLines = 1, SectionOtherInfo = 2 };
+    // Heights of the section views: the lines header with and without its warehouse row, the
+    // other-info header and footer. A section without a view has none.
+    static constexpr int kLinesHeaderHeight = 104;
+    static constexpr int kLinesHeaderTitleHeight = 56;
+    static constexpr int kOtherInfoHeaderHeight = 56;
+    static constexpr int kOtherInfoFooterHeight = 48;
+    // The height of the band behind the top of the table before it scrolls.
+    static constexpr int kGreenBandHeight = 100;
 
     // A row of the other-info section; its type picks how it is drawn.
     struct OtherInfoRow {
@@ -99,7 +113,8 @@ public:
     std::shared_ptr<PaymentMethod> paymentMethodDefault() const { return paymentMethodDefault_; }
     bool isUseTaxInclusive() const { return isUseTaxInclusive_; }
     bool isOpenTransactionDate() const { return isOpenTransactionDate_; }
-    platform::ui::TableView* tableView() const { return tableview_; }
+    platform::ui::TableView* tableView() const;
+    QWidget* greenBand() const { return viewGreen_; }
 
     // --- Buttons ---
     void backAction();
@@ -113,6 +128,8 @@ public:
     void getTermNotDefault();
 
     // --- Pickers, editors and their answers ---
+    // What a tap in the header row opens or changes; editing ends first.
+    void headerAction(CreateHeaderTypeType type);
     void gotoSelectPerson();
     void updatePerson(const std::shared_ptr<Contact>& contact);
     void selectDate(bool isTransactionDate);
@@ -180,20 +197,17 @@ public:
     QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
     int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+    // The band behind the top shrinks as the table scrolls up and goes at 100 points.
+    void scrollViewDidScroll(platform::ui::ScrollView* scrollView) override;
+    // The tags row changed its height.
+    void reloadTags() override;
+    void selectedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
 
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
 private:
-    // One row of the header section: what it shows and what a tap does.
-    struct Row {
-        QString name;  // the row's objectName
-        QString title;
-        QString content;
-        std::function<void()> action;
-    };
-
     void build();
     void setupUI();
     void localization();
@@ -225,7 +239,8 @@ private:
     bool openCSAT(qint64 csatType);
     CreateTransactionControllerDelegate* delegate() const;
 
-    QList<Row> headerRows();
+    platform::ui::TableViewCell* headerCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath);
+    platform::ui::TableViewCell* otherInfoCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath);
     // A line, the totals, or a payment's summary.
     platform::ui::TableViewCell* lineCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath);
 
@@ -245,10 +260,10 @@ private:
     CreateTransactionViewModel* viewModel_ = nullptr;  // owned by the base as its transactionVM
 
     QWidget* vMain_ = nullptr;
+    QWidget* vNavigation_ = nullptr;
     QWidget* viewGreen_ = nullptr;
     QLabel* lblTitle_ = nullptr;
     LKButton* btnBack_ = nullptr;
     LKButton* btnAction_ = nullptr;
-    platform::ui::TableView* tableview_ = nullptr;
-    QList<Row> header_;
+    OtherInfoTableView* tableview_ = nullptr;
 };

@@ -2,7 +2,9 @@
 // a fake of its view model answering the default lists and the saves.
 #include "support/screen_test.h"
 
+#include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
+#include "components/text_field_subtitle_cell.h"
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
@@ -12,6 +14,7 @@
 #include "models/term.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
+#include "models/transaction_tag.h"
 #include "models/transaction_convert_util.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
@@ -23,8 +26,10 @@
 #include "platform/user_defaults.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/toast.h"
 #include "platform/ui/window.h"
 #include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/form/create_transaction_header_cell.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_view_model.h"
 #include "screens/transaction/form/product_header_view.h"
@@ -35,6 +40,7 @@
 #include "utils/preference_keys.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,12 +49,20 @@ using platform::ui::AlertController;
 
 namespace {
 
+// An account of the chart, with its number.
+std::shared_ptr<Account> chartAccount(qint64 id, const QString& number, const QString& name)
+{
+    auto account = testsupport::account(id, name);
+    account->number = number;
+    return account;
+}
+
 // The view model's answers, programmed by each test; every call is recorded by name.
 class FakeFormViewModel : public CreateTransactionViewModel {
 public:
     mutable QStringList calls;
-    QList<std::shared_ptr<Account>> cashAccounts{testsupport::account(11, "Kas Besar")};
-    QList<std::shared_ptr<Account>> allAccounts{testsupport::account(21, "PPh 23")};
+    QList<std::shared_ptr<Account>> cashAccounts{chartAccount(11, "1-10001", "Kas Besar")};
+    QList<std::shared_ptr<Account>> allAccounts{chartAccount(21, "2-20500", "PPh 23")};
     QList<std::shared_ptr<Term>> terms;
     QList<std::shared_ptr<PaymentMethod>> methods;
     // The saves: every draft sent (kept by the test too: the form and its view model are gone
@@ -179,7 +193,7 @@ protected:
         show(opener, Container::Navigation);
         form = new CreateTransactionController;
         auto fake = std::make_unique<FakeFormViewModel>();
-        fake->terms = {term(7, "Custom", std::nullopt), term(8, "Net 30", 30), term(9, "Net 60", 60)};
+        fake->terms = companyTerms;
         fake->methods = {method(3, "Transfer Bank"), method(4, "Tunai")};
         viewModel = fake.get();
         sent = fake->sent;
@@ -227,7 +241,7 @@ protected:
         QTest::mouseClick(sheet()->buttonWithTitle(title), Qt::LeftButton);
         advance(platform::ui::Window::kTransitionMs);
     }
-    QString titleText() { return find<QLabel>("lblTitle", find<QWidget>("viewGreen"))->text(); }
+    QString titleText() { return find<QLabel>("lblTitle", find<QWidget>("vNavigation"))->text(); }
     // The row on screen of that name (rows waiting for reuse keep their last name).
     QWidget* row(const QString& name) const
     {
@@ -240,8 +254,19 @@ protected:
             throw testsupport::WidgetNotFound(QStringLiteral("%1 rows named %2").arg(shown.size()).arg(name).toStdString());
         return shown.first();
     }
-    QString rowContent(const QString& name) { return find<QLabel>("lblContent", row(name))->text(); }
+    // Pictures the form once the spinner of its default lists has faded.
+    void picture(const QString& name)
+    {
+        advance(LKLoadingView::kFadeMs);
+        screenshot(name);
+    }
+    // The header row and a text of it.
+    CreateTransactionHeaderCell* header() const { return qobject_cast<CreateTransactionHeaderCell*>(row("vHeader")); }
+    QString headerText(const char* label) const { return find<QLabel>(QLatin1String(label), header())->text(); }
 
+    // The company's terms the form is given.
+    QList<std::shared_ptr<Term>> companyTerms{term(7, "Custom", std::nullopt), term(8, "Net 30", 30),
+                                              term(9, "Net 60", 60)};
     Opener* opener = nullptr;
     CreateTransactionController* form = nullptr;
     FakeFormViewModel* viewModel = nullptr;
@@ -274,9 +299,9 @@ TEST_F(CreateTransactionControllerTest, NewSalesInvoiceTakesTheCompanyDefaultsTh
     EXPECT_EQ(form->depositAccountDefault()->ID, 11);
     EXPECT_EQ(form->termList().size(), 3);
     EXPECT_FALSE(form->isValueChanged());
-    EXPECT_EQ(rowContent("vTerm"), "Net 15");
-    EXPECT_EQ(rowContent("vDueDate"), "16/03/2025");
-    screenshot("transaction/create_transaction-new_sales_invoice");
+    EXPECT_EQ(headerText("lblTermValue"), "Net 15");
+    EXPECT_EQ(headerText("lblDueDateValue"), "16/03/2025");
+    picture("transaction/create_transaction-new_sales_invoice");
 }
 
 TEST_F(CreateTransactionControllerTest, ChainsAndTermsOfTheOtherKinds)
@@ -301,13 +326,14 @@ TEST_F(CreateTransactionControllerTest, ChainsAndTermsOfTheOtherKinds)
     EXPECT_EQ(expense->term->ID, 8);
     EXPECT_TRUE(expense->isShowWithholding);
     EXPECT_EQ(titleText(), "New Expense");
-    screenshot("transaction/create_transaction-new_expense");
+    picture("transaction/create_transaction-new_expense");
     close();
 
     // A received payment that already has its account and method asks only for the accounts of
     // the withholding.
     auto payment = draftOf(TransactionTypeReceivePayment);
-    payment->depositAccount = testsupport::account(12, "Bank BCA");
+    payment->depositAccount = chartAccount(12, "1-10002", "Bank BCA");
+    payment->person = testsupport::contact(201, "Budi Santoso");
     payment->paymentMethod = method(4, "Tunai");
     payment->transactionToPayID = 77;
     payment->transactionToPayNo = "INV-77";
@@ -316,8 +342,8 @@ TEST_F(CreateTransactionControllerTest, ChainsAndTermsOfTheOtherKinds)
     open(payment);
     EXPECT_EQ(viewModel->calls, QStringList({"all accounts"}));
     EXPECT_EQ(payment->term, nullptr);
-    EXPECT_EQ(rowContent("vTransactionToPay"), "#INV-77");
-    screenshot("transaction/create_transaction-new_receive_payment");
+    EXPECT_EQ(headerText("lblOtherTransactionValue"), "#INV-77");
+    picture("transaction/create_transaction-new_receive_payment");
 }
 
 TEST_F(CreateTransactionControllerTest, AnEditKeepsItsTermAndTakesTheListTermsDays)
@@ -638,7 +664,7 @@ TEST_F(CreateTransactionControllerTest, PickersAnswerIntoTheDraftThroughTheHooks
     auto draft = draftOf(TransactionTypePurchaseOrder);
     draft->isShippingAddressSameAsBilling = true;
     open(draft);
-    QTest::mouseClick(row("vContact"), Qt::LeftButton);
+    QTest::mouseClick(header()->vEmptyPerson, Qt::LeftButton);
     advance(0);  // the list opens on the next turn
     advance(0);  // and the table reloads on the one after the answer
     EXPECT_EQ(listedType, ContactTypeVendor);
@@ -647,7 +673,7 @@ TEST_F(CreateTransactionControllerTest, PickersAnswerIntoTheDraftThroughTheHooks
     EXPECT_EQ(draft->term->ID, 9);
     EXPECT_EQ(draft->dueDate, day(4, 30));
     EXPECT_TRUE(form->isValueChanged());
-    EXPECT_EQ(rowContent("vContact"), "Toko Maju");
+    EXPECT_EQ(headerText("lblPersonName"), "Toko Maju");
     ASSERT_FALSE(form->listOtherInfo().isEmpty());
     EXPECT_EQ(form->listOtherInfo().first().content, "Jl. Merdeka 1");
 
@@ -657,7 +683,7 @@ TEST_F(CreateTransactionControllerTest, PickersAnswerIntoTheDraftThroughTheHooks
     EXPECT_EQ(handedDeposit->type, ValueDataType::percent);
     EXPECT_TRUE(draft->isShowDeposit);
     EXPECT_DOUBLE_EQ(draft->depositTrans->amount, 25000);
-    screenshot("transaction/create_transaction-purchase_order_filled");
+    picture("transaction/create_transaction-purchase_order_filled");
 
     // Removing the discount leaves a percent row of 0.
     form->updatedDiscount(std::nullopt, true);
@@ -784,15 +810,19 @@ TEST_F(CreateTransactionControllerTest, SectionViewsOpenTheLineEditorTheWarehous
     row("vProductHeader")->findChild<QPushButton*>("warehouseButton")->click();
     EXPECT_EQ(warehousePicks, 1);
 
+    form->tableView()->setContentOffset(QPoint(0, form->tableView()->contentSize().height()));
+    processEvents();
     row("vOtherInfoFooter")->findChild<QPushButton*>("nameTitleLabel")->click();
     EXPECT_EQ(draft->memo, "Kirim sebelum jam 10");
     EXPECT_TRUE(form->isValueChanged());
+    processEvents();
+    form->tableView()->setContentOffset(QPoint(0, form->tableView()->contentSize().height()));
     processEvents();
     EXPECT_EQ(row("vOtherInfoHeader")->findChild<QLabel*>("titleLabel")->text(), "Other Info");
     ASSERT_EQ(form->listOtherInfo().size(), 1);
     EXPECT_EQ(form->listOtherInfo().first().content, "Kirim sebelum jam 10");
     EXPECT_EQ(form->listOtherInfo().first().type, HeaderInfoType::message);
-    screenshot("transaction/create_transaction-sales_order_with_other_info");
+    picture("transaction/create_transaction-sales_order_with_other_info");
 }
 
 #include "create_transaction_controller_test.moc"
@@ -831,7 +861,222 @@ TEST_F(CreateTransactionControllerTest, GalleryOfTheOtherKinds)
         open(draft);
         form->tableView()->reloadData();
         advance(0);
-        screenshot(QStringLiteral("transaction/create_transaction-%1").arg(QLatin1String(c.name)));
+        picture(QStringLiteral("transaction/create_transaction-%1").arg(QLatin1String(c.name)));
         close();
     }
+}
+
+// The table's layout by kind: one header row, the lines with their totals or the payment, and
+// the heights of the section views.
+TEST_F(CreateTransactionControllerTest, TheTableLaysOutEachKind)
+{
+    signIn();
+    struct Case {
+        qint64 type;
+        int linesHeader;  // height of the lines header; 0 is none
+        bool taxToggle;
+        bool purchase;
+    };
+    const Case cases[] = {
+        {TransactionTypeSalesInvoice, 104, true, false},     {TransactionTypeSalesOrder, 104, true, false},
+        {TransactionTypeSalesQuote, 56, true, false},        {TransactionTypePurchaseInvoice, 104, false, true},
+        {TransactionTypePurchaseOrder, 104, false, true},    {TransactionTypeExpense, 56, false, false},
+        {TransactionTypeReceivePayment, 0, false, false},    {TransactionTypePurchasePayment, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto draft = draftOf(c.type);
+        draft->message.clear();
+        open(draft);
+        draft->message.clear();
+        draft->memo.clear();
+        form->setupListOtherInfo();
+        auto* table = form->tableView();
+        form->tableView()->reloadData();
+        processEvents();
+        EXPECT_EQ(table->numberOfSections(), 3);
+        EXPECT_EQ(table->numberOfRowsInSection(0), 1);
+        EXPECT_EQ(table->numberOfRowsInSection(1), 1);  // no lines yet: the totals or the payment
+        EXPECT_NE(header(), nullptr);
+        EXPECT_EQ(form->heightForHeaderInSection(table, 1), c.linesHeader);
+        EXPECT_EQ(form->heightForHeaderInSection(table, 0), 0);
+        // No other information: no header, but the add footer.
+        EXPECT_EQ(form->heightForHeaderInSection(table, 2), 0);
+        EXPECT_EQ(form->heightForFooterInSection(table, 2), 48);
+        EXPECT_EQ(form->heightForFooterInSection(table, 1), 0);
+        table->setContentOffset(QPoint(0, table->contentSize().height()));
+        processEvents();
+        EXPECT_NE(row("vOtherInfoFooter"), nullptr);
+        EXPECT_EQ(form->isSaleTransaction(), c.taxToggle);
+        if (c.linesHeader == 0) {
+            EXPECT_NE(row("vPayment"), nullptr);
+        } else {
+            auto* totals = qobject_cast<ProductOtherFieldCell*>(row("vTotals"));
+            ASSERT_NE(totals, nullptr);
+            EXPECT_EQ(totals->taxView->isVisible(), c.taxToggle);
+            EXPECT_FALSE(row("vProductHeader")->findChild<QPushButton*>("editButton")->isVisible());
+        }
+        close();
+    }
+
+    // Three lines: every line but the last shows its separator; tags and attachments take their
+    // own rows in the other information.
+    auto draft = draftOf(TransactionTypeSalesInvoice);
+    for (int i = 0; i < 3; ++i)
+        draft->addTransactionItem(testsupport::productLine(1, 1000 * (i + 1)));
+    draft->tags = {testsupport::tag(3)};
+    draft->tags.first()->name = "Grosir";
+    open(draft);
+    EXPECT_EQ(form->tableView()->numberOfRowsInSection(1), 4);
+    EXPECT_EQ(form->heightForHeaderInSection(form->tableView(), 2), 56);
+    const auto& rows = form->listOtherInfo();
+    const auto tags = std::find_if(rows.begin(), rows.end(),
+                                   [](const auto& r) { return r.type == HeaderInfoType::tags; });
+    ASSERT_NE(tags, rows.end());
+    const int tagsRow = int(tags - rows.begin());
+    form->tableView()->scrollToRow(platform::ui::IndexPath::forRow(tagsRow, 2));
+    processEvents();
+    EXPECT_NE(qobject_cast<TagsTableViewCell*>(
+                  form->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(tagsRow, 2))),
+              nullptr);
+}
+
+// Each tap of the header row: what it opens or changes.
+TEST_F(CreateTransactionControllerTest, HeaderTapsOpenTheirPickersOrChangeTheDraft)
+{
+    signIn();
+    int contactLists = 0;
+    CreateTransactionHooks::shared().contactList = [&](platform::ui::ViewController*, qint64,
+                                                       CreateTransactionHooks::Chosen<std::shared_ptr<Contact>>) {
+        ++contactLists;
+    };
+
+    // A payment keeps its person.
+    auto payment = draftOf(TransactionTypeReceivePayment);
+    payment->transactionToPayNo = "INV-77";
+    payment->person = testsupport::contact(201, "Budi Santoso");
+    open(payment);
+    QTest::mouseClick(header()->vPerson, Qt::LeftButton);
+    advance(0);
+    EXPECT_EQ(contactLists, 0);
+    close();
+
+    // Pay later: toggled, with the default deposit account when none is chosen, and a change.
+    auto expense = draftOf(TransactionTypeExpense);
+    open(expense);
+    EXPECT_FALSE(form->isValueChanged());
+    QTest::mouseClick(header()->switchPayLater, Qt::LeftButton);
+    EXPECT_TRUE(expense->isPayLater);
+    EXPECT_EQ(expense->depositAccount, form->depositAccountDefault());
+    EXPECT_TRUE(form->isValueChanged());
+    processEvents();
+    EXPECT_TRUE(header()->vDueDate->isVisible());  // the section shows the draft again
+    picture("transaction/create_transaction-expense_pay_later");
+    form->headerAction(CreateHeaderTypeType::payLater);
+    EXPECT_FALSE(expense->isPayLater);
+    auto chosen = testsupport::account(44, "Bank Mandiri");
+    expense->depositAccount = chosen;
+    form->headerAction(CreateHeaderTypeType::payLater);
+    EXPECT_EQ(expense->depositAccount, chosen);  // a chosen account stays
+    close();
+
+    // The due date opens only with a person or the custom term; the number goes to the draft.
+    auto invoice = draftOf(TransactionTypeSalesInvoice);
+    open(invoice);
+    form->headerAction(CreateHeaderTypeType::transactionDate);
+    EXPECT_TRUE(form->isOpenTransactionDate());
+    form->headerAction(CreateHeaderTypeType::dueDate);
+    EXPECT_TRUE(form->isOpenTransactionDate());  // nothing opened
+    invoice->isTermCustom = true;
+    form->headerAction(CreateHeaderTypeType::dueDate);
+    EXPECT_FALSE(form->isOpenTransactionDate());
+    QTest::keyClicks(header()->txtTransactionNo, "INV/9");
+    EXPECT_EQ(invoice->transactionNo, "INV/9");
+}
+
+// The date picker's answers and the due-date rules.
+TEST_F(CreateTransactionControllerTest, DateAnswersKeepTheDueDateInStep)
+{
+    signIn();
+    auto draft = draftOf(TransactionTypeSalesInvoice);
+    open(draft);
+    const auto pick = [this](bool transactionDate, const QDateTime& date) {
+        form->headerAction(transactionDate ? CreateHeaderTypeType::transactionDate : CreateHeaderTypeType::dueDate);
+        form->datePickerViewDidSubmitWithStartDateAndEndDate(nullptr, date, QDateTime());
+    };
+    // A 30-day term: the due date follows the document date.
+    draft->term = term(8, "Net 30", 30);
+    draft->isTermCustom = false;
+    pick(true, day(4, 10));
+    EXPECT_EQ(draft->dueDate, day(5, 10));
+    EXPECT_TRUE(form->isValueChanged());
+
+    // The custom term: the due date stays unless it would come before the document date.
+    draft->person = testsupport::contact(201, "Budi Santoso");
+    form->selectTerm(form->termList().first());  // "Custom", no days
+    ASSERT_TRUE(draft->isTermCustom);
+    pick(true, day(4, 20));
+    EXPECT_EQ(draft->dueDate, day(5, 10));
+    pick(true, day(5, 20));
+    EXPECT_EQ(draft->dueDate, day(5, 20));
+
+    // A due date before the document date is refused and changes nothing.
+    form->setValueChanged(false);
+    pick(false, day(5, 1));
+    EXPECT_EQ(draft->dueDate, day(5, 20));
+    EXPECT_EQ(draft->transactionDate, day(5, 20));
+    EXPECT_FALSE(form->isValueChanged());
+    ASSERT_NE(platform::ui::Toast::current(form), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(form)->message(), "The due date cannot be before the transaction date");
+
+    // A hand-picked due date goes with the custom term...
+    form->selectTerm(term(9, "Net 60", 60));
+    pick(false, day(6, 30));
+    EXPECT_EQ(draft->dueDate, day(6, 30));
+    EXPECT_EQ(draft->term->ID, 7);
+    close();
+
+    // ...and keeps the term it had when the company has no custom term.
+    companyTerms = {term(8, "Net 30", 30), term(9, "Net 60", 60)};
+    auto other = draftOf(TransactionTypeSalesOrder);
+    other->person = testsupport::contact(201, "Budi Santoso");
+    open(other);
+    other->term = term(9, "Net 60", 60);
+    pick(false, day(4, 15));
+    EXPECT_EQ(other->dueDate, day(4, 15));
+    ASSERT_TRUE(other->term);
+    EXPECT_EQ(other->term->ID, 9);
+    pick(false, QDateTime());  // no date: nothing
+    EXPECT_EQ(other->dueDate, day(4, 15));
+}
+
+// The band behind the top follows the table's offset; the deposit sheet's answer shows its row.
+TEST_F(CreateTransactionControllerTest, TheTopBandShrinksWhileTheTableScrolls)
+{
+    signIn();
+    auto draft = draftOf(TransactionTypeSalesInvoice);
+    for (int i = 0; i < 8; ++i)
+        draft->addTransactionItem(testsupport::productLine(1, 1000 * (i + 1)));
+    open(draft);
+    auto* table = form->tableView();
+    EXPECT_TRUE(form->greenBand()->isVisible());
+    EXPECT_EQ(form->greenBand()->height(), 100);
+    table->setContentOffset(QPoint(0, 40));
+    processEvents();
+    EXPECT_EQ(form->greenBand()->height(), 60);
+    EXPECT_TRUE(form->greenBand()->isVisible());
+    table->setContentOffset(QPoint(0, 100));
+    processEvents();
+    EXPECT_FALSE(form->greenBand()->isVisible());
+    table->setContentOffset(QPoint(0, 0));
+    processEvents();
+    EXPECT_TRUE(form->greenBand()->isVisible());
+    EXPECT_EQ(form->greenBand()->height(), 100);
+
+    // A deposit sheet that answers without removing shows its row, even without a value.
+    form->updatedDeposit(std::nullopt, false);
+    EXPECT_TRUE(draft->isShowDeposit);
+    EXPECT_FALSE(draft->depositTrans);
+    form->updatedDeposit(std::nullopt, true);
+    EXPECT_FALSE(draft->isShowDeposit);
 }

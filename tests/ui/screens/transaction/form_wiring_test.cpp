@@ -154,7 +154,8 @@ TEST_F(FormWiringTest, ASalesInvoiceTakesItsContactAndLineFromTheRealPickersAndS
     processEvents();
 
     // The contact: the customer list, answered, then a tap on the customer.
-    QTest::mouseClick(row("vContact"), Qt::LeftButton);
+    advance(500);  // the default lists have answered and the spinner has gone
+    QTest::mouseClick(row("vEmptyPerson"), Qt::LeftButton);
     advance(0);
     auto* contacts = presented<CustomerListViewController>();
     ASSERT_NE(contacts, nullptr);
