@@ -7,10 +7,13 @@
 #include "models/enum_util.h"
 #include "models/trx_create_normal.h"
 #include "platform/ui/floating_action_button.h"
+#include "platform/user_defaults.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
+#include "utils/constants_menu.h"
+#include "utils/preference_keys.h"
 #include "view_screens/purchase/purchase_view_controller.h"
 #include "view_screens/transaction/transaction_overview_vc.h"
 
@@ -250,6 +253,8 @@ TEST_F(PurchaseViewSection, DetailAnswersReloadAndChosenRowsOpenTheDetail)
 TEST_F(PurchaseViewSection, AppearingAgainBringsBackTheUsersTab)
 {
     open();
+    // On view, the section is the side menu's remembered entry.
+    EXPECT_EQ(platform::UserDefaults::standard().stringForKey(kUserDefaultSelectedMenu), kMenuTitlePurchases);
     tapTab(screen, 2);
     // A save elsewhere moved the strip; the user's tab comes back when the section shows again.
     screen->tabBar()->selectItemAtIndex(0);
