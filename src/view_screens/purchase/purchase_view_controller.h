@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/floating_action_button.h"
+#include "screens/purchase/purchases_container_controller.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "view_screens/sections/view_section_controller.h"
@@ -26,8 +27,8 @@ class PurchaseViewController : public ViewSectionController,
     Q_PROPERTY(bool cannotShowOverview READ cannotShowOverview WRITE setCannotShowOverview)
 public:
     // The type that no document kind has: the overview tab, or no tab.
-    static constexpr qint64 kNoDocumentList = 29;
-    static constexpr qint64 kPurchasesOverview = 0;
+    static constexpr qint64 kNoDocumentList = SectionContainerController::kNoDocumentList;
+    static constexpr qint64 kPurchasesOverview = PurchasesContainerController::kPurchasesOverview;
     static constexpr int kCreationDelayMs = 500;
     static constexpr int kDetailDelayMs = 500;
 
