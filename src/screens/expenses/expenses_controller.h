@@ -24,11 +24,13 @@ public:
 };
 Q_DECLARE_INTERFACE(TourExpenseStep1ControllerDelegate, "TourExpenseStep1ControllerDelegate")
 
-// What the older expense tour overlays ask of the screen below them.
+// What the older expense tour overlays ask of the screen below them, and tell it once they have
+// gone (next or close).
 class TourExpenseViewControllerDelegate {
 public:
     virtual ~TourExpenseViewControllerDelegate() = default;
     virtual void nextStep() = 0;
+    virtual void closeStep() {}
     virtual double getContentSizeHeight() = 0;
     virtual void scrollTable(double offset) = 0;
 };

@@ -8,6 +8,16 @@ PurchasesContainerController::PurchasesContainerController(QWidget* parent) : Se
 
 const QList<SectionTab>& PurchasesContainerController::tabs() const
 {
+    return purchaseTabs();
+}
+
+const QList<SectionCreationItem>& PurchasesContainerController::creationItems() const
+{
+    return purchaseCreationItems();
+}
+
+const QList<SectionTab>& PurchasesContainerController::purchaseTabs()
+{
     static const QList<SectionTab> table = {
         {ModuleMenu::overview, &RoleUtil::isEligiblePurchaseOverview, "Overview", "Common", nullptr},
         {ModuleMenu::invoice, &RoleUtil::isEligiblePurchaseInvoiceRead, "Purchase-PurchaseInvoice", "Payment",
@@ -19,7 +29,7 @@ const QList<SectionTab>& PurchasesContainerController::tabs() const
 }
 
 // The invoice item shows the order picture and the order item the invoice picture.
-const QList<SectionCreationItem>& PurchasesContainerController::creationItems() const
+const QList<SectionCreationItem>& PurchasesContainerController::purchaseCreationItems()
 {
     static const QList<SectionCreationItem> table = {
         {ModuleMenu::invoice, &RoleUtil::isEligiblePurchaseInvoiceCreate, "PurchaseCreate-Invoice", "Payment",

@@ -11,6 +11,10 @@ public:
 
     explicit PurchasesContainerController(QWidget* parent = nullptr);
 
+    // The section's tabs and creation items, in order; the view-based section shows the same.
+    static const QList<SectionTab>& purchaseTabs();
+    static const QList<SectionCreationItem>& purchaseCreationItems();
+
 protected:
     const QList<SectionTab>& tabs() const override;
     const QList<SectionCreationItem>& creationItems() const override;

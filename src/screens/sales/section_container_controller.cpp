@@ -10,9 +10,7 @@
 #include "session/analytics_helper.h"
 #include "utils/constants_font.h"
 #include "utils/notification_names.h"
-#include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
-#include "utils/uiimage_ext.h"
 
 #include <QPointer>
 
@@ -26,11 +24,6 @@ namespace {
 QString localized(const char* key, const char* table)
 {
     return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
-}
-
-QColor menuColor()
-{
-    return UIColorExt::colorWithHex(0x009BDE);
 }
 
 }  // namespace
@@ -289,17 +282,8 @@ bool SectionContainerController::isShowFloatingButton() const
 
 void SectionContainerController::setupFloatingButton()
 {
-    btnAction_ = new FloatingActionButton(this);
-    btnAction_->setObjectName(QStringLiteral("btnAction"));
-    btnAction_->setSize(kButtonSize);
-    btnAction_->setButtonColor(menuColor());
-    btnAction_->setButtonImage(UIImageExt::imageNamed(QStringLiteral("ic-overview-add-white")));
-    QColor overlay = UIColorExt::navyBlueColor();
-    overlay.setAlphaF(0.7f);
-    btnAction_->setOverlayColor(overlay);
-    btnAction_->setSticky(false);
+    btnAction_ = SectionPages::makeCreationButton(this, false);
     btnAction_->setDelegate(this);
-    btnAction_->setRotationDegrees(0);
     btnAction_->show();
     updateFloatingItem();
     showFloatingItems();
@@ -343,16 +327,11 @@ void SectionContainerController::showFloatingItems()
             row = creationItemOf(ModuleMenu::order);
         if (!row)
             continue;
-        auto* item = new FloatingActionButtonItem;
+        FloatingActionButtonItem* item = SectionPages::makeCreationItem(
+            localized(row->titleKey, row->titleTable), QString::fromLatin1(row->image),
+            UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, 14), Qt::white);
         item->setObjectName(QStringLiteral("floatingItem"));
         item->setProperty("kind", qint64(kind));
-        item->setProperty("imageName", QString::fromLatin1(row->image));
-        item->setTitleFont(UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, 14));
-        item->setTitleColor(Qt::white);
-        item->setIconSize(QSize(24, 24));
-        item->setTitleShadowColor(Qt::transparent);
-        item->setTitle(localized(row->titleKey, row->titleTable));
-        item->setIcon(UIImageExt::imageNamed(QString::fromLatin1(row->image)));
         const SectionCreationItem opened = *row;
         QPointer<SectionContainerController> self(this);
         item->handler = [self, opened](FloatingActionButtonItem*) {
@@ -383,12 +362,12 @@ void SectionContainerController::floatingItemTapped(ModuleMenu kind)
 
 void SectionContainerController::floatingButtonOpened(FloatingActionButton* button)
 {
-    button->setButtonImage(UIImageExt::imageNamed(QStringLiteral("ic-overview-close-white")));
+    SectionPages::showCreationMenuOpen(button, true);
 }
 
 void SectionContainerController::floatingButtonClosed(FloatingActionButton* button)
 {
-    button->setButtonImage(UIImageExt::imageNamed(QStringLiteral("ic-overview-add-white")));
+    SectionPages::showCreationMenuOpen(button, false);
 }
 
 // A tap while the button has no items (a list tab): the entry form of that tab's kind.

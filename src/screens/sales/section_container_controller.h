@@ -56,7 +56,6 @@ public:
     static constexpr int kSaveFollowUpMs = 300;
     static constexpr int kTabReloadMs = 500;
     static constexpr int kTabMinimumWidth = 130;
-    static constexpr int kButtonSize = 64;
 
     explicit SectionContainerController(QWidget* parent = nullptr);
     ~SectionContainerController() override;

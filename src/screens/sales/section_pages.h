@@ -2,9 +2,15 @@
 
 #include <QtGlobal>
 
+class QColor;
+class QFont;
+class QString;
+class QWidget;
 namespace platform::ui {
+class FloatingActionButton;
+class FloatingActionButtonItem;
 class ViewController;
-}
+}  // namespace platform::ui
 
 // The pages the sales, purchases and expenses sections show: the document list and the overview
 // of the "Transaction" storyboard, made by identifier and driven through their Qt properties and
@@ -28,5 +34,15 @@ bool isLoadedPage(const platform::ui::ViewController* page);
 void clearSearch(platform::ui::ViewController* page);
 // An overview asks for its figures again.
 void reloadApi(platform::ui::ViewController* page);
+
+// The sections' floating creation button, put in `parent`: 64 points in #009BDE with the add
+// picture, a navy veil at 70 % behind its open menu, the picture not turning.
+platform::ui::FloatingActionButton* makeCreationButton(QWidget* parent, bool sticky);
+// The button's picture for its menu open (the close picture) or closed (the add picture).
+void showCreationMenuOpen(platform::ui::FloatingActionButton* button, bool open);
+// An item of the creation menu: its title in `font` and `color` without a shadow, and the named
+// picture at 24 by 24 points (kept as its "imageName").
+platform::ui::FloatingActionButtonItem* makeCreationItem(const QString& title, const QString& image,
+                                                         const QFont& font, const QColor& color);
 
 }  // namespace SectionPages

@@ -25,6 +25,24 @@ public:
     virtual void transactionDetailDidChange(const std::shared_ptr<TransInvoice>& document) = 0;
 };
 
+// Told by the older detail screens after the document was deleted there, or when the user
+// leaves after a change (the document's kind). Both answers are optional.
+class DetailTransactionViewControllerDelegate {
+public:
+    virtual ~DetailTransactionViewControllerDelegate() = default;
+    virtual void deleted(const std::shared_ptr<TransInvoice>& document) { Q_UNUSED(document); }
+    virtual void reloadAfterSuccessWith(qint64 type) { Q_UNUSED(type); }
+};
+
+// Told by the older entry forms after a save, and with the created document when a create
+// closes and its detail should show. Both answers are optional.
+class CreateSaleQuoteViewControllerDelegate {
+public:
+    virtual ~CreateSaleQuoteViewControllerDelegate() = default;
+    virtual void saveSuccessfully() {}
+    virtual void linkToDetail(const std::shared_ptr<TransInvoice>& document) { Q_UNUSED(document); }
+};
+
 // What the screens that the newer detail screen opens tell it (it adopts each, so that the router
 // hands it to them as their delegate). Answers that a screen sends "when its delegate answers it"
 // do nothing by default.
@@ -64,6 +82,8 @@ public:
 
 Q_DECLARE_INTERFACE(CreateBankWithdrawalViewControllerDelegate, "CreateBankWithdrawalViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreatePaymentViewControllerDelegate, "CreatePaymentViewControllerDelegate")
+Q_DECLARE_INTERFACE(CreateSaleQuoteViewControllerDelegate, "CreateSaleQuoteViewControllerDelegate")
+Q_DECLARE_INTERFACE(DetailTransactionViewControllerDelegate, "DetailTransactionViewControllerDelegate")
 Q_DECLARE_INTERFACE(NewSendEmailControllerDelegate, "NewSendEmailControllerDelegate")
 Q_DECLARE_INTERFACE(SendEmailViewControllerDelegate, "SendEmailViewControllerDelegate")
 Q_DECLARE_INTERFACE(TransactionDetailControllerDelegate, "TransactionDetailControllerDelegate")

@@ -12,12 +12,20 @@
 #include "screens/transaction/overview/transaction_overview_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
+#include "view_screens/expenses/expense_view_controller.h"
+#include "view_screens/purchase/purchase_view_controller.h"
 
 namespace TransactionStoryboard {
 
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
+    // The view-based expenses and purchases sections (no menu opens them).
+    if (!factory.contains(kName, QStringLiteral("ExpenseViewController")))
+        factory.registerScreen(kName, QStringLiteral("ExpenseViewController"), [] { return new ExpenseViewController; });
+    if (!factory.contains(kName, QStringLiteral("PurchaseViewController")))
+        factory.registerScreen(kName, QStringLiteral("PurchaseViewController"),
+                               [] { return new PurchaseViewController; });
     // The history screens, containers and pages.
     if (!factory.contains(kName, QStringLiteral("HistoryOrderContainerController")))
         factory.registerScreen(kName, QStringLiteral("HistoryOrderContainerController"),

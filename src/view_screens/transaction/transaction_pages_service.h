@@ -1,9 +1,10 @@
 #pragma once
 
+#include "services/account_web_service.h"
 #include "services/transaction_web_service.h"
 
-// The requests of the view-based lists and overviews, through the older web-service layer. The
-// screens hold one and a test hands them a fake.
+// The requests of the view-based lists, overviews and sections, through the older web-service
+// layer. The screens hold one and a test hands them a fake.
 class TransactionPagesService {
 public:
     virtual ~TransactionPagesService() = default;
@@ -22,5 +23,11 @@ public:
     {
         TransactionWebService::sharedInstance().getOverViewWithType(overviewType, std::move(onSuccess),
                                                                     std::move(onFailure));
+    }
+    // GET "v1/overview/expenses": whether the expenses overview is offered.
+    virtual void getExpensesOverview(AccountWebService::FlagBlock onSuccess,
+                                     BaseWebService::FailureBlock onFailure) const
+    {
+        AccountWebService::sharedInstance().getExpensesOverview(std::move(onSuccess), std::move(onFailure));
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// A fake of the older layer's list and overview requests of the view-based lists and overviews:
-// every call is recorded with its blocks, which the test answers when it wants.
+// A fake of the older layer's requests of the view-based lists, overviews and sections: every
+// call is recorded with its blocks, which the test answers when it wants.
 #include "view_screens/transaction/transaction_pages_service.h"
 
 #include <QList>
@@ -24,9 +24,15 @@ struct OverviewCall {
     BaseWebService::FailureBlock onFailure;
 };
 
+struct FlagCall {
+    AccountWebService::FlagBlock onSuccess;
+    BaseWebService::FailureBlock onFailure;
+};
+
 struct Calls {
     QList<PageCall> pages;
     QList<OverviewCall> overviews;
+    QList<FlagCall> expensesOverviews;
 };
 
 class FakeTransactionPages : public TransactionPagesService {
@@ -43,6 +49,11 @@ public:
                              BaseWebService::FailureBlock onFailure) const override
     {
         calls_->overviews.append({overviewType, std::move(onSuccess), std::move(onFailure)});
+    }
+    void getExpensesOverview(AccountWebService::FlagBlock onSuccess,
+                             BaseWebService::FailureBlock onFailure) const override
+    {
+        calls_->expensesOverviews.append({std::move(onSuccess), std::move(onFailure)});
     }
 
 private:

@@ -1,0 +1,270 @@
+// The view-based expenses section: its own overview request (answer, false, failure) deciding the
+// tabs and pager items, the tab event from taps and title requests only, the add button and the
+// older form, detail and tour overlays opened by their names (nothing when none is there), and the
+// list resets that follow a save, a created expense, a change or a delete.
+#include "../sections/view_section_test.h"
+
+#include "models/enum_util.h"
+#include "models/trx_expense.h"
+#include "platform/ui/floating_action_button.h"
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/window.h"
+#include "session/user_default_util.h"
+#include "support/request_failure.h"
+#include "support/screen_test.h"
+#include "support/test_support.h"
+#include "view_screens/expenses/expense_view_controller.h"
+#include "view_screens/transaction/transaction_overview_vc.h"
+
+#include <optional>
+
+using platform::ui::ViewController;
+
+namespace {
+
+// The older screens the section opens by the names of their interface files, made only while
+// a test wants them.
+bool olderScreensWanted = false;
+
+void registerOlderScreens()
+{
+    auto& factory = platform::ui::ScreenFactory::shared();
+    for (const char* name : {"CreateExpensesVC", "TransactionExpensesDetailVC", "TourExpenseStep1ViewController",
+                             "TourExpenseStep2ViewController"}) {
+        const QString className = QString::fromLatin1(name);
+        factory.registerScreen(className, className, [className]() -> ViewController* {
+            return olderScreensWanted ? new testsupport::StandInScreen(className) : nullptr;
+        });
+    }
+}
+
+class ExpenseViewSection : public sectiontest::ViewSectionTest {
+protected:
+    void SetUp() override
+    {
+        ViewSectionTest::SetUp();
+        registerOlderScreens();
+        olderScreensWanted = true;
+    }
+    void TearDown() override
+    {
+        olderScreensWanted = false;
+        ViewSectionTest::TearDown();
+    }
+
+    // Opens the section; `overview` answers its request (none: the request fails). The tour is
+    // taken already unless `withTour`.
+    ExpenseViewController* open(std::optional<bool> overview, const QStringList& roles = {"owner"},
+                                bool withTour = false)
+    {
+        testsupport::signInAs(roles, testsupport::companyWith(true, false));
+        if (!withTour)
+            UserDefaultUtil::saveTours(ExpenseViewController::kExpenseTour);
+        screen = new ExpenseViewController;
+        useFakes(screen);
+        show(screen, Container::Navigation);
+        processEvents();
+        EXPECT_EQ(calls->expensesOverviews.size(), 1);
+        if (calls->expensesOverviews.isEmpty())
+            return screen;
+        if (overview)
+            calls->expensesOverviews.first().onSuccess(*overview);
+        else
+            calls->expensesOverviews.first().onFailure(testsupport::failure(-1009), -1009);
+        advance(1000);
+        answerPages();
+        return screen;
+    }
+
+    ViewController* top() const { return navigationController()->topViewController(); }
+    int tabEvents() const { return testsupport::analyticsEventsNamed("EXPENSES_TAB"); }
+    void backToSection()
+    {
+        navigationController()->popToViewController(screen, false);
+        advance(1000);
+    }
+
+    ExpenseViewController* screen = nullptr;
+};
+
+TEST_F(ExpenseViewSection, OverviewAnswerDecidesTheTabsAndAFailureShowsTheListAlone)
+{
+    struct Case {
+        const char* name;
+        std::optional<bool> answer;
+        QStringList tabs;
+    };
+    const QList<Case> cases = {
+        {"overview", true, {"OVERVIEW", "EXPENSE"}},
+        {"no_overview", false, {"EXPENSE"}},
+        {"failed", std::nullopt, {"EXPENSE"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetCalls();
+        const int events = tabEvents();
+        open(c.answer);
+        EXPECT_EQ(tabTitles(screen), c.tabs);
+        EXPECT_EQ(screen->pagerView()->numberOfItems(), c.tabs.size());
+        EXPECT_EQ(screen->pagerView()->itemViewAtIndex(int(c.tabs.size()) - 1), screen->expense());
+        EXPECT_EQ(screen->expense()->type(), TransactionTypeExpense);
+        // The overview page is made in every case but asks for its figures only when shown.
+        ASSERT_NE(screen->overview(), nullptr);
+        EXPECT_EQ(screen->overview()->type(), 2);
+        EXPECT_EQ(calls->overviews.size(), c.tabs.size() == 2 ? 1 : 0);
+        EXPECT_EQ(firstPageRequests(TransactionTypeExpense), 1);
+        // Without the overview each request for the one title logs the tab event.
+        EXPECT_EQ(tabEvents() > events, c.tabs.size() == 1);
+        // A failure shows no message of its own.
+        EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
+        EXPECT_TRUE(screen->btnAction()->isVisible());
+        if (c.answer)
+            screenshot(QStringLiteral("view_screens/expense_view_controller-%1").arg(c.name));
+        close();
+    }
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Expense Overview"), 3);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Expense List"), 3);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Expense Tab"), 3);
+}
+
+TEST_F(ExpenseViewSection, OnlyATapOnTheListTabLogsTheTabEvent)
+{
+    open(true);
+    const int events = tabEvents();
+    QTest::mouseClick(screen->tabBar()->buttons().at(1), Qt::LeftButton);
+    advance(1000);
+    EXPECT_EQ(screen->pagerView()->currentItemIndex(), 1);
+    EXPECT_EQ(tabEvents(), events + 1);
+
+    swipe(screen, screen->pagerView()->width() / 2);
+    EXPECT_EQ(screen->pagerView()->currentItemIndex(), 0);
+    EXPECT_EQ(screen->tabBar()->selectedIndex(), 0);
+    swipe(screen, -screen->pagerView()->width() / 2);
+    EXPECT_EQ(screen->tabBar()->selectedIndex(), 1);
+    EXPECT_EQ(tabEvents(), events + 1);
+}
+
+TEST_F(ExpenseViewSection, AddButtonOpensTheOlderFormWithANewExpense)
+{
+    open(true);
+    QTest::mouseClick(screen->btnAction(), Qt::LeftButton);
+    advance(1000);
+    ASSERT_EQ(top()->storyboardIdentifier(), "CreateExpensesVC");
+    EXPECT_TRUE(top()->property("transaction").value<std::shared_ptr<TRXExpense>>());
+    EXPECT_EQ(top()->property("delegate").value<QObject*>(), screen);
+    EXPECT_FALSE(top()->property("isOpenTour").toBool());
+    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_EXPENSE"), 1);
+    backToSection();
+
+    // Where no such form is there, the tap opens nothing.
+    olderScreensWanted = false;
+    QTest::mouseClick(screen->btnAction(), Qt::LeftButton);
+    advance(1000);
+    EXPECT_EQ(top(), screen);
+}
+
+TEST_F(ExpenseViewSection, ChosenRowsOpenTheOlderDetail)
+{
+    open(false);
+    screen->transactionTableViewDidSelectTransaction(testsupport::document(99, 3));
+    advance(1000);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("TRANSACTION_DETAIL_EXPENSES"), 0);
+
+    const auto expense = testsupport::document(TransactionTypeExpense, 4);
+    screen->transactionTableViewDidSelectTransaction(expense);
+    advance(1000);
+    ASSERT_EQ(top()->storyboardIdentifier(), "TransactionExpensesDetailVC");
+    EXPECT_EQ(top()->property("invoice").value<std::shared_ptr<TransInvoice>>(), expense);
+    EXPECT_EQ(top()->property("delegate").value<QObject*>(), screen);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("TRANSACTION_DETAIL_EXPENSES"), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Expense Detail"), 1);
+
+    // A delete there pops the detail and resets the list 0.2 seconds later.
+    const int before = firstPageRequests(TransactionTypeExpense);
+    screen->deleted(expense);
+    advance(199);
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), before);
+    advance(1);
+    advance(1000);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), before + 1);
+}
+
+TEST_F(ExpenseViewSection, SavesAndChangesResetTheListAfterAFifthOfASecond)
+{
+    open(true);
+    int expected = firstPageRequests(TransactionTypeExpense);
+    for (const auto& answer : QList<std::function<void()>>{[this] { screen->saveSuccessfully(); },
+                                                           [this] { screen->reloadAfterSuccessWith(4); }}) {
+        answer();
+        advance(199);
+        EXPECT_EQ(firstPageRequests(TransactionTypeExpense), expected);
+        advance(1);
+        EXPECT_EQ(firstPageRequests(TransactionTypeExpense), ++expected);
+    }
+}
+
+TEST_F(ExpenseViewSection, CreatedExpenseShowsAtOnceAndBringsTheListForward)
+{
+    open(true);
+    const auto created = testsupport::document(TransactionTypeExpense, 12);
+    // From the overview tab: the list tab comes forward without a reload.
+    screen->openCreateScreen(false);
+    advance(1000);
+    int before = firstPageRequests(TransactionTypeExpense);
+    screen->linkToDetail(created);
+    EXPECT_EQ(navigationController()->viewControllers().size(), 2);
+    advance(1000);
+    EXPECT_EQ(top()->storyboardIdentifier(), "TransactionExpensesDetailVC");
+    EXPECT_EQ(screen->tabBar()->selectedIndex(), 1);
+    EXPECT_EQ(screen->pagerView()->currentItemIndex(), 1);
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), before);
+    backToSection();
+
+    // From the list tab: the list reloads from its first page.
+    screen->openCreateScreen(false);
+    advance(1000);
+    screen->linkToDetail(created);
+    advance(1000);
+    EXPECT_EQ(top()->storyboardIdentifier(), "TransactionExpensesDetailVC");
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), before + 1);
+}
+
+TEST_F(ExpenseViewSection, TourStep1HidesTheButtonUntilItsAnswer)
+{
+    open(true, {"owner"}, true);
+    ViewController* step1 = window()->topViewController();
+    ASSERT_EQ(step1->storyboardIdentifier(), "TourExpenseStep1ViewController");
+    EXPECT_EQ(step1->property("delegate").value<QObject*>(), screen);
+    EXPECT_FALSE(screen->btnAction()->isVisibleTo(screen));
+    step1->dismissViewController(false);
+    advance(1000);
+    screen->closeStep();
+    EXPECT_TRUE(screen->btnAction()->isVisible());
+
+    // An opener's flag offers step 1 again on the next appearance; next goes on to the form.
+    screen->setIsOpenTour(true);
+    screen->openCreateScreen(false);
+    advance(1000);
+    backToSection();
+    EXPECT_FALSE(screen->isOpenTour());
+    ASSERT_EQ(window()->topViewController()->storyboardIdentifier(), "TourExpenseStep1ViewController");
+    window()->topViewController()->dismissViewController(false);
+    advance(1000);
+    screen->nextStep();
+    advance(1000);
+    EXPECT_TRUE(screen->btnAction()->isVisibleTo(screen));
+    EXPECT_EQ(top()->storyboardIdentifier(), "CreateExpensesVC");
+    EXPECT_TRUE(top()->property("isOpenTour").toBool());
+}
+
+TEST_F(ExpenseViewSection, UserWithoutTheCreateRightGetsNoButtonAndNoTour)
+{
+    open(true, {"accountant"}, true);
+    EXPECT_EQ(screen->btnAction(), nullptr);
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
+    EXPECT_EQ(tabTitles(screen), (QStringList{"OVERVIEW", "EXPENSE"}));
+}
+
+}  // namespace
