@@ -25,6 +25,16 @@ public:
     virtual void transactionDetailDidChange(const std::shared_ptr<TransInvoice>& document) = 0;
 };
 
+// Told by the view-based detail screen of quotes, orders and invoices (and by the older expense
+// detail) when the user leaves it after a change made there, and after a delete; the caller then
+// takes the detail screen away. Both answers are optional.
+class DetailTransactionViewControllerDelegate {
+public:
+    virtual ~DetailTransactionViewControllerDelegate() = default;
+    virtual void deleted(const std::shared_ptr<TransInvoice>& transaction) { Q_UNUSED(transaction); }
+    virtual void reloadAfterSuccessWith(qint64 type) { Q_UNUSED(type); }
+};
+
 // What the screens that the newer detail screen opens tell it (it adopts each, so that the router
 // hands it to them as their delegate). Answers that a screen sends "when its delegate answers it"
 // do nothing by default.
@@ -64,6 +74,7 @@ public:
 
 Q_DECLARE_INTERFACE(CreateBankWithdrawalViewControllerDelegate, "CreateBankWithdrawalViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreatePaymentViewControllerDelegate, "CreatePaymentViewControllerDelegate")
+Q_DECLARE_INTERFACE(DetailTransactionViewControllerDelegate, "DetailTransactionViewControllerDelegate")
 Q_DECLARE_INTERFACE(NewSendEmailControllerDelegate, "NewSendEmailControllerDelegate")
 Q_DECLARE_INTERFACE(SendEmailViewControllerDelegate, "SendEmailViewControllerDelegate")
 Q_DECLARE_INTERFACE(TransactionDetailControllerDelegate, "TransactionDetailControllerDelegate")
