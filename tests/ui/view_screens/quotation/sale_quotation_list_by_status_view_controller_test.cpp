@@ -9,6 +9,8 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
+#include "screens/shell/router.h"
+#include "screens/transaction/transaction_storyboard.h"
 #include "utils/constants_analytics.h"
 #include "view_screens/quotation/cells/empty_sale_quotation_item_cell.h"
 #include "view_screens/quotation/cells/show_order_table_cell.h"
@@ -289,6 +291,23 @@ TEST_F(SaleQuotationListByStatusTest, AQuoteOpensItsDetailThroughTheRouter)
     EXPECT_EQ(detail->detailTransaction(), list[0]);
     EXPECT_EQ(detail->detailDelegate(), screen.data());
     EXPECT_EQ(testsupport::analyticsEventsNamed(kAnalyticsTransactionDetailSales), 1);
+}
+
+TEST_F(SaleQuotationListByStatusTest, BothListsAreMadeByTheirIdentifiersAndAMissingDetailOpensNothing)
+{
+    for (const char* name : {"SaleQuotationListByStatusViewController", "SalesQuotationListFirstVC"}) {
+        platform::ui::ViewController* made = Router::instantiate(TransactionStoryboard::kName, QString::fromLatin1(name));
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_STREQ(made->metaObject()->className(), name);
+        delete made;
+    }
+
+    // Without a view-based detail screen to make, choosing a quote leaves the list in place.
+    open();
+    answer(quotes(1), 1);
+    screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 0));
+    advance(1000);
+    EXPECT_EQ(navigationController()->viewControllers().size(), 1);
 }
 
 TEST_F(SaleQuotationListByStatusTest, TheDetailScreensReportsReloadPageOneAndAreToldOnLeaving)
