@@ -1,5 +1,6 @@
 #include "components/base_view_controller.h"
 
+#include "components/base_screen_view.h"
 #include "components/kit_styles.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
@@ -7,6 +8,7 @@
 #include "platform/analytics.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/guarded.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
@@ -230,6 +232,18 @@ void BaseViewController::showCorrespondingErrorMessageWithError(const platform::
 void BaseViewController::showErrorMessage(const platform::Error& error, Handler handler)
 {
     showCorrespondingErrorMessageWithError(error, error.code, std::move(handler));
+}
+
+void BaseViewController::showErrorMessageInView(BaseScreenView* view, const platform::Error& error,
+                                                qint64 responseCode, Handler handler)
+{
+    if (responseCode == platform::NetworkErrorCode::kNotConnected ||
+        responseCode == platform::NetworkErrorCode::kConnectionLost) {
+        if (view)
+            view->showNoConnectionViewWithActionHandler(platform::ui::guarded(this, std::move(handler)));
+        return;
+    }
+    showCorrespondingErrorMessageWithError(error, responseCode, std::move(handler));
 }
 
 void BaseViewController::setContentView(const QString& name)

@@ -15,6 +15,7 @@
 namespace platform::ui {
 class AlertController;
 }
+class BaseScreenView;
 class TransAttachment;
 
 // The base of the app's screens: one shared way to show the navigation-bar logo, the loading
@@ -75,6 +76,10 @@ public:
     // alert whose "Common-Retry" runs `handler`, anything else a toast with the error's message.
     void showCorrespondingErrorMessageWithError(const platform::Error& error, qint64 responseCode, Handler handler);
     void showErrorMessage(const platform::Error& error, Handler handler);
+    // The view-based screens' form: no connection or a lost one the no-connection view over
+    // `view`, whose "try again" runs `handler` while this screen lives (nothing without a view);
+    // a time-out the retry alert; anything else a toast.
+    void showErrorMessageInView(BaseScreenView* view, const platform::Error& error, qint64 responseCode, Handler handler);
 
     // A screen-view event with {"company": the selected company's name}; nothing while nobody is
     // signed in or no company is selected.

@@ -520,6 +520,13 @@ void Router::gotoCreateTransactionUI(ViewController* caller, bool isFromTour,
     push(caller, form);
 }
 
+void Router::gotoDetailTransactionView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    const QString name = QStringLiteral("DetailTransactionViewController");
+    pushWithDelegate(caller, name, name, "DetailTransactionViewControllerDelegate",
+                     [&document](ViewController* detail) { detail->setProperty("detailTransaction", record(document)); });
+}
+
 void Router::gotoEdit(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
 {
     if (!document)

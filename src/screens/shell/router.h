@@ -108,6 +108,9 @@ public:
     static void gotoTransactionDetailFromDraft(ViewController* caller, const std::shared_ptr<TransInvoice>& document,
                                                bool isReloadPageParent = false, bool isFromDraft = false);
     static void gotoCreateTransaction(ViewController* caller, bool isFromTour, qint64 type);
+    // The view-based detail of a quote, order or invoice ("DetailTransactionViewController", its
+    // own interface file) with `detailTransaction` set and the caller as its delegate, pushed.
+    static void gotoDetailTransactionView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
     static void gotoCreateTransactionUI(ViewController* caller, bool isFromTour,
                                         const std::shared_ptr<TRXCreateNormal>& transaction);
     static void gotoEdit(ViewController* caller, const std::shared_ptr<TransInvoice>& document);

@@ -14,6 +14,8 @@
 #include "screens/transaction/viewer/open_document_web_controller.h"
 #include "view_screens/expenses/expense_view_controller.h"
 #include "view_screens/purchase/purchase_view_controller.h"
+#include "view_screens/quotation/sale_quotation_list_by_status_view_controller.h"
+#include "view_screens/quotation/sales_quotation_list_first_vc.h"
 
 namespace TransactionStoryboard {
 
@@ -38,6 +40,13 @@ void load()
     if (!factory.contains(kName, QStringLiteral("HistoryOtherItemController")))
         factory.registerScreen(kName, QStringLiteral("HistoryOtherItemController"),
                                [] { return new HistoryOtherItemController; });
+    // The view-based quotation lists.
+    if (!factory.contains(kName, QStringLiteral("SaleQuotationListByStatusViewController")))
+        factory.registerScreen(kName, QStringLiteral("SaleQuotationListByStatusViewController"),
+                               [] { return new SaleQuotationListByStatusViewController; });
+    if (!factory.contains(kName, QStringLiteral("SalesQuotationListFirstVC")))
+        factory.registerScreen(kName, QStringLiteral("SalesQuotationListFirstVC"),
+                               [] { return new SalesQuotationListFirstVC; });
     if (!factory.contains(kName, QStringLiteral("TransactionHistoryController")))
         factory.registerScreen(kName, QStringLiteral("TransactionHistoryController"),
                                [] { return new TransactionHistoryController; });

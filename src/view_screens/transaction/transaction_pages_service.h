@@ -17,6 +17,15 @@ public:
         TransactionWebService::sharedInstance().getTransactionWithType(type, page, keyword, std::move(onSuccess),
                                                                        std::move(onFailure));
     }
+    // GET "v1/<list path>/list" with "page", "per_page", the keyword and "transaction_status"
+    // ("open", "closed"); the documents and the service's total of that status matching the keyword.
+    virtual void getTransactionWithStatus(qint64 type, const QString& status, qint64 page, qint64 pageSize,
+                                          const QString& keyword, TransactionWebService::CountedDocumentsBlock onSuccess,
+                                          BaseWebService::FailureBlock onFailure) const
+    {
+        TransactionWebService::sharedInstance().getTransactionWithType(type, status, page, pageSize, keyword,
+                                                                       std::move(onSuccess), std::move(onFailure));
+    }
     // GET of the overview of a TransactionOverviewType.
     virtual void getOverViewWithType(qint64 overviewType, TransactionWebService::OverviewBlock onSuccess,
                                      BaseWebService::FailureBlock onFailure) const

@@ -18,6 +18,16 @@ struct PageCall {
     BaseWebService::FailureBlock onFailure;
 };
 
+struct StatusPageCall {
+    qint64 type = 0;
+    QString status;
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    QString keyword;
+    TransactionWebService::CountedDocumentsBlock onSuccess;
+    BaseWebService::FailureBlock onFailure;
+};
+
 struct OverviewCall {
     qint64 type = 0;
     TransactionWebService::OverviewBlock onSuccess;
@@ -33,6 +43,7 @@ struct Calls {
     QList<PageCall> pages;
     QList<OverviewCall> overviews;
     QList<FlagCall> expensesOverviews;
+    QList<StatusPageCall> statusPages;
 };
 
 class FakeTransactionPages : public TransactionPagesService {
@@ -44,6 +55,12 @@ public:
                                 BaseWebService::FailureBlock onFailure) const override
     {
         calls_->pages.append({type, page, keyword, std::move(onSuccess), std::move(onFailure)});
+    }
+    void getTransactionWithStatus(qint64 type, const QString& status, qint64 page, qint64 pageSize,
+                                  const QString& keyword, TransactionWebService::CountedDocumentsBlock onSuccess,
+                                  BaseWebService::FailureBlock onFailure) const override
+    {
+        calls_->statusPages.append({type, status, page, pageSize, keyword, std::move(onSuccess), std::move(onFailure)});
     }
     void getOverViewWithType(qint64 overviewType, TransactionWebService::OverviewBlock onSuccess,
                              BaseWebService::FailureBlock onFailure) const override
