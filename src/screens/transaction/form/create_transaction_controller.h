@@ -139,8 +139,17 @@ public:
     // The totals section's actions: add products, show or hide the extra amounts, the discount,
     // deposit, withholding, add an extra amount, the payment amount.
     void selectFeature(ProductOtherFieldType type);
+    // The line picker's answer: the picked line (quantity 1) joins copies of the draft's lines in
+    // the line editor; the picker's named warehouse becomes the draft's, else it has none.
+    void selectProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse);
+    // The line editors' answers: the saved lines replace the draft's (none: no lines); a product
+    // editor's warehouse replaces the draft's when lines came with it.
+    void selectedProducts(const QList<std::shared_ptr<TransItem>>& lines, const std::shared_ptr<Warehouse>& warehouse);
+    void selectedItems(const QList<std::shared_ptr<TransItem>>& lines);
     void editProductList() override;
     void selectWarehouse() override;
+    // A warehouse picker's answer (SelectType 18; others change nothing): the draft's warehouse, or none.
+    void updateWarehouse(qint64 selectType, const std::shared_ptr<Warehouse>& warehouse);
     void gotoOtherInfo();
     void editHeader() override { gotoOtherInfo(); }
     void addOtherInfo() override { gotoOtherInfo(); }
@@ -160,6 +169,10 @@ public:
     // --- Other-info rows and stock ---
     void setupListOtherInfo();
     void updateSelectedProductsStockApi();
+
+    // Raises each taxed line's price by its tax on a tax-inclusive draft that is edited or converted;
+    // runs once, as the form opens.
+    void calculatePriceOfItem();
 
     // --- Validation and save ---
     bool isValidBeforeSave();
@@ -224,6 +237,10 @@ private:
     void checkCSAT(const std::shared_ptr<TransInvoice>& document);
     bool openCSAT(qint64 csatType);
     CreateTransactionControllerDelegate* delegate() const;
+
+    QList<std::shared_ptr<TransItem>> copiesOfLines() const;
+    // The line editor on `lines`; its answer goes to selectedItems or selectedProducts.
+    void openLineEditor(const QList<std::shared_ptr<TransItem>>& lines);
 
     QList<Row> headerRows();
     // A line, the totals, or a payment's summary.
