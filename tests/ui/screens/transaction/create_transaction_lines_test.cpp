@@ -77,6 +77,14 @@ public:
 
 using linestest::warehouse;
 
+// A product line of that name.
+std::shared_ptr<TransItem> named(const QString& name, double qty, double rate)
+{
+    auto line = testsupport::productLine(qty, rate);
+    line->itemName = name;
+    return line;
+}
+
 class CreateTransactionLinesTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override
@@ -154,13 +162,13 @@ protected:
 
 TEST_F(CreateTransactionLinesTest, APickedLineJoinsCopiesInTheEditorAndOnlyTheEditorsAnswerReplacesTheLines)
 {
-    auto draft = draftOf(TransactionTypeSalesInvoice, {testsupport::productLine(2, 1000), testsupport::productLine(1, 500)});
+    auto draft = draftOf(TransactionTypeSalesInvoice, {named("Kopi Arabika 250 g", 2, 1000), named("Gula Aren", 1, 500)});
     draft->warehouse = warehouse(3, "Gudang Utama");
     open(draft);
     const auto first = draft->items[0];
 
     // The picker answers a third product with an unnamed warehouse.
-    auto picked = testsupport::productLine(0, 750);
+    auto picked = named("Teh Melati", 0, 750);
     form->selectProduct(picked, warehouse(0, QString()));
     ASSERT_EQ(editorOpened, 1);
     ASSERT_EQ(editorLines.size(), 3);
@@ -183,6 +191,8 @@ TEST_F(CreateTransactionLinesTest, APickedLineJoinsCopiesInTheEditorAndOnlyTheEd
     EXPECT_DOUBLE_EQ(draft->items[0]->QTY, 9);
     EXPECT_EQ(draft->warehouse->name, "Toko Bandung");
     EXPECT_EQ(log->stock, QStringList{"Toko Bandung"});
+    processEvents();
+    screenshot("transaction/create_transaction-lines_from_the_editor");
 
     // A named warehouse from the picker becomes the draft's.
     form->selectProduct(testsupport::productLine(0, 10), warehouse(5, "Gudang Timur"));
@@ -311,6 +321,7 @@ TEST_F(CreateTransactionLinesTest, ASaveAnsweredWithoutADocumentSaysTheAnswerWas
     draft->person = testsupport::contact(201, "Toko Maju");
     draft->term = std::make_shared<Term>();
     draft->term->ID = 3;
+    draft->term->name = QStringLiteral("Net 30");
     open(draft);
 
     // Neither a document nor an error.
@@ -318,6 +329,7 @@ TEST_F(CreateTransactionLinesTest, ASaveAnsweredWithoutADocumentSaysTheAnswerWas
     EXPECT_EQ(log->saves, 1);
     EXPECT_EQ(toast(), "Invalid Response Format");
     advance(LKLoadingView::kFadeMs);
+    screenshot("transaction/create_transaction-malformed_save_answer");
     EXPECT_FALSE(form->loadingView()->isPresented());
     EXPECT_FALSE(form->tempDataCreated());
     EXPECT_EQ(navigationController()->topViewController(), form.data());
