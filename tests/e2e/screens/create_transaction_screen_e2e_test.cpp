@@ -256,6 +256,7 @@ TEST_F(CreateTransactionScreenE2E, ACreateTimedOutAfterTheServiceStoredItIsRetri
     QTest::mouseClick(form->findChild<QPushButton*>(QStringLiteral("btnAction")), Qt::LeftButton);
     tap(QStringLiteral("Create & new"));
     ASSERT_TRUE(settle([this] { return requestsTo("POST", "v1/sales_invoices").size() == 1; }, 5000));
+    NetworkService::resetSessionManagers();  // the retry may take its usual time
     tap(QStringLiteral("Retry"));  // the time-out's alert
     ASSERT_TRUE(settle([this] { return requestsTo("POST", "v1/sales_invoices").size() == 2 && !loading(); }, 8000));
 
