@@ -145,21 +145,39 @@ void startInactivityTimer(QNetworkReply* reply, int timeoutMs)
     timer->start();
 }
 
+// A name or file name as it may stand between the quotes of a part's Content-Disposition header:
+// quotes, backslashes and control characters (a line break would end the header) are
+// percent-encoded, as browsers send them.
+QString dispositionText(const QString& text)
+{
+    QString safe;
+    safe.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || u == u'"' || u == u'\\')
+            safe += QString::asprintf("%%%02X", unsigned(u));
+        else
+            safe += c;
+    }
+    return safe;
+}
+
 QHttpMultiPart* multipartOf(const QList<QPair<QString, QString>>& fields, const QList<HttpClient::FilePart>& files)
 {
     auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const auto& [key, value] : fields) {
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"").arg(key));
+                       QStringLiteral("form-data; name=\"%1\"").arg(dispositionText(key)));
         part.setBody(value.toUtf8());
         multipart->append(part);
     }
     for (const HttpClient::FilePart& file : files) {
         QHttpPart part;
         part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(file.name, file.fileName));
-        part.setHeader(QNetworkRequest::ContentTypeHeader, file.mimeType);
+                       QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"")
+                           .arg(dispositionText(file.name), dispositionText(file.fileName)));
+        part.setHeader(QNetworkRequest::ContentTypeHeader, dispositionText(file.mimeType));
         part.setBody(file.data);
         multipart->append(part);
     }

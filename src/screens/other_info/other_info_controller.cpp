@@ -530,28 +530,52 @@ void OtherInfoController::addNewAttachment()
 
 void OtherInfoController::uploadAttachmentFile(const QString& path)
 {
-    // A file that is too large or cannot be read is refused with the same message.
+    // The size is checked before reading: a file over the limit is never read into memory.
+    const qint64 limit = Constants::ImageSize::kMaxImageFileSize;
     const QFileInfo file(path);
-    QFile source(path);
-    QByteArray data;
-    if (file.size() <= Constants::ImageSize::kMaxImageFileSize && file.isFile() && source.open(QIODevice::ReadOnly))
-        data = source.readAll();
-    if (!source.isOpen() || data.size() > Constants::ImageSize::kMaxImageFileSize) {
+    if (file.isFile() && file.size() > limit) {
         showFailedNotificationWithMessage(text(QStringLiteral("File size is too big"), kTransaction));
         return;
     }
+    QFile source(path);
+    if (!file.isFile() || !source.open(QIODevice::ReadOnly)) {
+        showFailedNotificationWithMessage(text(QStringLiteral("File cannot be read"), kTransaction));
+        return;
+    }
+    const QByteArray data = source.read(limit + 1);  // one byte more tells a file that grew meanwhile
+    if (source.error() != QFileDevice::NoError) {
+        showFailedNotificationWithMessage(text(QStringLiteral("File cannot be read"), kTransaction));
+        return;
+    }
+    if (data.size() > limit) {
+        showFailedNotificationWithMessage(text(QStringLiteral("File size is too big"), kTransaction));
+        return;
+    }
+    uploadAttachmentData(data, file.fileName(), QMimeDatabase().mimeTypeForFile(file).name());
+}
+
+void OtherInfoController::uploadAttachmentData(const QByteArray& data, const QString& fileName,
+                                               const QString& mimeType)
+{
     const QString token = getToken();
     if (token.isEmpty() || !viewModel_)
         return;
-    const QString mimeType = QMimeDatabase().mimeTypeForFile(file).name();
     setLoadingVisible(true);
-    viewModel_->uploadAttachment(data, file.fileName(), mimeType, token,
-                                 platform::ui::guarded(this, [this](const std::shared_ptr<TransAttachment>& attachment,
-                                                                    const std::optional<platform::Error>&) {
-                                     setLoadingVisible(false);
-                                     if (attachment)
-                                         addAttachmentSuccess(attachment);
+    viewModel_->uploadAttachment(
+        data, fileName, mimeType, token,
+        platform::ui::guarded(this, [this, data, fileName, mimeType](const std::shared_ptr<TransAttachment>& attachment,
+                                                                     const std::optional<platform::Error>& error) {
+            setLoadingVisible(false);
+            if (attachment) {
+                addAttachmentSuccess(attachment);
+                return;
+            }
+            if (error) {
+                showErrorMessage(*error, platform::ui::guarded(this, [this, data, fileName, mimeType] {
+                                     uploadAttachmentData(data, fileName, mimeType);
                                  }));
+            }
+        }));
 }
 
 void OtherInfoController::deletePhoto(const std::shared_ptr<TransAttachment>& attachment)
@@ -571,15 +595,24 @@ void OtherInfoController::confirmDeleteAttachment(const std::shared_ptr<TransAtt
                        [self, attachment] {
                            if (!self || !self->viewModel_)
                                return;
-                           self->setLoadingVisible(true);
-                           self->viewModel_->deleteAttachment(
-                               attachment->ID, platform::ui::guarded(self.data(), [self, attachment](bool ok, const std::optional<platform::Error>&) {
-                                   self->setLoadingVisible(false);
-                                   if (ok)
-                                       self->deleteAttachmentSuccess(attachment);
-                               }));
+                           self->deleteAttachmentApi(attachment);
                        },
                        text(QStringLiteral("Common-No"), QStringLiteral("Common")), {});
+}
+
+void OtherInfoController::deleteAttachmentApi(const std::shared_ptr<TransAttachment>& attachment)
+{
+    if (!attachment || !viewModel_)
+        return;
+    setLoadingVisible(true);
+    viewModel_->deleteAttachment(
+        attachment->ID, platform::ui::guarded(this, [this, attachment](bool ok, const std::optional<platform::Error>& error) {
+            setLoadingVisible(false);
+            if (ok)
+                deleteAttachmentSuccess(attachment);
+            else if (error)
+                showErrorMessage(*error, platform::ui::guarded(this, [this, attachment] { deleteAttachmentApi(attachment); }));
+        }));
 }
 
 void OtherInfoController::addAttachmentSuccess(const std::shared_ptr<TransAttachment>& attachment)

@@ -100,7 +100,12 @@ public:
 
     // Attachments (the entry form's base flows)
     QString getToken() const;
+    // Uploads the file at `path` under the draft's token: refused with a banner when it is over
+    // the size limit or cannot be read.
     void uploadAttachmentFile(const QString& path);
+    void uploadAttachmentData(const QByteArray& data, const QString& fileName, const QString& mimeType);
+    // Deletes the attachment at the service; a failure goes to the error presentation.
+    void deleteAttachmentApi(const std::shared_ptr<TransAttachment>& attachment);
     void confirmDeleteAttachment(const std::shared_ptr<TransAttachment>& attachment);
     void addAttachmentSuccess(const std::shared_ptr<TransAttachment>& attachment);
     void deleteAttachmentSuccess(const std::shared_ptr<TransAttachment>& attachment);

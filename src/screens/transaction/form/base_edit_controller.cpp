@@ -3,6 +3,7 @@
 #include "models/trx_create_normal.h"
 #include "platform/ui/guarded.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "services/answer_reading.h"
 
 BaseEditController::BaseEditController(QWidget* parent)
     : BaseViewController(parent)
@@ -40,7 +41,8 @@ void BaseEditController::send(bool edit)
         this, [this, edit](const std::shared_ptr<TransInvoice>& document, const TransactionViewModel::Error& error) {
             setLoadingVisible(false);
             if (error || !document) {
-                const platform::Error shown = error ? *error : platform::Error{};
+                // An answer that brought no document is malformed, never a silent success.
+                const platform::Error shown = error ? *error : AnswerReading::invalidResponseFormat();
                 showErrorMessage(shown, platform::ui::guarded(this, [this, edit] { send(edit); }));
                 return;
             }

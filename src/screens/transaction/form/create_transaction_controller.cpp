@@ -134,6 +134,12 @@ void CreateTransactionController::viewDidLoad()
     if (transaction_->isConvertFrom() &&
         (type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder) && !transaction_->items.isEmpty())
         updateSelectedProductsStockApi();
+    calculatePriceOfItem();
+    reloadAll();
+}
+
+void CreateTransactionController::calculatePriceOfItem()
+{
     // Stored tax-inclusive prices are shown as the user entered them: with their tax.
     if ((transaction_->isConvertFrom() || isEdit()) && transaction_->isUseTaxInclusive) {
         for (const auto& item : transaction_->items) {
@@ -141,7 +147,6 @@ void CreateTransactionController::viewDidLoad()
                 item->rate = item->rate * (1 + item->tax->rate / 100);
         }
     }
-    reloadAll();
 }
 
 void CreateTransactionController::viewWillAppear(bool animated)
@@ -925,13 +930,12 @@ void CreateTransactionController::selectFeature(ProductOtherFieldType type)
     case ProductOtherFieldType::selectProduct: {
         if (!transaction_->warehouse || transaction_->warehouse->name.isEmpty())
             transaction_->warehouse.reset();
-        if (const auto& open = CreateTransactionHooks::shared().products) {
-            open(this, transaction_, platform::ui::guarded(this, [this] {
-                     markChanged();
-                     updateSelectedProductsStockApi();
-                     reloadTable(SectionLines);
+        if (const auto& open = CreateTransactionHooks::shared().products)
+            open(this, transaction_,
+                 platform::ui::guarded(this, [this](const std::shared_ptr<TransItem>& line,
+                                                    const std::shared_ptr<Warehouse>& warehouse) {
+                     selectProduct(line, warehouse);
                  }));
-        }
         break;
     }
     case ProductOtherFieldType::expandMoreAmount:
@@ -956,33 +960,91 @@ void CreateTransactionController::selectFeature(ProductOtherFieldType type)
     }
 }
 
-void CreateTransactionController::editProductList()
+// A copy of every line of the draft, in order: what a line editor works on.
+QList<std::shared_ptr<TransItem>> CreateTransactionController::copiesOfLines() const
 {
     QList<std::shared_ptr<TransItem>> copies;
     for (const auto& item : transaction_->items) {
         if (item)
             copies.append(item->copy());
     }
-    if (const auto& open = CreateTransactionHooks::shared().editLines) {
-        open(this, copies, platform::ui::guarded(this, [this](const QList<std::shared_ptr<TransItem>>& lines) {
-                 markChanged();
-                 transaction_->updateTransactionItem(lines);
-                 updateSelectedProductsStockApi();
-                 reloadTable(SectionLines);
-             }));
-    }
+    return copies;
+}
+
+void CreateTransactionController::openLineEditor(const QList<std::shared_ptr<TransItem>>& lines)
+{
+    const auto& open = CreateTransactionHooks::shared().editLines;
+    if (!open)
+        return;
+    open(this, lines, platform::ui::guarded(this, [this](const QList<std::shared_ptr<TransItem>>& saved,
+                                                         const std::shared_ptr<Warehouse>& warehouse) {
+             if (transaction_->type == TransactionTypeExpense)
+                 selectedItems(saved);
+             else
+                 selectedProducts(saved, warehouse);
+         }));
+}
+
+void CreateTransactionController::selectProduct(const std::shared_ptr<TransItem>& item,
+                                                const std::shared_ptr<Warehouse>& warehouse)
+{
+    if (!item)
+        return;
+    markChanged();
+    QList<std::shared_ptr<TransItem>> lines = copiesOfLines();
+    item->QTY = 1;
+    item->QTYString = QStringLiteral("1");
+    lines.append(item);
+    if (warehouse && !warehouse->name.isEmpty())
+        transaction_->warehouse = warehouse;
+    else
+        transaction_->warehouse.reset();
+    reloadTable(SectionLines);
+    openLineEditor(lines);
+}
+
+void CreateTransactionController::editProductList()
+{
+    openLineEditor(copiesOfLines());
+}
+
+void CreateTransactionController::selectedProducts(const QList<std::shared_ptr<TransItem>>& lines,
+                                                   const std::shared_ptr<Warehouse>& warehouse)
+{
+    markChanged();
+    transaction_->updateTransactionItem(lines);
+    // No warehouse from the editor keeps the draft's; an empty list keeps it too.
+    if (!lines.isEmpty() && warehouse)
+        transaction_->warehouse = warehouse;
+    updateSelectedProductsStockApi();
+    reloadTable(SectionLines);
+}
+
+void CreateTransactionController::selectedItems(const QList<std::shared_ptr<TransItem>>& lines)
+{
+    markChanged();
+    transaction_->updateTransactionItem(lines);
+    reloadTable(SectionLines);
 }
 
 void CreateTransactionController::selectWarehouse()
 {
+    setFocus();  // editing ends
     if (transaction_->type == TransactionTypeSalesQuote)
         return;
     if (const auto& open = CreateTransactionHooks::shared().warehouse) {
         open(this, transaction_->warehouse, platform::ui::guarded(this, [this](const std::shared_ptr<Warehouse>& w) {
                  markChanged();
-                 transaction_->warehouse = w;
-                 updateSelectedProductsStockApi();
-                 reloadAll();
+                 updateWarehouse(SelectTypeWarehouse, w);
              }));
     }
+}
+
+void CreateTransactionController::updateWarehouse(qint64 selectType, const std::shared_ptr<Warehouse>& warehouse)
+{
+    if (selectType != SelectTypeWarehouse)
+        return;
+    transaction_->warehouse = warehouse;
+    updateSelectedProductsStockApi();
+    reloadTable(SectionLines);
 }

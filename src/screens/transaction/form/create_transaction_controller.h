@@ -156,8 +156,17 @@ public:
     // The totals section's actions: add products, show or hide the extra amounts, the discount,
     // deposit, withholding, add an extra amount, the payment amount.
     void selectFeature(ProductOtherFieldType type);
+    // The line picker's answer: the picked line (quantity 1) joins copies of the draft's lines in
+    // the line editor; the picker's named warehouse becomes the draft's, else it has none.
+    void selectProduct(const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse);
+    // The line editors' answers: the saved lines replace the draft's (none: no lines); a product
+    // editor's warehouse replaces the draft's when lines came with it.
+    void selectedProducts(const QList<std::shared_ptr<TransItem>>& lines, const std::shared_ptr<Warehouse>& warehouse);
+    void selectedItems(const QList<std::shared_ptr<TransItem>>& lines);
     void editProductList() override;
     void selectWarehouse() override;
+    // A warehouse picker's answer (SelectType 18; others change nothing): the draft's warehouse, or none.
+    void updateWarehouse(qint64 selectType, const std::shared_ptr<Warehouse>& warehouse);
     void gotoOtherInfo();
     void editHeader() override { gotoOtherInfo(); }
     void addOtherInfo() override { gotoOtherInfo(); }
@@ -177,6 +186,10 @@ public:
     // --- Other-info rows and stock ---
     void setupListOtherInfo();
     void updateSelectedProductsStockApi();
+
+    // Raises each taxed line's price by its tax on a tax-inclusive draft that is edited or converted;
+    // runs once, as the form opens.
+    void calculatePriceOfItem();
 
     // --- Validation and save ---
     bool isValidBeforeSave();
@@ -241,6 +254,10 @@ private:
 
     platform::ui::TableViewCell* headerCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath);
     platform::ui::TableViewCell* otherInfoCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath);
+    QList<std::shared_ptr<TransItem>> copiesOfLines() const;
+    // The line editor on `lines`; its answer goes to selectedItems or selectedProducts.
+    void openLineEditor(const QList<std::shared_ptr<TransItem>>& lines);
+
     // A line, the totals, or a payment's summary.
     platform::ui::TableViewCell* lineCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath);
 

@@ -66,13 +66,17 @@ struct CreateTransactionHooks {
                        Chosen<QString> onChosen)>
         otherField;
 
-    // The product picker adds lines to the draft itself and answers when it closes.
-    std::function<void(Screen* form, const std::shared_ptr<TRXCreateNormal>& draft, std::function<void()> onDone)>
-        products;
-    // The line-list editor works on copies of the lines and answers the edited list.
-    std::function<void(Screen* form, const QList<std::shared_ptr<TransItem>>& lines,
-                       Chosen<QList<std::shared_ptr<TransItem>>> onChosen)>
-        editLines;
+    // The line picker for the draft: answers the picked line and the warehouse chosen in it (none
+    // or an unnamed one for no warehouse), once it has closed.
+    using LinePicked =
+        std::function<void(const std::shared_ptr<TransItem>& line, const std::shared_ptr<Warehouse>& warehouse)>;
+    std::function<void(Screen* form, const std::shared_ptr<TRXCreateNormal>& draft, LinePicked onPicked)> products;
+    // The line editor of the form's kind (the expense-line editor for an expense) on the lines it
+    // is given: answers the saved list and its warehouse (none: keep the draft's) when the user
+    // saves; closing it answers nothing.
+    using LinesSaved = std::function<void(const QList<std::shared_ptr<TransItem>>& lines,
+                                          const std::shared_ptr<Warehouse>& warehouse)>;
+    std::function<void(Screen* form, const QList<std::shared_ptr<TransItem>>& lines, LinesSaved onSaved)> editLines;
     // The warehouse picker (a none row for no warehouse): answers the warehouse or none.
     std::function<void(Screen* form, const std::shared_ptr<Warehouse>& selected, Chosen<std::shared_ptr<Warehouse>> onChosen)>
         warehouse;

@@ -35,7 +35,6 @@
 #include "services/helper.h"
 #include "utils/nsdictionary_ext.h"
 
-#include <QPointer>
 
 using platform::ui::ViewController;
 
@@ -239,52 +238,23 @@ void installFormHooks()
         presentSheet(form, sheet);
     };
 
-    // A picked line joins copies of the draft's lines in the line editor; the draft takes the
-    // list only when the editor saves.
+    // The form puts a picked line with copies of its lines into the line editor; the draft takes
+    // the lines only when the editor saves.
     hooks.products = [](ViewController* form, const std::shared_ptr<TRXCreateNormal>& draft,
-                        std::function<void()> onDone) {
+                        CreateTransactionHooks::LinePicked onPicked) {
         if (!draft)
             return;
-        QPointer<ViewController> opener(form);
         auto* picker = SelectProductListController::initForDraft(
-            *draft, [opener, draft, onDone](const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse) {
-                if (!opener || !item)
-                    return;
-                QList<std::shared_ptr<TransItem>> lines;
-                for (const auto& line : draft->items)
-                    if (line)
-                        lines.append(line->copy());
-                item->QTY = 1;
-                item->QTYString = QStringLiteral("1");
-                lines.append(item);
-                if (warehouse && !warehouse->name.isEmpty())
-                    draft->warehouse = warehouse;
-                else
-                    draft->warehouse.reset();
-                onDone();
-                openLineEditor(opener, *draft, lines,
-                               [draft, onDone](const QList<std::shared_ptr<TransItem>>& saved,
-                                               const std::shared_ptr<Warehouse>& chosen) {
-                                   draft->updateTransactionItem(saved);
-                                   if (chosen && !saved.isEmpty())
-                                       draft->warehouse = chosen;
-                                   onDone();
-                               });
+            *draft, [onPicked](const std::shared_ptr<TransItem>& item, const std::shared_ptr<Warehouse>& warehouse) {
+                if (item)
+                    onPicked(item, warehouse);
             });
         presentSheet(form, picker);
     };
     hooks.editLines = [](ViewController* form, const QList<std::shared_ptr<TransItem>>& lines,
-                         CreateTransactionHooks::Chosen<QList<std::shared_ptr<TransItem>>> onChosen) {
-        const auto draft = draftOf(form);
-        if (!draft)
-            return;
-        openLineEditor(form, *draft, lines,
-                       [draft, onChosen](const QList<std::shared_ptr<TransItem>>& saved,
-                                         const std::shared_ptr<Warehouse>& chosen) {
-                           if (chosen && !saved.isEmpty())
-                               draft->warehouse = chosen;
-                           onChosen(saved);
-                       });
+                         CreateTransactionHooks::LinesSaved onSaved) {
+        if (const auto draft = draftOf(form))
+            openLineEditor(form, *draft, lines, std::move(onSaved));
     };
     hooks.warehouse = [](ViewController* form, const std::shared_ptr<Warehouse>& selected,
                          CreateTransactionHooks::Chosen<std::shared_ptr<Warehouse>> onChosen) {

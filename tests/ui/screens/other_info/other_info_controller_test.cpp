@@ -8,7 +8,10 @@
 #include "models/trans_attachment.h"
 #include "models/transaction_tag.h"
 #include "models/trx_create_normal.h"
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/toast.h"
+#include "platform/ui/window.h"
 #include "screens/other_info/cells/create_ship_info_cell.h"
 #include "screens/other_info/cells/input_table_view_cells.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
@@ -20,6 +23,7 @@
 #include "screens/transaction/transaction_view_model.h"
 #include "utils/constants_page_size.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,22 +35,29 @@ namespace {
 using testsupport::companyWith;
 using testsupport::signInAs;
 
-// Answers uploads and deletes at once with what the test programmed.
+// Answers uploads and deletes at once with what the test programmed: the failure when one is
+// set, else the upload's attachment or a delete.
 class FakeAttachmentViewModel : public TransactionViewModel {
 public:
     std::shared_ptr<TransAttachment> uploaded;
-    QString uploadedToken;
+    Error failure;
+    QString uploadedToken, uploadedName, uploadedType;
+    int uploads = 0;
     QList<qint64> deleted;
-    void uploadAttachment(const QByteArray&, const QString&, const QString&, const QString& token,
+    void uploadAttachment(const QByteArray&, const QString& fileName, const QString& mimeType, const QString& token,
                           AttachmentCompletion completion) const override
     {
-        const_cast<FakeAttachmentViewModel*>(this)->uploadedToken = token;
-        completion(uploaded, {});
+        auto* self = const_cast<FakeAttachmentViewModel*>(this);
+        ++self->uploads;
+        self->uploadedToken = token;
+        self->uploadedName = fileName;
+        self->uploadedType = mimeType;
+        completion(failure ? nullptr : uploaded, failure);
     }
     void deleteAttachment(qint64 attachmentID, FlagCompletion completion) const override
     {
         const_cast<FakeAttachmentViewModel*>(this)->deleted.append(attachmentID);
-        completion(true, {});
+        completion(!failure, failure);
     }
 };
 
@@ -353,16 +364,24 @@ TEST_F(OtherInfoControllerTest, AttachmentsAboveTheSizeLimitOrUnreadableAreRefus
         file.resize(size);
         return file.fileName();
     };
+    QFile unreadable(sized("locked.pdf", 10));
+    unreadable.setPermissions(QFileDevice::Permissions());
     viewModel->uploaded = attachmentAt(14, "https://files.test/scan.pdf");
     struct Case {
         QString path;
-        bool uploaded;
+        const char* banner;  // none: uploaded
+        const char* name;
+        const char* type;
     };
     const Case cases[] = {
-            {sized("limit.pdf", Constants::ImageSize::kMaxImageFileSize), true},
-            {sized("over.pdf", Constants::ImageSize::kMaxImageFileSize + 1), false},
-            {dir.filePath("missing.pdf"), false},
-            {dir.path(), false},  // a folder cannot be read as a file
+            {sized("limit.pdf", Constants::ImageSize::kMaxImageFileSize), nullptr, "limit.pdf", "application/pdf"},
+            {sized("Photo 01.JPG", 2048), nullptr, "Photo 01.JPG", "image/jpeg"},
+            {sized("over.pdf", Constants::ImageSize::kMaxImageFileSize + 1), "File size is too big", nullptr, nullptr},
+            {dir.filePath("missing.pdf"), "The file cannot be read", nullptr, nullptr},
+            {dir.path(), "The file cannot be read", nullptr, nullptr},  // a folder cannot be read as a file
+            // Root reads any file; elsewhere a file without read rights cannot be read.
+            {unreadable.fileName(), QFile(unreadable.fileName()).open(QIODevice::ReadOnly) ? nullptr : "The file cannot be read",
+             "locked.pdf", "application/pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -371,9 +390,76 @@ TEST_F(OtherInfoControllerTest, AttachmentsAboveTheSizeLimitOrUnreadableAreRefus
         OtherInfoHooks::setFilePicker([&c](platform::ui::ViewController*, std::function<void(const QString&)> done) { done(c.path); });
         page->addNewAttachment();
         processEvents();
-        EXPECT_EQ(!viewModel->uploadedToken.isEmpty(), c.uploaded);
-        EXPECT_EQ(page->arrNotification().size(), banners + (c.uploaded ? 0 : 1));
+        EXPECT_EQ(viewModel->uploadedToken.isEmpty(), c.banner != nullptr);
+        ASSERT_EQ(page->arrNotification().size(), banners + (c.banner ? 1 : 0));
+        if (c.banner) {
+            QStringList texts;
+            for (const QLabel* label : page->arrNotification().last()->findChildren<QLabel*>())
+                texts << label->text();
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(c.banner))) << texts.join('|').toStdString();
+        } else {
+            EXPECT_EQ(viewModel->uploadedName, c.name);
+            EXPECT_EQ(viewModel->uploadedType, c.type);
+        }
     }
+    OtherInfoHooks::setFilePicker({});
+}
+
+TEST_F(OtherInfoControllerTest, FailedUploadsAndDeletesGoToTheErrorPresentationAndChangeNothing)
+{
+    open(1);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("nota.pdf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4");
+    file.close();
+    OtherInfoHooks::setFilePicker([&file](platform::ui::ViewController*, std::function<void(const QString&)> done) {
+        done(file.fileName());
+    });
+    platform::Error refused;
+    refused.code = 422;
+    refused.message = QStringLiteral("File format is not supported");
+    viewModel->failure = refused;
+    viewModel->uploaded = attachmentAt(15, "https://files.test/nota.pdf");
+
+    page->addNewAttachment();
+    processEvents();
+    EXPECT_EQ(viewModel->uploads, 1);
+    platform::ui::Toast* toast = platform::ui::Toast::current(page);
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->message(), "File format is not supported");
+    EXPECT_EQ(page->infoObject->attachments.size(), 2);
+    EXPECT_FALSE(page->isValueChanged());
+
+    // A timed-out delete, confirmed first, offers a retry that sends it again.
+    platform::Error timedOut;
+    timedOut.code = -1001;
+    timedOut.message = QStringLiteral("Timed out");
+    viewModel->failure = timedOut;
+    page->deletePhoto(page->infoObject->attachments.first());
+    advance(platform::ui::Window::kTransitionMs);
+    auto* prompt = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    ASSERT_TRUE(prompt);
+    QTest::mouseClick(prompt->buttonWithTitle("No"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(viewModel->deleted.isEmpty());
+
+    page->deletePhoto(page->infoObject->attachments.first());
+    advance(platform::ui::Window::kTransitionMs);
+    prompt = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    ASSERT_TRUE(prompt);
+    QTest::mouseClick(prompt->buttonWithTitle("Yes"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(viewModel->deleted, QList<qint64>{11});
+    EXPECT_EQ(page->infoObject->attachments.size(), 2);
+    auto* retry = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    ASSERT_TRUE(retry);
+    viewModel->failure.reset();
+    QTest::mouseClick(retry->buttons().last(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(viewModel->deleted, (QList<qint64>{11, 11}));
+    ASSERT_EQ(page->infoObject->attachments.size(), 1);
+    EXPECT_EQ(page->infoObject->attachments.first()->ID, 12);
     OtherInfoHooks::setFilePicker({});
 }
 

@@ -772,10 +772,10 @@ TEST_F(CreateTransactionControllerTest, SectionViewsOpenTheLineEditorTheWarehous
     auto& hooks = CreateTransactionHooks::shared();
     QList<std::shared_ptr<TransItem>> handedLines;
     hooks.editLines = [&](platform::ui::ViewController*, const QList<std::shared_ptr<TransItem>>& lines,
-                          CreateTransactionHooks::Chosen<QList<std::shared_ptr<TransItem>>> chosen) {
+                          CreateTransactionHooks::LinesSaved saved) {
         handedLines = lines;
         lines.first()->QTY = 3;  // the editor works on copies
-        chosen(lines);
+        saved(lines, nullptr);
     };
     int warehousePicks = 0;
     hooks.warehouse = [&](platform::ui::ViewController*, const std::shared_ptr<Warehouse>&,
