@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/page_view_controller.h"
+#include "screens/expenses/tour_expense_delegates.h"
 #include "screens/shell/base_center_view_controller.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
@@ -14,27 +15,6 @@
 class QLabel;
 class QPushButton;
 class TransInvoice;
-
-// What step 1 of the expense tour tells the screen it was shown over, once it has gone.
-class TourExpenseStep1ControllerDelegate {
-public:
-    virtual ~TourExpenseStep1ControllerDelegate() = default;
-    virtual void closeStepTourExpense() = 0;
-    virtual void nextStepTourExpense() = 0;
-};
-Q_DECLARE_INTERFACE(TourExpenseStep1ControllerDelegate, "TourExpenseStep1ControllerDelegate")
-
-// What the older expense tour overlays ask of the screen below them, and tell it once they have
-// gone (next or close).
-class TourExpenseViewControllerDelegate {
-public:
-    virtual ~TourExpenseViewControllerDelegate() = default;
-    virtual void nextStep() = 0;
-    virtual void closeStep() {}
-    virtual double getContentSizeHeight() = 0;
-    virtual void scrollTable(double offset) = 0;
-};
-Q_DECLARE_INTERFACE(TourExpenseViewControllerDelegate, "TourExpenseViewControllerDelegate")
 
 // The expenses section: a bar of two labels (overview, expenses) with an underline that slides
 // under the page shown, over a pager of the expenses overview (only when the service offers it)

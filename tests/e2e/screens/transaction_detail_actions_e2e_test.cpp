@@ -130,10 +130,11 @@ TEST_F(TransactionDetailActionsE2E, TheApproverCheckAndOneApprovalThenTheDocumen
     screen->approveAction();
     tap(QStringLiteral("Approve"));
     expectOne("PATCH", signedInPath("v1/sales_invoices/3105/approve_rule_based"), {{"source", "iOS"}}, QJsonObject());
-    // After the approval the document is read again.
+    // The approval's answer marks the opener for a reload and the document is read again (the
+    // alert leaving the screen may have read it already while the service was slow).
+    ASSERT_TRUE(settle([&] { return screen->isReloadPageParent; }));
     ASSERT_TRUE(settle([&] { return !requestsTo("GET", signedInPath("v1/sales_invoices/3105")).isEmpty(); }));
     EXPECT_EQ(requestsTo("PATCH", signedInPath("v1/sales_invoices/3105/approve_rule_based")).size(), 1);
-    EXPECT_TRUE(screen->isReloadPageParent);
     EXPECT_EQ(fetch("v1/sales_invoices/3105")["sales_invoice"]["transaction_status"]["id"].toInteger(), 1);
 }
 

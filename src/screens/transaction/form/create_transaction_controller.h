@@ -4,6 +4,7 @@
 #include "models/menu_enums.h"
 #include "models/trans_more_amount_object.h"
 #include "platform/ui/table_view.h"
+#include "screens/expenses/tour_expense_delegates.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
 #include "screens/shell/csat_special_view_controller_delegate.h"
@@ -44,6 +45,24 @@ public:
 };
 Q_DECLARE_INTERFACE(CreateTransactionControllerDelegate, "CreateTransactionControllerDelegate")
 
+// What the sales-quote tour's step over the entry form asks of it: its table's height and a scroll.
+class TourQuotation3ControllerDelegate {
+public:
+    virtual ~TourQuotation3ControllerDelegate() = default;
+    virtual double getTableContentSizeHeight() = 0;
+    virtual void scrollTableViewTo(double offset) = 0;
+};
+Q_DECLARE_INTERFACE(TourQuotation3ControllerDelegate, "TourQuotation3ControllerDelegate")
+
+// The same, as the older sales-quote and expense tour overlays ask it.
+class TourQuotation3ViewControllerDelegate {
+public:
+    virtual ~TourQuotation3ViewControllerDelegate() = default;
+    virtual double getContentSizeHeight() = 0;
+    virtual void scrollTableTo(double offset) = 0;
+};
+Q_DECLARE_INTERFACE(TourQuotation3ViewControllerDelegate, "TourQuotation3ViewControllerDelegate")
+
 // The entry form of sales invoices (1), orders (3) and quotes (20), purchase invoices (9) and
 // orders (16), expenses (4) and received (2) and purchase (10) payments, new or edited. It owns
 // its draft for its whole life and shows it as one table: the header (contact, dates, term,
@@ -65,9 +84,14 @@ class CreateTransactionController : public BaseEditController,
                                     public ProductOtherFieldCellDelegate,
                                     public TagsTableViewCellDelegate,
                                     public PhotoListTableViewCellDelegate,
-                                    public CSATSpecialViewControllerDelegate {
+                                    public CSATSpecialViewControllerDelegate,
+                                    public TourQuotation3ControllerDelegate,
+                                    public TourQuotation3ViewControllerDelegate,
+                                    public TourExpenseStep2ControllerDelegate,
+                                    public TourExpenseViewControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(CSATSpecialViewControllerDelegate)
+    Q_INTERFACES(CSATSpecialViewControllerDelegate TourQuotation3ControllerDelegate TourQuotation3ViewControllerDelegate
+                     TourExpenseStep2ControllerDelegate TourExpenseViewControllerDelegate)
     Q_PROPERTY(std::shared_ptr<TRXCreateNormal> transaction READ transaction WRITE setTransaction)
     Q_PROPERTY(bool isFromTour READ isFromTour WRITE setFromTour)
     Q_PROPERTY(QObject* delegate READ delegateObject WRITE setDelegateObject)
@@ -122,6 +146,18 @@ public:
 
     // The satisfaction prompt closed: the form goes on with the stored document.
     void closeCSATScreen(bool isSent) override;
+
+    // The guided tours over the form: they measure the table's content, scroll it (animated) and
+    // may step back to the expenses section.
+    double getTableContentSizeHeight() override;
+    void scrollTableViewTo(double offset) override;
+    double getContentSizeHeight() override;
+    void scrollTableTo(double offset) override;
+    double getContentSizeHeightTourExpense() override;
+    void scrollTableView(double offset) override;
+    void closeStepTourExpense() override {}
+    void backStepTourExpenes() override;
+    void backStep() override;
 
     // --- Defaults ---
     void getTermDefault();

@@ -23,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
@@ -35,8 +36,14 @@
 #include "utils/nsdictionary_ext.h"
 
 #include <QHash>
+#include <QPointer>
+
+#include <cmath>
 
 namespace {
+
+// How long a tour's scroll of the table takes, as a system scroll does.
+constexpr int kTourScrollMs = 300;
 
 QString text(const char* key, const char* table)
 {
@@ -604,4 +611,60 @@ void CreateTransactionController::createdSuccess(const std::shared_ptr<TransInvo
         opener->onSuccess(document, false, send, !send);
     if (auto* navigation = navigationController())
         navigation->popViewController(false);
+}
+
+// --- Guided tours ---
+
+double CreateTransactionController::getTableContentSizeHeight()
+{
+    return tableView()->contentSize().height();
+}
+
+void CreateTransactionController::scrollTableViewTo(double offset)
+{
+    QPointer<platform::ui::TableView> table = tableView();
+    const int start = table->contentOffset().y();
+    const int target = int(std::lround(offset));
+    platform::ui::Animation::animate(table, "contentOffset", kTourScrollMs, [table, start, target](double t) {
+        if (table)
+            table->setContentOffset(QPoint(0, start + int(std::lround((target - start) * t))));
+    });
+}
+
+double CreateTransactionController::getContentSizeHeight()
+{
+    return getTableContentSizeHeight();
+}
+
+void CreateTransactionController::scrollTableTo(double offset)
+{
+    scrollTableViewTo(offset);
+}
+
+double CreateTransactionController::getContentSizeHeightTourExpense()
+{
+    return getTableContentSizeHeight();
+}
+
+void CreateTransactionController::scrollTableView(double offset)
+{
+    scrollTableViewTo(offset);
+}
+
+void CreateTransactionController::backStepTourExpenes()
+{
+    auto* navigation = navigationController();
+    if (!navigation)
+        return;
+    // The expenses section below learns that the tour came back from its second step.
+    for (platform::ui::ViewController* screen : navigation->viewControllers()) {
+        if (screen && screen->inherits("ExpensesController"))
+            screen->setProperty("isBackTourFromStep2", true);
+    }
+    navigation->popViewController(true);
+}
+
+void CreateTransactionController::backStep()
+{
+    backStepTourExpenes();
 }

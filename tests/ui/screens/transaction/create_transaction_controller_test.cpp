@@ -28,6 +28,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
+#include "screens/expenses/expenses_controller.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_header_cell.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
@@ -1079,4 +1080,56 @@ TEST_F(CreateTransactionControllerTest, TheTopBandShrinksWhileTheTableScrolls)
     EXPECT_FALSE(draft->depositTrans);
     form->updatedDeposit(std::nullopt, true);
     EXPECT_FALSE(draft->isShowDeposit);
+}
+
+TEST_F(CreateTransactionControllerTest, ToursMeasureAndScrollTheTableAndTheExpenseTourStepsBackToTheSection)
+{
+    signIn();
+    auto draft = draftOf(TransactionTypeSalesOrder);
+    for (int i = 0; i < 8; ++i)
+        draft->addTransactionItem(testsupport::productLine(i + 1, 1000));
+    open(draft);
+    platform::ui::TableView* table = form->tableView();
+    auto* quoteTour = qobject_cast<TourQuotation3ControllerDelegate*>(form);
+    auto* olderTour = qobject_cast<TourQuotation3ViewControllerDelegate*>(form);
+    auto* expenseTour = qobject_cast<TourExpenseStep2ControllerDelegate*>(form);
+    ASSERT_TRUE(quoteTour && olderTour && expenseTour);
+    const double height = table->contentSize().height();
+    ASSERT_GT(height, table->viewport()->height());
+    EXPECT_EQ(quoteTour->getTableContentSizeHeight(), height);
+    EXPECT_EQ(olderTour->getContentSizeHeight(), height);
+    EXPECT_EQ(expenseTour->getContentSizeHeightTourExpense(), height);
+
+    // A scroll moves the table over its animation, not at once.
+    quoteTour->scrollTableViewTo(120);
+    EXPECT_EQ(table->contentOffset().y(), 0);
+    advance(400);
+    EXPECT_EQ(table->contentOffset().y(), 120);
+    expenseTour->scrollTableView(0);
+    advance(400);
+    EXPECT_EQ(table->contentOffset().y(), 0);
+
+    // Back from the expense tour's second step: the expenses section below learns it, the form goes.
+    auto* section = new ExpensesController;
+    navigationController()->setViewControllers({section, form}, false);
+    processEvents();
+    expenseTour->closeStepTourExpense();
+    EXPECT_EQ(navigationController()->topViewController(), form);
+    // The section reads the flag as it comes back into view (and offers the tour's first step again).
+    struct Watch : platform::ui::NavigationControllerDelegate {
+        ExpensesController* section = nullptr;
+        bool flagged = false;
+        void navigationControllerWillShowViewController(platform::ui::NavigationController*,
+                                                        platform::ui::ViewController* shown, bool) override
+        {
+            flagged = shown == section && section->isBackTourFromStep2();
+        }
+    } watch;
+    watch.section = section;
+    navigationController()->setDelegate(&watch);
+    expenseTour->backStepTourExpenes();
+    advance(platform::ui::Window::kTransitionMs + 50);
+    navigationController()->setDelegate(nullptr);
+    EXPECT_EQ(navigationController()->topViewController(), section);
+    EXPECT_TRUE(watch.flagged);
 }
