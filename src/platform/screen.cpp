@@ -29,7 +29,7 @@ void Screen::setSafeAreaInsets(const QMargins& insets)
 
 void Screen::reset()
 {
-    safeAreaInsets_ = QMargins(0, kSafeAreaTop, 0, kSafeAreaBottom);
+    safeAreaInsets_ = QMargins();
     setSize(QSize(kDefaultWidth, kDefaultHeight));
 }
 

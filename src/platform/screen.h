@@ -13,11 +13,9 @@ namespace platform {
 class Screen : public QObject {
     Q_OBJECT
 public:
-    // The default phone shape and its safe-area insets (status bar above, home indicator below).
+    // The default phone shape.
     static constexpr int kDefaultWidth = 375;
     static constexpr int kDefaultHeight = 812;
-    static constexpr int kSafeAreaTop = 44;
-    static constexpr int kSafeAreaBottom = 34;
     // A window wider than this shows the tablet layouts.
     static constexpr int kTabletMinimumWidth = 600;
 
@@ -28,13 +26,15 @@ public:
     int height() const { return size_.height(); }
     QSize size() const { return size_; }
     QRect bounds() const { return QRect(QPoint(0, 0), size_); }
+    // Room kept free of content at the edges. A desktop window has no status bar or home
+    // indicator, so it is empty unless set.
     QMargins safeAreaInsets() const { return safeAreaInsets_; }
     bool isTablet() const { return width() > kTabletMinimumWidth; }
 
     // Set by the app's window when it is resized, and by tests.
     void setSize(const QSize& size);
     void setSafeAreaInsets(const QMargins& insets);
-    // Back to the default phone shape and insets.
+    // Back to the default phone shape, without insets.
     void reset();
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include "platform/bundle.h"
 #include "platform/system_time_zone.h"
 #include "platform/clock.h"
+#include "platform/screen.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
@@ -32,12 +33,12 @@ platform::ui::ViewController* getTopViewController()
 
 double getTopPadding()
 {
-    return 0.0;
+    return platform::Screen::main().safeAreaInsets().top();
 }
 
 double getBottomPadding()
 {
-    return 0.0;
+    return platform::Screen::main().safeAreaInsets().bottom();
 }
 
 double findHeightForText(const QString& text, double width, const QFont& font)

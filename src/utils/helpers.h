@@ -19,7 +19,7 @@ namespace Helpers {
 // The topmost screen: the key window's root screen followed through the screens each one
 // presents; nothing without a key window.
 platform::ui::ViewController* getTopViewController();
-// The key window's safe-area insets in points. A desktop window has no safe area: both are 0.
+// The window's safe-area insets in points (platform::Screen); a desktop window has none.
 double getTopPadding();
 double getBottomPadding();
 

@@ -66,6 +66,8 @@ TEST_F(SectionsE2E, SalesAsksForItsOverviewFlagAndRefreshesTheCompany)
         const QStringList requests = received();
         return requests.contains(own[0]) && requests.contains(own[1]);
     })) << received().join('\n').toStdString();
+    // The overview tab then asks for its figures on the same path; it lands before the next case.
+    EXPECT_TRUE(settle([&] { return received().count(own[1]) >= 2; }));
 }
 
 TEST_F(SectionsE2E, OverviewFlagFalseOrAFailureHidesTheOverview)
@@ -88,6 +90,10 @@ TEST_F(SectionsE2E, OverviewFlagFalseOrAFailureHidesTheOverview)
         // The flag is asked first; the pages in the tabs ask for their documents after it.
         ASSERT_FALSE(received().isEmpty());
         EXPECT_EQ(received().first(), "GET " + signedInPath(QStringLiteral("v1/overview/purchases/")));
+        // The list page asks for its first page and fills up with the second; both land before the
+        // next case clears the log, so none of them is taken for that case's first request.
+        const QString list = "GET " + signedInPath(QStringLiteral("v1/purchase_invoices/minified_data/"));
+        EXPECT_TRUE(settle([&] { return received().filter(list).size() >= 2; }));
         delete window;
     }
 }

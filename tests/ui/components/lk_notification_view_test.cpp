@@ -47,7 +47,7 @@ TEST_F(BannerUi, TheTwoKinds)
     EXPECT_EQ(failed->separator()->palette().color(QPalette::Window), QColor(0xD7, 0x40, 0x22));
     EXPECT_TRUE(success->imageView()->hasImage());
     EXPECT_TRUE(failed->imageView()->hasImage());
-    EXPECT_EQ(success->topPadding(), 22.0);  // half the window's top inset
+    EXPECT_EQ(success->topPadding(), 0.0);  // a desktop window has no top inset
 }
 
 TEST_F(BannerUi, SlidesInStaysTwoSecondsAndSlidesOut)
@@ -103,17 +103,18 @@ TEST_F(BannerUi, ASwipedBannerTellsItsDelegateOnce)
 
 TEST_F(BannerUi, WithoutATopInsetItKeepsItsBaseHeight)
 {
-    platform::Screen::main().setSafeAreaInsets(QMargins());
     Recorder recorder;
     LKNotificationView* banner = show(recorder);
     EXPECT_EQ(banner->topPadding(), 0.0);
     EXPECT_EQ(banner->height(), 64 + 3);
-    platform::Screen::main().reset();
+    // Under a status bar of 44 it moves its text down by half of it.
+    platform::Screen::main().setSafeAreaInsets(QMargins(0, 44, 0, 34));
     Recorder padded;
     LKNotificationView* taller = show(padded);
     EXPECT_EQ(taller->height(), 64 + 3 + 22);
     QCoreApplication::processEvents();
     EXPECT_GE(taller->textLabel()->y(), 22);
+    platform::Screen::main().reset();
 }
 
 TEST_F(BannerUi, OverAModalScreenAndGoneWithIt)

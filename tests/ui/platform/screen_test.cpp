@@ -10,12 +10,12 @@
 
 using platform::Screen;
 
-TEST(Screen, DefaultsToThePhoneShapeWithItsSafeArea)
+TEST(Screen, DefaultsToThePhoneShapeWithoutInsets)
 {
     Screen& screen = Screen::main();
     EXPECT_EQ(screen.size(), QSize(375, 812));
     EXPECT_EQ(screen.bounds(), QRect(0, 0, 375, 812));
-    EXPECT_EQ(screen.safeAreaInsets(), QMargins(0, 44, 0, 34));
+    EXPECT_EQ(screen.safeAreaInsets(), QMargins());
     EXPECT_FALSE(screen.isTablet());
 }
 
