@@ -14,15 +14,6 @@ QLabel* makeTitleLabel(QWidget* parent)
     return new LKLabel(parent, LKLabelStyle::forSizeCode(4, LabelWeight::Medium, Qt::white));
 }
 
-QLabel* makeSectionHeader(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* header = new LKLabel(parent, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::mediumGreyColor()));
-    header->setObjectName(name);
-    header->setContentsMargins(kPadding, kPadding, kPadding, kPaddingSmall);
-    header->setText(text);
-    return header;
-}
-
 void registerRows(platform::ui::TableView* tableView)
 {
     tableView->registerCell<ShowTitleContentCell>();

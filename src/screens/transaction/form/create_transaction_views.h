@@ -19,8 +19,6 @@ namespace CreateTransactionViews {
 
 // The white title of the form's bar.
 QLabel* makeTitleLabel(QWidget* parent);
-// The grey title above a section of the table.
-QLabel* makeSectionHeader(QWidget* parent, const QString& name, const QString& text);
 // The title-over-content row every part of the form is shown with.
 void registerRows(platform::ui::TableView* tableView);
 platform::ui::TableViewCell* dequeueRow(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
