@@ -796,6 +796,7 @@ TEST_F(CreateTransactionControllerTest, SectionViewsOpenTheLineEditorTheWarehous
     draft->message.clear();
     form->setupListOtherInfo();
     const auto line = testsupport::productLine(1, 65000);
+    line->itemName = QStringLiteral("Kopi Arabika 250g");
     draft->addTransactionItem(line);
     form->tableView()->reloadData();
     processEvents();
