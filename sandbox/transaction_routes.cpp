@@ -425,7 +425,10 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
 
     const QString date = body["transaction_date"].toString().isEmpty() ? today() : body["transaction_date"].toString();
     const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
-    const double paid = existing ? (*existing)["_paid"].toDouble() : 0;
+    // What payments have paid so far; an expense that is not paid later is paid in full from its
+    // account when it is recorded.
+    const double paidByPayments = existing ? (*existing)["_paid"].toDouble() : 0;
+    const double paid = type == 4 && !body["expense_payable"].toBool() ? total : paidByPayments;
     const double remaining = std::max(0.0, total - paid);
     qint64 status = remaining <= 0 && paid > 0 ? 3 : (paid > 0 ? 4 : 1);
     if (isPayment(type) || type == 5 || type == 6 || type == 7)
@@ -486,13 +489,13 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("tax_after_discount", body["tax_after_discount"].toBool());
     document.insert("editable", true);
     document.insert("deletable", true);
-    document.insert("has_payments", paid > 0);
+    document.insert("has_payments", paidByPayments > 0);
     const QString created = existing ? (*existing)["created_at"].toString() : QString();
     document.insert("created_at", created.isEmpty() ? now : created);
     document.insert("updated_at", now);
     document.insert("_type", type);
     document.insert("_person_id", personID);
-    document.insert("_paid", paid);
+    document.insert("_paid", paidByPayments);
     document.insert("_needs_approval", needsApproval);
     document.insert("_approved", existing ? (*existing)["_approved"].toBool() : false);
     QJsonArray links = existing ? (*existing)["_links"].toArray() : QJsonArray();

@@ -487,6 +487,9 @@ TEST_F(FormSavesE2E, ExpensePaidAtOnceAndItsEdit)
 
     const auto read = readBack(TransactionTypeExpense, stored->ID);
     ASSERT_TRUE(read);
+    // Not paid later: paid from its account as it is recorded, nothing left to pay.
+    EXPECT_EQ(read->status, TransactionStatusPaid);
+    EXPECT_EQ(read->balanceDue, 0.0);
     auto edit = TransactionConvertUtil::convertToUpdateTransaction(*read);
     edit->uuidString = "5A0E2C1B-0000-4000-8000-000000000022";
     edit->memo = "Tagihan PLN";
