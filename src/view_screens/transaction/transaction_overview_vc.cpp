@@ -88,13 +88,7 @@ void TransactionOverviewVC::getOverview(bool pull)
         platform::ui::guarded(this, [this, pull](const platform::Error& error, int code) {
             stopLoading(pull);
             // The figures already shown stay.
-            const auto again = [this] { getOverview(false); };
-            if (code == platform::NetworkErrorCode::kNotConnected || code == platform::NetworkErrorCode::kConnectionLost)
-                mainView_->showNoConnectionViewWithActionHandler(platform::ui::guarded(this, again));
-            else if (code == platform::NetworkErrorCode::kTimedOut)
-                showRetryAlertWithMessage(error.localizedDescription(), again);
-            else
-                showToastWithMessage(error.localizedDescription());
+            showErrorMessageInView(mainView_, error, code, [this] { getOverview(false); });
         }));
 }
 

@@ -56,13 +56,7 @@ void TransactionOverviewViewController::getOverview()
                               }),
         platform::ui::guarded(this, [this](const platform::Error& error, int code) {
             mView_->setActivityIndicatorVisible(false);
-            const auto again = [this] { getOverview(); };
-            if (code == platform::NetworkErrorCode::kNotConnected || code == platform::NetworkErrorCode::kConnectionLost)
-                mView_->showNoConnectionViewWithActionHandler(platform::ui::guarded(this, again));
-            else if (code == platform::NetworkErrorCode::kTimedOut)
-                showRetryAlertWithMessage(error.localizedDescription(), again);
-            else
-                showToastWithMessage(error.localizedDescription());
+            showErrorMessageInView(mView_, error, code, [this] { getOverview(); });
         }));
 }
 

@@ -85,13 +85,8 @@ void TransactionTableViewController::pageFailed(Mode mode, const Request& reques
         return;
     mView_->setActivityIndicatorVisible(false);
     // The retry asks again for the page that failed, with its keyword.
-    const auto retry = [this, mode] { getTransactionAtPage(mode, sets_.of(mode).paging.next()); };
-    if (code == platform::NetworkErrorCode::kNotConnected || code == platform::NetworkErrorCode::kConnectionLost)
-        mView_->showNoConnectionViewWithActionHandler(platform::ui::guarded(this, retry));
-    else if (code == platform::NetworkErrorCode::kTimedOut)
-        showRetryAlertWithMessage(error.localizedDescription(), retry);
-    else
-        showToastWithMessage(error.localizedDescription());
+    showErrorMessageInView(mView_, error, code,
+                           [this, mode] { getTransactionAtPage(mode, sets_.of(mode).paging.next()); });
 }
 
 void TransactionTableViewController::showEndOfPage()
