@@ -69,7 +69,7 @@ TEST_F(SendEmailE2E, PostsTheEmailAsTypedAndTheServiceSendsFromTheCompanysAddres
     auto* screen = new NewSendEmailController;
     screen->setInvoice(invoice);
     navigation->pushViewController(screen, false);
-    settle([] { return false; }, 50);
+    ASSERT_TRUE(settle([screen] { return screen->findChild<MaterialTextField*>("txtFieldTo") != nullptr; }));
 
     const QString company = user->selectedCompany ? user->selectedCompany->companyEmail : QString();
     ASSERT_FALSE(company.isEmpty());

@@ -58,7 +58,8 @@ protected:
         screen->setDetail(shown);
         screen->setDelegateObject(opener);
         opener->navigationController()->pushViewController(screen, false);
-        settle([] { return false; }, 600);
+        // Opening reads the document and asks whether the user may approve it: both answered.
+        EXPECT_TRUE(settle([this] { return screen->isCalledDetail && !screen->isCallingAPI; }));
         sandbox.clearRequests();
         return screen;
     }
