@@ -1,6 +1,7 @@
 #include "services/base_web_service.h"
 
 #include "platform/http_client.h"
+#include "platform/log.h"
 #include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/helper.h"
@@ -250,7 +251,7 @@ void BaseWebService::startDownload(const SessionManager& manager, const QUrl& ur
             return target;
         const bool replace = response.status == 200 || (replaceOnNonHttpAnswer && response.status == 0);
         if (replace && QFileInfo::exists(target) && QFile::remove(target))
-            qInfo("Deleted Existing File");
+            qCInfo(platform::lcApp, "Deleted Existing File");
         return target;
     };
     const auto completion = [client, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](

@@ -1,5 +1,7 @@
 #include "utils/uiimage_ext.h"
 
+#include "platform/log.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QFile>
@@ -322,7 +324,7 @@ std::optional<QImage> compressWithMaxSize(const QImage& image, qint64 maxBytes)
             return std::nullopt;
         current = resizedImage(image, next, Qt::SmoothTransformation);
         data = jpegData(current);
-        qDebug("While End - The imagedata size is currently: %f KB", double(data.size() / 1024));
+        qCDebug(platform::lcApp, "While End - The imagedata size is currently: %f KB", double(data.size() / 1024));
     }
     return current;
 }

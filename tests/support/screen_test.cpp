@@ -1,5 +1,7 @@
 #include "support/screen_test.h"
 
+#include "support/layout_audit.h"
+
 #include "components/appearance_util.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
@@ -8,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QStringList>
@@ -27,6 +30,16 @@ QString saveScreenshot(QWidget* widget, const QString& name)
         ADD_FAILURE() << "cannot save the picture " << path.toStdString();
         return QString();
     }
+    const QStringList findings = auditLayout(widget, picture.toImage());
+    if (const QByteArray report = qgetenv("LEKORA_AUDIT_REPORT"); !report.isEmpty()) {
+        QFile file(QString::fromLocal8Bit(report));
+        if (file.open(QIODevice::Append | QIODevice::Text))
+            for (const QString& finding : findings)
+                file.write((name + QStringLiteral(": ") + finding + QLatin1Char('\n')).toUtf8());
+        return path;
+    }
+    for (const QString& finding : findings)
+        ADD_FAILURE() << "the picture " << name.toStdString() << " shows " << finding.toStdString();
     return path;
 }
 

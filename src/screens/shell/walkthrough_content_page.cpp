@@ -2,6 +2,7 @@
 
 #include "components/lk_label.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/ui/image_view.h"
 #include "utils/uicolor_ext.h"
@@ -132,7 +133,7 @@ void NewWalkthroughContentController::setupView()
                strings.localized(QString::fromUtf8(page.bottom), table), QString::fromUtf8(page.image));
 
     const auto& screen = platform::Screen::main();
-    qDebug("walkthrough: screen height %d", screen.height());
+    qCDebug(platform::lcApp, "walkthrough: screen height %d", screen.height());
     if (screen.height() <= 667)
         setHeadlineShrinksToFit(true);
     // The picture's insets grow with the screen's width (two and a half times on a tablet).

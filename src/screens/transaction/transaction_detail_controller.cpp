@@ -12,6 +12,7 @@
 #include "models/trans_item.h"
 #include "models/warehouse.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/layer.h"
@@ -83,7 +84,7 @@ TransactionDetailController::TransactionDetailController(QWidget* parent)
 
 TransactionDetailController::~TransactionDetailController()
 {
-    qDebug("TransactionDetailController released");
+    qCDebug(platform::lcApp, "TransactionDetailController released");
 }
 
 void TransactionDetailController::setViewModel(std::unique_ptr<TransactionViewModel> viewModel)
@@ -285,7 +286,7 @@ void TransactionDetailController::applyDetail(const std::shared_ptr<TransInvoice
 {
     if (document) {
         detail_ = document;
-        qDebug("Transaction id: %lld", static_cast<long long>(document->ID));
+        qCDebug(platform::lcApp, "Transaction id: %lld", static_cast<long long>(document->ID));
     }
     platform::MainQueue::after(0, this, [this] {
         bindingData();

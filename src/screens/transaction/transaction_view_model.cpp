@@ -10,6 +10,7 @@
 #include "models/trans_overview.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
+#include "platform/log.h"
 #include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "services/resource_web_service.h"
@@ -220,7 +221,7 @@ void TransactionViewModel::readCanApproveAnswer(const QJsonValue& answer, const 
     }
     const QJsonValue flag = answer.toObject().value(QStringLiteral("can_approve"));
     const bool canApprove = flag.isBool() && flag.toBool();
-    qInfo("canApprove: %s", canApprove ? "true" : "false");
+    qCInfo(platform::lcApp, "canApprove: %s", canApprove ? "true" : "false");
     completion(canApprove, std::nullopt);
 }
 

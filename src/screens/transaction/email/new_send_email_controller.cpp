@@ -6,6 +6,7 @@
 #include "components/uitextview_ext.h"
 #include "models/enum_util.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/layer.h"
@@ -43,7 +44,7 @@ NewSendEmailController::NewSendEmailController(QWidget* parent)
 
 NewSendEmailController::~NewSendEmailController()
 {
-    qDebug("NewSendEmailController released");
+    qCDebug(platform::lcApp, "NewSendEmailController released");
 }
 
 void NewSendEmailController::setInvoice(const std::shared_ptr<TransInvoice>& invoice)

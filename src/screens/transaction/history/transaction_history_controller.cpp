@@ -1,6 +1,7 @@
 #include "screens/transaction/history/transaction_history_controller.h"
 
 #include "models/trans_invoice.h"
+#include "platform/log.h"
 #include "platform/ui/guarded.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/list/cells/transaction_list_cell.h"
@@ -26,7 +27,7 @@ TransactionHistoryController::TransactionHistoryController(QWidget* parent) : pl
 
 TransactionHistoryController::~TransactionHistoryController()
 {
-    qDebug("TransactionHistoryController released");
+    qCDebug(platform::lcApp, "TransactionHistoryController released");
 }
 
 void TransactionHistoryController::setOnPullToRefresh(std::function<void()> action)

@@ -4,6 +4,7 @@
 #include "components/lk_navigation_view_controller.h"
 #include "platform/app_paths.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/photos.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
@@ -40,7 +41,7 @@ DownloadableWebViewController::~DownloadableWebViewController()
 {
     delete shareSheet_.data();
     delete btnClose_.data();
-    qDebug("DownloadableWebViewController released");
+    qCDebug(platform::lcApp, "DownloadableWebViewController released");
 }
 
 void DownloadableWebViewController::updateUrlInfo(const QUrl& url, const QString& pageTitle)
@@ -194,5 +195,5 @@ void DownloadableWebViewController::deleteExistingDownloadFileOnSandbox()
     if (file.absolutePath() != QDir(platform::AppPaths::documentsDirectory()).absolutePath() || !file.isFile())
         return;
     if (QFile::remove(file.absoluteFilePath()))
-        qDebug("Deleted Existing File");
+        qCDebug(platform::lcApp, "Deleted Existing File");
 }

@@ -5,6 +5,7 @@
 #include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/photos.h"
 #include "platform/screen.h"
 #include "platform/ui/guarded.h"
@@ -62,7 +63,7 @@ OpenDocumentWebController::~OpenDocumentWebController()
     // The page goes first: its last load events must not reach a half-gone viewer.
     delete webView_;
     delete popoverShareController_.data();
-    qDebug("OpenDocumentWebController released");
+    qCDebug(platform::lcApp, "OpenDocumentWebController released");
 }
 
 void OpenDocumentWebController::setUrlLocalLinkText(const QString& text)

@@ -4,6 +4,7 @@
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
+#include "platform/log.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
@@ -23,7 +24,7 @@ HistoryOrderController::HistoryOrderController(QWidget* parent)
 
 HistoryOrderController::~HistoryOrderController()
 {
-    qDebug("HistoryOrderController released");
+    qCDebug(platform::lcApp, "HistoryOrderController released");
 }
 
 void HistoryOrderController::setViewModel(std::unique_ptr<TransactionViewModel> viewModel)

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace platform {
+
+// The app's own progress lines ("Transaction id: 3105"): quiet unless asked for, with
+// QT_LOGGING_RULES="lekora.*=true". Warnings and errors still show.
+Q_DECLARE_LOGGING_CATEGORY(lcApp)
+
+}  // namespace platform

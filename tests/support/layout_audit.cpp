@@ -1,0 +1,338 @@
+#include "support/layout_audit.h"
+
+#include "platform/ui/floating_action_button.h"
+#include "platform/ui/popover.h"
+#include "platform/ui/table_view.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QWidget>
+
+#include <cmath>
+
+namespace testsupport {
+
+namespace {
+
+constexpr double kMinimumContrast = 3.0;
+constexpr int kTolerance = 1;  // pixels a text may overhang before it counts as cut off
+
+QString nameOf(const QWidget* widget)
+{
+    QString name = widget->objectName();
+    if (name.isEmpty())
+        name = QStringLiteral("(unnamed)");
+    return QStringLiteral("%1:%2").arg(name, QLatin1String(widget->metaObject()->className()));
+}
+
+// The widget's name, then the nearest named ancestors, so that an unnamed label in a cell still
+// says where it is.
+QString pathOf(const QWidget* widget, const QWidget* root)
+{
+    QStringList parts{nameOf(widget)};
+    int named = 0;
+    for (const QWidget* p = widget->parentWidget(); p && p != root && named < 2; p = p->parentWidget()) {
+        if (p->objectName().isEmpty())
+            continue;
+        parts.prepend(p->objectName());
+        ++named;
+    }
+    return parts.join(QStringLiteral(" > "));
+}
+
+QRect rectIn(const QWidget* widget, const QWidget* root)
+{
+    return QRect(widget->mapTo(root, QPoint(0, 0)), widget->size());
+}
+
+bool isScrollViewport(const QWidget* widget)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+// What the root shows of `rect` (in root coordinates) of `widget`: clipped by the window and by
+// every ancestor. `cutBy` names the first ancestor that cuts it without being a scrolled viewport
+// (where rows leaving the view is normal), or the window.
+QRect visiblePart(const QWidget* widget, const QWidget* root, QRect rect, QString* cutBy)
+{
+    for (const QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
+        const QRect clip = p == root ? root->rect() : rectIn(p, root);
+        const QRect kept = rect & clip;
+        const bool cut = !kept.isEmpty() && (kept.width() + kTolerance < rect.width() ||
+                                             kept.height() + kTolerance < rect.height());
+        if (cut && cutBy && cutBy->isEmpty() && !isScrollViewport(p))
+            *cutBy = p == root ? QStringLiteral("the window") : nameOf(p);
+        rect = kept;
+        if (rect.isEmpty() || p == root)
+            break;
+    }
+    return rect;
+}
+
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+// The widget drawn above `widget` that hides part of `rect` with a painted background, if any.
+bool isDrawnAbove(const QWidget* over, const QWidget* widget, const QWidget* root)
+{
+    QList<const QWidget*> chain;
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        chain << w;
+        if (w == root)
+            break;
+    }
+    const QWidget* below = over;
+    for (const QWidget* w = over; w; below = w, w = w->parentWidget()) {
+        const qsizetype at = chain.indexOf(w);
+        if (at < 0)
+            continue;
+        if (at == 0 || below == w)
+            return false;  // `over` is the widget itself or one of its children
+        const QWidget* mine = chain.at(at - 1);
+        const QObjectList& children = w->children();
+        return children.indexOf(const_cast<QWidget*>(below)) > children.indexOf(const_cast<QWidget*>(mine));
+    }
+    return false;
+}
+
+bool paintsOpaque(const QWidget* widget)
+{
+    if (qobject_cast<const platform::ui::FloatingActionButton*>(widget))
+        return true;
+    if (widget->autoFillBackground())
+        return widget->palette().color(widget->backgroundRole()).alpha() == 255;
+    return widget->testAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+class Audit {
+public:
+    Audit(QWidget* root, const QImage& painted)
+        : root_(root), image_(painted.convertToFormat(QImage::Format_RGB32)), dpr_(painted.devicePixelRatio())
+    {
+        for (QWidget* w : root->findChildren<QWidget*>())
+            if (w->isVisibleTo(root))
+                visible_ << w;
+    }
+
+    QStringList run()
+    {
+        for (QWidget* w : std::as_const(visible_)) {
+            if (auto* label = qobject_cast<QLabel*>(w))
+                auditLabel(label);
+            else if (auto* button = qobject_cast<QAbstractButton*>(w))
+                auditButton(button);
+            if (auto* table = qobject_cast<platform::ui::TableView*>(w))
+                auditList(table);
+            if (auto* panel = qobject_cast<platform::ui::PopoverPanel*>(w))
+                auditPopover(panel);
+        }
+        return findings_;
+    }
+
+private:
+    void add(const QWidget* widget, const QString& text, const QString& problem)
+    {
+        findings_ << QStringLiteral("%1 \"%2\" %3").arg(pathOf(widget, root_), text.left(40), problem);
+    }
+
+    void auditLabel(QLabel* label)
+    {
+        const QString text = label->text();
+        if (text.trimmed().isEmpty())
+            return;
+        const QRect cr = label->contentsRect();
+        const QFontMetrics fm(label->font());
+        const bool rich =
+            label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        QSize needed;
+        QString plain = text;
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(text);
+            plain = doc.toPlainText();
+            if (label->wordWrap())
+                doc.setTextWidth(cr.width());
+            needed = doc.size().toSize();
+        } else if (label->wordWrap()) {
+            needed = fm.boundingRect(QRect(0, 0, cr.width(), 1 << 20), int(Qt::TextWordWrap), text).size();
+        } else {
+            needed = fm.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).size();
+        }
+        const QRect textRect =
+            QStyle::alignedRect(label->layoutDirection(), label->alignment(), needed, cr).translated(rectIn(label, root_).topLeft());
+        checkText(label, plain, textRect, rectIn(label, root_));
+        if (needed.width() > cr.width() + kTolerance && !label->wordWrap())
+            add(label, plain, QStringLiteral("does not fit: needs %1 px, has %2, and is not elided").arg(needed.width()).arg(cr.width()));
+        else if (needed.height() > cr.height() + kTolerance + 1)
+            add(label, plain, QStringLiteral("is cut off: needs %1 px of height, has %2").arg(needed.height()).arg(cr.height()));
+    }
+
+    void auditButton(QAbstractButton* button)
+    {
+        const QString text = button->text();
+        if (text.trimmed().isEmpty())
+            return;
+        const QFontMetrics fm(button->font());
+        const QRect area = button->rect();
+        const QRect own = rectIn(button, root_);
+        const QRect textRect = fm.boundingRect(area, int(Qt::AlignCenter), text).translated(own.topLeft());
+        checkText(button, text, textRect, own);
+        // Buttons of our own kit elide when they paint; a plain Qt button clips.
+        const QMetaObject* meta = button->metaObject();
+        if (meta != &QPushButton::staticMetaObject && meta != &QToolButton::staticMetaObject)
+            return;
+        int room = area.width() - 4;
+        if (!button->icon().isNull())
+            room -= button->iconSize().width() + 4;
+        if (fm.horizontalAdvance(text) > room + kTolerance)
+            add(button, text, QStringLiteral("does not fit its button: needs %1 px, has %2").arg(fm.horizontalAdvance(text)).arg(room));
+    }
+
+    // Placement, cover and contrast of a text painted in `textRect` by `widget` (root coordinates).
+    void checkText(const QWidget* widget, const QString& text, const QRect& textRect, const QRect& own)
+    {
+        const QRect painted = textRect & own.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+        QString cutBy;
+        const QRect seen = visiblePart(widget, root_, painted.isEmpty() ? textRect : painted, &cutBy);
+        if (seen.isEmpty())
+            return;  // scrolled away or off screen: nothing of it is shown
+        if (!cutBy.isEmpty())
+            add(widget, text, QStringLiteral("is cut off by %1").arg(cutBy));
+        for (const QWidget* over : std::as_const(visible_)) {
+            if (over == widget || !paintsOpaque(over) || !rectIn(over, root_).intersects(seen))
+                continue;
+            QString ignored;
+            if (visiblePart(over, root_, rectIn(over, root_), &ignored).intersects(seen) &&
+                isDrawnAbove(over, widget, root_)) {
+                add(widget, text, QStringLiteral("is covered by %1").arg(nameOf(over)));
+                return;
+            }
+        }
+        checkContrast(widget, text, seen);
+    }
+
+    void checkContrast(const QWidget* widget, const QString& text, const QRect& seen)
+    {
+        const QRect px(QPoint(int(seen.left() * dpr_), int(seen.top() * dpr_)),
+                       QSize(int(seen.width() * dpr_), int(seen.height() * dpr_)));
+        const QRect inImage = px & image_.rect();
+        if (inImage.width() < 2 || inImage.height() < 2)
+            return;
+        QHash<QRgb, int> counts;
+        for (int y = inImage.top(); y <= inImage.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+            for (int x = inImage.left(); x <= inImage.right(); ++x)
+                ++counts[line[x] | 0xff000000u];
+        }
+        QRgb background = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > most) {
+                most = it.value();
+                background = it.key();
+            }
+        }
+        double best = 1.0;
+        QRgb ink = background;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            const double ratio = contrastRatio(it.key(), background);
+            if (ratio > best) {
+                best = ratio;
+                ink = it.key();
+            }
+        }
+        if (best < 1.05)
+            add(widget, text, QStringLiteral("is not painted: its place shows only #%1").arg(background & 0xffffff, 6, 16, QLatin1Char('0')));
+        else if (best < kMinimumContrast)
+            add(widget, text,
+                QStringLiteral("contrasts %1:1 with what is behind it (#%2 on #%3); at least 3:1 is readable")
+                    .arg(best, 0, 'f', 2)
+                    .arg(ink & 0xffffff, 6, 16, QLatin1Char('0'))
+                    .arg(background & 0xffffff, 6, 16, QLatin1Char('0')));
+    }
+
+    void auditList(platform::ui::TableView* table)
+    {
+        int rows = 0;
+        for (int s = 0; s < table->numberOfSections(); ++s)
+            rows += table->numberOfRowsInSection(s);
+        if (rows == 0)
+            return;
+        QString ignored;
+        const QRect seen = visiblePart(table->viewport(), root_, rectIn(table->viewport(), root_), &ignored);
+        if (seen.isEmpty())
+            return;
+        int smallest = 0;
+        const QList<platform::ui::TableViewCell*> cells = table->visibleCells();
+        for (const auto* cell : cells) {
+            const QRect shown = visiblePart(cell, root_, rectIn(cell, root_), &ignored);
+            if (shown.height() >= cell->height() && cell->height() > 0)
+                return;  // one row shown whole
+            if (smallest == 0 || cell->height() < smallest)
+                smallest = cell->height();
+        }
+        if (cells.isEmpty() && table->contentSize().height() <= seen.height())
+            return;  // only headers and footers: nothing to scroll to
+        findings_ << QStringLiteral("%1 has %2 rows but shows none of them whole (%3 px tall)")
+                         .arg(pathOf(table, root_))
+                         .arg(rows)
+                         .arg(seen.height());
+    }
+
+    void auditPopover(platform::ui::PopoverPanel* panel)
+    {
+        QString ignored;
+        const QRect card = visiblePart(panel, root_, panel->cardRect().translated(rectIn(panel, root_).topLeft()), &ignored);
+        const QRect px = QRect(card.topLeft() * dpr_, card.size() * dpr_) & image_.rect();
+        if (px.isEmpty()) {
+            findings_ << QStringLiteral("%1 is shown but not on screen").arg(pathOf(panel, root_));
+            return;
+        }
+        const QRgb first = image_.pixel(px.topLeft());
+        for (int y = px.top(); y <= px.bottom(); ++y)
+            for (int x = px.left(); x <= px.right(); ++x)
+                if (contrastRatio(image_.pixel(x, y), first) > 1.5)
+                    return;
+        findings_ << QStringLiteral("%1 is shown with an empty card").arg(pathOf(panel, root_));
+    }
+
+    QWidget* root_;
+    QImage image_;
+    double dpr_;
+    QList<QWidget*> visible_;
+    QStringList findings_;
+};
+
+}  // namespace
+
+double contrastRatio(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QStringList auditLayout(QWidget* root, const QImage& painted)
+{
+    if (!root || painted.isNull())
+        return {};
+    return Audit(root, painted).run();
+}
+
+}  // namespace testsupport
