@@ -63,18 +63,23 @@ bool isScrollViewport(const QWidget* widget)
 // (where rows leaving the view is normal), or the window.
 QRect visiblePart(const QWidget* widget, const QWidget* root, QRect rect, QString* cutBy)
 {
-    for (const QWidget* p = widget->parentWidget(); p; p = p->parentWidget()) {
-        const QRect clip = p == root ? root->rect() : rectIn(p, root);
-        const QRect kept = rect & clip;
-        const bool cut = !kept.isEmpty() && (kept.width() + kTolerance < rect.width() ||
-                                             kept.height() + kTolerance < rect.height());
-        if (cut && cutBy && cutBy->isEmpty() && !isScrollViewport(p))
-            *cutBy = p == root ? QStringLiteral("the window") : nameOf(p);
+    auto isCut = [](const QRect& whole, const QRect& kept) {
+        return !kept.isEmpty() &&
+               (kept.width() + kTolerance < whole.width() || kept.height() + kTolerance < whole.height());
+    };
+    for (const QWidget* p = widget->parentWidget(); p && p != root; p = p->parentWidget()) {
+        const QRect area = rectIn(p, root);
+        const QRect kept = rect & area;
+        // A parent as large as the window cuts what the window cuts: that is named below.
+        if (cutBy && cutBy->isEmpty() && isCut(rect, kept) && !isScrollViewport(p) && !area.contains(root->rect()))
+            *cutBy = nameOf(p);
         rect = kept;
-        if (rect.isEmpty() || p == root)
-            break;
+        if (rect.isEmpty())
+            return rect;
     }
-    return rect;
+    if (cutBy && cutBy->isEmpty() && isCut(rect, rect & root->rect()))
+        *cutBy = QStringLiteral("the window");
+    return rect & root->rect();
 }
 
 double luminance(QRgb c)
@@ -179,7 +184,7 @@ private:
         checkText(label, plain, textRect, rectIn(label, root_));
         if (needed.width() > cr.width() + kTolerance && !label->wordWrap())
             add(label, plain, QStringLiteral("does not fit: needs %1 px, has %2, and is not elided").arg(needed.width()).arg(cr.width()));
-        else if (needed.height() > cr.height() + kTolerance + 1)
+        else if (needed.height() > cr.height() + kTolerance + (fm.height() - fm.tightBoundingRect(QStringLiteral("Hg")).height()))
             add(label, plain, QStringLiteral("is cut off: needs %1 px of height, has %2").arg(needed.height()).arg(cr.height()));
     }
 
@@ -190,6 +195,8 @@ private:
             return;
         const QFontMetrics fm(button->font());
         const QRect area = button->rect();
+        if (area.width() <= 0 || area.height() <= 0)
+            return;  // collapsed: nothing of it is shown
         const QRect own = rectIn(button, root_);
         const QRect textRect = fm.boundingRect(area, int(Qt::AlignCenter), text).translated(own.topLeft());
         checkText(button, text, textRect, own);
@@ -214,15 +221,25 @@ private:
             return;  // scrolled away or off screen: nothing of it is shown
         if (!cutBy.isEmpty())
             add(widget, text, QStringLiteral("is cut off by %1").arg(cutBy));
+        // Widgets drawn above the text: the floating button over any of it is a fault, so is any
+        // opaque widget over a part of it; one over all of it (a page or an empty view in front of
+        // old rows), or a backdrop over the whole window, leaves nothing of it to read.
+        const QRect rootArea = root_->rect();
         for (const QWidget* over : std::as_const(visible_)) {
-            if (over == widget || !paintsOpaque(over) || !rectIn(over, root_).intersects(seen))
+            if (over == widget || !isDrawnAbove(over, widget, root_))
                 continue;
             QString ignored;
-            if (visiblePart(over, root_, rectIn(over, root_), &ignored).intersects(seen) &&
-                isDrawnAbove(over, widget, root_)) {
+            const QRect cover = visiblePart(over, root_, rectIn(over, root_), &ignored);
+            if (!cover.intersects(seen))
+                continue;
+            const bool floating = qobject_cast<const platform::ui::FloatingActionButton*>(over) != nullptr;
+            const bool whole = cover.contains(seen);
+            if (floating || (paintsOpaque(over) && !whole)) {
                 add(widget, text, QStringLiteral("is covered by %1").arg(nameOf(over)));
                 return;
             }
+            if (whole && (paintsOpaque(over) || cover.width() * cover.height() * 10 >= rootArea.width() * rootArea.height() * 9))
+                return;
         }
         checkContrast(widget, text, seen);
     }

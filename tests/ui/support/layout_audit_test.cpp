@@ -65,7 +65,7 @@ TEST_F(LayoutAuditTest, eachFaultIsNamedWithItsWidget)
          [](QWidget*, QLabel* title) { title->setText(QStringLiteral("Balance due on the last day of the month")); },
          "does not fit"},
         {"partly outside the window",
-         [](QWidget*, QLabel* title) { title->move(300, 20); },
+         [](QWidget*, QLabel* title) { title->move(340, 20); },
          "is cut off by the window"},
         {"cut off by a parent that does not scroll",
          [](QWidget* screen, QLabel* title) {
@@ -78,10 +78,11 @@ TEST_F(LayoutAuditTest, eachFaultIsNamedWithItsWidget)
          },
          "is cut off by viewBox:QWidget"},
         {"under the floating button",
-         [](QWidget* screen, QLabel*) {
+         [](QWidget* screen, QLabel* title) {
+             // The button keeps to the bottom right corner, where a total's amount often ends.
+             title->setGeometry(240, 750, 120, 30);
              auto* button = new platform::ui::FloatingActionButton(screen);
              button->setObjectName(QStringLiteral("btnAction"));
-             button->setGeometry(10, 10, 60, 60);
              button->show();
          },
          "is covered by btnAction:platform::ui::FloatingActionButton"},
