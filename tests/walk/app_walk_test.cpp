@@ -16,10 +16,16 @@
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/purchase/purchase_controller.h"
+#include "screens/inbox/inbox_controller.h"
+#include "screens/inbox/require_approval_controller.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/sales/sales_controller.h"
 #include "screens/sales/section_container_controller.h"
+#include "screens/shell/base_center_view_controller.h"
 #include "screens/shell/cells/side_menu_table_cell.h"
+#include "screens/shell/start_up_controller.h"
+#include "screens/shell/walkthrough_pager.h"
+#include "session/user.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "platform/ui/floating_action_button.h"
@@ -63,6 +69,50 @@ bool pendingMendsRun()
         if (!pendingMendsRun())                                                      \
             GTEST_SKIP() << "waits for a mend (LEKORA_WALK_PENDING=1 runs it): " reason; \
     } while (false)
+
+// --- The sign-on page's web page ---
+
+// The answer of `script` in the page; invalid when the page did not answer in time.
+QVariant evaluate(QWebEngineView* view, const QString& script)
+{
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    view->page()->runJavaScript(script, [answer](const QVariant& value) { *answer = value; });
+    waitFor([&] { return answer->has_value(); }, 10000);
+    return answer->value_or(QVariant());
+}
+
+// The centre of the page's element `id` in the view, once the page shows it.
+std::optional<QPoint> elementCentre(QWebEngineView* view, const QString& id)
+{
+    const QString script = QStringLiteral(
+                               "(function(){var e=document.getElementById('%1');if(!e)return null;"
+                               "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
+                               .arg(id);
+    std::optional<QPoint> centre;
+    waitFor([&] {
+        const QVariantList point = evaluate(view, script).toList();
+        if (point.size() == 2)
+            centre = QPoint(qRound(point[0].toDouble()), qRound(point[1].toDouble()));
+        return centre.has_value();
+    });
+    return centre;
+}
+
+// Taps the page's field `id` and types `text` into it, as the user does.
+void typeIntoField(QWebEngineView* view, const QString& id, const QString& text)
+{
+    const std::optional<QPoint> centre = elementCentre(view, id);
+    ASSERT_TRUE(centre) << "the page shows no field " << id.toStdString();
+    QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
+    walk::clickAt(surface, *centre);
+    ASSERT_TRUE(waitFor([&] {
+        return evaluate(view, QStringLiteral("document.activeElement && document.activeElement.id")).toString() == id;
+    })) << "a tap did not put the page's focus on " << id.toStdString();
+    QTest::keyClicks(surface, text);
+    ASSERT_TRUE(waitFor([&] {
+        return evaluate(view, QStringLiteral("document.getElementById('%1').value").arg(id)).toString() == text;
+    })) << "the keys did not reach " << id.toStdString();
+}
 
 class AppWalk : public ::testing::Test {
 protected:
@@ -128,6 +178,48 @@ protected:
     static void picture(const QString& name) { walk::picture(window.get(), name); }
 
     static std::string where() { return describeScreen().toStdString(); }
+
+    // Signs the demo user on by keys on the sign-on page shown, and waits for the dashboard's
+    // totals; pictures are named with `suffix`.
+    static void signOnByKeys(const QString& suffix)
+    {
+        const QString tail = suffix.isEmpty() ? QString() : QLatin1Char('-') + suffix;
+        auto* signOn = waitForScreen<LoginSSOController>();
+        ASSERT_TRUE(signOn) << where();
+        auto* page = qobject_cast<platform::ui::WebEngineView*>(signOn->webView());
+        ASSERT_TRUE(page);
+        QWebEngineView* view = page->engineView();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+        typeIntoField(view, QStringLiteral("email"), QStringLiteral("owner@lekora.test"));
+        typeIntoField(view, QStringLiteral("password"), QStringLiteral("rahasia"));
+        picture(QStringLiteral("sign-on-page-filled") + tail);
+        QTest::keyClick(view->focusProxy(), Qt::Key_Return);
+
+        ASSERT_TRUE(waitForScreen<DashboardController>(30000)) << where();
+        // The cards have their totals.
+        ASSERT_TRUE(waitFor([] {
+            auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
+            return total && !total->text().isEmpty();
+        })) << where();
+        picture(QStringLiteral("dashboard") + tail);
+    }
+
+    // Goes back screen by screen, by the bar's back button, to the section below.
+    static void backToSection()
+    {
+        for (int step = 0; step < 4 && !topScreen<BaseCenterViewController>(); ++step) {
+            auto* title = shown<QLabel>(QStringLiteral("navigationTitle"));
+            const QString before = title ? title->text() : QString();
+            click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+            ASSERT_TRUE(waitFor([&] {
+                auto* now = shown<QLabel>(QStringLiteral("navigationTitle"));
+                return topScreen<BaseCenterViewController>() || (now && now->text() != before);
+            })) << where();
+        }
+        ASSERT_TRUE(waitFor([] { return topScreen<BaseCenterViewController>() != nullptr; })) << where();
+    }
 
     // --- The side menu ---
 
@@ -251,50 +343,6 @@ protected:
     static inline std::unique_ptr<platform::ui::Window> window;
 };
 
-// --- The sign-on page's web page ---
-
-// The answer of `script` in the page; invalid when the page did not answer in time.
-QVariant evaluate(QWebEngineView* view, const QString& script)
-{
-    auto answer = std::make_shared<std::optional<QVariant>>();
-    view->page()->runJavaScript(script, [answer](const QVariant& value) { *answer = value; });
-    waitFor([&] { return answer->has_value(); }, 10000);
-    return answer->value_or(QVariant());
-}
-
-// The centre of the page's element `id` in the view, once the page shows it.
-std::optional<QPoint> elementCentre(QWebEngineView* view, const QString& id)
-{
-    const QString script = QStringLiteral(
-                               "(function(){var e=document.getElementById('%1');if(!e)return null;"
-                               "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
-                               .arg(id);
-    std::optional<QPoint> centre;
-    waitFor([&] {
-        const QVariantList point = evaluate(view, script).toList();
-        if (point.size() == 2)
-            centre = QPoint(qRound(point[0].toDouble()), qRound(point[1].toDouble()));
-        return centre.has_value();
-    });
-    return centre;
-}
-
-// Taps the page's field `id` and types `text` into it, as the user does.
-void typeIntoField(QWebEngineView* view, const QString& id, const QString& text)
-{
-    const std::optional<QPoint> centre = elementCentre(view, id);
-    ASSERT_TRUE(centre) << "the page shows no field " << id.toStdString();
-    QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
-    walk::clickAt(surface, *centre);
-    ASSERT_TRUE(waitFor([&] {
-        return evaluate(view, QStringLiteral("document.activeElement && document.activeElement.id")).toString() == id;
-    })) << "a tap did not put the page's focus on " << id.toStdString();
-    QTest::keyClicks(surface, text);
-    ASSERT_TRUE(waitFor([&] {
-        return evaluate(view, QStringLiteral("document.getElementById('%1').value").arg(id)).toString() == text;
-    })) << "the keys did not reach " << id.toStdString();
-}
-
 }  // namespace
 
 TEST_F(AppWalk, TheWalkthroughLeadsToTheSignOnPage)
@@ -322,25 +370,7 @@ TEST_F(AppWalk, TheWalkthroughLeadsToTheSignOnPage)
 
 TEST_F(AppWalk, TheDemoUserSignsOnByKeysAndSeesTheDashboard)
 {
-    auto* signOn = topScreen<LoginSSOController>();
-    ASSERT_TRUE(signOn) << where();
-    QWebEngineView* view = qobject_cast<platform::ui::WebEngineView*>(signOn->webView())->engineView();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-
-    typeIntoField(view, QStringLiteral("email"), QStringLiteral("owner@lekora.test"));
-    typeIntoField(view, QStringLiteral("password"), QStringLiteral("rahasia"));
-    picture(QStringLiteral("sign-on-page-filled"));
-    QTest::keyClick(view->focusProxy(), Qt::Key_Return);
-
-    auto* dashboard = waitForScreen<DashboardController>(30000);
-    ASSERT_TRUE(dashboard) << where();
-    // The cards have their totals.
-    ASSERT_TRUE(waitFor([] {
-        auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
-        return total && !total->text().isEmpty();
-    })) << where();
-    picture(QStringLiteral("dashboard"));
+    signOnByKeys(QString());
 }
 
 TEST_F(AppWalk, ADashboardCardTakesAnotherPeriod)
@@ -526,4 +556,82 @@ TEST_F(AppWalk, TheListShowsTheInvoicePaidWithoutARefresh)
     auto* balance = row->findChild<QLabel*>(QStringLiteral("lblBalance"));
     ASSERT_TRUE(balance);
     EXPECT_TRUE(waitFor([&] { return balance->text() == QStringLiteral("Rp. 0,00"); })) << balance->text().toStdString();
+}
+
+TEST_F(AppWalk, ADocumentIsApprovedFromTheInbox)
+{
+    click(waitForShown<QWidget>(QStringLiteral("btnEnvelope")));
+    auto* inbox = waitForScreen<InboxController>();
+    ASSERT_TRUE(inbox) << where();
+    picture(QStringLiteral("inbox"));
+    click(waitForShown<QWidget>(QStringLiteral("btnRequireApproval")));
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Sales")) != nullptr; })) << where();
+    picture(QStringLiteral("inbox-require-approval"));
+    click(walk::shownLabel(QStringLiteral("Sales")));
+    auto* approvals = waitForScreen<RequireApprovalController>();
+    ASSERT_TRUE(approvals) << where();
+    ASSERT_TRUE(waitFor([&] { return approvals->isFinishCallApi() && !approvals->tableview()->visibleCells().isEmpty(); })) << where();
+    picture(QStringLiteral("inbox-approvals"));
+    click(approvals->tableview()->visibleCells().first());
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber().startsWith(QLatin1Char('#')); })) << where();
+    const QString number = shownDocumentNumber();
+    auto* approve = waitForShown<QWidget>(QStringLiteral("btnApproval"));
+    ASSERT_TRUE(approve) << where();
+    picture(QStringLiteral("approval-detail"));
+    click(approve);
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Approve")) != nullptr; })) << where();
+    picture(QStringLiteral("approval-confirm"));
+    click(walk::shownButton(QStringLiteral("Approve")));
+    // The document is approved: open, with nothing left to approve.
+    ASSERT_TRUE(waitFor([&] {
+        auto* status = shown<QLabel>(QStringLiteral("lblStatus"));
+        return shownDocumentNumber() == number && status && status->text() == QStringLiteral("OPEN") &&
+               walk::shownNamed(QStringLiteral("btnApproval"), QWidget::staticMetaObject).isEmpty();
+    })) << where();
+    picture(QStringLiteral("approved"));
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<TransactionDetailController>() && topScreen<RequireApprovalController>(); }))
+        << where();
+    picture(QStringLiteral("inbox-approvals-after"));
+    backToSection();
+    picture(QStringLiteral("back-from-inbox"));
+}
+
+TEST_F(AppWalk, AForbiddenAnswerReturnsToStartUp)
+{
+    PENDING_MEND("a 403 answer does not return to start-up");
+    // The service refuses the next request (the sales section's) to this session.
+    sandbox->fault(QJsonObject{{"status", 403}, {"body", R"({"errors":"Forbidden"})"}, {"content_type", "application/json"}});
+    openSection(QStringLiteral("Sales"));
+    ASSERT_TRUE(waitFor([] {
+        return qobject_cast<StartUpController*>(window->rootViewController()) && !User::defaultUser() &&
+               topScreen<LoginSSOController>();
+    })) << where();
+    picture(QStringLiteral("forbidden-start-up"));
+    // Signed on again, the walk goes on.
+    signOnByKeys(QStringLiteral("again"));
+}
+
+TEST_F(AppWalk, SignOutFromTheSideMenuReturnsToTheWalkthrough)
+{
+    PENDING_MEND("sign-out from the side menu does nothing (no DELETE v1/logout)");
+    openMenu();
+    // The header's company control turns the menu to the companies, the options and sign-out.
+    auto* company = waitForShown<QWidget>(QStringLiteral("lblCompany"));
+    ASSERT_TRUE(company) << where();
+    click(company->parentWidget());
+    platform::ui::TableView* menu = menuTable();
+    ASSERT_TRUE(waitFor([&] { return menu->numberOfSections() == 3; })) << where();
+    picture(QStringLiteral("side-menu-companies"));
+    tapMenuEntry(platform::ui::IndexPath::forRow(1, 2));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    picture(QStringLiteral("sign-out-confirm"));
+    click(walk::shownButton(QStringLiteral("Yes")));
+
+    ASSERT_TRUE(waitFor([] { return topScreen<WalkthroughPager>() != nullptr && !User::defaultUser(); })) << where();
+    bool loggedOut = false;
+    for (const QJsonValue& request : sandbox->requests())
+        loggedOut |= request["method"].toString() == QLatin1String("DELETE") && request["path"].toString().endsWith(QLatin1String("v1/logout"));
+    EXPECT_TRUE(loggedOut) << "the session was not ended at the service";
+    picture(QStringLiteral("signed-out-walkthrough"));
 }

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace walk {
 
@@ -24,6 +27,15 @@ int& pictureCount()
 QString pictureDir()
 {
     return testsupport::galleryDir() + QStringLiteral("/walk");
+}
+
+// Whether the user's tap at `at` in `widget` lands on it (or on a child of it).
+bool onTop(const QWidget* widget, const QPoint& at)
+{
+    const QWidget* window = widget->window();
+    const QPoint there = widget->mapTo(window, at);
+    const QWidget* top = window->rect().contains(there) ? window->childAt(there) : nullptr;
+    return top == widget || (top && widget->isAncestorOf(top));
 }
 
 }  // namespace
@@ -41,8 +53,7 @@ bool reachable(const QWidget* widget)
     const QWidget* topWindow = QApplication::widgetAt(global);
     if (topWindow && topWindow->window() != window)
         return false;
-    const QWidget* top = window->childAt(centre);
-    return top == widget || (top && widget->isAncestorOf(top));
+    return onTop(widget, widget->rect().center());
 }
 
 QList<QWidget*> shownNamed(const QString& name, const QMetaObject& type)
@@ -90,7 +101,29 @@ QString describeScreen()
 void click(QWidget* widget)
 {
     ASSERT_TRUE(widget);
-    clickAt(widget, widget->rect().center());
+    // The middle, else the first point of a grid over it that nothing covers: where a user taps,
+    // once whatever passes over it has gone.
+    QPointer<QWidget> target(widget);
+    std::optional<QPoint> at;
+    waitFor([&] {
+        if (!target)
+            return true;
+        QList<QPoint> points{target->rect().center()};
+        for (int y = 1; y < 8; ++y) {
+            for (int x = 1; x < 8; ++x)
+                points.append(QPoint(target->width() * x / 8, target->height() * y / 8));
+        }
+        for (const QPoint& point : points) {
+            if (target->isVisible() && onTop(target, point)) {
+                at = point;
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_TRUE(target) << "the widget to tap has gone";
+    ASSERT_TRUE(at) << "something covers all of " << target->objectName().toStdString();
+    clickAt(target, *at);
 }
 
 void clickAt(QWidget* widget, const QPoint& at)
