@@ -426,7 +426,7 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
             if (name == title)
                 ASSERT_TRUE(waitFor(opened)) << where();
         }
-        picture(QStringLiteral("menu-") + title.toLower().replace(QLatin1Char(' '), QLatin1Char('-')).remove(QLatin1Char('&')));
+        picture(QStringLiteral("menu-") + title.toLower().remove(QLatin1Char('&')).simplified().replace(QLatin1Char(' '), QLatin1Char('-')));
     }
 }
 
