@@ -1,13 +1,6 @@
-#include "app/app_lock.h"
-#include "app/application_launch.h"
-#include "components/web/qw_web_view_controller.h"
-#include "platform/app_lifecycle.h"
+#include "app/application_start.h"
 #include "platform/app_paths.h"
-#include "platform/localization.h"
-#include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
-#include "screens/dashboard/dashboard_storyboard.h"
-#include "screens/login/sign_in_routes.h"
 
 #include <QApplication>
 
@@ -17,24 +10,6 @@ int main(int argc, char* argv[])
     // The in-app browser's engine asks for shared GL contexts before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    ApplicationLaunch::prepareApplication(platform::preferredLanguages());
-    QWWebViewController::install();
-    platform::ui::WebEngineView::install();
-    // The dashboard lives in the charts library, so the app registers it over the shell's placeholder.
-    DashboardStoryboard::load();
-
-    platform::ui::Window window;
-    window.setWindowTitle(QApplication::applicationName());
-    window.setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
-    ApplicationLaunch::finishAfterFirstPaint(&window);
-    window.show();
-
-    SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url) {
-        (new QWWebViewController(url))->showFromControllerWithCompletion(from, {});
-    });
-    platform::AppLifecycle::shared().attachToApplication();
-    AppLock::shared().install();
-    AppLock::shared().shouldShowPin();
-    AppLock::shared().configurePushNotificationSettings(QApplication::arguments());
+    const auto window = ApplicationLaunch::startApplication(QApplication::arguments());
     return app.exec();
 }

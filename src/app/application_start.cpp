@@ -1,0 +1,41 @@
+#include "app/application_start.h"
+
+#include "app/app_lock.h"
+#include "app/application_launch.h"
+#include "components/web/qw_web_view_controller.h"
+#include "platform/app_lifecycle.h"
+#include "platform/localization.h"
+#include "platform/ui/web_engine_view.h"
+#include "platform/ui/window.h"
+#include "screens/dashboard/dashboard_storyboard.h"
+#include "screens/login/sign_in_routes.h"
+
+#include <QApplication>
+
+namespace ApplicationLaunch {
+
+std::unique_ptr<platform::ui::Window> startApplication(const QStringList& arguments)
+{
+    ApplicationLaunch::prepareApplication(platform::preferredLanguages());
+    QWWebViewController::install();
+    platform::ui::WebEngineView::install();
+    // The dashboard lives in the charts library, so the app registers it over the shell's placeholder.
+    DashboardStoryboard::load();
+
+    auto window = std::make_unique<platform::ui::Window>();
+    window->setWindowTitle(QApplication::applicationName());
+    window->setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
+    ApplicationLaunch::finishAfterFirstPaint(window.get());
+    window->show();
+
+    SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url) {
+        (new QWWebViewController(url))->showFromControllerWithCompletion(from, {});
+    });
+    platform::AppLifecycle::shared().attachToApplication();
+    AppLock::shared().install();
+    AppLock::shared().shouldShowPin();
+    AppLock::shared().configurePushNotificationSettings(arguments);
+    return window;
+}
+
+}  // namespace ApplicationLaunch

@@ -1,0 +1,637 @@
+// The walk of the whole app: the app starts as ./run starts it, on a virtual display, against the
+// stand-in service, and a user's road is walked by clicks and keys, one picture per step in
+// build/gallery/walk/. The cases are the road's stretches, in order; each starts where the one
+// before ended.
+//
+// A step that waits for a mend under way is marked `pendingMend(reason)`: it is skipped unless
+// LEKORA_WALK_PENDING=1, which runs it as it should pass.
+#include "walk_support.h"
+
+#include "app/application_start.h"
+#include "platform/ui/web_engine_view.h"
+#include "platform/ui/window.h"
+#include "components/lk_label.h"
+#include "components/lk_popover_view.h"
+#include "platform/ui/table_view.h"
+#include "screens/dashboard/dashboard_controller.h"
+#include "screens/expenses/expenses_controller.h"
+#include "screens/purchase/purchase_controller.h"
+#include "screens/inbox/inbox_controller.h"
+#include "screens/inbox/require_approval_controller.h"
+#include "screens/pickers/customer_list_view_controller.h"
+#include "screens/sales/sales_controller.h"
+#include "screens/sales/section_container_controller.h"
+#include "screens/shell/base_center_view_controller.h"
+#include "screens/shell/cells/side_menu_table_cell.h"
+#include "screens/shell/start_up_controller.h"
+#include "screens/shell/walkthrough_pager.h"
+#include "session/user.h"
+#include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/transaction_detail_controller.h"
+#include "platform/ui/floating_action_button.h"
+#include "screens/transaction/lines/select_edit_product_view_controller.h"
+#include "screens/transaction/lines/select_product_list_controller.h"
+#include "screens/login/login_sso_controller.h"
+#include "screens/shell/new_walkthrough_controller.h"
+#include "support/sandbox_process.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+using walk::click;
+using walk::describeScreen;
+using walk::shown;
+using walk::waitFor;
+
+namespace {
+
+// Whether the steps that wait for a mend run.
+bool pendingMendsRun()
+{
+    return qEnvironmentVariable("LEKORA_WALK_PENDING") == QLatin1String("1");
+}
+
+#define PENDING_MEND(reason)                                                         \
+    do {                                                                             \
+        if (!pendingMendsRun())                                                      \
+            GTEST_SKIP() << "waits for a mend (LEKORA_WALK_PENDING=1 runs it): " reason; \
+    } while (false)
+
+// --- The sign-on page's web page ---
+
+// The answer of `script` in the page; invalid when the page did not answer in time.
+QVariant evaluate(QWebEngineView* view, const QString& script)
+{
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    view->page()->runJavaScript(script, [answer](const QVariant& value) { *answer = value; });
+    waitFor([&] { return answer->has_value(); }, 10000);
+    return answer->value_or(QVariant());
+}
+
+// The centre of the page's element `id` in the view, once the page shows it.
+std::optional<QPoint> elementCentre(QWebEngineView* view, const QString& id)
+{
+    const QString script = QStringLiteral(
+                               "(function(){var e=document.getElementById('%1');if(!e)return null;"
+                               "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
+                               .arg(id);
+    std::optional<QPoint> centre;
+    waitFor([&] {
+        const QVariantList point = evaluate(view, script).toList();
+        if (point.size() == 2)
+            centre = QPoint(qRound(point[0].toDouble()), qRound(point[1].toDouble()));
+        return centre.has_value();
+    });
+    return centre;
+}
+
+// Taps the page's field `id` and types `text` into it, as the user does.
+void typeIntoField(QWebEngineView* view, const QString& id, const QString& text)
+{
+    const std::optional<QPoint> centre = elementCentre(view, id);
+    ASSERT_TRUE(centre) << "the page shows no field " << id.toStdString();
+    QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
+    walk::clickAt(surface, *centre);
+    ASSERT_TRUE(waitFor([&] {
+        return evaluate(view, QStringLiteral("document.activeElement && document.activeElement.id")).toString() == id;
+    })) << "a tap did not put the page's focus on " << id.toStdString();
+    QTest::keyClicks(surface, text);
+    ASSERT_TRUE(waitFor([&] {
+        return evaluate(view, QStringLiteral("document.getElementById('%1').value").arg(id)).toString() == text;
+    })) << "the keys did not reach " << id.toStdString();
+}
+
+class AppWalk : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        walk::clearPictures();
+        sandbox = std::make_unique<testsupport::SandboxProcess>();
+        // The addresses ./run hands the app, for the sandbox of this walk.
+        const QByteArray base = sandbox->baseUrl().toUtf8();
+        qputenv("LEKORA_BASE_URL", base);
+        qputenv("LEKORA_FUNCTIONS_URL", base + "functions/");
+        qputenv("LEKORA_SSO_LOGIN_URL", base + "auth?client_id=");
+        window = ApplicationLaunch::startApplication(QApplication::arguments());
+    }
+
+    static void TearDownTestSuite()
+    {
+        window.reset();
+        sandbox.reset();
+    }
+
+    // The screen of type T that the user sees (on top), if any.
+    template <class T>
+    static T* topScreen()
+    {
+        return walk::shownOfType<T>();
+    }
+
+    // Waits until the user sees a screen of type T; answers it.
+    template <class T>
+    static T* waitForScreen(int timeoutMs = 20000)
+    {
+        T* screen = nullptr;
+        waitFor([&] { return (screen = topScreen<T>()) != nullptr; }, timeoutMs);
+        return screen;
+    }
+
+    // Waits until the user sees one widget of type T named `name`; answers it.
+    template <class T = QWidget>
+    static T* waitForShown(const QString& name, int timeoutMs = 20000)
+    {
+        T* widget = nullptr;
+        waitFor([&] { return (widget = shown<T>(name)) != nullptr; }, timeoutMs);
+        return widget;
+    }
+
+    // A failed stretch leaves its last picture and the service's last requests for the next try.
+    void TearDown() override
+    {
+        if (!HasFailure())
+            return;
+        picture(QStringLiteral("failed-%1").arg(QString::fromLatin1(
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name())));
+        const QJsonArray requests = sandbox->requests();
+        std::string log;
+        for (qsizetype i = std::max<qsizetype>(0, requests.size() - 12); i < requests.size(); ++i) {
+            const QJsonObject request = requests[i].toObject();
+            log += QStringLiteral("  %1 %2\n").arg(request["method"].toString(), request["path"].toString()).toStdString();
+        }
+        std::fprintf(stderr, "on screen:\n%s\nthe service's last requests:\n%s", where().c_str(), log.c_str());
+    }
+
+    static void picture(const QString& name) { walk::picture(window.get(), name); }
+
+    static std::string where() { return describeScreen().toStdString(); }
+
+    // Signs the demo user on by keys on the sign-on page shown, and waits for the dashboard's
+    // totals; pictures are named with `suffix`.
+    static void signOnByKeys(const QString& suffix)
+    {
+        const QString tail = suffix.isEmpty() ? QString() : QLatin1Char('-') + suffix;
+        auto* signOn = waitForScreen<LoginSSOController>();
+        ASSERT_TRUE(signOn) << where();
+        auto* page = qobject_cast<platform::ui::WebEngineView*>(signOn->webView());
+        ASSERT_TRUE(page);
+        QWebEngineView* view = page->engineView();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+        typeIntoField(view, QStringLiteral("email"), QStringLiteral("owner@lekora.test"));
+        typeIntoField(view, QStringLiteral("password"), QStringLiteral("rahasia"));
+        picture(QStringLiteral("sign-on-page-filled") + tail);
+        QTest::keyClick(view->focusProxy(), Qt::Key_Return);
+
+        ASSERT_TRUE(waitForScreen<DashboardController>(30000)) << where();
+        // The cards have their totals.
+        ASSERT_TRUE(waitFor([] {
+            auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
+            return total && !total->text().isEmpty();
+        })) << where();
+        picture(QStringLiteral("dashboard") + tail);
+    }
+
+    // Goes back screen by screen, by the bar's back button, to the section below.
+    static void backToSection()
+    {
+        for (int step = 0; step < 4 && !topScreen<BaseCenterViewController>(); ++step) {
+            auto* title = shown<QLabel>(QStringLiteral("navigationTitle"));
+            const QString before = title ? title->text() : QString();
+            click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+            ASSERT_TRUE(waitFor([&] {
+                auto* now = shown<QLabel>(QStringLiteral("navigationTitle"));
+                return topScreen<BaseCenterViewController>() || (now && now->text() != before);
+            })) << where();
+        }
+        ASSERT_TRUE(waitFor([] { return topScreen<BaseCenterViewController>() != nullptr; })) << where();
+    }
+
+    // --- The side menu ---
+
+    static platform::ui::TableView* menuTable() { return shown<platform::ui::TableView>(QStringLiteral("tbMenu")); }
+
+    // Whether the side menu is all the way in, on top of the section.
+    static bool menuOpen()
+    {
+        auto* panel = shown<QWidget>(QStringLiteral("sideMenuPanel"));
+        return panel && panel->x() == 0 && walk::reachable(menuTable());
+    }
+
+    // Whether the side menu is all the way out.
+    static bool menuClosed()
+    {
+        const QList<QWidget*> panels = walk::shownNamed(QStringLiteral("sideMenuPanel"), QWidget::staticMetaObject);
+        for (const QWidget* panel : panels) {
+            if (panel->x() + panel->width() > 0)
+                return false;
+        }
+        return true;
+    }
+
+    // Opens the side menu from the bar's menu button.
+    static void openMenu()
+    {
+        click(waitForShown<QWidget>(QStringLiteral("btnSideMenu")));
+        ASSERT_TRUE(waitFor(menuOpen)) << where();
+    }
+
+    // The menu's entries, by the titles they show, with their rows.
+    static QList<std::pair<QString, platform::ui::IndexPath>> menuEntries()
+    {
+        QList<std::pair<QString, platform::ui::IndexPath>> entries;
+        platform::ui::TableView* table = menuTable();
+        for (int section = 1; table && section < table->numberOfSections(); ++section) {
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                const auto path = platform::ui::IndexPath::forRow(row, section);
+                table->scrollToRow(path);
+                auto* cell = qobject_cast<SideMenuTableCell*>(table->cellForRowAtIndexPath(path));
+                if (cell)
+                    entries.append({cell->lblTitleName()->text(), path});
+            }
+        }
+        return entries;
+    }
+
+    // Taps the menu's entry at `path` and waits for the menu to go.
+    static void tapMenuEntry(const platform::ui::IndexPath& path)
+    {
+        platform::ui::TableView* table = menuTable();
+        ASSERT_TRUE(table) << where();
+        table->scrollToRow(path);
+        QWidget* cell = nullptr;
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(cell = table->cellForRowAtIndexPath(path)); })) << where();
+        click(cell);
+        ASSERT_TRUE(waitFor(menuClosed)) << where();
+    }
+
+    // Opens the section of the menu entry titled `title`.
+    static void openSection(const QString& title)
+    {
+        openMenu();
+        for (const auto& [shownTitle, path] : menuEntries()) {
+            if (shownTitle == title) {
+                tapMenuEntry(path);
+                return;
+            }
+        }
+        FAIL() << "the side menu has no entry " << title.toStdString() << "\n" << where();
+    }
+
+    // Taps the tab of the section's tab strip whose title holds `title`; waits until its page shows.
+    static void tapTab(SectionContainerController* section, const QString& title)
+    {
+        int index = -1;
+        for (int i = 0; i < section->pages().size(); ++i) {
+            if (section->getTabName(i).contains(title, Qt::CaseInsensitive))
+                index = i;
+        }
+        ASSERT_GE(index, 0) << "no tab " << title.toStdString();
+        auto* strip = shown<QWidget>(QStringLiteral("pagingMenu"));
+        ASSERT_TRUE(strip) << where();
+        QList<QWidget*> tabs = strip->findChildren<QWidget*>(QStringLiteral("pagingMenuItem"));
+        std::sort(tabs.begin(), tabs.end(), [strip](QWidget* a, QWidget* b) {
+            return a->mapTo(strip, QPoint()).x() < b->mapTo(strip, QPoint()).x();
+        });
+        ASSERT_LT(index, tabs.size());
+        // The tab's part that shows in the strip.
+        const QRect tab(tabs[index]->mapTo(strip, QPoint()), tabs[index]->size());
+        const QRect seen = tab.intersected(strip->rect());
+        ASSERT_FALSE(seen.isEmpty()) << "the tab " << title.toStdString() << " is out of sight";
+        walk::clickAt(strip, seen.center());
+        ASSERT_TRUE(waitFor([&] { return section->currentIndex() == index; })) << where();
+    }
+
+    // The title of the list row of the document numbered `number` ("INV/00032") that the user sees.
+    static QWidget* invoiceRow(const QString& number)
+    {
+        return walk::shownLabel(QStringLiteral("Sales Invoice #") + number);
+    }
+
+    // Whether the entry form is back on top, every picker over it gone all the way, showing `text`.
+    static bool formShows(CreateTransactionController* form, const QString& text)
+    {
+        return walk::noneShown<CustomerListViewController>() && walk::noneShown<SelectProductListController>() &&
+               walk::noneShown<SelectEditProductViewController>() && topScreen<CreateTransactionController>() == form &&
+               walk::shownLabel(text);
+    }
+
+    // The number the document detail on top shows ("#INV/00032"); empty without one.
+    static QString shownDocumentNumber()
+    {
+        auto* number = topScreen<TransactionDetailController>() ? shown<QLabel>(QStringLiteral("lblTransactionNo")) : nullptr;
+        return number ? number->text() : QString();
+    }
+
+    static inline std::unique_ptr<testsupport::SandboxProcess> sandbox;
+    // The number of the invoice the walk made.
+    static inline QString newInvoice;
+    static inline std::unique_ptr<platform::ui::Window> window;
+};
+
+}  // namespace
+
+TEST_F(AppWalk, TheWalkthroughLeadsToTheSignOnPage)
+{
+    auto* walkthrough = waitForScreen<NewWalkthroughController>();
+    ASSERT_TRUE(walkthrough) << where();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    picture(QStringLiteral("walkthrough"));
+
+    // Next, next, then the last page's "Sign in".
+    for (int page = 1; page <= NewWalkthroughController::kLastPage; ++page) {
+        click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+        ASSERT_TRUE(waitFor([&] { return walkthrough->currentIndex() == page; })) << where();
+        picture(QStringLiteral("walkthrough-page-%1").arg(page + 1));
+    }
+    click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+
+    auto* signOn = waitForScreen<LoginSSOController>();
+    ASSERT_TRUE(signOn) << where();
+    auto* page = qobject_cast<platform::ui::WebEngineView*>(signOn->webView());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(elementCentre(page->engineView(), QStringLiteral("email"))) << "the sign-on page did not load";
+    picture(QStringLiteral("sign-on-page"));
+}
+
+TEST_F(AppWalk, TheDemoUserSignsOnByKeysAndSeesTheDashboard)
+{
+    signOnByKeys(QString());
+}
+
+TEST_F(AppWalk, ADashboardCardTakesAnotherPeriod)
+{
+    PENDING_MEND("the dashboard's period list opens empty on a real display");
+    ASSERT_TRUE(topScreen<DashboardController>()) << where();
+    click(waitForShown<QWidget>(QStringLiteral("btnFilterSales")));
+    LKPopoverView* periods = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        periods = walk::shownOfType<LKPopoverView>();
+        periods = periods ? periods : qobject_cast<LKPopoverView*>(walk::shownNamed(QStringLiteral("popoverTime"), LKPopoverView::staticMetaObject).value(0));
+        auto* list = periods ? periods->tableView() : nullptr;
+        auto* year = list ? list->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(4, 0)) : nullptr;
+        return year && walk::reachable(year);
+    })) << "the period list shows no rows\n" << where();
+    picture(QStringLiteral("dashboard-period-list"));
+
+    click(periods->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(4, 0)));
+    ASSERT_TRUE(waitFor([] {
+        auto* period = shown<QLabel>(QStringLiteral("lblFilterSales"));
+        return period && period->text() == QStringLiteral("This Year");
+    })) << where();
+    ASSERT_TRUE(waitFor([] {
+        auto* card = shown<QWidget>(QStringLiteral("vSales"));
+        auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
+        return card && total && walk::reachable(total);
+    })) << where();
+    picture(QStringLiteral("dashboard-this-year"));
+}
+
+TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
+{
+    openMenu();
+    picture(QStringLiteral("side-menu"));
+    const auto entries = menuEntries();
+    ASSERT_FALSE(entries.isEmpty()) << where();
+
+    // The sections that open a screen of their own, by the entry's title.
+    const QList<std::pair<QString, std::function<bool()>>> screens = {
+        {QStringLiteral("Dashboard"), [] { return topScreen<DashboardController>() != nullptr; }},
+        {QStringLiteral("Sales"), [] { return topScreen<SalesController>() != nullptr; }},
+        {QStringLiteral("Purchases"), [] { return topScreen<PurchaseController>() != nullptr; }},
+        {QStringLiteral("Expenses"), [] { return topScreen<ExpensesController>() != nullptr; }},
+    };
+    bool first = true;
+    for (const auto& [title, path] : entries) {
+        SCOPED_TRACE(title.toStdString());
+        if (!first)
+            openMenu();
+        first = false;
+        tapMenuEntry(path);
+        for (const auto& [name, opened] : screens) {
+            if (name == title)
+                ASSERT_TRUE(waitFor(opened)) << where();
+        }
+        picture(QStringLiteral("menu-") + title.toLower().remove(QLatin1Char('&')).simplified().replace(QLatin1Char(' '), QLatin1Char('-')));
+    }
+}
+
+TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
+{
+    openSection(QStringLiteral("Sales"));
+    auto* section = waitForScreen<SectionContainerController>();
+    ASSERT_TRUE(section) << where();
+    tapTab(section, QStringLiteral("Invoice"));
+    auto* invoices = section->pages().value(section->currentIndex());
+    ASSERT_TRUE(waitFor([&] {
+        auto* list = invoices ? invoices->findChild<platform::ui::TableView*>(QStringLiteral("tableview")) : nullptr;
+        return list && !list->visibleCells().isEmpty();
+    })) << where();
+    picture(QStringLiteral("sales-invoices"));
+
+    // The section's button opens the entry form of the tab's kind.
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    auto* form = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(form) << where();
+    picture(QStringLiteral("new-invoice"));
+
+    // The customer, from the contact list.
+    click(waitForShown<QWidget>(QStringLiteral("vEmptyPerson")));
+    auto* search = waitForShown<QLineEdit>(QStringLiteral("searchTextfield"));
+    ASSERT_TRUE(search) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Andi Wijaya")) != nullptr; })) << where();
+    picture(QStringLiteral("customer-list"));
+    click(search);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Siti"));
+    ASSERT_TRUE(waitFor([] {
+        return walk::shownLabel(QStringLiteral("Siti Rahma")) && !walk::shownLabel(QStringLiteral("Andi Wijaya"));
+    })) << where();
+    picture(QStringLiteral("customer-search"));
+    click(walk::shownLabel(QStringLiteral("Siti Rahma")));
+    ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("Siti Rahma")); })) << where();
+    picture(QStringLiteral("new-invoice-customer"));
+
+    // A product from the product list, with its line.
+    click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
+    picture(QStringLiteral("product-list"));
+    click(walk::shownLabel(QStringLiteral("Kopi Arabika 250g")));
+    auto* quantity = waitForShown<QLineEdit>(QStringLiteral("quantityTextfield"));
+    ASSERT_TRUE(quantity) << where();
+    click(waitForShown<QWidget>(QStringLiteral("increaseButton")));
+    ASSERT_TRUE(waitFor([&] { return quantity->text() == QStringLiteral("2"); })) << quantity->text().toStdString();
+    picture(QStringLiteral("invoice-line"));
+    click(waitForShown<QWidget>(QStringLiteral("addButton")));
+    ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("Kopi Arabika 250g")); })) << where();
+    picture(QStringLiteral("new-invoice-filled"));
+
+    // Create, and confirm.
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Create invoice")) != nullptr; })) << where();
+    picture(QStringLiteral("new-invoice-confirm"));
+    click(walk::shownButton(QStringLiteral("Create invoice")));
+    // The new invoice's detail follows.
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber().startsWith(QStringLiteral("#INV/")); })) << where();
+    newInvoice = shownDocumentNumber().mid(1);
+    ASSERT_TRUE(walk::shownLabel(QStringLiteral("Siti Rahma"))) << where();
+    picture(QStringLiteral("new-invoice-detail"));
+}
+
+TEST_F(AppWalk, TheNewInvoiceIsInTheListWithoutARefresh)
+{
+    PENDING_MEND("the lists are not reloaded after a save");
+    ASSERT_FALSE(newInvoice.isEmpty());
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<TransactionDetailController>(); })) << where();
+    ASSERT_TRUE(waitFor([] { return invoiceRow(newInvoice) != nullptr; })) << "no row of " << newInvoice.toStdString() << "\n"
+                                                                           << where();
+    picture(QStringLiteral("sales-invoices-with-new"));
+}
+
+TEST_F(AppWalk, TheNewInvoiceTakesAPaymentReceived)
+{
+    ASSERT_FALSE(newInvoice.isEmpty());
+    if (topScreen<TransactionDetailController>()) {
+        click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+        ASSERT_TRUE(waitFor([] { return walk::noneShown<TransactionDetailController>(); })) << where();
+    }
+    if (!invoiceRow(newInvoice)) {
+        // Until lists reload after a save, the user pulls the list down for the new invoice.
+        auto* list = walk::shownOfType<platform::ui::TableView>();
+        ASSERT_TRUE(list) << where();
+        list->triggerPullToRefresh();
+    }
+    ASSERT_TRUE(waitFor([] { return invoiceRow(newInvoice) != nullptr; })) << where();
+    click(invoiceRow(newInvoice));
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QLatin1Char('#') + newInvoice; })) << where();
+    picture(QStringLiteral("invoice-detail"));
+
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    auto* receive = waitForShown<QWidget>(QStringLiteral("ic-sale-payment"));
+    ASSERT_TRUE(receive) << where();
+    picture(QStringLiteral("invoice-actions"));
+    click(receive);
+    auto* payment = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(payment) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("#") + newInvoice) != nullptr; })) << where();
+    picture(QStringLiteral("receive-payment"));
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    // The payment's own detail follows, listing the invoice it paid.
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber().startsWith(QStringLiteral("#RP/")) && invoiceRow(newInvoice); }))
+        << where();
+    picture(QStringLiteral("payment-received"));
+
+    // Back to the invoice, paid, and back to the list.
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QLatin1Char('#') + newInvoice; })) << where();
+    picture(QStringLiteral("invoice-detail-paid"));
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<TransactionDetailController>() && invoiceRow(newInvoice); })) << where();
+    picture(QStringLiteral("sales-invoices-after-payment"));
+}
+
+TEST_F(AppWalk, TheListShowsTheInvoicePaidWithoutARefresh)
+{
+    PENDING_MEND("the lists are not reloaded after a save");
+    QWidget* title = invoiceRow(newInvoice);
+    ASSERT_TRUE(title) << where();
+    platform::ui::TableViewCell* row = nullptr;
+    for (QWidget* up = title; up && !row; up = up->parentWidget())
+        row = qobject_cast<platform::ui::TableViewCell*>(up);
+    ASSERT_TRUE(row);
+    auto* balance = row->findChild<QLabel*>(QStringLiteral("lblBalance"));
+    ASSERT_TRUE(balance);
+    EXPECT_TRUE(waitFor([&] { return balance->text() == QStringLiteral("Rp. 0,00"); })) << balance->text().toStdString();
+}
+
+TEST_F(AppWalk, ADocumentIsApprovedFromTheInbox)
+{
+    click(waitForShown<QWidget>(QStringLiteral("btnEnvelope")));
+    auto* inbox = waitForScreen<InboxController>();
+    ASSERT_TRUE(inbox) << where();
+    picture(QStringLiteral("inbox"));
+    click(waitForShown<QWidget>(QStringLiteral("btnRequireApproval")));
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Sales")) != nullptr; })) << where();
+    picture(QStringLiteral("inbox-require-approval"));
+    click(walk::shownLabel(QStringLiteral("Sales")));
+    auto* approvals = waitForScreen<RequireApprovalController>();
+    ASSERT_TRUE(approvals) << where();
+    ASSERT_TRUE(waitFor([&] { return approvals->isFinishCallApi() && !approvals->tableview()->visibleCells().isEmpty(); })) << where();
+    picture(QStringLiteral("inbox-approvals"));
+    click(approvals->tableview()->visibleCells().first());
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber().startsWith(QLatin1Char('#')); })) << where();
+    const QString number = shownDocumentNumber();
+    auto* approve = waitForShown<QWidget>(QStringLiteral("btnApproval"));
+    ASSERT_TRUE(approve) << where();
+    picture(QStringLiteral("approval-detail"));
+    click(approve);
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Approve")) != nullptr; })) << where();
+    picture(QStringLiteral("approval-confirm"));
+    click(walk::shownButton(QStringLiteral("Approve")));
+    // The document is approved: open, with nothing left to approve.
+    ASSERT_TRUE(waitFor([&] {
+        auto* status = shown<QLabel>(QStringLiteral("lblStatus"));
+        return shownDocumentNumber() == number && status && status->text() == QStringLiteral("OPEN") &&
+               walk::shownNamed(QStringLiteral("btnApproval"), QWidget::staticMetaObject).isEmpty();
+    })) << where();
+    picture(QStringLiteral("approved"));
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<TransactionDetailController>() && topScreen<RequireApprovalController>(); }))
+        << where();
+    picture(QStringLiteral("inbox-approvals-after"));
+    backToSection();
+    picture(QStringLiteral("back-from-inbox"));
+}
+
+TEST_F(AppWalk, AForbiddenAnswerReturnsToStartUp)
+{
+    PENDING_MEND("a 403 answer does not return to start-up");
+    // The service refuses the next request (the sales section's) to this session.
+    sandbox->fault(QJsonObject{{"status", 403}, {"body", R"({"errors":"Forbidden"})"}, {"content_type", "application/json"}});
+    openSection(QStringLiteral("Sales"));
+    ASSERT_TRUE(waitFor([] {
+        return qobject_cast<StartUpController*>(window->rootViewController()) && !User::defaultUser() &&
+               topScreen<LoginSSOController>();
+    })) << where();
+    picture(QStringLiteral("forbidden-start-up"));
+    // Signed on again, the walk goes on.
+    signOnByKeys(QStringLiteral("again"));
+}
+
+TEST_F(AppWalk, SignOutFromTheSideMenuReturnsToTheWalkthrough)
+{
+    PENDING_MEND("sign-out from the side menu does nothing (no DELETE v1/logout)");
+    openMenu();
+    // The header's company control turns the menu to the companies, the options and sign-out.
+    auto* company = waitForShown<QWidget>(QStringLiteral("lblCompany"));
+    ASSERT_TRUE(company) << where();
+    click(company->parentWidget());
+    platform::ui::TableView* menu = menuTable();
+    ASSERT_TRUE(waitFor([&] { return menu->numberOfSections() == 3; })) << where();
+    picture(QStringLiteral("side-menu-companies"));
+    tapMenuEntry(platform::ui::IndexPath::forRow(1, 2));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    picture(QStringLiteral("sign-out-confirm"));
+    click(walk::shownButton(QStringLiteral("Yes")));
+
+    ASSERT_TRUE(waitFor([] { return topScreen<WalkthroughPager>() != nullptr && !User::defaultUser(); })) << where();
+    bool loggedOut = false;
+    for (const QJsonValue& request : sandbox->requests())
+        loggedOut |= request["method"].toString() == QLatin1String("DELETE") && request["path"].toString().endsWith(QLatin1String("v1/logout"));
+    EXPECT_TRUE(loggedOut) << "the session was not ended at the service";
+    picture(QStringLiteral("signed-out-walkthrough"));
+}

@@ -1,0 +1,157 @@
+#include "walk_support.h"
+
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace walk {
+
+namespace {
+
+int& pictureCount()
+{
+    static int count = 0;
+    return count;
+}
+
+QString pictureDir()
+{
+    return testsupport::galleryDir() + QStringLiteral("/walk");
+}
+
+// Whether the user's tap at `at` in `widget` lands on it (or on a child of it).
+bool onTop(const QWidget* widget, const QPoint& at)
+{
+    const QWidget* window = widget->window();
+    const QPoint there = widget->mapTo(window, at);
+    const QWidget* top = window->rect().contains(there) ? window->childAt(there) : nullptr;
+    return top == widget || (top && widget->isAncestorOf(top));
+}
+
+}  // namespace
+
+bool reachable(const QWidget* widget)
+{
+    if (!widget || !widget->isVisible())
+        return false;
+    const QWidget* window = widget->window();
+    const QPoint centre = widget->mapTo(window, widget->rect().center());
+    if (!window->rect().contains(centre))
+        return false;
+    // Another top-level window (a popover, a sheet) over this one covers it too.
+    const QPoint global = window->mapToGlobal(centre);
+    const QWidget* topWindow = QApplication::widgetAt(global);
+    if (topWindow && topWindow->window() != window)
+        return false;
+    return onTop(widget, widget->rect().center());
+}
+
+QList<QWidget*> shownNamed(const QString& name, const QMetaObject& type)
+{
+    QList<QWidget*> found;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (top->objectName() == name && type.cast(top))
+            found.append(top);
+        for (QWidget* widget : top->findChildren<QWidget*>(name)) {
+            if (widget->isVisible() && type.cast(widget))
+                found.append(widget);
+        }
+    }
+    return found;
+}
+
+bool waitFor(const std::function<bool()>& condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+QString describeScreen()
+{
+    QStringList lines;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        lines << QStringLiteral("window %1 (%2)").arg(QLatin1String(top->metaObject()->className()), top->objectName());
+        QStringList names;
+        for (QWidget* widget : top->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || !widget->isVisible())
+                continue;
+            names << QStringLiteral("%1%2:%3")
+                         .arg(reachable(widget) ? QStringLiteral("*") : QString(), widget->objectName(),
+                              QLatin1String(widget->metaObject()->className()));
+        }
+        names.sort();
+        lines << QStringLiteral("  ") + names.join(QStringLiteral(", "));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void click(QWidget* widget)
+{
+    ASSERT_TRUE(widget);
+    // The middle, else the first point of a grid over it that nothing covers: where a user taps,
+    // once whatever passes over it has gone.
+    QPointer<QWidget> target(widget);
+    std::optional<QPoint> at;
+    waitFor([&] {
+        if (!target)
+            return true;
+        QList<QPoint> points{target->rect().center()};
+        for (int y = 1; y < 8; ++y) {
+            for (int x = 1; x < 8; ++x)
+                points.append(QPoint(target->width() * x / 8, target->height() * y / 8));
+        }
+        for (const QPoint& point : points) {
+            if (target->isVisible() && onTop(target, point)) {
+                at = point;
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_TRUE(target) << "the widget to tap has gone";
+    ASSERT_TRUE(at) << "something covers all of " << target->objectName().toStdString();
+    clickAt(target, *at);
+}
+
+void clickAt(QWidget* widget, const QPoint& at)
+{
+    ASSERT_TRUE(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void picture(QWidget* window, const QString& name)
+{
+    ASSERT_TRUE(window);
+    // What the display shows in the window's place: the window and whatever floats over it.
+    window->repaint();
+    QCoreApplication::processEvents();
+    QScreen* screen = window->screen();
+    ASSERT_TRUE(screen);
+    const QRect area = window->frameGeometry();
+    const QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = QStringLiteral("%1/%2-%3.png").arg(pictureDir()).arg(++pictureCount(), 2, 10, QLatin1Char('0')).arg(name);
+    ASSERT_TRUE(QDir().mkpath(pictureDir()));
+    ASSERT_FALSE(shot.isNull()) << "no picture of the display for " << name.toStdString();
+    ASSERT_TRUE(shot.save(path)) << "cannot save " << path.toStdString();
+}
+
+void clearPictures()
+{
+    QDir(pictureDir()).removeRecursively();
+    pictureCount() = 0;
+}
+
+}  // namespace walk
