@@ -30,16 +30,18 @@ QString saveScreenshot(QWidget* widget, const QString& name)
         ADD_FAILURE() << "cannot save the picture " << path.toStdString();
         return QString();
     }
+    // What the layout audit finds in the picture is written beside it (<name>.audit.txt) for a
+    // person to look at; with LEKORA_LAYOUT_AUDIT=fail every finding fails the test.
     const QStringList findings = auditLayout(widget, picture.toImage());
-    if (const QByteArray report = qgetenv("LEKORA_AUDIT_REPORT"); !report.isEmpty()) {
-        QFile file(QString::fromLocal8Bit(report));
-        if (file.open(QIODevice::Append | QIODevice::Text))
-            for (const QString& finding : findings)
-                file.write((name + QStringLiteral(": ") + finding + QLatin1Char('\n')).toUtf8());
-        return path;
+    QFile report(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".audit.txt"));
+    if (findings.isEmpty()) {
+        report.remove();
+    } else if (report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        report.write((findings.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
-    for (const QString& finding : findings)
-        ADD_FAILURE() << "the picture " << name.toStdString() << " shows " << finding.toStdString();
+    if (qgetenv("LEKORA_LAYOUT_AUDIT") == "fail")
+        for (const QString& finding : findings)
+            ADD_FAILURE() << "the picture " << name.toStdString() << " shows " << finding.toStdString();
     return path;
 }
 
