@@ -67,9 +67,12 @@ QRect visiblePart(const QWidget* widget, const QWidget* root, QRect rect, QStrin
         return !kept.isEmpty() &&
                (kept.width() + kTolerance < whole.width() || kept.height() + kTolerance < whole.height());
     };
+    const QRect whole = rect;
+    bool scrolled = false;
     for (const QWidget* p = widget->parentWidget(); p && p != root; p = p->parentWidget()) {
         const QRect area = rectIn(p, root);
         const QRect kept = rect & area;
+        scrolled = scrolled || (isScrollViewport(p) && isCut(rect, kept));
         // A parent as large as the window cuts what the window cuts: that is named below.
         if (cutBy && cutBy->isEmpty() && isCut(rect, kept) && !isScrollViewport(p) && !area.contains(root->rect()))
             *cutBy = nameOf(p);
@@ -77,9 +80,10 @@ QRect visiblePart(const QWidget* widget, const QWidget* root, QRect rect, QStrin
         if (rect.isEmpty())
             return rect;
     }
-    if (cutBy && cutBy->isEmpty() && isCut(rect, rect & root->rect()))
+    rect &= root->rect();
+    if (cutBy && cutBy->isEmpty() && !scrolled && isCut(whole, rect))
         *cutBy = QStringLiteral("the window");
-    return rect & root->rect();
+    return rect;
 }
 
 double luminance(QRgb c)
