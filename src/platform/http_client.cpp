@@ -10,7 +10,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QSaveFile>
 #include <QTimer>
 
 namespace platform {
@@ -19,7 +19,7 @@ namespace {
 
 // Why the client itself ended a reply, kept on the reply.
 const char* const kAbortProperty = "lekoraAbort";
-enum class Abort { None, TimedOut, TooLarge };
+enum class Abort { None, TimedOut, TooLarge, CannotStore, WriteFailed };
 
 void abortWith(QNetworkReply* reply, Abort reason)
 {
@@ -79,9 +79,17 @@ Error refusedRedirect(HttpClient::RedirectStep step, int status)
                  QStringLiteral("Request failed: redirect refused (%1)").arg(status), status, {}};
 }
 
+Error cannotStore(int status)
+{
+    return Error{kNetworkErrorDomain, NetworkErrorCode::kCannotWriteFile,
+                 QStringLiteral("The downloaded file could not be stored."), status, {}};
+}
+
 // The error of a finished reply, with the client's own reasons for ending it first.
 std::optional<Error> failureOf(QNetworkReply* reply, qint64 maxAnswerBytes)
 {
+    if (abortOf(reply) == Abort::CannotStore)
+        return cannotStore(statusOf(reply));
     if (abortOf(reply) == Abort::TooLarge)
         return Error{kNetworkErrorDomain, NetworkErrorCode::kDataLengthExceedsMaximum,
                      QStringLiteral("The answer is too large: more than %1 MB.")
@@ -127,6 +135,39 @@ QList<QPair<QString, QString>> flattened(const QJsonObject& parameters)
     QList<QPair<QString, QString>> pairs;
     flatten(QString(), parameters, pairs);
     return pairs;
+}
+
+// Keeps what Qt's network thread reads ahead of the client small, and ends a reply whose
+// Content-Length already says it is larger than `maxBytes`.
+void boundReply(QNetworkReply* reply, qint64 maxBytes)
+{
+    const auto limit = [reply] { reply->setReadBufferSize(HttpClient::kReadBufferBytes); };
+    limit();
+    // A request with a body starts only once the body is buffered, and a read buffer size set
+    // before that never reaches the network thread: it is set again once the request is out.
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, limit);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes, limit] {
+        limit();
+        bool known = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (known && length > maxBytes && abortOf(reply) == Abort::None)
+            abortWith(reply, Abort::TooLarge);
+    });
+}
+
+// Reads what has arrived, but never more than one byte past `maxBytes` in all (`received`
+// counts what was read before); a read past the bound ends the reply. Nothing when it has ended.
+std::optional<QByteArray> readBounded(QNetworkReply* reply, qint64& received, qint64 maxBytes)
+{
+    if (abortOf(reply) != Abort::None)
+        return std::nullopt;
+    QByteArray chunk = reply->read(std::max<qint64>(0, maxBytes + 1 - received));
+    received += chunk.size();
+    if (received > maxBytes) {
+        abortWith(reply, Abort::TooLarge);
+        return std::nullopt;
+    }
+    return chunk;
 }
 
 void startInactivityTimer(QNetworkReply* reply, int timeoutMs)
@@ -210,11 +251,107 @@ struct HttpClient::DownloadCall {
     Headers headers;
     int hops = 0;
     int timeoutMs = 0;
+    qint64 maxBytes = 0;
     Destination destination;
     DownloadCompletion completion;
-    std::shared_ptr<QTemporaryFile> temp = std::make_shared<QTemporaryFile>();
-    bool tempOpen = false;
 };
+
+namespace {
+
+// How much of an answer that is not the document (an error page, a redirect) a download keeps:
+// enough for the error it reports.
+constexpr qint64 kKeptErrorBodyBytes = 1024 * 1024;
+
+// Where one reply of a download goes: a 2xx answer into a temporary file beside its
+// destination (renamed over it once complete), any other answer's first bytes into memory.
+struct DownloadSink {
+    bool decided = false;
+    HttpClient::DownloadTarget target;
+    std::unique_ptr<QSaveFile> file;
+    QString writeError;  // why the file could not take everything written to it
+    QByteArray body;
+    qint64 received = 0;
+
+    // Asks the destination once the head of a successful answer is in, and opens the temporary file.
+    void decide(QNetworkReply* reply, const HttpClient::Destination& destination, const HttpClient::Response& head)
+    {
+        if (decided || abortOf(reply) != Abort::None)
+            return;
+        decided = true;
+        const int status = statusOf(reply);
+        if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status > 299)))
+            return;
+        target = destination ? destination(head) : HttpClient::DownloadTarget{};
+        const bool blocked = !target.replaces && QFileInfo::exists(target.path);
+        if (!target.path.isEmpty() && !blocked) {
+            file = std::make_unique<QSaveFile>(target.path);
+            // Unbuffered: a write the disk cannot take shows at once as a short write.
+            if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                file.reset();
+            else
+                file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        if (!file)
+            abortWith(reply, Abort::CannotStore);
+    }
+
+    void read(QNetworkReply* reply, qint64 maxBytes)
+    {
+        const std::optional<QByteArray> chunk = readBounded(reply, received, maxBytes);
+        if (!chunk || chunk->isEmpty())
+            return;
+        if (!file) {
+            body.append(chunk->left(std::max<qint64>(0, kKeptErrorBodyBytes - body.size())));
+            return;
+        }
+        qint64 written = file->write(*chunk);
+        if (written >= 0 && written < chunk->size()) {
+            // A short write: the rest once more, so that the file system says why it takes no more.
+            const qint64 more = file->write(chunk->constData() + written, chunk->size() - written);
+            written += std::max<qint64>(0, more);
+        }
+        if (written != chunk->size()) {
+            writeError = file->errorString();
+            abortWith(reply, Abort::WriteFailed);
+        }
+    }
+
+    // The error of a download whose file could not take all of it.
+    Error writeFailure(int status) const
+    {
+        return Error{kNetworkErrorDomain, NetworkErrorCode::kCannotWriteFile,
+                     QStringLiteral("The downloaded file could not be written in full: %1.")
+                         .arg(writeError.isEmpty() ? QStringLiteral("the disk is full") : writeError),
+                     status, {}};
+    }
+
+    // Renames the complete download over its destination; the error when it cannot be.
+    std::optional<Error> store(int status)
+    {
+        // A file that appeared meanwhile where nothing may be replaced stays as it is.
+        if (file && !target.replaces && QFileInfo::exists(target.path))
+            discard();
+        if (!file)
+            return cannotStore(status);
+        if (!file->commit()) {
+            writeError = file->errorString();
+            file.reset();
+            return writeFailure(status);
+        }
+        file.reset();
+        return std::nullopt;
+    }
+
+    // Removes the temporary file; the destination stays as it was.
+    void discard()
+    {
+        if (file)
+            file->cancelWriting();
+        file.reset();
+    }
+};
+
+}  // namespace
 
 QByteArray HttpClient::Response::header(const QByteArray& name) const
 {
@@ -279,6 +416,9 @@ QNetworkRequest HttpClient::makeRequest(const QUrl& url, const Headers& headers)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     // Redirects come back as answers; the client decides on each (see redirectStep).
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // HTTP/1.1, whose reading stops while a reply's read buffer is full: Qt's HTTP/2 keeps taking
+    // a stream's data whether or not the client has read it, so the buffer bound would not hold.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         // An empty value goes out as an empty header: a null value would remove the header.
         QByteArray value = it.value().toUtf8();
@@ -377,27 +517,19 @@ void HttpClient::start(const std::shared_ptr<Call>& call)
 void HttpClient::watch(QNetworkReply* reply, const std::shared_ptr<Call>& call)
 {
     startInactivityTimer(reply, timeoutMs_);
-    // The answer is read as it arrives, and given up once it is larger than the bound.
+    // The answer is read as it arrives, and given up at the first read past the bound.
     const qint64 maxBytes = maxAnswerBytes_;
+    boundReply(reply, maxBytes);
     auto body = std::make_shared<QByteArray>();
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
-        bool known = false;
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && length > maxBytes)
-            abortWith(reply, Abort::TooLarge);
-    });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, body, maxBytes] {
-        body->append(reply->readAll());
-        if (body->size() > maxBytes)
-            abortWith(reply, Abort::TooLarge);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, call, body, maxBytes] {
+    const auto readMore = [reply, body, maxBytes] {
+        qint64 received = body->size();
+        if (const std::optional<QByteArray> chunk = readBounded(reply, received, maxBytes))
+            body->append(*chunk);
+    };
+    connect(reply, &QNetworkReply::readyRead, reply, readMore);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, call, body, maxBytes, readMore] {
         reply->deleteLater();
-        if (abortOf(reply) == Abort::None) {
-            body->append(reply->readAll());
-            if (body->size() > maxBytes)
-                reply->setProperty(kAbortProperty, int(Abort::TooLarge));
-        }
+        readMore();
         if (abortOf(reply) == Abort::TooLarge)
             body->clear();
         Response response = responseFor(reply, std::move(*body));
@@ -443,9 +575,9 @@ void HttpClient::download(const QUrl& url, const Headers& headers, int timeoutMs
     call->url = url;
     call->headers = headers;
     call->timeoutMs = timeoutMs;
+    call->maxBytes = maxDownloadBytes_;
     call->destination = std::move(destination);
     call->completion = std::move(completion);
-    call->tempOpen = call->temp->open();
     startDownload(call);
 }
 
@@ -453,28 +585,25 @@ void HttpClient::startDownload(const std::shared_ptr<DownloadCall>& call)
 {
     QNetworkReply* reply = nam_->get(makeRequest(call->url, call->headers));
     startInactivityTimer(reply, call->timeoutMs);
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, call] {
-        const QByteArray chunk = reply->readAll();
-        if (call->tempOpen)
-            call->temp->write(chunk);
+    boundReply(reply, call->maxBytes);
+    auto sink = std::make_shared<DownloadSink>();
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, call, sink] {
+        if (!sink->decided)
+            sink->decide(reply, call->destination, responseFor(reply, {}));
+        sink->read(reply, call->maxBytes);
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, call] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, call, sink] {
         reply->deleteLater();
-        QTemporaryFile& temp = *call->temp;
-        if (call->tempOpen)
-            temp.write(reply->readAll());
-        temp.flush();
+        // A 2xx answer without a body still makes its (empty) file.
+        if (!sink->decided)
+            sink->decide(reply, call->destination, responseFor(reply, {}));
+        sink->read(reply, call->maxBytes);
         Response response = responseFor(reply, {});
 
         std::optional<Error> error;
         if (const std::optional<Redirect> redirect = redirectOf(reply)) {
             const RedirectStep step = stepFor(call->hops, call->url, redirect->target, true);
             if (step == RedirectStep::Follow || step == RedirectStep::FollowWithoutHeaders) {
-                // The file starts again at the next address.
-                if (call->tempOpen) {
-                    temp.seek(0);
-                    temp.resize(0);
-                }
                 call->url = redirect->target;
                 if (step == RedirectStep::FollowWithoutHeaders)
                     call->headers.clear();
@@ -482,31 +611,24 @@ void HttpClient::startDownload(const std::shared_ptr<DownloadCall>& call)
                 return;
             }
             error = refusedRedirect(step, response.status);
+        } else if (abortOf(reply) == Abort::WriteFailed) {
+            error = sink->writeFailure(response.status);
         } else {
-            error = failureOf(reply, maxAnswerBytes_);
+            error = failureOf(reply, call->maxBytes);
         }
+        if (!error)
+            error = sink->store(response.status);
         if (error) {
-            temp.seek(0);
-            response.body = temp.read(1 << 20);
+            sink->discard();
+            if (abortOf(reply) != Abort::TooLarge)
+                response.body = sink->body;
             error->responseBody = response.body;
             if (call->completion)
                 call->completion(response, QString(), error);
             return;
         }
-        const QString target = call->tempOpen && call->destination ? call->destination(response) : QString();
-        bool stored = false;
-        if (!target.isEmpty() && !QFileInfo::exists(target)) {
-            temp.close();
-            stored = QFile::copy(temp.fileName(), target);
-        }
-        if (!call->completion)
-            return;
-        if (stored)
-            call->completion(response, target, std::nullopt);
-        else
-            call->completion(response, QString(),
-                             Error{kNetworkErrorDomain, NetworkErrorCode::kCannotWriteFile,
-                                   QStringLiteral("The downloaded file could not be stored."), response.status, {}});
+        if (call->completion)
+            call->completion(response, sink->target.path, std::nullopt);
     });
 }
 

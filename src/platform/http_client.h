@@ -35,8 +35,13 @@ namespace platform {
 // redirect's status (-1200 for a step down to http).
 //
 // An answer is read into memory up to `maxAnswerBytes()`; a larger one (by its Content-Length or
-// while it arrives) is aborted and fails with -1103 and no body. Downloads stream to a file and
-// are not bounded.
+// at the first read past the bound) is aborted and fails with -1103 and no body. Qt's network
+// thread holds at most `kReadBufferBytes` of a reply that the client has not read yet, so an
+// answer without a Content-Length never piles up in memory before the check sees it.
+//
+// Downloads stream to a temporary file beside their destination, up to `maxDownloadBytes()`
+// (-1103 past it). Only a complete download is renamed over the destination: a failed, oversized
+// or short-written one (-3003, "could not be stored") leaves whatever file was there untouched.
 class HttpClient : public QObject {
     Q_OBJECT
 public:
@@ -61,12 +66,22 @@ public:
 
     using Success = std::function<void(const Response&)>;
     using Failure = std::function<void(const Response&, const Error&)>;
-    // Given the answer, says where the downloaded file goes (an absolute path).
-    using Destination = std::function<QString(const Response&)>;
+    // Where a downloaded file goes.
+    struct DownloadTarget {
+        QString path;           // absolute; "" stores nothing and fails the download
+        bool replaces = false;  // a file already there is replaced once the download is complete;
+                                // otherwise the download fails and leaves it
+    };
+    // Given the head of a successful (2xx) answer, says where the downloaded file goes.
+    using Destination = std::function<DownloadTarget(const Response&)>;
     using DownloadCompletion = std::function<void(const Response&, const QString& filePath, const std::optional<Error>&)>;
 
     static constexpr int kDefaultTimeoutMs = 30000;
     static constexpr qint64 kDefaultMaxAnswerBytes = 10 * 1024 * 1024;
+    // The largest download stored: far above any document or export the service makes.
+    static constexpr qint64 kDefaultMaxDownloadBytes = 100 * 1024 * 1024;
+    // What Qt's network thread buffers of one reply before the client has read it.
+    static constexpr qint64 kReadBufferBytes = 256 * 1024;
     // Redirect hops one request follows at most.
     static constexpr int kMaxRedirects = 10;
 
@@ -87,6 +102,8 @@ public:
     int timeoutMs() const { return timeoutMs_; }
     qint64 maxAnswerBytes() const { return maxAnswerBytes_; }
     void setMaxAnswerBytes(qint64 bytes) { maxAnswerBytes_ = bytes; }
+    qint64 maxDownloadBytes() const { return maxDownloadBytes_; }
+    void setMaxDownloadBytes(qint64 bytes) { maxDownloadBytes_ = bytes; }
 
     // `path` is resolved against the base address unless it is an absolute address.
     QUrl resolve(const QString& path) const;
@@ -107,7 +124,7 @@ public:
     // multipart/form-data POST: `fields` as plain parts, then the file parts.
     void postMultipart(const QString& path, const QJsonObject& fields, const QList<FilePart>& files,
                        const Headers& headers, Success success, Failure failure);
-    // Downloads `url` into the file that `destination` names (replacing nothing by itself).
+    // Downloads `url` into the file that `destination` names.
     void download(const QUrl& url, const Headers& headers, int timeoutMs, Destination destination,
                   DownloadCompletion completion);
 
@@ -135,6 +152,7 @@ private:
     QUrl baseUrl_;
     int timeoutMs_;
     qint64 maxAnswerBytes_ = kDefaultMaxAnswerBytes;
+    qint64 maxDownloadBytes_ = kDefaultMaxDownloadBytes;
     QNetworkAccessManager* nam_;
 };
 

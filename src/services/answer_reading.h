@@ -33,7 +33,8 @@ std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes);
 // nothing when the body is not JSON.
 std::optional<QJsonValue> decodedAnswer(const QByteArray& body);
 
-// The largest JSON answer either layer reads into memory; downloads stream to files unbounded.
+// The largest JSON answer either layer reads into memory; downloads are bounded by the client's
+// own cap (HttpClient::kDefaultMaxDownloadBytes).
 inline constexpr qint64 kMaxAnswerBytes = 10 * 1024 * 1024;
 
 // What both layers' security policy sets on their HTTP clients: the answer bound. Certificates

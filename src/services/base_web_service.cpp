@@ -1,7 +1,6 @@
 #include "services/base_web_service.h"
 
 #include "platform/http_client.h"
-#include "platform/log.h"
 #include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/helper.h"
@@ -14,8 +13,6 @@
 #include "utils/preference_keys.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -244,15 +241,12 @@ void BaseWebService::startDownload(const SessionManager& manager, const QUrl& ur
         return;
     }
     std::shared_ptr<HttpClient> client = manager.client;
-    const auto destination = [replaceOnNonHttpAnswer](const HttpClient::Response& response) -> QString {
+    const auto destination = [replaceOnNonHttpAnswer](const HttpClient::Response& response) {
         // Never outside the documents folder: a name that is not a plain file name stores nothing.
-        const QString target = AnswerReading::documentsTargetFor(response.suggestedFilename);
-        if (target.isEmpty())
-            return target;
-        const bool replace = response.status == 200 || (replaceOnNonHttpAnswer && response.status == 0);
-        if (replace && QFileInfo::exists(target) && QFile::remove(target))
-            qCInfo(platform::lcApp, "Deleted Existing File");
-        return target;
+        // The client replaces an earlier file only once the download is complete.
+        return HttpClient::DownloadTarget{
+            AnswerReading::documentsTargetFor(response.suggestedFilename),
+            response.status == 200 || (replaceOnNonHttpAnswer && response.status == 0)};
     };
     const auto completion = [client, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](
                                 const HttpClient::Response& response, const QString& filePath,

@@ -10,8 +10,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
 
@@ -274,14 +272,11 @@ void NetworkService::startDownload(const QUrl& url, const EndpointHeaders& heade
                                     QStringLiteral("unsupported URL"), 0, {}});
         return;
     }
-    const auto destination = [](const HttpClient::Response& response) -> QString {
+    const auto destination = [](const HttpClient::Response& response) {
         // Never outside the documents folder: a name that is not a plain file name stores nothing.
-        const QString target = AnswerReading::documentsTargetFor(response.suggestedFilename);
-        if (target.isEmpty())
-            return target;
-        if (response.status == rawValue(HTTPStatusCode::ok) && QFileInfo::exists(target))
-            QFile::remove(target);
-        return target;
+        // The client replaces an earlier file only once the download is complete.
+        return HttpClient::DownloadTarget{AnswerReading::documentsTargetFor(response.suggestedFilename),
+                                          response.status == rawValue(HTTPStatusCode::ok)};
     };
     const auto completion = [success = std::move(success), failure = std::move(failure)](
                                 const HttpClient::Response& response, const QString& filePath,

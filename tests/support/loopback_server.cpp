@@ -2,12 +2,15 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <string>
+
 namespace testsupport {
 
 LoopbackServer::LoopbackServer()
     : server_(std::make_unique<httplib::Server>())
 {
-    server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         QMutexLocker lock(&mutex_);
         const QString path = QString::fromStdString(request.path);
         counts_[path] += 1;
@@ -18,8 +21,31 @@ LoopbackServer::LoopbackServer()
             return;
         }
         response.status = it->status;
-        response.set_content(it->body.toStdString(), it->contentType.toStdString());
-    });
+        if (it->streamedBytes < 0) {
+            response.set_content(it->body.toStdString(), it->contentType.toStdString());
+            return;
+        }
+        const qint64 total = it->streamedBytes;
+        const bool completes = it->completes;
+        response.set_chunked_content_provider(
+            it->contentType.toStdString(), [this, path, total, completes](size_t offset, httplib::DataSink& sink) {
+                static const std::string block(64 * 1024, 'x');
+                const size_t n = size_t(std::min<qint64>(qint64(block.size()), total - qint64(offset)));
+                if (n > 0) {
+                    if (!sink.write(block.data(), n))
+                        return false;
+                    QMutexLocker sentLock(&mutex_);
+                    sent_[path] += qint64(n);
+                }
+                if (offset + n < size_t(total))
+                    return true;
+                if (completes)
+                    sink.done();
+                return completes;
+            });
+    };
+    server_->Get(".*", handler);
+    server_->Post(".*", handler);
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running())
@@ -37,6 +63,18 @@ void LoopbackServer::serve(const QString& path, const QByteArray& body, const QS
 {
     QMutexLocker lock(&mutex_);
     answers_.insert(path, Answer{body, contentType, status});
+}
+
+void LoopbackServer::serveChunked(const QString& path, qint64 totalBytes, bool completes, const QString& contentType)
+{
+    QMutexLocker lock(&mutex_);
+    answers_.insert(path, Answer{{}, contentType, 200, totalBytes, completes});
+}
+
+qint64 LoopbackServer::bytesSent(const QString& path) const
+{
+    QMutexLocker lock(&mutex_);
+    return sent_.value(path);
 }
 
 QUrl LoopbackServer::url(const QString& path) const

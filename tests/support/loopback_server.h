@@ -1,8 +1,9 @@
 #pragma once
 
 // A small HTTP server on 127.0.0.1 for tests that load pages or pictures: each path answers a
-// fixed body with its content type (and a status); it runs on a thread of its own and stops
-// with the object. Requests are counted per path.
+// fixed body with its content type (and a status), or a stream of bytes made as they are sent;
+// it runs on a thread of its own and stops with the object. GET and POST requests are counted
+// per path.
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
@@ -26,6 +27,14 @@ public:
     // Serves `body` at `path` with `contentType` and `status`; an unknown path answers 404.
     void serve(const QString& path, const QByteArray& body, const QString& contentType = QStringLiteral("text/html"),
                int status = 200);
+    // Streams `totalBytes` bytes at `path` in chunks without a Content-Length (status 200), made
+    // as they go out, so that a test can offer more than it would want to hold. Unless
+    // `completes`, the connection is closed after them without the end of the body.
+    void serveChunked(const QString& path, qint64 totalBytes, bool completes = true,
+                      const QString& contentType = QStringLiteral("application/octet-stream"));
+    // How many bytes of the streams at `path` went onto the wire before they ended or the
+    // client went away.
+    qint64 bytesSent(const QString& path) const;
     QUrl url(const QString& path) const;
     int port() const { return port_; }
     int requestCount(const QString& path) const;
@@ -35,6 +44,8 @@ private:
         QByteArray body;
         QString contentType;
         int status = 200;
+        qint64 streamedBytes = -1;  // a stream of this many bytes instead of `body`
+        bool completes = true;
     };
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -42,6 +53,7 @@ private:
     mutable QMutex mutex_;
     QHash<QString, Answer> answers_;
     QHash<QString, int> counts_;
+    QHash<QString, qint64> sent_;
 };
 
 }  // namespace testsupport

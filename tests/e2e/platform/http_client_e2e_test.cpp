@@ -183,7 +183,7 @@ TEST_F(HttpClientE2E, DownloadStoresTheAnswerWhereTheDestinationSays)
     client.download(QUrl(sandbox.baseUrl() + "api/internal/version_managers/mobileios"), {{"apikey", "k"}}, 60000,
                     [&](const HttpClient::Response& r) {
                         suggested = r.suggestedFilename;
-                        return target;
+                        return HttpClient::DownloadTarget{target, false};
                     },
                     [&](const HttpClient::Response&, const QString& path, const std::optional<Error>& e) {
                         ++completions;

@@ -176,7 +176,7 @@ TEST_F(HttpClientSecurityE2E, AnAnswerThatCannotBeInflatedIsAFailure)
     }
 }
 
-TEST_F(HttpClientSecurityE2E, DownloadsStreamToTheFileWhateverTheirSize)
+TEST_F(HttpClientSecurityE2E, DownloadsAreBoundByTheirOwnCapNotTheAnswerBound)
 {
     client.setMaxAnswerBytes(64 * 1024);
     sandbox.fault(QJsonObject{{"status", 200}, {"body", "%PDF"}, {"pad_bytes", 200 * 1024}, {"chunked", true},
@@ -185,7 +185,7 @@ TEST_F(HttpClientSecurityE2E, DownloadsStreamToTheFileWhateverTheirSize)
     int completions = 0;
     std::optional<Error> error;
     client.download(QUrl(sandbox.baseUrl() + kVersionPath), {}, 60000,
-                    [&](const HttpClient::Response&) { return target; },
+                    [&](const HttpClient::Response&) { return HttpClient::DownloadTarget{target, false}; },
                     [&](const HttpClient::Response&, const QString&, const std::optional<Error>& e) {
                         ++completions;
                         error = e;

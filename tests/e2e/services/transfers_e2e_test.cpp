@@ -2,10 +2,13 @@
 #include "services_e2e_fixture.h"
 
 #include "platform/app_paths.h"
+#include "platform/http_client.h"
 #include "platform/localization.h"
 #include "services/helper.h"
 #include "services/version_web_service.h"
 #include "utils/preference_keys.h"
+
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +175,36 @@ TEST_F(TransfersE2E, DownloadFailures)
     EXPECT_TRUE(settle([&] { return forcedSignOuts > 0; }));
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(forcedSignOuts, 1);
+}
+
+TEST_F(TransfersE2E, ADownloadThatCannotBeStoredWholeKeepsTheEarlierFile)
+{
+    QDir documents(platform::AppPaths::documentsDirectory());
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "earlier"}, {"content_type", "application/pdf"}});
+    ASSERT_EQ(download(versionRecord()).successes, 1);
+
+    // Past the download cap, and on a disk that takes no more than part of it.
+    NetworkService::managerDownload()->setMaxDownloadBytes(256 * 1024);
+    struct Case {
+        qint64 padding;
+        bool diskFull;
+        int code;
+    };
+    const Case cases[] = {{512 * 1024, false, platform::NetworkErrorCode::kDataLengthExceedsMaximum},
+                          {192 * 1024, true, platform::NetworkErrorCode::kCannotWriteFile}};
+    for (const Case& c : cases) {
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", "%PDF"}, {"pad_bytes", c.padding}, {"chunked", true},
+                                  {"content_type", "application/pdf"}});
+        std::optional<testsupport::FileSizeLimit> full;
+        if (c.diskFull)
+            full.emplace(64 * 1024);
+        const Downloaded result = download(versionRecord());
+        full.reset();
+        EXPECT_EQ(result.failures, 1) << c.padding;
+        EXPECT_EQ(result.error.code, c.code) << c.padding;
+        EXPECT_EQ(fileContents(QUrl::fromLocalFile(documents.filePath("mobileios"))), "earlier") << c.padding;
+        EXPECT_EQ(documents.entryList(QDir::Files | QDir::Hidden), QStringList{"mobileios"}) << c.padding;
+    }
 }
 
 TEST_F(TransfersE2E, TheAnswersFileNameStaysABareNameInTheDocumentsFolder)

@@ -1,0 +1,198 @@
+// What the HTTP client holds of an answer and writes of a download, against a raw loopback
+// server that streams bodies without a Content-Length for as long as it is read.
+#include "platform/http_client.h"
+
+#include "support/file_size_limit.h"
+#include "support/loopback_server.h"
+#include "support/outcome.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using platform::Error;
+using platform::HttpClient;
+using testsupport::awaitOne;
+
+namespace {
+
+using Outcome = testsupport::Outcome<HttpClient::Response>;
+
+constexpr qint64 kBound = 64 * 1024;
+// What a stream offers: far more than the bound, and more than a test would want to hold.
+constexpr qint64 kEndless = qint64(512) * 1024 * 1024;
+// What may go onto the wire before the client's abort reaches the server: the bound, the read
+// buffer and the sockets' own buffers on both ends.
+constexpr qint64 kNearTheBound = 24 * 1024 * 1024;
+
+class HttpClientBoundsE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The read buffer of every reply, as it was when the reply ended.
+        QObject::connect(client->networkAccessManager(), &QNetworkAccessManager::finished, &*client,
+                         [this](QNetworkReply* reply) { readBuffers.append(reply->readBufferSize()); });
+        ASSERT_TRUE(QDir().mkpath(folder()));
+    }
+    // The client goes first, so that the server is not kept waiting on its open connections.
+    void TearDown() override { client.reset(); }
+
+    static QString folder() { return QDir(testsupport::testDataRoot()).filePath("downloads"); }
+    static QString target() { return QDir(folder()).filePath("report.pdf"); }
+    static QStringList stored() { return QDir(folder()).entryList(QDir::Files | QDir::Hidden); }
+
+    static void writeEarlierFile()
+    {
+        QFile file(target());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier");
+    }
+    static QByteArray contentsOfTarget()
+    {
+        QFile file(target());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Downloads `path` into target() (`replaces` as given) and waits for its one completion.
+    Outcome download(const QString& path, bool replaces = true)
+    {
+        Outcome outcome;
+        client->download(server.url(path), {}, 60000,
+                        [replaces](const HttpClient::Response&) { return HttpClient::DownloadTarget{target(), replaces}; },
+                        outcome.completion());
+        EXPECT_TRUE(awaitOne(outcome, 30000)) << path.toStdString();
+        return outcome;
+    }
+
+    void expectBoundedReadBuffers() const
+    {
+        ASSERT_FALSE(readBuffers.isEmpty());
+        for (const qint64 size : readBuffers)
+            EXPECT_EQ(size, HttpClient::kReadBufferBytes);
+    }
+
+    testsupport::LoopbackServer server;
+    std::optional<HttpClient> client{std::in_place, server.url("/")};
+    QList<qint64> readBuffers;
+};
+
+}  // namespace
+
+TEST_F(HttpClientBoundsE2E, AnAnswerWithoutALengthIsAbortedAtTheFirstReadPastTheBound)
+{
+    client->setMaxAnswerBytes(kBound);
+    server.serveChunked("/endless", kEndless);
+    for (const QByteArray& verb : {QByteArray("GET"), QByteArray("POST")}) {
+        SCOPED_TRACE(verb.constData());
+        Outcome outcome;
+        const qint64 sentBefore = server.bytesSent("/endless");
+        if (verb == "GET")
+            client->get("endless", std::nullopt, {}, outcome.success(), outcome.failure());
+        else
+            client->post("endless", QJsonObject{{"email", "owner@lekora.test"}}, {}, outcome.success(), outcome.failure());
+        ASSERT_TRUE(awaitOne(outcome, 30000));
+        EXPECT_EQ(outcome.failures, 1);
+        EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kDataLengthExceedsMaximum);
+        EXPECT_EQ(outcome.error.message, "The answer is too large: more than 0.0625 MB.");
+        EXPECT_EQ(outcome.error.httpStatus, 200);
+        EXPECT_TRUE(outcome.error.responseBody.isEmpty());
+        // A request with a body gets its read buffer only once Qt has sent it, which a fast
+        // answer can outrun: what goes onto the wire is checked for GET alone.
+        if (verb == "GET")
+            EXPECT_LT(server.bytesSent("/endless") - sentBefore, kNearTheBound);
+    }
+    expectBoundedReadBuffers();
+
+    // Within the bound the whole answer arrives, read buffer or not.
+    server.serveChunked("/fits", kBound);
+    Outcome fits;
+    client->get("fits", std::nullopt, {}, fits.success(), fits.failure());
+    ASSERT_TRUE(awaitOne(fits));
+    EXPECT_EQ(fits.successes, 1);
+    EXPECT_EQ(fits.answer.body.size(), kBound);
+}
+
+TEST_F(HttpClientBoundsE2E, ADownloadPastItsCapFailsEarlyAndLeavesTheEarlierFile)
+{
+    client->setMaxDownloadBytes(kBound);
+    client->setMaxAnswerBytes(qint64(1) << 40);  // the cap, not the answer bound, applies
+    server.serveChunked("/endless.pdf", kEndless);
+    server.serve("/long.pdf", QByteArray(2 * kBound, 'x'), "application/pdf");
+    writeEarlierFile();
+    for (const char* path : {"/endless.pdf", "/long.pdf"}) {
+        SCOPED_TRACE(path);
+        const Outcome outcome = download(path);
+        EXPECT_EQ(outcome.failures, 1);
+        EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kDataLengthExceedsMaximum);
+        EXPECT_EQ(outcome.error.message, "The answer is too large: more than 0.0625 MB.");
+        EXPECT_EQ(contentsOfTarget(), "earlier");
+        EXPECT_EQ(stored(), QStringList{"report.pdf"});
+    }
+    EXPECT_LT(server.bytesSent("/endless.pdf"), kNearTheBound);
+    expectBoundedReadBuffers();
+
+    // Up to the cap a download is stored whole, over the earlier file, for the user alone.
+    server.serveChunked("/fits.pdf", kBound);
+    const Outcome fits = download("/fits.pdf");
+    ASSERT_EQ(fits.successes, 1);
+    EXPECT_EQ(contentsOfTarget(), QByteArray(kBound, 'x'));
+    EXPECT_EQ(stored(), QStringList{"report.pdf"});
+    EXPECT_EQ(QFileInfo(target()).permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
+}
+
+TEST_F(HttpClientBoundsE2E, AFailedDownloadLeavesTheEarlierFileAndNothingElse)
+{
+    // Cut off mid-way (not where the read buffer is exactly full: Qt may then miss the close,
+    // and only the inactivity time-out ends the reply).
+    server.serveChunked("/broken.pdf", 3 * kBound + 1000, false);
+    server.serve("/missing.pdf", R"({"errors":"Not found"})", "application/json", 404);
+    server.serve("/kept.pdf", "new", "application/pdf");
+    writeEarlierFile();
+
+    const Outcome broken = download("/broken.pdf");
+    EXPECT_EQ(broken.failures, 1);
+    EXPECT_EQ(broken.error.code, platform::NetworkErrorCode::kConnectionLost);
+
+    const Outcome missing = download("/missing.pdf");
+    EXPECT_EQ(missing.failures, 1);
+    EXPECT_EQ(missing.error.httpStatus, 404);
+    EXPECT_EQ(missing.error.responseBody, R"({"errors":"Not found"})");
+
+    // A destination that may not replace the file there fails and keeps it.
+    const Outcome kept = download("/kept.pdf", false);
+    EXPECT_EQ(kept.failures, 1);
+    EXPECT_EQ(kept.error.code, platform::NetworkErrorCode::kCannotWriteFile);
+
+    EXPECT_EQ(contentsOfTarget(), "earlier");
+    EXPECT_EQ(stored(), QStringList{"report.pdf"});
+}
+
+TEST_F(HttpClientBoundsE2E, AWriteTheDiskCannotTakeFailsTheDownloadClearly)
+{
+    writeEarlierFile();
+    server.serveChunked("/big.pdf", 16 * kBound);
+    server.serve("/whole.pdf", QByteArray(16 * kBound, 'x'), "application/pdf");
+    for (const char* path : {"/big.pdf", "/whole.pdf"}) {
+        SCOPED_TRACE(path);
+        Outcome outcome;
+        {
+            const testsupport::FileSizeLimit full(4 * kBound);
+            ASSERT_TRUE(full.applied());
+            outcome = download(path);
+        }
+        EXPECT_EQ(outcome.failures, 1);
+        EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kCannotWriteFile);
+        EXPECT_EQ(outcome.error.message, "The downloaded file could not be written in full: File too large.");
+        EXPECT_EQ(contentsOfTarget(), "earlier");
+        EXPECT_EQ(stored(), QStringList{"report.pdf"});
+    }
+}
+
