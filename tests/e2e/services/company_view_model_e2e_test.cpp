@@ -86,6 +86,6 @@ TEST_F(CompanyViewModelE2E, AnAnswerWhoseUserHasNoTokenKeepsTheStoredUser)
         const auto stored = User::defaultUser();
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->ID, before->ID);
-        EXPECT_EQ(stored->token, before->token);
+        EXPECT_TRUE(stored->token == before->token);
     }
 }

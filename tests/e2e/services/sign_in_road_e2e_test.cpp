@@ -332,9 +332,10 @@ TEST_F(SignInRoadE2E, AnAnswerThatSignsNobodyInOpensNothingKeepsTheStoredUserAnd
                 ASSERT_TRUE(page->webView());
                 EXPECT_FALSE(page->webView()->decideNavigation(redirect, platform::ui::WebView::NavigationType::Redirect));
                 // The failure shows its message and a fresh visit's page.
-                ASSERT_TRUE(settle([&] { return page->signOnRequest().state() != state; }));
-                ASSERT_NE(platform::ui::Toast::current(page), nullptr);
-                EXPECT_EQ(platform::ui::Toast::current(page)->message(), "Invalid Response Format");
+                settle([&] { return page->signOnRequest().state() != state || shells > 0; });
+                EXPECT_NE(page->signOnRequest().state(), state);
+                const platform::ui::Toast* toast = platform::ui::Toast::current(page);
+                EXPECT_EQ(toast ? toast->message() : QString(), "Invalid Response Format");
             } else {
                 Exchanged result;
                 LoginViewModel().signIn("owner@lekora.test", "rahasia",
@@ -357,7 +358,7 @@ TEST_F(SignInRoadE2E, AnAnswerThatSignsNobodyInOpensNothingKeepsTheStoredUserAnd
             const auto stored = User::defaultUser();
             ASSERT_TRUE(stored);
             EXPECT_EQ(stored->ID, storedID);
-            EXPECT_EQ(stored->token, storedToken);
+            EXPECT_TRUE(stored->token == storedToken);
             EXPECT_EQ(requestsWithAnEmptyBearer(), 0);
             EXPECT_EQ(shells, 0);
         }
