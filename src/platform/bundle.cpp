@@ -18,8 +18,24 @@ QJsonObject loadBuiltDictionary()
     QFile file(QStringLiteral(":/bundle/Info.json"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QJsonObject info = QJsonDocument::fromJson(file.readAll()).object();
+    return Bundle::withRunTimeOverrides(QJsonDocument::fromJson(file.readAll()).object());
+}
 
+}  // namespace
+
+QJsonObject Bundle::infoDictionary()
+{
+    if (overrideSlot())
+        return *overrideSlot();
+    static const QJsonObject built = loadBuiltDictionary();
+    return built;
+}
+
+QJsonObject Bundle::withRunTimeOverrides(QJsonObject info)
+{
+    // A production build talks only to the addresses it was built with.
+    if (info.value(QStringLiteral("Flavour")).toString() == QLatin1String("production"))
+        return info;
     QJsonObject settings = info.value(QStringLiteral("Settings")).toObject();
     const auto applyEnv = [&settings](const char* variable, const QString& key) {
         const QByteArray value = qgetenv(variable);
@@ -36,16 +52,6 @@ QJsonObject loadBuiltDictionary()
         info.insert(QStringLiteral("SSO_LOGIN_URL_SANDBOX"), QString::fromUtf8(signOnPage));
     }
     return info;
-}
-
-}  // namespace
-
-QJsonObject Bundle::infoDictionary()
-{
-    if (overrideSlot())
-        return *overrideSlot();
-    static const QJsonObject built = loadBuiltDictionary();
-    return built;
 }
 
 QString Bundle::stringForKey(const QString& key)

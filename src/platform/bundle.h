@@ -3,15 +3,24 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 namespace platform {
 
 // The app's information dictionary (resources/Info.json, configured at build time).
-// At start the service addresses may be pointed elsewhere through the environment:
-// LEKORA_BASE_URL and LEKORA_FUNCTIONS_URL replace "BASE_URL" and "FUNCTIONS_URL" of "Settings".
+// At start the service addresses of a build other than production may be pointed elsewhere
+// through the environment (see `withRunTimeOverrides`); a production build keeps its build
+// settings.
 class Bundle {
 public:
     static QJsonObject infoDictionary();
     static QString stringForKey(const QString& key);
+
+    // `info` with the environment's address overrides: LEKORA_BASE_URL and LEKORA_FUNCTIONS_URL
+    // replace "BASE_URL" and "FUNCTIONS_URL" of "Settings", LEKORA_SSO_LOGIN_URL both sign-on
+    // page addresses (an empty variable replaces nothing). `info` unchanged when its "Flavour"
+    // is "production".
+    static QJsonObject withRunTimeOverrides(QJsonObject info);
 
     // Tests replace the whole dictionary; an empty optional restores the built one.
     static void setInfoDictionaryOverride(const std::optional<QJsonObject>& dictionary);

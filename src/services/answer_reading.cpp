@@ -4,6 +4,7 @@
 #include "platform/http_client.h"
 #include "services/error_util.h"
 #include "services/http_status_code.h"
+#include "session/user.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,6 +59,15 @@ std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer)
     if (!token.isString() || token.toString().isEmpty())
         return std::nullopt;
     return user.toObject();
+}
+
+std::shared_ptr<User> replaceSignedInUser(const QJsonObject& answer)
+{
+    const std::optional<QJsonObject> userObject = signedInUserObject(answer);
+    if (!userObject)
+        return nullptr;
+    User::clearUser();
+    return User::initWithDictionary(*userObject);
 }
 
 std::variant<QJsonValue, platform::Error> readFailedApproval(std::optional<int> status, const platform::Error& error)

@@ -8,12 +8,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
 namespace platform {
 class HttpClient;
 }
+class User;
 
 // What both request layers read from the HTTP client's answers and errors.
 namespace AnswerReading {
@@ -46,6 +48,9 @@ void applySecurityPolicy(platform::HttpClient& client);
 // whose "token" is a non-empty text. Nothing otherwise; the caller then reports the answer as
 // malformed and changes nothing stored.
 std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer);
+// The user of a sign-in (or company-switch) answer, stored in place of the stored user. Nothing
+// when the answer signs nobody in (see `signedInUserObject`): the stored user then stays as it was.
+std::shared_ptr<User> replaceSignedInUser(const QJsonObject& answer);
 
 // The error a failed answer reports, as the newer request layer reads its body (status: the HTTP
 // status, or the network code in its place): a JSON object is read by ErrorUtil with the status as

@@ -39,14 +39,7 @@ void CompanyWebService::switchCompanyWithID(qint64 companyID, UserBlock onSucces
         path += QStringLiteral("&migration_qzvr=true");
     request(jwtManager(), Method::Post, path, std::nullopt,
             [this, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
-                const std::optional<QJsonObject> userObject = AnswerReading::signedInUserObject(answer);
-                if (!userObject) {
-                    if (onFailure)
-                        onFailure(ErrorUtil::invalidFormatError(), 200);
-                    return;
-                }
-                User::clearUser();
-                const std::shared_ptr<User> user = User::initWithDictionary(*userObject);
+                const std::shared_ptr<User> user = AnswerReading::replaceSignedInUser(answer);
                 if (!user) {
                     if (onFailure)
                         onFailure(ErrorUtil::invalidFormatError(), 200);

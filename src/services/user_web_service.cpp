@@ -60,14 +60,7 @@ void UserWebService::signinWithEmail(const QString& email, const QString& passwo
     request(coreManager(), Method::Post, endpoint.path(), endpoint.body(),
             [this, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
                 // An answer that signs nobody in leaves the stored user as it was.
-                const std::optional<QJsonObject> userObject = AnswerReading::signedInUserObject(answer);
-                if (!userObject) {
-                    if (onFailure)
-                        onFailure(ErrorUtil::invalidFormatError(), 200);
-                    return;
-                }
-                User::clearUser();
-                const std::shared_ptr<User> user = User::initWithDictionary(*userObject);
+                const std::shared_ptr<User> user = AnswerReading::replaceSignedInUser(answer);
                 if (!user) {
                     if (onFailure)
                         onFailure(ErrorUtil::invalidFormatError(), 200);

@@ -62,7 +62,7 @@ bool WebEngineView::decideRequest(const QUrl& url, const QUrl& mainDocument, Nav
 {
     if (requestDecider_)
         return requestDecider_(url, mainDocument, type, mainFrame);
-    return !mainFrame || decideNavigation(url, type);
+    return mainFrame ? decideNavigation(url, type) : decideFrameNavigation(url, type);
 }
 
 void WebEngineView::load(const QUrl& url)

@@ -27,8 +27,9 @@ public:
     void setJavaScriptEnabled(bool enabled) override;
     void setPdfViewerEnabled(bool enabled) override;
 
-    // Takes over from the navigation decider: with one set, it alone answers every frame's
-    // navigations (without one, the decider answers the main frame's and other frames load).
+    // Takes over from the navigation deciders: with one set, it alone answers every frame's
+    // navigations (without one, the decider answers the main frame's and the frame decider the
+    // other frames').
     void setRequestDecider(RequestDecider decider) { requestDecider_ = std::move(decider); }
     bool decideRequest(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame) const;
 

@@ -9,7 +9,8 @@ namespace platform::ui {
 
 // A web page view. The engine behind it is installed at start (`setMaker`); without one, `make`
 // gives nothing and a screen that needs a page shows none. Every navigation of the main frame
-// asks the decider first; a navigation it refuses is not loaded.
+// asks the decider first, and every navigation of the page's other frames the frame decider; a
+// navigation its decider refuses is not loaded.
 class WebView : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,13 @@ public:
     void setNavigationDecider(Decider decider) { decider_ = std::move(decider); }
     // What the decider says (true without one).
     bool decideNavigation(const QUrl& url, NavigationType type) const { return !decider_ || decider_(url, type); }
+    // The decider of the other frames' navigations (frames inside the page).
+    void setFrameNavigationDecider(Decider decider) { frameDecider_ = std::move(decider); }
+    // What the frame decider says (true without one).
+    bool decideFrameNavigation(const QUrl& url, NavigationType type) const
+    {
+        return !frameDecider_ || frameDecider_(url, type);
+    }
 
     static void setMaker(Maker maker);
     static WebView* make(QWidget* parent);
@@ -41,6 +49,7 @@ Q_SIGNALS:
 
 private:
     Decider decider_;
+    Decider frameDecider_;
 };
 
 }  // namespace platform::ui

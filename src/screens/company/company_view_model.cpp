@@ -29,13 +29,7 @@ void CompanyViewModel::getDetail(qint64 companyID, CompanyCompletion completion)
 
 std::shared_ptr<User> CompanyViewModel::storeSwitchedUser(const QJsonValue& answer)
 {
-    if (!answer.isObject())
-        return nullptr;
-    const QJsonValue user = answer.toObject().value(QStringLiteral("user"));
-    if (!user.isObject())
-        return nullptr;
-    User::clearUser();
-    return User::initWithDictionary(user.toObject());
+    return AnswerReading::replaceSignedInUser(answer.toObject());
 }
 
 void CompanyViewModel::switchCompany(qint64 companyID, UserCompletion completion) const

@@ -34,6 +34,7 @@ public:
     // "Invalid Response Format" with code 200 and leaves the stored user as it was.
     virtual void switchCompany(qint64 companyID, UserCompletion completion) const;
 
-    // The reading step of the switch answer: the stored user, or nothing.
+    // The reading step of the switch answer: the stored user, or nothing (an answer whose "user"
+    // has no token signs nobody in, and the stored user stays as it was).
     static std::shared_ptr<User> storeSwitchedUser(const QJsonValue& answer);
 };

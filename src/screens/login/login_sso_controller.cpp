@@ -3,7 +3,6 @@
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/guarded.h"
-#include "platform/ui/screen_factory.h"
 #include "screens/login/sign_in_routes.h"
 #include "session/analytics_helper.h"
 #include "session/user.h"
@@ -16,11 +15,7 @@ LoginSSOController::LoginSSOController(QWidget* parent)
 
 LoginSSOController::~LoginSSOController()
 {
-    if (webView_) {
-        webView_->stop();
-        webView_->setNavigationDecider({});
-        webView_->disconnect(this);
-    }
+    releasePage();
 }
 
 void LoginSSOController::setViewModel(std::unique_ptr<LoginViewModel> viewModel)
@@ -45,6 +40,11 @@ void LoginSSOController::setupUI()
 {
     setStyleSheet(QStringLiteral("LoginSSOController { background: white; }"));
     setAttribute(Qt::WA_StyledBackground, true);
+    makePage();
+}
+
+void LoginSSOController::makePage()
+{
     webView_ = platform::ui::WebView::make(this);
     if (!webView_)
         return;
@@ -53,11 +53,28 @@ void LoginSSOController::setupUI()
     webView_->setGeometry(0, 0, platform::Screen::main().width(), platform::Screen::main().height());
     webView_->setNavigationDecider(
         [this](const QUrl& url, platform::ui::WebView::NavigationType type) { return decideNavigation(url, type); });
+    webView_->setFrameNavigationDecider([this](const QUrl& url, platform::ui::WebView::NavigationType type) {
+        return decideFrameNavigation(url, type);
+    });
     connect(webView_, &platform::ui::WebView::loadFinished, this, [this] { setLoadingVisible(false); });
+    // Under whatever shows over the screen (the message of a failed exchange).
+    webView_->lower();
     webView_->show();
     const QUrl page = request_.authorizationUrl();
     if (page.isValid())
         webView_->load(page);
+}
+
+void LoginSSOController::releasePage()
+{
+    if (!webView_)
+        return;
+    webView_->stop();
+    // Until it is gone, the page loads nothing more.
+    const auto refuse = [](const QUrl&, platform::ui::WebView::NavigationType) { return false; };
+    webView_->setNavigationDecider(refuse);
+    webView_->setFrameNavigationDecider(refuse);
+    webView_->disconnect(this);
 }
 
 void LoginSSOController::resizeEvent(QResizeEvent* event)
@@ -93,6 +110,17 @@ bool LoginSSOController::decideNavigation(const QUrl& url, platform::ui::WebView
     return true;
 }
 
+bool LoginSSOController::decideFrameNavigation(const QUrl& url, platform::ui::WebView::NavigationType)
+{
+    // Only the page itself may come back with a code: a frame inside it never loads the return
+    // address, whatever it carries, and nothing it carries is exchanged.
+    if (SignOnRequest::isRedirectAddress(url)) {
+        qWarning("sign-on: the return address in a frame inside the page was not loaded");
+        return false;
+    }
+    return true;
+}
+
 void LoginSSOController::loginSSO(const QString& code)
 {
     // One exchange per page: the code serves once.
@@ -110,16 +138,23 @@ void LoginSSOController::loginSSO(const QString& code)
                                SignInRoutes::openSignedInShell(this);
                                return;
                            }
+                           // The message shows over the fresh page, with no overlay above it.
                            setLoadingVisible(false);
                            showToastWithMessage(error ? error->localizedDescription() : QString());
-                           presentFreshPage();
+                           replacePage();
                        }));
 }
 
-void LoginSSOController::presentFreshPage()
+void LoginSSOController::replacePage()
 {
-    auto* page = platform::ui::ScreenFactory::shared().instantiate(QStringLiteral("LoginSSOController"), QStringLiteral("LoginSSOController"));
-    if (!page)
-        page = new LoginSSOController;
-    presentViewController(page, false);
+    // A new visit in a new page (its own state, verifier and empty profile) in place of the
+    // spent one: one sign-on page at a time, however often an exchange fails.
+    releasePage();
+    if (webView_) {
+        webView_->hide();
+        webView_->deleteLater();
+    }
+    request_ = SignOnRequest();
+    exchanging_ = false;
+    makePage();
 }

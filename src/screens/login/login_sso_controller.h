@@ -13,7 +13,8 @@
 // redirect to the registered return address, with this visit's state and a code, is caught
 // (never loaded) and the code exchanged, with the visit's PKCE verifier, by
 // LoginViewModel::loginSSO. A success opens the signed-in shell over this screen; a failure
-// shows a toast and a fresh page over this one. The view never leaves the sign-on host.
+// shows a toast and replaces the page with a fresh visit's. The view never leaves the sign-on
+// host, and only the page itself, never a frame inside it, hands over a code.
 class LoginSSOController : public BaseViewController {
     Q_OBJECT
 public:
@@ -31,6 +32,9 @@ public:
     // What the page may load: the navigation decision (false: not loaded). A code on the return
     // address starts the exchange.
     bool decideNavigation(const QUrl& url, platform::ui::WebView::NavigationType type);
+    // The same for a frame inside the page: the return address is never loaded there (and its
+    // code never exchanged); other addresses load.
+    bool decideFrameNavigation(const QUrl& url, platform::ui::WebView::NavigationType type);
 
 protected:
     void viewDidLoad() override;
@@ -39,8 +43,12 @@ protected:
 
 private:
     void setupUI();
+    // The page of `request_`, filling the screen.
+    void makePage();
+    // Stops the page, lets it load nothing more and cuts it off from this screen.
+    void releasePage();
     void loginSSO(const QString& code);
-    void presentFreshPage();
+    void replacePage();
 
     std::unique_ptr<LoginViewModel> loginVM_;
     SignOnRequest request_;

@@ -12,13 +12,9 @@
 
 void LoginViewModel::storeSignedInUser(const QJsonValue& answer, const UserCompletion& completion)
 {
-    if (!answer.isObject()) {
-        completion(nullptr, AnswerReading::invalidResponseFormat());
-        return;
-    }
-    User::clearUser();
-    const QJsonValue userObject = answer.toObject().value(QStringLiteral("user"));
-    const auto user = userObject.isObject() ? User::initWithDictionary(userObject.toObject()) : nullptr;
+    // An answer that signs nobody in (not an object, no "user" object, no token) leaves the
+    // stored user as it was.
+    const auto user = AnswerReading::replaceSignedInUser(answer.toObject());
     if (!user) {
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;

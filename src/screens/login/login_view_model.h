@@ -45,10 +45,10 @@ public:
     // for `signIn`.
     virtual void loginSSO(const QString& code, const QString& codeVerifier, UserCompletion completion) const;
 
-    // The reading step of a sign-in answer: not an object is "Invalid Response Format" (200)
-    // and changes nothing; otherwise every stored user is deleted and the answer's "user" is
-    // stored (no "user" object, or none made, is the same error, the old user staying
-    // deleted). The detail of the new user's selected company is then asked without waiting;
-    // a user without a selected company asks nothing.
+    // The reading step of a sign-in answer: an answer that signs nobody in (not an object, no
+    // "user" object, a "token" that is not a non-empty text) is "Invalid Response Format" (200)
+    // and changes nothing stored; otherwise the answer's "user" replaces the stored user. The
+    // detail of the new user's selected company is then asked without waiting; a user without a
+    // selected company asks nothing.
     static void storeSignedInUser(const QJsonValue& answer, const UserCompletion& completion);
 };

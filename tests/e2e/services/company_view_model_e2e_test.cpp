@@ -6,6 +6,8 @@
 #include "session/company.h"
 #include "session/record_store.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 struct Switched {
@@ -62,4 +64,28 @@ TEST_F(CompanyViewModelE2E, ARefusedSwitchKeepsTheStoredUser)
     EXPECT_EQ(result.error->code, 404);
     ASSERT_TRUE(User::defaultUser());
     EXPECT_EQ(User::defaultUser()->selectedCompany->ID, before->selectedCompany->ID);
+}
+
+TEST_F(CompanyViewModelE2E, AnAnswerWhoseUserHasNoTokenKeepsTheStoredUser)
+{
+    const auto before = signInDemoUser();
+    ASSERT_TRUE(before);
+    for (const QJsonValue& token : {QJsonValue(""), QJsonValue(5), QJsonValue(QJsonValue::Undefined)}) {
+        SCOPED_TRACE(QJsonDocument(QJsonArray{token}).toJson(QJsonDocument::Compact).toStdString());
+        QJsonObject user{{"id", 5}, {"company", QJsonObject{{"id", 12}, {"name", "CV Lekora Jasa"}}}};
+        if (!token.isUndefined())
+            user.insert("token", token);
+        sandbox.fault({{"status", 200},
+                       {"body", QString::fromUtf8(QJsonDocument(QJsonObject{{"user", user}}).toJson())},
+                       {"content_type", "application/json"}});
+        const Switched result = switchTo(12);
+        EXPECT_EQ(result.calls, 1);
+        EXPECT_FALSE(result.user);
+        ASSERT_TRUE(result.error);
+        EXPECT_EQ(result.error->message, "Invalid Response Format");
+        const auto stored = User::defaultUser();
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->ID, before->ID);
+        EXPECT_TRUE(stored->token == before->token);
+    }
 }

@@ -2,13 +2,19 @@
 // form, the redirect the app intercepts and the code exchange of the sign-in view model.
 #include "services_e2e_fixture.h"
 
+#include "platform/ui/toast.h"
+#include "platform/ui/web_view.h"
+#include "platform/ui/window.h"
+#include "screens/login/login_sso_controller.h"
 #include "screens/login/login_view_model.h"
+#include "screens/login/sign_in_routes.h"
 #include "services/company_service.h"
 #include "services/sign_on_request.h"
 #include "session/company.h"
 
 #include <httplib.h>
 
+#include <QJsonDocument>
 #include <QUrlQuery>
 
 namespace {
@@ -62,6 +68,19 @@ protected:
                                   });
         settle([&] { return result.calls > 0; });
         return result;
+    }
+
+    // Requests the sandbox received with an "Authorization" header whose bearer token is empty.
+    int requestsWithAnEmptyBearer() const
+    {
+        int count = 0;
+        for (const QJsonValue& request : sandbox.requests()) {
+            const QJsonObject headers = request["headers"].toObject();
+            if (headers.contains("authorization") &&
+                headers["authorization"].toString().remove(QLatin1String("Bearer")).trimmed().isEmpty())
+                ++count;
+        }
+        return count;
     }
 
     bool sandboxReceived(const QString& method, const QString& pathEnd) const
@@ -192,8 +211,8 @@ TEST_F(SignInRoadE2E, AWrongPasswordShowsTheFormAgainWithoutACode)
 
 TEST_F(SignInRoadE2E, ASignInAnswerIsStoredAsTheDesignSays)
 {
-    // An answer that is no object changes nothing; one without "user" deletes the stored user;
-    // a user without a selected company asks for no company detail.
+    // An answer that is no object, or has no "user" object, changes nothing; a user without a
+    // selected company asks for no company detail.
     ASSERT_TRUE(signInDemoUser());
     struct Case {
         const char* name;
@@ -203,7 +222,7 @@ TEST_F(SignInRoadE2E, ASignInAnswerIsStoredAsTheDesignSays)
     };
     const Case cases[] = {
         {"not an object", QJsonArray{1, 2}, false, true},
-        {"no user object", QJsonObject{{"user", "text"}}, false, false},
+        {"no user object", QJsonObject{{"user", "text"}}, false, true},
         {"no selected company",
          QJsonObject{{"user", QJsonObject{{"id", 777}, {"name", "No Company"}, {"email", "x@lekora.test"},
                                          {"token", "t-1"}, {"roles", QJsonArray{"owner"}}}}},
@@ -240,6 +259,110 @@ TEST_F(SignInRoadE2E, ASignInAnswerIsStoredAsTheDesignSays)
     for (const QJsonValue& request : sandbox.requests())
         details += request["path"].toString().contains("v1/companies/") ? 1 : 0;
     EXPECT_EQ(details, 1);
+}
+
+namespace {
+
+// The sign-on screen's page, loading nothing: the test hands the screen the page's redirect.
+class StillPage : public platform::ui::WebView {
+public:
+    using WebView::WebView;
+    void load(const QUrl&) override {}
+    void stop() override {}
+    void clearWebData() override {}
+};
+
+}  // namespace
+
+TEST_F(SignInRoadE2E, AnAnswerThatSignsNobodyInOpensNothingKeepsTheStoredUserAndSendsNoEmptyBearer)
+{
+    const std::shared_ptr<User> signedIn = signInDemoUser();
+    ASSERT_TRUE(signedIn);
+    const qint64 storedID = signedIn->ID;
+    const QString storedToken = signedIn->token;
+
+    int shells = 0;
+    struct Restore {
+        ~Restore()
+        {
+            platform::ui::WebView::setMaker({});
+            SignInRoutes::setSignedInRoute({});
+        }
+    } restore;
+    SignInRoutes::setSignedInRoute([&shells](platform::ui::ViewController*) { ++shells; });
+    platform::ui::WebView::setMaker([](QWidget* parent) { return new StillPage(parent); });
+    platform::ui::Window window;
+    auto* page = new LoginSSOController;
+    window.setRootViewController(page);
+    window.show();
+    page->loadViewIfNeeded();
+    ASSERT_TRUE(page->webView());
+
+    // Each with a selected company, whose detail a stored user would ask for at once.
+    const QJsonObject company{{"id", 11}, {"name", "Toko Lekora"}};
+    const auto user = [&company](const QJsonValue& token) {
+        QJsonObject object{{"id", 5}, {"name", "Nobody"}, {"email", "nobody@lekora.test"}, {"company", company}};
+        if (!token.isUndefined())
+            object.insert("token", token);
+        return object;
+    };
+    struct Case {
+        const char* name;
+        QJsonObject answer;
+    };
+    const Case cases[] = {
+        {"empty token", QJsonObject{{"user", user("")}}},
+        {"numeric token", QJsonObject{{"user", user(5)}}},
+        {"no token", QJsonObject{{"user", user(QJsonValue::Undefined)}}},
+        {"null token", QJsonObject{{"user", user(QJsonValue::Null)}}},
+        {"no user", QJsonObject{{"company", company}}},
+        {"user not an object", QJsonObject{{"user", "5"}}},
+    };
+    for (const bool signOnPage : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(signOnPage ? "sign-on page, " : "e-mail, ") + c.name);
+            sandbox.clearRequests();
+            sandbox.fault({{"status", 200},
+                           {"body", QString::fromUtf8(QJsonDocument(c.answer).toJson(QJsonDocument::Compact))},
+                           {"content_type", "application/json"}});
+            if (signOnPage) {
+                const QString state = page->signOnRequest().state();
+                QUrl redirect = SignOnRequest::redirectUrl();
+                redirect.setQuery("code=abc&state=" + state);
+                ASSERT_TRUE(page->webView());
+                EXPECT_FALSE(page->webView()->decideNavigation(redirect, platform::ui::WebView::NavigationType::Redirect));
+                // The failure shows its message and a fresh visit's page.
+                settle([&] { return page->signOnRequest().state() != state || shells > 0; });
+                EXPECT_NE(page->signOnRequest().state(), state);
+                const platform::ui::Toast* toast = platform::ui::Toast::current(page);
+                EXPECT_EQ(toast ? toast->message() : QString(), "Invalid Response Format");
+            } else {
+                Exchanged result;
+                LoginViewModel().signIn("owner@lekora.test", "rahasia",
+                                        [&result](const std::shared_ptr<User>& signedInUser, const auto& error) {
+                                            ++result.calls;
+                                            result.user = signedInUser;
+                                            result.error = error;
+                                        });
+                ASSERT_TRUE(settle([&] { return result.calls > 0; }));
+                EXPECT_FALSE(result.user);
+                ASSERT_TRUE(result.error);
+                EXPECT_EQ(result.error->message, "Invalid Response Format");
+                EXPECT_EQ(result.error->code, 200);
+            }
+            // A later request of the session goes with the token stored before.
+            const NetworkOutcome later = run([](NetworkOutcome& o) {
+                NetworkService::shared().get(CompanyService::getDetail(12), o.success(), o.failure());
+            });
+            EXPECT_EQ(later.calls(), 1);
+            const auto stored = User::defaultUser();
+            ASSERT_TRUE(stored);
+            EXPECT_EQ(stored->ID, storedID);
+            EXPECT_TRUE(stored->token == storedToken);
+            EXPECT_EQ(requestsWithAnEmptyBearer(), 0);
+            EXPECT_EQ(shells, 0);
+        }
+    }
 }
 
 TEST_F(SignInRoadE2E, SignOutEndsTheSessionAndAFailedOneKeepsIt)

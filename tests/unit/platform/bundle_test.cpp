@@ -1,6 +1,12 @@
 #include "platform/bundle.h"
 
+#include <QJsonObject>
+#include <QList>
+
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
 
 using platform::Bundle;
 
@@ -22,4 +28,70 @@ TEST(Bundle, OverrideReplacesTheWholeDictionary)
     EXPECT_FALSE(Bundle::infoDictionary().contains("Settings"));
     Bundle::setInfoDictionaryOverride(std::nullopt);
     EXPECT_TRUE(Bundle::infoDictionary().contains("Settings"));
+}
+
+TEST(Bundle, RunTimeAddressOverridesApplyInEveryFlavourButProduction)
+{
+    struct Variable {
+        const char* name;
+        const char* value;
+    };
+    const Variable variables[] = {
+        {"LEKORA_BASE_URL", "http://127.0.0.1:9001/"},
+        {"LEKORA_FUNCTIONS_URL", "http://127.0.0.1:9001/functions/"},
+        {"LEKORA_SSO_LOGIN_URL", "http://127.0.0.1:9001/auth?client_id="},
+    };
+    // The variables of the environment this test started in come back afterwards.
+    struct Restore {
+        QList<std::pair<const char*, std::optional<QByteArray>>> saved;
+        ~Restore()
+        {
+            for (const auto& [name, value] : saved) {
+                if (value)
+                    qputenv(name, *value);
+                else
+                    qunsetenv(name);
+            }
+        }
+    } restore;
+    for (const Variable& variable : variables) {
+        restore.saved.append({variable.name, qEnvironmentVariableIsSet(variable.name)
+                                                 ? std::optional<QByteArray>(qgetenv(variable.name))
+                                                 : std::nullopt});
+        qputenv(variable.name, variable.value);
+    }
+
+    const auto built = [](const char* flavour) {
+        return QJsonObject{
+            {"Flavour", flavour},
+            {"SSO_LOGIN_URL_PRODUCTION", "https://sso.test/auth?client_id="},
+            {"SSO_LOGIN_URL_SANDBOX", "https://sso-sandbox.test/auth?client_id="},
+            {"Settings", QJsonObject{{"BASE_URL", "https://service.test/"},
+                                     {"BASE_CORE", "api/"},
+                                     {"FUNCTIONS_URL", "https://functions.test/"}}},
+        };
+    };
+    struct Case {
+        const char* flavour;
+        bool overridden;
+    };
+    for (const Case& c : {Case{"production", false}, Case{"staging", true}, Case{"", true}}) {
+        SCOPED_TRACE(c.flavour);
+        const QJsonObject info = Bundle::withRunTimeOverrides(built(c.flavour));
+        if (!c.overridden) {
+            EXPECT_EQ(info, built(c.flavour));
+            continue;
+        }
+        const QJsonObject settings = info.value("Settings").toObject();
+        EXPECT_EQ(settings.value("BASE_URL").toString(), "http://127.0.0.1:9001/");
+        EXPECT_EQ(settings.value("FUNCTIONS_URL").toString(), "http://127.0.0.1:9001/functions/");
+        EXPECT_EQ(settings.value("BASE_CORE").toString(), "api/");
+        EXPECT_EQ(info.value("SSO_LOGIN_URL_PRODUCTION").toString(), "http://127.0.0.1:9001/auth?client_id=");
+        EXPECT_EQ(info.value("SSO_LOGIN_URL_SANDBOX").toString(), "http://127.0.0.1:9001/auth?client_id=");
+    }
+
+    // An empty variable replaces nothing.
+    qputenv("LEKORA_BASE_URL", "");
+    EXPECT_EQ(Bundle::withRunTimeOverrides(built("staging")).value("Settings").toObject().value("BASE_URL").toString(),
+              "https://service.test/");
 }

@@ -1,21 +1,30 @@
 // The sign-on page screen with a recording page view and a fake view model: what it loads,
-// what it lets the page load, the code exchange and both of its endings.
+// what it and the frames inside it let load, the code exchange and both of its endings; and the
+// frames inside the page on the real web engine.
 #include "fake_login_view_model.h"
 
 #include "components/lk_loading_view.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
+#include "platform/main_queue.h"
 #include "platform/ui/toast.h"
+#include "platform/ui/web_engine_view.h"
 #include "screens/login/login_sso_controller.h"
 #include "screens/login/sign_in_routes.h"
 #include "utils/constants_sign_on.h"
 
+#include "support/loopback_server.h"
 #include "support/screen_test.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include <utility>
 
 namespace {
 
@@ -156,21 +165,143 @@ TEST_F(SignOnPageScreen, TheReturnWithACodeIsExchangedOnceAndOpensTheShell)
     EXPECT_EQ(testsupport::analyticsEventsNamed("SIGN_IN"), 1);
 }
 
-TEST_F(SignOnPageScreen, AFailedExchangeWipesThePageAndStacksAFreshOne)
+TEST_F(SignOnPageScreen, AFailedExchangeWipesThePageAndReplacesItWithAFreshOne)
 {
+    EXPECT_TRUE(page->decideNavigation(QUrl(Constants::LoginSSO::fullURL()), Nav::FormSubmitted));
     EXPECT_FALSE(page->decideNavigation(returnAddress("code=abc&state=state-1"), Nav::Redirect));
     ASSERT_TRUE(calls->pending);
     calls->pending(nullptr, FakeLoginViewModel::failure(422, "Invalid authorization code."));
-    processEvents();
     EXPECT_EQ(page->wipes, 1);
+    processEvents();
     EXPECT_EQ(shellsOpened, 0);
     ASSERT_NE(platform::ui::Toast::current(screen), nullptr);
     EXPECT_EQ(platform::ui::Toast::current(screen)->message(), "Invalid authorization code.");
-    auto* fresh = qobject_cast<LoginSSOController*>(screen->presentedViewController());
-    ASSERT_NE(fresh, nullptr);
-    advance(1000);
-    // The fresh page asks for a code of its own.
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    // The fresh page, in place of the spent one, asks for a code of its own; the message shows over it.
+    EXPECT_TRUE(views[0].isNull());
     ASSERT_EQ(views.size(), 2);
+    ASSERT_EQ(screen->webView(), views[1]);
+    EXPECT_TRUE(views[1]->isVisible());
     ASSERT_EQ(views[1]->loads.size(), 1);
-    EXPECT_NE(QUrlQuery(views[1]->loads.first()).queryItemValue("state"), "state-1");
+    const QString state = QUrlQuery(views[1]->loads.first()).queryItemValue("state");
+    EXPECT_NE(state, "state-1");
+    EXPECT_EQ(state, screen->signOnRequest().state());
+    advance(400);
+    EXPECT_FALSE(loading());
+    EXPECT_TRUE(platform::ui::Toast::current(screen)->isVisible());
+    screenshot("login/login_sso-failed");
+
+    // Its code is exchanged with its own verifier.
+    EXPECT_FALSE(views[1]->decideNavigation(returnAddress("code=def&state=" + state), Nav::Redirect));
+    ASSERT_EQ(calls->exchanges.size(), 2);
+    EXPECT_EQ(calls->exchanges[1], "def|" + screen->signOnRequest().codeVerifier());
+}
+
+TEST_F(SignOnPageScreen, RepeatedFailedExchangesLeaveOneSignOnPage)
+{
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        auto* current = screen->webView();
+        ASSERT_NE(current, nullptr);
+        const QString state = screen->signOnRequest().state();
+        EXPECT_FALSE(current->decideNavigation(returnAddress("code=c" + QString::number(attempt) + "&state=" + state),
+                                               Nav::Redirect));
+        ASSERT_TRUE(calls->pending);
+        std::exchange(calls->pending, {})(nullptr, FakeLoginViewModel::failure(422, "Invalid authorization code."));
+        processEvents();
+        advance(1000);
+    }
+    EXPECT_EQ(calls->exchanges.size(), 6);
+    int screens = 0;
+    int pages = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        screens += qobject_cast<LoginSSOController*>(widget) ? 1 : 0;
+        pages += dynamic_cast<RecordingWebView*>(widget) ? 1 : 0;
+    }
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+}
+
+TEST_F(SignOnPageScreen, AFrameInsideThePageNeverLoadsTheReturnAddress)
+{
+    const QUrl signOn(Constants::LoginSSO::fullURL());
+    const QString host = signOn.scheme() + "://" + signOn.host();
+    for (const QUrl& url : {returnAddress("code=abc&state=state-1"), returnAddress("code=abc&state=other"),
+                            returnAddress("state=state-1"), returnAddress(QString())}) {
+        SCOPED_TRACE(url.toString().toStdString());
+        for (const Nav type : {Nav::Redirect, Nav::LinkClicked, Nav::FormSubmitted, Nav::Other})
+            EXPECT_FALSE(page->decideFrameNavigation(url, type));
+    }
+    // Other frames load, and nothing was exchanged.
+    EXPECT_TRUE(page->decideFrameNavigation(QUrl(host + "/captcha?code=abc&state=state-1"), Nav::Other));
+    EXPECT_TRUE(page->decideFrameNavigation(QUrl("https://frames.test/widget"), Nav::Other));
+    EXPECT_TRUE(calls->exchanges.isEmpty());
+    EXPECT_EQ(shellsOpened, 0);
+    // The page itself still hands its code over.
+    EXPECT_FALSE(page->decideNavigation(returnAddress("code=abc&state=state-1"), Nav::Redirect));
+    EXPECT_EQ(calls->exchanges, QStringList{"abc|verifier-1"});
+}
+
+namespace {
+
+// The sign-on page on the real web engine, with pages from a loopback server on the sign-on host.
+class SignOnPageOnTheEngine : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::ui::WebEngineView::install();
+        SignInRoutes::setSignedInRoute([this](platform::ui::ViewController*) { ++shellsOpened; });
+    }
+
+    void TearDown() override
+    {
+        close();
+        platform::ui::WebView::setMaker({});
+        SignInRoutes::setSignedInRoute({});
+        ScreenTest::TearDown();
+    }
+
+    std::shared_ptr<FakeLoginViewModel::Calls> calls = std::make_shared<FakeLoginViewModel::Calls>();
+    testsupport::LoopbackServer server;
+    int shellsOpened = 0;
+};
+
+}  // namespace
+
+TEST_F(SignOnPageOnTheEngine, AFrameInsideThePageNeverLoadsTheReturnAddress)
+{
+    // The return address on this server's port: scheme, host and path are those registered.
+    QUrl callback = SignOnRequest::redirectUrl();
+    ASSERT_EQ(callback.host(), "127.0.0.1");
+    callback.setPort(server.port());
+    callback.setQuery("code=abc&state=state-1");
+    server.serve(callback.path(), "<p>caught</p>");
+    server.serve("/frame", "<p>frame</p>");
+    server.serve("/page", "<html><head><title>Frames</title></head><body>"
+                          "<iframe src=\"/frame\"></iframe><iframe src=\"" + callback.toEncoded() +
+                              "\"></iframe></body></html>");
+
+    auto* screen = new LoginSSOController;
+    screen->setViewModel(std::make_unique<FakeLoginViewModel>(calls));
+    screen->setSignOnRequest(SignOnRequest("state-1", "verifier-1"));
+    show(screen);
+    processEvents();
+    auto* engine = qobject_cast<platform::ui::WebEngineView*>(screen->webView());
+    ASSERT_NE(engine, nullptr);
+
+    const QUrl pageUrl = server.url("/page");
+    bool loaded = false;
+    QObject::connect(engine->engineView(), &QWebEngineView::loadFinished, engine, [&](bool ok) {
+        loaded = loaded || (ok && engine->engineView()->url() == pageUrl);
+    });
+    engine->load(pageUrl);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        platform::MainQueue::advance(50);
+        return loaded;
+    }, 20000));
+    EXPECT_EQ(server.requestCount("/frame"), 1);
+    EXPECT_EQ(server.requestCount(callback.path()), 0);
+    EXPECT_TRUE(calls->exchanges.isEmpty());
+    EXPECT_EQ(shellsOpened, 0);
 }
