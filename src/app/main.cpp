@@ -22,6 +22,7 @@ int main(int argc, char* argv[])
     platform::ui::WebEngineView::install();
     // The dashboard lives in the charts library, so the app registers it over the shell's placeholder.
     DashboardStoryboard::load();
+    AppLock::shared().endSessionAfterTooManyWrongPins();
 
     platform::ui::Window window;
     window.setWindowTitle(QApplication::applicationName());
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
         (new QWWebViewController(url))->showFromControllerWithCompletion(from, {});
     });
     platform::AppLifecycle::shared().attachToApplication();
+    platform::AppLifecycle::shared().attachToWindow(&window);
     AppLock::shared().install();
     AppLock::shared().shouldShowPin();
     AppLock::shared().configurePushNotificationSettings(QApplication::arguments());
