@@ -1,7 +1,6 @@
 #include "app/app_lock.h"
 
 #include "components/lk_navigation_view_controller.h"
-#include "components/view_controller_util.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/app_lifecycle.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/window.h"
 #include "platform/user_defaults.h"
 #include "screens/shell/router.h"
+#include "screens/shell/start_up_controller.h"
 #include "session/app_run_state.h"
 #include "session/notification_object.h"
 #include "session/pin_store.h"
@@ -22,14 +22,41 @@
 
 namespace {
 
+using platform::ui::ViewController;
+using platform::ui::Window;
+
 // The key window's root followed through the screens it presents, to the last one.
-platform::ui::ViewController* lastPresentedFromRoot()
+ViewController* lastPresentedFromRoot()
 {
-    auto* window = platform::ui::Window::keyWindow();
-    platform::ui::ViewController* screen = window ? window->rootViewController() : nullptr;
+    auto* window = Window::keyWindow();
+    ViewController* screen = window ? window->rootViewController() : nullptr;
     while (screen && screen->presentedViewController())
         screen = screen->presentedViewController();
     return screen;
+}
+
+// The lock in `window`, if it shows one.
+PinCodeViewController* shownLock(const Window* window)
+{
+    for (ViewController* screen : window->presentedViewControllers()) {
+        auto* pinScreen = qobject_cast<PinCodeViewController*>(screen);
+        if (pinScreen && window->staysOnTop(pinScreen))
+            return pinScreen;
+    }
+    return nullptr;
+}
+
+// The start-up screen is still deciding where the launch goes: nothing but the lock and alerts
+// covers it yet.
+bool startUpDeciding(const Window* window)
+{
+    if (!qobject_cast<StartUpController*>(window->rootViewController()))
+        return false;
+    for (ViewController* screen : window->presentedViewControllers()) {
+        if (!window->staysOnTop(screen) && screen->modalPresentationStyle() == ViewController::ModalPresentationStyle::FullScreen)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -64,19 +91,28 @@ void AppLock::applicationWillEnterForeground()
     shouldShowPin();
 }
 
+void AppLock::endSessionAfterTooManyWrongPins()
+{
+    if (PinStore::failedAttempts() >= PinStore::kAttemptsBeforeSignOut)
+        PinCodeViewController::endSessionAfterTooManyAttempts();
+}
+
 void AppLock::shouldShowPin()
 {
     const qint64 now = platform::AppLifecycle::nowSeconds();
     const qint64 timeout = platform::UserDefaults::standard().integerForKey(kUserPrefKeyPinTimeout);
-    platform::ui::ViewController* topmost = lastPresentedFromRoot();
-    if (!topmost || qobject_cast<PinCodeViewController*>(topmost) || !PinStore::hasPin())
+    Window* window = Window::keyWindow();
+    ViewController* topmost = window ? window->topViewController() : nullptr;
+    if (!topmost || shownLock(window) || !PinStore::hasPin())
         return;
     if (timeDidEnterBackground_ && now - *timeDidEnterBackground_ < timeout)
         return;
     auto* pinScreen = PinCodeViewController::initWithState(PinCodeStateOpen);
-    pinScreen->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::FullScreen);
+    pinScreen->setModalPresentationStyle(ViewController::ModalPresentationStyle::FullScreen);
     pinScreen->setDelegate(this);
-    topmost->presentViewController(pinScreen, true);
+    window->setStaysOnTop(pinScreen);
+    // At once: nothing of the app shows around a lock that slides in.
+    topmost->presentViewController(pinScreen, false);
     AppRunState::isShowingPinClass = true;
 }
 
@@ -137,23 +173,35 @@ platform::PushNotifications::Handler AppLock::handleNotificationOpened()
         auto invoice = std::make_shared<TransInvoice>();
         invoice->ID = *record->transactionID;
         invoice->type = record->type;
-        QPointer<platform::ui::ViewController> detail = Router::gotoDetailFromNoti(invoice);
-        if (!detail)
-            return;
-        auto* topmost = ViewControllerUtil::getTopmostViewController();
-        if (auto* pinScreen = qobject_cast<PinCodeViewController*>(topmost)) {
-            pinScreen->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::FullScreen);
-            pinScreen->setDismissCompletion([detail] {
-                auto* now = ViewControllerUtil::getTopmostViewController();
-                if (detail && now)
-                    now->presentViewController(detail, true);
-            });
-        } else if (topmost) {
-            topmost->presentViewController(detail, true);
-        } else {
-            delete detail;
-        }
+        if (ViewController* detail = Router::gotoDetailFromNoti(invoice))
+            AppLock::shared().showWhenUnlocked(detail);
     };
+}
+
+void AppLock::showWhenUnlocked(ViewController* detail)
+{
+    if (pendingDetail_ && pendingDetail_ != detail)
+        pendingDetail_->deleteLater();
+    pendingDetail_ = detail;
+    showPendingDetail();
+}
+
+void AppLock::showPendingDetail()
+{
+    Window* window = Window::keyWindow();
+    if (!pendingDetail_ || !window)
+        return;
+    if (shownLock(window) || startUpDeciding(window)) {
+        connect(window, &Window::screensChanged, this, &AppLock::showPendingDetail, Qt::UniqueConnection);
+        return;
+    }
+    disconnect(window, &Window::screensChanged, this, &AppLock::showPendingDetail);
+    ViewController* topmost = window->topViewController();
+    if (!topmost)
+        return;
+    ViewController* detail = pendingDetail_;
+    pendingDetail_ = nullptr;
+    topmost->presentViewController(detail, true);
 }
 
 void AppLock::pinEnterCorrectly()
@@ -172,4 +220,7 @@ void AppLock::didLogout()
 void AppLock::reset()
 {
     timeDidEnterBackground_.reset();
+    if (pendingDetail_)
+        pendingDetail_->deleteLater();
+    pendingDetail_ = nullptr;
 }

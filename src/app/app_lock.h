@@ -4,6 +4,7 @@
 #include "screens/setting/pin_code_view_controller.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <optional>
@@ -11,6 +12,11 @@
 // The application delegate's watch over the session while the app runs: the PIN lock at launch
 // and after the chosen time in the background, the usage record after an hour away, and the
 // push notifications that arrive or that the user opens.
+//
+// The lock stays on top of the window until the right PIN (or biometrics) opens it: whatever is
+// presented meanwhile (the signed-in shell the start-up screen opens) goes under it. A document
+// opened from a notification waits until the lock is open and the start-up screen has handed
+// over to the shell, then comes over everything.
 class AppLock : public QObject, public PinCodeViewControllerDelegate {
     Q_OBJECT
 
@@ -28,6 +34,9 @@ public:
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 
+    // At launch, before anything shows: a count of wrong PINs at the limit, left by a run that
+    // ended before its sign-out was done, ends the session.
+    void endSessionAfterTooManyWrongPins();
     void shouldShowPin();
     void shouldPostUserInfo();
     // Starts the push client with the two handlers and the permission, and delivers what the
@@ -46,7 +55,11 @@ public:
 
 private:
     AppLock() = default;
+    // Shows `detail` over everything once nothing holds it back (a newer one takes its place).
+    void showWhenUnlocked(platform::ui::ViewController* detail);
+    void showPendingDetail();
 
     std::optional<qint64> timeDidEnterBackground_;
+    QPointer<platform::ui::ViewController> pendingDetail_;
     bool installed_ = false;
 };

@@ -21,6 +21,7 @@ std::unique_ptr<platform::ui::Window> startApplication(const QStringList& argume
     platform::ui::WebEngineView::install();
     // The dashboard lives in the charts library, so the app registers it over the shell's placeholder.
     DashboardStoryboard::load();
+    AppLock::shared().endSessionAfterTooManyWrongPins();
 
     auto window = std::make_unique<platform::ui::Window>();
     window->setWindowTitle(QApplication::applicationName());
@@ -32,6 +33,7 @@ std::unique_ptr<platform::ui::Window> startApplication(const QStringList& argume
         (new QWWebViewController(url))->showFromControllerWithCompletion(from, {});
     });
     platform::AppLifecycle::shared().attachToApplication();
+    platform::AppLifecycle::shared().attachToWindow(window.get());
     AppLock::shared().install();
     AppLock::shared().shouldShowPin();
     AppLock::shared().configurePushNotificationSettings(arguments);

@@ -4,7 +4,9 @@
 #include "platform/main_queue.h"
 #include "platform/notification_center.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace platform {
 
@@ -24,10 +26,38 @@ void AppLifecycle::attachToApplication()
     connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState appState) {
         // Hidden and suspended are the background; inactive (a dialog of the system on top) is not.
         if (appState == Qt::ApplicationActive)
-            setState(State::Active);
+            applicationAway_ = false;
         else if (appState == Qt::ApplicationHidden || appState == Qt::ApplicationSuspended)
-            setState(State::Background);
+            applicationAway_ = true;
+        else
+            return;
+        follow();
     });
+}
+
+void AppLifecycle::attachToWindow(QWidget* window)
+{
+    if (window_)
+        window_->removeEventFilter(this);
+    window_ = window;
+    windowAway_ = false;
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool AppLifecycle::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == window_ && (type == QEvent::WindowStateChange || type == QEvent::Show || type == QEvent::Hide)) {
+        windowAway_ = !window_->isVisible() || window_->isMinimized();
+        follow();
+    }
+    return false;
+}
+
+void AppLifecycle::follow()
+{
+    setState(applicationAway_ || windowAway_ ? State::Background : State::Active);
 }
 
 void AppLifecycle::setState(State state)

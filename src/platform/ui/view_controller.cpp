@@ -73,8 +73,10 @@ void ViewController::presentViewController(ViewController* controller, bool anim
 
 void ViewController::dismissViewController(bool animated, std::function<void()> completion)
 {
-    ViewController* target = presented_ ? presented_.data() : this;
     Window* window = Window::windowFor(this);
+    // A screen that stays on top goes only by its own hand: below it, a screen dismisses itself.
+    const bool presentedStays = presented_ && window && window->staysOnTop(presented_);
+    ViewController* target = presented_ && !presentedStays ? presented_.data() : this;
     if (window && (target->presenting_ || window->isPresented(target))) {
         window->dismiss(target, animated, std::move(completion));
         return;

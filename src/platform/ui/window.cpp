@@ -101,6 +101,7 @@ void Window::setRootViewController(ViewController* controller)
     }
     if (controller && rootVisible)
         controller->endAppearanceTransition();
+    Q_EMIT screensChanged();
 }
 
 ViewController* Window::topViewController() const
@@ -139,6 +140,10 @@ void Window::present(ViewController* controller, ViewController* presenter, bool
             completion();
         return;
     }
+    if (ViewController* cover = screenOnTopAbove(presenter)) {
+        presentUnder(cover, controller, std::move(completion));
+        return;
+    }
     // A screen that already presents one hands the new one to the topmost.
     ViewController* top = topViewController();
     if (presenter && presenter->presented_)
@@ -167,6 +172,7 @@ void Window::present(ViewController* controller, ViewController* presenter, bool
     if (!animated) {
         if (completion)
             completion();
+        Q_EMIT screensChanged();
         return;
     }
     QPointer<ViewController> guard(controller);
@@ -180,6 +186,7 @@ void Window::present(ViewController* controller, ViewController* presenter, bool
         updateVisibility();
         if (completion)
             completion();
+        Q_EMIT screensChanged();
     };
     if (controller->modalTransitionStyle() == ViewController::ModalTransitionStyle::CrossDissolve) {
         Animation::setOpacity(controller, 0.0);
@@ -198,6 +205,12 @@ void Window::dismiss(ViewController* controller, bool animated, std::function<vo
         if (completion)
             completion();
         return;
+    }
+    for (qsizetype i = index + 1; i < list.size(); ++i) {
+        if (staysOnTop(list.at(i))) {
+            dismissUnder(list.at(i), list.mid(index, i - index), std::move(completion));
+            return;
+        }
     }
     ViewController* oldTop = list.last();
     const QList<ViewController*> removed = list.mid(index);
@@ -230,6 +243,7 @@ void Window::dismiss(ViewController* controller, bool animated, std::function<vo
     if (!animated) {
         if (completion)
             completion();
+        Q_EMIT screensChanged();
         return;
     }
     // The screen on top leaves the way it came, over the screens now in view.
@@ -240,11 +254,86 @@ void Window::dismiss(ViewController* controller, bool animated, std::function<vo
             finishDismissal(guard);
         if (completion)
             completion();
+        Q_EMIT screensChanged();
     };
     if (oldTop->modalTransitionStyle() == ViewController::ModalTransitionStyle::CrossDissolve)
         Animation::fade(oldTop, 0.0, kTransitionMs, std::move(gone));
     else
         Animation::slide(oldTop, QPoint(0, height()), kTransitionMs, std::move(gone));
+}
+
+void Window::setStaysOnTop(ViewController* controller)
+{
+    staysOnTop_.removeAll(QPointer<ViewController>());
+    if (controller && !staysOnTop(controller))
+        staysOnTop_.append(controller);
+}
+
+bool Window::staysOnTop(const ViewController* controller) const
+{
+    for (const auto& c : staysOnTop_) {
+        if (c && c == controller)
+            return true;
+    }
+    return false;
+}
+
+ViewController* Window::screenOnTopAbove(const ViewController* presenter) const
+{
+    const QList<ViewController*> list = presentedViewControllers();
+    // The root, or a screen of no window, is below every presented screen.
+    for (qsizetype i = list.indexOf(const_cast<ViewController*>(presenter)) + 1; i < list.size(); ++i) {
+        if (staysOnTop(list.at(i)))
+            return list.at(i);
+    }
+    return nullptr;
+}
+
+void Window::presentUnder(ViewController* cover, ViewController* controller, std::function<void()> completion)
+{
+    // It goes to the screen right below the cover, and is in place at once: nothing to see.
+    const QList<ViewController*> list = screens();
+    const qsizetype coverAt = list.indexOf(cover);
+    ViewController* below = coverAt > 0 ? list.at(coverAt - 1) : nullptr;
+    controller->presenting_ = below;
+    if (below)
+        below->presented_ = controller;
+    controller->loadViewIfNeeded();
+    presented_.insert(presented_.indexOf(QPointer<ViewController>(cover)), controller);
+    controller->setParent(this);
+    controller->setGeometry(rect());
+    controller->stackUnder(cover);
+    updateVisibility();
+    if (completion)
+        completion();
+    Q_EMIT screensChanged();
+}
+
+void Window::dismissUnder(ViewController* cover, const QList<ViewController*>& removed, std::function<void()> completion)
+{
+    const QList<ViewController*> list = screens();
+    const qsizetype firstAt = list.indexOf(removed.first());
+    ViewController* below = firstAt > 0 ? list.at(firstAt - 1) : nullptr;
+    for (ViewController* c : removed) {
+        presented_.removeAll(QPointer<ViewController>(c));
+        arriving_.removeAll(QPointer<ViewController>(c));
+    }
+    for (ViewController* c : removed) {
+        if (c->isAppeared()) {
+            c->beginAppearanceTransition(false, false);
+            c->endAppearanceTransition();
+        }
+        if (c->presenting_ && c->presenting_->presented_ == c)
+            c->presenting_->presented_ = nullptr;
+        c->presenting_ = nullptr;
+        finishDismissal(c);
+    }
+    if (removed.contains(cover->presenting_.data()))
+        cover->presenting_ = below;
+    updateVisibility();
+    if (completion)
+        completion();
+    Q_EMIT screensChanged();
 }
 
 void Window::finishDismissal(ViewController* controller)

@@ -18,6 +18,11 @@ namespace platform::ui {
 // bottom edge or fade in (the screen's transition style) on the animation helper's clock, and
 // dismissals go the same way back. The screens' lifecycle calls happen at once; completions run
 // when the transition has ended.
+//
+// A presented screen that stays on top (a lock) takes what the screens below it present under
+// itself, at once and out of sight; only the screens it presents come over it. It goes only by its
+// own hand: dismissing a screen under it leaves it in place, and the screen it was presented from
+// dismisses itself when it asks to dismiss what it presented.
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +49,14 @@ public:
     // Dismisses `controller` and every screen presented over it; they are deleted later.
     void dismiss(ViewController* controller, bool animated, std::function<void()> completion = {});
 
+    // Makes `controller` a screen that stays on top while it is presented (set before presenting it).
+    void setStaysOnTop(ViewController* controller);
+    bool staysOnTop(const ViewController* controller) const;
+
+Q_SIGNALS:
+    // A presentation or a dismissal has ended (after its completion), or the root has changed.
+    void screensChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -55,11 +68,17 @@ private:
     // Shows the screens from the top down to the first one that covers the window; hides the rest.
     void updateVisibility();
     void finishDismissal(ViewController* controller);
+    // The lowest screen that stays on top above `presenter` (the root or a presented screen).
+    ViewController* screenOnTopAbove(const ViewController* presenter) const;
+    void presentUnder(ViewController* cover, ViewController* controller, std::function<void()> completion);
+    // Takes `removed` (screens presented one over the other) away from under `cover`.
+    void dismissUnder(ViewController* cover, const QList<ViewController*>& removed, std::function<void()> completion);
 
     QPointer<ViewController> root_;
     QList<QPointer<ViewController>> presented_;
     // Screens still coming in: the screens below stay in view until they are in place.
     QList<QPointer<ViewController>> arriving_;
+    QList<QPointer<ViewController>> staysOnTop_;
     bool shown_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/system_sound.h"
+#include "platform/ui/guarded.h"
 #include "session/pin_store.h"
 
 #include <QVBoxLayout>
@@ -59,6 +60,10 @@ void PinCodeView::setPinCodeState(qint64 state)
 {
     pad_->setCurrentState(state);
     changePinBasedOnState(state);
+    // A wait that an earlier screen or run started goes on here.
+    const qint64 waitLeft = PinStore::remainingWaitMs();
+    if (checksSavedPin(state) && !waiting_ && waitLeft > 0)
+        waitBeforeNextEntry(waitLeft);
 }
 
 void PinCodeView::changePinBasedOnState(qint64 state)
@@ -98,19 +103,15 @@ void PinCodeView::handleOnWrongPIN()
     setErrorVisible(true, text("Security-WrongPin"));
 }
 
-bool PinCodeView::matchesSavedPin(const QString& entry) const
-{
-    return savedPinMatcher_ && savedPinMatcher_(entry);
-}
-
-void PinCodeView::waitBeforeNextEntry()
+void PinCodeView::waitBeforeNextEntry(qint64 ms)
 {
     waiting_ = true;
     pad_->setEntryEnabled(false);
+    lblError()->setVisible(true);
     lblError()->setText(text("Security-TooManyAttempts"));
-    platform::MainQueue::after(PinStore::kWaitSeconds * 1000, this, [this] {
+    platform::MainQueue::after(int(ms), this, [this] {
         waiting_ = false;
-        pad_->setEntryEnabled(true);
+        pad_->setEntryEnabled(!checking_);
         lblError()->setText(text("Security-WrongPin"));
     });
 }
@@ -120,24 +121,52 @@ void PinCodeView::handlePinOnComplete()
     const qint64 state = pad_->currentState();
     if (pad_->currentPosition() != 3 || pad_->currentEntry().size() != 4)
         return;
-
-    if (checksSavedPin(state)) {
-        if (state == PinCodeStateOld)
-            pad_->clearIndicator();
-        if (!matchesSavedPin(pad_->pinString())) {
-            handleOnWrongPIN();
-            const int attempts = PinStore::recordFailedAttempt();
-            if (attempts >= PinStore::kAttemptsBeforeSignOut) {
-                if (auto* target = delegate())
-                    target->pinAttemptsExhausted();
-            } else if (attempts >= PinStore::kAttemptsBeforeWait) {
-                waitBeforeNextEntry();
-            }
-            return;
-        }
-        PinStore::resetFailedAttempts();
+    if (!checksSavedPin(state)) {
+        handleCompleteEntry(state);
+        return;
     }
+    if (checking_)
+        return;
+    if (state == PinCodeStateOld)
+        pad_->clearIndicator();
+    checking_ = true;
+    pad_->setEntryEnabled(false);
+    const int attempts = PinStore::recordFailedAttempt();
+    auto answer = platform::ui::guarded(this, [this, state, attempts](bool matches) {
+        savedPinChecked(matches, state, attempts);
+    });
+    if (savedPinMatcher_)
+        savedPinMatcher_(pad_->pinString(), std::move(answer));
+    else
+        answer(false);
+}
 
+void PinCodeView::savedPinChecked(bool matches, qint64 state, int attempts)
+{
+    checking_ = false;
+    if (matches) {
+        PinStore::resetFailedAttempts();
+        pad_->setEntryEnabled(!waiting_);
+        handleCompleteEntry(state);
+        return;
+    }
+    handleOnWrongPIN();
+    if (attempts >= PinStore::kAttemptsBeforeSignOut) {
+        // The keypad stays off: the session ends.
+        if (auto* target = delegate())
+            target->pinAttemptsExhausted();
+        return;
+    }
+    if (attempts >= PinStore::kAttemptsBeforeWait) {
+        PinStore::startWait();
+        waitBeforeNextEntry(qint64(PinStore::kWaitSeconds) * 1000);
+        return;
+    }
+    pad_->setEntryEnabled(!waiting_);
+}
+
+void PinCodeView::handleCompleteEntry(qint64 state)
+{
     switch (state) {
     case PinCodeStateNew:
         pad_->setCurrentState(PinCodeStateConfirm);

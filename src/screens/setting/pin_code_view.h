@@ -26,7 +26,10 @@ public:
 // The PIN pad of the lock screen: the keypad (PinCodeController) with the look of each task,
 // the check of a complete entry and the wrong-PIN feedback; it tells its delegate what was
 // submitted. Entries that must match the PIN that is set are
-// checked by `savedPinMatcher` (the stored hash); the digits of the PIN are never held here.
+// checked by `savedPinMatcher` (the stored hash), which answers later: meanwhile the keypad takes
+// no digits. The digits of the PIN are never held here. A wrong entry is counted before its
+// check begins (a check cut short by the end of the app counts), and a wait that is still running
+// from before (an earlier screen or run) holds the keypad as soon as the task checks the PIN.
 class PinCodeView : public BaseView {
     Q_OBJECT
 
@@ -40,14 +43,18 @@ public:
 
     void setPinCodeState(qint64 state);
     qint64 currentState() const { return pad_->currentState(); }
-    // How an entry is compared with the PIN that is set; without one nothing matches.
-    void setSavedPinMatcher(std::function<bool(const QString&)> matcher) { savedPinMatcher_ = std::move(matcher); }
+    // How an entry is compared with the PIN that is set: the matcher hands its answer to the
+    // callback, now or later (on the main thread); without one nothing matches.
+    using SavedPinMatcher = std::function<void(const QString& entry, std::function<void(bool matches)> answer)>;
+    void setSavedPinMatcher(SavedPinMatcher matcher) { savedPinMatcher_ = std::move(matcher); }
 
     qint64 currentPosition() const { return pad_->currentPosition(); }
     QString pinString() const { return pad_->pinString(); }
     QString extraPinString() const { return pad_->extraPinString(); }
     // The keypad waits after too many wrong entries.
     bool isWaiting() const { return waiting_; }
+    // An entry is being checked against the PIN that is set.
+    bool isChecking() const { return checking_; }
 
     // The keypad's taps (as its delegate, which the pad's keypad controller is).
     void keypadDidTapWithNumber(const QString& number) { pad_->keypadDidTapWithNumber(number); }
@@ -67,14 +74,17 @@ protected:
 private:
     void changePinBasedOnState(qint64 state);
     void handlePinOnComplete();
+    // Goes on with an entry that is right (or that needs no check) in `state`.
+    void handleCompleteEntry(qint64 state);
     void handleOnWrongPIN();
-    void handleOnRightPIN();
     void setErrorVisible(bool visible, const QString& error);
-    bool matchesSavedPin(const QString& entry) const;
-    void waitBeforeNextEntry();
+    // The answer of the check of an entry, `attempts` the wrong entries counted with it.
+    void savedPinChecked(bool matches, qint64 state, int attempts);
+    void waitBeforeNextEntry(qint64 ms);
 
     PinCodeController* pad_ = nullptr;
-    std::function<bool(const QString&)> savedPinMatcher_;
+    SavedPinMatcher savedPinMatcher_;
     bool waiting_ = false;
+    bool checking_ = false;
     platform::ui::WeakDelegate<PinCodeViewDelegate> delegate_;
 };

@@ -60,7 +60,10 @@ void PinCodeViewController::viewDidLoad()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mView_);
-    mView_->setSavedPinMatcher([](const QString& entry) { return PinStore::matches(entry); });
+    // The pad guards the answer by its own life, which ends with this screen's.
+    mView_->setSavedPinMatcher([](const QString& entry, std::function<void(bool)> answer) {
+        PinStore::checkPin(entry, std::move(answer));
+    });
     if (currentState_ == PinCodeStateOpen && isTouchIDEnabled_)
         showTouchIDAuthenticator();
 }
@@ -137,7 +140,28 @@ void PinCodeViewController::forgotPinDidClick()
 
 void PinCodeViewController::pinAttemptsExhausted()
 {
-    signout();
+    endSessionAfterTooManyAttempts();
+    platform::ui::WeakDelegate<PinCodeViewControllerDelegate> owner = delegate_;
+    dismissThen([owner] {
+        if (owner)
+            owner->didLogout();
+    });
+}
+
+void PinCodeViewController::endSessionAfterTooManyAttempts()
+{
+    const auto user = User::defaultUser();
+    // The sign-out request takes the session's credentials now, before they go, and leaves once
+    // the local session is gone (the network runs on the event loop, after this step).
+    if (user) {
+        UserWebService::sharedInstance().signoutOnSuccess({}, {});
+        user->unsubscribeLekoraPayNotification();
+    }
+    User::clearUser();
+    UserDefaultUtil::removeUserDefault();
+    PinStore::removePin();
+    PinStore::resetFailedAttempts();
+    AppRunState::resetRunFlags();
 }
 
 void PinCodeViewController::signout()

@@ -55,6 +55,11 @@ public:
     void showTouchIDAuthenticator();
     void signout();
 
+    // Ends the session after too many wrong PINs, here or in an earlier run: the local session
+    // (the user with its sealed token, the PIN, the signed-in preferences, the count) goes at once,
+    // and only then does the service hear of it; its answer changes nothing.
+    static void endSessionAfterTooManyAttempts();
+
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

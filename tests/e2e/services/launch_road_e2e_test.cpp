@@ -1,8 +1,9 @@
 // The launch road against the sandbox: the first root once the walkthrough was seen, the version
 // check over HTTP and where the start leads: the forced-update alert, the sign-on page, or the
-// signed-in shell after the company switch.
+// signed-in shell after the company switch; and a launch after too many wrong PINs.
 #include "services_e2e_fixture.h"
 
+#include "app/app_lock.h"
 #include "app/application_launch.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/screen_factory.h"
@@ -13,6 +14,7 @@
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/start_up_controller.h"
 #include "session/company.h"
+#include "session/pin_store.h"
 #include "utils/preference_keys.h"
 
 #include <httplib.h>
@@ -113,4 +115,30 @@ TEST_F(LaunchRoadE2E, ASignedInUserGetsTheShellAfterTheCompanySwitch)
     EXPECT_TRUE(sandboxReceived("v1/users/switch_company"));
     ASSERT_TRUE(User::defaultUser() && User::defaultUser()->selectedCompany);
     EXPECT_EQ(User::defaultUser()->selectedCompany->ID, company);
+}
+
+TEST_F(LaunchRoadE2E, TooManyWrongPinsEndTheLocalSessionFirstThenTellTheService)
+{
+    const auto user = signInDemoUser();
+    ASSERT_TRUE(user);
+    const QString token = user->token;
+    ASSERT_FALSE(token.isEmpty());
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    platform::UserDefaults::standard().setObject(PinStore::kAttemptsBeforeSignOut,
+                                                 QString::fromLatin1(PinStore::kFailedAttemptsKey));
+    AppLock::shared().endSessionAfterTooManyWrongPins();
+    // Gone before the service has heard of it: a run that ends now keeps nothing.
+    EXPECT_EQ(User::defaultUser(), nullptr);
+    EXPECT_FALSE(PinStore::hasPin());
+    EXPECT_EQ(PinStore::failedAttempts(), 0);
+    EXPECT_FALSE(platform::UserDefaults::standard().boolForKey(kViewWalkthrough));
+
+    // Then the service ends the session the request names.
+    ASSERT_TRUE(settle([this] { return sandboxReceived("v1/logout"); }));
+    for (const QJsonValue& request : sandbox.requests()) {
+        if (request["path"].toString().endsWith("v1/logout")) {
+            EXPECT_EQ(request["method"].toString(), "DELETE");
+            EXPECT_EQ(request["headers"]["authorization"].toString(), "Bearer " + token);
+        }
+    }
 }

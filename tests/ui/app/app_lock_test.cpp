@@ -1,4 +1,5 @@
-// The application's lock at launch and on return, the usage record and the push handlers.
+// The application's lock at launch (over the real start-up screen and the shell it opens) and on
+// return, the usage record and the push handlers.
 #include "app/app_lock.h"
 
 #include "support/records.h"
@@ -14,6 +15,11 @@
 #include "platform/system_sound.h"
 #include "platform/ui/window.h"
 #include "platform/user_defaults.h"
+#include "screens/company/company_view_model.h"
+#include "screens/login/login_view_model.h"
+#include "screens/shell/container_side_menu_controller.h"
+#include "screens/shell/start_up_controller.h"
+#include "screens/shell/version_view_model.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "session/app_run_state.h"
 #include "session/notification_object.h"
@@ -25,6 +31,31 @@
 #include <QTest>
 
 namespace {
+
+// The start-up screen's view models: no update to offer, and the company switch held for the
+// test to answer.
+struct StartUpAnswers {
+    CompanyViewModel::UserCompletion switched;
+};
+
+class NoUpdate : public VersionViewModel {
+public:
+    void getLatestVersion(Completion completion) const override { completion(0, 0, std::nullopt, std::nullopt); }
+};
+
+class HeldSwitch : public CompanyViewModel {
+public:
+    explicit HeldSwitch(std::shared_ptr<StartUpAnswers> answers) : answers_(std::move(answers)) {}
+    void switchCompany(qint64, UserCompletion completion) const override { answers_->switched = std::move(completion); }
+
+private:
+    std::shared_ptr<StartUpAnswers> answers_;
+};
+
+class QuietLogin : public LoginViewModel {
+public:
+    void postUserInfo(const User&, ErrorCompletion) const override {}
+};
 
 class AppLockTest : public testsupport::ScreenTest {
 protected:
@@ -42,6 +73,7 @@ protected:
     }
     void TearDown() override
     {
+        platform::AppLifecycle::shared().attachToWindow(nullptr);
         close();
         platform::AppLifecycle::shared().setState(platform::AppLifecycle::State::Active);
         AppRunState::setPostUserInfoRoute({});
@@ -66,6 +98,7 @@ protected:
         ASSERT_NE(pinScreen, nullptr);
         testsupport::tapPinKeys(pinScreen, digits);
         advance(PinCodeView::kCheckDelayMs);
+        ASSERT_TRUE(testsupport::waitForPinCheck(pinScreen));
         advance(platform::ui::Window::kTransitionMs);
     }
 
@@ -88,6 +121,43 @@ protected:
         return payload;
     }
 
+    // The launch of a signed-in user with a PIN: the start-up screen as the window's root and the
+    // lock over it; the company switch waits for `answerSwitch`.
+    void launchWithStartUp(bool withPin = true)
+    {
+        testsupport::signInAs({"Owner"}, testsupport::companyWith(false, false));
+        if (withPin)
+            ASSERT_TRUE(PinStore::setPin("2468"));
+        close();
+        auto* startUp = new StartUpController;
+        startUp->setVersionViewModel(std::make_unique<NoUpdate>());
+        startUp->setCompanyViewModel(std::make_unique<HeldSwitch>(startUpAnswers));
+        startUp->setViewModel(std::make_unique<QuietLogin>());
+        root = show(startUp);
+        AppLock::shared().shouldShowPin();
+        processEvents();
+    }
+    void answerSwitch()
+    {
+        ASSERT_TRUE(startUpAnswers->switched);
+        startUpAnswers->switched(User::defaultUser(), std::nullopt);
+        advance(platform::ui::Window::kTransitionMs);
+    }
+
+    static ContainerSideMenuController* shell()
+    {
+        for (auto* screen : platform::ui::Window::keyWindow()->presentedViewControllers()) {
+            if (auto* container = qobject_cast<ContainerSideMenuController*>(screen))
+                return container;
+        }
+        return nullptr;
+    }
+    static PinCodeViewController* lockOnTop()
+    {
+        return qobject_cast<PinCodeViewController*>(ViewControllerUtil::getTopmostViewController());
+    }
+
+    std::shared_ptr<StartUpAnswers> startUpAnswers = std::make_shared<StartUpAnswers>();
     platform::ui::ViewController* root = nullptr;
     int usageRecords = 0;
     platform::UserDefaults& defaults = platform::UserDefaults::standard();
@@ -115,6 +185,113 @@ TEST_F(AppLockTest, TheLockComesAtLaunchAndAfterTheTimeoutNeverTwice)
     EXPECT_EQ(pinScreensShown(), 1);
     awayFor(600);  // still locked: no second screen
     EXPECT_EQ(pinScreensShown(), 1);
+}
+
+TEST_F(AppLockTest, TheLockStaysOverTheShellTheStartUpOpensUntilTheRightPin)
+{
+    launchWithStartUp();
+    ASSERT_NE(lockOnTop(), nullptr);
+    answerSwitch();
+    ASSERT_NE(shell(), nullptr);
+    EXPECT_NE(lockOnTop(), nullptr);
+    EXPECT_TRUE(lockOnTop()->isVisible());
+    EXPECT_FALSE(shell()->isVisible());
+    screenshot("app/lock-over-shell");
+
+    unlockWith("8642");
+    EXPECT_NE(lockOnTop(), nullptr);
+    EXPECT_FALSE(shell()->isVisible());
+    unlockWith("2468");
+    EXPECT_EQ(pinScreensShown(), 0);
+    EXPECT_EQ(ViewControllerUtil::getTopmostViewController(), shell());
+    EXPECT_TRUE(shell()->isVisible());
+}
+
+// Opened at launch, with the lock or without one, a document shows over the shell once the
+// start-up screen has opened it and the lock is open.
+TEST_F(AppLockTest, ADocumentOpenedAtLaunchShowsOverTheShell)
+{
+    for (const bool withPin : {true, false}) {
+        SCOPED_TRACE(withPin ? "with a PIN" : "without a PIN");
+        AppLock::shared().configurePushNotificationSettings({});
+        launchWithStartUp(withPin);
+        platform::PushNotifications::shared().deliver(push(withPin ? "o-1" : "o-2", {{"type", "sales_invoice"}, {"id", 77}}), true);
+        advance(platform::ui::Window::kTransitionMs);
+        EXPECT_EQ(root->presentedViewController() != nullptr, withPin);  // the lock, nothing else
+        answerSwitch();
+        advance(platform::ui::Window::kTransitionMs);
+        ASSERT_NE(shell(), nullptr);
+        if (withPin) {
+            EXPECT_NE(lockOnTop(), nullptr);
+            unlockWith("2468");
+            advance(platform::ui::Window::kTransitionMs);
+        }
+        auto* navigation = qobject_cast<LKNavigationViewController*>(ViewControllerUtil::getTopmostViewController());
+        ASSERT_NE(navigation, nullptr);
+        EXPECT_NE(qobject_cast<TransactionDetailController*>(navigation->topViewController()), nullptr);
+        EXPECT_EQ(navigation->presentingViewController(), shell());
+        EXPECT_TRUE(navigation->isVisible());
+        PinStore::removePin();
+        close();
+    }
+}
+
+TEST_F(AppLockTest, MinimisingOrHidingTheWindowIsTheBackground)
+{
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    defaults.setObject(60, kUserPrefKeyPinTimeout);
+    auto* window = platform::ui::Window::keyWindow();
+    platform::AppLifecycle::shared().attachToWindow(window);
+    AppLock::shared().shouldShowPin();
+    unlockWith("2468");
+    struct Case {
+        const char* name;
+        std::function<void()> away, back;
+    };
+    const QList<Case> cases = {
+        {"minimised", [window] { window->showMinimized(); }, [window] { window->showNormal(); }},
+        {"hidden", [window] { window->hide(); }, [window] { window->show(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.away();
+        EXPECT_EQ(platform::AppLifecycle::shared().state(), platform::AppLifecycle::State::Background);
+        advance(60 * 1000);
+        c.back();
+        advance(platform::ui::Window::kTransitionMs);
+        EXPECT_EQ(platform::AppLifecycle::shared().state(), platform::AppLifecycle::State::Active);
+        EXPECT_EQ(pinScreensShown(), 1);
+        unlockWith("2468");
+    }
+}
+
+TEST_F(AppLockTest, AnotherPinScreenOnTopDoesNotKeepTheLockAway)
+{
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    defaults.setObject(60, kUserPrefKeyPinTimeout);
+    AppLock::shared().shouldShowPin();
+    unlockWith("2468");
+    PinCodeViewController::presentWithState(root, PinCodeStateTurnOff, nullptr);  // its back button leaves
+    advance(platform::ui::Window::kTransitionMs);
+    awayFor(60);
+    ASSERT_NE(lockOnTop(), nullptr);
+    EXPECT_EQ(lockOnTop()->currentState(), PinCodeStateOpen);
+}
+
+// A count of wrong PINs at the limit was left by a run that ended before its sign-out.
+TEST_F(AppLockTest, ACountAtTheLimitEndsTheSessionAtLaunch)
+{
+    for (const int count : {PinStore::kAttemptsBeforeSignOut - 1, PinStore::kAttemptsBeforeSignOut}) {
+        SCOPED_TRACE(count);
+        testsupport::signInAs({"Owner"});
+        ASSERT_TRUE(PinStore::setPin("2468"));
+        defaults.setObject(count, QString::fromLatin1(PinStore::kFailedAttemptsKey));
+        AppLock::shared().endSessionAfterTooManyWrongPins();
+        const bool ended = count >= PinStore::kAttemptsBeforeSignOut;
+        EXPECT_EQ(User::defaultUser() == nullptr, ended);
+        EXPECT_EQ(PinStore::hasPin(), !ended);
+        EXPECT_EQ(PinStore::failedAttempts(), ended ? 0 : count);
+    }
 }
 
 TEST_F(AppLockTest, WithoutAPinNothingLocks)

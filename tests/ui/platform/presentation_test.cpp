@@ -78,3 +78,52 @@ TEST_F(PresentationUi, DismissingWhatWasNeverPresentedStillCompletes)
     root->dismissViewController(true, [&] { ++completed; });
     EXPECT_EQ(completed, 1);
 }
+
+TEST_F(PresentationUi, AScreenThatStaysOnTopKeepsWhatComesFromBelowUnderItUntilItGoes)
+{
+    auto* lock = new ViewController;
+    window.setStaysOnTop(lock);
+    root->presentViewController(lock, false);
+    root->dismissViewController(false);  // only the lock's own hand takes it away
+    EXPECT_EQ(window.topViewController(), lock);
+    int changes = 0;
+    QObject::connect(&window, &Window::screensChanged, [&changes] { ++changes; });
+
+    // From below, animated or not, a screen goes under the lock at once, out of sight.
+    auto* shell = new ViewController;
+    int completed = 0;
+    root->presentViewController(shell, true, [&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(window.topViewController(), lock);
+    EXPECT_EQ(window.presentedViewControllers(), QList<ViewController*>({shell, lock}));
+    EXPECT_FALSE(shell->isVisible());
+    EXPECT_FALSE(shell->isAppeared());
+    auto* detail = new ViewController;
+    shell->presentViewController(detail, true);
+    EXPECT_EQ(window.presentedViewControllers(), QList<ViewController*>({shell, detail, lock}));
+    EXPECT_EQ(shell->presentedViewController(), detail);
+    EXPECT_FALSE(detail->isVisible());
+
+    // What the lock presents comes over it.
+    auto* alert = new ViewController;
+    alert->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+    lock->presentViewController(alert, false);
+    EXPECT_EQ(window.topViewController(), alert);
+    alert->dismissViewController(false);
+
+    // A screen under the lock that goes leaves the lock where it is.
+    detail->dismissViewController(false);
+    EXPECT_EQ(window.presentedViewControllers(), QList<ViewController*>({shell, lock}));
+    EXPECT_TRUE(lock->isVisible());
+    EXPECT_FALSE(shell->isVisible());
+
+    // Once the lock goes, the screens under it are in view.
+    lock->dismissViewController(true);
+    MainQueue::advance(Window::kTransitionMs);
+    EXPECT_EQ(window.topViewController(), shell);
+    EXPECT_TRUE(shell->isVisible());
+    EXPECT_TRUE(shell->isAppeared());
+    EXPECT_EQ(root->presentedViewController(), shell);
+    EXPECT_EQ(changes, 6);
+}

@@ -1,3 +1,4 @@
+#include "support/records.h"
 #include "support/screen_test.h"
 #include "pin_keys.h"
 
@@ -6,6 +7,9 @@
 #include "components/lk_label.h"
 #include "components/lk_pin_indicator.h"
 #include "platform/biometric.h"
+#include "platform/bundle.h"
+#include "platform/clock.h"
+#include "platform/main_queue.h"
 #include "platform/secure_store.h"
 #include "platform/system_sound.h"
 #include "platform/ui/alert_controller.h"
@@ -15,10 +19,15 @@
 #include "screens/setting/pin_code_view_controller.h"
 #include "session/app_run_state.h"
 #include "session/pin_store.h"
+#include "session/realm_util.h"
+#include "session/user.h"
 #include "utils/preference_keys.h"
 
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -71,6 +80,7 @@ protected:
     {
         type(digits);
         advance(PinCodeView::kCheckDelayMs);
+        EXPECT_TRUE(testsupport::waitForPinCheck(window()));
         advance(platform::ui::Window::kTransitionMs);
     }
 
@@ -215,6 +225,107 @@ TEST_F(PinCodeViewControllerTest, WrongEntriesInARowWaitThenEndTheSession)
     EXPECT_EQ(padOwner.events, QStringList({"exhausted"}));
     EXPECT_EQ(PinStore::failedAttempts(), PinStore::kAttemptsBeforeSignOut);
     screen->mView()->setDelegate(nullptr);
+}
+
+TEST_F(PinCodeViewControllerTest, TheCheckRunsOffTheMainThreadWithTheKeypadOff)
+{
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    open(PinCodeStateOpen);
+    type("2460");
+    platform::MainQueue::advance(PinCodeView::kCheckDelayMs);  // the check starts; no answer is taken in yet
+    EXPECT_TRUE(screen->mView()->isChecking());
+    EXPECT_FALSE(find<LKKeyboard>("keyboard")->isEnabled());
+    EXPECT_FALSE(find<LKLabel>("lblError")->isVisible());
+    type("1");
+    EXPECT_EQ(screen->mView()->pinString(), "2460");  // no digit is taken meanwhile
+
+    ASSERT_TRUE(testsupport::waitForPinCheck(window()));
+    EXPECT_TRUE(find<LKKeyboard>("keyboard")->isEnabled());
+    EXPECT_TRUE(find<LKLabel>("lblError")->isVisible());
+    EXPECT_EQ(PinStore::failedAttempts(), 1);
+
+    // A screen that closes while its check runs takes no answer, and nothing breaks.
+    type("2468");
+    platform::MainQueue::advance(PinCodeView::kCheckDelayMs);
+    EXPECT_TRUE(screen->mView()->isChecking());
+    close();
+    EXPECT_TRUE(screen.isNull());
+    QThreadPool::globalInstance()->waitForDone();
+    processEvents();
+    EXPECT_TRUE(owner.events.isEmpty());
+}
+
+// The count and the wait are kept, so that closing the app does not start them again; a clock
+// set back meanwhile never makes the wait longer.
+TEST_F(PinCodeViewControllerTest, TheCountAndTheWaitOutliveTheScreen)
+{
+    const QDateTime start = QDateTime::currentDateTime();
+    platform::Clock::pin(start);
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    open(PinCodeStateOpen);
+    for (int i = 0; i < PinStore::kAttemptsBeforeWait; ++i)
+        enter("0000");
+    EXPECT_TRUE(screen->mView()->isWaiting());
+    close();
+
+    struct Case {
+        int secondsLater;
+        int waitLeftMs;
+    };
+    for (const Case& c : {Case{10, 20000}, Case{-3600, PinStore::kWaitSeconds * 1000}}) {
+        SCOPED_TRACE(c.secondsLater);
+        platform::Clock::pin(start.addSecs(c.secondsLater));
+        open(PinCodeStateOpen);  // as after a new start
+        EXPECT_TRUE(screen->mView()->isWaiting());
+        EXPECT_FALSE(find<LKKeyboard>("keyboard")->isEnabled());
+        EXPECT_EQ(find<LKLabel>("lblError")->text(), "Too many wrong PINs. Try again in 30 seconds.");
+        EXPECT_TRUE(find<LKLabel>("lblError")->isVisible());
+        advance(c.waitLeftMs - 1);
+        EXPECT_TRUE(screen->mView()->isWaiting());
+        advance(1);
+        EXPECT_FALSE(screen->mView()->isWaiting());
+        EXPECT_TRUE(find<LKKeyboard>("keyboard")->isEnabled());
+        close();
+    }
+    EXPECT_EQ(PinStore::failedAttempts(), PinStore::kAttemptsBeforeWait);
+    platform::Clock::pin(QDateTime());
+}
+
+// The service is told with the session's credentials, but its answer (here: none ever) is not
+// waited for: the session is gone when the entry is answered.
+TEST_F(PinCodeViewControllerTest, TheLastWrongPinEndsTheLocalSessionAtOnce)
+{
+    QTcpServer silentService;
+    ASSERT_TRUE(silentService.listen(QHostAddress::LocalHost));
+    QJsonObject info = platform::Bundle::infoDictionary();
+    QJsonObject settings = info.value("Settings").toObject();
+    settings.insert("BASE_URL", QString("http://127.0.0.1:%1/").arg(silentService.serverPort()));
+    info.insert("Settings", settings);
+    platform::Bundle::setInfoDictionaryOverride(info);
+    RealmUtil::setupRealm();
+    const QString token = testsupport::signInAs({"Owner"})->token;
+    ASSERT_TRUE(PinStore::setPin("2468"));
+    defaults.setObject(PinStore::kAttemptsBeforeSignOut - 1, QString::fromLatin1(PinStore::kFailedAttemptsKey));
+    open(PinCodeStateOpen);
+
+    enter("0000");
+    EXPECT_EQ(User::defaultUser(), nullptr);
+    EXPECT_FALSE(PinStore::hasPin());
+    EXPECT_EQ(PinStore::failedAttempts(), 0);
+    EXPECT_TRUE(isDismissed());
+    EXPECT_EQ(owner.events, QStringList({"didLogout"}));
+
+    QByteArray received;
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        if (QTcpSocket* connection = silentService.nextPendingConnection())
+            connection->setParent(&silentService);
+        for (auto* connection : silentService.findChildren<QTcpSocket*>())
+            received += connection->readAll();
+        return received.contains("\r\n\r\n");
+    }, 30000));
+    EXPECT_TRUE(received.startsWith("DELETE ")) << received.left(80).toStdString();
+    EXPECT_TRUE(received.contains(("Bearer " + token).toUtf8()));
+    platform::Bundle::setInfoDictionaryOverride(std::nullopt);
 }
 
 TEST_F(PinCodeViewControllerTest, AForgottenPinOffersTheSignOut)

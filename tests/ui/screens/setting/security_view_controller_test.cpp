@@ -60,6 +60,7 @@ protected:
         ASSERT_NE(pinScreen, nullptr);
         testsupport::tapPinKeys(pinScreen, digits);
         advance(PinCodeView::kCheckDelayMs);
+        ASSERT_TRUE(testsupport::waitForPinCheck(pinScreen));
         advance(platform::ui::Window::kTransitionMs);
     }
 
