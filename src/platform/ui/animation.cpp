@@ -158,14 +158,30 @@ double Animation::opacity(const QWidget* widget)
     return effect ? effect->opacity() : 1.0;
 }
 
+namespace {
+// Ends the running animation of `kind` on `target`: its next frame finds itself outdated.
+void endRunning(QObject* target, const char* kind)
+{
+    const QByteArray key = generationKey(kind);
+    target->setProperty(key.constData(), target->property(key.constData()).toInt() + 1);
+}
+}  // namespace
+
 void Animation::setOpacity(QWidget* widget, double opacity)
 {
     if (!widget)
         return;
     // A running fade would overwrite the value at its next frame: setting it ends that fade.
-    const QByteArray key = generationKey("fade");
-    widget->setProperty(key.constData(), widget->property(key.constData()).toInt() + 1);
+    endRunning(widget, "fade");
     opacityEffect(widget, true)->setOpacity(std::clamp(opacity, 0.0, 1.0));
+}
+
+void Animation::setPosition(QWidget* widget, const QPoint& to)
+{
+    if (!widget)
+        return;
+    endRunning(widget, "slide");
+    widget->move(to);
 }
 
 }  // namespace platform::ui
