@@ -112,8 +112,15 @@ void Animation::fade(QWidget* widget, double opacity, int ms, std::function<void
     animate(
         widget, "fade", ms,
         [guard, from, to](double p) {
-            if (guard)
-                opacityEffect(guard, true)->setOpacity(from + (to - from) * p);
+            if (!guard)
+                return;
+            opacityEffect(guard, true)->setOpacity(from + (to - from) * p);
+            // The window repaints the faded widget without the parts its opaque children cover
+            // (a list, a filled row), and those children are not repainted on their own: they
+            // would keep the frame they were first drawn in (nearly transparent, as the fade
+            // starts). Each frame repaints them at the new opacity.
+            for (QWidget* child : guard->findChildren<QWidget*>())
+                child->update();
         },
         std::move(completion));
 }
