@@ -385,7 +385,9 @@ std::shared_ptr<TRXWithdrawal> TransactionUtil::withdrawalFromTransaction(
         return form;
     const auto document = workingCopy(*transaction);
     form->isFromExpense = document->type == TransactionTypeExpense;
-    form->ID = document->ID;
+    // A withdrawal that pays an expense is a new document of its own: no identifier yet (the
+    // expense is named by its line).
+    form->ID = form->isFromExpense ? 0 : document->ID;
     form->transactionDate = document->transactionDate;
     form->person = personWithIDAndNameOf(*document);
 

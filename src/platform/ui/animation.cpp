@@ -112,8 +112,15 @@ void Animation::fade(QWidget* widget, double opacity, int ms, std::function<void
     animate(
         widget, "fade", ms,
         [guard, from, to](double p) {
-            if (guard)
-                opacityEffect(guard, true)->setOpacity(from + (to - from) * p);
+            if (!guard)
+                return;
+            opacityEffect(guard, true)->setOpacity(from + (to - from) * p);
+            // The window repaints the faded widget without the parts its opaque children cover
+            // (a list, a filled row), and those children are not repainted on their own: they
+            // would keep the frame they were first drawn in (nearly transparent, as the fade
+            // starts). Each frame repaints them at the new opacity.
+            for (QWidget* child : guard->findChildren<QWidget*>())
+                child->update();
         },
         std::move(completion));
 }
@@ -158,14 +165,30 @@ double Animation::opacity(const QWidget* widget)
     return effect ? effect->opacity() : 1.0;
 }
 
+namespace {
+// Ends the running animation of `kind` on `target`: its next frame finds itself outdated.
+void endRunning(QObject* target, const char* kind)
+{
+    const QByteArray key = generationKey(kind);
+    target->setProperty(key.constData(), target->property(key.constData()).toInt() + 1);
+}
+}  // namespace
+
 void Animation::setOpacity(QWidget* widget, double opacity)
 {
     if (!widget)
         return;
     // A running fade would overwrite the value at its next frame: setting it ends that fade.
-    const QByteArray key = generationKey("fade");
-    widget->setProperty(key.constData(), widget->property(key.constData()).toInt() + 1);
+    endRunning(widget, "fade");
     opacityEffect(widget, true)->setOpacity(std::clamp(opacity, 0.0, 1.0));
+}
+
+void Animation::setPosition(QWidget* widget, const QPoint& to)
+{
+    if (!widget)
+        return;
+    endRunning(widget, "slide");
+    widget->move(to);
 }
 
 }  // namespace platform::ui

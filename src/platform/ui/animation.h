@@ -43,6 +43,9 @@ public:
     // The widget's own opacity (1 without an opacity effect), and setting it at once.
     static double opacity(const QWidget* widget);
     static void setOpacity(QWidget* widget, double opacity);
+    // Moves `widget` to `to` at once; a running slide of it ends there (its next frame would put
+    // the widget back on its way to the old end).
+    static void setPosition(QWidget* widget, const QPoint& to);
 };
 
 }  // namespace platform::ui

@@ -55,10 +55,17 @@ PagedListState::Answer PagedListState::pageLoaded(quint64 ticket, int itemCount,
     totalPages_ = std::max(totalPages, 0);
     const bool first = page_ == 1;
     itemCount_ = first ? itemCount : itemCount_ + itemCount;
-    if (endRule_ == EndRule::LastPage)
-        endOfList_ = itemCount == 0 || page_ >= totalPages_;
-    else
+    switch (endRule_) {
+    case EndRule::ShortPage:
         endOfList_ = itemCount < pageSize_ || (totalPages_ > 0 && page_ >= totalPages_);
+        break;
+    case EndRule::LastPage:
+        endOfList_ = itemCount == 0 || page_ >= totalPages_;
+        break;
+    case EndRule::PageCount:
+        endOfList_ = page_ >= totalPages_;
+        break;
+    }
     if (itemCount_ == 0)
         emptyView_ = keyword_.isEmpty() ? EmptyView::Empty : EmptyView::NoResult;
     return first ? Answer::Replace : Answer::Append;

@@ -19,7 +19,7 @@ namespace platform::ui {
 // replaces the list (a failed page 1 leaves page 0: nothing to load more from until a refresh
 // succeeds); later pages are appended. By default a page shorter than the page size, or an
 // empty later page, ends the list; lists whose service counts the pages end at the last page
-// it counts instead (EndRule::LastPage).
+// it counts instead (EndRule::LastPage, or EndRule::PageCount when the count alone decides).
 class PagedListState {
 public:
     static constexpr int kDefaultPageSize = 10;
@@ -30,8 +30,10 @@ public:
 
     // When the list has ended. ShortPage: at an answer shorter than the page size, or at the last
     // of the pages the answer counts. LastPage: at an empty answer, or at the last of the pages
-    // the answer counts (an answer that counts none is the last).
-    enum class EndRule { ShortPage, LastPage };
+    // the answer counts (an answer that counts none is the last). PageCount: only at the last of
+    // the pages the answer counts, however many items it brings (an answer that counts none is
+    // the last): for lists whose reader leaves out some of the items sent.
+    enum class EndRule { ShortPage, LastPage, PageCount };
 
     struct Request {
         quint64 ticket = 0;

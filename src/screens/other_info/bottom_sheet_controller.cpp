@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <utility>
+
 BottomSheetController::BottomSheetController(QWidget* parent) : BaseViewController(parent)
 {
     setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
@@ -61,13 +63,28 @@ void BottomSheetController::placePanelTop(int top, int ms, std::function<void()>
     if (!mainView_)
         return;
     mainView_->resize(width(), panelHeight_);
+    // What the slide under way (the sheet rising, say) was to do at its end is done when the
+    // panel is in its new place: the new placement replaces the slide, not its follow-up.
+    std::function<void()> pending = std::exchange(slideDone_, {});
     if (ms <= 0) {
-        mainView_->move(0, top);
+        // The slide would carry the panel back to where it was headed: placing it at once ends it.
+        platform::ui::Animation::setPosition(mainView_, QPoint(0, top));
+        if (pending)
+            pending();
         if (completion)
             completion();
         return;
     }
-    platform::ui::Animation::slide(mainView_, QPoint(0, top), ms, std::move(completion));
+    slideDone_ = [pending = std::move(pending), completion = std::move(completion)] {
+        if (pending)
+            pending();
+        if (completion)
+            completion();
+    };
+    platform::ui::Animation::slide(mainView_, QPoint(0, top), ms, platform::ui::guarded(this, [this] {
+                                       if (auto done = std::exchange(slideDone_, {}))
+                                           done();
+                                   }));
 }
 
 void BottomSheetController::closeView(int ms, std::function<void()> then)
@@ -75,6 +92,7 @@ void BottomSheetController::closeView(int ms, std::function<void()> then)
     if (closing_)
         return;
     closing_ = true;
+    slideDone_ = nullptr;  // the sheet leaves: nothing its rise was to do is done now
     platform::ui::Animation::fade(cancelView_, 0, ms);
     // The sheet stays alive until its follow-up has run: the presentation keeps it until the
     // dismissal completes.

@@ -32,7 +32,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Places the panel, at once or over `ms`; `completion` runs at the end.
+    // Places the panel, at once or over `ms`; `completion` runs at the end. A placement while a
+    // slide runs takes over its end: the panel goes to the new place, and the earlier completion
+    // runs when it gets there (a close drops it).
     void placePanel(int top, int height, int ms = 0, std::function<void()> completion = {});
     void placePanelTop(int top, int ms = 0, std::function<void()> completion = {});
     // A drag on the panel moved the finger `translation` points down (negative: up) from where it
@@ -66,4 +68,5 @@ private:
     int dragStartY_ = 0;
     bool dragging_ = false;
     bool closing_ = false;
+    std::function<void()> slideDone_;  // what the running slide of the panel does at its end
 };

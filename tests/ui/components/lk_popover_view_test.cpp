@@ -9,7 +9,10 @@
 #include "platform/ui/image_view.h"
 #include "utils/uiimage_ext.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QPointer>
 #include <QTest>
 #include <vector>
@@ -263,4 +266,26 @@ TEST_F(PopoverViewUi, ADropDownWithAnArrowAndASilentDataSource)
     view->showPopoverFromView(view);
     EXPECT_EQ(view->tableView()->numberOfRowsInSection(0), 0);
     EXPECT_EQ(view->tableView()->height(), 0);
+}
+
+
+TEST_F(PopoverViewUi, TheWindowShowsTheRowsOnceTheListHasFadedIn)
+{
+    auto* view = placeDropDown(100);
+    view->showPopover();
+    // The window paints every frame of the fade, as it does on a display.
+    for (int ms = 0; ms < 200 + 16; ms += 16)
+        advance(16);
+    const platform::ui::PopoverPanel* panel = view->popover()->panel();
+    ASSERT_TRUE(panel);
+    const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window()->winId()).toImage();
+    const QImage drawn = window()->grab().toImage();
+    ASSERT_EQ(shown.size(), drawn.size());
+    const QRect card(panel->mapTo(window(), panel->cardRect().topLeft()), panel->cardRect().size());
+    int stale = 0;
+    for (int y = card.top(); y <= card.bottom(); ++y) {
+        for (int x = card.left(); x <= card.right(); ++x)
+            stale += shown.pixel(x, y) != drawn.pixel(x, y);
+    }
+    EXPECT_EQ(stale, 0) << "of " << card.width() * card.height() << " pixels of the list differ from its picture";
 }

@@ -445,7 +445,7 @@ TEST(TransactionUtil, WithdrawalThatPaysAnExpense)
     const auto form = TransactionUtil::withdrawalFromTransaction(expense);
     EXPECT_TRUE(form->isFromExpense);
     EXPECT_EQ(form->payForType, BankWithdrawalPaymentForTypeExpense);
-    EXPECT_EQ(form->ID, 300);
+    EXPECT_EQ(form->ID, 0);  // a new document: saved with POST, never as a change of the expense
     EXPECT_EQ(form->transactionDate, day(2025, 3, 1));
     EXPECT_EQ(form->person->ID, kBigID);
     EXPECT_TRUE(form->person->billingAddress.isNull());

@@ -111,7 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UncountedPagesEndAtTheFirstAnswer", {"refresh", "ok:10"}, 1, false, true, 10, EmptyView::None, Answer::Replace,
              10, PagedListState::EndRule::LastPage},
         Case{"EmptyCountedPageEnds", {"refresh", "ok:10/3", "more", "ok:0/3"}, 2, false, true, 10, EmptyView::None,
-             Answer::Append, 10, PagedListState::EndRule::LastPage}),
+             Answer::Append, 10, PagedListState::EndRule::LastPage},
+        Case{"OnlyThePageCountEndsAShortOrEmptyPage", {"refresh", "ok:9/3", "more", "ok:0/3"}, 2, false, false, 9,
+             EmptyView::None, Answer::Append, 10, PagedListState::EndRule::PageCount},
+        Case{"ThePageCountEndsAFullPage", {"refresh", "ok:10/2", "more", "ok:10/2"}, 2, false, true, 20, EmptyView::None,
+             Answer::Append, 10, PagedListState::EndRule::PageCount},
+        Case{"NoPageCountEndsAtTheFirstAnswer", {"refresh", "ok:10"}, 1, false, true, 10, EmptyView::None,
+             Answer::Replace, 10, PagedListState::EndRule::PageCount}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(PagedListState, RequestsCarryPageKeywordAndFreshTickets)

@@ -342,7 +342,8 @@ void SelectPaymentController::fitSheet()
     if (isClosing())
         return;
     const int screen = screenHeight();
-    const int fit = heightContent() + kTitleHeight + kSearchBarHeight;
+    // The content and the title bar: the search bar is not counted, the list scrolls beneath it.
+    const int fit = heightContent() + kTitleHeight;
     if (fit > screen) {
         currentTopMain_ = topPadding_;
         heighOfMainView_ = screen;

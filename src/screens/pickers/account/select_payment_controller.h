@@ -42,7 +42,6 @@ class SelectPaymentController : public BottomSheetController,
     Q_OBJECT
 public:
     static constexpr int kTitleHeight = 56;
-    static constexpr int kSearchBarHeight = 52;
     static constexpr int kSectionHeaderHeight = 40;
     static constexpr int kFooterHeight = 44;
     static constexpr int kRowHeight = 71;
@@ -141,8 +140,12 @@ private:
 
     std::unique_ptr<SelectPaymentViewModel> contactVM_;
     platform::ui::WeakDelegate<SelectPaymentControllerDelegate> delegate_;
-    platform::ui::PagedListState full_;
-    platform::ui::PagedListState search_;
+    // Both lists end at the last page the answer counts: the reader leaves out accounts numbered
+    // "0", so a page may bring fewer than ten while more follow.
+    platform::ui::PagedListState full_{platform::ui::PagedListState::kDefaultPageSize,
+                                       platform::ui::PagedListState::EndRule::PageCount};
+    platform::ui::PagedListState search_{platform::ui::PagedListState::kDefaultPageSize,
+                                         platform::ui::PagedListState::EndRule::PageCount};
     QStringList characterArray_;
     QList<QList<std::shared_ptr<Account>>> accounts_;
     QStringList searchingAlphabets_;

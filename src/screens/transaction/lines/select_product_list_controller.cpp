@@ -97,6 +97,13 @@ SelectProductListController* SelectProductListController::initForDraft(const TRX
     return picker;
 }
 
+void SelectProductListController::setClassic(bool classic)
+{
+    classic_ = classic;
+    paging_ = PagedListState(PagedListState::kDefaultPageSize,
+                             classic ? PagedListState::EndRule::ShortPage : PagedListState::EndRule::PageCount);
+}
+
 void SelectProductListController::setViewModel(std::unique_ptr<LinesViewModel> viewModel)
 {
     if (viewModel)
@@ -320,9 +327,8 @@ void SelectProductListController::handleAnswer(quint64 ticket, const QString& ke
         return;
     }
     // The classic form ends on a page shorter than 10 rows; the newer one on the total of pages
-    // (a missing total counts as no further page).
-    const int pages = classic_ ? 0 : (totalPages > 0 ? totalPages : paging_.page());
-    const PagedListState::Answer answer = paging_.pageLoaded(ticket, itemCount, pages);
+    // (a missing total counts as no further page), however many rows a page brings.
+    const PagedListState::Answer answer = paging_.pageLoaded(ticket, itemCount, classic_ ? 0 : totalPages);
     if (answer == PagedListState::Answer::Dropped)
         return;
     apply(answer == PagedListState::Answer::Replace);

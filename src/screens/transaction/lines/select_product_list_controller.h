@@ -91,7 +91,7 @@ protected:
     // The classic form (SelectProductionListViewController): its own texts, paging that ends on a
     // short page, a copy of the opener's warehouse, the no-result view for an empty search and
     // failures shown by their code.
-    void setClassic(bool classic) { classic_ = classic; }
+    void setClassic(bool classic);
     bool isClassic() const { return classic_; }
     void viewDidLoad() override;
     virtual void handBack(QObject* delegate, const std::shared_ptr<TransItem>& item,
@@ -126,7 +126,9 @@ private:
 
     LineSections<Product> products_;
     LineSections<Account> accounts_;
-    platform::ui::PagedListState paging_;
+    // The newer form ends on the total of pages only; the classic one on a short page too.
+    platform::ui::PagedListState paging_{platform::ui::PagedListState::kDefaultPageSize,
+                                         platform::ui::PagedListState::EndRule::PageCount};
     bool handingBack_ = false;
     bool restartPending_ = false;
     bool classic_ = false;

@@ -2,11 +2,14 @@
 
 #include "components/lk_label.h"
 #include "models/account.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/window.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "screens/pickers/account/select_payment_table_cell.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -64,7 +67,8 @@ protected:
         ScreenTest::TearDown();
     }
 
-    void open(qint64 selectedID = 0)
+    // Opens the sheet; `riseMs` of its rise pass before the test goes on (all of it by default).
+    void open(qint64 selectedID = 0, int riseMs = 400)
     {
         auto* opener = new OpenerScreen;
         show(opener);
@@ -73,7 +77,7 @@ protected:
         fake = vm.get();
         sheet->setViewModel(std::move(vm));
         opener->presentViewController(sheet, false);
-        advance(400);
+        advance(riseMs);
     }
 
     void answer(const QList<std::shared_ptr<Account>>& accounts, qint64 totalPages)
@@ -112,13 +116,62 @@ TEST_F(SelectPaymentControllerTest, FirstPageGroupsByCategoryFitsTheSheetAndEnds
     EXPECT_EQ(sheet->accounts()[0].size(), 3);
     EXPECT_TRUE(sheet->hasReachedEndOfPage());
     EXPECT_EQ(sheet->heightContent(), 3 * 40 + 5 * 71);
-    EXPECT_EQ(sheet->panelHeight(), sheet->heightContent() + 56 + 52);
+    EXPECT_EQ(sheet->panelHeight(), sheet->heightContent() + 56);
     EXPECT_TRUE(sheet->searchView()->isVisible());
     auto* chosen = dynamic_cast<SelectPaymentTableCell*>(sheet->tableView()->cellForRowAtIndexPath({1, 0}));
     ASSERT_NE(chosen, nullptr);
     EXPECT_TRUE(chosen->isActive());  // the account of selectedID
     EXPECT_EQ(sheet->titleLabel()->text(), "Select account (CoA)");
     screenshot("other_info/select_payment-content");
+}
+
+TEST_F(SelectPaymentControllerTest, AFirstPageThatArrivesWhileTheSheetRisesFitsTheSheetItShows)
+{
+    open(0, 100);  // the service answers before the 0.3 s rise is over
+    QList<std::shared_ptr<Account>> first = page(1, 2, "Kas & Bank");
+    first.append(page(3, 5, "Bank"));
+    first.append(page(8, 1, "Kartu kredit"));
+    answer(first, 1);
+    advance(400);
+    const int fit = 3 * 40 + 8 * 71 + 56;
+    ASSERT_EQ(fit, 744);
+    const QWidget* panel = sheet->mainView();
+    EXPECT_EQ(panel->geometry(), QRect(0, 812 - fit, 375, fit));
+    EXPECT_EQ(sheet->panelTop(), 812 - fit);
+    EXPECT_DOUBLE_EQ(platform::ui::Animation::opacity(sheet->cancelView()), BottomSheetController::kBackdropAlpha);
+    // The list below the title and the search bar has the rest of the sheet.
+    EXPECT_EQ(sheet->tableView()->mapTo(panel, QPoint(0, sheet->tableView()->height())).y(), fit);
+    EXPECT_EQ(sheet->tableView()->height(), fit - 56 - 52);
+    screenshot("other_info/select_payment-fit_while_rising");
+}
+
+TEST_F(SelectPaymentControllerTest, PagesGoOnUntilTheCountedTotalWhateverTheirLength)
+{
+    open();
+    // Ten accounts sent, one numbered "0" left out by the reader: nine shown and more to come.
+    QJsonArray sent;
+    for (int i = 1; i <= 10; ++i)
+        sent.append(QJsonObject{{"id", i}, {"name", QStringLiteral("Akun %1").arg(i)},
+                                {"number", i == 4 ? QStringLiteral("0") : QStringLiteral("1-100%1").arg(i)}});
+    ASSERT_EQ(fake->calls.size(), 1);
+    SelectPaymentViewModel::readAnswer(QJsonObject{{"data", sent}, {"total_pages", 3}}, fake->calls.takeFirst().completion);
+    processEvents();
+    ASSERT_EQ(sheet->accounts().size(), 1);
+    EXPECT_EQ(sheet->accounts()[0].size(), 9);
+    EXPECT_FALSE(sheet->hasReachedEndOfPage());
+    sheet->loadMore();
+    ASSERT_EQ(fake->calls.size(), 1);
+    EXPECT_EQ(fake->calls[0].page, 2);
+    answer(page(11, 4, QString()), 3);  // a short page that is not the last
+    EXPECT_FALSE(sheet->hasReachedEndOfPage());
+    sheet->loadMore();
+    ASSERT_EQ(fake->calls.size(), 1);
+    EXPECT_EQ(fake->calls[0].page, 3);
+    answer(page(15, 10, QString()), 3);
+    EXPECT_EQ(sheet->accounts()[0].size(), 23);
+    EXPECT_TRUE(sheet->hasReachedEndOfPage());
+    sheet->loadMore();
+    EXPECT_TRUE(fake->calls.isEmpty());
 }
 
 TEST_F(SelectPaymentControllerTest, LaterPagesJoinTheirGroupAndAnEmptyLaterPageKeepsTheList)

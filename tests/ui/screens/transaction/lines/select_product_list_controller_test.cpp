@@ -119,15 +119,26 @@ TEST_F(LinePicker, FirstPageOfSeveralAsksForTheSecondAtOnceAndLaterPagesOnlyAtTh
     EXPECT_FALSE(table()->isLoadMoreEnabled());
 }
 
-TEST_F(LinePicker, AnEmptyLaterPageEndsPagingAndKeepsTheList)
+TEST_F(LinePicker, ShortAndEmptyPagesKeepTheListAndOnlyThePageTotalEndsPaging)
 {
     open();
-    answerProducts(0, products({"Kopi", "Teh", "Gula", "Madu", "Susu", "Roti", "Keju", "Mentega", "Telur", "Nasi"}), 5);
-    answerProducts(1, {}, 5);
-    EXPECT_EQ(picker->products().itemCount(), 10);
+    answerProducts(0, products({"Kopi", "Teh", "Gula"}), 4);  // a short first page of four
+    ASSERT_EQ(calls->products.size(), 2);
+    EXPECT_FALSE(picker->pagingState().isEndOfList());
+    answerProducts(1, {}, 4);
+    EXPECT_EQ(picker->products().itemCount(), 3);
+    EXPECT_FALSE(picker->pagingState().isEndOfList());
+    table()->triggerLoadMore();
+    ASSERT_EQ(calls->products.size(), 3);
+    EXPECT_EQ(calls->products[2].page, 3);
+    answerProducts(2, products({"Madu"}, 20), 4);
+    table()->triggerLoadMore();
+    ASSERT_EQ(calls->products.size(), 4);
+    answerProducts(3, products({"Susu", "Roti"}, 30), 4);
+    EXPECT_EQ(picker->products().itemCount(), 6);
     EXPECT_TRUE(picker->pagingState().isEndOfList());
     table()->triggerLoadMore();
-    EXPECT_EQ(calls->products.size(), 2);
+    EXPECT_EQ(calls->products.size(), 4);
 }
 
 TEST_F(LinePicker, TypingWhileARequestRunsAsksForTheNewTextFromPageOneAndDropsTheOldAnswer)
