@@ -5,11 +5,11 @@
 #include "platform/fonts.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
+#include "platform/notification_center.h"
 #include "platform/remote_config.h"
 #include "platform/secure_store.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/user_defaults.h"
-#include "screens/login/login_view_model.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/router.h"
@@ -17,6 +17,7 @@
 #include "screens/transaction/form/form_wiring.h"
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "services/helper.h"
+#include "services/user_web_service.h"
 #include "session/app_run_state.h"
 #include "session/credential_util.h"
 #include "session/notification_object.h"
@@ -151,10 +152,16 @@ void installRunRoutes()
 {
     AppRunState::setWalkthroughRoute([] { CredentialUtil::gotoWalkthroughScreen(nullptr); });
     AppRunState::setStartUpRoute([] { Router::gotoStartUpScreen(false); });
-    AppRunState::setPostUserInfoRoute([](const std::shared_ptr<User>& user) {
-        static const LoginViewModel viewModel;
-        viewModel.postUserInfo(*user, {});
+    AppRunState::setPostUserInfoRoute([](const std::shared_ptr<User>&) {
+        UserWebService::sharedInstance().postUserInfoWithUser(User::defaultUser(), {}, {});
     });
+    // A session the service ended (a 403 answer) leaves the signed-in screens for the start-up
+    // screen, which finds nobody signed in and opens the sign-on page.
+    static QObject sessionObserver;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.removeObserver(&sessionObserver);
+    center.addObserver(&sessionObserver, QLatin1String(CredentialUtil::kNotificationForceLogout),
+                       [](const platform::Notification&) { AppRunState::gotoStartUpScreen(); });
 }
 
 platform::ui::ViewController* launchRootViewController(const QString& appName)

@@ -20,7 +20,9 @@ namespace ApplicationLaunch {
 void prepareApplication(const QStringList& preferredLanguages);
 
 // The routes the screens below the app take for the run: the walkthrough and a fresh start-up
-// screen as the root, and the usage record (sent through the sign-in view model).
+// screen as the root, and the usage record (the user service's record of the stored user, as
+// JSON); and the start-up screen as the root once the service ended the session (a forced
+// sign-out).
 void installRunRoutes();
 
 // `preferredLanguages` are the device's preferred languages, first the most preferred ("id-ID").

@@ -17,7 +17,9 @@ namespace platform::ui {
 //
 // An animation ends silently when its target is destroyed, or when a newer animation of the
 // same kind (fade, slide) starts on the same widget: its completion runs only when it reaches
-// its end. Durations are in milliseconds; 0 ends on the next turn of the queue.
+// its end. A view whose callers' completions must run whatever replaces the animation keeps them
+// itself and hands them on to the newer one (see SideMenuContainer). Durations are in
+// milliseconds; 0 ends on the next turn of the queue.
 class Animation {
 public:
     static constexpr int kFrameMs = 16;

@@ -153,10 +153,21 @@ void SideMenuContainer::hideLeftViewAnimated(bool animated, std::function<void()
 
 void SideMenuContainer::slidePanel(bool show, bool animated, std::function<void()> completion)
 {
-    // The menu hears that it comes or goes (once per change), and has when the slide ends.
+    // The menu hears that it comes or goes (once per change), and has when the slide ends. A
+    // slide that turns back ends the one under way where it is: its menu transition and its
+    // callers' completions end with it.
     const bool changes = show != leftShown_;
-    if (changes && left_)
-        left_->beginAppearanceTransition(show, animated);
+    std::vector<std::function<void()>> turnedBack;
+    if (changes) {
+        turnedBack.swap(waiting_);
+        if (left_) {
+            left_->endAppearanceTransition();
+            left_->beginAppearanceTransition(show, animated);
+        }
+    }
+    // A slide to the same side takes over the completions of the one it replaces.
+    if (completion)
+        waiting_.push_back(std::move(completion));
     leftShown_ = show;
     updateCatchers();
     panel_->show();
@@ -169,16 +180,20 @@ void SideMenuContainer::slidePanel(bool show, bool animated, std::function<void(
             if (self)
                 self->placePanel(static_cast<int>(std::lround(from + (to - from) * t)));
         },
-        [self, show, changes, completion] {
+        [self, show] {
             if (!self)
                 return;
             if (!show)
                 self->panel_->hide();
-            if (changes && self->left_)
+            if (self->left_)
                 self->left_->endAppearanceTransition();
-            if (completion)
-                completion();
+            std::vector<std::function<void()>> done;
+            done.swap(self->waiting_);
+            for (const auto& step : done)
+                step();
         });
+    for (const auto& step : turnedBack)
+        step();
 }
 
 bool SideMenuContainer::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 namespace platform::ui {
 
@@ -49,6 +50,8 @@ public:
     void setLeftViewDisabled(bool disabled) { setLeftViewEnabled(!disabled); }
     bool isLeftViewVisible() const { return leftShown_; }
 
+    // Every completion runs once: when the menu comes to rest on that side, also when a newer call
+    // to the same side took over the slide; at once when a newer call turns the menu back.
     void showLeftViewAnimated(bool animated, std::function<void()> completion = {});
     void hideLeftViewAnimated(bool animated, std::function<void()> completion = {});
 
@@ -78,6 +81,8 @@ private:
     bool dragging_ = false;
     int dragStartX_ = 0;
     int panelStartX_ = 0;
+    // The completions of the slide under way, run once it ends.
+    std::vector<std::function<void()>> waiting_;
 };
 
 }  // namespace platform::ui

@@ -6,6 +6,7 @@
 #include "screens/dashboard/charts/chart_data.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/shell/base_center_view_controller.h"
+#include "screens/shell/side_menu_section.h"
 #include "screens/shell/tour_approval_controller_delegate.h"
 
 #include <QDateTime>
@@ -48,7 +49,8 @@ class DashboardController : public BaseCenterViewController,
                             public LKDatePickerViewDelegate,
                             public ChartViewDelegate,
                             public TourApprovalControllerDelegate,
-                            public TourFeatureControllerDelegate {
+                            public TourFeatureControllerDelegate,
+                            public SideMenuSection {
     Q_OBJECT
     Q_INTERFACES(TourApprovalControllerDelegate TourFeatureControllerDelegate)
     Q_PROPERTY(bool isOpenApprovalTourStep1 READ isOpenApprovalTourStep1 WRITE setIsOpenApprovalTourStep1)
@@ -62,7 +64,7 @@ public:
 
     // The re-entry step: tour prompt when due, the summary request, every period back to this
     // month, no slice selected. Runs at every appearance and when the side menu comes back.
-    Q_INVOKABLE void reloadDataFromLeftMenu();
+    void reloadDataFromLeftMenu() override;
     bool isOpenApprovalTourStep1() const { return isOpenApprovalTourStep1_; }
     void setIsOpenApprovalTourStep1(bool value) { isOpenApprovalTourStep1_ = value; }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/page_view_controller.h"
 #include "screens/expenses/tour_expense_delegates.h"
 #include "screens/shell/base_center_view_controller.h"
+#include "screens/shell/side_menu_section.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
@@ -28,7 +29,8 @@ class ExpensesController : public BaseCenterViewController,
                            public TransactionDetailControllerDelegate,
                            public TransactionDetailViewControllerDelegate,
                            public TourExpenseStep1ControllerDelegate,
-                           public TourExpenseViewControllerDelegate {
+                           public TourExpenseViewControllerDelegate,
+                           public SideMenuSection {
     Q_OBJECT
     Q_INTERFACES(CreateTransactionControllerDelegate TransactionDetailControllerDelegate
                      TransactionDetailViewControllerDelegate TourExpenseStep1ControllerDelegate
@@ -59,7 +61,7 @@ public:
     platform::ui::PageViewController* pageViewController() const { return pageViewController_; }
 
     // The side menu opened the section again: the first page comes back; nothing reloads.
-    Q_INVOKABLE void reloadDataFromLeftMenu();
+    void reloadDataFromLeftMenu() override;
     void overviewAction();
     void expensesAction();
     void addExpensesAction();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/shell/base_center_view_controller.h"
+#include "screens/shell/side_menu_section.h"
 
 #include <QPointer>
 
@@ -15,7 +16,7 @@ class TransactionViewModel;
 // answer makes the container; each later one (the side menu chose the section again) takes it
 // back to its first tab and reloads every page. Failures are not shown: the section opens
 // without its overview.
-class SectionHostController : public BaseCenterViewController {
+class SectionHostController : public BaseCenterViewController, public SideMenuSection {
     Q_OBJECT
 public:
     explicit SectionHostController(QWidget* parent = nullptr);
@@ -25,7 +26,7 @@ public:
 
     // The side menu chose the section again: asks for the overview flag again once the screen has
     // appeared before.
-    Q_INVOKABLE void reloadDataFromLeftMenu();
+    void reloadDataFromLeftMenu() override;
 
     BaseScreenView* vContainer() const { return vContainer_; }
     SectionContainerController* container() const;

@@ -3,11 +3,11 @@
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/view_controller.h"
 #include "screens/shell/router.h"
+#include "screens/transaction/section_page.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
-#include <QMetaObject>
 #include <QVariant>
 
 namespace {
@@ -17,13 +17,9 @@ const char* const kOverviewController = "TransactionOverviewController";
 constexpr int kCreationButtonSize = 64;
 constexpr int kCreationItemImageSize = 24;
 
-platform::ui::ViewController* make(const char* identifier, const char* property, qint64 value)
+platform::ui::ViewController* make(const char* identifier)
 {
-    platform::ui::ViewController* page =
-        Router::instantiate(TransactionStoryboard::kName, QString::fromLatin1(identifier));
-    if (page)
-        page->setProperty(property, value);
-    return page;
+    return Router::instantiate(TransactionStoryboard::kName, QString::fromLatin1(identifier));
 }
 
 }  // namespace
@@ -32,44 +28,52 @@ namespace SectionPages {
 
 platform::ui::ViewController* makeListPage(qint64 transactionType)
 {
-    return make(kListController, "transactionType", transactionType);
+    platform::ui::ViewController* page = make(kListController);
+    if (auto* list = dynamic_cast<SectionListPage*>(page))
+        list->setTransactionType(transactionType);
+    return page;
 }
 
 platform::ui::ViewController* makeOverviewPage(qint64 overviewType)
 {
-    return make(kOverviewController, "overviewType", overviewType);
+    platform::ui::ViewController* page = make(kOverviewController);
+    if (auto* overview = dynamic_cast<SectionOverviewPage*>(page))
+        overview->setOverviewType(overviewType);
+    return page;
 }
 
 bool isListPage(const platform::ui::ViewController* page)
 {
-    return page && page->storyboardIdentifier() == QLatin1String(kListController);
+    return dynamic_cast<const SectionListPage*>(page) != nullptr;
 }
 
 bool isOverviewPage(const platform::ui::ViewController* page)
 {
-    return page && page->storyboardIdentifier() == QLatin1String(kOverviewController);
+    return dynamic_cast<const SectionOverviewPage*>(page) != nullptr;
 }
 
 qint64 listType(const platform::ui::ViewController* page)
 {
-    return isListPage(page) ? page->property("transactionType").toLongLong() : 0;
+    const auto* list = dynamic_cast<const SectionListPage*>(page);
+    return list ? list->transactionType() : 0;
 }
 
 bool isLoadedPage(const platform::ui::ViewController* page)
 {
-    return isListPage(page) && page->property("isLoadedPage").toBool();
+    const auto* list = dynamic_cast<const SectionListPage*>(page);
+    return list && list->isLoadedPage();
 }
 
 void clearSearch(platform::ui::ViewController* page)
 {
-    if (isListPage(page))
-        QMetaObject::invokeMethod(page, "clearSearch");
+    if (auto* list = dynamic_cast<SectionListPage*>(page))
+        list->clearSearch();
 }
 
 void reloadApi(platform::ui::ViewController* page)
 {
-    if (isOverviewPage(page))
-        QMetaObject::invokeMethod(page, "reloadApi");
+    if (auto* overview = dynamic_cast<SectionOverviewPage*>(page))
+        overview->reloadApi();
 }
 
 }  // namespace SectionPages

@@ -13,8 +13,9 @@ class ViewController;
 }  // namespace platform::ui
 
 // The pages the sales, purchases and expenses sections show: the document list and the overview
-// of the "Transaction" storyboard, made by identifier and driven through their Qt properties and
-// invokable methods, so that a section does not depend on how they are built.
+// of the "Transaction" storyboard, made by identifier and set up and driven through the page
+// interfaces they implement (SectionListPage, SectionOverviewPage), so that a section does not
+// depend on how they are built.
 namespace SectionPages {
 
 // A new list of documents of `transactionType` ("TransactionListController"); null when the

@@ -1,11 +1,14 @@
 #include "screens/shell/base_center_view_controller.h"
 
+#include "components/kit_styles.h"
+#include "components/view_controller_util.h"
 #include "platform/main_queue.h"
 #include "platform/notification_center.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/toast.h"
 #include "platform/user_defaults.h"
 #include "screens/shell/router.h"
 #include "screens/shell/shell_hooks.h"
@@ -216,7 +219,10 @@ void BaseCenterViewController::signout()
         platform::ui::guarded(this, [this](const platform::Error& error, int) {
             setLoadingVisible(false);
             dismissModalStack();
-            showToastWithMessage(error.localizedDescription());
+            // This screen has left the window: the failure shows over the screen now on top.
+            if (platform::ui::ViewController* top = ViewControllerUtil::getTopmostViewController())
+                platform::ui::Toast::show(top, error.localizedDescription(), platform::ui::Toast::Position::Bottom,
+                                          platform::ui::Toast::kDefaultDurationMs, KitStyles::toast());
         }));
 }
 

@@ -25,7 +25,8 @@ public:
     void showNotif();
     // Opens the inbox; the dashboard passes true to continue its guided tour.
     void showNotification(bool isOpenTour);
-    // Ends the session at the service, then here whatever it answered.
+    // Ends the session at the service, then here whatever it answered; a failure is told over the
+    // screen the sign-out leads to.
     void signout();
     // The local end of a sign-out: push tag, stored user, session preferences, closed tours,
     // then the walkthrough at the root.

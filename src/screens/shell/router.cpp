@@ -35,6 +35,7 @@
 #include "screens/shell/container_side_menu_controller.h"
 #include "screens/shell/shell_placeholder_controller.h"
 #include "screens/shell/shell_storyboard.h"
+#include "screens/shell/side_menu_section.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "services/helper.h"
@@ -127,7 +128,8 @@ ViewController* findInStack(NavigationController* navigation, const char* classN
 
 void reloadFromLeftMenu(ViewController* screen)
 {
-    QMetaObject::invokeMethod(screen, "reloadDataFromLeftMenu");
+    if (auto* section = dynamic_cast<SideMenuSection*>(screen))
+        section->reloadDataFromLeftMenu();
 }
 
 // The section switch shared by every section but the dashboard and the reports: refresh a

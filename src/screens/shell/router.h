@@ -36,7 +36,7 @@ class Window;
 //
 // Inputs are handed to a target as Qt properties under their design names (a target declares
 // them as Q_PROPERTY; records travel as std::shared_ptr values), and its refresh after a section
-// switch is its Q_INVOKABLE `reloadDataFromLeftMenu()`. Where a route sets a delegate, the
+// switch is its `SideMenuSection::reloadDataFromLeftMenu()`. Where a route sets a delegate, the
 // "delegate" property is the caller when the caller adopts the named interface (declared with
 // Q_DECLARE_INTERFACE under the interface's name and listed in the caller's Q_INTERFACES), else
 // null.

@@ -346,6 +346,8 @@ void SideMenuController::openLeftMenuItem(const QString& title, bool isOpenTour)
     selectedMenuTitle_ = title;
     rememberSection(title);
 
+    // What follows once the menu is hidden (the sign-out); one hide carries it.
+    std::function<void()> afterHide;
     if (NavigationController* navigation = centerNavigation()) {
         using Switch = std::function<void(NavigationController*)>;
         struct Section {
@@ -370,8 +372,8 @@ void SideMenuController::openLeftMenuItem(const QString& title, bool isOpenTour)
                      n->pushViewController(feedback, false);
              }},
             {Constants::Menu::kMenuTitleLogOut, nullptr,
-             [this](NavigationController*) {
-                 hideMenu([] { platform::NotificationCenter::defaultCenter().post(kNotificationNameLogout); });
+             [&afterHide](NavigationController*) {
+                 afterHide = [] { platform::NotificationCenter::defaultCenter().post(kNotificationNameLogout); };
              }},
         };
         for (const Section& section : sections) {
@@ -383,7 +385,7 @@ void SideMenuController::openLeftMenuItem(const QString& title, bool isOpenTour)
             break;
         }
     }
-    hideMenu();
+    hideMenu(std::move(afterHide));
 }
 
 // The expenses section shows its overview page as the expenses overview says; a user who may

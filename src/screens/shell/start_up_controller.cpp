@@ -162,7 +162,8 @@ bool StartUpController::navigateToLekoraAppStore(const std::optional<QString>& l
 void StartUpController::authenticate()
 {
     const auto user = User::defaultUser();
-    if (!user || !user->selectedCompany) {
+    // A sign-in answer without a company leaves a company record without an identifier.
+    if (!user || !user->selectedCompany || user->selectedCompany->ID <= 0) {
         // A user without a selected company has nothing to switch to: signing in again gives one.
         Router::gotoLoginSSO(this);
         return;

@@ -18,9 +18,10 @@ class ImageView;
 
 // The window's root on every launch once the walkthrough has been seen: the logo on a white page
 // while it checks the installed build against the service's version record, then the session:
-// without a stored user it presents the single-sign-on page, with one it posts the usage record,
-// switches the service to the user's selected company and presents the signed-in shell. The
-// pages it presents cover it; it stays underneath until the window gets a new root.
+// without a stored user (or with one whose company is missing) it presents the single-sign-on
+// page, with one it posts the usage record, switches the service to the user's selected company
+// and presents the signed-in shell. The pages it presents cover it; it stays underneath until
+// the window gets a new root.
 class StartUpController : public BaseViewController {
     Q_OBJECT
     Q_PROPERTY(bool fromWalkthrough READ fromWalkthrough WRITE setFromWalkthrough)

@@ -1,6 +1,8 @@
 // The launch road against the sandbox: the first root once the walkthrough was seen, the version
 // check over HTTP and where the start leads: the forced-update alert, the sign-on page, or the
-// signed-in shell after the company switch; and a launch after too many wrong PINs.
+// signed-in shell after the company switch; a launch after too many wrong PINs; and the run's
+// routes the launch installs: back to the start-up screen when the service ends the session, and
+// the usage record.
 #include "services_e2e_fixture.h"
 
 #include "app/app_lock.h"
@@ -13,8 +15,11 @@
 #include "screens/shell/shell_placeholder_controller.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/start_up_controller.h"
+#include "services/version_service.h"
+#include "session/app_run_state.h"
 #include "session/company.h"
 #include "session/pin_store.h"
+#include "utils/constants_service.h"
 #include "utils/preference_keys.h"
 
 #include <httplib.h>
@@ -39,6 +44,9 @@ protected:
     {
         delete window;
         StartUpController::setUrlOpener({});
+        AppRunState::setWalkthroughRoute({});
+        AppRunState::setStartUpRoute({});
+        AppRunState::setPostUserInfoRoute({});
         ServicesE2E::TearDown();
     }
 
@@ -141,4 +149,44 @@ TEST_F(LaunchRoadE2E, TooManyWrongPinsEndTheLocalSessionFirstThenTellTheService)
             EXPECT_EQ(request["headers"]["authorization"].toString(), "Bearer " + token);
         }
     }
+}
+
+TEST_F(LaunchRoadE2E, AForbiddenAnswerTakesTheShellDownToTheStartUpScreenAndTheSignOnPage)
+{
+    ApplicationLaunch::installRunRoutes();
+    ASSERT_TRUE(signInDemoUser());
+    setUpdate("none");
+    ASSERT_TRUE(qobject_cast<ContainerSideMenuController*>(launch()));
+
+    sandbox.fault(QJsonObject{{"status", 403}, {"body", R"({"errors":"Token expired"})"}});
+    NetworkService::shared().get(VersionService::getVersion(), [](const QJsonValue&) {}, [](const platform::Error&) {});
+    // The first start-up screen goes with the shell it presented; a fresh one takes the root.
+    const QPointer<StartUpController> first(screen);
+    const auto startUp = [this] { return qobject_cast<StartUpController*>(window->rootViewController()); };
+    ASSERT_TRUE(settle([&] { return !first && startUp(); }));
+    EXPECT_EQ(forcedSignOuts, 1);
+    EXPECT_FALSE(User::defaultUser());
+    ASSERT_TRUE(settle([&] { return startUp()->presentedViewController() != nullptr; }));
+    EXPECT_EQ(startUp()->presentedViewController()->objectName(), ShellStoryboard::kLoginSSOController);
+}
+
+TEST_F(LaunchRoadE2E, TheRunsUsageRecordIsTheJsonRecordOfTheStoredUser)
+{
+    ApplicationLaunch::installRunRoutes();
+    const auto user = signInDemoUser();
+    ASSERT_TRUE(user);
+    AppRunState::postUserInfo(user);
+    ASSERT_TRUE(settle([this] { return sandboxReceived("saveUserInfo"); }));
+    const QJsonObject request = sandbox.lastRequest();
+    EXPECT_EQ(request["method"].toString(), "POST");
+    EXPECT_EQ(request["path"].toString(), QUrl(kEndpointFunctionsProduction()).path() + "saveUserInfo");
+    EXPECT_EQ(request["headers"]["content-type"].toString(), "application/json");
+    const QJsonObject body = request["json"].toObject();
+    EXPECT_EQ(body.keys(), (QStringList{"app_type", "app_version", "company_email", "company_id", "company_name",
+                                        "device_model", "device_os", "device_version", "industry", "last_active",
+                                        "manage_id", "roles", "user_email", "user_id", "user_name"}));
+    EXPECT_EQ(body["app_version"].toString(), platform::Bundle::stringForKey("CFBundleShortVersionString") + "." +
+                                                  platform::Bundle::stringForKey("CFBundleVersion"));
+    EXPECT_EQ(body["user_email"].toString(), "owner@lekora.test");
+    EXPECT_EQ(body["company_id"].toInteger(), user->selectedCompany->ID);
 }

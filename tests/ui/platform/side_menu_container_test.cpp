@@ -118,6 +118,42 @@ TEST_F(SideMenuTest, ShowsAndHidesAnimatedWithCompletionsAndTellsBeforeShowing)
     EXPECT_EQ(menu->disappeared, 1);
 }
 
+// A newer call while the menu slides loses no caller's completion: one to the same side takes
+// the earlier ones over, one that turns the menu back ends them at once; the menu hears every
+// change of side once.
+TEST_F(SideMenuTest, ANewerSlideKeepsTheEarlierCallersCompletions)
+{
+    open()->setLeftViewWidth(250);
+    container->showLeftViewAnimated(false);
+    advance(0);
+    auto* menu = static_cast<TestMenu*>(container->leftViewController());
+    QStringList done;
+    container->hideLeftViewAnimated(true, [&] { done << "first hide"; });
+    advance(Drawer::kAnimationMs / 2);
+    container->hideLeftViewAnimated(true, [&] { done << "second hide"; });
+    container->hideLeftViewAnimated(true);
+    advance(Drawer::kAnimationMs / 2);
+    EXPECT_TRUE(done.isEmpty());
+    advance(Drawer::kAnimationMs);
+    EXPECT_EQ(done, (QStringList{"first hide", "second hide"}));
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_EQ(menu->disappeared, 1);
+
+    done.clear();
+    container->showLeftViewAnimated(true, [&] { done << "show"; });
+    advance(Drawer::kAnimationMs / 2);
+    container->hideLeftViewAnimated(true, [&] { done << "hide"; });
+    EXPECT_EQ(done, QStringList{"show"});
+    advance(Drawer::kAnimationMs);
+    EXPECT_EQ(done, (QStringList{"show", "hide"}));
+    EXPECT_FALSE(container->isLeftViewVisible());
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_EQ(menu->appeared, 2);
+    EXPECT_EQ(menu->disappeared, 2);
+    advance(Drawer::kAnimationMs);
+    EXPECT_EQ(done.size(), 2);
+}
+
 TEST_F(SideMenuTest, ADisabledMenuNeitherShowsNorFollowsADrag)
 {
     open()->setLeftViewEnabled(false);

@@ -5,6 +5,7 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/list/cells/transaction_search_cell.h"
 #include "screens/transaction/list/transaction_list_data_set.h"
+#include "screens/transaction/section_page.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
 #include <memory>
@@ -25,7 +26,8 @@ class TransactionListController : public BaseViewController,
                                   public platform::ui::TableViewDelegate,
                                   public TransactionSearchCellDelegate,
                                   public TransactionDetailControllerDelegate,
-                                  public CreateTransactionControllerDelegate {
+                                  public CreateTransactionControllerDelegate,
+                                  public SectionListPage {
     Q_OBJECT
     Q_INTERFACES(TransactionDetailControllerDelegate CreateTransactionControllerDelegate)
     Q_PROPERTY(qint64 transactionType READ transactionType WRITE setTransactionType)
@@ -44,10 +46,10 @@ public:
     void setViewModel(std::unique_ptr<TransactionViewModel> viewModel);
 
     // The kind listed (TransactionType); set by the section before the view loads.
-    qint64 transactionType() const { return transactionType_; }
-    void setTransactionType(qint64 type) { transactionType_ = type; }
+    qint64 transactionType() const override { return transactionType_; }
+    void setTransactionType(qint64 type) override { transactionType_ = type; }
     // True once the view has been set up.
-    bool isLoadedPage() const { return isLoadedPage_; }
+    bool isLoadedPage() const override { return isLoadedPage_; }
 
     BaseScreenView* vMain() const { return vMain_; }
     platform::ui::TableView* tableview() const { return tableview_; }
@@ -59,7 +61,7 @@ public:
     bool isCallingAPI() const { return sets_.current().paging.isLoading(); }
 
     // Leaves the search and loads the whole list again from page 1; nothing before the view loads.
-    void clearSearch();
+    void clearSearch() override;
     // Reloads the list 0.5 seconds from now when `type` is the listed kind, else asks the
     // section to show that kind's tab.
     void reloadAfterSuccess(qint64 type);

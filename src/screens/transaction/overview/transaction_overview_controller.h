@@ -2,6 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "platform/ui/table_view.h"
+#include "screens/transaction/section_page.h"
 
 #include <memory>
 
@@ -15,7 +16,8 @@ class TransactionViewModel;
 // cards are for reading only.
 class TransactionOverviewController : public BaseViewController,
                                       public platform::ui::TableViewDataSource,
-                                      public platform::ui::TableViewDelegate {
+                                      public platform::ui::TableViewDelegate,
+                                      public SectionOverviewPage {
     Q_OBJECT
     Q_PROPERTY(qint64 overviewType READ overviewType WRITE setOverviewType)
 public:
@@ -27,7 +29,7 @@ public:
 
     // TransactionOverviewType; set by the section before the view loads.
     qint64 overviewType() const { return overviewType_; }
-    void setOverviewType(qint64 type) { overviewType_ = type; }
+    void setOverviewType(qint64 type) override { overviewType_ = type; }
     bool shouldReloadApi = false;
 
     BaseScreenView* vMain() const { return vMain_; }
@@ -35,7 +37,7 @@ public:
     std::shared_ptr<TransOverview> overviewObject() const { return overviewObject_; }
 
     // Fetches the figures again, as a pull does.
-    Q_INVOKABLE void reloadApi();
+    void reloadApi() override;
     void getOverview(bool isRefresh = false);
 
     // TableViewDataSource / TableViewDelegate

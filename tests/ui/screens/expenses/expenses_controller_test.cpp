@@ -51,7 +51,7 @@ TEST_F(ExpensesSection, ListAloneFillsTheBar)
 {
     open(false);
     ASSERT_EQ(screen->pages().size(), 1);
-    EXPECT_EQ(qobject_cast<StandInListPage*>(screen->pages().first())->transactionType, TransactionTypeExpense);
+    EXPECT_EQ(qobject_cast<StandInListPage*>(screen->pages().first())->transactionType(), TransactionTypeExpense);
     EXPECT_FALSE(find("vOverview")->isVisible());
     EXPECT_TRUE(bold("lblExpenses"));
     EXPECT_EQ(find<QLabel>("lblExpenses")->text(), "EXPENSE");
@@ -70,7 +70,7 @@ TEST_F(ExpensesSection, UnderlineFollowsThePageShown)
 {
     open(true);
     ASSERT_EQ(screen->pages().size(), 2);
-    EXPECT_EQ(qobject_cast<StandInOverviewPage*>(screen->pages().first())->overviewType, 2);
+    EXPECT_EQ(qobject_cast<StandInOverviewPage*>(screen->pages().first())->overviewType(), 2);
     EXPECT_TRUE(bold("lblOverview"));
     EXPECT_FALSE(bold("lblExpenses"));
     EXPECT_EQ(find<QLabel>("lblOverview")->text(), "OVERVIEW");

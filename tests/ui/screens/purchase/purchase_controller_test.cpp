@@ -88,10 +88,10 @@ TEST_F(PurchasesSection, PagesShowTheirKindsAndTheItemsComeInvoiceFirst)
     open();
     requests->answer({});
     advance(1000);
-    EXPECT_EQ(qobject_cast<StandInOverviewPage*>(container()->pages().at(0))->overviewType, 0);
-    EXPECT_EQ(qobject_cast<StandInListPage*>(container()->pages().at(1))->transactionType,
+    EXPECT_EQ(qobject_cast<StandInOverviewPage*>(container()->pages().at(0))->overviewType(), 0);
+    EXPECT_EQ(qobject_cast<StandInListPage*>(container()->pages().at(1))->transactionType(),
               TransactionTypePurchaseInvoice);
-    EXPECT_EQ(qobject_cast<StandInListPage*>(container()->pages().at(2))->transactionType,
+    EXPECT_EQ(qobject_cast<StandInListPage*>(container()->pages().at(2))->transactionType(),
               TransactionTypePurchaseOrder);
     EXPECT_EQ(container()->floatingItems(), (QList<ModuleMenu>{ModuleMenu::invoice, ModuleMenu::order}));
     // The pictures cross over: the invoice item shows the order picture and the other way round.

@@ -133,10 +133,10 @@ TEST_F(SalesSection, PagesShowTheirKinds)
     open();
     requests->answer({});
     advance(1000);
-    EXPECT_EQ(page<StandInOverviewPage>(0)->overviewType, 1);
-    EXPECT_EQ(page<StandInListPage>(1)->transactionType, TransactionTypeSalesQuote);
-    EXPECT_EQ(page<StandInListPage>(2)->transactionType, TransactionTypeSalesInvoice);
-    EXPECT_EQ(page<StandInListPage>(3)->transactionType, TransactionTypeSalesOrder);
+    EXPECT_EQ(page<StandInOverviewPage>(0)->overviewType(), 1);
+    EXPECT_EQ(page<StandInListPage>(1)->transactionType(), TransactionTypeSalesQuote);
+    EXPECT_EQ(page<StandInListPage>(2)->transactionType(), TransactionTypeSalesInvoice);
+    EXPECT_EQ(page<StandInListPage>(3)->transactionType(), TransactionTypeSalesOrder);
     // Each appearance refreshes the selected company.
     EXPECT_EQ(*companiesAsked, QList<qint64>{41});
 }

@@ -30,13 +30,13 @@ void caption(QWidget* page, const QString& text)
 
 void StandInListPage::viewDidLoad()
 {
-    isLoadedPage = true;
-    caption(this, QStringLiteral("Documents of kind %1").arg(transactionType));
+    isLoadedPage_ = true;
+    caption(this, QStringLiteral("Documents of kind %1").arg(transactionType_));
 }
 
 void StandInOverviewPage::viewDidLoad()
 {
-    caption(this, QStringLiteral("Overview %1").arg(overviewType));
+    caption(this, QStringLiteral("Overview %1").arg(overviewType_));
 }
 
 StandInScreen::StandInScreen(const QString& name) : name_(name) {}

@@ -4,6 +4,7 @@
 // overview pages ("Transaction"), the entry form, the e-mail screen and the tour overlays. Each
 // records what the section set on it and asked of it, and shows its name for the pictures.
 #include "platform/ui/view_controller.h"
+#include "screens/transaction/section_page.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "support/screen_test.h"
 
@@ -19,33 +20,39 @@
 
 namespace testsupport {
 
-class StandInListPage : public platform::ui::ViewController {
+class StandInListPage : public platform::ui::ViewController, public SectionListPage {
     Q_OBJECT
-    Q_PROPERTY(qint64 transactionType MEMBER transactionType)
-    Q_PROPERTY(bool isLoadedPage MEMBER isLoadedPage)
 public:
-    Q_INVOKABLE void clearSearch() { ++clearSearchCount; }
+    qint64 transactionType() const override { return transactionType_; }
+    void setTransactionType(qint64 type) override { transactionType_ = type; }
+    bool isLoadedPage() const override { return isLoadedPage_; }
+    void clearSearch() override { ++clearSearchCount; }
 
-    qint64 transactionType = 0;
-    bool isLoadedPage = false;
     int clearSearchCount = 0;
 
 protected:
     // A list counts as loaded once its view is set up.
     void viewDidLoad() override;
+
+private:
+    qint64 transactionType_ = 0;
+    bool isLoadedPage_ = false;
 };
 
-class StandInOverviewPage : public platform::ui::ViewController {
+class StandInOverviewPage : public platform::ui::ViewController, public SectionOverviewPage {
     Q_OBJECT
-    Q_PROPERTY(qint64 overviewType MEMBER overviewType)
 public:
-    Q_INVOKABLE void reloadApi() { ++reloadCount; }
+    qint64 overviewType() const { return overviewType_; }
+    void setOverviewType(qint64 type) override { overviewType_ = type; }
+    void reloadApi() override { ++reloadCount; }
 
-    qint64 overviewType = -1;
     int reloadCount = 0;
 
 protected:
     void viewDidLoad() override;
+
+private:
+    qint64 overviewType_ = -1;
 };
 
 // Any other screen: its inputs stay as dynamic properties (transaction, delegate, ...).

@@ -11,6 +11,7 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
 #include "screens/shell/router.h"
+#include "screens/shell/side_menu_section.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "session/realm_util.h"
@@ -27,10 +28,10 @@ using platform::ui::ViewController;
 namespace {
 
 // A stand-in for a screen another area builds: it counts its refreshes from the side menu.
-class StandInScreen : public ViewController {
+class StandInScreen : public ViewController, public SideMenuSection {
     Q_OBJECT
 public:
-    Q_INVOKABLE void reloadDataFromLeftMenu() { ++reloads; }
+    void reloadDataFromLeftMenu() override { ++reloads; }
     int reloads = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/window.h"
 #include "platform/user_defaults.h"
 #include "screens/company/company_view_model.h"
 #include "screens/shell/cells/menu_header_cell.h"
@@ -314,6 +315,36 @@ TEST_F(SideMenu, SignOutIsConfirmedLoggedOnceAndPostedOnceThePanelIsHidden)
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(stored(), "Log Out");
     EXPECT_EQ(testsupport::analyticsEventsNamed("LOGOUT_SIDE_MENU"), events + 2);  // one per tap, none on confirming
+}
+
+// In the shell's real drawer, whose hide runs on the test clock: the sign-out is posted once the
+// drawer is hidden, however many hides are asked for meanwhile.
+TEST_F(SideMenu, SignOutInTheShellsDrawerIsPostedOnceItIsHidden)
+{
+    signInWith(1);
+    ShellStoryboard::load();
+    auto* shell = new ContainerSideMenuController(new NavigationController(new ViewController));
+    show(shell);
+    shell->showLeftViewAnimated(true);
+    advance(platform::ui::SideMenuContainer::kAnimationMs);
+    auto* shellMenu = qobject_cast<SideMenuController*>(shell->leftViewController());
+    ASSERT_TRUE(shellMenu);
+    int posted = 0;
+    QObject observer;
+    platform::NotificationCenter::defaultCenter().addObserver(&observer, kNotificationNameLogout,
+                                                              [&posted](const auto&) { ++posted; });
+    shellMenu->toggleCompanyType();
+    shellMenu->didSelectRowAtIndexPath(shellMenu->tbMenu(), IndexPath::forRow(1, 2));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* alert = qobject_cast<platform::ui::AlertController*>(shellMenu->presentedViewController());
+    ASSERT_TRUE(alert);
+    QTest::mouseClick(alert->buttonWithTitle("Yes"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    // A section appearing meanwhile asks its container to hide the drawer too.
+    static_cast<::SideMenuContainer*>(shell)->hideLeftViewAnimated();
+    advance(platform::ui::SideMenuContainer::kAnimationMs);
+    EXPECT_FALSE(shell->isLeftViewVisible());
+    EXPECT_EQ(posted, 1);
 }
 
 TEST_F(SideMenu, ASwitchToAnotherCompanyReportsHalfASecondLaterAndOpensTheDashboard)

@@ -394,6 +394,21 @@ TEST_F(StartUpScreen, UserWithoutSelectedCompanyShowsTheSignOnPage)
     EXPECT_TRUE(calls->switches.isEmpty());
 }
 
+// A sign-in answer without its company stores a company without an identifier: there is no
+// company to switch the service to.
+TEST_F(StartUpScreen, UserWhoseCompanyIsMissingShowsTheSignOnPage)
+{
+    testsupport::signInAs({QStringLiteral("owner")});
+    const auto user = User::defaultUser();
+    ASSERT_TRUE(user && user->selectedCompany);
+    ASSERT_EQ(user->selectedCompany->ID, 0);
+    start();
+    answerVersion(46, 46);
+    EXPECT_TRUE(showsSignOnPage());
+    EXPECT_TRUE(calls->switches.isEmpty());
+    EXPECT_EQ(calls->usageRecords, 0);
+}
+
 TEST_F(StartUpScreen, SwitchFailureOffersRetryAndSignOut)
 {
     const auto user = storeUser();
