@@ -1071,6 +1071,8 @@ void registerTransactionRoutes(SandboxServer& server)
                          if (warehouse.isEmpty()) {
                              for (auto it = stock.begin(); it != stock.end(); ++it)
                                  quantity += it.value().toDouble();
+                             // Without a warehouse the stock of the whole company stands under -1.
+                             inventory.append(QJsonObject{{"id", -1}, {"quantity", quantity}});
                          } else {
                              quantity = stock[warehouse].toDouble();
                          }
