@@ -137,8 +137,9 @@ QJsonObject approvalRow(const QJsonObject& document)
                        {"transaction_date", document["transaction_date"]},
                        {"due_date", document["due_date"]},
                        {"expiry_date", document["expiry_date"]},
-                       {"balance_due", document["remaining"]},
-                       {"total_amount", document["original_amount"]}};
+                       // The inbox rows carry their amounts written out with the currency.
+                       {"balance_due", catalogue::rupiah(document["remaining"].toDouble())},
+                       {"total_amount", catalogue::rupiah(document["original_amount"].toDouble())}};
 }
 
 void registerApprovalRoutes(SandboxServer& server)

@@ -427,15 +427,16 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
     // What payments have paid so far; an expense that is not paid later is paid in full from its
     // account when it is recorded.
+    // A document waiting for its approval is a draft until it is approved, and a draft pays nothing.
+    const bool needsApproval = existing ? (*existing)["_needs_approval"].toBool() : false;
+    const bool draft = needsApproval && !(*existing)["_approved"].toBool();
     const double paidByPayments = existing ? (*existing)["_paid"].toDouble() : 0;
-    const double paid = type == 4 && !body["expense_payable"].toBool() ? total : paidByPayments;
+    const double paid = type == 4 && !body["expense_payable"].toBool() && !draft ? total : paidByPayments;
     const double remaining = std::max(0.0, total - paid);
     qint64 status = remaining <= 0 && paid > 0 ? 3 : (paid > 0 ? 4 : 1);
     if (isPayment(type) || type == 5 || type == 6 || type == 7)
         status = 2;
-    const bool needsApproval = existing ? (*existing)["_needs_approval"].toBool() : false;
-    // A document waiting for its approval is a draft until it is approved.
-    if (needsApproval && !(*existing)["_approved"].toBool())
+    if (draft)
         status = 10;
     const qint64 warehouseID = body["warehouse_id"].toInteger();
     const auto warehouse = store.find("warehouses", warehouseID);
@@ -469,6 +470,9 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("remaining_currency_format", rupiah(remaining));
     document.insert("payment_received_amount", paid);
     document.insert("payment_received_amount_currency_format", rupiah(paid));
+    // Documents other than invoices, orders and quotes (an expense) name what was paid so.
+    document.insert("amount_receive", paid);
+    document.insert("amount_receive_currency_format", rupiah(paid));
     document.insert("address", body["address"].toString());
     document.insert("shipping_address", body["shipping_address"].toString());
     document.insert("reference_no", body["reference_no"].toString());
@@ -569,8 +573,17 @@ void seedOne(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body, 
         return;
     document.insert("id", id);
     document = merged(document, extra);
-    if (document["_needs_approval"].toBool() && !document["_approved"].toBool())
+    if (document["_needs_approval"].toBool() && !document["_approved"].toBool()) {
+        // A seeded draft has paid nothing yet.
+        const double total = document["original_amount"].toDouble();
         document.insert("transaction_status", statusJson(10));
+        document.insert("remaining", total);
+        document.insert("remaining_currency_format", rupiah(total));
+        for (const char* key : {"payment_received_amount", "amount_receive"}) {
+            document.insert(key, 0);
+            document.insert(QString(key) + "_currency_format", rupiah(0));
+        }
+    }
     store.insert("documents", document);
     if (isPayment(type))
         applyPayment(store, document);
@@ -1071,6 +1084,8 @@ void registerTransactionRoutes(SandboxServer& server)
                          if (warehouse.isEmpty()) {
                              for (auto it = stock.begin(); it != stock.end(); ++it)
                                  quantity += it.value().toDouble();
+                             // Without a warehouse the stock of the whole company stands under -1.
+                             inventory.append(QJsonObject{{"id", -1}, {"quantity", quantity}});
                          } else {
                              quantity = stock[warehouse].toDouble();
                          }

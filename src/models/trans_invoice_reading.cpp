@@ -85,10 +85,10 @@ QString accountDisplay(const QString& number, const QString& name)
     return QStringLiteral("(%1) %2").arg(number, name);
 }
 
-// The account reader on the object under the key (an empty object when it is missing or not an object).
+// The account reader on the value under the key: no account when it is missing, null or not an object.
 std::shared_ptr<Account> accountOf(const RecordReading::Fields& fields, const QString& key)
 {
-    return Account::initWithDictionary(QJsonValue(fields.object(key)));
+    return Account::initWithDictionary(fields.value(key));
 }
 
 std::shared_ptr<Warehouse> warehouseOf(const RecordReading::Fields& fields)

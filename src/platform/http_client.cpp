@@ -1,5 +1,7 @@
 #include "platform/http_client.h"
 
+#include "platform/file_names.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -712,7 +714,7 @@ QString HttpClient::suggestedFilename(const QByteArray& contentDisposition, cons
     name.remove(QChar(0));
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
-    return name;
+    return FileNames::safeFileName(name);
 }
 
 }  // namespace platform

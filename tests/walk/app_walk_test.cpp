@@ -592,6 +592,10 @@ TEST_F(AppWalk, ADocumentIsApprovedFromTheInbox)
     click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
     ASSERT_TRUE(waitFor([&] { return walk::noneShown<TransactionDetailController>() && topScreen<RequireApprovalController>(); }))
         << where();
+    // The list asks for its first page again: the approved document has left it, and the rows
+    // show their totals with the currency.
+    ASSERT_TRUE(waitFor([&] { return walk::shownLabel(number.mid(1)) == nullptr; })) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Rp. 123.210,00")) != nullptr; })) << where();
     picture(QStringLiteral("inbox-approvals-after"));
     backToSection();
     picture(QStringLiteral("back-from-inbox"));

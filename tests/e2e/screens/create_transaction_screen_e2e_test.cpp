@@ -304,7 +304,7 @@ TEST_F(CreateTransactionScreenE2E, AStoredExpenseEditedThroughItsLineEditorIsSen
     QJsonObject expected = QJsonDocument::fromJson(R"({
     "expense": {
         "address": "",
-        "amount_receive": 0,
+        "amount_receive": 850000,
         "email": "sales@kertas.test",
         "expense_payable": false,
         "included_attachment_ids": [

@@ -496,7 +496,7 @@ TEST_F(FormSavesE2E, ExpensePaidAtOnceAndItsEdit)
     ASSERT_TRUE(save(edit, bodyOf("expense", R"(
     {
         "address": "",
-        "amount_receive": 0,
+        "amount_receive": 450000,
         "due_date": "01/04/2026",
         "email": "",
         "expense_payable": false,

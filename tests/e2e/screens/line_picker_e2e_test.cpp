@@ -151,5 +151,10 @@ TEST_F(LinePickerE2E, TheLineEditorsStockRefreshReadsTheChosenWarehousesQuantiti
     EXPECT_EQ(requests[0].toObject()["path"].toString(),
               signedInPath("internal/products/get_product_quantity_per_warehouse/1,2"));
     EXPECT_EQ(requests[0].toObject()["query"].toObject()["warehouse_id"].toString(), "2");
+
+    // Without a warehouse the lines take the whole stock: 3 of 52 pieces are no shortage.
+    editor->selectedProduct(teh, nullptr);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return kopi->currentProductStock == 52 && teh->currentProductStock == 135; }))
+        << kopi->currentProductStock << " " << teh->currentProductStock;
     delete editor;
 }

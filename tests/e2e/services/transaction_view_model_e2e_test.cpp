@@ -195,6 +195,28 @@ TEST_F(TransactionViewModelE2E, PagedListDetailAndHistories)
     await(calls, "overview");
 }
 
+// The expense list's rows: a paid expense names what was paid, and a draft waiting for its
+// approval has paid nothing, so its whole amount is still due.
+TEST_F(TransactionViewModelE2E, TheExpenseListsPaidAndDraftRowsCarryTheirAmounts)
+{
+    int calls = 0;
+    QHash<QString, std::shared_ptr<TransInvoice>> byNumber;
+    model.getListTransaction(TransactionTypeExpense, 1, "", "", [&](const Documents& d, const Error& e, qint64) {
+        ++calls;
+        EXPECT_FALSE(e);
+        for (const auto& row : d.value_or(QList<std::shared_ptr<TransInvoice>>()))
+            byNumber.insert(row->transactionNo, row);
+    });
+    await(calls, "expense list");
+    const auto paid = byNumber.value("EXP/00001");
+    const auto draft = byNumber.value("EXP/00002");
+    ASSERT_TRUE(paid && draft);
+    EXPECT_EQ(paid->status, TransactionStatusPaid);
+    EXPECT_EQ(paid->amountReceivedStr, "Rp. 850.000,00");
+    EXPECT_EQ(draft->status, TransactionStatusDraft);
+    EXPECT_EQ(draft->balanceDueStr, "Rp. 120.000,00");
+}
+
 TEST_F(TransactionViewModelE2E, FailuresAndMalformedAnswersOfTheReadingOperations)
 {
     // A detail that the service does not know: the HTTP error passes on unchanged.

@@ -114,13 +114,19 @@ TEST_P(TransactionWebServiceE2E, ReadingRequestsAndWhatTheBlocksReceive)
     {
         WebOutcome o;
         qint64 total = -1;
+        Documents rows;
         expectRequest("sales approvals", o, [&] {
-            service.getApprovalTransactionWith(1, 15, "ignored", [&](const Documents&, qint64 t) {
+            service.getApprovalTransactionWith(1, 15, "ignored", [&](const Documents& d, qint64 t) {
                 ++o.successes;
+                rows = d;
                 total = t;
             }, o.failure());
         }, "GET", "v1/approval/sales_list", QJsonObject{{"page", "1"}, {"per_page", "15"}});
         EXPECT_EQ(total, 2);
+        // The row's total is shown as sent, so it comes written with its currency.
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows.first()->totalStr, "Rp. 421.800,00");
+        EXPECT_TRUE(rows.first()->balanceDueStr.startsWith("Rp. ")) << rows.first()->balanceDueStr.toStdString();
     }
     {
         WebOutcome o;

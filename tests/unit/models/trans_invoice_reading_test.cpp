@@ -422,6 +422,18 @@ TEST_F(DocumentReading, BadAnswersGiveDefaults)
 
     const auto payment = TransInvoice::initWithDictionary(parse(answers[3]));
     EXPECT_EQ(payment->records.size(), 2);  // the list element is skipped
+
+    // An account key that is missing, null or not an object gives no account, so that a form
+    // made from the document picks its own default instead of keeping a blank one.
+    for (const char* json : {R"({"deposit_to": null, "pay_from": null, "refund_from": null})", R"({})",
+                             R"({"deposit_to": [1], "pay_from": "Kas", "refund_from": 3})"}) {
+        TransInvoice detail;
+        detail.setupDetailWithDictionary(parse(json));
+        EXPECT_FALSE(detail.depositAccount) << json;
+        EXPECT_FALSE(detail.payFromAccount) << json;
+        EXPECT_FALSE(detail.refundFromAccount) << json;
+        EXPECT_FALSE(TransInvoice::initWithDictionary(parse(json))->depositAccount) << json;
+    }
     EXPECT_TRUE(TransInvoice::initWithArray(QJsonValue(QJsonObject{{"id", 1}})).isEmpty());
     EXPECT_TRUE(TransInvoice::initWithArray(QJsonValue::Null, 1).isEmpty());
 }

@@ -41,6 +41,7 @@ TEST(HttpClientEncoding, SuggestedFilenameIsNeverAPath)
         {"attachment; filename=\"..\"", "http://h/x/..", ""},
         {"", "http://h/files/export.pdf?token=1", "export.pdf"},
         {"", "http://h/", ""},
+        {"attachment; filename=\"Invoice: INV*1?.pdf\"", "http://h/x", "Invoice_ INV_1_.pdf"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HttpClient::suggestedFilename(c.disposition, QUrl(c.url)), c.expected) << c.disposition.constData();

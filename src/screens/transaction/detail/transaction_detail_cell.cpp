@@ -10,6 +10,7 @@
 #include "platform/ui/layer.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/transaction/account_label.h"
 #include "utils/constants_date_format.h"
 #include "utils/constants_layout.h"
 #include "utils/date_ext.h"
@@ -245,7 +246,7 @@ void TransactionDetailCell::fillPaymentRows(const TransInvoice& detail)
         lblTypeValue2->setText(displayDate(detail.transactionDate));
     lblTypeTitle3->setText(capitalised(isPurchase ? QStringLiteral("TransactionDetail-PayFrom")
                                                   : QStringLiteral("TransactionDetail-DepositTo")));
-    lblTypeValue3->setText(isPurchase ? detail.refundFrom : longNameOf(detail.depositAccount));
+    lblTypeValue3->setText(isPurchase ? detail.refundFrom : AccountLabel::textOrPrompt(detail.depositAccount));
     platform::ui::setTextColor(lblTypeValue3, UIColorExt::colorWithHex(0x009BDE));
     btnDeposit->show();
     btnDeposit->raise();

@@ -5,6 +5,7 @@
 #include "components/text_field_subtitle_cell.h"
 #include "components/uitextview_ext.h"
 #include "models/enum_util.h"
+#include "platform/file_names.h"
 #include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/ui/guarded.h"
@@ -70,7 +71,7 @@ QString NewSendEmailController::attachmentName(const TransInvoice& invoice)
         kind = QStringLiteral("Quote");
     else if (invoice.type == TransactionTypeSalesInvoice || invoice.type == TransactionTypePurchaseInvoice)
         kind = QStringLiteral("Invoice");
-    return kind + QStringLiteral("_") + invoice.transactionNo + QStringLiteral(".pdf");
+    return platform::FileNames::safeFileName(kind + QStringLiteral("_") + invoice.transactionNo + QStringLiteral(".pdf"));
 }
 
 // --- Loading ---

@@ -18,6 +18,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/transaction/account_label.h"
 #include "utils/constants_date_format.h"
 #include "utils/constants_layout.h"
 #include "utils/string_ext.h"
@@ -414,8 +415,7 @@ void CreateTransactionHeaderCell::setupData(const TRXCreateNormal& transaction)
         lblOtherTransactionValue->setText(QStringLiteral("#") + transaction.transactionToPayNo);
         lblTransactionDateTitle->setText(recased("TransactionDetail-PaymentDate", "Transaction"));
         lblDepositToTitle->setText(recased("TransactionDetail-DepositTo", "Transaction"));
-        if (transaction.depositAccount)
-            lblDepositToValue->setText(transaction.depositAccount->longName());
+        lblDepositToValue->setText(AccountLabel::textOrPrompt(transaction.depositAccount));
         lblPaymentMethodTitle->setText(text("TransactionDetail-PaymentMethod", "Transaction"));
         lblPaymentMethodValue->setText(methodName);
         break;

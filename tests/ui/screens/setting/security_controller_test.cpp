@@ -6,11 +6,13 @@
 #include "components/view_controller_util.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/biometric.h"
+#include "platform/screen.h"
 #include "platform/secure_store.h"
 #include "platform/ui/window.h"
 #include "platform/user_defaults.h"
 #include "screens/setting/pin_code_view_controller.h"
 #include "screens/setting/security_controller.h"
+#include "screens/setting/security_view.h"
 #include "screens/setting/setting_storyboard.h"
 #include "platform/ui/screen_factory.h"
 #include "session/app_run_state.h"
@@ -78,6 +80,27 @@ TEST_F(SecurityControllerTest, WithoutAPinOnlyThePinRowShows)
     for (const char* row : {"vTimeInterval", "vChangePin", "vBiometric"})
         EXPECT_FALSE(rowShown(row)) << row;
     screenshot("setting/security-lock_off");
+}
+
+// This desktop has no sensor: with the lock on, neither security screen offers a biometric row,
+// whatever the window's size.
+TEST_F(SecurityControllerTest, ADesktopWithoutASensorHasNoBiometricRow)
+{
+    ASSERT_TRUE(PinStore::setPin("1234"));
+    open();
+    EXPECT_TRUE(rowShown("vChangePin"));
+    EXPECT_FALSE(rowShown("vBiometric"));
+    close();
+
+    for (const QSize size : {QSize(375, 812), QSize(375, 700), QSize(800, 600)}) {
+        platform::Screen::main().setSize(size);
+        auto* view = BaseView::create<SecurityView>();
+        view->setPinSwitchOn(true);
+        show(view);
+        EXPECT_EQ(view->numberOfRowsInSection(nullptr, 0), 3) << size.width() << "x" << size.height();
+        close();
+    }
+    platform::Screen::main().setSize(QSize(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight));
 }
 
 TEST_F(SecurityControllerTest, TheTimeoutLabelFollowsTheStoredChoice)

@@ -167,6 +167,14 @@ TEST_F(CreateTransactionHeaderCellTest, PersonBoxesAndTheRelatedDocument)
     testsupport::saveScreenshot(cell, "transaction/create_transaction_header_cell-receive_payment");
     close();
 
+    // A payment whose deposit account is unknown or blank shows the prompt, never a bare "()".
+    for (auto blank : {std::shared_ptr<Account>(), std::make_shared<Account>()}) {
+        payment->depositAccount = blank;
+        showCell(*payment);
+        EXPECT_EQ(textOf("lblDepositToValue"), "Select Account");
+        close();
+    }
+
     auto purchasePayment = draftOf(TransactionTypePurchasePayment);
     purchasePayment->person = person;
     purchasePayment->transactionToPayNo = "PI/00007";

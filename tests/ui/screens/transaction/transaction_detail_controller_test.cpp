@@ -385,6 +385,17 @@ TEST_F(TransactionDetailControllerTest, APaymentListsThePaidDocumentsAndOpensThe
     EXPECT_EQ(card->lblTypeValue3->text(), "(1-10002) Bank BCA");
     EXPECT_EQ(card->lblTypeValue3->palette().color(QPalette::WindowText), QColor(0x00, 0x9B, 0xDE));
     EXPECT_TRUE(card->btnDeposit->isVisibleTo(card));
+    {
+        // Without a deposit account, or with a blank one, the row shows the prompt, never "()".
+        auto blank = loaded("receive_payment", TransactionTypeReceivePayment);
+        for (auto account : {std::shared_ptr<Account>(), std::make_shared<Account>()}) {
+            blank->depositAccount = account;
+            auto* other = BaseTableViewCell::create<TransactionDetailCell>();
+            other->loadData(*blank);
+            EXPECT_EQ(other->lblTypeValue3->text(), "Select Account");
+            delete other;
+        }
+    }
 
     auto* paid = cell<PaymentInvoicesCell>(1, 0);
     ASSERT_TRUE(paid);

@@ -102,7 +102,7 @@ TEST_F(NewSendEmailScreen, ShowsTheSenderAndTheAttachmentAndStartsEmpty)
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->delegateObject(), opener);
     EXPECT_EQ(find<LKLabel>("lblFrom")->text(), "halo11@lekora.test");
-    EXPECT_EQ(find<LKLabel>("lblAttachmentName")->text(), "Invoice_INV/2026/10021.pdf");
+    EXPECT_EQ(find<LKLabel>("lblAttachmentName")->text(), "Invoice_INV_2026_10021.pdf");
     EXPECT_EQ(find<LKLabel>("lblFromTitle")->text(), "From");
     EXPECT_EQ(find<LKLabel>("lblInstruction")->text(), "Use comma ',' to separate multiple recipients");
     EXPECT_EQ(find<MaterialTextField>("txtFieldTo")->placeholder(), "To");
@@ -125,7 +125,10 @@ TEST_F(NewSendEmailScreen, AttachmentNamesFollowTheDocumentsKind)
                  {TransactionTypePurchaseInvoice, "PI-3", "Invoice_PI-3.pdf"},
                  {TransactionTypeSalesOrder, "SO-2", "Order_SO-2.pdf"},
                  {TransactionTypePurchaseOrder, "PO-5", "Order_PO-5.pdf"},
-                 {TransactionTypeSalesInvoice, nullptr, "Invoice_.pdf"}};
+                 {TransactionTypeSalesInvoice, nullptr, "Invoice_.pdf"},
+                 // A number with path separators or characters a file name cannot hold.
+                 {TransactionTypeSalesInvoice, "INV/00032", "Invoice_INV_00032.pdf"},
+                 {TransactionTypeSalesOrder, "SO\\2024:7?", "Order_SO_2024_7_.pdf"}};
     for (const auto& c : cases)
         EXPECT_EQ(NewSendEmailController::attachmentName(*document(c.type, c.number ? QString(c.number) : QString())), c.name);
 }
