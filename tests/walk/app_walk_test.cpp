@@ -2,9 +2,6 @@
 // stand-in service, and a user's road is walked by clicks and keys, one picture per step in
 // build/gallery/walk/. The cases are the road's stretches, in order; each starts where the one
 // before ended.
-//
-// A step that waits for a mend under way is marked `pendingMend(reason)`: it is skipped unless
-// LEKORA_WALK_PENDING=1, which runs it as it should pass.
 #include "walk_support.h"
 
 #include "app/application_start.h"
@@ -57,18 +54,6 @@ using walk::shown;
 using walk::waitFor;
 
 namespace {
-
-// Whether the steps that wait for a mend run.
-bool pendingMendsRun()
-{
-    return qEnvironmentVariable("LEKORA_WALK_PENDING") == QLatin1String("1");
-}
-
-#define PENDING_MEND(reason)                                                         \
-    do {                                                                             \
-        if (!pendingMendsRun())                                                      \
-            GTEST_SKIP() << "waits for a mend (LEKORA_WALK_PENDING=1 runs it): " reason; \
-    } while (false)
 
 // --- The sign-on page's web page ---
 
@@ -375,7 +360,6 @@ TEST_F(AppWalk, TheDemoUserSignsOnByKeysAndSeesTheDashboard)
 
 TEST_F(AppWalk, ADashboardCardTakesAnotherPeriod)
 {
-    PENDING_MEND("the dashboard's period list opens empty on a real display");
     ASSERT_TRUE(topScreen<DashboardController>()) << where();
     click(waitForShown<QWidget>(QStringLiteral("btnFilterSales")));
     LKPopoverView* periods = nullptr;
@@ -493,7 +477,6 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
 
 TEST_F(AppWalk, TheNewInvoiceIsInTheListWithoutARefresh)
 {
-    PENDING_MEND("the lists are not reloaded after a save");
     ASSERT_FALSE(newInvoice.isEmpty());
     click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
     ASSERT_TRUE(waitFor([] { return walk::noneShown<TransactionDetailController>(); })) << where();
@@ -508,12 +491,6 @@ TEST_F(AppWalk, TheNewInvoiceTakesAPaymentReceived)
     if (topScreen<TransactionDetailController>()) {
         click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
         ASSERT_TRUE(waitFor([] { return walk::noneShown<TransactionDetailController>(); })) << where();
-    }
-    if (!invoiceRow(newInvoice)) {
-        // Until lists reload after a save, the user pulls the list down for the new invoice.
-        auto* list = walk::shownOfType<platform::ui::TableView>();
-        ASSERT_TRUE(list) << where();
-        list->triggerPullToRefresh();
     }
     ASSERT_TRUE(waitFor([] { return invoiceRow(newInvoice) != nullptr; })) << where();
     click(invoiceRow(newInvoice));
@@ -546,7 +523,6 @@ TEST_F(AppWalk, TheNewInvoiceTakesAPaymentReceived)
 
 TEST_F(AppWalk, TheListShowsTheInvoicePaidWithoutARefresh)
 {
-    PENDING_MEND("the lists are not reloaded after a save");
     QWidget* title = invoiceRow(newInvoice);
     ASSERT_TRUE(title) << where();
     platform::ui::TableViewCell* row = nullptr;
@@ -603,7 +579,6 @@ TEST_F(AppWalk, ADocumentIsApprovedFromTheInbox)
 
 TEST_F(AppWalk, AForbiddenAnswerReturnsToStartUp)
 {
-    PENDING_MEND("a 403 answer does not return to start-up");
     // The service refuses the next request (the sales section's) to this session.
     sandbox->fault(QJsonObject{{"status", 403}, {"body", R"({"errors":"Forbidden"})"}, {"content_type", "application/json"}});
     openSection(QStringLiteral("Sales"));
@@ -618,7 +593,6 @@ TEST_F(AppWalk, AForbiddenAnswerReturnsToStartUp)
 
 TEST_F(AppWalk, SignOutFromTheSideMenuReturnsToTheWalkthrough)
 {
-    PENDING_MEND("sign-out from the side menu does nothing (no DELETE v1/logout)");
     openMenu();
     // The header's company control turns the menu to the companies, the options and sign-out.
     auto* company = waitForShown<QWidget>(QStringLiteral("lblCompany"));
