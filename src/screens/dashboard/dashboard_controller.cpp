@@ -63,6 +63,7 @@ constexpr int kBottomRoom = 50;
 constexpr int kValueLabelSizeCode = 5;
 const char* const kBaseFontProperty = "lkBasePointSize";
 const QString kTopFive = QStringLiteral("TOP\n5");
+constexpr qsizetype kTopCount = 5;
 
 QString dashboardText(const char* key)
 {
@@ -585,7 +586,9 @@ void DashboardController::reloadChartView()
     const auto expense = dashboarData_ ? dashboarData_->expense : nullptr;
     if (!expense || expense->topExpenses.isEmpty())
         return;
-    const QList<std::shared_ptr<ExpenseData>>& list = expense->topExpenses;
+    // The ring shows the first five expenses, however many the answer lists.
+    const QList<std::shared_ptr<ExpenseData>> list =
+        expense->topExpenses.first(std::min(expense->topExpenses.size(), kTopCount));
     pieEntries_.clear();
     for (const auto& item : list) {
         const double value = list.size() == 1 ? 100.0 : (item ? NSDictionaryExt::realReading(item->percentage) : 0.0);
