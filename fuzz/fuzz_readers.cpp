@@ -432,6 +432,7 @@ void readViewModelAnswers(const QJsonValue& answer)
     ReportViewModel::exportPathOf(answer);
     ReportViewModel::readExportUrlAnswer(answer, ignore);
     ErrorUtil::errorMessageWithResponse(answer);
+    AnswerReading::listRows(answer, QStringLiteral("data"));
 }
 
 // The bytes as a successful answer, as a failed answer's body and as the texts that name a

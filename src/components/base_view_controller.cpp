@@ -4,6 +4,7 @@
 #include "components/kit_styles.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
+#include "components/page_failure.h"
 #include "models/trans_attachment.h"
 #include "platform/analytics.h"
 #include "platform/localization.h"
@@ -224,7 +225,7 @@ void BaseViewController::showCorrespondingErrorMessageWithError(const platform::
         showRetryAlertWithMessage(error.localizedDescription(), std::move(handler));
         break;
     default:
-        showToastWithMessage(error.localizedDescription());
+        showToastWithMessage(PageFailure::messageOf(error.localizedDescription()));
         break;
     }
 }

@@ -116,6 +116,25 @@ bool isArrayOfObjects(const QJsonValue& value)
     return true;
 }
 
+std::optional<QJsonArray> listRows(const QJsonValue& answer, const QString& key)
+{
+    const QJsonValue list = answer.toObject().value(key);
+    if (!answer.isObject() || !list.isArray())
+        return std::nullopt;
+    const QJsonArray elements = list.toArray();
+    QJsonArray rows;
+    for (const QJsonValue& element : elements) {
+        if (element.isObject())
+            rows.append(element);
+    }
+    if (rows.size() < elements.size())
+        qWarning("A list answer's \"%s\" holds %lld rows that are no objects; they are left out", qPrintable(key),
+                 qlonglong(elements.size() - rows.size()));
+    if (rows.isEmpty() && !elements.isEmpty())
+        return std::nullopt;
+    return rows;
+}
+
 QString documentsTargetFor(const QString& suggestedName)
 {
     const QString& name = suggestedName;

@@ -3,6 +3,7 @@
 #include "platform/error.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -69,6 +70,12 @@ platform::Error invalidResponseFormat();
 
 // A JSON array whose elements are all objects (an empty array counts).
 bool isArrayOfObjects(const QJsonValue& value);
+
+// The rows of a list answer: the objects of the list under `key` of the answer object, in order.
+// An element that is no object is left out, so that one unreadable row does not take the readable
+// ones with it. Nothing (an answer of the wrong shape) when the answer is no object, `key` holds
+// no list, or the list has elements and none of them is an object; an empty list is an empty page.
+std::optional<QJsonArray> listRows(const QJsonValue& answer, const QString& key);
 
 // Where a download under the suggested name is stored: the app's documents folder and that name.
 // "" when the name is not a plain, visible file name ("", ".", "..", a hidden name starting with

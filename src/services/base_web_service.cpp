@@ -129,6 +129,25 @@ void BaseWebService::request(const SessionManager& manager, Method method, const
         onFailure);
 }
 
+void BaseWebService::requestList(const SessionManager& manager, Method method, const QString& path,
+                                 const std::optional<QJsonObject>& params, const QString& key, RowsBlock onRows,
+                                 FailureBlock onFailure) const
+{
+    request(
+        manager, method, path, params,
+        [key, onRows = std::move(onRows), onFailure](const QJsonObject& answer) {
+            const std::optional<QJsonArray> rows = AnswerReading::listRows(answer, key);
+            if (!rows) {
+                if (onFailure)
+                    onFailure(ErrorUtil::invalidFormatError(), 200);
+                return;
+            }
+            if (onRows)
+                onRows(*rows, answer);
+        },
+        onFailure);
+}
+
 void BaseWebService::requestAnswer(const SessionManager& manager, Method method, const QString& path,
                                    const std::optional<QJsonObject>& params, AnswerBlock onAnswer,
                                    FailureBlock onFailure, bool endsSessionOn403) const

@@ -4,6 +4,7 @@
 #include "services/endpoint.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -95,6 +96,12 @@ protected:
     // The standard call shape: a JSON-object answer goes to `onObject`.
     void request(const SessionManager& manager, Method method, const QString& path,
                  const std::optional<QJsonObject>& params, ObjectBlock onObject, FailureBlock onFailure) const;
+    // A list answer: the rows under `key` (AnswerReading::listRows) and the whole answer go to
+    // `onRows`; an answer of another shape fails with "Invalid Response Format" and code 200.
+    using RowsBlock = std::function<void(const QJsonArray& rows, const QJsonObject& answer)>;
+    void requestList(const SessionManager& manager, Method method, const QString& path,
+                     const std::optional<QJsonObject>& params, const QString& key, RowsBlock onRows,
+                     FailureBlock onFailure) const;
     // Any 2xx answer goes to `onAnswer` (Undefined when the body is empty or not JSON).
     // `endsSessionOn403` false makes a 403 an ordinary failure (the cloud functions).
     void requestAnswer(const SessionManager& manager, Method method, const QString& path,

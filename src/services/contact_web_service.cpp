@@ -49,16 +49,20 @@ void ContactWebService::getContactsWithType(qint64 contactType, const QString& k
                                             ContactsBlock onSuccess, FailureBlock onFailure) const
 {
     const ContactService endpoint = ContactService::getContactWithType(contactType, keyword, page);
-    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
-            [contactType, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = pluralKey(contactType);
-                const QList<std::shared_ptr<Contact>> contacts =
-                    key.isEmpty() ? QList<std::shared_ptr<Contact>>()
-                                  : Contact::initWithArray(answer.value(key), contactType);
-                if (onSuccess)
-                    onSuccess(contacts, NSDictionaryExt::boolValueForKey(answer, QStringLiteral("show_total")));
-            },
-            std::move(onFailure));
+    const QString key = pluralKey(contactType);
+    const auto answered = [contactType, onSuccess = std::move(onSuccess)](const QJsonArray& rows,
+                                                                          const QJsonObject& answer) {
+        if (onSuccess)
+            onSuccess(Contact::initWithArray(rows, contactType),
+                      NSDictionaryExt::boolValueForKey(answer, QStringLiteral("show_total")));
+    };
+    // A kind without a list word reads no rows.
+    if (key.isEmpty()) {
+        request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
+                [answered](const QJsonObject& answer) { answered(QJsonArray(), answer); }, std::move(onFailure));
+        return;
+    }
+    requestList(jwtManager(), Method::Get, endpoint.path(), endpoint.body(), key, answered, std::move(onFailure));
 }
 
 void ContactWebService::getContactDetailWithCustomer(const std::shared_ptr<Contact>& given,

@@ -27,12 +27,12 @@ void ProductWebService::getProductsOnPage(qint64 page, const QString& keyword, P
                                           FailureBlock onFailure) const
 {
     const ProductService endpoint = ProductService::getProductsOnPage(page, keyword);
-    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
-            [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                if (onSuccess)
-                    onSuccess(Product::initWithArray(answer.value(QStringLiteral("products"))));
-            },
-            std::move(onFailure));
+    requestList(jwtManager(), Method::Get, endpoint.path(), endpoint.body(), QStringLiteral("products"),
+                [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject&) {
+                    if (onSuccess)
+                        onSuccess(Product::initWithArray(rows));
+                },
+                std::move(onFailure));
 }
 
 void ProductWebService::getProductDetailWithProduct(const std::shared_ptr<Product>& given, ProductBlock onSuccess,

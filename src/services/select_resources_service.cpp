@@ -17,11 +17,6 @@
 
 namespace {
 
-QJsonValue listOf(const QJsonObject& answer, const QString& key)
-{
-    return NSDictionaryExt::arrayValueForKey(answer, key);
-}
-
 // As sent; undefined when the member is missing.
 QJsonValue totalPagesOf(const QJsonObject& answer)
 {
@@ -53,10 +48,10 @@ QString contactTypeText(qint64 contactType)
 
 }  // namespace
 
-void SelectResourcesService::lookUp(const QString& path, const QJsonObject& parameters, ObjectBlock onObject,
-                                    FailureBlock onFailure) const
+void SelectResourcesService::lookUpList(const QString& path, const QJsonObject& parameters, const QString& key,
+                                        RowsBlock onRows, FailureBlock onFailure) const
 {
-    request(jwtManager(), Method::Get, path, parameters, std::move(onObject), std::move(onFailure));
+    requestList(jwtManager(), Method::Get, path, parameters, key, std::move(onRows), std::move(onFailure));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -94,12 +89,12 @@ void SelectResourcesService::getAccountResourceWithParameterKey(QJsonObject& par
     parameters.insert(QStringLiteral("page"), page);
     parameters.insert(QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword));
     parameters.insert(QStringLiteral("size"), kItemPerPage);
-    lookUp(LookupResource::accountPath(), parameters,
-           [keyword, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(Account::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer), keyword);
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::accountPath(), parameters, QStringLiteral("data"),
+               [keyword, onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(Account::initWithArray(rows), totalPagesOf(answer), keyword);
+               },
+               std::move(onFailure));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -108,23 +103,23 @@ void SelectResourcesService::getAccountResourceWithParameterKey(QJsonObject& par
 void SelectResourcesService::getUnitResourceOnPage(qint64 page, const QString& keyword, ListBlock<Unit> onSuccess,
                                                    FailureBlock onFailure) const
 {
-    lookUp(LookupResource::otherPath(), pageQuery(QStringLiteral("unit"), page, keyword),
-           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(Unit::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer));
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::otherPath(), pageQuery(QStringLiteral("unit"), page, keyword), QStringLiteral("data"),
+               [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(Unit::initWithArray(rows), totalPagesOf(answer));
+               },
+               std::move(onFailure));
 }
 
 void SelectResourcesService::getTaxResourceOnPage(qint64 page, const QString& keyword, ListBlock<TransTax> onSuccess,
                                                   FailureBlock onFailure) const
 {
-    lookUp(LookupResource::taxPath(), pageQuery(QStringLiteral("tax"), page, keyword),
-           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(TransTax::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer));
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::taxPath(), pageQuery(QStringLiteral("tax"), page, keyword), QStringLiteral("data"),
+               [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(TransTax::initWithArray(rows), totalPagesOf(answer));
+               },
+               std::move(onFailure));
 }
 
 void SelectResourcesService::getFullTaxDetailResourceOnPage(qint64 page, const QString& keyword,
@@ -145,13 +140,13 @@ void SelectResourcesService::getFullTaxDetailResourceOnPage(qint64 page, const Q
         {QStringLiteral("size"), itemPerPage},
         {QStringLiteral("exclude"), QStringLiteral("")},
     };
-    lookUp(LookupResource::fullTaxPath(), query,
-           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(TransTax::initWithArray(listOf(answer, QStringLiteral("company_taxes"))),
-                             totalPagesOf(answer));
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::fullTaxPath(), query, QStringLiteral("company_taxes"),
+               [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(TransTax::initWithArray(rows),
+                                 totalPagesOf(answer));
+               },
+               std::move(onFailure));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -161,12 +156,13 @@ void SelectResourcesService::getCategoryResourceOnPage(qint64 page, const QStrin
                                                        ListBlock<TransactionTag> onSuccess,
                                                        FailureBlock onFailure) const
 {
-    lookUp(LookupResource::taggingsPath(), taggingsQuery(QStringLiteral("product_categories"), page, keyword),
-           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(TransactionTag::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer));
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::taggingsPath(), taggingsQuery(QStringLiteral("product_categories"), page, keyword),
+               QStringLiteral("data"),
+               [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(TransactionTag::initWithArray(rows), totalPagesOf(answer));
+               },
+               std::move(onFailure));
 }
 
 void SelectResourcesService::getTaggingResourceOnPage(qint64 page, const QString& keyword,
@@ -187,13 +183,14 @@ void SelectResourcesService::getSearchTagsResourceOnPage(qint64 page, const QStr
                                                          KeywordListBlock<TransactionTag> onSuccess,
                                                          FailureBlock onFailure) const
 {
-    lookUp(LookupResource::taggingsPath(), taggingsQuery(QStringLiteral("tag"), page, keyword),
-           [keyword, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(TransactionTag::initWithArray(listOf(answer, QStringLiteral("data"))), totalPagesOf(answer),
-                             keyword);
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::taggingsPath(), taggingsQuery(QStringLiteral("tag"), page, keyword),
+               QStringLiteral("data"),
+               [keyword, onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(TransactionTag::initWithArray(rows), totalPagesOf(answer),
+                                 keyword);
+               },
+               std::move(onFailure));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -202,13 +199,13 @@ void SelectResourcesService::getSearchTagsResourceOnPage(qint64 page, const QStr
 void SelectResourcesService::getTermResourceOnPage(qint64 page, const QString& keyword, ListBlock<Term> onSuccess,
                                                    FailureBlock onFailure) const
 {
-    lookUp(LookupResource::termPath(), LookupResource::termQuery(page, keyword),
-           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(Term::initUnsaveWithArray(listOf(answer, QStringLiteral("data")).toArray()),
-                             totalPagesOf(answer));
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::termPath(), LookupResource::termQuery(page, keyword), QStringLiteral("data"),
+               [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(Term::initUnsaveWithArray(rows),
+                                 totalPagesOf(answer));
+               },
+               std::move(onFailure));
 }
 
 void SelectResourcesService::getContactResourceForType(qint64 contactType, qint64 page, const QString& keyword,
@@ -228,13 +225,15 @@ void SelectResourcesService::getSearchContactResourceForType(qint64 contactType,
                                                              KeywordListBlock<Contact> onSuccess,
                                                              FailureBlock onFailure) const
 {
-    lookUp(LookupResource::personPath(), pageQuery(contactTypeText(contactType), page, keyword),
-           [contactType, keyword, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(Contact::initWithArray(listOf(answer, QStringLiteral("data")), contactType),
-                             totalPagesOf(answer), keyword);
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::personPath(), pageQuery(contactTypeText(contactType), page, keyword),
+               QStringLiteral("data"),
+               [contactType, keyword, onSuccess = std::move(onSuccess)](const QJsonArray& rows,
+                                                                        const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(Contact::initWithArray(rows, contactType),
+                                 totalPagesOf(answer), keyword);
+               },
+               std::move(onFailure));
 }
 
 void SelectResourcesService::getWarehouseResourceOnPage(qint64 page, const QString& keyword,
@@ -247,26 +246,27 @@ void SelectResourcesService::getWarehouseResourceOnPage(qint64 page, const QStri
         {QStringLiteral("sort_order"), QStringLiteral("ASC")},
         {QStringLiteral("sort_key"), QStringLiteral("name")},
     };
-    lookUp(LookupResource::warehousePath(), query,
-           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(Warehouse::initWithArray(listOf(answer, QStringLiteral("warehouses"))), totalPagesOf(answer));
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::warehousePath(), query, QStringLiteral("warehouses"),
+               [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(Warehouse::initWithArray(rows), totalPagesOf(answer));
+               },
+               std::move(onFailure));
 }
 
 void SelectResourcesService::getPaymentMethodResourceOnPage(qint64, const QString& keyword,
                                                             ListBlock<PaymentMethod> onSuccess,
                                                             FailureBlock onFailure) const
 {
-    lookUp(LookupResource::paymentMethodPath(),
-           QJsonObject{{QStringLiteral("key"), NSStringExt::nullToEmptyWithString(keyword)}},
-           [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               if (onSuccess)
-                   onSuccess(PaymentMethod::initWithArray(listOf(answer, QStringLiteral("payment_methods"))),
-                             totalPagesOf(answer));
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::paymentMethodPath(),
+               QJsonObject{{QStringLiteral("key"), NSStringExt::nullToEmptyWithString(keyword)}},
+               QStringLiteral("payment_methods"),
+               [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   if (onSuccess)
+                       onSuccess(PaymentMethod::initWithArray(rows),
+                                 totalPagesOf(answer));
+               },
+               std::move(onFailure));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -283,17 +283,17 @@ void SelectResourcesService::getUnpaidExpenseListForPersonID(qint64 personID, qi
         query.insert(QStringLiteral("person_id"), personID);
     if (relatedExpenseID > 0)
         query.insert(QStringLiteral("expense_id"), relatedExpenseID);
-    lookUp(LookupResource::unpaidExpensePath(), query,
-           [excludedIDs, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-               QList<std::shared_ptr<TransInvoice>> expenses =
-                   TransInvoice::initWithArray(listOf(answer, QStringLiteral("data")));
-               if (!excludedIDs.isEmpty()) {
-                   expenses.removeIf([&excludedIDs](const std::shared_ptr<TransInvoice>& expense) {
-                       return expense && excludedIDs.contains(expense->ID);
-                   });
-               }
-               if (onSuccess)
-                   onSuccess(expenses, totalPagesOf(answer));
-           },
-           std::move(onFailure));
+    lookUpList(LookupResource::unpaidExpensePath(), query, QStringLiteral("data"),
+               [excludedIDs, onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                   QList<std::shared_ptr<TransInvoice>> expenses =
+                       TransInvoice::initWithArray(rows);
+                   if (!excludedIDs.isEmpty()) {
+                       expenses.removeIf([&excludedIDs](const std::shared_ptr<TransInvoice>& expense) {
+                           return expense && excludedIDs.contains(expense->ID);
+                       });
+                   }
+                   if (onSuccess)
+                       onSuccess(expenses, totalPagesOf(answer));
+               },
+               std::move(onFailure));
 }

@@ -96,6 +96,7 @@ private:
     friend class SharedInstance<SelectResourcesService>;
     SelectResourcesService() = default;
 
-    void lookUp(const QString& path, const QJsonObject& parameters, ObjectBlock onObject,
-                FailureBlock onFailure) const;
+    // A look-up whose answer lists its rows under `key` (requestList).
+    void lookUpList(const QString& path, const QJsonObject& parameters, const QString& key, RowsBlock onRows,
+                    FailureBlock onFailure) const;
 };

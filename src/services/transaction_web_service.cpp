@@ -136,12 +136,12 @@ void TransactionWebService::getTransactionWithType(qint64 type, qint64 page, con
                                                    DocumentsBlock onSuccess, FailureBlock onFailure) const
 {
     const TransactionService endpoint = TransactionService::getListTransaction(type, page, keyword, QString());
-    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
-            [type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                if (onSuccess)
-                    onSuccess(TransInvoice::initWithArray(answer.value(pathWord(type)), type));
-            },
-            std::move(onFailure));
+    requestList(jwtManager(), Method::Get, endpoint.path(), endpoint.body(), pathWord(type),
+                [type, onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject&) {
+                    if (onSuccess)
+                        onSuccess(TransInvoice::initWithArray(rows, type));
+                },
+                std::move(onFailure));
 }
 
 void TransactionWebService::getTransactionWithType(qint64 type, const QString& status, qint64 page, qint64 pageSize,
@@ -156,26 +156,26 @@ void TransactionWebService::getTransactionWithType(qint64 type, const QString& s
                              {QStringLiteral("q[transaction_no_or_person_display_name_or_tags_name_cont]"),
                               NSStringExt::nullToEmptyWithString(keyword)},
                              {QStringLiteral("transaction_status"), NSStringExt::nullToEmptyWithString(status)}};
-    request(jwtManager(), Method::Get, path, params,
-            [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                if (onSuccess)
-                    onSuccess(TransInvoice::initWithArrayDic(answer.value(QStringLiteral("data"))),
-                              NSDictionaryExt::integerValueForKey(answer, QStringLiteral("total_data")));
-            },
-            std::move(onFailure));
+    requestList(jwtManager(), Method::Get, path, params, QStringLiteral("data"),
+                [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                    if (onSuccess)
+                        onSuccess(TransInvoice::initWithArrayDic(rows),
+                                  NSDictionaryExt::integerValueForKey(answer, QStringLiteral("total_data")));
+                },
+                std::move(onFailure));
 }
 
 void TransactionWebService::getApprovalTransactionWith(qint64 page, qint64 pageSize, const QString& /*keyword*/,
                                                        CountedDocumentsBlock onSuccess, FailureBlock onFailure) const
 {
     const QJsonObject params{{QStringLiteral("page"), page}, {QStringLiteral("per_page"), pageSize}};
-    request(jwtManager(), Method::Get, QStringLiteral("v1/approval/sales_list"), params,
-            [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                if (onSuccess)
-                    onSuccess(TransInvoice::initWithArrayDic(answer.value(QStringLiteral("data"))),
-                              NSDictionaryExt::integerValueForKey(answer, QStringLiteral("total_data")));
-            },
-            std::move(onFailure));
+    requestList(jwtManager(), Method::Get, QStringLiteral("v1/approval/sales_list"), params, QStringLiteral("data"),
+                [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
+                    if (onSuccess)
+                        onSuccess(TransInvoice::initWithArrayDic(rows),
+                                  NSDictionaryExt::integerValueForKey(answer, QStringLiteral("total_data")));
+                },
+                std::move(onFailure));
 }
 
 void TransactionWebService::getHistoryTransactionWithTransactionID(qint64 transactionID, qint64 transactionType,

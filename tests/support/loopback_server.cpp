@@ -25,24 +25,34 @@ LoopbackServer::LoopbackServer()
             response.set_content(it->body.toStdString(), it->contentType.toStdString());
             return;
         }
+        // The stream's bytes from `offset` on, at most one block at a time; false once the client has gone.
+        const auto send = [this, path](size_t offset, qint64 total, httplib::DataSink& sink) {
+            static const std::string block(64 * 1024, 'x');
+            const size_t n = size_t(std::clamp<qint64>(total - qint64(offset), 0, qint64(block.size())));
+            if (n == 0)
+                return true;
+            if (!sink.write(block.data(), n))
+                return false;
+            QMutexLocker sentLock(&mutex_);
+            sent_[path] += qint64(n);
+            return true;
+        };
         const qint64 total = it->streamedBytes;
-        const bool completes = it->completes;
-        response.set_chunked_content_provider(
-            it->contentType.toStdString(), [this, path, total, completes](size_t offset, httplib::DataSink& sink) {
-                static const std::string block(64 * 1024, 'x');
-                const size_t n = size_t(std::min<qint64>(qint64(block.size()), total - qint64(offset)));
-                if (n > 0) {
-                    if (!sink.write(block.data(), n))
-                        return false;
-                    QMutexLocker sentLock(&mutex_);
-                    sent_[path] += qint64(n);
-                }
-                if (offset + n < size_t(total))
-                    return true;
-                if (completes)
-                    sink.done();
-                return completes;
-            });
+        if (it->announcedBytes >= 0) {
+            response.set_content_provider(size_t(it->announcedBytes), it->contentType.toStdString(),
+                                          [send, total](size_t offset, size_t, httplib::DataSink& sink) {
+                                              return qint64(offset) < total && send(offset, total, sink);
+                                          });
+            return;
+        }
+        response.set_chunked_content_provider(it->contentType.toStdString(),
+                                              [send, total](size_t offset, httplib::DataSink& sink) {
+                                                  if (!send(offset, total, sink))
+                                                      return false;
+                                                  if (qint64(offset) + 64 * 1024 >= total)
+                                                      sink.done();
+                                                  return true;
+                                              });
     };
     server_->Get(".*", handler);
     server_->Post(".*", handler);
@@ -65,10 +75,17 @@ void LoopbackServer::serve(const QString& path, const QByteArray& body, const QS
     answers_.insert(path, Answer{body, contentType, status});
 }
 
-void LoopbackServer::serveChunked(const QString& path, qint64 totalBytes, bool completes, const QString& contentType)
+void LoopbackServer::serveChunked(const QString& path, qint64 totalBytes, const QString& contentType)
 {
     QMutexLocker lock(&mutex_);
-    answers_.insert(path, Answer{{}, contentType, 200, totalBytes, completes});
+    answers_.insert(path, Answer{{}, contentType, 200, totalBytes, -1});
+}
+
+void LoopbackServer::serveCutOff(const QString& path, qint64 announcedBytes, qint64 sentBytes,
+                                 const QString& contentType)
+{
+    QMutexLocker lock(&mutex_);
+    answers_.insert(path, Answer{{}, contentType, 200, sentBytes, announcedBytes});
 }
 
 qint64 LoopbackServer::bytesSent(const QString& path) const

@@ -28,10 +28,12 @@ public:
     void serve(const QString& path, const QByteArray& body, const QString& contentType = QStringLiteral("text/html"),
                int status = 200);
     // Streams `totalBytes` bytes at `path` in chunks without a Content-Length (status 200), made
-    // as they go out, so that a test can offer more than it would want to hold. Unless
-    // `completes`, the connection is closed after them without the end of the body.
-    void serveChunked(const QString& path, qint64 totalBytes, bool completes = true,
+    // as they go out, so that a test can offer more than it would want to hold.
+    void serveChunked(const QString& path, qint64 totalBytes,
                       const QString& contentType = QStringLiteral("application/octet-stream"));
+    // Announces `announcedBytes` at `path` (status 200) but closes the connection after `sentBytes`.
+    void serveCutOff(const QString& path, qint64 announcedBytes, qint64 sentBytes,
+                     const QString& contentType = QStringLiteral("application/octet-stream"));
     // How many bytes of the streams at `path` went onto the wire before they ended or the
     // client went away.
     qint64 bytesSent(const QString& path) const;
@@ -45,7 +47,7 @@ private:
         QString contentType;
         int status = 200;
         qint64 streamedBytes = -1;  // a stream of this many bytes instead of `body`
-        bool completes = true;
+        qint64 announcedBytes = -1;  // the Content-Length of a stream cut off after streamedBytes
     };
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;

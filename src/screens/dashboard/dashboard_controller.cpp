@@ -3,6 +3,7 @@
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
 #include "components/lk_label.h"
+#include "components/page_failure.h"
 #include "models/dashboard.h"
 #include "models/dashboard_expense.h"
 #include "models/dashboard_filter.h"
@@ -63,6 +64,7 @@ constexpr int kBottomRoom = 50;
 constexpr int kValueLabelSizeCode = 5;
 const char* const kBaseFontProperty = "lkBasePointSize";
 const QString kTopFive = QStringLiteral("TOP\n5");
+constexpr qsizetype kTopCount = 5;
 
 QString dashboardText(const char* key)
 {
@@ -172,9 +174,15 @@ void DashboardController::build()
     platform::ui::setBackgroundColor(this, UIColorExt::whiteGrayColor());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    scrollview_ = new platform::ui::ScrollView(this);
+    vMain_ = BaseView::create<BaseScreenView>(this);
+    vMain_->setObjectName(QStringLiteral("vMain"));
+    platform::ui::setBackgroundColor(vMain_, UIColorExt::whiteGrayColor());
+    column->addWidget(vMain_);
+    auto* main = new QVBoxLayout(vMain_);
+    main->setContentsMargins(0, 0, 0, 0);
+    scrollview_ = new platform::ui::ScrollView(vMain_);
     scrollview_->setObjectName(QStringLiteral("scrollview"));
-    column->addWidget(scrollview_);
+    main->addWidget(scrollview_);
 
     vContent_ = new QWidget;
     vContent_->setObjectName(QStringLiteral("vContent"));
@@ -448,14 +456,20 @@ void DashboardController::getDashboard()
     dashboardVM_->getDashboard(platform::ui::guarded(
         this, [this](const std::shared_ptr<Dashboard>& dashboard, const std::optional<platform::Error>& error) {
             if (error) {
-                // A failed pull ends its spinner; the pull can be tried again.
+                // A failed pull ends its spinner; the pull can be tried again. Before any summary
+                // came the screen has nothing to show: the error view offers the retry.
                 stopRefreshing();
-                showErrorMessage(*error, platform::ui::guarded(this, [this] { getDashboard(); }));
+                const auto retry = platform::ui::guarded(this, [this] { getDashboard(); });
+                if (dashboarData_)
+                    showErrorMessage(*error, retry);
+                else
+                    PageFailure::showErrorView(vMain_, error->localizedDescription(), retry);
                 return;
             }
             if (!dashboard)
                 return;
             dashboarData_ = dashboard;
+            vMain_->hideEmptyView();
             stopRefreshing();
             setupAllDashboard();
         }));
@@ -585,7 +599,9 @@ void DashboardController::reloadChartView()
     const auto expense = dashboarData_ ? dashboarData_->expense : nullptr;
     if (!expense || expense->topExpenses.isEmpty())
         return;
-    const QList<std::shared_ptr<ExpenseData>>& list = expense->topExpenses;
+    // The ring shows the first five expenses, however many the answer lists.
+    const QList<std::shared_ptr<ExpenseData>> list =
+        expense->topExpenses.first(std::min(expense->topExpenses.size(), kTopCount));
     pieEntries_.clear();
     for (const auto& item : list) {
         const double value = list.size() == 1 ? 100.0 : (item ? NSDictionaryExt::realReading(item->percentage) : 0.0);

@@ -174,6 +174,7 @@ private:
     LKPopoverView* popoverTime_ = nullptr;
     QPointer<LKDatePickerView> datePicker_;
     bool datePickerSubmitted_ = false;
+    BaseScreenView* vMain_ = nullptr;  // holds the scroll view; a failed first load shows its error view
     platform::ui::ScrollView* scrollview_ = nullptr;
     QWidget* vContent_ = nullptr;
     QLabel* lblBusinessOverview_ = nullptr;

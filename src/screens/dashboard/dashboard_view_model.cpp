@@ -12,12 +12,15 @@ void DashboardViewModel::readDashboardAnswer(const QJsonValue& answer, const Das
 {
     if (!completion)
         return;
-    if (!answer.isObject()) {
+    const QJsonValue summary = answer.toObject().value(QStringLiteral("dashboard"));
+    const std::shared_ptr<Dashboard> dashboard =
+        summary.isObject() ? Dashboard::initWithDictionary(summary.toObject()) : nullptr;
+    // A summary without a single card would leave the screen blank: it is malformed.
+    if (!dashboard || (!dashboard->sales && !dashboard->purchase && !dashboard->expense && !dashboard->profitLoss)) {
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
-    completion(Dashboard::initWithDictionary(answer.toObject().value(QStringLiteral("dashboard")).toObject()),
-               std::nullopt);
+    completion(dashboard, std::nullopt);
 }
 
 void DashboardViewModel::readCardAnswer(qint64 type, const QJsonValue& answer, const CardCompletion& completion)

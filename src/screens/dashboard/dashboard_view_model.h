@@ -26,8 +26,8 @@ public:
     DashboardViewModel() = default;
     virtual ~DashboardViewModel() = default;
 
-    // GET "v1/dashboard": the Dashboard of "dashboard" (without cards when it is missing). An
-    // answer that is not an object is "Invalid Response Format" with code 200.
+    // GET "v1/dashboard": the Dashboard of "dashboard". An answer without a "dashboard" object,
+    // or whose object gives none of the four cards, is "Invalid Response Format" with code 200.
     virtual void getDashboard(DashboardCompletion completion) const;
     // GET "v1/dashboard/" + filter.getType() with filter.getParam(): the card record of the
     // filter's type (profit and loss for 3 and any other) read from "content"; its base fields

@@ -3,6 +3,7 @@
 #include "components/base_screen_view.h"
 #include "components/uitableview_ext.h"
 #include "components/loading_footer.h"
+#include "components/page_failure.h"
 #include "screens/inbox/cells/inbox_list_parts.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -170,8 +171,11 @@ void RequireApprovalController::pageAnswered(quint64 ticket,
     isFinishCallApi_ = true;
     vMain_->setActivityIndicatorVisible(false);
     if (error) {
-        if (state_.pageFailed(ticket, *error))
-            showErrorMessage(*error, [this] { getTransactionAtPage(false, false); });
+        if (state_.pageFailed(ticket, *error)) {
+            // With nothing listed the error view (or the no-connection view) takes the list's place.
+            PageFailure::show(this, drafTransactions_.isEmpty() ? vMain_ : nullptr, state_.emptyView(), *error,
+                              error->code, [this] { getTransactionAtPage(false, false); });
+        }
     } else {
         // No documents come as no list: on page 1 that empties the list (the last waiting
         // document was approved); on a later page it ends the list.
@@ -240,8 +244,11 @@ bool RequireApprovalController::hasFooter() const
 
 int RequireApprovalController::numberOfRowsInSection(TableView*, int)
 {
+    // The empty row says there is nothing to approve; a failed first page says so itself.
+    const bool failed = state_.emptyView() == PagedListState::EmptyView::Error ||
+                        state_.emptyView() == PagedListState::EmptyView::NoConnection;
     if (drafTransactions_.isEmpty())
-        return !isOpenTour_ && isFinishCallApi_ ? 1 : 0;
+        return !isOpenTour_ && isFinishCallApi_ && !failed ? 1 : 0;
     return int(drafTransactions_.size());
 }
 

@@ -3,6 +3,7 @@
 #include "components/default_header.h"
 #include "components/lk_label.h"
 #include "components/loading_footer.h"
+#include "components/page_failure.h"
 #include "components/text_field_subtitle_cell.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
@@ -273,6 +274,13 @@ void LKTableSelectView::showNoConnectionViewWithActionHandler(std::function<void
                               text("NoConnection-Detail"), text("Common-TryAgain"), std::move(handler),
                               platform::ui::fillParent());
     frontLayer_ = FrontLayer::NoConnection;
+}
+
+void LKTableSelectView::showErrorViewWithMessage(const QString& message, std::function<void()> handler)
+{
+    removeFrontLayer();
+    PageFailure::showErrorView(this, message, std::move(handler));
+    frontLayer_ = FrontLayer::Error;
 }
 
 void LKTableSelectView::addNewTapped()

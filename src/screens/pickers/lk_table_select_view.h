@@ -130,9 +130,11 @@ public:
     void showNoResultFoundView(bool show);
     void showEmptyDataView(bool show);
     void showNoConnectionViewWithActionHandler(std::function<void()> handler);
+    // A failed first page: the error view with the message and Retry, over the whole view.
+    void showErrorViewWithMessage(const QString& message, std::function<void()> handler);
     void removeFrontLayer();
     // The front layer shown: none, loading, empty, noResult or noConnection.
-    enum class FrontLayer { None, Loading, Empty, NoResult, NoConnection };
+    enum class FrontLayer { None, Loading, Empty, NoResult, NoConnection, Error };
     FrontLayer frontLayer() const { return frontLayer_; }
 
     // Taps on the fixed rows.

@@ -243,6 +243,8 @@ void TableSelectViewController::getSelectData(List& list, const PagedListState::
             auto again = [this, target] { retry(*target); };
             if (isNoConnection(code))
                 mView_->showNoConnectionViewWithActionHandler(again);
+            else if (target->paging.emptyView() == PagedListState::EmptyView::Error)
+                mView_->showErrorViewWithMessage(error.message, again);
             else if (code == -1001)
                 showRetryAlertWithMessage(error.message, again);
             else

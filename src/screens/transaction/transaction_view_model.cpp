@@ -86,16 +86,17 @@ void TransactionViewModel::readApprovalListAnswer(const QJsonValue& answer, cons
 {
     if (!completion)
         return;
-    if (answer.isObject()) {
-        const QJsonObject object = answer.toObject();
-        const QJsonArray data = NSDictionaryExt::arrayValueForKey(object, QStringLiteral("data")).toArray();
-        if (!data.isEmpty()) {
-            completion(TransInvoice::initWithArrayDic(data),
-                       NSDictionaryExt::integerValueForKey(object, QStringLiteral("total_data")), std::nullopt);
-            return;
-        }
+    const std::optional<QJsonArray> data = AnswerReading::listRows(answer, QStringLiteral("data"));
+    if (!data) {
+        completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
+        return;
     }
-    completion(std::nullopt, 0, std::nullopt);
+    if (data->isEmpty()) {
+        completion(std::nullopt, 0, std::nullopt);
+        return;
+    }
+    completion(TransInvoice::initWithArrayDic(*data),
+               NSDictionaryExt::integerValueForKey(answer.toObject(), QStringLiteral("total_data")), std::nullopt);
 }
 
 void TransactionViewModel::readOverviewAnswer(qint64 overviewType, const QJsonValue& answer,
@@ -133,18 +134,14 @@ void TransactionViewModel::readListAnswer(qint64 type, const QJsonValue& answer,
 {
     if (!completion)
         return;
-    if (!answer.isObject()) {
+    const std::optional<QJsonArray> rows =
+        AnswerReading::listRows(answer, NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(type)));
+    if (!rows) {
         completion(std::nullopt, AnswerReading::invalidResponseFormat(), 0);
         return;
     }
-    const QJsonObject object = answer.toObject();
-    const qint64 totalPages = integerOrZero(object, QStringLiteral("total_pages"));
-    const QJsonValue rows = object.value(NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(type)));
-    if (!AnswerReading::isArrayOfObjects(rows)) {
-        completion(std::nullopt, std::nullopt, totalPages);
-        return;
-    }
-    completion(TransInvoice::initWithArray(rows, type), std::nullopt, totalPages);
+    completion(TransInvoice::initWithArray(*rows, type), std::nullopt,
+               integerOrZero(answer.toObject(), QStringLiteral("total_pages")));
 }
 
 void TransactionViewModel::readDetailAnswer(qint64 type, const QJsonValue& answer, const DocumentCompletion& completion)

@@ -57,15 +57,15 @@ public:
 
     // --- Lists, detail, history and approvals ---
 
-    // The sales approval inbox, 15 a page: the "data" rows (initWithArrayDic) and "total_data";
-    // an empty or absent "data", or an answer that is not an object, gives (none, 0, none).
+    // The sales approval inbox, 15 a page: the "data" rows (initWithArrayDic) and "total_data"; an
+    // empty "data" gives (none, 0, none), another shape (none, 0, "Invalid Response Format").
     virtual void getListApproval(qint64 page, ApprovalListCompletion completion) const;
     // TransactionOverviewType 0, 1, 2. The show flag: purchases and sales true without their
     // "show_overview_..." key, else its Boolean value; expenses "show_overview_cashbank" (false
     // when absent); other kinds true.
     virtual void getOverview(qint64 overviewType, OverviewCompletion completion) const;
-    // The documents under the kind's path word (list reader with the kind) and "total_pages"
-    // (0 when absent); no array: (none, none, the page count).
+    // The documents under the kind's path word (list reader with the kind) and "total_pages" (0
+    // when absent); an answer of another shape: (none, "Invalid Response Format", 0).
     virtual void getListTransaction(qint64 type, qint64 page, const QString& keyword, const QString& status,
                                     ListCompletion completion) const;
     // A new document of the same kind filled from the object under the kind's answer key; the

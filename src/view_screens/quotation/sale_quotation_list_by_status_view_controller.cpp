@@ -1,5 +1,6 @@
 #include "view_screens/quotation/sale_quotation_list_by_status_view_controller.h"
 
+#include "components/page_failure.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -82,7 +83,8 @@ void SaleQuotationListByStatusViewController::pageFailed(const Request& request,
         return;
     mainView()->setActivityIndicatorVisible(false);
     // The quotes listed stay; the retry asks again for the page that failed, with its keyword.
-    showErrorMessageInView(mainView(), error, code, [this] { getTransactionAtPage(paging_.next()); });
+    PageFailure::show(this, mainView(), paging_.emptyView(), error, code,
+                      [this] { getTransactionAtPage(paging_.next()); });
 }
 
 void SaleQuotationListByStatusViewController::reloadData()

@@ -1,5 +1,6 @@
 #include "view_screens/transaction/transaction_table_view_controller.h"
 
+#include "components/page_failure.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -85,8 +86,8 @@ void TransactionTableViewController::pageFailed(Mode mode, const Request& reques
         return;
     mView_->setActivityIndicatorVisible(false);
     // The retry asks again for the page that failed, with its keyword.
-    showErrorMessageInView(mView_, error, code,
-                           [this, mode] { getTransactionAtPage(mode, sets_.of(mode).paging.next()); });
+    PageFailure::show(this, mView_, sets_.of(mode).paging.emptyView(), error, code,
+                        [this, mode] { getTransactionAtPage(mode, sets_.of(mode).paging.next()); });
 }
 
 void TransactionTableViewController::showEndOfPage()

@@ -152,7 +152,7 @@ TEST_F(HttpClientBoundsE2E, AFailedDownloadLeavesTheEarlierFileAndNothingElse)
 {
     // Cut off mid-way (not where the read buffer is exactly full: Qt may then miss the close,
     // and only the inactivity time-out ends the reply).
-    server.serveChunked("/broken.pdf", 3 * kBound + 1000, false);
+    server.serveCutOff("/broken.pdf", 8 * kBound, 3 * kBound + 1000);
     server.serve("/missing.pdf", R"({"errors":"Not found"})", "application/json", 404);
     server.serve("/kept.pdf", "new", "application/pdf");
     writeEarlierFile();

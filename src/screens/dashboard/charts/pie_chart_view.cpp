@@ -77,6 +77,9 @@ void PieChartView::setData(const QList<PieChartEntry>& entries, const QList<QCol
     series_->setName(label);
     entries_ = entries;
     highlighted_.clear();
+    // All slices in one append: appending them one by one recounts the series for each slice.
+    QList<QPieSlice*> slices;
+    slices.reserve(entries.size());
     for (qsizetype i = 0; i < entries.size(); ++i) {
         auto* slice = new QPieSlice(entries[i].label, entries[i].value);
         if (!colors.isEmpty()) {
@@ -90,8 +93,9 @@ void PieChartView::setData(const QList<PieChartEntry>& entries, const QList<QCol
                                             : QString();
         slice->setLabel(text);
         slice->setLabelVisible(!text.isEmpty());
-        series_->append(slice);
+        slices.append(slice);
     }
+    series_->append(slices);
     placeCenterText();
 }
 

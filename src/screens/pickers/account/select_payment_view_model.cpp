@@ -10,12 +10,12 @@
 
 void SelectPaymentViewModel::readAnswer(const QJsonValue& answer, const AccountsCompletion& completion)
 {
-    const QJsonValue data = answer.toObject().value(QStringLiteral("data"));
-    if (!answer.isObject() || !data.isArray()) {
+    const std::optional<QJsonArray> data = AnswerReading::listRows(answer, QStringLiteral("data"));
+    if (!data) {
         completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
         return;
     }
-    const Accounts accounts = Account::initWithArray(data);
+    const Accounts accounts = Account::initWithArray(*data);
     const QJsonValue total = answer.toObject().value(QStringLiteral("total_pages"));
     const bool whole = total.isDouble() && total.toDouble() == double(total.toInteger()) && total.toInteger() >= 0;
     const qint64 totalPages = whole ? total.toInteger() : 0;

@@ -37,17 +37,12 @@ void LinesViewModel::readProductPage(const QJsonValue& answer, const ProductPage
 {
     if (!completion)
         return;
-    if (!answer.isObject()) {
+    const std::optional<QJsonArray> data = AnswerReading::listRows(answer, QStringLiteral("data"));
+    if (!data) {
         completion({}, 0, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonObject object = answer.toObject();
-    const QJsonValue data = object.value(QStringLiteral("data"));
-    if (!data.isArray()) {
-        completion({}, 0, std::nullopt);
-        return;
-    }
-    completion(Product::initWithArray(data), totalPagesOf(object), std::nullopt);
+    completion(Product::initWithArray(*data), totalPagesOf(answer.toObject()), std::nullopt);
 }
 
 void LinesViewModel::readAccountPage(const QJsonValue& answer, const AccountPage& completion)

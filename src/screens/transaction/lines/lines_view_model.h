@@ -32,9 +32,9 @@ public:
     virtual ~LinesViewModel() = default;
 
     // GET "internal/select2_resources/get_product" (page, q, type, size 10, warehouse_id, exclude):
-    // "data" read as products and "total_pages" (0 when missing). An object without a "data"
-    // list gives no products and no error; an answer that is not an object is "Invalid Response
-    // Format". `warehouseID` 0 sends no warehouse.
+    // "data" read as products (rows read by AnswerReading::listRows) and "total_pages" (0 when
+    // missing). An answer of another shape is "Invalid Response Format". `warehouseID` 0 sends no
+    // warehouse.
     virtual void getSearchProductOnPage(int page, qint64 createType, const QString& keyword, qint64 warehouseID,
                                         ProductPage completion) const;
     // GET "internal/select2_resources/get_account" with type "expense" and priority

@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/default_header.h"
+#include "components/page_failure.h"
 #include "models/account.h"
 #include "models/account_category.h"
 #include "models/product.h"
@@ -351,19 +352,24 @@ void SelectProductListController::showFailure(const platform::Error& error)
         else
             self->loadNextPage();
     };
+    const auto retryFromView = [self, retry] {
+        if (self)
+            self->mainView_->hideEmptyView();
+        retry();
+    };
+    // Nothing listed yet: the error view over the list says so and offers the retry.
+    const bool nothingShown = paging_.emptyView() == PagedListState::EmptyView::Error;
+    if (nothingShown && (!classic_ || error.code != 0)) {
+        PageFailure::showErrorView(mainView_, error.message, retryFromView, platform::ui::fillWidget(tableView_));
+        return;
+    }
     if (!classic_) {
         showErrorMessage(error, retry);
         return;
     }
     if (error.code == -1009 || error.code == -1005 || error.code == 0) {
         // Over the list only: the search, the warehouse and close stay in reach.
-        mainView_->showNoConnectionViewWithActionHandler(
-            [self, retry] {
-                if (self)
-                    self->mainView_->hideEmptyView();
-                retry();
-            },
-            platform::ui::fillWidget(tableView_));
+        mainView_->showNoConnectionViewWithActionHandler(retryFromView, platform::ui::fillWidget(tableView_));
     } else if (error.code == -1001) {
         showRetryAlertWithMessage(error.message, retry);
     } else {

@@ -4,6 +4,7 @@
 #include "components/default_header.h"
 #include "components/empty_view_ui.h"
 #include "components/loading_footer.h"
+#include "components/page_failure.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -142,8 +143,10 @@ void TransactionListController::answered(Mode mode, const Request& request,
         if (!set.paging.pageFailed(request.ticket, *error))
             return;
         stopLoading();
-        showErrorMessage(*error, [this, mode] { getListTransaction(mode, sets_.of(mode).paging.next()); });
         showCurrent();
+        // Rows on show stay, with the failure's message over them.
+        PageFailure::show(this, set.transactions.isEmpty() ? vMain_ : nullptr, set.paging.emptyView(), *error,
+                            error->code, [this, mode] { getListTransaction(mode, sets_.of(mode).paging.next()); });
         return;
     }
     const bool wasEnded = set.paging.isEndOfList();
@@ -324,9 +327,23 @@ QWidget* TransactionListController::viewForHeaderInSection(TableView*, int secti
     return header;
 }
 
+namespace {
+
+// A list that failed before it showed anything shows the error or no-connection view in place of
+// the empty state.
+bool showsFailure(const TransactionListDataSet& set)
+{
+    const PagedListState::EmptyView shown = set.paging.emptyView();
+    return shown == PagedListState::EmptyView::Error || shown == PagedListState::EmptyView::NoConnection;
+}
+
+}  // namespace
+
 int TransactionListController::heightForFooterInSection(TableView*, int section)
 {
     const TransactionListDataSet& set = sets_.current();
+    if (set.dates.isEmpty() && showsFailure(set))
+        return 0;
     if (set.dates.isEmpty())
         return qMax(kEmptyFooterFloor, platform::Screen::main().height() - kEmptyFooterOffset - int(Helpers::getTopPadding()));
     if (set.isShowEndOfPage() && section == set.dates.size())
@@ -337,6 +354,8 @@ int TransactionListController::heightForFooterInSection(TableView*, int section)
 QWidget* TransactionListController::viewForFooterInSection(TableView*, int section)
 {
     const TransactionListDataSet& set = sets_.current();
+    if (set.dates.isEmpty() && showsFailure(set))
+        return nullptr;
     if (set.dates.isEmpty()) {
         auto* empty = new EmptyViewUI;
         empty->setObjectName(QStringLiteral("emptyView"));

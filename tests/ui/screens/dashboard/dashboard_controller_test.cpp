@@ -4,6 +4,9 @@
 #include "components/base_screen_view.h"
 #include "components/lk_aligned_button.h"
 #include "components/lk_date_picker_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
 #include "components/lk_popover_view.h"
 #include "models/dashboard.h"
 #include "models/dashboard_expense.h"
@@ -29,10 +32,12 @@
 #include "screens/dashboard/line_chart_view_ui.h"
 #include "session/realm_util.h"
 #include "support/records.h"
+#include "support/request_failure.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
 #include "utils/uicolor_ext.h"
 
+#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -483,6 +488,66 @@ TEST_F(DashboardScreen, AFailedPullStopsItsSpinner)
     screen->scrollview()->triggerPullToRefresh();
     close();
     requests->heldSummaries.last()(Dashboard::initWithDictionary(QJsonObject()), std::nullopt);
+}
+
+// The ring shows the five expenses the card is about, however many the answer lists, and
+// selecting one of them still shows that expense.
+TEST_F(DashboardScreen, ALongTopFiveListGivesTheRingItsFirstFiveSlices)
+{
+    QJsonObject summary = fixtures()["summary"].toObject();
+    QJsonObject expenses = summary["expenses_info"].toObject();
+    QJsonArray many;
+    for (int i = 0; i < 5000; ++i) {
+        many.append(QJsonObject{{"expense", QJsonObject{{"id", i},
+                                                         {"amount_percentage", 1},
+                                                         {"amount", QStringLiteral("Rp %1,00").arg(i)},
+                                                         {"transaction_no", QStringLiteral("EXP/%1").arg(i)}}}});
+    }
+    expenses.insert("top_5_expense", many);
+    summary.insert("expenses_info", expenses);
+    auto* screen = open(summary);
+    PieChartView* pie = screen->vPieChart();
+    EXPECT_EQ(pie->entries().size(), 5);
+    EXPECT_EQ(pie->sliceColors().size(), 5);
+    screen->chartValueSelected(pie, 4);
+    EXPECT_EQ(find<QLabel>("lblTotalInfoExpenses")->text(), "EXP/4");
+    picture(find<QWidget>("vExpenses"), "card-expenses-long_list");
+}
+
+// A summary of the wrong shape (no cards at all) before anything was shown: the error view with
+// Retry over the screen instead of a blank page; Retry asks again and the cards come back.
+TEST_F(DashboardScreen, AWrongShapedFirstSummaryShowsTheErrorViewWithRetry)
+{
+    open(QJsonObject());  // the summary is held
+    ASSERT_EQ(requests->heldSummaries.size(), 1);
+    DashboardViewModel::readDashboardAnswer(
+        QJsonObject{{"dashboard", QJsonObject{{"sales_info", QJsonValue()}, {"purchases_info", QJsonValue()},
+                                              {"expenses_info", QJsonValue()}, {"profit_loss_info", QJsonValue()}}}},
+        requests->heldSummaries[0]);
+    processEvents();
+    auto* errorView = find<LKEmptyView>("errorView");
+    EXPECT_TRUE(errorView->isVisible());
+    EXPECT_EQ(errorView->textLabel()->text(), "Invalid Response Format");
+    EXPECT_EQ(errorView->btnAction()->text(), text("Common-Retry", "Common"));
+    screenshot("dashboard/dashboard-wrong_shape");
+
+    QTest::mouseClick(errorView->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(requests->heldSummaries.size(), 2);
+    // A failure without a message says the general text.
+    requests->heldSummaries[1](nullptr, testsupport::failure(500, QString()));
+    processEvents();
+    EXPECT_EQ(find<LKEmptyView>("errorView")->textLabel()->text(), text("Common-SomethingWentWrong", "Common"));
+    screenshot("dashboard/dashboard-failed_without_message");
+
+    QTest::mouseClick(find<LKEmptyView>("errorView")->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(requests->heldSummaries.size(), 3);
+    DashboardViewModel::readDashboardAnswer(QJsonObject{{"dashboard", fixtures()["summary"].toObject()}},
+                                            requests->heldSummaries[2]);
+    processEvents();
+    EXPECT_TRUE(window()->findChildren<LKEmptyView*>(QStringLiteral("errorView")).isEmpty());
+    EXPECT_EQ(find<QLabel>("lblTotalSalesValue")->text(), "Rp 6.400.000,00");
 }
 
 TEST_F(DashboardScreen, TheProfitAndLossCardOpensTheReportOnItsPeriod)

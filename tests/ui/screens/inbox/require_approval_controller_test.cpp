@@ -5,6 +5,8 @@
 #include "fake_approvals.h"
 
 #include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/loading_footer.h"
 #include "platform/notification_center.h"
@@ -20,6 +22,7 @@
 #include "utils/uicolor_ext.h"
 
 #include <QPointer>
+#include <QTest>
 
 using inboxtest::waitingDocuments;
 using platform::ui::IndexPath;
@@ -177,12 +180,17 @@ TEST_F(RequireApprovalControllerTest, AFailedPageIsAskedForAgainNotSkipped)
     EXPECT_TRUE(screen->isEndOfPage());
 }
 
-TEST_F(RequireApprovalControllerTest, AFailedFirstLoadShowsTheEmptyRowAndItsRetryAsksPageOne)
+TEST_F(RequireApprovalControllerTest, AFailedFirstLoadShowsTheErrorViewAndItsRetryAsksPageOne)
 {
     open();
     answer(std::nullopt, inboxtest::failure(500, QStringLiteral("Server error")));
-    EXPECT_EQ(rows(), 1);
-    screen->getTransactionAtPage(false, false);
+    EXPECT_EQ(rows(), 0) << "a failure is not an empty inbox";
+    auto* errorView = find<LKEmptyView>("errorView");
+    EXPECT_TRUE(errorView->isVisible());
+    EXPECT_EQ(errorView->textLabel()->text(), QStringLiteral("Server error"));
+    screenshot("inbox/require_approval-failed");
+    QTest::mouseClick(errorView->btnAction(), Qt::LeftButton);
+    processEvents();
     EXPECT_EQ(lastPage(), 1);
 }
 

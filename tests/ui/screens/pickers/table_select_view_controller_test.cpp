@@ -6,6 +6,7 @@
 
 #include "fake_picker_view_model.h"
 
+#include "components/lk_button.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
@@ -190,17 +191,21 @@ TEST_F(TableSelectViewControllerTest, AFailedPageStepsBackAndTheRetryAsksForItAg
     EXPECT_EQ(shownNames(), (QList<QStringList>{{"Beverages", "Bakery"}}));
 }
 
-TEST_F(TableSelectViewControllerTest, AnAnswerThatIsNoObjectEndsTheLoadingWithItsMessage)
+// An answer of the wrong shape on the first page is no empty list: the error view with its
+// message and Retry, which asks for the page again.
+TEST_F(TableSelectViewControllerTest, AnAnswerOfTheWrongShapeShowsTheErrorViewWithRetry)
 {
     open(8);
     call(0).onFailure(failure(200, QStringLiteral("Invalid Response Format")), 200);
     processEvents();
-    EXPECT_EQ(view()->frontLayer(), Layer::None);
+    EXPECT_EQ(view()->frontLayer(), Layer::Error);
     EXPECT_FALSE(picker->showAllPaging().isLoading());
-    const auto banners = picker->arrNotification();
-    ASSERT_FALSE(banners.isEmpty());
-    EXPECT_TRUE(banners.first()->findChild<QLabel*>() != nullptr);
-    picker->shouldRefresh();
+    auto* errorView = find<LKEmptyView>("errorView");
+    EXPECT_TRUE(errorView->isVisible());
+    EXPECT_EQ(errorView->textLabel()->text(), QStringLiteral("Invalid Response Format"));
+    screenshot(QStringLiteral("pickers/table_select-wrong_shape"));
+    QTest::mouseClick(errorView->btnAction(), Qt::LeftButton);
+    processEvents();
     EXPECT_EQ(log->calls.size(), 2);
 }
 

@@ -9,6 +9,8 @@
 #include "components/base_screen_view.h"
 #include "components/default_header.h"
 #include "components/empty_view_ui.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "components/loading_footer.h"
@@ -25,6 +27,8 @@
 #include "support/request_failure.h"
 #include "utils/notification_names.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -299,6 +303,58 @@ TEST_F(TransactionListControllerTest, FailuresKeepTheListAndRetryTheSamePage)
     EXPECT_EQ(calls->lists.size(), 4);
     EXPECT_EQ(screen->normal().transactions.size(), 20);
     EXPECT_FALSE(screen->arrNotification().isEmpty());
+}
+
+// A first page of the wrong shape, or a failure whose body says nothing, is no empty list: the
+// error view with Retry takes the empty view's place, and Retry asks for page 1 again. Rows of
+// the wrong type are left out and the readable ones listed.
+TEST_F(TransactionListControllerTest, AWrongShapedOrSilentFailureShowsTheErrorViewWithRetry)
+{
+    const auto errorViews = [this] { return window()->findChildren<LKEmptyView*>(QStringLiteral("errorView")); };
+    const auto readAnswer = [this](const QJsonObject& body) {
+        TransactionViewModel::readListAnswer(1, body, calls->lists.last().completion);
+        advance(0);
+        processEvents();
+    };
+    const auto tapRetry = [this] {
+        QTest::mouseClick(find<LKEmptyView>("errorView")->btnAction(), Qt::LeftButton);
+        advance(0);
+        processEvents();
+    };
+    open();
+    readAnswer(QJsonObject{{"sales_invoices", QJsonObject()}, {"total_pages", 1}});
+    EXPECT_FALSE(showsEmptyView());
+    ASSERT_EQ(errorViews().size(), 1);
+    auto* errorView = find<LKEmptyView>("errorView");
+    EXPECT_TRUE(errorView->isVisible());
+    EXPECT_EQ(errorView->textLabel()->text(), QStringLiteral("Invalid Response Format"));
+    EXPECT_EQ(errorView->btnAction()->text(), QStringLiteral("Retry"));
+    screenshot("transaction/transaction_list-wrong_shape");
+    tapRetry();
+    ASSERT_EQ(calls->lists.size(), 2);
+    EXPECT_EQ(lastRequest(), QStringLiteral("1/"));
+
+    // A failed page 1 whose body is `{}`: no message of its own, the general text.
+    answer(std::nullopt, 0, failure(500, QString()));
+    EXPECT_FALSE(showsEmptyView());
+    ASSERT_EQ(errorViews().size(), 1);
+    EXPECT_EQ(find<LKEmptyView>("errorView")->textLabel()->text(),
+              platform::Localization::shared().localized(QStringLiteral("Common-SomethingWentWrong")));
+    screenshot("transaction/transaction_list-failed_without_message");
+    tapRetry();
+    ASSERT_EQ(calls->lists.size(), 3);
+
+    // One unreadable row among readable ones: the readable rows are listed.
+    const QJsonObject first{{"id", 1}, {"transaction_no", "10001"}, {"transaction_date", "05/01/2024"}};
+    QJsonObject other = first;
+    other.insert("id", 2);
+    other.insert("transaction_no", "10002");
+    readAnswer(QJsonObject{{"sales_invoices", QJsonArray{first, 5, "x", other}}, {"total_pages", 1}});
+    EXPECT_TRUE(errorViews().isEmpty());
+    EXPECT_EQ(screen->normal().transactions.size(), 2);
+    ASSERT_EQ(sections(), 2);
+    ASSERT_NE(row(1, 1), nullptr);
+    EXPECT_TRUE(row(1, 1)->lblTitle->text().contains("10002")) << row(1, 1)->lblTitle->text().toStdString();
 }
 
 TEST_F(TransactionListControllerTest, ClearSearchEmptiesTheFieldAndReloadsTheWholeList)

@@ -53,8 +53,7 @@ TEST(TransactionViewModelAnswers, EmailAnswerTakesOnlyAWholeSentTotal)
     }
 }
 
-// "total_pages" of a list is taken when whole, else 0, also far outside 64 bits; an answer
-// without the documents still tells it.
+// "total_pages" of a list is taken when whole, else 0, also far outside 64 bits.
 TEST(TransactionViewModelAnswers, ListAnswerTotalPages)
 {
     const struct {
@@ -66,7 +65,6 @@ TEST(TransactionViewModelAnswers, ListAnswerTotalPages)
         {R"({"sales_invoices": [], "total_pages": -1e300})", 0},
         {R"({"sales_invoices": [], "total_pages": 2.5})", 0},
         {R"({"sales_invoices": [], "total_pages": "3"})", 0},
-        {R"({"total_pages": 4})", 4},
     };
     for (const auto& c : cases) {
         int calls = 0;
@@ -74,7 +72,7 @@ TEST(TransactionViewModelAnswers, ListAnswerTotalPages)
                                                                     const TransactionViewModel::Error& error,
                                                                     qint64 totalPages) {
             ++calls;
-            EXPECT_EQ(documents.has_value(), QByteArray(c.json).contains("sales_invoices")) << c.json;
+            EXPECT_TRUE(documents.has_value()) << c.json;
             EXPECT_FALSE(error) << c.json;
             EXPECT_EQ(totalPages, c.pages) << c.json;
         });

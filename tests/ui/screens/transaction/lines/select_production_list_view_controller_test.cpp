@@ -96,9 +96,17 @@ TEST_F(ClassicPicker, NoConnectionShowsTheNoConnectionViewWhoseTryAgainAsksAgain
     ASSERT_EQ(calls->products.size(), 2);
     EXPECT_EQ(calls->products[1].page, 1);
 
+    // Any other failure while nothing is listed: the error view with its message and Retry.
     calls->products[1].completion({}, 0, platform::Error{QString(), 422, QStringLiteral("Tidak valid"), 422, {}});
     processEvents();
-    EXPECT_EQ(picker->arrNotification().size(), 1);  // any other code: the failure banner
+    auto* errorView = find<LKEmptyView>("errorView");
+    EXPECT_TRUE(errorView->isVisible());
+    EXPECT_EQ(errorView->textLabel()->text(), QStringLiteral("Tidak valid"));
+    EXPECT_TRUE(picker->arrNotification().isEmpty());
+    screenshot("transaction/lines/select_production_list-failed");
+    QTest::mouseClick(errorView->btnAction(), Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(calls->products.size(), 3);
 }
 
 TEST_F(ClassicPicker, ChoosingAWarehouseLeavesTheOpenersRecordAndIsHandedBack)
