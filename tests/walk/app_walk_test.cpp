@@ -9,6 +9,7 @@
 #include "platform/ui/window.h"
 #include "components/lk_label.h"
 #include "components/lk_popover_view.h"
+#include "platform/ui/popover.h"
 #include "platform/ui/table_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
@@ -362,17 +363,18 @@ TEST_F(AppWalk, ADashboardCardTakesAnotherPeriod)
 {
     ASSERT_TRUE(topScreen<DashboardController>()) << where();
     click(waitForShown<QWidget>(QStringLiteral("btnFilterSales")));
-    LKPopoverView* periods = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-        periods = walk::shownOfType<LKPopoverView>();
-        periods = periods ? periods : qobject_cast<LKPopoverView*>(walk::shownNamed(QStringLiteral("popoverTime"), LKPopoverView::staticMetaObject).value(0));
-        auto* list = periods ? periods->tableView() : nullptr;
-        auto* year = list ? list->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(4, 0)) : nullptr;
-        return year && walk::reachable(year);
-    })) << "the period list shows no rows\n" << where();
+    // The period list is the table inside the shown popover's card.
+    platform::ui::TableView* periods = nullptr;
+    const auto yearRow = [&]() -> QWidget* {
+        const QList<QWidget*> panels = walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
+        periods = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
+        return periods ? periods->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(4, 0)) : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(yearRow()); }))
+        << "the period list shows no rows\n" << walk::describeCover(yearRow()).toStdString() << where();
     picture(QStringLiteral("dashboard-period-list"));
 
-    click(periods->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(4, 0)));
+    click(yearRow());
     ASSERT_TRUE(waitFor([] {
         auto* period = shown<QLabel>(QStringLiteral("lblFilterSales"));
         return period && period->text() == QStringLiteral("This Year");

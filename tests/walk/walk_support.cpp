@@ -56,6 +56,24 @@ bool reachable(const QWidget* widget)
     return onTop(widget, widget->rect().center());
 }
 
+QString describeCover(const QWidget* widget)
+{
+    if (!widget)
+        return QStringLiteral("no widget\n");
+    const QWidget* window = widget->window();
+    const QPoint centre = widget->mapTo(window, widget->rect().center());
+    const QWidget* top = window->childAt(centre);
+    const QWidget* at = QApplication::widgetAt(window->mapToGlobal(centre));
+    auto name = [](const QWidget* w) {
+        return w ? w->objectName() + QLatin1Char(':') + QLatin1String(w->metaObject()->className()) : QStringLiteral("none");
+    };
+    return QStringLiteral("visible %1 centre %2,%3 childAt %4 widgetAt %5 (window %6)\n")
+        .arg(widget->isVisible())
+        .arg(centre.x())
+        .arg(centre.y())
+        .arg(name(top), name(at), name(at ? at->window() : nullptr));
+}
+
 QList<QWidget*> shownNamed(const QString& name, const QMetaObject& type)
 {
     QList<QWidget*> found;

@@ -17,6 +17,8 @@ namespace walk {
 // Whether the user sees `widget`: shown, in its window, and on top at its centre (no other
 // screen, sheet or veil covers it there).
 bool reachable(const QWidget* widget);
+// What lies over the centre of `widget`, for a failure message.
+QString describeCover(const QWidget* widget);
 
 // The shown widgets of type T named `name` in every window of the app; the ones on top first.
 QList<QWidget*> shownNamed(const QString& name, const QMetaObject& type);
