@@ -209,11 +209,11 @@ TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
         EXPECT_EQ(empty.error.message, "Invalid Response Format") << body;
     }
 
+    // A summary that gives none of the cards is malformed, not a blank dashboard.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"other": 1})"}});
     const Read other = read();
-    ASSERT_EQ(other.successes, 1);
-    ASSERT_TRUE(other.answer);
-    EXPECT_FALSE(other.answer->sales || other.answer->purchase || other.answer->expense || other.answer->profitLoss);
+    EXPECT_EQ(other.successes, 0);
+    EXPECT_EQ(other.failures, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, DashboardEndpointsE2E, ::testing::Values("staging", "production"));

@@ -300,12 +300,12 @@ TEST_P(LookupServicesE2E, EveryLookUpEndsInExactlyOneBlock)
             EXPECT_EQ(outcome.error.message, "Invalid Response Format");
         }
     }
-    // An object without the list: an empty list, and no page count where one is handed on.
+    // An object without the list is malformed too, not an empty list.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", "{}"}});
     const Lookup empty = call(sends[0]);
-    EXPECT_EQ(empty.successes, 1);
-    EXPECT_TRUE(empty.names.isEmpty());
-    EXPECT_TRUE(empty.totalPages.isUndefined());
+    EXPECT_EQ(empty.successes, 0);
+    EXPECT_EQ(empty.failures, 1);
+    EXPECT_EQ(empty.error.message, "Invalid Response Format");
 
     // A service error: its message and status.
     sandbox.fault(QJsonObject{{"status", 422}, {"body", R"({"errors": "Halaman tidak valid"})"}});

@@ -240,14 +240,13 @@ TEST_F(TransactionViewModelE2E, FailuresAndMalformedAnswersOfTheReadingOperation
     });
     await(calls, "list not an object");
 
-    // A list answer without the kind's array: no documents and no error, with its page count.
+    // A list answer without the kind's array is the shape error, not an empty page.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"total_pages": 4})"}});
     calls = 0;
-    model.getListTransaction(1, 1, "", "", [&](const Documents& d, const Error& e, qint64 pages) {
+    model.getListTransaction(1, 1, "", "", [&](const Documents& d, const Error& e, qint64) {
         ++calls;
         EXPECT_FALSE(d);
-        EXPECT_FALSE(e);
-        EXPECT_EQ(pages, 4);
+        EXPECT_TRUE(isShapeError(e));
     });
     await(calls, "list without its array");
 
@@ -262,8 +261,8 @@ TEST_F(TransactionViewModelE2E, FailuresAndMalformedAnswersOfTheReadingOperation
     });
     await(calls, "history without its array");
 
-    // An empty approval inbox and one that is an array both look empty, without an error.
-    for (const char* body : {R"({"data": [], "total_data": 0})", "[]"}) {
+    // An empty approval inbox looks empty, without an error.
+    for (const char* body : {R"({"data": [], "total_data": 0})"}) {
         sandbox.fault(QJsonObject{{"status", 200}, {"body", body}});
         calls = 0;
         model.getExpenseListApproval(1, [&](const Documents& d, qint64 total, const Error& e) {

@@ -222,7 +222,7 @@ TEST_F(TransfersE2E, TheAnswersFileNameStaysABareNameInTheDocumentsFolder)
         {"attachment; filename=\"..\\\\windows.pdf\"", "windows.pdf"},
         {"attachment; filename=\".profile\"", ""},
         {"attachment; filename=\"..\"", ""},
-        {"attachment; filename*=UTF-8''bell%07.pdf", ""},
+        {"attachment; filename*=UTF-8''bell%07.pdf", "bell_.pdf"},
     };
     for (const Case& c : cases) {
         for (const QString& name : documents.entryList(QDir::Files | QDir::Hidden))
