@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs
-# every test there. Any sanitizer report fails the test that caused it. Extra arguments go to
-# ctest (for example `-R unit.` or `-j 2`).
+# every test there. Any sanitizer report fails the test that caused it (the tests that start the
+# web engine run without the new/delete size check, for the engine's own library: see
+# tests/CMakeLists.txt). Extra arguments go to ctest (for example `-R unit.` or `-j 2`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

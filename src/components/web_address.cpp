@@ -2,6 +2,8 @@
 
 #include "platform/app_paths.h"
 #include "platform/localization.h"
+#include "platform/ui/web_view.h"
+#include "utils/constants_file_type.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,6 +43,33 @@ Target refused(const QString& reason)
 
 }  // namespace
 
+DocumentKind kindOf(const QUrl& url)
+{
+    const QString path = url.path();
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0 ? QString() : path.mid(dot + 1);
+    namespace type = Constants::FileType;
+    const QString known[] = {type::kFileExtensionPNG, type::kFileExtensionJPG, type::kFileExtensionPDF,
+                             type::kFileExtensionCSV, type::kFileExtensionXLS, type::kFileExtensionXLSX};
+    for (qint64 i = 0; i < 6; ++i) {
+        if (extension == known[i])
+            return DocumentKind(i);
+    }
+    return Unsupported;
+}
+
+bool isRemote(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+void applyPageRules(platform::ui::WebView* view, const QUrl& address)
+{
+    if (view)
+        view->setJavaScriptEnabled(isRemote(address));
+}
+
 QString cacheDirectory()
 {
     return platform::AppPaths::dataDirectory() + QStringLiteral("/Caches");
@@ -51,7 +80,7 @@ Target classify(const QUrl& url)
     if (!url.isValid() || url.isEmpty())
         return refused(text(QStringLiteral("WebView-RefusedAddress")));
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+    if (isRemote(url)) {
         if (url.host().isEmpty())
             return refused(text(QStringLiteral("WebView-RefusedAddress")));
         return Target{Kind::Remote, url, QString()};
@@ -60,7 +89,11 @@ Target classify(const QUrl& url)
         const QString path = scheme.isEmpty() ? url.path() : url.toLocalFile();
         if (!isInsideAllowedFolder(path))
             return refused(text(QStringLiteral("WebView-RefusedFile")));
-        return Target{Kind::LocalFile, QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()), QString()};
+        // The kind of the file itself: a link named like a document may lead to a page.
+        const QUrl file = QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath());
+        if (kindOf(file) == Unsupported)
+            return refused(text(QStringLiteral("WebView-RefusedFileKind")));
+        return Target{Kind::LocalFile, file, QString()};
     }
     return refused(text(QStringLiteral("WebView-RefusedScheme")).arg(scheme));
 }

@@ -13,14 +13,36 @@ QString textOf(const QJsonObject& object, const QString& key)
     return value.isString() ? value.toString() : QString();
 }
 
+// `text` cut to at most `length` units, never in the middle of a surrogate pair.
+QString bounded(const QString& text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    const bool splitsPair = text.at(length - 1).isHighSurrogate() && text.at(length).isLowSurrogate();
+    return text.left(splitsPair ? length - 1 : length);
+}
+
+// The payload file's bytes; none when it cannot be read or is larger than the bound.
+std::optional<QByteArray> readBounded(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // Read one byte past the bound: a file that grows after the check is still caught.
+    QByteArray bytes = file.read(PushPayload::kMaxFileBytes + 1);
+    if (bytes.size() > PushPayload::kMaxFileBytes)
+        return std::nullopt;
+    return bytes;
+}
+
 }  // namespace
 
 PushPayload PushPayload::fromJson(const QJsonObject& object)
 {
     PushPayload payload;
     payload.notificationID = textOf(object, QStringLiteral("notificationId"));
-    payload.title = textOf(object, QStringLiteral("title"));
-    payload.body = textOf(object, QStringLiteral("body"));
+    payload.title = bounded(textOf(object, QStringLiteral("title")), kMaxTitleLength);
+    payload.body = bounded(textOf(object, QStringLiteral("body")), kMaxBodyLength);
     payload.additionalData = object.value(QStringLiteral("additionalData")).toObject();
     return payload;
 }
@@ -64,9 +86,13 @@ int PushNotifications::deliverFromArguments(const QStringList& arguments)
         if (!isOpened && !argument.startsWith(received))
             continue;
         const QString path = argument.mid(isOpened ? opened.size() : received.size());
-        QFile file(path);
-        const QJsonDocument document =
-            file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
+        const std::optional<QByteArray> bytes = readBounded(path);
+        if (!bytes) {
+            qWarning("push: %s cannot be read or is larger than %lld bytes", qPrintable(path),
+                     PushPayload::kMaxFileBytes);
+            continue;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(*bytes);
         if (!document.isObject()) {
             qWarning("push: %s holds no JSON object", qPrintable(path));
             continue;

@@ -17,8 +17,13 @@ struct PushPayload {
     QString body;
     QJsonObject additionalData;  // "created_at", "type", "id"
 
+    // The most a payload file may hold, and the longest title and body kept (in UTF-16 units).
+    static constexpr qint64 kMaxFileBytes = 64 * 1024;
+    static constexpr qsizetype kMaxTitleLength = 256;
+    static constexpr qsizetype kMaxBodyLength = 4096;
+
     // Reads {"notificationId", "title", "body", "additionalData"}; missing or mistyped keys read
-    // as empty, so any object gives a payload.
+    // as empty, so any object gives a payload. A longer title or body is cut to its bound.
     static PushPayload fromJson(const QJsonObject& object);
 };
 
@@ -47,7 +52,8 @@ public:
     // Hands the payload to the opened or the received handler; false when none is installed.
     bool deliver(const PushPayload& payload, bool opened);
     // The entry point's options among `arguments`: each names a JSON file to deliver. Answers
-    // how many payloads were delivered; an unreadable file is skipped with a warning.
+    // how many payloads were delivered; an unreadable file, or one larger than
+    // PushPayload::kMaxFileBytes, is skipped with a warning.
     int deliverFromArguments(const QStringList& arguments);
 
     void sendTag(const QString& key, const QString& value) { tags_.insert(key, value); }

@@ -1,11 +1,14 @@
 #include "session/notification_object.h"
 
 #include "models/enum_util.h"
+#include "models/record_reading.h"
 #include "models/stored_values.h"
 #include "platform/date_formatter.h"
 #include "session/record_store.h"
 #include "session/user.h"
 #include "utils/nsdictionary_ext.h"
+
+#include <QUuid>
 
 #include <algorithm>
 
@@ -39,6 +42,18 @@ qint64 typeOf(const QJsonValue& value)
     return ok ? type : EnumUtil::kNotFound;
 }
 
+// The document a push names: a whole number, as a JSON number or as decimal text; none for
+// anything else ("abc", "12abc", 12.5, an empty text).
+std::optional<qint64> documentID(const QJsonValue& id)
+{
+    if (id.isString()) {
+        bool ok = false;
+        const qint64 number = id.toString().toLongLong(&ok);
+        return ok ? std::optional<qint64>(number) : std::nullopt;
+    }
+    return RecordReading::wholeNumber(id);
+}
+
 }  // namespace
 
 qint64 NotificationObject::transactionTypeForPushType(const QString& text)
@@ -58,20 +73,21 @@ std::shared_ptr<NotificationObject> NotificationObject::initWithPayload(const pl
     const QDateTime date = platform::DateFormatter(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.SSSZZZZZ"),
                                                    QStringLiteral("en_US_POSIX"))
                                .dateFromString(NSDictionaryExt::stringValueForKey(data, QStringLiteral("created_at")).toString());
-    const QJsonValue id = data.value(QStringLiteral("id"));
-    std::optional<qint64> transactionID;
-    if (id.isDouble() || (id.isString() && !id.toString().isEmpty()))
-        transactionID = NSDictionaryExt::integerReading(id);
+    const std::optional<qint64> transactionID = documentID(data.value(QStringLiteral("id")));
     const std::optional<qint64> manageID = signedInManageID();
+    // A push without an identifier of its own (none, or one holding a NUL) is a notification of
+    // its own: it never takes the place of another.
+    const QString& pushID = payload.notificationID;
+    const bool identified = !pushID.isEmpty() && !pushID.contains(QChar(0));
 
     auto& store = RecordStore::store();
     if (!store.beginWrite())
         return nullptr;
-    auto record = RecordStore::objectForPrimaryKey<NotificationObject>(payload.notificationID);
+    auto record = identified ? RecordStore::objectForPrimaryKey<NotificationObject>(pushID) : nullptr;
     bool stored = true;
     if (!record) {
         record = std::make_shared<NotificationObject>();
-        record->ID = payload.notificationID;
+        record->ID = identified ? pushID : QStringLiteral("local-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
         record->dateReceived = date;
         if (date.isValid())
             record->dateReceivedStr = platform::DateFormatter(QStringLiteral("MMM, dd yyyy")).stringFromDate(date);

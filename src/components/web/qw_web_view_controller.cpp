@@ -326,6 +326,7 @@ void QWWebViewController::navigateToURL(const QUrl& url)
         return;
     }
     hideFailure();
+    WebAddress::applyPageRules(pageView_, target.url);
     webView_->load(target.url);
 }
 

@@ -35,9 +35,10 @@ struct QWWebViewStyle {
 // The modal in-app browser: one web page under a navigation bar with a two-line title (page title,
 // site domain), a thin load-progress bar, close and share buttons, and back and forward once the
 // history allows going back. It closes itself when a page sends the user to the service's web
-// sign-in page ("/users/sign_in"). It opens web pages over http and https and the app's own files
-// only; a refused address, or a load that fails before anything arrived, shows a message (with
-// a retry for a failed load) instead of an empty page.
+// sign-in page ("/users/sign_in"). It opens web pages over http and https and the app's own
+// documents only (the kinds the document viewers show, without scripts); a refused address, or a
+// load that fails before anything arrived, shows a message (with a retry for a failed load)
+// instead of an empty page.
 class QWWebViewController : public platform::ui::ViewController,
                             public WebViewNavigationDelegate,
                             public VRTWebViewProgressDelegate {

@@ -45,6 +45,9 @@ WebEngineView::WebEngineView(QWidget* parent) : WebView(parent)
     view_ = new QWebEngineView(this);
     // The page belongs to the view, which goes before the profile.
     view_->setPage(new DecidingPage(profile_, this, view_));
+    // A local file never reads other files (the app's preferences and keys lie beside the
+    // documents); it is shown, and that is all.
+    view_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);

@@ -7,7 +7,8 @@ class QWebEngineView;
 
 namespace platform::ui {
 
-// The web page view on Qt WebEngine, with a profile of its own that keeps nothing on disk.
+// The web page view on Qt WebEngine, with a profile of its own that keeps nothing on disk. A
+// local file shown in it never reads other local files.
 // Built apart from the core (it alone links WebEngine); `install` makes it the WebView maker.
 // The one wrapper of the engine: the sign-on page and the in-app browser both show pages in it.
 class WebEngineView : public WebView {

@@ -47,7 +47,7 @@ void WheelPicker::reloadAllComponents()
     restingRow_ = row;
     targetRow_ = row;
     Animation::animate(this, "wheel", 0, [](double) {});
-    setOffset(row < 0 ? 0 : row * st_.rowHeight);
+    setOffset(row < 0 ? 0 : row * double(st_.rowHeight));
 }
 
 QString WheelPicker::titleForRow(int row) const
@@ -98,7 +98,7 @@ void WheelPicker::selectRow(int row, bool animated)
         // A running snap would carry the wheel on to its old row.
         Animation::animate(this, "wheel", 0, [](double) {});
         targetRow_ = row;
-        setOffset(row * st_.rowHeight);
+        setOffset(row * double(st_.rowHeight));
     }
 }
 

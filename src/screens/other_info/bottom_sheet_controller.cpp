@@ -108,20 +108,21 @@ bool BottomSheetController::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == mainView_ && !closing_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only the three mouse events are QMouseEvents: the panel also gets resizes, paints...
+        const auto globalY = [event] { return int(static_cast<QMouseEvent*>(event)->globalPosition().y()); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             dragging_ = true;
-            dragStartY_ = int(mouse->globalPosition().y());
+            dragStartY_ = globalY();
             break;
         case QEvent::MouseMove:
             if (dragging_)
-                panelDragged(int(mouse->globalPosition().y()) - dragStartY_, false);
+                panelDragged(globalY() - dragStartY_, false);
             break;
         case QEvent::MouseButtonRelease:
             if (dragging_) {
                 dragging_ = false;
-                panelDragged(int(mouse->globalPosition().y()) - dragStartY_, true);
+                panelDragged(globalY() - dragStartY_, true);
             }
             break;
         default:

@@ -1,22 +1,28 @@
 // The in-app browser on the real web engine, with pages from a loopback server: title and domain,
-// progress, history buttons, the self-close on the web sign-in page, refused addresses, a failed
-// load with its retry, the share popover and the attachment opening of the base screen.
+// progress, history buttons, the self-close on the web sign-in page, refused addresses, local
+// files, a failed load with its retry, the share popover and the attachment opening of the base
+// screen.
 #include "components/base_view_controller.h"
 #include "components/web/qw_web_view_controller.h"
 #include "kit_screen_fixture.h"
 #include "models/trans_attachment.h"
+#include "platform/app_paths.h"
 #include "platform/ui/web_engine_view.h"
 #include "support/loopback_server.h"
 #include "support/screen_test.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 using platform::MainQueue;
@@ -148,6 +154,72 @@ TEST_F(WebViewControllerUi, RefusesSchemesOtherThanWebAndSaysSo)
     browser->webView()->page()->runJavaScript("location.href='/b'");
     ASSERT_TRUE(shows(browser, "Second page"));
     EXPECT_EQ(browser->webView()->history()->count(), 2);
+}
+
+// A page that tries to read the file `target` beside it and names what it got in its title.
+QByteArray reader(const char* target)
+{
+    return QByteArray("<html><head><title>waiting</title><script>"
+                      "var x = new XMLHttpRequest();"
+                      "x.onload = function() { document.title = 'read:' + x.responseText; };"
+                      "x.onerror = function() { document.title = 'refused'; };"
+                      "try { x.open('GET', '") + target + "'); x.send(); } catch (e) { document.title = 'refused'; }"
+                      "</script></head><body>Statement</body></html>";
+}
+
+QString writeFile(const QString& folder, const QString& name, const QByteArray& content)
+{
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return path;
+}
+
+TEST_F(WebViewControllerUi, OpensOnlyTheDocumentKindsAmongLocalFilesAndThoseWithoutScripts)
+{
+    const QString documents = platform::AppPaths::documentsDirectory();
+    writeFile(platform::AppPaths::dataDirectory(), "secret.txt", "s3cret");
+    // A downloaded page does not open at all.
+    const QString page = writeFile(documents, "statement.html", reader("../secret.txt"));
+    QWWebViewController* browser = open(QUrl::fromLocalFile(page));
+    ASSERT_TRUE(browser->failureView()->isVisible());
+    EXPECT_EQ(testsupport::findIn<QLabel>(browser, "lblFailure")->text(), text("WebView-RefusedFileKind"));
+    EXPECT_TRUE(browser->webView()->url().isEmpty());
+
+    // A picture does, with scripts off, and a web page after it runs them again.
+    QImage picture(120, 80, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    const QString chart = QDir(documents).filePath("chart.png");
+    ASSERT_TRUE(picture.save(chart, "PNG"));
+    browser->navigateToURL(QUrl::fromLocalFile(chart));
+    EXPECT_FALSE(browser->failureView()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return browser->getWebTitle().startsWith("chart.png"); }));
+    QWebEngineSettings* settings = browser->webView()->settings();
+    EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+    browser->navigateToURL(server.url("/a"));
+    ASSERT_TRUE(shows(browser, "Invoice INV-001"));
+    EXPECT_TRUE(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+}
+
+TEST_F(WebViewControllerUi, ALocalFileReadsNoOtherFileEvenWithScripts)
+{
+    // The engine view under every web view of the app, scripts forced on.
+    const QString folder = platform::AppPaths::documentsDirectory();
+    writeFile(folder, "secret.txt", "s3cret");
+    const QString page = writeFile(folder, "reader.html", reader("secret.txt"));
+    platform::ui::WebEngineView view;
+    view.resize(375, 400);
+    view.show();
+    view.setJavaScriptEnabled(true);
+    view.load(QUrl::fromLocalFile(page));
+    ASSERT_TRUE(waitFor([&] {
+        const QString title = view.engineView()->title();
+        return title == "refused" || title.startsWith("read:");
+    }));
+    EXPECT_EQ(view.engineView()->title(), "refused");
 }
 
 TEST_F(WebViewControllerUi, ALoadThatFailsBeforeAnythingArrivesShowsTheFailureAndRetries)

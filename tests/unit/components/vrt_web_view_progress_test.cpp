@@ -127,9 +127,13 @@ TEST(WebAddressTest, ClassifiesAddresses)
 {
     QDir().mkpath(platform::AppPaths::documentsDirectory());
     QDir().mkpath(WebAddress::cacheDirectory());
-    QFile cached(WebAddress::cacheDirectory() + "/report.html");
-    ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
-    cached.close();
+    const QString cache = WebAddress::cacheDirectory();
+    for (const QString& name : {"report.pdf", "report.html", "report.svg", "report.PDF"}) {
+        QFile cached(cache + "/" + name);
+        ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+    }
+    // A link named like a document that leads to a page.
+    ASSERT_TRUE(QFile::link(cache + "/report.html", cache + "/disguised.pdf"));
     const QString outside = QDir::tempPath() + "/lekora-outside-" + QString::number(QCoreApplication::applicationPid());
     QFile outsideFile(outside);
     ASSERT_TRUE(outsideFile.open(QIODevice::WriteOnly));
@@ -142,7 +146,11 @@ TEST(WebAddressTest, ClassifiesAddresses)
         {QUrl("https://app.test/report?id=1"), WebAddress::Kind::Remote},
         {QUrl("HTTP://app.test/"), WebAddress::Kind::Remote},
         {QUrl("http:///nohost"), WebAddress::Kind::Refused},
-        {QUrl::fromLocalFile(cached.fileName()), WebAddress::Kind::LocalFile},
+        {QUrl::fromLocalFile(cache + "/report.pdf"), WebAddress::Kind::LocalFile},
+        {QUrl::fromLocalFile(cache + "/report.html"), WebAddress::Kind::Refused},
+        {QUrl::fromLocalFile(cache + "/report.svg"), WebAddress::Kind::Refused},
+        {QUrl::fromLocalFile(cache + "/report.PDF"), WebAddress::Kind::Refused},
+        {QUrl::fromLocalFile(cache + "/disguised.pdf"), WebAddress::Kind::Refused},
         {QUrl::fromLocalFile(WebAddress::cacheDirectory() + "/../../../etc/passwd"), WebAddress::Kind::Refused},
         {QUrl::fromLocalFile(outside), WebAddress::Kind::Refused},
         {QUrl::fromLocalFile(WebAddress::cacheDirectory() + "/missing.pdf"), WebAddress::Kind::Refused},

@@ -82,6 +82,42 @@ TEST_F(PlatformStandInsTest, PushEntryPointDeliversFilesToTheirHandlers)
     EXPECT_EQ(opened, QStringList({"n2:"}));  // a title of the wrong type reads as empty
 }
 
+TEST_F(PlatformStandInsTest, PushFilesAreCappedAndTheirTitleAndBodyBounded)
+{
+    auto& push = platform::PushNotifications::shared();
+    QList<platform::PushPayload> received;
+    push.initWithAppId("app-id", [&](const platform::PushPayload& p) { received << p; }, {});
+    // A payload file of exactly `size` bytes, its body padded with spaces.
+    const auto file = [this](const QString& name, qint64 size) {
+        QByteArray json = R"({"notificationId":"big","body":"x)";
+        const QByteArray end = R"("})";
+        json += QByteArray(size - json.size() - end.size(), ' ') + end;
+        return writeFile(name, json);
+    };
+    const qint64 cap = platform::PushPayload::kMaxFileBytes;
+    EXPECT_EQ(push.deliverFromArguments({"--push-received=" + file("at_cap.json", cap),
+                                         "--push-received=" + file("over_cap.json", cap + 1)}),
+              1);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received.first().body.size(), platform::PushPayload::kMaxBodyLength);
+
+    const QString pair = QString::fromUtf8("\xF0\x9F\x92\xB8");  // one character, two UTF-16 units
+    const struct {
+        QString title;
+        QString expected;
+    } titles[] = {
+        {"Paid", "Paid"},
+        {QString(300, 'T'), QString(256, 'T')},
+        {QString(255, 'T') + pair, QString(255, 'T')},  // the cut would split the pair
+        {QString(254, 'T') + pair + "T", QString(254, 'T') + pair},
+    };
+    for (const auto& c : titles) {
+        const auto payload = platform::PushPayload::fromJson({{"title", c.title}, {"body", QString(5000, 'b')}});
+        EXPECT_EQ(payload.title, c.expected) << c.title.size();
+        EXPECT_EQ(payload.body, QString(4096, 'b'));
+    }
+}
+
 TEST_F(PlatformStandInsTest, TagsAreKeptWhereTheyCanBeRead)
 {
     auto& push = platform::PushNotifications::shared();

@@ -6,6 +6,8 @@
 #include "session_fixture.h"
 #include "support/records.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +83,43 @@ TEST_F(NotificationObjectTest, TypeTextsMapToTheirDocumentKind)
     }
     reopenStore();
     EXPECT_EQ(RecordStore::objectForPrimaryKey<NotificationObject>("t-5")->type, EnumUtil::kNotFound);
+}
+
+TEST_F(NotificationObjectTest, OnlyAWholeNumberNamesTheDocument)
+{
+    const struct {
+        QJsonValue id;
+        std::optional<qint64> document;
+    } cases[] = {
+        {901, 901},
+        {"12", 12},
+        {QJsonValue(qint64(9007199254740993)), qint64(9007199254740993)},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"", std::nullopt},
+        {12.5, std::nullopt},
+        {true, std::nullopt},
+        {QJsonArray{5}, std::nullopt},
+        {QJsonValue(), std::nullopt},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const auto record = NotificationObject::initWithPayload(push(QString("d-%1").arg(n++), {{"id", c.id}}));
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->transactionID, c.document) << qPrintable(c.id.toVariant().toString());
+    }
+}
+
+TEST_F(NotificationObjectTest, APushWithoutAnIdentifierOfItsOwnIsKeptApart)
+{
+    NotificationObject::initWithPayload(push("n", {}, "Kept"));
+    for (const QString& id : {QString(), QString(), QString("n") + QChar(0), QString("n") + QChar(0) + "x"})
+        ASSERT_TRUE(NotificationObject::initWithPayload(push(id, {}, "Also kept")));
+    reopenStore();
+    const auto stored = NotificationObject::getNotifications();
+    ASSERT_EQ(stored.size(), 5);
+    EXPECT_EQ(stored.last()->title, "Kept");
+    EXPECT_EQ(RecordStore::objectForPrimaryKey<NotificationObject>("n")->title, "Kept");
 }
 
 TEST_F(NotificationObjectTest, ListsNewestFirstAndCountsPerAccount)

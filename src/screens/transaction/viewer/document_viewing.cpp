@@ -8,7 +8,6 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/image_loader.h"
 #include "platform/ui/web_view.h"
-#include "utils/constants_file_type.h"
 #include "utils/uiimage_ext.h"
 
 #include <QFile>
@@ -17,27 +16,6 @@
 #include <QToolButton>
 
 namespace DocumentViewing {
-
-Kind kindOf(const QUrl& url)
-{
-    const QString path = url.path();
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const QString extension = dot < 0 || path.indexOf(QLatin1Char('/'), dot) >= 0 ? QString() : path.mid(dot + 1);
-    namespace type = Constants::FileType;
-    const QString known[] = {type::kFileExtensionPNG, type::kFileExtensionJPG, type::kFileExtensionPDF,
-                             type::kFileExtensionCSV, type::kFileExtensionXLS, type::kFileExtensionXLSX};
-    for (qint64 i = 0; i < 6; ++i) {
-        if (extension == known[i])
-            return Kind(i);
-    }
-    return Unsupported;
-}
-
-bool isRemote(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
-}
 
 bool allows(const QUrl& target, const QUrl& document)
 {
@@ -52,7 +30,7 @@ void load(platform::ui::WebView* view, const QUrl& document, std::function<void(
     if (!view)
         return;
     view->setPdfViewerEnabled(true);
-    view->setJavaScriptEnabled(isRemote(document));
+    WebAddress::applyPageRules(view, document);
     view->setNavigationDecider([document, refused](const QUrl& url, platform::ui::WebView::NavigationType) {
         const bool allowed = allows(url, document);
         if (!allowed && refused)

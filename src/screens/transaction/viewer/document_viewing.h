@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/web_address.h"
 #include "platform/error.h"
 #include "screens/transaction/viewer/lekora_document_picker_view_controller.h"
 
@@ -24,18 +25,17 @@ class WebView;
 // view and which navigations it may make, and how a picture is fetched for the photo library.
 namespace DocumentViewing {
 
-// The kinds by the address's extension, compared exactly ("PNG" and "jpeg" are no kind); the
-// values are the older viewer's `type` codes.
-enum Kind : qint64 { Png = 0, Jpg = 1, Pdf = 2, Csv = 3, Xls = 4, Xlsx = 5, Unsupported = 6 };
-Kind kindOf(const QUrl& url);
+// The kinds by the address's extension and web address or file by the scheme: the rules every
+// web view of the app shares (components/web_address.h).
+using Kind = WebAddress::DocumentKind;
+using enum WebAddress::DocumentKind;
+using WebAddress::isRemote;
+using WebAddress::kindOf;
 inline bool isPicture(Kind kind) { return kind == Png || kind == Jpg; }
 
-// A web address (http or https, by the scheme; not by the text holding "http" somewhere).
-bool isRemote(const QUrl& url);
-
-// Loads `document` into `view`: a web address as it is, a file with scripts switched off, PDF
-// documents in the engine's viewer. Every later navigation of the page goes through `allows`;
-// `refused` hears of each one that is not loaded.
+// Loads `document` into `view`: a web address as it is, a file with scripts switched off
+// (`WebAddress::applyPageRules`), PDF documents in the engine's viewer. Every later navigation of
+// the page goes through `allows`; `refused` hears of each one that is not loaded.
 void load(platform::ui::WebView* view, const QUrl& document, std::function<void(const QUrl&)> refused = {});
 // Where a page showing `document` may go: web pages (http, https) and the document itself.
 bool allows(const QUrl& target, const QUrl& document);
