@@ -120,8 +120,6 @@ bool isDrawnAbove(const QWidget* over, const QWidget* widget, const QWidget* roo
 
 bool paintsOpaque(const QWidget* widget)
 {
-    if (qobject_cast<const platform::ui::FloatingActionButton*>(widget))
-        return true;
     if (widget->autoFillBackground())
         return widget->palette().color(widget->backgroundRole()).alpha() == 255;
     return widget->testAttribute(Qt::WA_OpaquePaintEvent);
@@ -299,14 +297,11 @@ private:
         const QRect seen = visiblePart(table->viewport(), root_, rectIn(table->viewport(), root_), &ignored);
         if (seen.isEmpty())
             return;
-        int smallest = 0;
         const QList<platform::ui::TableViewCell*> cells = table->visibleCells();
         for (const auto* cell : cells) {
             const QRect shown = visiblePart(cell, root_, rectIn(cell, root_), &ignored);
             if (shown.height() >= cell->height() && cell->height() > 0)
                 return;  // one row shown whole
-            if (smallest == 0 || cell->height() < smallest)
-                smallest = cell->height();
         }
         if (cells.isEmpty() && table->contentSize().height() <= seen.height())
             return;  // only headers and footers: nothing to scroll to

@@ -57,11 +57,14 @@ public:
             display_ = ":" + number;
     }
 
-    ~VirtualDisplay()
+    ~VirtualDisplay() { stop(); }
+
+    void stop()
     {
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
+            pid_ = -1;
         }
     }
 
@@ -105,6 +108,6 @@ int main(int argc, char** argv)
     // app's singletons and the web engine go down at exit is being tracked on its own. Leave with
     // the walk's verdict, after the virtual display has been stopped.
     std::fflush(nullptr);
-    display.~VirtualDisplay();
+    display.stop();
     std::_Exit(status);
 }
