@@ -3,6 +3,8 @@
 // the sheet is gone.
 #include "support/screen_test.h"
 
+#include "platform/ui/sheet.h"
+
 #include "fake_picker_view_model.h"
 
 #include "components/base_screen_view.h"
@@ -52,7 +54,7 @@ protected:
             setUp(sheet);
         opener->presentViewController(sheet, true);
         advance(platform::ui::Window::kTransitionMs);
-        advance(PullUpSheetController::kSlideInMs + 20);
+        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
         return sheet;
     }
     void answer(int call, const QList<PickerItem>& items, qint64 total)
@@ -196,7 +198,7 @@ TEST_F(SelectedItemPopupControllerTest, ClosingOrDraggingDownReportsNothingAndAS
     EXPECT_EQ(sheet->topMainViewConstraint(), resting);
 
     sheet->panGestureView(screenHeight() - 150 - resting, false);
-    advance(PullUpSheetController::kDragCloseMs + 20);
+    advance(platform::ui::SheetStyle::pullUp().drag.closeMs + 20);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(opener->presentedViewController(), nullptr);
 
@@ -240,7 +242,7 @@ protected:
         sheet->setCompletion([this](const std::shared_ptr<Term>& term) { terms << term; });
         opener->presentViewController(sheet, true);
         advance(platform::ui::Window::kTransitionMs);
-        advance(PullUpSheetController::kSlideInMs + 20);
+        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
         return sheet;
     }
     QList<std::shared_ptr<Term>> terms;
