@@ -11,6 +11,7 @@
 #include "components/lk_empty_view.h"
 #include "platform/screen.h"
 #include "platform/ui/activity_indicator.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/window.h"
 #include "screens/pickers/cells/new_select_tax_table_cell.h"
 #include "screens/pickers/new_select_term_controller.h"
@@ -165,6 +166,8 @@ TEST_F(SelectedItemPopupControllerTest, AChoiceMovesTheMarkAtOnceAndIsHeardOnlyA
     EXPECT_EQ(sheet->rowTexts().at(3), QStringLiteral("This Month"));
     EXPECT_TRUE(sheet->isRowSelected(1));
     EXPECT_EQ(sheet->heightMainViewConstraint(), 9 * 48 + 56);
+    // The fixed list is fitted while the sheet still rises: the backdrop dims all the same.
+    EXPECT_DOUBLE_EQ(platform::ui::Animation::opacity(sheet->cancelView()), sheet->sheetStyle().backdropAlpha);
     screenshot(QStringLiteral("pickers/selected_item_popup-periods"));
 
     QPointer<SelectedItemPopupController> alive(sheet);
