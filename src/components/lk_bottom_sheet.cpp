@@ -3,25 +3,21 @@
 #include "components/lk_label.h"
 #include "components/lk_list_item_cell.h"
 #include "platform/screen.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
-#include <QMouseEvent>
+#include <QLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 
-using platform::ui::Animation;
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 
 namespace {
 const QString kCellIdentifier = QStringLiteral("BottomSheetCell");
-// The system's light grey, the colour of the backdrop.
-const QColor kBackdropColor(0xAA, 0xAA, 0xAA);
 }  // namespace
 
 LKBottomSheet::LKBottomSheet(QWidget* parent) : BaseView(parent) {}
@@ -39,21 +35,16 @@ void LKBottomSheet::initialization()
     setObjectName(QStringLiteral("bottomSheet"));
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
 
-    background_ = new QWidget(this);
-    background_->setObjectName(QStringLiteral("background"));
-    platform::ui::setBackgroundColor(background_, kBackdropColor);
-    Animation::setOpacity(background_, 0.0);
-    background_->installEventFilter(this);
-    platform::ui::pin(background_, platform::ui::fillParent());
-
-    containerBottomSheet_ = new QWidget(this);
-    containerBottomSheet_->setObjectName(QStringLiteral("containerBottomSheet"));
-    platform::ui::setBackgroundColor(containerBottomSheet_, Qt::white);
-    auto* column = new QVBoxLayout(containerBottomSheet_);
+    sheet_ = new platform::ui::Sheet(this, platform::ui::SheetStyle::list());
+    sheet_->backdrop()->setObjectName(QStringLiteral("background"));
+    sheet_->setBackdropTapHandler([this] { backgroundDidTapped(); });
+    QWidget* containerBottomSheet = sheet_->panel();
+    containerBottomSheet->setObjectName(QStringLiteral("containerBottomSheet"));
+    auto* column = new QVBoxLayout(containerBottomSheet);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    containerTitle_ = new QWidget(containerBottomSheet_);
+    containerTitle_ = new QWidget(containerBottomSheet);
     containerTitle_->setObjectName(QStringLiteral("containerTitle"));
     containerTitle_->setFixedHeight(kTextFieldHeight);
     platform::ui::setBackgroundColor(containerTitle_, UIColorExt::dodgerBlueColor());
@@ -65,7 +56,7 @@ void LKBottomSheet::initialization()
     bar->setContentsMargins(kPadding, 0, kPadding, 0);
     bar->addWidget(labelTitle_, 0, Qt::AlignVCenter);
 
-    tableContent_ = new TableView(containerBottomSheet_);
+    tableContent_ = new TableView(containerBottomSheet);
     tableContent_->setObjectName(QStringLiteral("tableContent"));
     tableContent_->registerCell<LKListItemCell>(kCellIdentifier);
     tableContent_->setRowHeight(LKListItemCell::kRowHeight);
@@ -76,7 +67,8 @@ void LKBottomSheet::initialization()
     column->addWidget(containerTitle_);
     column->addWidget(tableContent_);
     column->addSpacing(platform::Screen::main().safeAreaInsets().bottom());
-    containerBottomSheet_->move(hiddenPosition());
+    sheet_->setPanelHeight(sheetHeight());
+    sheet_->park();
 }
 
 void LKBottomSheet::setTitle(const QString& title)
@@ -94,24 +86,6 @@ int LKBottomSheet::sheetHeight() const
     return kTextFieldHeight + listHeight_ + platform::Screen::main().safeAreaInsets().bottom();
 }
 
-QPoint LKBottomSheet::restingPosition() const
-{
-    return QPoint(0, height() - sheetHeight());
-}
-
-QPoint LKBottomSheet::hiddenPosition() const
-{
-    return QPoint(0, height());
-}
-
-void LKBottomSheet::resizeEvent(QResizeEvent* event)
-{
-    BaseView::resizeEvent(event);
-    containerBottomSheet_->resize(width(), sheetHeight());
-    if (!sliding_)
-        containerBottomSheet_->move(shown_ ? restingPosition() : hiddenPosition());
-}
-
 void LKBottomSheet::show()
 {
     if (!parentWidget())
@@ -125,17 +99,13 @@ void LKBottomSheet::show()
     const qint64 content = rows * LKListItemCell::kRowHeight;
     listHeight_ = static_cast<int>(std::min<qint64>(content, height() / 2));
     tableContent_->setFixedHeight(listHeight_);
-    containerBottomSheet_->resize(width(), sheetHeight());
-    if (containerBottomSheet_->layout())
-        containerBottomSheet_->layout()->activate();
+    sheet_->setPanelHeight(sheetHeight());
+    if (sheet_->panelTop() >= height())
+        sheet_->park();  // out of sight: rises from just below the edge whatever its new height
+    if (QLayout* column = sheet_->panel()->layout())
+        column->activate();
     shown_ = true;
-    sliding_ = true;
-    Animation::fade(background_, kBackdropAlpha, kSlideMs);
-    QPointer<LKBottomSheet> guard(this);
-    Animation::slide(containerBottomSheet_, restingPosition(), kSlideMs, [guard] {
-        if (guard)
-            guard->sliding_ = false;
-    });
+    sheet_->open();
 }
 
 void LKBottomSheet::hide()
@@ -143,15 +113,12 @@ void LKBottomSheet::hide()
     if (!parentWidget())
         return;
     shown_ = false;
-    sliding_ = true;
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    Animation::fade(background_, 0.0, kSlideMs);
     QPointer<LKBottomSheet> guard(this);
     // Once down, the sheet goes behind the host's views with its list back at the top.
-    Animation::slide(containerBottomSheet_, hiddenPosition(), kSlideMs, [guard] {
+    sheet_->close(sheet_->sheetStyle().openMs, [guard] {
         if (!guard)
             return;
-        guard->sliding_ = false;
         if (!guard->shown_) {
             guard->lower();
             guard->tableContent_->setContentOffset(QPoint(0, 0));
@@ -162,16 +129,6 @@ void LKBottomSheet::hide()
 void LKBottomSheet::backgroundDidTapped()
 {
     hide();
-}
-
-bool LKBottomSheet::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == background_ && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        backgroundDidTapped();
-        return true;
-    }
-    return BaseView::eventFilter(watched, event);
 }
 
 int LKBottomSheet::numberOfRowsInSection(TableView*, int)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view.h"
+#include "platform/ui/sheet.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 
@@ -38,7 +39,7 @@ public:
 };
 
 // A titled list that slides up from the bottom of the view that hosts it, over a dimmed
-// backdrop. The host pins it over its own area for its whole life; `show` brings it to the
+// backdrop (a ui::Sheet of the list kind). The host pins it over its own area for its whole life; `show` brings it to the
 // front and slides it up, `hide` slides it down and sends it to the back. A tap on a name tells
 // the delegate and hides the sheet; a tap on the backdrop hides it without an answer. While
 // hidden it takes no touches, so the host underneath works as usual.
@@ -46,15 +47,13 @@ class LKBottomSheet : public BaseView, public platform::ui::TableViewDataSource,
     Q_OBJECT
 
 public:
-    static constexpr int kSlideMs = 300;
-    static constexpr double kBackdropAlpha = 0.5;
-
     explicit LKBottomSheet(QWidget* parent = nullptr);
     // A new sheet (made with BaseView::create) showing `title`.
     static LKBottomSheet* initWithTitle(const QString& title, QWidget* parent = nullptr);
 
-    QWidget* background() const { return background_; }
-    QWidget* containerBottomSheet() const { return containerBottomSheet_; }
+    const platform::ui::SheetStyle& sheetStyle() const { return sheet_->sheetStyle(); }
+    QWidget* background() const { return sheet_->backdrop(); }
+    QWidget* containerBottomSheet() const { return sheet_->panel(); }
     QWidget* containerTitle() const { return containerTitle_; }
     LKLabel* labelTitle() const { return labelTitle_; }
     platform::ui::TableView* tableContent() const { return tableContent_; }
@@ -80,16 +79,11 @@ public:
 
 protected:
     void initialization() override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int sheetHeight() const;
-    QPoint restingPosition() const;
-    QPoint hiddenPosition() const;
 
-    QWidget* background_ = nullptr;
-    QWidget* containerBottomSheet_ = nullptr;
+    platform::ui::Sheet* sheet_ = nullptr;
     QWidget* containerTitle_ = nullptr;
     LKLabel* labelTitle_ = nullptr;
     platform::ui::TableView* tableContent_ = nullptr;
@@ -97,5 +91,4 @@ private:
     platform::ui::WeakDelegate<LKBottomSheetDelegate> delegate_;
     int listHeight_ = 0;
     bool shown_ = false;
-    bool sliding_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view.h"
+#include "platform/ui/sheet.h"
 
 #include <QPointer>
 #include <functional>
@@ -8,9 +9,8 @@
 class LKAlignedButton;
 class QHBoxLayout;
 
-// The ground of the full-window picker sheets: a dim backdrop over the key window and, at the
-// bottom edge, a sheet made of a coloured bar (with a Done button at its right end) over a
-// wheel. Presenting borrows the view into the key window and slides the sheet up; closing slides
+// The ground of the full-window picker sheets: a ui::Sheet of the picker kind over the key window,
+// its panel a coloured bar (with a Done button at its right end) over a wheel. Presenting borrows the view into the key window and slides the sheet up; closing slides
 // it below the bottom edge, then hands the view back to the parent it had (hidden).
 class LKSheetView : public BaseView {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
 
     explicit LKSheetView(QWidget* parent = nullptr);
 
-    QWidget* overlay() const { return overlay_; }
+    QWidget* overlay() const { return sheet_ ? sheet_->backdrop() : nullptr; }
     QWidget* pickerContainer() const { return pickerContainer_; }
     QWidget* buttonContainer() const { return buttonContainer_; }
     LKAlignedButton* btnDone() const { return btnDone_; }
@@ -43,19 +43,13 @@ protected:
     void layoutSheet();
     // How long the sheet takes to slide in.
     virtual int presentMs() const = 0;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int sheetHeight() const;
-    QRect restingGeometry() const;
-    QPoint hiddenPosition() const;
-
-    QWidget* overlay_ = nullptr;
+    platform::ui::Sheet* sheet_ = nullptr;
     QWidget* pickerContainer_ = nullptr;
     QWidget* buttonContainer_ = nullptr;
     QHBoxLayout* barLayout_ = nullptr;
     LKAlignedButton* btnDone_ = nullptr;
     QPointer<QWidget> home_;
     bool presented_ = false;
-    bool sliding_ = false;
 };

@@ -40,7 +40,8 @@ QWidget* optionRow(QWidget* parent, const QString& rowName, const QString& butto
 
 }  // namespace
 
-NewOtherFieldController::NewOtherFieldController(QWidget* parent) : BottomSheetController(parent)
+NewOtherFieldController::NewOtherFieldController(QWidget* parent)
+    : BottomSheetController(platform::ui::SheetStyle::editor(400), parent)
 {
     setStoryboardIdentifier(QStringLiteral("NewOtherFieldController"));
 }
@@ -58,7 +59,7 @@ void NewOtherFieldController::build()
 {
     QWidget* panel = mainView();
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, kPaddingSmall, 0, kPadding - kBottomOpenOffset);
+    column->setContentsMargins(0, kPaddingSmall, 0, kPadding - sheetStyle().restOffset);
     column->setSpacing(0);
     otherFieldTitleLabel_ = new LKLabel(panel, LKLabelStyle::forSizeCode(4, LabelWeight::Medium, UIColorExt::darkGreyColor()));
     otherFieldTitleLabel_->setObjectName(QStringLiteral("otherFieldTitleLabel"));
@@ -96,7 +97,7 @@ void NewOtherFieldController::localization()
 void NewOtherFieldController::viewDidAppear(bool animated)
 {
     BottomSheetController::viewDidAppear(animated);
-    slideInFromBottom(500);
+    slideInFromBottom();
 }
 
 void NewOtherFieldController::closeButtonAction()
@@ -118,7 +119,3 @@ void NewOtherFieldController::clickOnOtherField(QPushButton* sender)
     });
 }
 
-void NewOtherFieldController::panelDragged(int translation, bool ended)
-{
-    dragBottomSheet(translation, ended, 400);
-}

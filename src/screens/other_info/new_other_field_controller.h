@@ -44,7 +44,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void panelDragged(int translation, bool ended) override;
     void backdropTapped() override { closeButtonAction(); }
 
 private:

@@ -35,7 +35,8 @@ QString unitText(ValueDataType type)
 
 }  // namespace
 
-WithholdingController::WithholdingController(QWidget* parent) : BottomSheetController(parent)
+WithholdingController::WithholdingController(QWidget* parent)
+    : BottomSheetController(platform::ui::SheetStyle::editor(300), parent)
 {
     setStoryboardIdentifier(QStringLiteral("WithholdingController"));
 }
@@ -53,7 +54,7 @@ void WithholdingController::build()
 {
     QWidget* panel = mainView();
     auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(0, kPaddingSmall, 0, kPadding - kBottomOpenOffset);
+    column->setContentsMargins(0, kPaddingSmall, 0, kPadding - sheetStyle().restOffset);
     column->setSpacing(0);
 
     auto* titleRow = new QHBoxLayout;
@@ -137,7 +138,7 @@ void WithholdingController::initData()
 void WithholdingController::viewDidAppear(bool animated)
 {
     BottomSheetController::viewDidAppear(animated);
-    slideInFromBottom(500);
+    slideInFromBottom();
 }
 
 double WithholdingController::typedAmount() const
@@ -245,7 +246,3 @@ void WithholdingController::popoverViewDidSelectAtIndex(LKPopoverView*, qint64 i
     updateAddButton();
 }
 
-void WithholdingController::panelDragged(int translation, bool ended)
-{
-    dragBottomSheet(translation, ended, 300);
-}

@@ -62,7 +62,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void panelDragged(int translation, bool ended) override;
     void backdropTapped() override { closePopupAction(); }
 
 private:

@@ -5,9 +5,6 @@
 #include "platform/main_queue.h"
 #include "platform/screen.h"
 #include "platform/ui/activity_indicator.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/layer.h"
-#include "screens/pickers/panel_drag.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
@@ -18,13 +15,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using platform::ui::Animation;
-
 namespace {
 
 constexpr int kHeaderHeight = 56;
-constexpr int kCloseDragDistance = 150;
-constexpr int kTopLimit = 20;
 
 }  // namespace
 
@@ -43,20 +36,13 @@ void PullUpSheetController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
 
-    cancelView_ = PanelDrag::makeBackdrop(this);
-
     mainView_ = BaseView::create<BaseScreenView>(this);
     mainView_->setObjectName(QStringLiteral("mainView"));
-    mainView_->setAutoFillBackground(true);
-    QPalette white = mainView_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    mainView_->setPalette(white);
-    platform::ui::Layer::of(mainView_)->setCornerRadius(12);
+    sheet_ = new platform::ui::Sheet(this, platform::ui::SheetStyle::pullUp(), mainView_);
+    sheet_->backdrop()->setObjectName(QStringLiteral("cancelView"));
+    sheet_->setDragCloseHandler([this] { closeView(sheetStyle().drag.closeMs); });
+    sheet_->setSnapBackHandler([this](int) { updateConstraintTopMainView(); });
     QPointer<PullUpSheetController> self(this);
-    PanelDrag::follow(mainView_, [self](double translation, bool ended) {
-        if (self)
-            self->panGestureView(translation, ended);
-    });
 
     auto* column = new QVBoxLayout(mainView_);
     column->setContentsMargins(0, 0, 0, 0);
@@ -101,7 +87,8 @@ void PullUpSheetController::viewDidLoad()
     heighOfMainView_ = kInitialPanelHeight;
     height_ = kInitialPanelHeight;
     top_ = int(screenHeight());
-    placePanel();
+    sheet_->setPanelHeight(height_);
+    sheet_->park();
 }
 
 int PullUpSheetController::heightForRowAtIndexPath(platform::ui::TableView*, const platform::ui::IndexPath&)
@@ -109,53 +96,27 @@ int PullUpSheetController::heightForRowAtIndexPath(platform::ui::TableView*, con
     return kRowHeight;
 }
 
-void PullUpSheetController::resizeEvent(QResizeEvent* event)
+void PullUpSheetController::animatePanel(int ms)
 {
-    BaseViewController::resizeEvent(event);
-    if (cancelView_)
-        placePanel();
-}
-
-void PullUpSheetController::placePanel()
-{
-    cancelView_->setGeometry(rect());
-    mainView_->setGeometry(0, top_, width(), height_);
-    mainView_->raise();
-}
-
-void PullUpSheetController::animatePanel(int ms, std::function<void()> completion)
-{
-    const QRect from = mainView_->geometry();
-    const QRect to(0, top_, width(), height_);
-    QPointer<QWidget> panel(mainView_);
-    Animation::animate(
-        mainView_, "panel", ms,
-        [panel, from, to](double t) {
-            if (!panel)
-                return;
-            panel->setGeometry(0, int(from.y() + (to.y() - from.y()) * t), to.width(),
-                               int(from.height() + (to.height() - from.height()) * t));
-        },
-        std::move(completion));
+    const double offset = screenHeight() - height_ - top_;
+    sheet_->setRestOffset(offset);
+    sheet_->reframe(offset, height_, ms);
 }
 
 void PullUpSheetController::viewDidAppear(bool animated)
 {
     BaseViewController::viewDidAppear(animated);
-    if (leaving_)
+    if (sheet_->isClosing())
         return;
     top_ = int(screenHeight() - heighOfMainView_);
     currentTopMain_ = top_;
-    QPointer<PullUpSheetController> self(this);
-    animatePanel(kSlideInMs, [self] {
-        if (self)
-            Animation::setOpacity(self->cancelView_, kBackdropAlpha);
-    });
+    sheet_->setRestOffset(screenHeight() - height_ - top_);
+    sheet_->open();
 }
 
 void PullUpSheetController::updateConstraintTable()
 {
-    if (!mainView_ || leaving_)
+    if (!mainView_ || sheet_->isClosing())
         return;
     const double h = screenHeight();
     const double content = numberOfRows() * kRowHeight + fitContentExtra();
@@ -184,18 +145,7 @@ void PullUpSheetController::updateConstraintTopMainView()
 
 void PullUpSheetController::panGestureView(double translation, bool ended)
 {
-    if (leaving_)
-        return;
-    const double h = screenHeight();
-    const double newTop = currentTopMain_ + translation;
-    if (newTop >= h - kCloseDragDistance)
-        closeView(kDragCloseMs);
-    else if (newTop <= kTopLimit || ended)
-        updateConstraintTopMainView();
-    else {
-        top_ = int(newTop);
-        placePanel();
-    }
+    sheet_->drag(translation, ended);
 }
 
 void PullUpSheetController::closeButtonAction()
@@ -205,31 +155,16 @@ void PullUpSheetController::closeButtonAction()
 
 void PullUpSheetController::closeView(int ms)
 {
-    if (leaving_)
-        return;
-    leaving_ = true;
-    top_ = int(screenHeight());
-    Animation::fade(cancelView_, 0.0, ms);
-    QPointer<PullUpSheetController> self(this);
-    animatePanel(ms, [self] {
-        if (self)
-            self->dismissViewController(true);
-    });
+    sheet_->closeAndDismiss(this, ms, true);
 }
 
 void PullUpSheetController::closeAfterChoice(std::function<void()> tell)
 {
     QPointer<PullUpSheetController> self(this);
     platform::MainQueue::after(kChoiceDelayMs, this, [self, tell = std::move(tell)] {
-        if (!self || self->leaving_)
+        if (!self || self->sheet_->isClosing())
             return;
-        self->leaving_ = true;
-        self->top_ = int(self->screenHeight());
-        Animation::fade(self->cancelView_, 0.0, kChoiceCloseMs);
-        self->animatePanel(kChoiceCloseMs, [self, tell] {
-            if (self)
-                self->dismissViewController(false, tell);
-        });
+        self->sheet_->closeAndDismiss(self, kChoiceCloseMs, false, tell);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "platform/ui/sheet.h"
 #include "platform/ui/table_view.h"
 
 #include <functional>
@@ -11,8 +12,8 @@ namespace platform::ui {
 class ActivityIndicator;
 }
 
-// The ground of the pull-up pickers: a dimmed backdrop and a panel with a title, a spinner and a
-// list of 48-point radio rows. The sheet is presented over the opener, parks below the screen,
+// The ground of the pull-up pickers: a ui::Sheet of the pull-up kind whose panel holds a title, a
+// spinner and a list of 48-point radio rows. The sheet is presented over the opener, parks below the screen,
 // slides in when it has appeared, fits its panel to its rows after each load, follows a drag on
 // the panel (a drag down to 150 points above the bottom edge closes it), and leaves either
 // without a choice (close control or drag) or after one, when the subclass tells its delegate
@@ -24,24 +25,22 @@ class PullUpSheetController : public BaseViewController,
 public:
     static constexpr int kInitialPanelHeight = 134;
     static constexpr int kRowHeight = 48;
-    static constexpr int kSlideInMs = 300;
     static constexpr int kFitMs = 300;
     static constexpr int kCloseMs = 500;
-    static constexpr int kDragCloseMs = 200;
     static constexpr int kChoiceDelayMs = 400;
     static constexpr int kChoiceCloseMs = 300;
-    static constexpr double kBackdropAlpha = 0.6;
 
     explicit PullUpSheetController(QWidget* parent = nullptr);
 
-    QWidget* cancelView() const { return cancelView_; }
+    const platform::ui::SheetStyle& sheetStyle() const { return sheet_->sheetStyle(); }
+    QWidget* cancelView() const { return sheet_->backdrop(); }
     BaseScreenView* mainView() const { return mainView_; }
     LKLabel* titleLabel() const { return titleLabel_; }
     platform::ui::TableView* tableView() const { return tableView_; }
     platform::ui::ActivityIndicator* loadingActivity() const { return loadingActivity_; }
 
     // The panel's placement: its top edge from the top of the screen and its height, in points.
-    int topMainViewConstraint() const { return top_; }
+    int topMainViewConstraint() const { return sheet_->panelTop(); }
     int heightMainViewConstraint() const { return height_; }
     double heighOfMainView() const { return heighOfMainView_; }
     double currentTopMain() const { return currentTopMain_; }
@@ -57,7 +56,6 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void resizeEvent(QResizeEvent* event) override;
 
     // The rows the panel is fitted to.
     virtual int numberOfRows() const = 0;
@@ -86,10 +84,10 @@ protected:
     double screenHeight() const;
 
 private:
-    void placePanel();
-    void animatePanel(int ms, std::function<void()> completion = {});
+    // Puts the panel at `top_` with the height `height_`, resting there, over `ms`.
+    void animatePanel(int ms);
 
-    QWidget* cancelView_ = nullptr;
+    platform::ui::Sheet* sheet_ = nullptr;
     BaseScreenView* mainView_ = nullptr;
     LKLabel* titleLabel_ = nullptr;
     platform::ui::TableView* tableView_ = nullptr;
@@ -100,5 +98,4 @@ private:
     double heighOfMainView_ = 0;
     double topPadding_ = 0;
     double currentTopMain_ = 0;
-    bool leaving_ = false;
 };

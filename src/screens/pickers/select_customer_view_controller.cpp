@@ -4,9 +4,6 @@
 #include "models/contact.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
-#include "platform/ui/animation.h"
-#include "platform/ui/layer.h"
-#include "screens/pickers/panel_drag.h"
 #include "utils/constants_layout.h"
 #include "utils/nsstring_ext.h"
 #include "utils/string_ext.h"
@@ -17,12 +14,9 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-using platform::ui::Animation;
 
 namespace {
 
@@ -58,35 +52,26 @@ SelectCustomerViewController::SelectCustomerViewController(QWidget* parent) : Ba
 void SelectCustomerViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    cancelView_ = PanelDrag::makeBackdrop(this);
+    sheet_ = new platform::ui::Sheet(this, platform::ui::SheetStyle::contactPopup());
+    sheet_->backdrop()->setObjectName(QStringLiteral("cancelView"));
+    QWidget* mainView = sheet_->panel();
+    mainView->setObjectName(QStringLiteral("mainView"));
+    sheet_->setDragCloseHandler([this] { closeView(sheet_->sheetStyle().drag.closeMs); });
 
-    mainView_ = new QWidget(this);
-    mainView_->setObjectName(QStringLiteral("mainView"));
-    mainView_->setAutoFillBackground(true);
-    QPalette white = mainView_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    mainView_->setPalette(white);
-    platform::ui::Layer::of(mainView_)->setCornerRadius(12);
-    QPointer<SelectCustomerViewController> self(this);
-    PanelDrag::follow(mainView_, [self](double translation, bool ended) {
-        if (self)
-            self->panGestureView(translation, ended);
-    });
-
-    auto* column = new QVBoxLayout(mainView_);
+    auto* column = new QVBoxLayout(mainView);
     column->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingMedium);
     column->setSpacing(kPaddingSmall);
     auto* header = new QHBoxLayout;
-    auto* close = new QToolButton(mainView_);
+    auto* close = new QToolButton(mainView);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::darkGreyColor()));
     close->setIconSize(QSize(20, 20));
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, [this] { closeAction(); });
-    titleLabel_ = new LKLabel(mainView_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(),
+    titleLabel_ = new LKLabel(mainView, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(),
                                                                    Qt::AlignCenter));
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    selectButton_ = new QPushButton(text("Common-Select"), mainView_);
+    selectButton_ = new QPushButton(text("Common-Select"), mainView);
     selectButton_->setObjectName(QStringLiteral("selectButton"));
     selectButton_->setFlat(true);
     QPalette blue = selectButton_->palette();
@@ -100,7 +85,7 @@ void SelectCustomerViewController::viewDidLoad()
 
     const auto caption = LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::defaultDetailTextColor());
     auto field = [&](const QString& title, QWidget* input, QToolButton* clear) {
-        auto* label = new LKLabel(mainView_, caption);
+        auto* label = new LKLabel(mainView, caption);
         label->setText(title);
         column->addWidget(label);
         auto* line = new QHBoxLayout;
@@ -108,17 +93,17 @@ void SelectCustomerViewController::viewDidLoad()
         line->addWidget(clear, 0, Qt::AlignTop);
         column->addLayout(line);
     };
-    nameTextfield_ = new QLineEdit(mainView_);
+    nameTextfield_ = new QLineEdit(mainView);
     nameTextfield_->setObjectName(QStringLiteral("nameTextfield"));
-    clearNameButton_ = clearButton(mainView_, "clearNameButton");
+    clearNameButton_ = clearButton(mainView, "clearNameButton");
     field(text("Name"), nameTextfield_, clearNameButton_);
-    emailTextfield_ = new QLineEdit(mainView_);
+    emailTextfield_ = new QLineEdit(mainView);
     emailTextfield_->setObjectName(QStringLiteral("emailTextfield"));
-    clearEmailButton_ = clearButton(mainView_, "clearEmailButton");
+    clearEmailButton_ = clearButton(mainView, "clearEmailButton");
     field(text("Common-Email"), emailTextfield_, clearEmailButton_);
-    billingAddressTextview_ = new QPlainTextEdit(mainView_);
+    billingAddressTextview_ = new QPlainTextEdit(mainView);
     billingAddressTextview_->setObjectName(QStringLiteral("billingAddressTextview"));
-    clearAddressButton_ = clearButton(mainView_, "clearAddressButton");
+    clearAddressButton_ = clearButton(mainView, "clearAddressButton");
     field(StringExt::capitalizingFirstLetter(text("ContactDetail-BillingAddress")), billingAddressTextview_,
           clearAddressButton_);
 
@@ -154,8 +139,7 @@ void SelectCustomerViewController::viewDidLoad()
 
     calculateHeightAndAnimation(false);
     // Below the screen until it has appeared.
-    bottom_ = -mainView_->sizeHint().height();
-    placePanel();
+    sheet_->park();
 }
 
 void SelectCustomerViewController::checkButtonClear()
@@ -186,68 +170,20 @@ void SelectCustomerViewController::calculateHeightAndAnimation(bool animated)
     }
     addressHeight_ = height;
     billingAddressTextview_->setFixedHeight(height);
-    if (animated && !leaving_) {
-        bottom_ = kShownOffset;
-        animatePanel(200);
-    }
-}
-
-void SelectCustomerViewController::resizeEvent(QResizeEvent* event)
-{
-    BaseViewController::resizeEvent(event);
-    if (mainView_)
-        placePanel();
-}
-
-void SelectCustomerViewController::placePanel()
-{
-    cancelView_->setGeometry(rect());
-    const int h = mainView_->sizeHint().height();
-    mainView_->setGeometry(0, height() - h - bottom_, width(), h);
-    mainView_->raise();
-}
-
-void SelectCustomerViewController::animatePanel(int ms, std::function<void()> completion)
-{
-    const int from = mainView_->y();
-    QPointer<SelectCustomerViewController> self(this);
-    Animation::animate(
-        mainView_, "panel", ms,
-        [self, from](double t) {
-            if (!self)
-                return;
-            const int h = self->mainView_->sizeHint().height();
-            const int to = self->height() - h - self->bottom_;
-            self->mainView_->setGeometry(0, int(from + (to - from) * t), self->width(), h);
-        },
-        std::move(completion));
+    if (animated && !sheet_->isClosing())
+        sheet_->settle(200);
 }
 
 void SelectCustomerViewController::viewDidAppear(bool animated)
 {
     BaseViewController::viewDidAppear(animated);
-    if (leaving_)
-        return;
-    bottom_ = kShownOffset;
-    QPointer<SelectCustomerViewController> self(this);
-    animatePanel(kSlideInMs, [self] {
-        if (self)
-            Animation::setOpacity(self->cancelView_, 0.6);
-    });
+    if (!sheet_->isClosing())
+        sheet_->open();
 }
 
 void SelectCustomerViewController::closeView(int ms, std::function<void()> then)
 {
-    if (leaving_)
-        return;
-    leaving_ = true;
-    bottom_ = -(mainView_->height() - 10);
-    Animation::fade(cancelView_, 0.0, ms);
-    QPointer<SelectCustomerViewController> self(this);
-    animatePanel(ms, [self, then = std::move(then)] {
-        if (self)
-            self->dismissViewController(false, then);
-    });
+    sheet_->closeAndDismiss(this, ms, false, std::move(then));
 }
 
 void SelectCustomerViewController::closeAction()
@@ -274,19 +210,5 @@ void SelectCustomerViewController::selectAction()
 
 void SelectCustomerViewController::panGestureView(double translation, bool ended)
 {
-    if (leaving_)
-        return;
-    const double d = -translation;
-    if (d <= -kCloseDragDistance) {
-        closeView(kDragCloseMs);
-    } else if (d > height() - 330) {
-        bottom_ = kShownOffset;
-        animatePanel(300);
-    } else if (ended) {
-        bottom_ = kShownOffset;
-        animatePanel(400);
-    } else {
-        bottom_ = int(d) + kShownOffset;
-        placePanel();
-    }
+    sheet_->drag(translation, ended);
 }

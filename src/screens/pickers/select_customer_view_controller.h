@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "platform/ui/sheet.h"
 
 #include <functional>
 #include <memory>
@@ -20,12 +21,8 @@ class QPushButton;
 class SelectCustomerViewController : public BaseViewController {
     Q_OBJECT
 public:
-    static constexpr int kSlideInMs = 500;
     static constexpr int kSelectOutMs = 200;
     static constexpr int kCloseMs = 500;
-    static constexpr int kDragCloseMs = 200;
-    static constexpr int kShownOffset = -10;
-    static constexpr int kCloseDragDistance = 240;
 
     explicit SelectCustomerViewController(QWidget* parent = nullptr);
 
@@ -44,7 +41,8 @@ public:
     QPushButton* selectButton() const { return selectButton_; }
     LKLabel* titleLabel() const { return titleLabel_; }
     // The panel's bottom edge above the screen's bottom edge, in points (-10 while shown).
-    int constraintBotomOfMainView() const { return bottom_; }
+    int constraintBotomOfMainView() const { return qRound(sheet_->offset()); }
+    const platform::ui::SheetStyle& sheetStyle() const { return sheet_->sheetStyle(); }
     int constraintHeightOfBillingAddress() const { return addressHeight_; }
 
     void selectAction();
@@ -55,17 +53,13 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void checkButtonClear();
     void calculateHeightAndAnimation(bool animated);
     void closeView(int ms, std::function<void()> then = {});
-    void placePanel();
-    void animatePanel(int ms, std::function<void()> completion = {});
 
-    QWidget* cancelView_ = nullptr;
-    QWidget* mainView_ = nullptr;
+    platform::ui::Sheet* sheet_ = nullptr;
     LKLabel* titleLabel_ = nullptr;
     QPushButton* selectButton_ = nullptr;
     QLineEdit* nameTextfield_ = nullptr;
@@ -74,7 +68,5 @@ private:
     QToolButton* clearEmailButton_ = nullptr;
     QPlainTextEdit* billingAddressTextview_ = nullptr;
     QToolButton* clearAddressButton_ = nullptr;
-    int bottom_ = 0;
     int addressHeight_ = 30;
-    bool leaving_ = false;
 };

@@ -71,7 +71,7 @@ TEST_F(BottomSheetUi, TheListIsAsTallAsItsRowsUpToHalfTheHost)
         TermList list(c.rows);
         auto* sheet = makeSheet(&list);
         sheet->show();
-        advance(LKBottomSheet::kSlideMs);
+        advance(platform::ui::SheetStyle::list().openMs);
         EXPECT_EQ(sheet->tableContent()->height(), c.height) << c.rows;
         EXPECT_EQ(sheet->containerBottomSheet()->geometry().bottom(), sheet->rect().bottom());
         EXPECT_EQ(sheet->containerBottomSheet()->height(), 40 + c.height + bottomInset());
@@ -89,7 +89,7 @@ TEST_F(BottomSheetUi, AChoiceTellsTheDelegateThenSlidesAwayBehindTheHost)
     auto* sheet = makeSheet(&list);
     EXPECT_EQ(sheet->labelTitle()->text(), "Select term");
     sheet->show();
-    advance(LKBottomSheet::kSlideMs);
+    advance(platform::ui::SheetStyle::list().openMs);
     auto* cell = qobject_cast<LKListItemCell*>(sheet->tableContent()->cellForRowAtIndexPath(IndexPath::forRow(2, 0)));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->textLabel()->text(), "Net 45");
@@ -98,7 +98,7 @@ TEST_F(BottomSheetUi, AChoiceTellsTheDelegateThenSlidesAwayBehindTheHost)
     ASSERT_EQ(list.chosen, (std::vector<qint64>{2}));
     EXPECT_TRUE(list.shownWhenTold);
     EXPECT_FALSE(sheet->isShown());
-    advance(LKBottomSheet::kSlideMs);
+    advance(platform::ui::SheetStyle::list().openMs);
     EXPECT_EQ(sheet->containerBottomSheet()->y(), sheet->height());
     EXPECT_EQ(Animation::opacity(sheet->background()), 0.0);
     EXPECT_EQ(host->children().indexOf(sheet) < host->children().indexOf(host->findChild<QLabel*>()), true);
@@ -112,7 +112,7 @@ TEST_F(BottomSheetUi, TheHeightIsMeasuredAtShowAndTheListStartsAtTheTopAgain)
     TermList list(30);
     auto* sheet = makeSheet(&list);
     sheet->show();
-    advance(LKBottomSheet::kSlideMs);
+    advance(platform::ui::SheetStyle::list().openMs);
     sheet->tableContent()->setContentOffset(QPoint(0, 300));
     list.names = list.names.mid(0, 2);
     sheet->reloadData();
@@ -120,12 +120,12 @@ TEST_F(BottomSheetUi, TheHeightIsMeasuredAtShowAndTheListStartsAtTheTopAgain)
     EXPECT_EQ(sheet->tableContent()->height(), 406);  // until the next show
 
     QTest::mouseClick(sheet->background(), Qt::LeftButton, {}, QPoint(100, 100));
-    advance(LKBottomSheet::kSlideMs);
+    advance(platform::ui::SheetStyle::list().openMs);
     EXPECT_TRUE(list.chosen.empty());
     EXPECT_FALSE(sheet->isShown());
     EXPECT_EQ(sheet->tableContent()->contentOffset(), QPoint(0, 0));
     sheet->show();
-    advance(LKBottomSheet::kSlideMs);
+    advance(platform::ui::SheetStyle::list().openMs);
     EXPECT_EQ(sheet->tableContent()->height(), 88);
 }
 
@@ -141,7 +141,7 @@ TEST_F(BottomSheetUi, ASheetInNoViewDoesNothingAndASilentDataSourceShowsAnEmptyL
     sheet->setDataSource(&silent);
     platform::ui::pin(sheet, platform::ui::fillParent());
     sheet->show();
-    advance(LKBottomSheet::kSlideMs);
+    advance(platform::ui::SheetStyle::list().openMs);
     EXPECT_EQ(sheet->tableContent()->height(), 0);
     EXPECT_EQ(sheet->containerBottomSheet()->height(), 40 + bottomInset());
 }

@@ -43,7 +43,7 @@ QPushButton* flatButton(QWidget* parent, const QString& name)
 }  // namespace
 
 SelectPaymentController::SelectPaymentController(QWidget* parent)
-    : BottomSheetController(parent), contactVM_(std::make_unique<SelectPaymentViewModel>())
+    : BottomSheetController(platform::ui::SheetStyle::accountPicker(), parent), contactVM_(std::make_unique<SelectPaymentViewModel>())
 {
     setStoryboardIdentifier(QStringLiteral("SelectPaymentController"));
 }
@@ -63,6 +63,7 @@ void SelectPaymentController::viewDidLoad()
     topPadding_ = int(Helpers::getTopPadding());
     heighOfMainView_ = kInitialHeight;
     placePanel(screenHeight(), kInitialHeight);
+    setRestingTop(currentTopMain_);
     send(full_.refresh(), false);
     searchView_->hide();
     cancelSearchView_->hide();
@@ -170,7 +171,7 @@ void SelectPaymentController::viewDidAppear(bool animated)
     BottomSheetController::viewDidAppear(animated);
     const int top = std::max(screenHeight() - heighOfMainView_, topPadding_);
     placePanelTop(top, 300, platform::ui::guarded(this, [this] {
-                      platform::ui::Animation::setOpacity(cancelView(), kBackdropAlpha);
+                      platform::ui::Animation::setOpacity(cancelView(), sheetStyle().backdropAlpha);
                   }));
 }
 
@@ -353,6 +354,7 @@ void SelectPaymentController::fitSheet()
         currentTopMain_ = screen - fit;
         placePanel(std::max(currentTopMain_, topPadding_), fit);
     }
+    setRestingTop(currentTopMain_);
 }
 
 void SelectPaymentController::updateConstraintTopMainView()
@@ -365,18 +367,12 @@ void SelectPaymentController::updateConstraintTopMainView()
         currentTopMain_ = screen - heighOfMainView_;
         placePanelTop(std::max(currentTopMain_, topPadding_), 300);
     }
+    setRestingTop(currentTopMain_);
 }
 
-void SelectPaymentController::panelDragged(int translation, bool ended)
+void SelectPaymentController::snapBack(int)
 {
-    const int visible = screenHeight() - currentTopMain_;
-    const int newTop = currentTopMain_ + translation;
-    if (translation >= visible / 3.0)
-        closeView(300);
-    else if (newTop <= 20 || ended)
-        updateConstraintTopMainView();
-    else
-        placePanelTop(newTop);
+    updateConstraintTopMainView();
 }
 
 // --- Table ---

@@ -111,7 +111,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void panelDragged(int translation, bool ended) override;
+    void snapBack(int ms) override;
 
 private:
     void build();

@@ -10,7 +10,7 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/layer.h"
-#include "screens/pickers/panel_drag.h"
+#include "platform/ui/panel_drag.h"
 #include "services/helper.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
@@ -156,7 +156,7 @@ void TotalsPanel::initialization()
     localization();
     // Collapsed until the user opens it.
     expandMoreAmount();
-    PanelDrag::follow(this, [this](double translation, bool ended) {
+    platform::ui::PanelDrag::follow(this, [this](double translation, bool ended) {
         if (ended) {
             dragDecided_ = false;
             return;

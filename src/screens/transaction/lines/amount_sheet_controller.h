@@ -1,25 +1,22 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "platform/ui/sheet.h"
 
 #include <functional>
 
 class AmountTextField;
 class QVBoxLayout;
 
-// The ground of the amount sheets (discount, deposit, payment amount): a dimmed backdrop over
-// the whole screen and the sheet at the bottom, placed by its bottom offset (-10 at rest, the
-// sheet's own hidden offset when out of sight; more negative is lower). Presented over the full
-// screen without animation, it slides itself in and then dims the backdrop; closing slides it
-// out while the backdrop fades, dismisses it without animation and only then runs what follows.
-// A drag moves the sheet with the finger and closes it at the sheet's own distance.
+// The ground of the amount sheets (discount, deposit, payment amount): a ui::Sheet of the amount
+// kind over the whole screen, its panel placed by its bottom offset (-10 at rest, the sheet's own
+// hidden offset when out of sight; more negative is lower). Presented over the full screen
+// without animation, it slides itself in and then dims the backdrop; closing slides it out while
+// the backdrop fades, dismisses it without animation and only then runs what follows. A drag
+// moves the sheet with the finger and closes it at the sheet's own distance.
 class AmountSheetController : public BaseViewController {
     Q_OBJECT
 public:
-    static constexpr int kRestOffset = -10;
-    static constexpr int kOpenMs = 500;
-    static constexpr double kBackdropAlpha = 0.6;
-
     struct Metrics {
         int hiddenOffset;   // -260 or -200
         int closeDistance;  // a drag down this far closes the sheet at once
@@ -29,11 +26,12 @@ public:
 
     explicit AmountSheetController(const Metrics& metrics, QWidget* parent = nullptr);
 
-    QWidget* vCancel() const { return vCancel_; }
-    QWidget* vMain() const { return vMain_; }
-    double bottomOffset() const { return bottomOffset_; }
-    bool isPanEnabled() const { return panEnabled_; }
-    void setPanEnabled(bool enabled) { panEnabled_ = enabled; }
+    const platform::ui::SheetStyle& sheetStyle() const { return style_; }
+    QWidget* vCancel() const { return sheet_->backdrop(); }
+    QWidget* vMain() const { return sheet_->panel(); }
+    double bottomOffset() const { return sheet_->offset(); }
+    bool isPanEnabled() const { return sheet_->isDragEnabled(); }
+    void setPanEnabled(bool enabled) { sheet_->setDragEnabled(enabled); }
 
     // The drag rule for a pan translated `y` points down (negative: up) in the sheet.
     void gestureMove(double y, bool ended);
@@ -48,23 +46,11 @@ protected:
     AmountTextField* makeAmountField(const QString& name, std::function<void()> changed);
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // The backdrop's tap (the close action of each sheet).
     virtual void backdropTapped() = 0;
 
 private:
-    void setBottomOffset(double offset);
-    void animateOffset(double to, int ms, std::function<void()> then = {});
-    void placeSheet();
-
-    Metrics metrics_;
-    QWidget* vCancel_ = nullptr;
-    QWidget* vMain_ = nullptr;
+    platform::ui::SheetStyle style_;
+    platform::ui::Sheet* sheet_ = nullptr;
     QVBoxLayout* sheetLayout_ = nullptr;
-    double bottomOffset_ = 0;
-    bool panEnabled_ = true;
-    bool closing_ = false;
-    double pressY_ = 0;
-    bool dragging_ = false;
 };

@@ -138,7 +138,7 @@ TEST_F(SelectPaymentControllerTest, AFirstPageThatArrivesWhileTheSheetRisesFitsT
     const QWidget* panel = sheet->mainView();
     EXPECT_EQ(panel->geometry(), QRect(0, 812 - fit, 375, fit));
     EXPECT_EQ(sheet->panelTop(), 812 - fit);
-    EXPECT_DOUBLE_EQ(platform::ui::Animation::opacity(sheet->cancelView()), BottomSheetController::kBackdropAlpha);
+    EXPECT_DOUBLE_EQ(platform::ui::Animation::opacity(sheet->cancelView()), sheet->sheetStyle().backdropAlpha);
     // The list below the title and the search bar has the rest of the sheet.
     EXPECT_EQ(sheet->tableView()->mapTo(panel, QPoint(0, sheet->tableView()->height())).y(), fit);
     EXPECT_EQ(sheet->tableView()->height(), fit - 56 - 52);

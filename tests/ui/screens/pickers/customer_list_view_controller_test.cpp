@@ -3,6 +3,8 @@
 // through the confirmation popup.
 #include "support/screen_test.h"
 
+#include "platform/ui/sheet.h"
+
 #include "fake_picker_view_model.h"
 
 #include "platform/ui/window.h"
@@ -108,7 +110,7 @@ TEST_F(CustomerListViewControllerTest, WithThePopupTheCheckedContactIsHandedBack
     advance(platform::ui::Window::kTransitionMs);
     auto* popup = qobject_cast<SelectCustomerViewController*>(picker->presentedViewController());
     ASSERT_NE(popup, nullptr);
-    advance(SelectCustomerViewController::kSlideInMs + 20);
+    advance(platform::ui::SheetStyle::contactPopup().openMs + 20);
     popup->nameTextfield()->setText(QStringLiteral("Toko Jaya Abadi"));
     popup->selectAction();
     advance(SelectCustomerViewController::kSelectOutMs + 20);

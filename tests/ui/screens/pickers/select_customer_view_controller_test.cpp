@@ -2,6 +2,8 @@
 // values written into the contact handed back after the popup is gone, and the drag.
 #include "support/screen_test.h"
 
+#include "platform/ui/sheet.h"
+
 #include "components/lk_label.h"
 #include "models/contact.h"
 #include "platform/ui/window.h"
@@ -37,7 +39,7 @@ protected:
         popup->onSelected = [this](const std::shared_ptr<Contact>& c) { heard << c; };
         opener->presentViewController(popup, true);
         advance(platform::ui::Window::kTransitionMs);
-        advance(SelectCustomerViewController::kSlideInMs + 20);
+        advance(platform::ui::SheetStyle::contactPopup().openMs + 20);
         return popup;
     }
     void settle() { advance(600); advance(platform::ui::Window::kTransitionMs); }

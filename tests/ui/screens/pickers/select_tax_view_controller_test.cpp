@@ -2,6 +2,8 @@
 // item sheet's failure states.
 #include "support/screen_test.h"
 
+#include "platform/ui/sheet.h"
+
 #include "fake_picker_view_model.h"
 
 #include "components/base_screen_view.h"
@@ -45,7 +47,7 @@ protected:
         sheet->setViewModel(std::move(fake));
         opener->presentViewController(sheet, true);
         advance(platform::ui::Window::kTransitionMs);
-        advance(PullUpSheetController::kSlideInMs + 20);
+        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
         return sheet;
     }
     void settleChoice()

@@ -3,12 +3,15 @@
 // the sheet is gone.
 #include "support/screen_test.h"
 
+#include "platform/ui/sheet.h"
+
 #include "fake_picker_view_model.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_empty_view.h"
 #include "platform/screen.h"
 #include "platform/ui/activity_indicator.h"
+#include "platform/ui/animation.h"
 #include "platform/ui/window.h"
 #include "screens/pickers/cells/new_select_tax_table_cell.h"
 #include "screens/pickers/new_select_term_controller.h"
@@ -52,7 +55,7 @@ protected:
             setUp(sheet);
         opener->presentViewController(sheet, true);
         advance(platform::ui::Window::kTransitionMs);
-        advance(PullUpSheetController::kSlideInMs + 20);
+        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
         return sheet;
     }
     void answer(int call, const QList<PickerItem>& items, qint64 total)
@@ -163,6 +166,8 @@ TEST_F(SelectedItemPopupControllerTest, AChoiceMovesTheMarkAtOnceAndIsHeardOnlyA
     EXPECT_EQ(sheet->rowTexts().at(3), QStringLiteral("This Month"));
     EXPECT_TRUE(sheet->isRowSelected(1));
     EXPECT_EQ(sheet->heightMainViewConstraint(), 9 * 48 + 56);
+    // The fixed list is fitted while the sheet still rises: the backdrop dims all the same.
+    EXPECT_DOUBLE_EQ(platform::ui::Animation::opacity(sheet->cancelView()), sheet->sheetStyle().backdropAlpha);
     screenshot(QStringLiteral("pickers/selected_item_popup-periods"));
 
     QPointer<SelectedItemPopupController> alive(sheet);
@@ -196,7 +201,7 @@ TEST_F(SelectedItemPopupControllerTest, ClosingOrDraggingDownReportsNothingAndAS
     EXPECT_EQ(sheet->topMainViewConstraint(), resting);
 
     sheet->panGestureView(screenHeight() - 150 - resting, false);
-    advance(PullUpSheetController::kDragCloseMs + 20);
+    advance(platform::ui::SheetStyle::pullUp().drag.closeMs + 20);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(opener->presentedViewController(), nullptr);
 
@@ -240,7 +245,7 @@ protected:
         sheet->setCompletion([this](const std::shared_ptr<Term>& term) { terms << term; });
         opener->presentViewController(sheet, true);
         advance(platform::ui::Window::kTransitionMs);
-        advance(PullUpSheetController::kSlideInMs + 20);
+        advance(platform::ui::SheetStyle::pullUp().openMs + 20);
         return sheet;
     }
     QList<std::shared_ptr<Term>> terms;

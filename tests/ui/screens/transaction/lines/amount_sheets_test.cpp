@@ -38,7 +38,7 @@ protected:
     {
         sheet->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
         root->presentViewController(sheet, false);
-        advance(AmountSheetController::kOpenMs + 50);
+        advance(sheet->sheetStyle().openMs + 50);
         return sheet;
     }
 
@@ -190,7 +190,7 @@ TEST_F(AmountSheets, EachSheetClosesAtItsOwnDragDistanceAndReportsNothing)
         EXPECT_DOUBLE_EQ(sheet->bottomOffset(), -(c.distance - 1) - 10);
         sheet->gestureMove(c.distance - 1, true);
         settle();
-        EXPECT_DOUBLE_EQ(sheet->bottomOffset(), AmountSheetController::kRestOffset);
+        EXPECT_DOUBLE_EQ(sheet->bottomOffset(), sheet->sheetStyle().restOffset);
         EXPECT_EQ(root->presentedViewController(), sheet);
         sheet->gestureMove(c.distance, false);  // before the finger lifts
         settle();

@@ -1,9 +1,9 @@
-#include "screens/pickers/panel_drag.h"
-
-#include "platform/ui/animation.h"
+#include "platform/ui/panel_drag.h"
 
 #include <QMouseEvent>
 #include <QWidget>
+
+namespace platform::ui {
 
 PanelDrag::PanelDrag(QWidget* panel, Handler handler) : QObject(panel), handler_(std::move(handler))
 {
@@ -13,18 +13,6 @@ PanelDrag::PanelDrag(QWidget* panel, Handler handler) : QObject(panel), handler_
 void PanelDrag::follow(QWidget* panel, Handler handler)
 {
     new PanelDrag(panel, std::move(handler));
-}
-
-QWidget* PanelDrag::makeBackdrop(QWidget* parent)
-{
-    auto* backdrop = new QWidget(parent);
-    backdrop->setObjectName(QStringLiteral("cancelView"));
-    backdrop->setAutoFillBackground(true);
-    QPalette dim = backdrop->palette();
-    dim.setColor(QPalette::Window, Qt::black);
-    backdrop->setPalette(dim);
-    platform::ui::Animation::setOpacity(backdrop, 0.0);
-    return backdrop;
 }
 
 bool PanelDrag::eventFilter(QObject* watched, QEvent* event)
@@ -50,3 +38,5 @@ bool PanelDrag::eventFilter(QObject* watched, QEvent* event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace platform::ui
