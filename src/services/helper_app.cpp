@@ -5,22 +5,15 @@
 #include "models/enum_util.h"
 #include "models/trx_create_normal.h"
 #include "platform/localization.h"
-#include "platform/number_formatter.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "utils/amount_format.h"
+
+#include <algorithm>
 
 QString Helper::formatToString(double amount, int maximumFractionDigits)
 {
-    if (amount == 0)  // -0 included
-        return QStringLiteral("0");
-    platform::NumberFormatter formatter;
-    formatter.groupingSeparator = QStringLiteral(".");
-    formatter.decimalSeparator = QStringLiteral(",");
-    formatter.usesGroupingSeparator = true;
-    formatter.roundingMode = platform::NumberFormatter::RoundingMode::HalfUp;
-    formatter.minimumFractionDigits = 0;
-    formatter.maximumFractionDigits = maximumFractionDigits;
-    const QString text = formatter.stringFromNumber(amount);
+    const QString text = NSStringExt::formatDoubleToString(amount, std::max(maximumFractionDigits, 0));
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 

@@ -136,6 +136,13 @@ QString formatDoubleToString(double number, int maxDecimalDigit)
     return signedDigits(number, maxDecimalDigit, 0, Rounding::HalfUp);
 }
 
+QString formattedShortWithCurrency(double number, const QString& currency)
+{
+    const QString digits = formatDoubleToString(std::fabs(number), 2);
+    const bool negative = number < 0 && !isZeroDigits(digits);
+    return (negative ? QStringLiteral("-") : QString()) + currency + QLatin1Char(' ') + digits;
+}
+
 QString formattedWithoutCurrencyInLekoraFormatWithNumber(double number, int maxDecimalDigit, int minDecimalDigit,
                                                         const QString& returnEmptyForString)
 {

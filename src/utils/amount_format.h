@@ -45,6 +45,11 @@ QString formattedWithoutCurrencyInLekoraWebFormatWithNumber(double number, int m
 // Exactly two fraction digits, half-even, the minus sign after the prefix: Rp.  -1.234,50.
 QString formattedWithCurrencyWithNumber(double number);
 
+// The short form beside a currency text: "-" below zero, the currency, one blank, then the digits
+// of the magnitude as `formatDoubleToString` with at most two writes them (half-up, "0" for zero).
+// With "Rp." 1500 gives Rp. 1.500, -2000.5 gives -Rp. 2.000,5 and 0 gives Rp. 0.
+QString formattedShortWithCurrency(double number, const QString& currency);
+
 // Readers. The whole text must be a number in the style: an optional leading "-", integer
 // digits that may be grouped with "." (group sizes are not checked), optionally "," and
 // decimal digits. Anything else (a prefix, parentheses, letters, a second comma, blanks) is no

@@ -1,10 +1,12 @@
 // Test main: an offscreen application, and for every test a fresh app data folder,
-// fresh preferences, the deferred-work queue in its normal mode and the clock unpinned.
+// fresh preferences, the deferred-work queue in its normal mode, the clock unpinned and the
+// screen registrations as they were before it (a test's stand-ins leave with it).
 #include "platform/app_paths.h"
 #include "platform/bundle.h"
 #include "platform/fonts.h"
 #include "platform/clock.h"
 #include "platform/main_queue.h"
+#include "platform/ui/screen_factory.h"
 #include "platform/user_defaults.h"
 #include "session/term_store.h"
 
@@ -28,6 +30,7 @@ public:
         platform::Bundle::setInfoDictionaryOverride(std::nullopt);
         platform::MainQueue::setManual(false);
         platform::Clock::pin(QDateTime());
+        screens_ = platform::ui::ScreenFactory::shared().registrations();
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override
@@ -38,10 +41,13 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::AppPaths::setRootOverride(QString());
         dir_.reset();
+        platform::ui::ScreenFactory::shared().restoreRegistrations(std::move(screens_));
+        screens_ = {};
     }
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    platform::ui::ScreenFactory::Registrations screens_;
 };
 
 }  // namespace

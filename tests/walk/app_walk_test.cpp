@@ -525,16 +525,20 @@ TEST_F(AppWalk, TheNewInvoiceTakesAPaymentReceived)
 
 TEST_F(AppWalk, TheListShowsTheInvoicePaidWithoutARefresh)
 {
-    GTEST_SKIP() << "the sales list is not reloaded after a payment received from an invoice's detail";
-    QWidget* title = invoiceRow(newInvoice);
-    ASSERT_TRUE(title) << where();
-    platform::ui::TableViewCell* row = nullptr;
-    for (QWidget* up = title; up && !row; up = up->parentWidget())
-        row = qobject_cast<platform::ui::TableViewCell*>(up);
-    ASSERT_TRUE(row);
-    auto* balance = row->findChild<QLabel*>(QStringLiteral("lblBalance"));
-    ASSERT_TRUE(balance);
-    EXPECT_TRUE(waitFor([&] { return balance->text() == QStringLiteral("Rp. 0,00"); })) << balance->text().toStdString();
+    // The row's texts, found afresh each time: the list's reload may make its cells anew.
+    const auto rowText = [](const char* name) {
+        platform::ui::TableViewCell* row = nullptr;
+        for (QWidget* up = invoiceRow(newInvoice); up && !row; up = up->parentWidget())
+            row = qobject_cast<platform::ui::TableViewCell*>(up);
+        auto* label = row ? row->findChild<QLabel*>(QLatin1String(name)) : nullptr;
+        return label ? label->text() : QString();
+    };
+    // A paid invoice's row shows its total where an open one shows its balance due.
+    ASSERT_TRUE(waitFor([&] {
+        return rowText("lblStatus") == QStringLiteral("Paid") && rowText("lblBalanceTitle") == QStringLiteral("Total");
+    })) << rowText("lblStatus").toStdString() << " " << rowText("lblBalanceTitle").toStdString() << "\n" << where();
+    EXPECT_TRUE(rowText("lblBalance").startsWith(QStringLiteral("Rp. "))) << rowText("lblBalance").toStdString();
+    picture(QStringLiteral("sales-invoices-paid"));
 }
 
 TEST_F(AppWalk, ADocumentIsApprovedFromTheInbox)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace platform::ui {
 
@@ -20,6 +21,12 @@ public:
     bool contains(const QString& storyboard, const QString& identifier) const;
     // A new screen with its identifier set, or null for an unknown identifier.
     ViewController* instantiate(const QString& storyboard, const QString& identifier) const;
+
+    // Every registration as it stands, and putting such a set back whole (what was registered
+    // since is gone; a storyboard's load registers its screens again).
+    using Registrations = QHash<QString, Creator>;
+    Registrations registrations() const { return creators_; }
+    void restoreRegistrations(Registrations registrations) { creators_ = std::move(registrations); }
 
 private:
     static QString keyFor(const QString& storyboard, const QString& identifier);

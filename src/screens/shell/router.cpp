@@ -51,11 +51,10 @@ using platform::ui::ViewController;
 
 namespace {
 
+// The installed maker; none means the side-menu container.
 Router::ContainerMaker& containerMaker()
 {
-    static Router::ContainerMaker maker = [](ViewController* root) -> ViewController* {
-        return new ContainerSideMenuController(root);
-    };
+    static Router::ContainerMaker maker;
     return maker;
 }
 
@@ -325,9 +324,8 @@ void Router::gotoContainerDashboard(ViewController* caller)
         return;
     }
     dashboard->setModalTransitionStyle(ViewController::ModalTransitionStyle::CrossDissolve);
-    ViewController* shell = new LKNavigationViewController(dashboard);
-    if (containerMaker())
-        shell = containerMaker()(shell);
+    auto* centre = new LKNavigationViewController(dashboard);
+    ViewController* shell = containerMaker() ? containerMaker()(centre) : new ContainerSideMenuController(centre);
     shell->setModalTransitionStyle(ViewController::ModalTransitionStyle::CrossDissolve);
     shell->setModalPresentationStyle(ViewController::ModalPresentationStyle::FullScreen);
     caller->presentViewController(shell, true);

@@ -60,7 +60,7 @@ public:
     static QObject* adoptingDelegate(ViewController* caller, const char* interfaceName);
 
     // Makes the signed-in shell's container around its root navigation stack: the side-menu
-    // container unless another maker is installed.
+    // container unless another maker is installed; an empty maker puts the side-menu container back.
     using ContainerMaker = std::function<ViewController*(ViewController* rootViewController)>;
     static void setContainerMaker(ContainerMaker maker);
 

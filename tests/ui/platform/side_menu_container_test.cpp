@@ -214,8 +214,6 @@ TEST_F(SideMenuTest, ShellContainerTakesTheMenuFromItsSlotAndIsTwoThirdsWideUndi
     advance(Drawer::kAnimationMs);
     EXPECT_TRUE(root->isVisible());
     screenshot("shell/container_side_menu-open");
-    platform::ui::ScreenFactory::shared().registerScreen(ContainerSideMenuController::kMenuStoryboard,
-                                                         ContainerSideMenuController::kMenuIdentifier, nullptr);
 }
 
 TEST_F(SideMenuTest, ShellScreensFindTheShellContainerAndDriveTheDrawerThroughIt)

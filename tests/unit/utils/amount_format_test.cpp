@@ -120,6 +120,29 @@ TEST(AmountFormat, NegativeValuesThatRoundToZeroShowNoSign)
     EXPECT_EQ(formattedWithoutCurrencyInLekoraFormatWithNumber(-0.005), "(0,01)");
 }
 
+TEST(AmountFormat, ShortFormBesideACurrencyText)
+{
+    // The sign goes before the currency; the digits keep at most two decimals and no trailing zeros.
+    const struct {
+        double value;
+        const char* currency;
+        const char* text;
+    } cases[] = {
+        {1500, "Rp.", "Rp. 1.500"},
+        {-2000.5, "Rp.", "-Rp. 2.000,5"},
+        {0, "Rp.", "Rp. 0"},
+        {-0.0, "Rp.", "Rp. 0"},
+        {-0.001, "Rp.", "Rp. 0"},  // rounds to zero: no sign
+        {12.5, "(US)$", "(US)$ 12,5"},
+        {1234567.891, "Rp.", "Rp. 1.234.567,89"},
+        {1.005, "Rp.", "Rp. 1,01"},
+        {7500, "", " 7.500"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formattedShortWithCurrency(c.value, QString::fromUtf8(c.currency)), c.text) << c.value;
+    EXPECT_FALSE(formattedShortWithCurrency(std::numeric_limits<double>::quiet_NaN(), "Rp.").isEmpty());
+}
+
 TEST(AmountFormat, OddArgumentsNeverCrash)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();

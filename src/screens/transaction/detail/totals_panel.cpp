@@ -11,7 +11,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/layer.h"
 #include "platform/ui/panel_drag.h"
-#include "services/helper.h"
+#include "utils/amount_format.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
@@ -429,9 +429,9 @@ TotalsPanel::TaxTexts TotalsPanel::taxTexts(const TransInvoice& document, const 
     for (const Line& line : lines) {
         QString amount;
         if (line.rows > 1)
-            amount = currentcy + QLatin1Char(' ') + Helper::formatToString(std::fabs(line.amount), 2);
+            amount = NSStringExt::formattedShortWithCurrency(std::fabs(line.amount), currentcy);
         else if (line.amountText.isEmpty())
-            amount = currentcy + QStringLiteral(" 0");
+            amount = NSStringExt::formattedShortWithCurrency(0, currentcy);
         else
             amount = line.amountText;
         // The service writes negative amounts in brackets; the sign says it here.
@@ -456,9 +456,7 @@ double TotalsPanel::moreAmounts(const TransInvoice& d)
 
 QString TotalsPanel::moreAmountsText(const TransInvoice& document, const QString& currentcy)
 {
-    const double more = moreAmounts(document);
-    return (more < 0 ? QStringLiteral("-") : QString()) + currentcy + QLatin1Char(' ') +
-           Helper::formatToString(std::fabs(more), 2);
+    return NSStringExt::formattedShortWithCurrency(moreAmounts(document), currentcy);
 }
 
 // --- Expanding ---

@@ -10,6 +10,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
+#include "screens/shell/container_side_menu_controller.h"
 #include "screens/shell/router.h"
 #include "screens/shell/side_menu_section.h"
 #include "screens/transaction/transaction_detail_controller.h"
@@ -329,6 +330,19 @@ TEST_F(RouterRoutes, TheSignedInShellAndTheSignOnPage)
     Router::gotoLoginSSOFromWalkthroght(window());
     processEvents();
     EXPECT_TRUE(qobject_cast<LoginSSOController*>(window()->rootViewController()));
+}
+
+TEST_F(RouterRoutes, AnEmptyContainerMakerPutsTheSideMenuContainerBack)
+{
+    Router::setContainerMaker([](ViewController* centre) {
+        auto* container = new ViewController;
+        centre->setParent(container);
+        return container;
+    });
+    Router::setContainerMaker({});
+    Router::gotoContainerDashboard(root);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(qobject_cast<ContainerSideMenuController*>(root->presentedViewController()));
 }
 
 TEST_F(RouterRoutes, TourRoutesDoNothingWhileToursAreOff)

@@ -41,6 +41,17 @@ using platform::ui::TableView;
 
 namespace {
 
+// The detail screens' loads, held until the test answers them.
+class HeldDetails : public TransactionViewModel {
+public:
+    explicit HeldDetails(std::shared_ptr<QList<TransactionViewModel::DocumentCompletion>> loads) : loads_(std::move(loads)) {}
+    void getDetail(const TransInvoice&, DocumentCompletion completion) const override { loads_->append(completion); }
+    void checkIfUserCanApprove(const TransInvoice&, FlagCompletion) const override {}
+
+private:
+    std::shared_ptr<QList<TransactionViewModel::DocumentCompletion>> loads_;
+};
+
 class TransactionListControllerTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override
@@ -424,6 +435,61 @@ TEST_F(TransactionListControllerTest, SalesListNamesAndOpeningADocument)
     EXPECT_EQ(detail->detail()->ID, documents[1]->ID);
     EXPECT_EQ(detail->property("isReloadPageParent").toBool(), false);
     EXPECT_EQ(detail->property("delegate").value<QObject*>(), screen.data());
+}
+
+TEST_F(TransactionListControllerTest, APaymentReceivedFromAnOpenedInvoiceShowsItPaidBackInTheList)
+{
+    open(1);
+    const auto invoice = listed(1, 1, QDate(2024, 3, 20));
+    answer(QList<std::shared_ptr<TransInvoice>>{invoice}, 1);
+    ASSERT_EQ(row(1, 0)->lblBalance->text(), QStringLiteral("Rp. 1.000,00"));
+
+    auto loads = std::make_shared<QList<TransactionViewModel::DocumentCompletion>>();
+    const auto topDetail = [this, loads] {
+        auto* detail = qobject_cast<TransactionDetailController*>(navigationController()->viewControllers().last());
+        if (detail)
+            detail->setViewModel(std::make_unique<HeldDetails>(loads));
+        return detail;
+    };
+    const auto back = [this](TransactionDetailController* detail) {
+        QTest::mouseClick(testsupport::findIn<QPushButton>(detail, QStringLiteral("btn_back_transaction_detail")), Qt::LeftButton);
+        advance(1000);
+        processEvents();
+    };
+
+    // The invoice's detail, from its row.
+    screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 1));
+    advance(1000);
+    TransactionDetailController* invoiceDetail = topDetail();
+    ASSERT_NE(invoiceDetail, nullptr);
+
+    // The payment form saved a payment received and handed it back: the payment's own detail follows.
+    auto payment = listed(2, 7, QDate(2024, 3, 20));
+    invoiceDetail->onSuccess(payment, false, false, true);
+    advance(TransactionDetailController::kOpenNewDetailDelayMs);
+    processEvents();
+    ASSERT_EQ(navigationController()->viewControllers().size(), 3);
+    TransactionDetailController* paymentDetail = topDetail();
+    ASSERT_NE(paymentDetail, nullptr);
+    EXPECT_EQ(paymentDetail->detail()->ID, payment->ID);
+
+    // Back to the invoice, which loads itself again, and back to the list.
+    back(paymentDetail);
+    ASSERT_EQ(navigationController()->viewControllers().size(), 2);
+    const qsizetype before = calls->lists.size();
+    back(invoiceDetail);
+    ASSERT_EQ(navigationController()->viewControllers().size(), 1);
+    advance(TransactionListController::kReloadDelayMs);
+    ASSERT_EQ(calls->lists.size(), before + 1) << "the list asks for its first page again";
+    EXPECT_EQ(lastRequest(), QStringLiteral("1/"));
+
+    auto paid = listed(1, 1, QDate(2024, 3, 20), TransactionStatusPaid);
+    paid->balanceDue = 0;
+    paid->balanceDueStr = QStringLiteral("Rp. 0,00");
+    answer(QList<std::shared_ptr<TransInvoice>>{paid}, 1);
+    EXPECT_EQ(row(1, 0)->lblStatus->text(), QStringLiteral("Paid"));
+    EXPECT_EQ(row(1, 0)->lblBalanceTitle->text(), QStringLiteral("Total"));
+    EXPECT_EQ(row(1, 0)->lblBalance->text(), QStringLiteral("Rp. 1.500,00"));
 }
 
 }  // namespace
