@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/clock.h"
 #include "platform/main_queue.h"
+#include "platform/ui/scroll_bar_look.h"
 #include "platform/user_defaults.h"
 #include "session/term_store.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     platform::loadBundledFonts();
+    platform::ui::installScrollBarLook();
     QApplication::setApplicationName(QStringLiteral("lekora-tests"));
     TermStore::install();
     ::testing::InitGoogleMock(&argc, argv);

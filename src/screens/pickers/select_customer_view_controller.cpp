@@ -1,11 +1,13 @@
 #include "screens/pickers/select_customer_view_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/contact.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/layer.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/pickers/panel_drag.h"
 #include "utils/constants_layout.h"
 #include "utils/nsstring_ext.h"
@@ -37,7 +39,7 @@ QToolButton* clearButton(QWidget* parent, const char* name)
     button->setObjectName(QLatin1String(name));
     button->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::defaultDetailTextColor()));
     button->setIconSize(QSize(14, 14));
-    button->setAutoRaise(true);
+    KitStyles::iconButton(button);
     return button;
 }
 
@@ -62,10 +64,7 @@ void SelectCustomerViewController::viewDidLoad()
 
     mainView_ = new QWidget(this);
     mainView_->setObjectName(QStringLiteral("mainView"));
-    mainView_->setAutoFillBackground(true);
-    QPalette white = mainView_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    mainView_->setPalette(white);
+    platform::ui::setBackgroundColor(mainView_, Qt::white);
     platform::ui::Layer::of(mainView_)->setCornerRadius(12);
     QPointer<SelectCustomerViewController> self(this);
     PanelDrag::follow(mainView_, [self](double translation, bool ended) {
@@ -81,7 +80,7 @@ void SelectCustomerViewController::viewDidLoad()
     close->setObjectName(QStringLiteral("btnClose"));
     close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::darkGreyColor()));
     close->setIconSize(QSize(20, 20));
-    close->setAutoRaise(true);
+    KitStyles::iconButton(close);
     connect(close, &QToolButton::clicked, this, [this] { closeAction(); });
     titleLabel_ = new LKLabel(mainView_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(),
                                                                    Qt::AlignCenter));
@@ -89,9 +88,7 @@ void SelectCustomerViewController::viewDidLoad()
     selectButton_ = new QPushButton(text("Common-Select"), mainView_);
     selectButton_->setObjectName(QStringLiteral("selectButton"));
     selectButton_->setFlat(true);
-    QPalette blue = selectButton_->palette();
-    blue.setColor(QPalette::ButtonText, UIColorExt::dodgerBlueColor());
-    selectButton_->setPalette(blue);
+    KitStyles::flatButton(selectButton_, {.titleColor = UIColorExt::dodgerBlueColor()});
     connect(selectButton_, &QPushButton::clicked, this, [this] { selectAction(); });
     header->addWidget(close);
     header->addWidget(titleLabel_, 1);
@@ -110,14 +107,17 @@ void SelectCustomerViewController::viewDidLoad()
     };
     nameTextfield_ = new QLineEdit(mainView_);
     nameTextfield_->setObjectName(QStringLiteral("nameTextfield"));
+    KitStyles::underlinedField(nameTextfield_);
     clearNameButton_ = clearButton(mainView_, "clearNameButton");
     field(text("Name"), nameTextfield_, clearNameButton_);
     emailTextfield_ = new QLineEdit(mainView_);
     emailTextfield_->setObjectName(QStringLiteral("emailTextfield"));
+    KitStyles::underlinedField(emailTextfield_);
     clearEmailButton_ = clearButton(mainView_, "clearEmailButton");
     field(text("Common-Email"), emailTextfield_, clearEmailButton_);
     billingAddressTextview_ = new QPlainTextEdit(mainView_);
     billingAddressTextview_->setObjectName(QStringLiteral("billingAddressTextview"));
+    KitStyles::underlinedField(billingAddressTextview_);
     clearAddressButton_ = clearButton(mainView_, "clearAddressButton");
     field(StringExt::capitalizingFirstLetter(text("ContactDetail-BillingAddress")), billingAddressTextview_,
           clearAddressButton_);
