@@ -21,7 +21,7 @@ using platform::ui::TableView;
 namespace {
 const QString kCellIdentifier = QStringLiteral("BottomSheetCell");
 // The system's light grey, the colour of the backdrop.
-const QColor kBackdropColor(0xAA, 0xAA, 0xAA);
+const QColor kBackdropColor = UIColorExt::separatorGreyColor();
 }  // namespace
 
 LKBottomSheet::LKBottomSheet(QWidget* parent) : BaseView(parent) {}

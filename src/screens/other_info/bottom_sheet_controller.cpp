@@ -22,14 +22,15 @@ void BottomSheetController::viewDidLoad()
     cancelView_ = new QWidget(this);
     cancelView_->setObjectName(QStringLiteral("cancelView"));
     cancelView_->setAttribute(Qt::WA_StyledBackground, true);
-    cancelView_->setStyleSheet(QStringLiteral("#cancelView { background: black; }"));
+    cancelView_->setStyleSheet(QStringLiteral("#cancelView { background: %1; }").arg(QColor(Qt::black).name()));
     platform::ui::Animation::setOpacity(cancelView_, 0);
     cancelView_->installEventFilter(this);
     mainView_ = new QWidget(this);
     mainView_->setObjectName(QStringLiteral("mainView"));
     mainView_->setAttribute(Qt::WA_StyledBackground, true);
-    mainView_->setStyleSheet(QStringLiteral("#mainView { background: white; border-top-left-radius: 12px; "
-                                            "border-top-right-radius: 12px; }"));
+    mainView_->setStyleSheet(QStringLiteral("#mainView { background: %1; border-top-left-radius: 12px; "
+                                            "border-top-right-radius: 12px; }")
+                                 .arg(QColor(Qt::white).name()));
     mainView_->installEventFilter(this);
     panelTop_ = screenHeight();
     panelHeight_ = 0;
