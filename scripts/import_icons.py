@@ -33,7 +33,7 @@ ICONS = {
     "Add": ("plus", WHITE),
     "ArrowDown": ("chevron-down", INK),
     "ArrowDown-Grey": ("chevron-down", GREY),
-    "ArrowLeft": ("arrow-left", INK),
+    "ArrowLeft": ("chevron-left", INK),  # the one back arrow, as "Back"
     "ArrowUp": ("chevron-up", INK),
     "ArrowUp-Grey": ("chevron-up", GREY),
     "Back": ("chevron-left", INK),
@@ -61,9 +61,9 @@ ICONS = {
     "UploadImage": ("photo-up", GREY),
     # States and marks
     "Checked": ("check", BLUE),
-    "Selected": ("square-check", BLUE),
-    "Selected-Disable": ("square-check", LIGHT),
-    "UnSelected": ("square", GREY),
+    "Selected": ("filled/circle-check", BLUE),  # also the unread marker of the notifications
+    "Selected-Disable": ("filled/circle-check", LIGHT),
+    "UnSelected": ("circle", GREY),
     "Success": ("circle-check", GREEN),
     "Failed": ("circle-x", RED),
     "Error-Form": ("alert-circle", WARNING),
@@ -134,7 +134,7 @@ ICONS = {
     # Coloured variants named by their colour
     "ic-close-dark-black": ("x", BLACK),
     "ic-close-white": ("x", WHITE),
-    "ic-dot-white": ("filled/point", WHITE),
+    "ic-dot-white": ("dots-vertical", WHITE),  # the options menu
     "ic-envelop-white": ("mail", WHITE),
     "ic-overview-add-white": ("plus", WHITE),
     "ic-overview-close-white": ("x", WHITE),

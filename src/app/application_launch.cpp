@@ -9,6 +9,7 @@
 #include "platform/remote_config.h"
 #include "platform/secure_store.h"
 #include "platform/ui/screen_factory.h"
+#include "platform/ui/scroll_bar_look.h"
 #include "platform/user_defaults.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/shell/new_walkthrough_controller.h"
@@ -127,6 +128,8 @@ void prepareApplication(const QStringList& preferredLanguages)
     // when it is first read.
     // Every navigation bar made from here on gets the app's navy look.
     AppearanceUtil::setupAppearance();
+    // Thin scroll bars over the content, without arrow buttons, in every scrolling view.
+    platform::ui::installScrollBarLook();
     const QString name = platform::Bundle::stringForKey(QStringLiteral("CFBundleName"));
     QApplication::setApplicationName(name.isEmpty() ? QStringLiteral("Lekora") : name);
     QApplication::setApplicationVersion(platform::Bundle::stringForKey(QStringLiteral("CFBundleShortVersionString")));

@@ -1,10 +1,17 @@
 #include "components/kit_styles.h"
 
 #include "components/lk_tab_bar_view.h"
+#include "utils/constants_color.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <limits>
 
@@ -52,11 +59,11 @@ platform::ui::PagingTabMenuOptions pagingTabMenu(int minimumTabWidth, platform::
     options.itemSize = Options::ItemSize::SizeToFit;
     options.minimumWidth = minimumTabWidth;
     options.menuHeight = 56;
-    options.menuBackgroundColor = UIColorExt::colorWithHex(0x009BDE);
+    options.menuBackgroundColor = UIColorExt::dodgerBlueColor();
     options.alignment = Options::Alignment::Left;
     options.font = UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, 14);
     options.selectedFont = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14);
-    options.textColor = UIColorExt::colorWithHex(0xFFFFFF, 0.7);
+    options.textColor = UIColorExt::lightWhiteColor();
     options.selectedTextColor = Qt::white;
     options.itemLabelSpacing = 16;
     options.borderShown = true;
@@ -72,6 +79,142 @@ platform::ui::PagingTabMenuOptions pagingTabMenu(int minimumTabWidth, platform::
     options.indicatorSpacing = QMargins();
     options.indicatorInsets = QMargins(8, 4, 8, 0);
     return options;
+}
+
+namespace {
+
+// A colour as a style sheet reads it, alpha included.
+QString css(const QColor& color)
+{
+    return color.name(QColor::HexArgb);
+}
+
+// The type selector of a button's look: the Qt class it is drawn as.
+QString buttonSelector(const QAbstractButton* button)
+{
+    if (qobject_cast<const QPushButton*>(button))
+        return QStringLiteral("QPushButton");
+    if (qobject_cast<const QToolButton*>(button))
+        return QStringLiteral("QToolButton");
+    return QStringLiteral("QAbstractButton");
+}
+
+QString fieldSelector(const QWidget* field)
+{
+    if (qobject_cast<const QPlainTextEdit*>(field))
+        return QStringLiteral("QPlainTextEdit");
+    if (qobject_cast<const QLineEdit*>(field))
+        return QStringLiteral("QLineEdit");
+    return QString::fromLatin1(field->metaObject()->className());
+}
+
+}  // namespace
+
+void iconButton(QAbstractButton* button)
+{
+    flatButton(button);
+}
+
+void flatButton(QAbstractButton* button, const FlatButtonLook& look)
+{
+    if (!button)
+        return;
+    const QString selector = buttonSelector(button);
+    QString sheet = QStringLiteral("%1 { border: none; background: transparent;").arg(selector);
+    if (look.titleColor.isValid())
+        sheet += QStringLiteral(" color: %1;").arg(css(look.titleColor));
+    if (!look.extra.isEmpty())
+        sheet += QLatin1Char(' ') + look.extra;
+    sheet += QStringLiteral(" }");
+    if (look.disabledTitleColor.isValid())
+        sheet += QStringLiteral(" %1:disabled { color: %2; }").arg(selector, css(look.disabledTitleColor));
+    if (look.pressedColor.isValid())
+        sheet += QStringLiteral(" %1:pressed { background: %2; }").arg(selector, css(look.pressedColor));
+    button->setStyleSheet(sheet);
+}
+
+void box(QWidget* widget, const BoxLook& look)
+{
+    if (!widget)
+        return;
+    widget->setAttribute(Qt::WA_StyledBackground, true);
+    QString sheet;
+    if (look.fillColor.isValid())
+        sheet += QStringLiteral("background: %1; ").arg(css(look.fillColor));
+    if (look.borderColor.isValid())
+        sheet += QStringLiteral("border: %1px %2 %3; ")
+                     .arg(look.borderWidth)
+                     .arg(look.dashed ? QStringLiteral("dashed") : QStringLiteral("solid"), css(look.borderColor));
+    if (look.cornerRadius > 0)
+        sheet += QStringLiteral("border-radius: %1px; ").arg(look.cornerRadius);
+    // Only the widget itself: its children keep their own looks.
+    const QString selector = widget->objectName().isEmpty()
+                                 ? QString::fromLatin1(widget->metaObject()->className())
+                                 : QLatin1Char('#') + widget->objectName();
+    widget->setStyleSheet(QStringLiteral("%1 { %2}").arg(selector, sheet));
+}
+
+BoxLook chip(bool outlined)
+{
+    BoxLook look;
+    look.cornerRadius = 14;
+    look.fillColor = outlined ? QColor(Qt::white) : UIColorExt::defaultTableHeaderBackgroundColor();
+    look.borderColor = outlined ? UIColorExt::dodgerBlueColor() : look.fillColor;
+    return look;
+}
+
+void sheetAction(QPushButton* button, bool destructive)
+{
+    if (!button)
+        return;
+    const QColor red = UIColorExt::systemRedColor();
+    button->setStyleSheet(
+        destructive ? QStringLiteral("QPushButton { border: 1px solid %1; color: %1; background: %2; "
+                                     "border-radius: 4px; font-weight: 600; }")
+                          .arg(css(red), css(Qt::white))
+                    : QStringLiteral("QPushButton { border: none; color: %1; background: %2; "
+                                     "border-radius: 4px; font-weight: 600; }"
+                                     "QPushButton:disabled { background: %3; }")
+                          .arg(css(Qt::white), css(UIColorExt::dodgerBlueColor()), css(UIColorExt::disabledFillColor())));
+}
+
+void searchField(QWidget* field)
+{
+    if (!field)
+        return;
+    field->setStyleSheet(QStringLiteral("%1 { border: 1px solid %2; border-radius: 4px; padding: 0 8px; "
+                                        "background: %3; color: %4; }")
+                             .arg(fieldSelector(field), css(Constants::Color::borderColor()),
+                                  css(UIColorExt::fieldGroundColor()), css(UIColorExt::darkTextColor())));
+}
+
+void boxedField(QWidget* field)
+{
+    if (!field)
+        return;
+    field->setStyleSheet(QStringLiteral("%1 { border: 1px solid %2; border-radius: 4px; padding: 0 8px; color: %3; }")
+                             .arg(fieldSelector(field), css(UIColorExt::defaultGrayColor()),
+                                  css(UIColorExt::darkTextColor())));
+}
+
+void underlinedField(QWidget* field)
+{
+    if (!field)
+        return;
+    const QString selector = fieldSelector(field);
+    field->setStyleSheet(QStringLiteral("%1 { border: none; border-bottom: 1px solid %2; color: %3; "
+                                        "background: transparent; } %1:disabled { color: %4; }")
+                             .arg(selector, css(Constants::Color::borderColor()), css(UIColorExt::darkTextColor()),
+                                  css(UIColorExt::disabledTextColor())));
+}
+
+void plainField(QWidget* field, const QColor& textColor)
+{
+    if (!field)
+        return;
+    field->setStyleSheet(QStringLiteral("%1 { background: transparent; border: none; color: %2; padding: 0; }")
+                             .arg(fieldSelector(field),
+                                  css(textColor.isValid() ? textColor : UIColorExt::darkTextColor())));
 }
 
 }  // namespace KitStyles

@@ -4,6 +4,13 @@
 #include "platform/ui/paging_tab_menu.h"
 #include "platform/ui/toast.h"
 
+#include <QColor>
+#include <QString>
+
+class QAbstractButton;
+class QPushButton;
+class QWidget;
+
 // The app's looks of the toolkit pieces the screens share: alerts, action sheets, toasts and
 // the tab menus of the section and history containers.
 namespace KitStyles {
@@ -11,11 +18,55 @@ namespace KitStyles {
 platform::ui::AlertStyle alert();
 platform::ui::ToastStyle toast();
 
-// The tab menu of the newer containers, over `base`: a 56-point #009BDE bar, tabs fitted to their
+// The tab menu of the newer containers, over `base`: a 56-point dodgerBlueColor bar, tabs fitted to their
 // titles (16 points a side) and at least `minimumTabWidth` wide from the leading edge, titles
 // in white at 70 % (the selected one bold and white), a white CustomIndicatorView 8 points high
 // of which the top 4 show, in front of everything, and a clear border just behind it.
 platform::ui::PagingTabMenuOptions pagingTabMenu(int minimumTabWidth,
                                                  platform::ui::PagingTabMenuOptions base = platform::ui::PagingTabMenuOptions());
+
+// The looks of the plain Qt controls that screens place themselves. Each preset sets the whole
+// look of its control from the palette: screens pick one and never write a style sheet or a
+// colour of their own. Backgrounds are filled with platform::ui::setBackgroundColor; a box with
+// rounded corners or a border is a `box`.
+
+// A button that shows only its icon: no frame and no fill (bar buttons, close and clear buttons).
+void iconButton(QAbstractButton* button);
+
+// A button that shows only its title: no frame and no fill.
+struct FlatButtonLook {
+    QColor titleColor;          // none: the button's own text colour
+    QColor disabledTitleColor;  // none: the title colour
+    QColor pressedColor;        // none: no fill while pressed
+    QString extra;              // further declarations: padding, alignment, weight, size
+};
+void flatButton(QAbstractButton* button, const FlatButtonLook& look = FlatButtonLook());
+
+// A box with a fill, rounded corners and an optional border, drawn behind its children.
+struct BoxLook {
+    QColor fillColor;    // none: no fill
+    int cornerRadius = 0;
+    QColor borderColor;  // none: no border
+    int borderWidth = 1;
+    bool dashed = false;
+};
+void box(QWidget* widget, const BoxLook& look);
+
+// A pill of the tag lists: white with a dodgerBlueColor outline (the "add" chip), or filled
+// with the light header blue.
+BoxLook chip(bool outlined);
+
+// The two buttons at the foot of the sheets: the main action filled in dodgerBlueColor (grey
+// while it cannot be pressed), or the destructive one outlined in the system red.
+void sheetAction(QPushButton* button, bool destructive);
+
+// The search field of the list screens: dark text in a light box with a thin grey border.
+void searchField(QWidget* field);
+// A boxed number field: dark text in a box with a thin grey border.
+void boxedField(QWidget* field);
+// A field with a hairline under it; the text turns grey while the field cannot be edited.
+void underlinedField(QWidget* field);
+// A field without frame or fill in `textColor` (none: the dark text of the forms).
+void plainField(QWidget* field, const QColor& textColor = QColor());
 
 }  // namespace KitStyles

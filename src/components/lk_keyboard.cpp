@@ -2,6 +2,7 @@
 
 #include "platform/screen.h"
 #include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 #include "utils/uiimage_ext.h"
 
@@ -32,7 +33,7 @@ protected:
         if (glows && isDown()) {
             const int side = std::min(width(), height()) - 8;
             painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(255, 255, 255, 60));
+            painter.setBrush(UIColorExt::pressedWhiteColor());
             painter.drawEllipse(QRect(0, 0, side, side).translated(rect().center() - QPoint(side / 2, side / 2)));
         }
         if (!icon().isNull()) {

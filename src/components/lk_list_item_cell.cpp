@@ -1,5 +1,6 @@
 #include "components/lk_list_item_cell.h"
 
+#include "utils/constants_color.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
@@ -13,8 +14,8 @@ LKListItemCellStyle::LKListItemCellStyle()
     : font(UIFontExt::customRegularFont(kLabelSizeDefault)),
       textColor(UIColorExt::darkGreyColor()),
       checkColor(UIColorExt::blueColor()),
-      selectedBackgroundColor(QColor(0xD9, 0xD9, 0xD9)),
-      separatorColor(QColor(0xE2, 0xE2, 0xE2))
+      selectedBackgroundColor(UIColorExt::pressedGreyColor()),
+      separatorColor(Constants::Color::borderColor())
 {
 }
 

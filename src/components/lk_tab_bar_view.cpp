@@ -32,10 +32,10 @@ constexpr double kMeasureWidth = 1000;
 }  // namespace
 
 LKTabBarViewStyle::LKTabBarViewStyle()
-    : textColor(QColor::fromRgbF(1, 1, 1, 0.7f)),
+    : textColor(UIColorExt::lightWhiteColor()),
       selectedTextColor(Qt::white),
       separatorColor(Qt::white),
-      backgroundColor(UIColorExt::colorWithHexString(QStringLiteral("009BDE"))),
+      backgroundColor(UIColorExt::dodgerBlueColor()),
       groundColor(UIColorExt::blueColor())
 {
 }

@@ -46,7 +46,7 @@ struct LKTabBarViewStyle {
     QColor textColor;           // titles of the tabs that are not selected: white at 70 %
     QColor selectedTextColor;   // title of the selected tab: white
     QColor separatorColor;      // the strip under the selected tab: white
-    QColor backgroundColor;     // the tabs: #009BDE
+    QColor backgroundColor;     // the tabs: dodgerBlueColor
     QColor groundColor;         // the scrolling ground behind the tabs: the palette's blue
     int stripHeight = 4;
     int scrollMs = 300;         // scrolling a tapped tab into view

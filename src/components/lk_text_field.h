@@ -16,8 +16,8 @@ class ImageView;
 
 // How a labelled text field looks.
 struct LKTextFieldStyle {
-    QColor captionColor = QColor(0x55, 0x55, 0x55);   // the toolkit's dark grey
-    QColor separatorColor = QColor(0xAA, 0xAA, 0xAA);  // the toolkit's light grey
+    QColor captionColor = UIColorExt::captionGreyColor();      // the toolkit's dark grey
+    QColor separatorColor = UIColorExt::separatorGreyColor();  // the toolkit's light grey
     QColor textColor = UIColorExt::darkGreyColor();
     QColor iconColor = UIColorExt::mediumGreyColor();   // the eye
     QFont fieldFont;                                   // the regular face of 17 points

@@ -1,6 +1,7 @@
 #include "components/lk_token_select_view.h"
 
 #include "components/appearance_util.h"
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/screen.h"
 #include "platform/ui/image_view.h"
@@ -71,7 +72,7 @@ TagCell::TagCell(QWidget* parent, const TagChipStyle& style) : CollectionViewCel
     btnDelete_->setCursor(Qt::PointingHandCursor);
     btnDelete_->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), style_.iconColor));
     btnDelete_->setIconSize(QSize(style_.iconSide - 4, style_.iconSide - 4));
-    btnDelete_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; padding: 0; }"));
+    KitStyles::flatButton(btnDelete_, {.extra = QStringLiteral("padding: 0;")});
     container_ = makeChip(this, style_, lblTitle_, btnDelete_);
     maxWidth_ = chipMaxWidth();
     // A tap on the chip body (the cell's tap) and one on the icon both ask to remove it.

@@ -46,10 +46,11 @@ void LKUploadView::initialization()
     QFont bold = UIFontExt::customRegularFont(style_.deleteFontSize);
     bold.setWeight(QFont::Bold);
     buttonDelete_->setFont(bold);
-    buttonDelete_->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border: none;"
+    buttonDelete_->setStyleSheet(QStringLiteral("QPushButton { color: %3; background: %1; border: none;"
                                                 " border-radius: %2px; padding: 2px 7px; }")
                                      .arg(style_.deleteColor.name())
-                                     .arg(style_.deleteCornerRadius));
+                                     .arg(style_.deleteCornerRadius)
+                                     .arg(QColor(Qt::white).name()));
     connect(buttonDelete_, &QPushButton::clicked, this, &LKUploadView::onDeleteButtonDidTap);
 
     setCursor(Qt::PointingHandCursor);

@@ -25,7 +25,7 @@ public:
 // How an upload box looks.
 struct LKUploadViewStyle {
     QColor textColor = UIColorExt::mediumGreyColor();
-    QColor deleteColor = QColor(0xFF, 0x3B, 0x30);  // the toolkit's red
+    QColor deleteColor = UIColorExt::systemRedColor();  // the toolkit's red
     QColor boxColor = QColor(Qt::white);             // the empty box, with a dashed outline
     QColor outlineColor = UIColorExt::lightGreyColor();
     int boxCornerRadius = 8;

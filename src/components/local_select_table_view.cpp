@@ -1,6 +1,7 @@
 #include "components/local_select_table_view.h"
 
 #include "components/lk_list_item_cell.h"
+#include "utils/uicolor_ext.h"
 
 #include <QPalette>
 #include <QVBoxLayout>
@@ -13,7 +14,7 @@ using platform::ui::TableView;
 namespace {
 const QString kCellIdentifier = QStringLiteral("cellIdentifier");
 // The grey behind the cards of a grouped list.
-const QColor kGroupedBackground(0xEF, 0xEF, 0xF4);
+const QColor kGroupedBackground = UIColorExt::solitudeBlueColor();
 
 int toInt(qint64 count)
 {

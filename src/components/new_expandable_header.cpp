@@ -1,5 +1,6 @@
 #include "components/new_expandable_header.h"
 
+#include "components/kit_styles.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uiimage_ext.h"
@@ -32,7 +33,7 @@ NewExpandableHeader::NewExpandableHeader(QWidget* parent, const NewExpandableHea
     btnExpand_->setFixedSize(st.buttonSize, st.buttonSize);
     btnExpand_->setIconSize(QSize(st.arrowSize, st.arrowSize));
     btnExpand_->setCursor(Qt::PointingHandCursor);
-    btnExpand_->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(btnExpand_);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, 0, kPaddingSmall, 0);

@@ -30,7 +30,7 @@ using platform::ui::ImageView;
 
 namespace {
 
-const QColor kErrorColor(0xFF, 0x3B, 0x30);  // the toolkit's red
+const QColor kErrorColor = UIColorExt::systemRedColor();  // the toolkit's red
 constexpr int kCheckBoxSide = 22;
 constexpr int kTextViewHeight = 72;
 constexpr int kSwitchWidth = 51;

@@ -1,5 +1,6 @@
 #include "components/top_bar_view.h"
 
+#include "components/kit_styles.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uiimage_ext.h"
@@ -20,7 +21,7 @@ TopBarView::TopBarView(QWidget* parent, const TopBarViewStyle& st) : QWidget(par
         button->setIconSize(QSize(st.iconSize, st.iconSize));
         button->setFixedSize(st.height, st.height);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+        KitStyles::iconButton(button);
         return button;
     };
     backBtn_ = iconButton("backBtn", "Back");

@@ -47,7 +47,7 @@ namespace CALayerExt {
 
 // A design-tool shadow: colour, opacity, offset, radius blur / 2; a spread other than 0 gives a
 // shadow path of the bounds grown by the spread on every side. Clipping is left as it is.
-void applySketchShadow(platform::ui::Layer* layer, const QColor& color = QColor(0, 0, 0), float alpha = 0.5f,
+void applySketchShadow(platform::ui::Layer* layer, const QColor& color = QColor(Qt::black), float alpha = 0.5f,
                        qreal x = 0, qreal y = 2, qreal blur = 4, qreal spread = 0);
 // The older screens' shadow: the same values, clipping turned off, and always a shadow path: the
 // bounds with their top and left edges moved in by the spread.

@@ -62,6 +62,44 @@ inline constexpr Entry kConstantsOverrides[] = {
     {"borderColor", 0xFFE2E2E2},
 };
 
+// The colours the screens' designs give by value rather than by a palette name, named once here
+// so that no screen spells one. They are not part of either colour group above.
+inline constexpr Entry kDesignColors[] = {
+    {"darkTextColor", 0xFF212121},         // the forms' and lists' dark text
+    {"greyTextColor", 0xFF777777},         // their second lines and captions
+    {"pageGroundColor", 0xFFF3F4F7},       // behind the document cards and forms
+    {"paleGroundColor", 0xFFF2F4F7},       // behind the history pages
+    {"lightSmokeColor", 0xFFF4F4F4},       // headers and boxes of the document's other information
+    {"searchGreyColor", 0xFFE9E9E9},       // the account search box, the other-information lines
+    {"whiteSmokeColor", 0xFFF5F5F5},       // behind the product list
+    {"fieldGroundColor", 0xFFFAFAFA},      // inside boxed fields
+    {"lineGreyColor", 0xFFE5E5E5},         // behind the line editors, around the type filter
+    {"rowLineColor", 0xFFEEEEEE},          // under the account rows
+    {"dividerGreyColor", 0xFFBDBDBD},      // dividers of the product rows, the chart's axes
+    {"pressedGreyColor", 0xFFD9D9D9},      // a pressed list row
+    {"placeholderGreyColor", 0xFFB4B4B4},  // placeholders of the pickers' search fields
+    {"disabledTextColor", 0xFF9E9E9E},     // the text of a field that cannot be edited
+    {"disabledFillColor", 0xFFB0BEC5},     // a filled button that cannot be pressed
+    {"captionGreyColor", 0xFF555555},      // the toolkit's dark grey (one third white)
+    {"separatorGreyColor", 0xFFAAAAAA},    // the toolkit's light grey
+    {"chartLabelColor", 0xFF757575},       // the chart's axis and value labels
+    {"chartValueColor", 0xFF616161},       // the chart's point labels
+    {"outlineTealColor", 0xFF84B4C0},      // the dashed outlines of the document forms
+    {"approvedGreenColor", 0xFF009F61},    // "Approved" and the approved states
+    {"notificationHeaderBlueColor", 0xFFD9E7F5},
+    {"popoverBorderColor", 0xFFE1E2E3},
+    {"tableGroundColor", 0xFFE8E6F1},      // behind the transaction tables
+    {"systemRedColor", 0xFFFF3B30},        // the toolkit's system red: errors, out of stock, delete
+    {"pureRedColor", 0xFFFF0000},          // the toolkit's plain red, green and blue
+    {"pureGreenColor", 0xFF00FF00},
+    {"pureBlueColor", 0xFF0000FF},
+    {"titleWhiteColor", 0xC8FFFFFF},       // white at 0.78: the subtitle of a navy bar
+    {"pressedWhiteColor", 0x3CFFFFFF},     // white at 0.24: a pressed key of the keypad
+    {"dimBlackColor", 0x66000000},         // black at 0.4: behind a small dialog
+    {"inkOverlayColor", 0xAA212121},       // the dark text at 0.67: a button over a photo
+    {"coverWhiteColor", 0xAAFFFFFF},       // white at 0.67: covers a part that is switched off
+};
+
 constexpr std::optional<QRgb> find(std::span<const Entry> table, std::string_view name)
 {
     for (const Entry& entry : table) {
@@ -75,6 +113,12 @@ constexpr std::optional<QRgb> find(std::span<const Entry> table, std::string_vie
 constexpr std::optional<QRgb> paletteArgb(std::string_view name)
 {
     return find(kColors, name);
+}
+
+// A design colour by name; nothing for a name the design table lacks.
+constexpr std::optional<QRgb> designArgb(std::string_view name)
+{
+    return find(kDesignColors, name);
 }
 
 // A colour of the `Constants::Color` group by name: its own entry, else the palette's.

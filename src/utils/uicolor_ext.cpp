@@ -38,6 +38,11 @@ consteval QRgb paletteColor(std::string_view name)
     return Palette::paletteArgb(name).value();
 }
 
+consteval QRgb designColor(std::string_view name)
+{
+    return Palette::designArgb(name).value();
+}
+
 }  // namespace
 
 QColor colorWithHex(qint64 hex, double alpha)
@@ -93,13 +98,15 @@ QColor colorWithHexString(const QString& text)
                             static_cast<float>(alpha));
 }
 
-// A palette colour by name; a name the palette lacks does not compile.
-#define LEKORA_PALETTE_COLOR(name)                                                     \
+// A named colour of one of the tables; a name the table lacks does not compile.
+#define LEKORA_NAMED_COLOR(lookup, name)                                               \
     QColor name()                                                                      \
     {                                                                                  \
-        constexpr QRgb argb = paletteColor(#name);                                     \
+        constexpr QRgb argb = lookup(#name);                                           \
         return QColor::fromRgba(argb);                                                 \
     }
+#define LEKORA_PALETTE_COLOR(name) LEKORA_NAMED_COLOR(paletteColor, name)
+#define LEKORA_DESIGN_COLOR(name) LEKORA_NAMED_COLOR(designColor, name)
 
 LEKORA_PALETTE_COLOR(darkGreyColor)
 LEKORA_PALETTE_COLOR(mediumGreyColor)
@@ -134,6 +141,43 @@ LEKORA_PALETTE_COLOR(boticelliBlueColor)
 LEKORA_PALETTE_COLOR(lightSlateGreyColor)
 LEKORA_PALETTE_COLOR(lightTransparentWhiteColor)
 
+
+LEKORA_DESIGN_COLOR(darkTextColor)
+LEKORA_DESIGN_COLOR(greyTextColor)
+LEKORA_DESIGN_COLOR(pageGroundColor)
+LEKORA_DESIGN_COLOR(paleGroundColor)
+LEKORA_DESIGN_COLOR(lightSmokeColor)
+LEKORA_DESIGN_COLOR(searchGreyColor)
+LEKORA_DESIGN_COLOR(whiteSmokeColor)
+LEKORA_DESIGN_COLOR(fieldGroundColor)
+LEKORA_DESIGN_COLOR(lineGreyColor)
+LEKORA_DESIGN_COLOR(rowLineColor)
+LEKORA_DESIGN_COLOR(dividerGreyColor)
+LEKORA_DESIGN_COLOR(pressedGreyColor)
+LEKORA_DESIGN_COLOR(placeholderGreyColor)
+LEKORA_DESIGN_COLOR(disabledTextColor)
+LEKORA_DESIGN_COLOR(disabledFillColor)
+LEKORA_DESIGN_COLOR(captionGreyColor)
+LEKORA_DESIGN_COLOR(separatorGreyColor)
+LEKORA_DESIGN_COLOR(chartLabelColor)
+LEKORA_DESIGN_COLOR(chartValueColor)
+LEKORA_DESIGN_COLOR(outlineTealColor)
+LEKORA_DESIGN_COLOR(approvedGreenColor)
+LEKORA_DESIGN_COLOR(notificationHeaderBlueColor)
+LEKORA_DESIGN_COLOR(popoverBorderColor)
+LEKORA_DESIGN_COLOR(tableGroundColor)
+LEKORA_DESIGN_COLOR(systemRedColor)
+LEKORA_DESIGN_COLOR(pureRedColor)
+LEKORA_DESIGN_COLOR(pureGreenColor)
+LEKORA_DESIGN_COLOR(pureBlueColor)
+LEKORA_DESIGN_COLOR(titleWhiteColor)
+LEKORA_DESIGN_COLOR(pressedWhiteColor)
+LEKORA_DESIGN_COLOR(dimBlackColor)
+LEKORA_DESIGN_COLOR(inkOverlayColor)
+LEKORA_DESIGN_COLOR(coverWhiteColor)
+
+#undef LEKORA_DESIGN_COLOR
 #undef LEKORA_PALETTE_COLOR
+#undef LEKORA_NAMED_COLOR
 
 }  // namespace UIColorExt

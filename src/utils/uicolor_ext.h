@@ -55,4 +55,39 @@ QColor boticelliBlueColor();
 QColor lightSlateGreyColor();
 QColor lightTransparentWhiteColor();
 
+// The design's colours given by value (utils/palette.h, kDesignColors), a new colour on every call.
+QColor darkTextColor();
+QColor greyTextColor();
+QColor pageGroundColor();
+QColor paleGroundColor();
+QColor lightSmokeColor();
+QColor searchGreyColor();
+QColor whiteSmokeColor();
+QColor fieldGroundColor();
+QColor lineGreyColor();
+QColor rowLineColor();
+QColor dividerGreyColor();
+QColor pressedGreyColor();
+QColor placeholderGreyColor();
+QColor disabledTextColor();
+QColor disabledFillColor();
+QColor captionGreyColor();
+QColor separatorGreyColor();
+QColor chartLabelColor();
+QColor chartValueColor();
+QColor outlineTealColor();
+QColor approvedGreenColor();
+QColor notificationHeaderBlueColor();
+QColor popoverBorderColor();
+QColor tableGroundColor();
+QColor systemRedColor();
+QColor pureRedColor();
+QColor pureGreenColor();
+QColor pureBlueColor();
+QColor titleWhiteColor();
+QColor pressedWhiteColor();
+QColor dimBlackColor();
+QColor inkOverlayColor();
+QColor coverWhiteColor();
+
 }  // namespace UIColorExt

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/main_queue.h"
 #include "platform/ui/screen_factory.h"
+#include "platform/ui/scroll_bar_look.h"
 #include "platform/user_defaults.h"
 #include "session/term_store.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     platform::loadBundledFonts();
+    platform::ui::installScrollBarLook();
     QApplication::setApplicationName(QStringLiteral("lekora-tests"));
     TermStore::install();
     ::testing::InitGoogleMock(&argc, argv);

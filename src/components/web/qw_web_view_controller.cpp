@@ -10,6 +10,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/web_progress_view.h"
+#include "platform/ui/widget_colors.h"
 #include "platform/ui/window.h"
 #include "utils/constants_font.h"
 #include "utils/uicolor_ext.h"
@@ -195,10 +196,7 @@ void QWWebViewController::setup()
     // The message of a refused address or a failed load, over the page.
     failureView_ = new QWidget(this);
     failureView_->setObjectName(QStringLiteral("failureView"));
-    failureView_->setAutoFillBackground(true);
-    QPalette palette = failureView_->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    failureView_->setPalette(palette);
+    platform::ui::setBackgroundColor(failureView_, Qt::white);
     auto* failure = new QVBoxLayout(failureView_);
     failure->setContentsMargins(32, 32, 32, 32);
     failure->setSpacing(16);
@@ -355,11 +353,9 @@ void QWWebViewController::share()
     }
     auto* popover = new QWidget(this);
     popover->setObjectName(QStringLiteral("sharePopover"));
-    popover->setAutoFillBackground(true);
-    QPalette palette = popover->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    popover->setPalette(palette);
-    popover->setStyleSheet(QStringLiteral("#sharePopover { border: 1px solid #E1E2E3; border-radius: 8px; }"));
+    platform::ui::setBackgroundColor(popover, Qt::white);
+    popover->setStyleSheet(QStringLiteral("#sharePopover { border: 1px solid %1; border-radius: 8px; }")
+                               .arg(UIColorExt::popoverBorderColor().name()));
     auto* column = new QVBoxLayout(popover);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);

@@ -3,6 +3,7 @@
 #include "components/vrt_web_view_progress.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/web_progress_view.h"
+#include "utils/uicolor_ext.h"
 
 #include <QColor>
 #include <QPointer>
@@ -29,7 +30,7 @@ struct QWWebViewStyle {
     int roomForButtons = 110;       // room the bar's buttons take from the title
     int roomWithHistory = 220;      // the same once back and forward are shown
     int barButtonSize = 36;
-    QColor progressColor = QColor(0x57, 0xC1, 0xE8);
+    QColor progressColor = UIColorExt::blueColor();
 };
 
 // The modal in-app browser: one web page under a navigation bar with a two-line title (page title,

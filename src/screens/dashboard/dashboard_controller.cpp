@@ -297,7 +297,7 @@ BaseScreenView* DashboardController::buildCard(qint64 type, const QString& name,
     platform::ui::setBackgroundColor(panel, Qt::white);
     platform::ui::Layer* layer = platform::ui::Layer::of(panel);
     layer->setCornerRadius(kCardRadius);
-    layer->setShadowColor(QColor(0, 0, 0));
+    layer->setShadowColor(QColor(Qt::black));
     layer->setShadowOpacity(0.08f);
     layer->setShadowOffset(QSizeF(0, 1));
     layer->setShadowRadius(4);

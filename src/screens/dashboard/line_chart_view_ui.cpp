@@ -6,6 +6,7 @@
 #include "screens/dashboard/charts/line_chart_view.h"
 #include "screens/dashboard/line_chart_marker_view.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/uicolor_ext.h"
 
 #include <QVBoxLayout>
 
@@ -73,7 +74,7 @@ void LineChartViewUI::loadData(const QList<std::shared_ptr<ProfitLossData>>& mon
         QString label;
         QColor color;
         bool isIncome;
-    } series[] = {{income, QColor(0, 255, 0), true}, {expense, QColor(0, 0, 255), false}};
+    } series[] = {{income, UIColorExt::pureGreenColor(), true}, {expense, UIColorExt::pureBlueColor(), false}};
 
     QList<std::shared_ptr<LineChartDataSet>> dataSets;
     for (const auto& one : series) {

@@ -1,5 +1,6 @@
 #include "screens/expenses/expenses_controller.h"
 
+#include "components/kit_styles.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -54,7 +55,7 @@ void styleMenuLabel(QLabel* label, bool active)
     label->setFont(UIFontExt::fontWithName(active ? Constants::FontName::sFProTextBold
                                                   : Constants::FontName::sFProTextRegular,
                                            14));
-    platform::ui::setTextColor(label, active ? QColor(Qt::white) : QColor(255, 255, 255, 178));
+    platform::ui::setTextColor(label, active ? QColor(Qt::white) : UIColorExt::lightWhiteColor());
 }
 
 QWidget* menuItem(QWidget* parent, const QString& name, QLabel*& label, const QString& labelName)
@@ -112,7 +113,7 @@ void ExpensesController::build()
     vMenu_ = new QWidget(this);
     vMenu_->setObjectName(QStringLiteral("vMenu"));
     vMenu_->setFixedHeight(kMenuHeight);
-    platform::ui::setBackgroundColor(vMenu_, UIColorExt::colorWithHex(0x009BDE));
+    platform::ui::setBackgroundColor(vMenu_, UIColorExt::dodgerBlueColor());
     auto* menuRow = new QHBoxLayout(vMenu_);
     menuRow->setContentsMargins(0, 0, 0, 0);
     menuRow->setSpacing(0);
@@ -142,9 +143,9 @@ void ExpensesController::build()
     btnAddExpenses_->setFlat(true);
     btnAddExpenses_->setIcon(UIImageExt::imageNamed(QStringLiteral("ic-overview-add-white")));
     btnAddExpenses_->setIconSize(QSize(24, 24));
-    btnAddExpenses_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(btnAddExpenses_);
     platform::ui::Layer* layer = platform::ui::Layer::of(btnAddExpenses_);
-    layer->setBackgroundColor(UIColorExt::colorWithHex(0x009BDE));
+    layer->setBackgroundColor(UIColorExt::dodgerBlueColor());
     layer->setCornerRadius(kAddButtonSize / 2.0);
     layer->setShadowColor(QColor(Qt::black));
     layer->setShadowOpacity(0.3f);

@@ -1,5 +1,6 @@
 #include "screens/inbox/approval_log_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/approval_log_object.h"
 #include "models/approval_log_result.h"
@@ -75,14 +76,14 @@ void ApprovalLogController::build()
     backButton_->setCursor(Qt::PointingHandCursor);
     backButton_->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("ArrowLeft"), Qt::white));
     backButton_->setIconSize(QSize(24, 24));
-    backButton_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(backButton_);
     connect(backButton_, &QPushButton::clicked, this, [this] { backButtonAction(); });
     bar->addWidget(backButton_, 0, Qt::AlignBottom);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
     titleNavi_ = new LKLabel(navi_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, Qt::white));
     titleNavi_->setObjectName(QStringLiteral("titleNavi"));
-    subtitleNavi_ = new LKLabel(navi_, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, QColor(255, 255, 255, 200)));
+    subtitleNavi_ = new LKLabel(navi_, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::titleWhiteColor()));
     subtitleNavi_->setObjectName(QStringLiteral("subtitleNavi"));
     titles->addWidget(titleNavi_);
     titles->addWidget(subtitleNavi_);

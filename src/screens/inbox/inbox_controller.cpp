@@ -1,5 +1,6 @@
 #include "screens/inbox/inbox_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_button.h"
 #include "platform/localization.h"
 #include "platform/notification_center.h"
@@ -40,8 +41,7 @@ void styleTab(QPushButton* button, bool selected)
     QFont font = selected ? UIFontExt::customBoldFont(kLabelSizeSmall) : UIFontExt::customRegularFont(kLabelSizeSmall);
     button->setFont(font);
     // White, at 70 % for the tab not chosen.
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: rgba(255, 255, 255, %1); }")
-                              .arg(selected ? 255 : 178));
+    KitStyles::flatButton(button, {.titleColor = selected ? QColor(Qt::white) : UIColorExt::lightWhiteColor()});
 }
 
 // The approval tour (type 2) at step 1: the overlay that has been shown once marks it seen.
@@ -253,8 +253,9 @@ LKButton* InboxController::customerRightButton()
     if (!customerRightButton_) {
         LKButtonStyle st;
         st.font = UIFontExt::customBoldFont(kLabelSizeSmall);
-        st.titleColor = UIColorExt::colorWithHex(0x009BDE);
-        st.highlightedTitleColor = UIColorExt::colorWithHex(0x009BDE, 0.5);
+        st.titleColor = UIColorExt::dodgerBlueColor();
+        st.highlightedTitleColor = UIColorExt::dodgerBlueColor();
+        st.highlightedTitleColor.setAlphaF(0.5f);
         auto* button = new LKButton(nullptr, st);
         button->setObjectName(QStringLiteral("customerRightButton"));
         button->setMinimumSize(90, 31);
@@ -281,7 +282,7 @@ void InboxController::createRightBarUI()
         menu->setCursor(Qt::PointingHandCursor);
         menu->setIcon(UIImageExt::imageNamed(QStringLiteral("ic-dot-white")));
         menu->setIconSize(QSize(24, 24));
-        menu->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+        KitStyles::iconButton(menu);
         connect(menu, &QPushButton::clicked, this, [this] { showMenuOption(); });
         menuButton_ = menu;
         setRightBarWidget(menu);

@@ -304,13 +304,13 @@ QWidget* NotificationController::viewForHeaderInSection(TableView*, int section)
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("notificationHeader"));
     header->setFixedHeight(kHeaderHeight);
-    platform::ui::setBackgroundColor(header, UIColorExt::colorWithHex(0xD9E7F5));
+    platform::ui::setBackgroundColor(header, UIColorExt::notificationHeaderBlueColor());
     auto* layout = new QHBoxLayout(header);
     layout->setContentsMargins(kPadding, 0, 0, 0);
     auto* label = new QLabel(sortedKeyList_[section], header);
     label->setObjectName(QStringLiteral("lblHeader"));
     label->setFont(UIFontExt::customMediumFont(kLabelSizeSemiSmall));
-    platform::ui::setTextColor(label, UIColorExt::colorWithHex(0x009BDE));
+    platform::ui::setTextColor(label, UIColorExt::dodgerBlueColor());
     layout->addWidget(label);
     return header;
 }

@@ -158,10 +158,10 @@ void NotificationIndexView::initialization()
     empty->setContentsMargins(kPadding, 32, kPadding, 0);
     empty->setSpacing(kPaddingTiny);
     lblNotificationNo_ = new LKLabel(containerEmpty_, LKLabelStyle{UIFontExt::customSemiBoldFont(16),
-                                                                   UIColorExt::colorWithHex(0x212121), Qt::AlignCenter});
+                                                                   UIColorExt::darkTextColor(), Qt::AlignCenter});
     lblNotificationNo_->setObjectName(QStringLiteral("lblNotificationNo"));
     lblNotificationShowUp_ = new LKLabel(containerEmpty_, LKLabelStyle{UIFontExt::customRegularFont(16),
-                                                                       UIColorExt::colorWithHex(0x777777), Qt::AlignCenter});
+                                                                       UIColorExt::greyTextColor(), Qt::AlignCenter});
     lblNotificationShowUp_->setObjectName(QStringLiteral("lblNotificationShowUp"));
     empty->addWidget(lblNotificationNo_);
     empty->addWidget(lblNotificationShowUp_);

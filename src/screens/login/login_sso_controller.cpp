@@ -3,6 +3,7 @@
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/login/sign_in_routes.h"
 #include "session/analytics_helper.h"
 #include "session/user.h"
@@ -38,8 +39,7 @@ void LoginSSOController::viewWillAppear(bool animated)
 
 void LoginSSOController::setupUI()
 {
-    setStyleSheet(QStringLiteral("LoginSSOController { background: white; }"));
-    setAttribute(Qt::WA_StyledBackground, true);
+    platform::ui::setBackgroundColor(this, Qt::white);
     makePage();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/login/sign_in_routes.h"
 #include "services/helper.h"
 #include "session/analytics_helper.h"
@@ -77,8 +78,7 @@ void SignInController::localization()
 
 void SignInController::setupUI()
 {
-    setStyleSheet(QStringLiteral("SignInController { background: white; }"));
-    setAttribute(Qt::WA_StyledBackground, true);
+    platform::ui::setBackgroundColor(this, Qt::white);
 
     auto* logo = new platform::ui::ImageView(UIImageExt::imageNamed(QStringLiteral("img_logo_lekora")),
                                              platform::ui::ImageView::ContentMode::ScaleAspectFit, form_);

@@ -1,5 +1,6 @@
 #include "screens/other_info/new_other_field_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
@@ -30,9 +31,9 @@ QWidget* optionRow(QWidget* parent, const QString& rowName, const QString& butto
     button->setMinimumHeight(52);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(OtherInfoCellStyle::valueFont());
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; "
-                                         "padding-left: 16px; color: #212121; }"
-                                         "QPushButton:pressed { background: #F4F4F4; }"));
+    KitStyles::flatButton(button, {.titleColor = UIColorExt::darkTextColor(),
+                                   .pressedColor = UIColorExt::lightSmokeColor(),
+                                   .extra = QStringLiteral("text-align: left; padding-left: 16px;")});
     column->addWidget(button);
     column->addWidget(OtherInfoCellStyle::makeSeparator(row));
     return row;

@@ -1,9 +1,11 @@
 #include "screens/other_info/other_info_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/other_info/cells/create_ship_info_cell.h"
 #include "screens/other_info/cells/transaction_create_header_view_ui.h"
 #include "screens/other_info/other_info_hooks.h"
@@ -93,8 +95,7 @@ void OtherInfoController::viewWillAppear(bool animated)
 
 void OtherInfoController::build()
 {
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("OtherInfoController { background: white; }"));
+    platform::ui::setBackgroundColor(this, Qt::white);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, int(Helpers::getBottomPadding()));
     column->setSpacing(0);
@@ -113,7 +114,7 @@ void OtherInfoController::build()
     btnBack_->setIconSize(QSize(24, 24));
     btnBack_->setFixedSize(44, 44);
     btnBack_->setFlat(true);
-    btnBack_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(btnBack_);
     lblTitle_ = new LKLabel(bar, LKLabelStyle::forSizeCode(4, LabelWeight::Medium, Qt::white, Qt::AlignCenter));
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     btnSave_ = new QPushButton(bar);
@@ -121,7 +122,7 @@ void OtherInfoController::build()
     btnSave_->setMinimumSize(60, 44);
     btnSave_->setFlat(true);
     btnSave_->setCursor(Qt::PointingHandCursor);
-    btnSave_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: white; font-weight: 600; }"));
+    KitStyles::flatButton(btnSave_, {.titleColor = Qt::white, .extra = QStringLiteral("font-weight: 600;")});
     btnSave_->setFont(lblTitle_->font());
     barRow->addWidget(btnBack_);
     barRow->addWidget(lblTitle_, 1);

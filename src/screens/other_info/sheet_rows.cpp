@@ -1,5 +1,6 @@
 #include "screens/other_info/sheet_rows.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/placement.h"
@@ -22,7 +23,7 @@ QWidget* makeChoiceRow(QWidget* parent, LKLabel*& title, LKLabel*& value, QPushB
                              kPaddingSmall);
     grid->setVerticalSpacing(kPaddingTiny);
     title = OtherInfoCellStyle::makeTitleLabel(row, valueName + QStringLiteral("Title"));
-    value = new LKLabel(row, LKLabelStyle::forSizeCode(3, LabelWeight::Regular, QColor(0x21, 0x21, 0x21)));
+    value = new LKLabel(row, LKLabelStyle::forSizeCode(3, LabelWeight::Regular, UIColorExt::darkTextColor()));
     value->setObjectName(valueName);
     value->setMinimumHeight(24);
     auto* chevron = new platform::ui::ImageView(UIImageExt::imageNamedWithColor(QStringLiteral("ic-sale-down-black"), UIColorExt::mediumGreyColor()),
@@ -40,7 +41,7 @@ QWidget* makeChoiceRow(QWidget* parent, LKLabel*& title, LKLabel*& value, QPushB
     tap->setObjectName(valueName + QStringLiteral("Button"));
     tap->setFlat(true);
     tap->setCursor(Qt::PointingHandCursor);
-    tap->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(tap);
     platform::ui::pin(tap, platform::ui::fillParent());
     return row;
 }
@@ -51,11 +52,7 @@ QPushButton* makeSheetButton(QWidget* parent, const QString& name, bool destruct
     button->setObjectName(name);
     button->setMinimumHeight(kButtonHeight);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(destructive ? QStringLiteral("QPushButton { border: 1px solid #E53935; color: #E53935; background: white; "
-                                                       "border-radius: 4px; font-weight: 600; }")
-                                      : QStringLiteral("QPushButton { border: none; color: white; background: #1E88E5; "
-                                                       "border-radius: 4px; font-weight: 600; }"
-                                                       "QPushButton:disabled { background: #B0BEC5; }"));
+    KitStyles::sheetAction(button, destructive);
     return button;
 }
 

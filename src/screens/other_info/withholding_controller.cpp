@@ -1,5 +1,6 @@
 #include "screens/other_info/withholding_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
 #include "platform/localization.h"
@@ -81,7 +82,7 @@ void WithholdingController::build()
     txtAmount_->setObjectName(QStringLiteral("txtAmount"));
     txtAmount_->setFont(OtherInfoCellStyle::valueFont());
     txtAmount_->setMinimumHeight(kTextFieldHeight);
-    txtAmount_->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #E0E0E0; border-radius: 4px; padding: 0 8px; color: #212121; }"));
+    KitStyles::boxedField(txtAmount_);
     amountLayout->addWidget(lblAmountTitle_);
     amountLayout->addWidget(txtAmount_);
     column->addWidget(amountRow);

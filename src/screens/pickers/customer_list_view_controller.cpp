@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/default_header.h"
+#include "components/kit_styles.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/page_failure.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/tap_recognizer.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/pickers/cells/table_select_row_cell.h"
 #include "screens/pickers/select_customer_view_controller.h"
 #include "screens/pickers/table_select_view_controller.h"
@@ -62,10 +64,7 @@ void CustomerListViewController::viewDidLoad()
     root->setContentsMargins(0, 0, 0, 0);
     mainView_ = BaseView::create<BaseScreenView>(this);
     mainView_->setObjectName(QStringLiteral("mainView"));
-    mainView_->setAutoFillBackground(true);
-    QPalette white = mainView_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    mainView_->setPalette(white);
+    platform::ui::setBackgroundColor(mainView_, Qt::white);
     root->addWidget(mainView_);
 
     auto* column = new QVBoxLayout(mainView_);
@@ -77,7 +76,7 @@ void CustomerListViewController::viewDidLoad()
     close->setObjectName(QStringLiteral("btnClose"));
     close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::darkGreyColor()));
     close->setIconSize(QSize(22, 22));
-    close->setAutoRaise(true);
+    KitStyles::iconButton(close);
     connect(close, &QToolButton::clicked, this, [this] { closeScreenAction(); });
     titleLabel_ = new LKLabel(mainView_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor()));
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
@@ -91,9 +90,10 @@ void CustomerListViewController::viewDidLoad()
     searchTextfield_ = new QLineEdit(mainView_);
     searchTextfield_->setObjectName(QStringLiteral("searchTextfield"));
     searchTextfield_->setMinimumHeight(kTextFieldHeight);
+    KitStyles::searchField(searchTextfield_);
     searchTextfield_->setPlaceholderText(text(vendors ? "Search vendor" : "Common-Search"));
     QPalette placeholder = searchTextfield_->palette();
-    placeholder.setColor(QPalette::PlaceholderText, QColor(0xB4, 0xB4, 0xB4));
+    placeholder.setColor(QPalette::PlaceholderText, UIColorExt::placeholderGreyColor());
     searchTextfield_->setPalette(placeholder);
     cancelButton_ = new QPushButton(text("Common-Cancel"), mainView_);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));

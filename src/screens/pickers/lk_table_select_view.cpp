@@ -9,6 +9,7 @@
 #include "platform/localization.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/tap_recognizer.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/pickers/cells/table_select_row_cell.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
@@ -31,10 +32,7 @@ QString text(const char* key)
 
 void paint(QWidget* view, const QColor& color)
 {
-    view->setAutoFillBackground(true);
-    QPalette pal = view->palette();
-    pal.setColor(QPalette::Window, color);
-    view->setPalette(pal);
+    platform::ui::setBackgroundColor(view, color);
 }
 
 QWidget* separator(QWidget* parent)

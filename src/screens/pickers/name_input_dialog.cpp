@@ -3,6 +3,7 @@
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/layer.h"
+#include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
@@ -29,7 +30,7 @@ NameInputDialog::NameInputDialog(const QString& title, std::function<void(const 
 void NameInputDialog::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 102));
+    painter.fillRect(rect(), UIColorExt::dimBlackColor());
 }
 
 void NameInputDialog::viewDidLoad()
@@ -40,10 +41,7 @@ void NameInputDialog::viewDidLoad()
     auto* card = new QWidget(this);
     card->setObjectName(QStringLiteral("card"));
     card->setFixedWidth(kCardWidth);
-    card->setAutoFillBackground(true);
-    QPalette pal = card->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    card->setPalette(pal);
+    platform::ui::setBackgroundColor(card, Qt::white);
     platform::ui::Layer::of(card)->setCornerRadius(14);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPaddingSmall);

@@ -1,5 +1,6 @@
 #include "screens/pickers/select_customer_view_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/contact.h"
 #include "models/select_type.h"
@@ -31,7 +32,7 @@ QToolButton* clearButton(QWidget* parent, const char* name)
     button->setObjectName(QLatin1String(name));
     button->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::defaultDetailTextColor()));
     button->setIconSize(QSize(14, 14));
-    button->setAutoRaise(true);
+    KitStyles::iconButton(button);
     return button;
 }
 
@@ -66,7 +67,7 @@ void SelectCustomerViewController::viewDidLoad()
     close->setObjectName(QStringLiteral("btnClose"));
     close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::darkGreyColor()));
     close->setIconSize(QSize(20, 20));
-    close->setAutoRaise(true);
+    KitStyles::iconButton(close);
     connect(close, &QToolButton::clicked, this, [this] { closeAction(); });
     titleLabel_ = new LKLabel(mainView, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(),
                                                                    Qt::AlignCenter));
@@ -74,9 +75,7 @@ void SelectCustomerViewController::viewDidLoad()
     selectButton_ = new QPushButton(text("Common-Select"), mainView);
     selectButton_->setObjectName(QStringLiteral("selectButton"));
     selectButton_->setFlat(true);
-    QPalette blue = selectButton_->palette();
-    blue.setColor(QPalette::ButtonText, UIColorExt::dodgerBlueColor());
-    selectButton_->setPalette(blue);
+    KitStyles::flatButton(selectButton_, {.titleColor = UIColorExt::dodgerBlueColor()});
     connect(selectButton_, &QPushButton::clicked, this, [this] { selectAction(); });
     header->addWidget(close);
     header->addWidget(titleLabel_, 1);
@@ -95,14 +94,17 @@ void SelectCustomerViewController::viewDidLoad()
     };
     nameTextfield_ = new QLineEdit(mainView);
     nameTextfield_->setObjectName(QStringLiteral("nameTextfield"));
+    KitStyles::underlinedField(nameTextfield_);
     clearNameButton_ = clearButton(mainView, "clearNameButton");
     field(text("Name"), nameTextfield_, clearNameButton_);
     emailTextfield_ = new QLineEdit(mainView);
     emailTextfield_->setObjectName(QStringLiteral("emailTextfield"));
+    KitStyles::underlinedField(emailTextfield_);
     clearEmailButton_ = clearButton(mainView, "clearEmailButton");
     field(text("Common-Email"), emailTextfield_, clearEmailButton_);
     billingAddressTextview_ = new QPlainTextEdit(mainView);
     billingAddressTextview_->setObjectName(QStringLiteral("billingAddressTextview"));
+    KitStyles::underlinedField(billingAddressTextview_);
     clearAddressButton_ = clearButton(mainView, "clearAddressButton");
     field(StringExt::capitalizingFirstLetter(text("ContactDetail-BillingAddress")), billingAddressTextview_,
           clearAddressButton_);

@@ -8,6 +8,7 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/pickers/name_input_dialog.h"
 #include "session/role_util.h"
 #include "utils/uiimage_ext.h"
@@ -185,7 +186,7 @@ void TableSelectViewController::installBarButtons()
         QFont font = done->font();
         font.setBold(true);
         done->setFont(font);
-        done->setStyleSheet(QStringLiteral("QToolButton { color: white; }"));
+        platform::ui::setTextColor(done, Qt::white);
         connect(done, &QToolButton::clicked, this, [this] { saveButtonDidClick(); });
         line->addWidget(done);
     }

@@ -85,7 +85,7 @@ platform::ui::FloatingActionButton* makeCreationButton(QWidget* parent, bool sti
     auto* button = new platform::ui::FloatingActionButton(parent);
     button->setObjectName(QStringLiteral("btnAction"));
     button->setSize(kCreationButtonSize);
-    button->setButtonColor(UIColorExt::colorWithHexString(QStringLiteral("009BDE")));
+    button->setButtonColor(UIColorExt::dodgerBlueColor());
     button->setButtonImage(UIImageExt::imageNamed(QStringLiteral("ic-overview-add-white")));
     QColor overlay = UIColorExt::navyBlueColor();
     overlay.setAlphaF(0.7f);

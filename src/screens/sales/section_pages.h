@@ -36,7 +36,7 @@ void clearSearch(platform::ui::ViewController* page);
 // An overview asks for its figures again.
 void reloadApi(platform::ui::ViewController* page);
 
-// The sections' floating creation button, put in `parent`: 64 points in #009BDE with the add
+// The sections' floating creation button, put in `parent`: 64 points in dodgerBlueColor with the add
 // picture, a navy veil at 70 % behind its open menu, the picture not turning.
 platform::ui::FloatingActionButton* makeCreationButton(QWidget* parent, bool sticky);
 // The button's picture for its menu open (the close picture) or closed (the add picture).

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/widget_colors.h"
 #include "platform/user_defaults.h"
 #include "session/app_run_state.h"
 #include "screens/setting/security_timeout.h"
@@ -32,10 +33,7 @@ QWidget* makeRow(QWidget* parent, const QString& name, LKLabel* title, QWidget* 
 {
     auto* row = new QWidget(parent);
     row->setObjectName(name);
-    row->setAutoFillBackground(true);
-    QPalette palette = row->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    row->setPalette(palette);
+    platform::ui::setBackgroundColor(row, Qt::white);
     row->setFixedHeight(kButtonHeightBig + kPaddingSmall);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(kPadding, 0, kPadding, 0);

@@ -21,6 +21,7 @@
 #include "utils/constants_menu.h"
 #include "utils/notification_names.h"
 #include "utils/preference_keys.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
@@ -56,7 +57,7 @@ QToolButton* iconButton(QWidget* parent, const QString& name, const QIcon& icon,
     button->setIcon(icon);
     button->setIconSize(QSize(iconSize, iconSize));
     button->setFixedSize(kBarButtonSize, kBarButtonSize);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(button);
     return button;
 }
 
@@ -88,9 +89,10 @@ void BaseCenterViewController::viewDidLoad()
     QFont font = lblBadge_->font();
     font.setPixelSize(10);
     lblBadge_->setFont(font);
-    lblBadge_->setStyleSheet(QStringLiteral("QLabel { background: #E53935; color: white; border-radius: %1px;"
+    lblBadge_->setStyleSheet(QStringLiteral("QLabel { background: %2; color: %3; border-radius: %1px;"
                                             " padding: 0 4px; }")
-                                 .arg(kBadgeHeight / 2));
+                                 .arg(kBadgeHeight / 2)
+                                 .arg(UIColorExt::systemRedColor().name(), QColor(Qt::white).name()));
     lblBadge_->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblBadge_->hide();
     setRightBarWidget(right);

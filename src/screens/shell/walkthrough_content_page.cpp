@@ -42,13 +42,13 @@ void WalkthroughContentPage::viewDidLoad()
     imageRow_->addWidget(imageView_);
     column_->addLayout(imageRow_, 1);
     column_->addSpacing(0);  // above the headline
-    headerLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(5, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignHCenter));
+    headerLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(5, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignHCenter | Qt::AlignBottom));
     headerLabel_->setObjectName(QStringLiteral("headerLabel"));
     headerLabel_->setWordWrap(true);
     headerLabel_->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
     column_->addWidget(headerLabel_);
     column_->addSpacing(0);  // above the sentence
-    bottomLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignHCenter));
+    bottomLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignHCenter | Qt::AlignTop));
     bottomLabel_->setObjectName(QStringLiteral("bottomLabel"));
     bottomLabel_->setWordWrap(true);
     bottomLabel_->setContentsMargins(kSideMargin, 0, kSideMargin, 0);
@@ -110,6 +110,14 @@ void WalkthroughContentPage::fitHeadline()
             font.setPixelSize(--pixels);
     }
     headerLabel_->setFont(font);
+    // The texts keep the room of two lines each, so that the pictures of all pages share one
+    // top and one size whether a page's texts take one line or two; a one-line headline sits at
+    // the foot of its room, just above the sentence.
+    const auto twoLines = [](const QFont& face) {
+        return QFontMetrics(face).boundingRect(QRect(0, 0, 1000, 1000), Qt::TextWordWrap, QStringLiteral("A\nA")).height();
+    };
+    headerLabel_->setMinimumHeight(headlineShrinksToFit_ ? 0 : twoLines(font));
+    bottomLabel_->setMinimumHeight(twoLines(bottomLabel_->font()));
 }
 
 void NewWalkthroughContentController::setupView()

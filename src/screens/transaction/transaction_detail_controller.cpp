@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/base_view.h"
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/show_title_content_cell.h"
 #include "components/view_layer_ext.h"
@@ -158,7 +159,7 @@ void TransactionDetailController::build()
         button->setIcon(UIImageExt::imageNamedWithColor(image, Qt::white));
         button->setIconSize(QSize(24, 24));
         button->setFixedSize(40, 44);
-        button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+        KitStyles::iconButton(button);
         return button;
     };
     backButton = barButton("backButton", QStringLiteral("ArrowLeft"));
@@ -200,7 +201,7 @@ void TransactionDetailController::build()
 
 void TransactionDetailController::setupUI()
 {
-    platform::ui::setBackgroundColor(vMain, UIColorExt::colorWithHex(0xF3F4F7));
+    platform::ui::setBackgroundColor(vMain, UIColorExt::pageGroundColor());
     vNavigate->setFixedHeight(int(Helpers::getTopPadding()) + 44);
     UIViewExt::addQAIdentifier(backButton, QStringLiteral("btn_back_transaction_detail"));
 }

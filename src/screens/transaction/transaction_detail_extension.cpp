@@ -421,7 +421,7 @@ platform::ui::FloatingActionButton* TransactionDetailController::prepareActionBu
         auto* button = new platform::ui::FloatingActionButton(vMain ? static_cast<QWidget*>(vMain.data()) : this);
         button->setObjectName(QStringLiteral("btnAction"));
         button->setSize(kActionButtonSize);
-        button->setButtonColor(UIColorExt::colorWithHex(0x009BDE));
+        button->setButtonColor(UIColorExt::dodgerBlueColor());
         button->setButtonImage(UIImageExt::imageNamed(QStringLiteral("ic-sale-burger-white")));
         QColor overlay = UIColorExt::navyBlueColor();
         overlay.setAlphaF(0.7f);

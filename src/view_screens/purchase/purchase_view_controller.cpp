@@ -11,6 +11,7 @@
 #include "session/analytics_helper.h"
 #include "utils/constants_analytics.h"
 #include "utils/nsstring_ext.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 #include "view_screens/transaction/transaction_overview_vc.h"
 
@@ -250,7 +251,7 @@ FloatingActionButtonItem* PurchaseViewController::makeFloatingItem(qint64 type, 
     const SectionCreationItem* row = creationItemOf(type);
     FloatingActionButtonItem* item = SectionPages::makeCreationItem(
         NSStringExt::capitalizedFirstLetterString(platform::Localization::shared().localized(row->titleKey)),
-        QString::fromLatin1(row->image), UIFontExt::customRegularFont(14), QColor::fromRgbF(1, 1, 1, 0.7f));
+        QString::fromLatin1(row->image), UIFontExt::customRegularFont(14), UIColorExt::lightWhiteColor());
     item->setObjectName(type == TransactionTypePurchaseInvoice ? QStringLiteral("itemInvoice")
                                                                : QStringLiteral("itemOrder"));
     QPointer<PurchaseViewController> weakSelf(this);

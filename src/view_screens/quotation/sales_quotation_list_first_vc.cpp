@@ -226,10 +226,10 @@ QWidget* SalesQuotationListFirstVC::viewForHeaderInSection(TableView*, int secti
     header->setObjectName(section == 1 ? QStringLiteral("closedHeader") : QStringLiteral("openHeader"));
     if (section == 1)
         header->loadData(localized("TransactionStatus-Closed"), closedTransactionCount_,
-                         UIColorExt::colorWithHexString(QStringLiteral("#777777")));
+                         UIColorExt::greyTextColor());
     else
         header->loadData(localized("TransactionStatus-Open"), openTransactionCount_,
-                         UIColorExt::colorWithHexString(QStringLiteral("#FFB700")));
+                         UIColorExt::lightOrangeColor());
     return header;
 }
 

@@ -47,7 +47,7 @@ void TransactionOverviewVC::viewDidLoad()
 
 void TransactionOverviewVC::initUI()
 {
-    platform::ui::setBackgroundColor(mainView_, UIColorExt::colorWithHexString(QStringLiteral("e5e5e5")));
+    platform::ui::setBackgroundColor(mainView_, UIColorExt::lineGreyColor());
     auto* column = new QVBoxLayout(mainView_);
     column->setContentsMargins(0, 0, 0, 0);
     overviewTable_ = new TableView(mainView_);

@@ -73,7 +73,7 @@ void TransactionOverviewView::initialization()
     cards->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     cards->setSpacing(kPadding);
     const Card unpaid = makeCard(content, QStringLiteral("Unpaid"), UIColorExt::lightOrangeColor(), "Purchase-OverviewUnpaid");
-    const Card dueDate = makeCard(content, QStringLiteral("DueDate"), QColor(255, 0, 0), "Purchase-OverviewDueDate");
+    const Card dueDate = makeCard(content, QStringLiteral("DueDate"), UIColorExt::pureRedColor(), "Purchase-OverviewDueDate");
     const Card received = makeCard(content, QStringLiteral("Received"), UIColorExt::greenColor(), "Purchase-OverviewReceived");
     for (const Card& card : {unpaid, dueDate, received})
         cards->addWidget(card.container);

@@ -3,6 +3,7 @@
 #include "models/trans_overview.h"
 #include "models/trans_overview_total.h"
 #include "platform/ui/guarded.h"
+#include "utils/uicolor_ext.h"
 #include "view_screens/transaction/transaction_pages_service.h"
 
 #include <QVBoxLayout>
@@ -65,7 +66,7 @@ void TransactionOverviewViewController::setupTransactionOverview(const std::shar
     if (!overview)
         return;
     // Expenses: three blue dots; the other kinds keep orange, red and green.
-    const std::optional<QColor> dot = type_ == kExpenses ? std::optional<QColor>(QColor(0, 0, 255)) : std::nullopt;
+    const std::optional<QColor> dot = type_ == kExpenses ? std::optional<QColor>(UIColorExt::pureBlueColor()) : std::nullopt;
     const auto nameOf = [](const std::shared_ptr<TransOverviewTotal>& figure) {
         return figure ? figure->name : QString();
     };

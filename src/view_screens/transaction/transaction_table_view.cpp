@@ -21,7 +21,7 @@ namespace {
 // The toolkit's dark grey: the title of a document that has no detail screen.
 QColor toolkitDarkGray()
 {
-    return QColor::fromRgbF(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    return UIColorExt::captionGreyColor();
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void TransactionTableView::initialization()
 
     auto* table = new TableView(this);
     table->setObjectName(QStringLiteral("tableView"));
-    platform::ui::setBackgroundColor(table->viewport(), QColor(232, 230, 241));
+    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::tableGroundColor());
     table->registerCell<TransactionCell>();
     table->setRowHeight(TableView::kAutomaticDimension);
     table->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);

@@ -97,7 +97,7 @@ TEST_F(TabBarUi, ShortTitlesShareTheScreenWidthAndATapSelects)
     LKTabBarView* bar = showBar(tabs);
     EXPECT_TRUE(bar->hasSameWidth());
     const LKTabBarViewStyle& look = bar->tabBarStyle();
-    EXPECT_EQ(look.textColor, QColor::fromRgbF(1, 1, 1, 0.7f));
+    EXPECT_EQ(look.textColor, UIColorExt::lightWhiteColor());
     EXPECT_EQ(look.backgroundColor, UIColorExt::dodgerBlueColor());
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(bar->buttons().at(i)->width(), 375.0 / 3, 1);

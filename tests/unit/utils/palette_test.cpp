@@ -62,3 +62,22 @@ TEST(Palette, NamesAreUniqueAndEveryOverrideIsKnownOrNew)
     for (const Palette::Entry& entry : Palette::kConstantsOverrides)
         EXPECT_NE(Palette::paletteArgb(entry.name), entry.argb) << entry.name;
 }
+
+// A design colour has a name of its own and a value no palette name already gives: a screen
+// that wants a palette colour takes it by the palette's name.
+TEST(Palette, DesignColoursAreNewNamesAndNewValues)
+{
+    std::set<std::string_view> names;
+    std::set<QRgb> values;
+    for (const Palette::Entry& entry : Palette::kDesignColors) {
+        EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+        EXPECT_TRUE(values.insert(entry.argb).second) << entry.name;
+        EXPECT_FALSE(Palette::constantsArgb(entry.name).has_value()) << entry.name;
+        for (const Palette::Entry& named : Palette::kColors)
+            EXPECT_NE(named.argb, entry.argb) << entry.name << " is " << named.name;
+        for (const Palette::Entry& named : Palette::kConstantsOverrides)
+            EXPECT_NE(named.argb, entry.argb) << entry.name << " is " << named.name;
+    }
+    EXPECT_EQ(UIColorExt::darkTextColor().rgba(), 0xFF212121);
+    EXPECT_EQ(UIColorExt::titleWhiteColor().rgba(), qRgba(255, 255, 255, 200));
+}

@@ -53,7 +53,7 @@ void AccountTableCell::initialization()
 void AccountTableCell::loadData(const TransInvoice& document)
 {
     const QColor nameColor =
-        document.isSupportedTransaction() ? UIColorExt::colorWithHex(0x009BDE) : UIColorExt::darkGreyColor();
+        document.isSupportedTransaction() ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor();
     lblName_->applyStyle(LKLabelStyle::forSizeCode(2, LabelWeight::Medium, nameColor));
     lblName_->setText(document.typeStr.isEmpty() ? document.displayTypeTransactionNumber() : document.typeStr);
     lblNumber_->setText(document.memo);

@@ -1,6 +1,7 @@
 #include "screens/dashboard/charts/line_chart_view.h"
 
 #include "platform/ui/animation.h"
+#include "utils/uicolor_ext.h"
 
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
@@ -143,14 +144,14 @@ void LineChartView::rebuildSeries()
         leftAxis_->append(label, value);
     }
     leftAxis_->setGridLineVisible(settings_.leftDrawGridLines);
-    leftAxis_->setGridLineColor(QColor(0xE0, 0xE0, 0xE0));
-    QPen axisPen(QColor(0xBD, 0xBD, 0xBD));
+    leftAxis_->setGridLineColor(UIColorExt::defaultGrayColor());
+    QPen axisPen(UIColorExt::dividerGreyColor());
     axisPen.setWidthF(settings_.leftAxisLineWidth);
     leftAxis_->setLinePen(axisPen);
     QFont labelFont = font();
     labelFont.setPointSizeF(9);
     leftAxis_->setLabelsFont(labelFont);
-    leftAxis_->setLabelsColor(QColor(0x75, 0x75, 0x75));
+    leftAxis_->setLabelsColor(UIColorExt::chartLabelColor());
     c->addAxis(leftAxis_, Qt::AlignLeft);
 
     for (const auto& dataSet : dataSets_) {
@@ -197,7 +198,7 @@ void LineChartView::rebuildSeries()
             mark->setPen(Qt::NoPen);
             auto* label = new QGraphicsSimpleTextItem(dataSet->label);
             label->setFont(legendFont);
-            label->setBrush(QColor(0x61, 0x61, 0x61));
+            label->setBrush(UIColorExt::chartValueColor());
             const QRectF bounds = label->boundingRect();
             mark->setPos(0, (bounds.height() - kLegendMark) / 2.0);
             label->setPos(kLegendMark + kLegendGap / 2.0, 0);
@@ -215,7 +216,7 @@ void LineChartView::rebuildSeries()
     for (double value = std::ceil(minX); value <= maxX + 1e-9; value += interval) {
         auto* item = new QGraphicsTextItem(c);
         item->setFont(xFont);
-        item->setDefaultTextColor(QColor(0x75, 0x75, 0x75));
+        item->setDefaultTextColor(UIColorExt::chartLabelColor());
         QTextOption option(Qt::AlignHCenter);
         option.setWrapMode(settings_.xWordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
         item->document()->setDefaultTextOption(option);

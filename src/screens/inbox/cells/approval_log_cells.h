@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_table_view_cell.h"
+#include "utils/uicolor_ext.h"
 
 #include <QColor>
 #include <QStringList>
@@ -14,9 +15,9 @@ class QVBoxLayout;
 
 // How the approval log's rows look.
 struct ApprovalLogCellStyle {
-    QColor dark = QColor(0x21, 0x21, 0x21);   // texts, names, the mark of a stage still open
-    QColor green = QColor(0x00, 0x9F, 0x61);  // "Approved", the mark of an approved stage
-    QColor line = QColor(0xBC, 0xBE, 0xC0);   // the connecting line
+    QColor dark = UIColorExt::darkTextColor();        // texts, names, the mark of a stage still open
+    QColor green = UIColorExt::approvedGreenColor();  // "Approved", the mark of an approved stage
+    QColor line = UIColorExt::lightGreyColor();       // the connecting line
     int railWidth = 28;                       // the column of marks and lines at the left
     int markSize = 12;
     int textSize = 16;

@@ -1,5 +1,6 @@
 #include "screens/other_info/cells/create_ship_info_cell.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
 #include "models/contact.h"
@@ -109,7 +110,7 @@ void CreateShipInfoCell::initialization()
     auto* dateValue = new QWidget(this);
     auto* dateLayout = new QHBoxLayout(dateValue);
     dateLayout->setContentsMargins(0, 0, 0, 0);
-    lblShippingDateValue_ = new LKLabel(dateValue, LKLabelStyle::forSizeCode(3, LabelWeight::Regular, QColor(0x21, 0x21, 0x21)));
+    lblShippingDateValue_ = new LKLabel(dateValue, LKLabelStyle::forSizeCode(3, LabelWeight::Regular, UIColorExt::darkTextColor()));
     lblShippingDateValue_->setObjectName(QStringLiteral("lblShippingDateValue"));
     lblShippingDateValue_->setMinimumHeight(28);
     imgShippingDate_ = new platform::ui::ImageView(UIImageExt::imageNamedWithColor(QStringLiteral("ic-sale-down-black"), UIColorExt::mediumGreyColor()),
@@ -121,7 +122,7 @@ void CreateShipInfoCell::initialization()
     btnShippingDate_ = new QPushButton(dateValue);
     btnShippingDate_->setObjectName(QStringLiteral("btnShippingDate"));
     btnShippingDate_->setFlat(true);
-    btnShippingDate_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(btnShippingDate_);
     platform::ui::pin(btnShippingDate_, platform::ui::fillParent());
     btnClearShippingDate_ = OtherInfoCellStyle::makeClearButton(this, QStringLiteral("btnClearShippingDate"));
     shipping->addWidget(valueRow(vShipping_, lblShippingDateTitle_, QStringLiteral("lblShippingDateTitle"), dateValue,
@@ -132,7 +133,7 @@ void CreateShipInfoCell::initialization()
     txtShippingFee_->setFont(OtherInfoCellStyle::valueFont());
     txtShippingFee_->setFrame(false);
     txtShippingFee_->setMinimumHeight(28);
-    txtShippingFee_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: #212121; }"));
+    KitStyles::plainField(txtShippingFee_);
     btnClearShippingFee_ = OtherInfoCellStyle::makeClearButton(this, QStringLiteral("btnClearShippingFee"));
     shipping->addWidget(valueRow(vShipping_, lblShippingFeeTitle_, QStringLiteral("lblShippingFeeTitle"), txtShippingFee_,
                                  btnClearShippingFee_));
@@ -150,15 +151,14 @@ void CreateShipInfoCell::initialization()
 
     vCoverAddShipping_ = new QWidget(vShipping_);
     vCoverAddShipping_->setObjectName(QStringLiteral("vCoverAddShipping"));
-    vCoverAddShipping_->setAttribute(Qt::WA_StyledBackground, true);
-    vCoverAddShipping_->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 170);"));
+    KitStyles::box(vCoverAddShipping_, {.fillColor = UIColorExt::coverWhiteColor()});
     platform::ui::pin(vCoverAddShipping_, platform::ui::fillParent());
 
     // Over everything while the document has no contact: a tap explains why nothing can be set.
     contactBtn_ = new QPushButton(this);
     contactBtn_->setObjectName(QStringLiteral("contactBtn"));
     contactBtn_->setFlat(true);
-    contactBtn_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(contactBtn_);
     platform::ui::pin(contactBtn_, platform::ui::fillParent());
 
     connect(switchAddShipped_, &QAbstractButton::clicked, this, [this] { addShippedAction(); });
@@ -316,8 +316,9 @@ void CreateShipInfoCell::checkShippingAddress()
 {
     const bool same = switchApplyAddress_->isChecked();
     tvShippingAddress_->setReadOnly(same);
-    tvShippingAddress_->setStyleSheet(same ? QStringLiteral("QPlainTextEdit { background: transparent; border: none; color: rgba(33, 33, 33, 128); }")
-                                           : QStringLiteral("QPlainTextEdit { background: transparent; border: none; color: #212121; }"));
+    QColor text = UIColorExt::darkTextColor();
+    text.setAlphaF(same ? 0.5f : 1.0f);
+    KitStyles::plainField(tvShippingAddress_, text);
     btnClearShippingAddress_->setHidden(tvShippingAddress_->toPlainText().isEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "screens/other_info/cells/other_info_cell_style.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
+#include "platform/ui/widget_colors.h"
 #include "utils/constants_font.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
@@ -24,21 +26,13 @@ LKLabel* makeTitleLabel(QWidget* parent, const QString& objectName)
     return label;
 }
 
-namespace {
-QString fieldSheet(const char* type)
-{
-    return QStringLiteral("%1 { background: transparent; border: none; color: #212121; padding: 0; }")
-        .arg(QLatin1String(type));
-}
-}  // namespace
-
 QLineEdit* makeLineEdit(QWidget* parent, const QString& objectName)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(objectName);
     field->setFont(valueFont());
     field->setFrame(false);
-    field->setStyleSheet(fieldSheet("QLineEdit"));
+    KitStyles::plainField(field);
     field->setMinimumHeight(28);
     return field;
 }
@@ -51,7 +45,7 @@ QPlainTextEdit* makeTextView(QWidget* parent, const QString& objectName)
     view->setFrameShape(QFrame::NoFrame);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setStyleSheet(fieldSheet("QPlainTextEdit"));
+    KitStyles::plainField(view);
     view->document()->setDocumentMargin(2);
     return view;
 }
@@ -65,7 +59,7 @@ QPushButton* makeClearButton(QWidget* parent, const QString& objectName)
     button->setFixedSize(28, 28);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(button);
     return button;
 }
 
@@ -73,8 +67,7 @@ QWidget* makeSeparator(QWidget* parent)
 {
     auto* line = new QWidget(parent);
     line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    line->setStyleSheet(QStringLiteral("background: #E9E9E9;"));
+    platform::ui::setBackgroundColor(line, UIColorExt::searchGreyColor());
     return line;
 }
 

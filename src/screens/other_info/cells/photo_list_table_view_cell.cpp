@@ -1,5 +1,6 @@
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
@@ -23,16 +24,14 @@ void PhotoCollectionViewCell::initialization()
     setFixedSize(kSide, kSide);
     photoView_ = new QWidget(this);
     photoView_->setObjectName(QStringLiteral("photoView"));
-    photoView_->setAttribute(Qt::WA_StyledBackground, true);
-    photoView_->setStyleSheet(QStringLiteral("#photoView { background: #F4F4F4; border-radius: 4px; }"));
+    KitStyles::box(photoView_, {.fillColor = UIColorExt::lightSmokeColor(), .cornerRadius = 4});
     platform::ui::pin(photoView_, platform::ui::fillParent());
     photoImage_ = new platform::ui::ImageView(QIcon(), platform::ui::ImageView::ContentMode::ScaleAspectFill, photoView_);
     photoImage_->setObjectName(QStringLiteral("photoImage"));
     platform::ui::pin(photoImage_, platform::ui::fillParent());
     otherFileView_ = new QWidget(photoView_);
     otherFileView_->setObjectName(QStringLiteral("otherFileView"));
-    otherFileView_->setAttribute(Qt::WA_StyledBackground, true);
-    otherFileView_->setStyleSheet(QStringLiteral("#otherFileView { background: #E3F2FD; border-radius: 4px; }"));
+    KitStyles::box(otherFileView_, {.fillColor = UIColorExt::defaultTableHeaderBackgroundColor(), .cornerRadius = 4});
     platform::ui::pin(otherFileView_, platform::ui::fillParent());
     otherNameLabel_ = new LKLabel(otherFileView_, LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::navyBlueColor(), Qt::AlignCenter));
     otherNameLabel_->setObjectName(QStringLiteral("otherNameLabel"));
@@ -42,12 +41,12 @@ void PhotoCollectionViewCell::initialization()
     removeButton_->setObjectName(QStringLiteral("removeButton"));
     removeButton_->setIcon(UIImageExt::imageNamed(QStringLiteral("ic-close-white")));
     removeButton_->setIconSize(QSize(10, 10));
-    removeButton_->setStyleSheet(QStringLiteral("QPushButton { background: rgba(33, 33, 33, 170); border: none; border-radius: 9px; }"));
+    removeButton_->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 9px; }")
+                                     .arg(UIColorExt::inkOverlayColor().name(QColor::HexArgb)));
     platform::ui::pin(removeButton_, [](const QWidget* parent) { return QRect(parent->width() - 20, 2, 18, 18); });
     addView_ = new QWidget(this);
     addView_->setObjectName(QStringLiteral("addView"));
-    addView_->setAttribute(Qt::WA_StyledBackground, true);
-    addView_->setStyleSheet(QStringLiteral("#addView { background: white; border: 1px dashed #1E88E5; border-radius: 4px; }"));
+    KitStyles::box(addView_, {.fillColor = Qt::white, .cornerRadius = 4, .borderColor = UIColorExt::dodgerBlueColor(), .dashed = true});
     platform::ui::pin(addView_, platform::ui::fillParent());
     auto* plus = new platform::ui::ImageView(UIImageExt::imageNamedWithColor(QStringLiteral("Add"), UIColorExt::blueColor()),
                                              platform::ui::ImageView::ContentMode::ScaleAspectFit, addView_);

@@ -1,5 +1,6 @@
 #include "screens/other_info/cells/tags_table_view_cell.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/lk_token_select_view.h"
 #include "platform/localization.h"
@@ -18,12 +19,10 @@
 
 namespace {
 
-// A chip's pill: the label centred in a rounded box of the given colours.
-LKLabel* makeChip(QWidget* cell, const QString& background, const QString& border, const QColor& textColor)
+// A chip's pill: the label centred in the kit's chip.
+LKLabel* makeChip(QWidget* cell, bool outlined, const QColor& textColor)
 {
-    cell->setAttribute(Qt::WA_StyledBackground, true);
-    cell->setStyleSheet(QStringLiteral("%1 { background: %2; border: 1px solid %3; border-radius: 14px; }")
-                            .arg(QString::fromLatin1(cell->metaObject()->className()), background, border));
+    KitStyles::box(cell, KitStyles::chip(outlined));
     auto* label = new LKLabel(cell, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, textColor, Qt::AlignCenter));
     label->setObjectName(QStringLiteral("lblTitle"));
     auto* layout = new QHBoxLayout(cell);
@@ -39,7 +38,7 @@ AddTagCollectionViewCell::AddTagCollectionViewCell(QWidget* parent) : BaseCollec
 void AddTagCollectionViewCell::initialization()
 {
     BaseCollectionViewCell::initialization();
-    lblTitle_ = makeChip(this, QStringLiteral("white"), QStringLiteral("#1E88E5"), UIColorExt::blueColor());
+    lblTitle_ = makeChip(this, true, UIColorExt::blueColor());
     lblTitle_->setText(platform::Localization::shared().localized(QStringLiteral("add_tags")));
 }
 
@@ -48,7 +47,7 @@ TagNameCollectionViewCell::TagNameCollectionViewCell(QWidget* parent) : BaseColl
 void TagNameCollectionViewCell::initialization()
 {
     BaseCollectionViewCell::initialization();
-    lblTitle_ = makeChip(this, QStringLiteral("#E3F2FD"), QStringLiteral("#E3F2FD"), UIColorExt::navyBlueColor());
+    lblTitle_ = makeChip(this, false, UIColorExt::navyBlueColor());
 }
 
 TagsTableViewCell::TagsTableViewCell(QWidget* parent) : BaseTableViewCell(parent) {}

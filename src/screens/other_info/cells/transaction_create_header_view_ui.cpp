@@ -1,8 +1,10 @@
 #include "screens/other_info/cells/transaction_create_header_view_ui.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
@@ -14,8 +16,7 @@ TransactionCreateHeaderViewUI::TransactionCreateHeaderViewUI(QWidget* parent) : 
 {
     setObjectName(QStringLiteral("TransactionCreateHeaderViewUI"));
     setFixedHeight(kHeight);
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("TransactionCreateHeaderViewUI { background: #F4F4F4; }"));
+    platform::ui::setBackgroundColor(this, UIColorExt::lightSmokeColor());
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, 0, kPadding, 0);
     lblTitle_ = new LKLabel(this, LKLabelStyle::forSizeCode(3, LabelWeight::Medium, UIColorExt::darkGreyColor()));
@@ -29,7 +30,7 @@ TransactionCreateHeaderViewUI::TransactionCreateHeaderViewUI(QWidget* parent) : 
     btnExpand_ = new QPushButton(this);
     btnExpand_->setObjectName(QStringLiteral("btnExpand"));
     btnExpand_->setFlat(true);
-    btnExpand_->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(btnExpand_);
     platform::ui::pin(btnExpand_, platform::ui::fillParent());
     connect(btnExpand_, &QPushButton::clicked, this, [this] { expandAction(); });
 }

@@ -1,5 +1,6 @@
 #include "screens/pickers/account/select_payment_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/pickers/account/select_payment_table_cell.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
@@ -36,7 +38,7 @@ QPushButton* flatButton(QWidget* parent, const QString& name)
     button->setObjectName(name);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(button);
     return button;
 }
 
@@ -126,7 +128,7 @@ void SelectPaymentController::build()
     searchLayout->addWidget(searchView_, 1);
     searchLayout->addWidget(cancelSearchView_);
     column->addWidget(searchRow);
-    searchView_->setStyleSheet(QStringLiteral("#searchView { background: #E9E9E9; border-radius: 8px; }"));
+    KitStyles::box(searchView_, {.fillColor = UIColorExt::searchGreyColor(), .cornerRadius = 8});
 
     tableView_ = new platform::ui::TableView(panel);
     tableView_->setObjectName(QStringLiteral("tableView"));
@@ -314,7 +316,7 @@ void SelectPaymentController::clearButtonAction()
 
 void SelectPaymentController::hideCancelSearchView(bool hide)
 {
-    searchView_->setStyleSheet(QStringLiteral("#searchView { background: #F4F4F4; border-radius: 8px; }"));
+    KitStyles::box(searchView_, {.fillColor = UIColorExt::lightSmokeColor(), .cornerRadius = 8});
     cancelSearchView_->setHidden(hide);
 }
 
@@ -437,8 +439,7 @@ QWidget* SelectPaymentController::viewForHeaderInSection(platform::ui::TableView
         return nullptr;
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("PaymentHeaderViewUI"));
-    header->setAttribute(Qt::WA_StyledBackground, true);
-    header->setStyleSheet(QStringLiteral("#PaymentHeaderViewUI { background: #F4F4F4; }"));
+    platform::ui::setBackgroundColor(header, UIColorExt::lightSmokeColor());
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(kPadding, 0, kPadding, 0);
     auto* label = new LKLabel(header, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::mediumGreyColor()));

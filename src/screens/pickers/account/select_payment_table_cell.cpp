@@ -15,7 +15,8 @@ void SelectPaymentTableCell::initialization()
 {
     BaseTableViewCell::initialization();
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("SelectPaymentTableCell { background: white; border-bottom: 1px solid #EEEEEE; }"));
+    setStyleSheet(QStringLiteral("SelectPaymentTableCell { background: %1; border-bottom: 1px solid %2; }")
+                      .arg(QColor(Qt::white).name(), UIColorExt::rowLineColor().name()));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, 0, kPadding, 0);
     row->setSpacing(kPaddingSmall);

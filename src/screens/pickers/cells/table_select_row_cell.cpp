@@ -55,8 +55,8 @@ void TableSelectRowCell::configure(const QString& title, const QString& subtitle
     textLabel_->setText(title);
     detailTextLabel_->setText(subtitle);
     detailTextLabel_->setVisible(!subtitle.isEmpty());
-    setTextColor(textLabel_, highlight ? QColor(0x00, 0x9B, 0xDE) : UIColorExt::darkGreyColor());
-    setTextColor(detailTextLabel_, highlight ? QColor(0x77, 0x77, 0x77) : UIColorExt::defaultDetailTextColor());
+    setTextColor(textLabel_, highlight ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor());
+    setTextColor(detailTextLabel_, highlight ? UIColorExt::greyTextColor() : UIColorExt::defaultDetailTextColor());
     checked_ = checked;
     accessory_->setVisible(checked);
 }

@@ -18,7 +18,7 @@ public:
     LKLabel* detailTextLabel() const { return detailTextLabel_; }
     bool isChecked() const { return checked_; }
 
-    // `highlight` colours the title #009BDE and the second line #777777 (the warehouse list).
+    // `highlight` colours the title dodgerBlueColor and the second line greyTextColor (the warehouse list).
     void configure(const QString& title, const QString& subtitle, bool checked, bool highlight);
 
 protected:

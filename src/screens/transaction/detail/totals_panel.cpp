@@ -174,7 +174,7 @@ void TotalsPanel::build()
     vShadowBottom = this;
     platform::ui::Layer* layer = platform::ui::Layer::of(this);
     layer->setBackgroundColor(Qt::white);
-    CALayerExt::applySketchShadow(layer, UIColorExt::colorWithHex(0x212121), 0.5f, 0, 4, 10, 0.2);
+    CALayerExt::applySketchShadow(layer, UIColorExt::darkTextColor(), 0.5f, 0, 4, 10, 0.2);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);

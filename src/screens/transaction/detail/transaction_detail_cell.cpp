@@ -1,5 +1,6 @@
 #include "screens/transaction/detail/transaction_detail_cell.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/view_layer_ext.h"
 #include "models/account.h"
@@ -138,7 +139,7 @@ void TransactionDetailCell::initialization()
     btnDeposit->setFlat(true);
     btnDeposit->setFocusPolicy(Qt::NoFocus);
     btnDeposit->setCursor(Qt::PointingHandCursor);
-    btnDeposit->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(btnDeposit);
     platform::ui::pin(btnDeposit, platform::ui::fillWidget(lblTypeValue3));
     btnDeposit->hide();
     connect(btnDeposit, &QPushButton::clicked, this, [this] { depositAction(); });
@@ -163,7 +164,7 @@ void TransactionDetailCell::resizeEvent(QResizeEvent* event)
 {
     BaseTableViewCell::resizeEvent(event);
     if (vShadow)
-        CALayerExt::applySketchShadow(platform::ui::Layer::of(vShadow), UIColorExt::colorWithHex(0x212121), 0.1f, 0, 2,
+        CALayerExt::applySketchShadow(platform::ui::Layer::of(vShadow), UIColorExt::darkTextColor(), 0.1f, 0, 2,
                                       10, 0.2);
 }
 
@@ -171,14 +172,14 @@ QColor TransactionDetailCell::statusColor(qint64 status)
 {
     switch (status) {
     case TransactionStatusOverdue:
-        return UIColorExt::colorWithHex(0xD74022);
+        return UIColorExt::orangeredColor();
     case TransactionStatusClosed:
     case TransactionStatusDraft:
-        return UIColorExt::colorWithHex(0x777777);
+        return UIColorExt::greyTextColor();
     case TransactionStatusPaid:
-        return UIColorExt::colorWithHex(0x009F61);
+        return UIColorExt::approvedGreenColor();
     default:
-        return UIColorExt::colorWithHex(0xFFB700);
+        return UIColorExt::lightOrangeColor();
     }
 }
 
@@ -247,7 +248,7 @@ void TransactionDetailCell::fillPaymentRows(const TransInvoice& detail)
     lblTypeTitle3->setText(capitalised(isPurchase ? QStringLiteral("TransactionDetail-PayFrom")
                                                   : QStringLiteral("TransactionDetail-DepositTo")));
     lblTypeValue3->setText(isPurchase ? detail.refundFrom : AccountLabel::textOrPrompt(detail.depositAccount));
-    platform::ui::setTextColor(lblTypeValue3, UIColorExt::colorWithHex(0x009BDE));
+    platform::ui::setTextColor(lblTypeValue3, UIColorExt::dodgerBlueColor());
     btnDeposit->show();
     btnDeposit->raise();
 }

@@ -1,5 +1,6 @@
 #include "screens/transaction/detail/transaction_detail_footer_view_ui.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
@@ -36,8 +37,7 @@ TransactionDetailFooterViewUI::TransactionDetailFooterViewUI(QWidget* parent) : 
     btnHistory->setFocusPolicy(Qt::NoFocus);
     btnHistory->setCursor(Qt::PointingHandCursor);
     btnHistory->setFont(UIFontExt::customMediumFont(14));
-    btnHistory->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; color: %1; }")
-                                  .arg(UIColorExt::colorWithHex(0x009BDE).name()));
+    KitStyles::flatButton(btnHistory, {.titleColor = UIColorExt::dodgerBlueColor()});
     row->addWidget(btnHistory, 0, Qt::AlignVCenter);
     connect(btnHistory, &QPushButton::clicked, this, [this] { tapAction(); });
 }

@@ -1,5 +1,6 @@
 #include "screens/transaction/detail/transaction_detail_header_view_ui.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/placement.h"
@@ -16,7 +17,7 @@ TransactionDetailHeaderViewUI::TransactionDetailHeaderViewUI(QWidget* parent) : 
 {
     setObjectName(QStringLiteral("TransactionDetailHeaderViewUI"));
     setFixedHeight(kHeight);
-    platform::ui::setBackgroundColor(this, UIColorExt::colorWithHex(0xF3F4F7));
+    platform::ui::setBackgroundColor(this, UIColorExt::pageGroundColor());
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, kPaddingTiny, kPadding, kPaddingTiny);
     row->setSpacing(kPaddingSmall);
@@ -44,7 +45,7 @@ TransactionDetailHeaderViewUI::TransactionDetailHeaderViewUI(QWidget* parent) : 
     btnClick->setCheckable(false);
     btnClick->setFocusPolicy(Qt::NoFocus);
     btnClick->setCursor(Qt::PointingHandCursor);
-    btnClick->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(btnClick);
     platform::ui::pin(btnClick, platform::ui::fillParent());
     connect(btnClick, &QPushButton::clicked, this, [this] { clickAction(btnClick); });
 }

@@ -1,5 +1,6 @@
 #include "screens/transaction/email/new_send_email_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
 #include "components/text_field_subtitle_cell.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/layer.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/tap_recognizer.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "services/error_util.h"
 #include "session/company.h"
@@ -102,8 +104,7 @@ void NewSendEmailController::viewDidAppear(bool animated)
 // The address block on the navy ground, then the message with the attachment box under it.
 void NewSendEmailController::build()
 {
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("NewSendEmailController { background: white; }"));
+    platform::ui::setBackgroundColor(this, Qt::white);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -192,8 +193,7 @@ void NewSendEmailController::setupBarButtonItem()
     send->setCursor(Qt::PointingHandCursor);
     QFont font = LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font;
     send->setFont(font);
-    send->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; padding: 0 8px; color: %1; }")
-                            .arg(tint.name()));
+    KitStyles::flatButton(send, {.titleColor = tint, .extra = QStringLiteral("padding: 0 8px;")});
     connect(send, &QToolButton::clicked, this, [this] { sendEmail(); });
     setRightBarWidget(send);
     // The bar's back arrow runs closeVC (see navigationShouldPopOnBackButton).

@@ -40,10 +40,12 @@
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -175,9 +177,14 @@ void CreateTransactionController::build()
     auto* barLayout = new QHBoxLayout(vNavigation_);
     barLayout->setContentsMargins(kPaddingSmall, int(Helpers::getTopPadding()), kPadding, 0);
     barLayout->setSpacing(kPaddingSmall);
-    btnBack_ = LKButton::initWithTitle(QStringLiteral("‹"), Qt::transparent, Qt::white, [this] { backAction(); });
+    btnBack_ = new QPushButton(vNavigation_);
     btnBack_->setObjectName(QStringLiteral("btnBack"));
-    btnBack_->setFixedWidth(kButtonHeight);
+    btnBack_->setCursor(Qt::PointingHandCursor);
+    btnBack_->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("ArrowLeft"), Qt::white));
+    btnBack_->setIconSize(QSize(24, 24));
+    btnBack_->setFixedSize(kButtonHeight, kButtonHeight);
+    KitStyles::iconButton(btnBack_);
+    connect(btnBack_, &QPushButton::clicked, this, [this] { backAction(); });
     barLayout->addWidget(btnBack_);
     lblTitle_ = CreateTransactionViews::makeTitleLabel(vNavigation_);
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
@@ -211,10 +218,7 @@ void CreateTransactionController::build()
 
 void CreateTransactionController::setupUI()
 {
-    vMain_->setAutoFillBackground(true);
-    QPalette ground = vMain_->palette();
-    ground.setColor(QPalette::Window, QColor(0xF3, 0xF4, 0xF7));
-    vMain_->setPalette(ground);
+    platform::ui::setBackgroundColor(vMain_, UIColorExt::pageGroundColor());
     if (transaction_->id < 1) {
         btnAction_->setAccessibleName(QStringLiteral("btn_create_transaction"));
     } else {

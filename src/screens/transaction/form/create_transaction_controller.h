@@ -26,6 +26,7 @@ class OtherInfoTableView;
 class Contact;
 class CreateTransactionViewModel;
 class LKButton;
+class QPushButton;
 class QLabel;
 class PaymentMethod;
 class Term;
@@ -316,7 +317,7 @@ private:
     QWidget* vNavigation_ = nullptr;
     QWidget* viewGreen_ = nullptr;
     QLabel* lblTitle_ = nullptr;
-    LKButton* btnBack_ = nullptr;
+    QPushButton* btnBack_ = nullptr;
     LKButton* btnAction_ = nullptr;
     OtherInfoTableView* tableview_ = nullptr;
 };

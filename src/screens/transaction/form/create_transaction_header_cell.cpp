@@ -1,5 +1,6 @@
 #include "screens/transaction/form/create_transaction_header_cell.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
 #include "components/view_layer_ext.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr QRgb kPersonOutlineColor = 0x84B4C0;
 constexpr int kPersonBoxHeight = 64;
 constexpr int kPersonCornerRadius = 8;
 constexpr int kPersonIconSide = 24;
@@ -251,7 +251,7 @@ void CreateTransactionHeaderCell::build()
     btnPayfrom = new QPushButton(vPayFrom);
     btnPayfrom->setObjectName(QStringLiteral("btnPayfrom"));
     btnPayfrom->setFlat(true);
-    btnPayfrom->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    KitStyles::iconButton(btnPayfrom);
     platform::ui::pin(btnPayfrom, platform::ui::fillParent());
     column->addWidget(vPayFrom);
 
@@ -287,7 +287,7 @@ void CreateTransactionHeaderCell::initUI()
     // The dashed outline of the empty-person box, as wide as the screen less the margins.
     const QRectF outline(0.5, 0.5, platform::Screen::main().width() - 2 * kPadding - 1, kPersonBoxHeight - 1);
     CALayerExt::createShapLayer(platform::ui::Layer::of(vLayerEmptyPerson), outline, kPersonCornerRadius,
-                                QColor::fromRgb(kPersonOutlineColor));
+                                UIColorExt::outlineTealColor());
 
     txtTransactionNo->setAccessibleName(QStringLiteral("txt_transaction_no"));
     switchPayLater->setAccessibleName(QStringLiteral("switch_pay_latter_toggle"));

@@ -4,6 +4,7 @@
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
@@ -62,10 +63,7 @@ void ProductHeaderView::initialization()
 
     warehouseView_ = new QWidget(this);
     warehouseView_->setObjectName(QStringLiteral("warehouseView"));
-    warehouseView_->setAutoFillBackground(true);
-    QPalette white = warehouseView_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    warehouseView_->setPalette(white);
+    platform::ui::setBackgroundColor(warehouseView_, Qt::white);
     auto* warehouseRow = new QHBoxLayout(warehouseView_);
     warehouseRow->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
     warehouseTitleLabel_ = new LKLabel(warehouseView_, LKLabelStyle::forSizeCode(1, LabelWeight::Regular,

@@ -29,7 +29,7 @@ void BaseLineEditorController::takeDelegateProperty()
 
 void BaseLineEditorController::buildEditor(const std::function<void(TableView*)>& registerCells)
 {
-    const QColor ground = UIColorExt::colorWithHex(0xE5E5E5);
+    const QColor ground = UIColorExt::lineGreyColor();
     platform::ui::setBackgroundColor(this, ground);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

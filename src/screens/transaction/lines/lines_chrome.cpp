@@ -1,5 +1,6 @@
 #include "screens/transaction/lines/lines_chrome.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_button.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
@@ -36,7 +37,7 @@ QPushButton* makeIconButton(QWidget* parent, const QString& name, const QString&
     button->setIconSize(QSize(side * 2 / 3, side * 2 / 3));
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(button);
     QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] {
         if (action)
             action();
@@ -107,12 +108,12 @@ QWidget* makeEditorBar(QWidget* parent, const QString& name, const QString& titl
 
 QColor greyText()
 {
-    return UIColorExt::colorWithHex(0x777777);
+    return UIColorExt::greyTextColor();
 }
 
 QColor darkText()
 {
-    return UIColorExt::colorWithHex(0x212121);
+    return UIColorExt::darkTextColor();
 }
 
 }  // namespace LinesChrome

@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/default_header.h"
+#include "components/kit_styles.h"
 #include "components/page_failure.h"
 #include "models/account.h"
 #include "models/account_category.h"
@@ -139,7 +140,7 @@ void SelectProductListController::viewDidLoad()
 
 void SelectProductListController::build()
 {
-    platform::ui::setBackgroundColor(this, UIColorExt::colorWithHex(0xF5F5F5));
+    platform::ui::setBackgroundColor(this, UIColorExt::whiteSmokeColor());
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     mainView_ = BaseView::create<BaseScreenView>(this);
@@ -162,8 +163,7 @@ void SelectProductListController::build()
     searchTextfield_ = new QLineEdit(searchRow);
     searchTextfield_->setObjectName(QStringLiteral("searchTextfield"));
     searchTextfield_->setFixedHeight(kTextFieldHeight);
-    searchTextfield_->setStyleSheet(QStringLiteral(
-        "QLineEdit { border: 1px solid #E2E2E2; border-radius: 4px; padding: 0 8px; background: #FAFAFA; color: #212121; }"));
+    KitStyles::searchField(searchTextfield_);
     connect(searchTextfield_, &QLineEdit::textEdited, this, [this] { searchTextfieldEditingChanged(); });
     searchLayout->addWidget(searchTextfield_, 1);
     loadingIcon_ = new platform::ui::ActivityIndicator(searchRow);
@@ -174,7 +174,7 @@ void SelectProductListController::build()
     cancelButton_ = new QPushButton(searchRow);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setFlat(true);
-    cancelButton_->setStyleSheet(QStringLiteral("QPushButton { border: none; color: #1565C0; }"));
+    KitStyles::flatButton(cancelButton_, {.titleColor = UIColorExt::dodgerBlueColor()});
     cancelButton_->setFixedWidth(0);
     connect(cancelButton_, &QPushButton::clicked, this, [this] { cancelButtonTouchUpInside(); });
     searchLayout->addWidget(cancelButton_);

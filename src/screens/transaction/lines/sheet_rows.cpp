@@ -4,6 +4,7 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/lines/lines_chrome.h"
+#include "utils/constants_color.h"
 #include "utils/constants_layout.h"
 
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ QWidget* captionRow(QWidget* parent, const QString& name, LKLabel** caption, con
     column->addWidget(value);
     auto* line = new QWidget(row);
     line->setFixedHeight(1);
-    platform::ui::setBackgroundColor(line, QColor(0xE2, 0xE2, 0xE2));
+    platform::ui::setBackgroundColor(line, Constants::Color::borderColor());
     column->addWidget(line);
     if (tapped) {
         row->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,6 @@
 #include "screens/transaction/rows/product_other_field_cell.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/trans_more_amount_object.h"
 #include "models/trans_tax.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kSwitchRowHeight = 32;
 constexpr int kSelectRowHeight = 56;
-constexpr QRgb kValueColor = 0x777777;
-constexpr QRgb kBorderColor = 0x84B4C0;
 
 QString text(const char* key, const char* table)
 {
@@ -45,7 +44,7 @@ QString amount(double value)
 void setValue(LKLabel* label, double value)
 {
     label->setText(amount(value));
-    QColor color = QColor::fromRgb(kValueColor);
+    QColor color = UIColorExt::greyTextColor();
     if (value == 0)
         color.setAlphaF(0.5);
     QPalette pal = label->palette();
@@ -60,7 +59,7 @@ QPushButton* overlayButton(QWidget* row, const char* name)
     button->setObjectName(QLatin1String(name));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    KitStyles::iconButton(button);
     platform::ui::pin(button, platform::ui::fillParent());
     return button;
 }
@@ -78,7 +77,7 @@ void ProductOtherFieldCell::initialization()
     setPalette(pal);
 
     const auto titleStyle = LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor());
-    const auto valueStyle = LKLabelStyle::forSizeCode(1, LabelWeight::Regular, QColor::fromRgb(kValueColor),
+    const auto valueStyle = LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::greyTextColor(),
                                                       Qt::AlignRight | Qt::AlignTop);
     auto label = [](QWidget* parent, const char* name, const LKLabelStyle& st) {
         auto* l = new LKLabel(parent, st);
@@ -243,7 +242,7 @@ void ProductOtherFieldCell::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor::fromRgb(kBorderColor), 1);
+    QPen pen(UIColorExt::outlineTealColor(), 1);
     pen.setDashPattern({8, 4});
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

@@ -5,6 +5,7 @@
 #include "models/trans_tax.h"
 #include "models/unit.h"
 #include "platform/localization.h"
+#include "platform/ui/widget_colors.h"
 #include "utils/amount_format.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
@@ -111,10 +112,7 @@ void TransactionDetailProductCell::initialization()
     vLine = new QWidget(this);
     vLine->setObjectName(QStringLiteral("vLine"));
     vLine->setFixedHeight(1);
-    vLine->setAutoFillBackground(true);
-    QPalette linePal = vLine->palette();
-    linePal.setColor(QPalette::Window, UIColorExt::lightGreyColor());
-    vLine->setPalette(linePal);
+    platform::ui::setBackgroundColor(vLine, UIColorExt::lightGreyColor());
     column->addWidget(vLine);
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/base_view_controller.h"
+#include "components/kit_styles.h"
 #include "platform/photos.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
@@ -82,7 +83,7 @@ QToolButton* barButton(QWidget* parent, const QString& image, const QString& nam
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(44, 44);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    KitStyles::iconButton(button);
     return button;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/share_sheet.h"
 #include "platform/ui/web_view.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/viewer/document_viewing.h"
 #include "utils/constants_layout.h"
@@ -100,8 +101,7 @@ void OpenDocumentWebController::viewWillAppear(bool animated)
 // The header bar (close, title, share, download) above the content view.
 void OpenDocumentWebController::build()
 {
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("OpenDocumentWebController { background: white; }"));
+    platform::ui::setBackgroundColor(this, Qt::white);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

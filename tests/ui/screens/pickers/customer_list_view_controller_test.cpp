@@ -11,9 +11,13 @@
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/select_customer_view_controller.h"
 
+#include "utils/constants_color.h"
+#include "utils/uicolor_ext.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using platform::ui::IndexPath;
 using platform::ui::ViewController;
@@ -80,6 +84,22 @@ TEST_F(CustomerListViewControllerTest, GroupsByLetterAndCatchesUpWithTheTextType
     EXPECT_TRUE(log->calls[3].keyword.isEmpty());
     EXPECT_EQ(log->calls[3].page, 1);
     EXPECT_TRUE(picker->searchTextfield()->text().isEmpty());
+}
+
+// The header's close button shows its icon alone and the search field is the kit's light box
+// with a thin grey border: neither draws the desktop's frame.
+TEST_F(CustomerListViewControllerTest, TheCloseButtonAndTheSearchFieldDrawNoDesktopFrame)
+{
+    open(16, true);
+    answer(0, {contact(1, QStringLiteral("Ana"), QString(), 16)}, 1);
+    auto* close = find<QToolButton>(QStringLiteral("btnClose"));
+    QLineEdit* search = picker->searchTextfield();
+    const QImage shot = window()->grab().toImage();
+    const auto at = [&](QWidget* widget, QPoint point) { return shot.pixelColor(widget->mapTo(window(), point)); };
+    EXPECT_EQ(at(close, QPoint(0, close->height() / 2)), QColor(Qt::white));
+    EXPECT_EQ(at(close, QPoint(close->width() / 2, 0)), QColor(Qt::white));
+    EXPECT_EQ(at(search, QPoint(0, search->height() / 2)), Constants::Color::borderColor());
+    EXPECT_EQ(at(search, QPoint(search->width() - 3, search->height() / 2)), UIColorExt::fieldGroundColor());
 }
 
 TEST_F(CustomerListViewControllerTest, AnEmptySearchShowsTheNoResultAreaAndADirectPickIsHeardAfterTheClose)

@@ -9,6 +9,7 @@
 #include "platform/ui/window.h"
 #include "screens/pickers/select_customer_view_controller.h"
 #include "screens/shell/router.h"
+#include "utils/constants_color.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,6 +50,23 @@ protected:
     QPointer<SelectCustomerViewController> popup;
     QList<std::shared_ptr<Contact>> heard;
 };
+
+// The three fields are the phone's: each on the white panel with a hairline under it, not in
+// the desktop's frame.
+TEST_F(SelectCustomerViewControllerTest, TheFieldsShowAHairlineUnderThemAndNoFrame)
+{
+    open();
+    const QImage shot = window()->grab().toImage();
+    QWidget* fields[] = {popup->nameTextfield(), popup->emailTextfield(), popup->billingAddressTextview()};
+    for (QWidget* field : fields) {
+        const auto at = [&](QPoint point) { return shot.pixelColor(field->mapTo(window(), point)); };
+        const int right = field->width() - 2;  // clear of the text
+        EXPECT_EQ(at(QPoint(right, 0)), QColor(Qt::white)) << field->objectName().toStdString();
+        EXPECT_EQ(at(QPoint(0, field->height() / 2)), QColor(Qt::white)) << field->objectName().toStdString();
+        EXPECT_EQ(at(QPoint(right, field->height() - 1)), Constants::Color::borderColor())
+            << field->objectName().toStdString();
+    }
+}
 
 TEST_F(SelectCustomerViewControllerTest, SelectWritesTrimmedValuesIntoTheSameContactAfterThePopupIsGone)
 {

@@ -90,6 +90,24 @@ TEST_F(NewWalkthroughTest, NextTurnsPagesAndBecomesSignInOnTheLast)
     screenshot("shell/new_walkthrough-page3");
 }
 
+// A page whose headline takes one line draws its picture where the two-line pages draw theirs.
+TEST_F(NewWalkthroughTest, ThePicturesOfAllPagesShareOneTopAndSize)
+{
+    NewWalkthroughController* walkthrough = open();
+    QList<QRect> pictures;
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            QTest::mouseClick(walkthrough->nextButton(), Qt::LeftButton);
+            advance(PageViewController::kSlideMs);
+        }
+        auto* page = static_cast<WalkthroughContentPage*>(walkthrough->pages().at(i));
+        const platform::ui::ImageView* picture = page->imageView();
+        pictures.append(QRect(picture->mapTo(page, QPoint(0, 0)), picture->size()));
+    }
+    EXPECT_EQ(pictures.at(1), pictures.at(0));
+    EXPECT_EQ(pictures.at(2), pictures.at(0));
+}
+
 TEST_F(NewWalkthroughTest, SkipGoesToTheLastPageWithoutSigningIn)
 {
     NewWalkthroughController* walkthrough = open();

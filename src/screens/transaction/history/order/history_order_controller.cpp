@@ -57,7 +57,7 @@ void HistoryOrderController::setupUI()
 {
     setTitle(platform::Localization::shared().localized(QStringLiteral("TransactionHistory-SalesOrder"),
                                                         QStringLiteral("Transaction")));
-    platform::ui::setBackgroundColor(vMain_, UIColorExt::colorWithHex(0xF3F4F7));
+    platform::ui::setBackgroundColor(vMain_, UIColorExt::pageGroundColor());
     historyContainnerVC_ = Router::instantiate(TransactionStoryboard::kName, QStringLiteral("HistoryOrderContainerController"));
     if (!historyContainnerVC_)
         return;

@@ -119,7 +119,7 @@ void HistoryOtherController::build()
     vMenu_ = new QWidget(vMain_);
     vMenu_->setObjectName(QStringLiteral("vMenu"));
     vMenu_->setFixedHeight(kMenuHeight);
-    platform::ui::setBackgroundColor(vMenu_, UIColorExt::colorWithHex(0x009BDE));
+    platform::ui::setBackgroundColor(vMenu_, UIColorExt::dodgerBlueColor());
     vMenu_->installEventFilter(this);
     auto* tabs = new QHBoxLayout(vMenu_);
     tabs->setContentsMargins(0, 0, 0, 0);
@@ -297,13 +297,13 @@ void HistoryOtherController::placeUnderline(const QRectF& frame)
 void HistoryOtherController::activeFirstButton(bool active)
 {
     lblFirst_->setFont(titleFont(active));
-    platform::ui::setTextColor(lblFirst_, active ? QColor(Qt::white) : UIColorExt::colorWithHex(0xFFFFFF, 0.7));
+    platform::ui::setTextColor(lblFirst_, active ? QColor(Qt::white) : UIColorExt::lightWhiteColor());
 }
 
 void HistoryOtherController::activeSecondButton(bool active)
 {
     lblSecond_->setFont(titleFont(active));
-    platform::ui::setTextColor(lblSecond_, active ? QColor(Qt::white) : UIColorExt::colorWithHex(0xFFFFFF, 0.7));
+    platform::ui::setTextColor(lblSecond_, active ? QColor(Qt::white) : UIColorExt::lightWhiteColor());
 }
 
 QList<platform::ui::ViewController*> HistoryOtherController::pageList()

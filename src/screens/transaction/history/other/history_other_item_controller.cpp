@@ -49,7 +49,7 @@ void HistoryOtherItemController::viewDidLoad()
     vMain_ = BaseView::create<BaseScreenView>(this);
     vMain_->setObjectName(QStringLiteral("vMain"));
     layout->addWidget(vMain_);
-    platform::ui::setBackgroundColor(vMain_, UIColorExt::colorWithHex(0xF2F4F7));
+    platform::ui::setBackgroundColor(vMain_, UIColorExt::paleGroundColor());
     setupTable();
     getListTransaction(false, false);
 }

@@ -14,6 +14,7 @@
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/string_ext.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
 #include <QFontMetrics>
@@ -39,8 +40,9 @@ QPushButton* makeStepButton(QWidget* parent, const QString& name, const QString&
     button->setObjectName(name);
     button->setFixedSize(32, 32);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid #1565C0; border-radius: 16px; color: #1565C0; "
-                                         "font-size: 18px; background: white; }"));
+    button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 16px; color: %1; "
+                                         "font-size: 18px; background: %2; }")
+                              .arg(UIColorExt::dodgerBlueColor().name(), QColor(Qt::white).name()));
     return button;
 }
 
@@ -125,7 +127,7 @@ void EditProductTableViewCell::initialization()
     column->addLayout(grid);
 
     stockNotEnoughTitleLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("stockNotEnoughTitleLabel"), 0,
-                                                       QColor(0xFF, 0x3B, 0x30), LabelWeight::Medium);
+                                                       UIColorExt::systemRedColor(), LabelWeight::Medium);
     stockNotEnoughTitleLabel_->setAlignment(Qt::AlignRight);
     column->addWidget(stockNotEnoughTitleLabel_);
     localization();

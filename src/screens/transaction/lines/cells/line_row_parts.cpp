@@ -1,14 +1,17 @@
 #include "screens/transaction/lines/cells/line_row_parts.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/trans_tax.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/lines/amount_input.h"
 #include "screens/transaction/lines/lines_chrome.h"
+#include "utils/constants_color.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/string_ext.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
 #include <QHBoxLayout>
@@ -33,8 +36,7 @@ QVBoxLayout* makeCard(QWidget* row, QWidget** card)
     outer->setContentsMargins(kPaddingSmall, kPaddingTiny, kPaddingSmall, kPaddingTiny);
     auto* mainView = new QWidget(row);
     mainView->setObjectName(QStringLiteral("mainView"));
-    mainView->setAttribute(Qt::WA_StyledBackground);
-    mainView->setStyleSheet(QStringLiteral("#mainView { background: white; border: 2px solid #E2E2E2; border-radius: 4px; }"));
+    KitStyles::box(mainView, {.fillColor = Qt::white, .cornerRadius = 4, .borderColor = Constants::Color::borderColor(), .borderWidth = 2});
     outer->addWidget(mainView);
     auto* column = new QVBoxLayout(mainView);
     column->setContentsMargins(kPadding, kPaddingSmall, kPaddingSmall, kPadding);
@@ -51,7 +53,8 @@ QPlainTextEdit* makeDescription(QWidget* parent, LKLabel** placeholder)
     description->setFrameShape(QFrame::NoFrame);
     description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     description->setFixedHeight(kEmptyDescriptionHeight);
-    description->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FAFAFA; color: #212121; }"));
+    description->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; }")
+                                   .arg(UIColorExt::fieldGroundColor().name(), UIColorExt::darkTextColor().name()));
     *placeholder = LinesChrome::makeLabel(description->viewport(), QStringLiteral("descriptionTitleLabel"), 1,
                                           LinesChrome::greyText());
     (*placeholder)->setText(LinesChrome::text(QStringLiteral("product_write_description")));
@@ -104,8 +107,7 @@ AmountTextField* makeField(QWidget* parent, const QString& name)
     auto* field = new AmountTextField(parent);
     field->setObjectName(name);
     field->setFont(bodyFont());
-    field->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid #E2E2E2; color: #212121; "
-                                        "background: transparent; } QLineEdit:disabled { color: #9E9E9E; }"));
+    KitStyles::underlinedField(field);
     field->setFixedHeight(32);
     return field;
 }

@@ -6,7 +6,9 @@
 #include "models/product.h"
 #include "models/unit.h"
 #include "platform/localization.h"
+#include "platform/ui/widget_colors.h"
 #include "session/role_util.h"
+#include "utils/constants_color.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
@@ -43,10 +45,7 @@ QWidget* makeLineRowSeparator(QWidget* parent, const QString& name)
     auto* line = new QWidget(parent);
     line->setObjectName(name);
     line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, UIColorExt::colorWithHex(0xE2E2E2));
-    line->setPalette(palette);
+    platform::ui::setBackgroundColor(line, Constants::Color::borderColor());
     return line;
 }
 
@@ -64,26 +63,23 @@ void ProductListItemTableCell::initialization()
 
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(kPaddingSmall);
-    productNameLabel_ = makeLabel(this, QStringLiteral("productNameLabel"), 2, UIColorExt::colorWithHex(0x212121),
+    productNameLabel_ = makeLabel(this, QStringLiteral("productNameLabel"), 2, UIColorExt::darkTextColor(),
                                   LabelWeight::Medium);
     nameRow->addWidget(productNameLabel_, 1);
     lineHorizontalView_ = new QWidget(this);
     lineHorizontalView_->setObjectName(QStringLiteral("lineHorizontalView"));
     lineHorizontalView_->setFixedSize(1, 14);
-    lineHorizontalView_->setAutoFillBackground(true);
-    QPalette divider = lineHorizontalView_->palette();
-    divider.setColor(QPalette::Window, UIColorExt::colorWithHex(0xBDBDBD));
-    lineHorizontalView_->setPalette(divider);
+    platform::ui::setBackgroundColor(lineHorizontalView_, UIColorExt::dividerGreyColor());
     nameRow->addWidget(lineHorizontalView_);
-    productCodeLabel_ = makeLabel(this, QStringLiteral("productCodeLabel"), 1, UIColorExt::colorWithHex(0x777777));
+    productCodeLabel_ = makeLabel(this, QStringLiteral("productCodeLabel"), 1, UIColorExt::greyTextColor());
     nameRow->addWidget(productCodeLabel_);
     column->addLayout(nameRow);
 
     auto* prices = new QGridLayout;
     prices->setHorizontalSpacing(kPaddingTiny);
     prices->setVerticalSpacing(2);
-    const QColor grey = UIColorExt::colorWithHex(0x777777);
-    const QColor dark = UIColorExt::colorWithHex(0x212121);
+    const QColor grey = UIColorExt::greyTextColor();
+    const QColor dark = UIColorExt::darkTextColor();
     buyingTitleLabel_ = makeLabel(this, QStringLiteral("buyingTitleLabel"), 0, grey);
     buyingValueLabel_ = makeLabel(this, QStringLiteral("buyingValueLabel"), 0, dark);
     sellingTitleLabel_ = makeLabel(this, QStringLiteral("sellingTitleLabel"), 0, grey);
@@ -122,12 +118,12 @@ void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLi
 
     const bool normal = product.hasStock() || !product.isTrackInventory || variantType_ == TransactionVariantTypeQuote;
     if (normal) {
-        colour(stockTitleLabel_, UIColorExt::colorWithHex(0x777777));
-        colour(stockValueLabel_, UIColorExt::colorWithHex(0x212121));
+        colour(stockTitleLabel_, UIColorExt::greyTextColor());
+        colour(stockValueLabel_, UIColorExt::darkTextColor());
         stockTitleLabel_->setText(productText("Stock"));
     } else {
-        colour(stockTitleLabel_, UIColorExt::colorWithHex(0xFF3B30));
-        colour(stockValueLabel_, UIColorExt::colorWithHex(0xFF3B30));
+        colour(stockTitleLabel_, UIColorExt::systemRedColor());
+        colour(stockValueLabel_, UIColorExt::systemRedColor());
         stockTitleLabel_->setText(productText("Out of Stock"));
     }
     stockValueLabel_->setText(product.quantityStr + QLatin1Char(' ') + (product.unit ? product.unit->name : QString()));
@@ -156,8 +152,8 @@ void ExpensesListItemTableCell::initialization()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPaddingSmall + kPaddingTiny, kPadding, 0);
     column->setSpacing(2);
-    nameLabel_ = makeLabel(this, QStringLiteral("nameLabel"), 2, UIColorExt::colorWithHex(0x212121));
-    subNameLabel_ = makeLabel(this, QStringLiteral("subNameLabel"), 1, UIColorExt::colorWithHex(0x777777));
+    nameLabel_ = makeLabel(this, QStringLiteral("nameLabel"), 2, UIColorExt::darkTextColor());
+    subNameLabel_ = makeLabel(this, QStringLiteral("subNameLabel"), 1, UIColorExt::greyTextColor());
     column->addWidget(nameLabel_);
     column->addWidget(subNameLabel_);
     column->addSpacing(kPaddingSmall);

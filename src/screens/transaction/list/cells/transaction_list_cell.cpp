@@ -28,7 +28,7 @@ constexpr int kDotSide = 10;
 // The toolkit's dark grey: the title of a document that has no detail screen.
 QColor toolkitDarkGray()
 {
-    return QColor::fromRgbF(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    return UIColorExt::captionGreyColor();
 }
 
 QString localized(const char* key, const char* table)
