@@ -6,6 +6,7 @@
 #include "screens/dashboard/charts/line_chart_view.h"
 #include "screens/dashboard/line_chart_marker_view.h"
 #include "utils/nsdictionary_ext.h"
+#include "utils/uicolor_ext.h"
 
 #include <QVBoxLayout>
 
@@ -99,6 +100,8 @@ void LineChartViewUI::loadData(const QList<std::shared_ptr<ProfitLossData>>& mon
     LineChartSettings settings = lineChart_->settings();
     settings.xAvoidFirstLastClipping = true;
     settings.xWordWrap = true;
+    settings.noDataText = common("EmptyTitle-DashboardProfitLoss");
+    settings.noDataColor = UIColorExt::mediumGreyColor();
     lineChart_->setXAxisValueFormatter(LabelValueFormatter::initWithDataSet(dataSets.first()));
     lineChart_->setLeftAxisValueFormatter(std::make_shared<LeftAxisValueFormatter>());
     lineChart_->setSettings(settings);
