@@ -237,6 +237,9 @@ TEST_F(TransactionDetailControllerTest, OpeningLoadsTwiceAndOnlyTheLatestAnswerB
     EXPECT_TRUE(footer->lblTitle2->text().startsWith("06/01/2024, ")) << footer->lblTitle2->text().toStdString();
     EXPECT_EQ(footer->btnHistory->text(), "View history");
     EXPECT_TRUE(footer->btnHistory->isVisibleTo(footer)) << "an invoice with payments has a history";
+    EXPECT_GE(footer->btnHistory->width(),
+              QFontMetrics(footer->btnHistory->font()).horizontalAdvance(footer->btnHistory->text()) + 4)
+        << "the whole link fits its button";
     screenshot(QStringLiteral("transaction/transaction_detail-sales_invoice-other_info"));
 }
 
