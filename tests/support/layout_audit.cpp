@@ -36,6 +36,10 @@ constexpr DesignPair kDesignPairs[] = {
     {0xFFFFFFFF, 0xFFA4D55D},  // white on greenColor: "Paid" chips, "Create" and "Update"
     {0xFF009BDE, 0xFFF2F2F7},  // dodgerBlueColor on whiteGrayColor: the alerts' actions
     {0xFFBCBEC0, 0xFFFFFFFF},  // lightGreyColor on white: times, "You've reached the end of the list", placeholders
+    // White at 70 % opacity on dodgerBlueColor (as painted, rounded either way): the titles of the
+    // tab menus' other tabs.
+    {0xFFB3E1F5, 0xFF009BDE},
+    {0xFFB2E1F5, 0xFF009BDE},
 };
 
 bool isDesignPair(QRgb text, QRgb background)
