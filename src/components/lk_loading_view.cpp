@@ -10,9 +10,43 @@
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using platform::ui::Animation;
+
+namespace {
+constexpr int kBoxCornerRadius = kToastCornerRadius;
+
+// The rounded box behind the spinner and the texts; it does not fade with the backdrop.
+class LoadingBox : public QWidget {
+public:
+    explicit LoadingBox(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("box"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(UIColorExt::darkBlackOverlayColor());
+        painter.drawRoundedRect(QRectF(rect()), kBoxCornerRadius, kBoxCornerRadius);
+    }
+};
+
+int textWidth(const LKLabel* label)
+{
+    return label->text().isEmpty() ? 0 : QFontMetrics(label->font()).horizontalAdvance(label->text());
+}
+}  // namespace
 
 LKLoadingView::LKLoadingView(QWidget* parent) : BaseView(parent) {}
 
@@ -24,6 +58,7 @@ void LKLoadingView::initialization()
     overlay_->setObjectName(QStringLiteral("overlay"));
     platform::ui::setBackgroundColor(overlay_, UIColorExt::darkBlackOverlayColor());
     platform::ui::pin(overlay_, platform::ui::fillParent());
+    box_ = new LoadingBox(this);
 
     platform::ui::ActivityIndicatorStyle large;
     large.color = Qt::white;
@@ -36,7 +71,8 @@ void LKLoadingView::initialization()
     lblTitle_->setObjectName(QStringLiteral("lblTitle"));
     lblTitle_->setText(platform::Localization::shared().localized(QStringLiteral("Common-Loading")));
     lblTitle_->setFixedHeight(kLabelSizeBig);
-    lblMessage_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, Qt::white));
+    // Centred like the title, so that it stays on the box.
+    lblMessage_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, Qt::white, Qt::AlignCenter));
     lblMessage_->setObjectName(QStringLiteral("lblMessage"));
     lblMessage_->setFixedHeight(kLabelSize);
 
@@ -54,16 +90,40 @@ void LKLoadingView::initialization()
     column->addSpacing(kPaddingSmall);
     column->addWidget(lblMessage_);
     column->addStretch(1);
+    for (QWidget* part : {static_cast<QWidget*>(actvityIndicator_), static_cast<QWidget*>(lblTitle_),
+                          static_cast<QWidget*>(lblMessage_)})
+        part->installEventFilter(this);
+}
+
+bool LKLoadingView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        placeBox();
+    return BaseView::eventFilter(watched, event);
+}
+
+void LKLoadingView::placeBox()
+{
+    // Around the spinner, the title and the message when there is one, as wide as the widest of
+    // them plus the padding on both sides and never wider than the texts' own room.
+    const QRect spinner = actvityIndicator_->geometry();
+    const QRect lastText = lblMessage_->text().isEmpty() ? lblTitle_->geometry() : lblMessage_->geometry();
+    const int content = std::max({spinner.width(), textWidth(lblTitle_), textWidth(lblMessage_), kSpinnerLarge * 2});
+    const int width = std::min(content + 2 * kPadding, lblTitle_->width() + 2 * kPaddingSmall);
+    const int top = spinner.top() - kPadding;
+    box_->setGeometry(spinner.center().x() + 1 - width / 2, top, width, lastText.bottom() + 1 + kPadding - top);
 }
 
 void LKLoadingView::setTitle(const QString& title)
 {
     lblTitle_->setText(title);
+    placeBox();
 }
 
 void LKLoadingView::setMessage(const QString& message)
 {
     lblMessage_->setText(message);
+    placeBox();
 }
 
 bool LKLoadingView::isPresented() const

@@ -2,6 +2,7 @@
 
 #include "platform/ui/animation.h"
 #include "platform/ui/layer.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/view_controller.h"
 
 #include <QAbstractScrollArea>
@@ -362,11 +363,37 @@ void FloatingActionButton::place()
         return;
     auto* area = qobject_cast<QAbstractScrollArea*>(host_.data());
     const QRect visible = area && area == parentWidget() ? area->viewport()->geometry() : host_->rect();
-    setGeometry(visible.right() + 1 - kPadding - size_, visible.bottom() + 1 - kPadding - size_, size_, size_);
+    int floor = visible.bottom() + 1;
+    if (restingAbove_ && !restingAbove_->isHidden() && host_->isAncestorOf(restingAbove_))
+        floor = std::min(floor, restingAbove_->mapTo(host_.data(), QPoint()).y());
+    setGeometry(visible.right() + 1 - kPadding - size_, floor - kPadding - size_, size_, size_);
     overlay_->setGeometry(visible);
     overlay_->raise();
     raise();
     layoutItems(progress_);
+    coverChanged();
+}
+
+void FloatingActionButton::setRestingAbove(QWidget* bar)
+{
+    if (restingAbove_ == bar)
+        return;
+    if (restingAbove_)
+        restingAbove_->removeEventFilter(this);
+    restingAbove_ = bar;
+    if (bar)
+        bar->installEventFilter(this);
+    place();
+}
+
+void FloatingActionButton::coverChanged()
+{
+    if (!host_)
+        return;
+    if (auto* view = qobject_cast<ScrollView*>(host_.data()))
+        view->updateFloatingButtonInset();
+    for (ScrollView* view : host_->findChildren<ScrollView*>())
+        view->updateFloatingButtonInset();
 }
 
 void FloatingActionButton::layoutItems(double progress)
@@ -391,7 +418,10 @@ bool FloatingActionButton::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange)
         moveToHost();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        coverChanged();
+    return handled;
 }
 
 void FloatingActionButton::paintEvent(QPaintEvent*)
@@ -419,7 +449,11 @@ void FloatingActionButton::mouseReleaseEvent(QMouseEvent* event)
 
 bool FloatingActionButton::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == host_ && event->type() == QEvent::Resize)
+    const QEvent::Type type = event->type();
+    if (watched == host_ && type == QEvent::Resize)
+        place();
+    else if (watched == restingAbove_ && (type == QEvent::Move || type == QEvent::Resize ||
+                                          type == QEvent::ShowToParent || type == QEvent::HideToParent))
         place();
     else if (watched == overlay_ && event->type() == QEvent::MouseButtonRelease)
         close();

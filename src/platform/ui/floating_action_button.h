@@ -95,7 +95,9 @@ public:
 // A sticky button put in a scrolling view (a scroll area, its viewport or its content) moves
 // itself to the scroll area, so that it keeps its place while the content scrolls; otherwise it
 // sits at the bottom right of the view it was put in and moves with it. The veil and the items
-// live in the same view as the button.
+// live in the same view as the button. A button can rest above a bar at the bottom of its view
+// (a totals panel, an action bar) instead, so that it never hides what the bar shows. The scroll
+// views it lies over keep room below their content for it (`ScrollView::floatingButtonInset`).
 class FloatingActionButton : public QWidget {
     Q_OBJECT
 public:
@@ -138,6 +140,11 @@ public:
     // As a tap on the button.
     void toggle();
 
+    // While `bar` (a view of the button's host) is shown, the button sits its padding above the
+    // bar's top instead of above the host's bottom; null rests it on the host's bottom again.
+    QWidget* restingAbove() const { return restingAbove_; }
+    void setRestingAbove(QWidget* bar);
+
     // The veil behind the open menu (it holds the items).
     QWidget* overlay() const { return overlay_; }
 
@@ -158,6 +165,8 @@ private:
     // Puts the items at `progress` of the way from the button (0) to their places (1).
     void layoutItems(double progress);
     void animate(bool opening);
+    // Tells the scroll views of the host that the button moved, showed or hid.
+    void coverChanged();
 
     int size_ = kDefaultSize;
     QColor buttonColor_{0x00, 0x9B, 0xDE};
@@ -173,6 +182,7 @@ private:
     QList<FloatingActionButtonItem*> items_;
     QPointer<QWidget> host_;
     QPointer<QWidget> overlay_;
+    QPointer<QWidget> restingAbove_;
 };
 
 }  // namespace platform::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/scroll_view.h"
 
+#include "platform/ui/floating_action_button.h"
+
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QScrollEvent>
@@ -93,7 +95,42 @@ QMargins ScrollView::contentInset() const
 {
     const bool refreshing = refreshControl_ && refreshControl_->isLoading();
     const bool loadingMore = loadMoreControl_ && loadMoreControl_->isLoading();
-    return QMargins(0, refreshing ? style_.refreshControlHeight : 0, 0, loadingMore ? style_.loadMoreControlHeight : 0);
+    return QMargins(0, refreshing ? style_.refreshControlHeight : 0, 0,
+                    (loadingMore ? style_.loadMoreControlHeight : 0) + floatingButtonInset_);
+}
+
+void ScrollView::updateFloatingButtonInset()
+{
+    // The buttons that lie above the viewport: those in the scroll view itself, and those that an
+    // ancestor stacks after the branch that holds the scroll view. A scroll view inside another
+    // one's content (a row of chips in a list) leaves the room to the outer one.
+    const QWidget* top = window();
+    const QRect viewportRect(viewport()->mapTo(top, QPoint()), viewport()->size());
+    int inset = 0;
+    QWidget* branch = nullptr;
+    for (QWidget* holder = this; holder; branch = holder, holder = holder->parentWidget()) {
+        if (holder != this && qobject_cast<QAbstractScrollArea*>(holder)) {
+            inset = 0;
+            break;
+        }
+        const QObjectList& children = holder->children();
+        const qsizetype from = branch ? children.indexOf(branch) + 1 : 0;
+        for (qsizetype i = from; i < children.size(); ++i) {
+            const auto* button = qobject_cast<const FloatingActionButton*>(children.at(i));
+            if (!button || button->isHidden())
+                continue;
+            const QRect buttonRect(button->mapTo(top, QPoint()), button->geometry().size());
+            if (buttonRect.top() <= viewportRect.bottom() && buttonRect.bottom() >= viewportRect.top())
+                inset = std::max(inset, viewportRect.bottom() + 1 - buttonRect.top() + FloatingActionButton::kPadding);
+        }
+        if (holder->isWindow())
+            break;
+    }
+    if (inset == floatingButtonInset_)
+        return;
+    floatingButtonInset_ = inset;
+    updateScrollRange();
+    layoutControls();
 }
 
 void ScrollView::setScrollEnabled(bool enabled)
@@ -249,6 +286,7 @@ bool ScrollView::viewportEvent(QEvent* event)
             updateContentWidgetSize();
             viewportWidthChanged();
         }
+        updateFloatingButtonInset();
         updateScrollRange();
         layoutControls();
         layoutContent();
@@ -256,6 +294,9 @@ bool ScrollView::viewportEvent(QEvent* event)
     }
     case QEvent::LayoutRequest:
         updateContentWidgetSize();
+        break;
+    case QEvent::Show:
+        updateFloatingButtonInset();
         break;
     default:
         break;

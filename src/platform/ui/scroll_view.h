@@ -78,8 +78,14 @@ public:
     QPoint contentOffset() const;
     void setContentOffset(const QPoint& offset);
     QSize contentSize() const { return contentSize_; }
-    // Room above and below the content, given by the refresh and load-more controls while they load.
+    // Room above and below the content: given by the refresh and load-more controls while they
+    // load, and below by a floating button that lies over the bottom of the viewport.
     QMargins contentInset() const;
+    // The room kept below the content for the floating buttons stacked over the viewport's bottom,
+    // so that at the end of the content its last row rests above them (0 when none covers it).
+    int floatingButtonInset() const { return floatingButtonInset_; }
+    // Measures that room again; a floating button calls it when it moves, shows or hides.
+    void updateFloatingButtonInset();
 
     bool isScrollEnabled() const { return scrollEnabled_; }
     // A scroll view that does not scroll hands the wheel to its parent and ignores drags.
@@ -153,6 +159,7 @@ private:
     bool adjustingRange_ = false;
     bool needsReload_ = true;
     int loadMoreDistance_ = kDefaultLoadMoreDistance;
+    int floatingButtonInset_ = 0;
 };
 
 }  // namespace platform::ui

@@ -1,5 +1,9 @@
 #include "platform/ui/web_engine_view.h"
 
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/widget_colors.h"
+
 #include <QVBoxLayout>
 #include <QWebEngineCookieStore>
 #include <QWebEnginePage>
@@ -53,6 +57,21 @@ WebEngineView::WebEngineView(QWidget* parent) : WebView(parent)
     layout->addWidget(view_);
     connect(view_, &QWebEngineView::loadStarted, this, &WebView::loadStarted);
     connect(view_, &QWebEngineView::loadFinished, this, &WebView::loadFinished);
+
+    cover_ = new QWidget(this);
+    cover_->setObjectName(QStringLiteral("webCover"));
+    setBackgroundColor(cover_, view_->page()->backgroundColor());
+    pin(cover_, fillParent());
+    auto* spinner = new ActivityIndicator(cover_);
+    spinner->setObjectName(QStringLiteral("webCoverSpinner"));
+    pin(spinner, centred(fillParent(), spinner->sizeHint()));
+    spinner->startAnimating();
+    cover_->raise();
+    connect(view_, &QWebEngineView::loadFinished, cover_, [this] {
+        if (auto* spinner = cover_->findChild<ActivityIndicator*>())
+            spinner->stopAnimating();
+        cover_->hide();
+    });
 }
 
 WebEngineView::~WebEngineView()

@@ -11,6 +11,8 @@ namespace platform::ui {
 // local file shown in it never reads other local files.
 // Built apart from the core (it alone links WebEngine); `install` makes it the WebView maker.
 // The one wrapper of the engine: the sign-on page and the in-app browser both show pages in it.
+// Until its first page has loaded, a cover in the page's background colour with a spinner lies
+// over the engine, which paints black before its first frame.
 class WebEngineView : public WebView {
     Q_OBJECT
 public:
@@ -35,12 +37,15 @@ public:
     bool decideRequest(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame) const;
 
     QWebEngineView* engineView() const { return view_; }
+    // The cover over the engine until the first page has loaded (hidden from then on).
+    QWidget* cover() const { return cover_; }
 
     static void install();
 
 private:
     QWebEngineProfile* profile_ = nullptr;
     QWebEngineView* view_ = nullptr;
+    QWidget* cover_ = nullptr;
     RequestDecider requestDecider_;
 };
 

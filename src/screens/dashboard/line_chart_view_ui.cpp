@@ -100,6 +100,8 @@ void LineChartViewUI::loadData(const QList<std::shared_ptr<ProfitLossData>>& mon
     LineChartSettings settings = lineChart_->settings();
     settings.xAvoidFirstLastClipping = true;
     settings.xWordWrap = true;
+    settings.noDataText = common("EmptyTitle-DashboardProfitLoss");
+    settings.noDataColor = UIColorExt::mediumGreyColor();
     lineChart_->setXAxisValueFormatter(LabelValueFormatter::initWithDataSet(dataSets.first()));
     lineChart_->setLeftAxisValueFormatter(std::make_shared<LeftAxisValueFormatter>());
     lineChart_->setSettings(settings);

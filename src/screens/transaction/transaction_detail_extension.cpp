@@ -434,6 +434,8 @@ platform::ui::FloatingActionButton* TransactionDetailController::prepareActionBu
                 floatingButtonClosed(btnAction);
         }));
         button->setRotationDegrees(0);
+        // Above the totals panel and the approval line: the balance due and "Approve" stay in sight.
+        button->setRestingAbove(vBottom);
         btnAction = button;
     }
     if (!btnAction->items().isEmpty()) {

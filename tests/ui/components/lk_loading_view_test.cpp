@@ -4,6 +4,9 @@
 #include "kit_screen_fixture.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/widget_colors.h"
+#include "support/screen_test.h"
+#include "support/layout_audit.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -102,4 +105,27 @@ TEST_F(LoadingViewUi, HidingWhatIsNotShownDoesNothingVisible)
     MainQueue::advance(300);
     EXPECT_FALSE(loading->isPresented());
     EXPECT_EQ(overlaysOnWindow(), 0);
+}
+
+// The spinner and the texts appear at once while the backdrop is still transparent: the box under
+// them keeps the white title readable over the light screen below.
+TEST_F(LoadingViewUi, ItsTitleIsReadableOnItsBoxWhileTheBackdropFadesIn)
+{
+    platform::ui::setBackgroundColor(screen, Qt::white);
+    loading->setTitle(QStringLiteral("Authenticating..."));
+    loading->presentLoading();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Animation::opacity(loading->overlay()), 0.0);
+
+    const QRect title = loading->lblTitle()->geometry();
+    const QRect box = loading->box()->geometry();
+    EXPECT_TRUE(box.contains(loading->actvityIndicator()->geometry()));
+    EXPECT_LT(box.left(), title.center().x() - 60);
+    EXPECT_GT(box.right(), title.center().x() + 60);
+    EXPECT_GE(box.bottom(), title.bottom());
+
+    const QImage picture = window->grab().toImage();
+    const QPoint besideTheText(box.left() + 6, title.center().y());
+    EXPECT_GE(testsupport::contrastRatio(picture.pixel(besideTheText), qRgb(255, 255, 255)), 4.5);
+    testsupport::saveScreenshot(window.get(), QStringLiteral("kit/loading-overlay-fading_in"));
 }

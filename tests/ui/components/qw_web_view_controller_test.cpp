@@ -289,3 +289,25 @@ TEST_F(WebViewControllerUi, BaseScreenOpensAnAttachmentWithoutTheAddressLine)
 }  // namespace
 
 #include "qw_web_view_controller_test.moc"
+
+// The engine paints black until its first frame: until the first page has loaded, a cover in the
+// page's background with a spinner lies over it.
+TEST_F(WebViewControllerUi, TheEngineIsCoveredInThePageBackgroundUntilItsFirstPageHasLoaded)
+{
+    platform::ui::WebEngineView view;
+    view.resize(375, 400);
+    view.show();
+    QWidget* cover = view.cover();
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_EQ(cover->geometry(), view.rect());
+    EXPECT_EQ(cover->palette().color(QPalette::Window), view.engineView()->page()->backgroundColor());
+    const QImage before = view.grab().toImage();
+    EXPECT_EQ(QColor(before.pixel(10, 10)), view.engineView()->page()->backgroundColor());
+
+    bool loaded = false;
+    QObject::connect(&view, &platform::ui::WebView::loadFinished, &view, [&] { loaded = true; });
+    view.load(server.url("/a"));
+    ASSERT_TRUE(waitFor([&] { return loaded; }));
+    EXPECT_FALSE(cover->isVisible());
+}

@@ -9,6 +9,7 @@
 #include "utils/uiimage_ext.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -202,4 +203,34 @@ TEST_F(FloatingActionButtonTest, AStickyButtonKeepsItsPlaceWhileTheListScrollsAn
     EXPECT_EQ(plain->mapToGlobal(QPoint(0, 0)), plainAt - QPoint(0, 400));
     EXPECT_EQ(sticky->geometry().bottom() + 1 + FloatingActionButton::kPadding,
               screen->list->viewport()->geometry().bottom() + 1);
+}
+
+// A list under a floating button keeps room below its rows: at the end of the list its last row
+// rests above the button, whether the button is pinned in the list or lies over the screen. A
+// hidden button takes no room.
+TEST_F(FloatingActionButtonTest, AListUnderTheButtonEndsAboveItAndAHiddenButtonTakesNoRoom)
+{
+    for (const bool sticky : {true, false}) {
+        SCOPED_TRACE(sticky ? "pinned in the list" : "over the screen");
+        auto* screen = show(new ListScreen);
+        ScrollView* list = screen->list;
+        auto* button = makeButton(sticky ? static_cast<QWidget*>(list->contentWidget()) : screen, sticky);
+        processEvents();
+        const QList<QLabel*> rows = list->contentWidget()->findChildren<QLabel*>();
+        ASSERT_FALSE(rows.isEmpty());
+        QLabel* last = rows.last();
+
+        list->setContentOffset(QPoint(0, list->verticalScrollBar()->maximum()));
+        processEvents();
+        const QRect lastRow(last->mapTo(screen, QPoint()), last->size());
+        const QRect buttonRect(button->mapTo(screen, QPoint()), button->geometry().size());
+        EXPECT_LT(lastRow.bottom(), buttonRect.top());
+        EXPECT_GE(buttonRect.top() - lastRow.bottom(), FloatingActionButton::kPadding);
+
+        button->hide();
+        EXPECT_EQ(list->floatingButtonInset(), 0);
+        EXPECT_EQ(list->verticalScrollBar()->maximum(),
+                  list->contentSize().height() - list->viewport()->height());
+        close();
+    }
 }

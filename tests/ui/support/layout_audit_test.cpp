@@ -5,6 +5,8 @@
 
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/popover.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/widget_colors.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -124,3 +126,63 @@ TEST_F(LayoutAuditTest, contrastRatioFollowsTheReadingRule)
 }
 
 }  // namespace
+
+// The design's own pairs of palette colours pass; the same text colour on another background, or
+// another text colour on the same background, is still found.
+TEST_F(LayoutAuditTest, theDesignsOwnColourPairsPassAndNoOthers)
+{
+    struct Case {
+        QColor text;
+        QColor background;
+        bool found;
+    };
+    const QList<Case> cases = {
+        {QColor(0x57, 0xC1, 0xE8), Qt::white, false},
+        {Qt::white, QColor(0x57, 0xC1, 0xE8), false},
+        {Qt::white, QColor(0xFF, 0xB7, 0x00), false},
+        {Qt::white, QColor(0xA4, 0xD5, 0x5D), false},
+        {QColor(0x00, 0x9B, 0xDE), QColor(0xF2, 0xF2, 0xF7), false},
+        {QColor(0xBC, 0xBE, 0xC0), Qt::white, false},
+        {QColor(0xB3, 0xE1, 0xF5), QColor(0x00, 0x9B, 0xDE), false},
+        {QColor(0x57, 0xC1, 0xE8), QColor(0xF3, 0xF4, 0xF7), true},
+        {QColor(0xBB, 0xBB, 0xBB), Qt::white, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 on %2").arg(c.text.name(), c.background.name()).toStdString());
+        QWidget* s = screen();
+        QPalette palette = s->palette();
+        palette.setColor(QPalette::Window, c.background);
+        s->setPalette(palette);
+        setTextColor(title, c.text);
+        show(s);
+        EXPECT_EQ(audit().size(), c.found ? 1 : 0) << audit().join(QLatin1Char('\n')).toStdString();
+        close();
+    }
+}
+
+// A row under the floating button is no fault in a list that keeps room for the button: the user
+// scrolls it clear.
+TEST_F(LayoutAuditTest, aRowUnderTheButtonOfAListThatScrollsClearIsNoFault)
+{
+    auto* screen = new platform::ui::ViewController;
+    platform::ui::setBackgroundColor(screen, Qt::white);
+    auto* column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* list = new platform::ui::ScrollView(screen);
+    auto* content = new QWidget;
+    auto* rows = new QVBoxLayout(content);
+    for (int i = 1; i <= 30; ++i) {
+        auto* row = new QLabel(QStringLiteral("Rp. %1.000.000,00").arg(i), content);
+        row->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->setMinimumHeight(40);
+        rows->addWidget(row);
+    }
+    list->setContentWidget(content);
+    column->addWidget(list);
+    auto* button = new platform::ui::FloatingActionButton(screen);
+    button->setObjectName(QStringLiteral("btnAction"));
+    show(screen);
+    processEvents();
+    ASSERT_GT(list->floatingButtonInset(), 0);
+    EXPECT_EQ(audit(), QStringList());
+}

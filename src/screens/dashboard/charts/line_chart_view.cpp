@@ -23,6 +23,7 @@ namespace {
 constexpr int kLeftTickCount = 5;
 constexpr double kClippingPad = 0.4;
 constexpr int kLegendGap = 6;
+constexpr int kNoDataTextSize = 16;
 constexpr double kLineWidth = 2.0;
 constexpr double kLegendMark = 8.0;
 
@@ -115,8 +116,21 @@ void LineChartView::rebuildSeries()
             maxY = std::max(maxY, entry.y);
         }
     }
-    if (minX > maxX)
+    const bool noValues = minX > maxX;
+    if (noValues)
         minX = 0.0, maxX = 1.0;
+    // A chart without values says so instead of showing an axis of nothing.
+    const bool showNoData = noValues && !settings_.noDataText.isEmpty();
+    if (!noDataItem_) {
+        noDataItem_ = new QGraphicsSimpleTextItem(c);
+        noDataItem_->setZValue(1);
+    }
+    QFont noDataFont = font();
+    noDataFont.setPixelSize(kNoDataTextSize);
+    noDataItem_->setFont(noDataFont);
+    noDataItem_->setBrush(settings_.noDataColor);
+    noDataItem_->setText(showNoData ? settings_.noDataText : QString());
+    noDataItem_->setVisible(showNoData);
     const double step = niceStep(maxY - minY, kLeftTickCount);
     minY_ = std::floor(minY / step) * step;
     maxY_ = std::max(minY_ + step, std::ceil(maxY / step) * step);
@@ -153,6 +167,8 @@ void LineChartView::rebuildSeries()
     leftAxis_->setLabelsFont(labelFont);
     leftAxis_->setLabelsColor(UIColorExt::chartLabelColor());
     c->addAxis(leftAxis_, Qt::AlignLeft);
+    xAxis_->setVisible(!showNoData);
+    leftAxis_->setVisible(!showNoData);
 
     for (const auto& dataSet : dataSets_) {
         auto* line = new QLineSeries;
@@ -213,7 +229,7 @@ void LineChartView::rebuildSeries()
     QFont xFont = font();
     xFont.setPointSizeF(9);
     const double interval = settings_.xGranularityEnabled ? std::max(settings_.xGranularity, 1e-9) : 1.0;
-    for (double value = std::ceil(minX); value <= maxX + 1e-9; value += interval) {
+    for (double value = std::ceil(minX); !showNoData && value <= maxX + 1e-9; value += interval) {
         auto* item = new QGraphicsTextItem(c);
         item->setFont(xFont);
         item->setDefaultTextColor(UIColorExt::chartLabelColor());
@@ -400,6 +416,10 @@ void LineChartView::placeDecorations()
         if (chart()->margins() != margins)
             chart()->setMargins(margins);
     }
+    if (noDataItem_ && noDataItem_->isVisible()) {
+        const QRectF bounds = noDataItem_->boundingRect();
+        noDataItem_->setPos(plot.center().x() - bounds.width() / 2.0, plot.center().y() - bounds.height() / 2.0);
+    }
     // The x labels under their values, inside the plot along its bottom or below it.
     if (!lines_.isEmpty()) {
         const double interval = settings_.xGranularityEnabled ? std::max(settings_.xGranularity, 1e-9) : 1.0;
@@ -434,4 +454,9 @@ void LineChartView::placeMarker()
     widget->move((QPointF(point) + offset).toPoint());
     widget->show();
     widget->raise();
+}
+
+QString LineChartView::noDataTextShown() const
+{
+    return noDataItem_ && noDataItem_->isVisible() ? noDataItem_->text() : QString();
 }

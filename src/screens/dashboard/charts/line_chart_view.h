@@ -11,6 +11,7 @@
 
 class QCategoryAxis;
 class QGraphicsItemGroup;
+class QGraphicsSimpleTextItem;
 class QGraphicsTextItem;
 class QLineSeries;
 class QScatterSeries;
@@ -58,6 +59,9 @@ struct LineChartSettings {
     bool legendCircles = false;
     QString descriptionText;
     bool drawMarkers = false;
+    // Drawn in the middle of a chart without any value, in place of its axes (nothing when empty).
+    QString noDataText;
+    QColor noDataColor = Qt::darkGray;
 };
 
 // A line chart on Qt Charts: one line per series with a circle (and a hole in it) at every
@@ -90,6 +94,8 @@ public:
     QStringList xAxisLabels() const;
     QStringList leftAxisLabels() const;
     QStringList legendLabels() const;
+    // The text shown in place of the axes while there is no value (empty while there are values).
+    QString noDataTextShown() const;
 
     // Highlights the value of series `dataSetIndex` nearest to x and shows the marker there;
     // nothing highlighted for an index or x that finds no value.
@@ -128,6 +134,7 @@ private:
     QCategoryAxis* leftAxis_ = nullptr;
     QList<QGraphicsTextItem*> xLabelItems_;
     QList<QGraphicsItemGroup*> legendItems_;
+    QGraphicsSimpleTextItem* noDataItem_ = nullptr;
     std::optional<std::pair<int, qsizetype>> highlighted_;
     double phaseX_ = 1.0;
     double phaseY_ = 1.0;

@@ -6,6 +6,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -54,5 +55,7 @@ void TransactionDetailFooterViewUI::loadData(const QString& title, const QString
     lblTitle1->setText(title);
     lblTitle2->setText(value);
     btnHistory->setText(historyTitle);
+    // As wide as its text needs: a plain button clips what does not fit.
+    btnHistory->setMinimumWidth(QFontMetrics(btnHistory->font()).horizontalAdvance(historyTitle) + kPaddingSmall);
     btnHistory->setHidden(!isShowHistory);
 }

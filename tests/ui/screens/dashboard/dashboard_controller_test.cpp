@@ -221,6 +221,8 @@ TEST_F(DashboardScreen, EmptyCardsAndCardsTheAnswerLeavesOut)
     EXPECT_TRUE(chart->dataSets()[0]->entries.isEmpty());
     for (const QString& label : chart->xAxisLabels())
         EXPECT_TRUE(label.isEmpty());
+    // No axis of nothing: the chart says that the period has no figures.
+    EXPECT_EQ(chart->noDataTextShown(), text("EmptyTitle-DashboardProfitLoss", "Common"));
     for (const char* card : {"vSales", "vPurchase", "vExpenses", "vProfitLoss"})
         picture(find<QWidget>(card), QStringLiteral("card-%1-empty").arg(QString::fromLatin1(card).mid(1).toLower()));
     picture(find<QWidget>("vContent"), "dashboard-empty-whole");
@@ -444,6 +446,9 @@ TEST_F(DashboardScreen, TappingAMonthShowsTheMarkerWithItsFigures)
     // May's income text is empty: the marker shows the caption alone.
     EXPECT_EQ(marker->lblIncome()->text(), text("Common-Income", "Common") + ": ");
     EXPECT_EQ(marker->lblExpense()->text(), text("Common-Expense", "Common") + ": Rp 7.150.000,00");
+    // April's figures, both of them, are the picture of the marker.
+    chart->highlightValue(2, 0);
+    EXPECT_EQ(marker->lblIncome()->text(), text("Common-Income", "Common") + ": Rp 5.100.000,00");
     picture(find<QWidget>("vProfitLoss"), "card-profitloss-marker");
 
     // The expense point of the same month shows the same texts; a second tap hides the marker.

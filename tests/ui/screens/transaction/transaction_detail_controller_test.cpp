@@ -14,6 +14,7 @@
 #include "models/trans_item.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/floating_action_button.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
@@ -32,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using platform::ui::IndexPath;
@@ -235,6 +237,9 @@ TEST_F(TransactionDetailControllerTest, OpeningLoadsTwiceAndOnlyTheLatestAnswerB
     EXPECT_TRUE(footer->lblTitle2->text().startsWith("06/01/2024, ")) << footer->lblTitle2->text().toStdString();
     EXPECT_EQ(footer->btnHistory->text(), "View history");
     EXPECT_TRUE(footer->btnHistory->isVisibleTo(footer)) << "an invoice with payments has a history";
+    EXPECT_GE(footer->btnHistory->width(),
+              QFontMetrics(footer->btnHistory->font()).horizontalAdvance(footer->btnHistory->text()) + 4)
+        << "the whole link fits its button";
     screenshot(QStringLiteral("transaction/transaction_detail-sales_invoice-other_info"));
 }
 
@@ -660,3 +665,27 @@ TEST_F(TransactionDetailControllerTest, ThePurchasePaymentCardLinksItsPayFromAcc
 }
 
 #include "transaction_detail_controller_test.moc"
+
+// The floating menu button rests above the totals panel (the balance due and "Approve" stay in
+// sight), and at the end of the table its last rows scroll clear of the button.
+TEST_F(TransactionDetailControllerTest, TheActionButtonRestsAboveTheTotalsAndTheTableEndsAboveIt)
+{
+    open(TransactionTypeSalesInvoice, 3101);
+    answer(loaded("sales_invoice", TransactionTypeSalesInvoice));
+    ASSERT_TRUE(screen->btnAction);
+    ASSERT_TRUE(screen->btnAction->isVisible());
+    QWidget* top = screen->window();
+    const QRect button(screen->btnAction->mapTo(top, QPoint()), screen->btnAction->geometry().size());
+    const QRect totals(screen->vBottom->mapTo(top, QPoint()), screen->vBottom->size());
+    EXPECT_LT(button.bottom(), totals.top());
+    EXPECT_EQ(button.right(), screen->vMain->mapTo(top, QPoint(screen->vMain->width() - 1, 0)).x() -
+                                  platform::ui::FloatingActionButton::kPadding);
+
+    table()->setContentOffset(QPoint(0, table()->verticalScrollBar()->maximum()));
+    processEvents();
+    QWidget* footer = table()->footerViewForSection(2);
+    ASSERT_TRUE(footer && footer->isVisible());
+    const QRect end(footer->mapTo(top, QPoint()), footer->size());
+    EXPECT_LT(end.bottom(), button.top()) << "the table's last footer ends under the button";
+    screenshot(QStringLiteral("transaction/transaction_detail-sales_invoice-end"));
+}
