@@ -2,7 +2,8 @@
 
 #include "components/lk_label.h"
 #include "platform/screen.h"
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/layer.h"
 #include "platform/ui/tap_recognizer.h"
@@ -44,14 +45,14 @@ void AmountSheetController::viewDidLoad()
     placeSheet();
 }
 
-AmountTextField* AmountSheetController::makeAmountField(const QString& name, std::function<void()> changed)
+platform::ui::TextField* AmountSheetController::makeAmountField(const QString& name, std::function<void()> changed)
 {
     constexpr int kMaxLength = 26;
-    auto* field = new AmountTextField(vMain_);
+    auto* field = new platform::ui::TextField(vMain_);
     field->setObjectName(name);
     field->setFrame(false);
     field->setFont(LKLabelStyle::forSizeCode(2).font);
-    field->setShouldChange([field](int location, int length, const QString& replacement) {
+    field->setShouldChangeCharacters([field](int location, int length, const QString& replacement) {
         return AmountInput::acceptsChange(field->text(), location, length, replacement, kMaxLength);
     });
     connect(field, &QLineEdit::textEdited, this, [changed = std::move(changed)] {

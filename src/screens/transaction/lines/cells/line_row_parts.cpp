@@ -3,7 +3,8 @@
 #include "components/lk_label.h"
 #include "models/trans_tax.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
@@ -99,9 +100,9 @@ void showTax(LKLabel* label, const std::shared_ptr<TransTax>& tax)
     }
 }
 
-AmountTextField* makeField(QWidget* parent, const QString& name)
+platform::ui::TextField* makeField(QWidget* parent, const QString& name)
 {
-    auto* field = new AmountTextField(parent);
+    auto* field = new platform::ui::TextField(parent);
     field->setObjectName(name);
     field->setFont(bodyFont());
     field->setStyleSheet(QStringLiteral("QLineEdit { border: none; border-bottom: 1px solid #E2E2E2; color: #212121; "
