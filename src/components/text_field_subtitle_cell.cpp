@@ -10,16 +10,9 @@
 #include "utils/uifont_ext.h"
 #include "utils/uiimage_ext.h"
 
-#include <QApplication>
 #include <QBoxLayout>
-#include <QClipboard>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QFocusEvent>
 #include <QFontMetricsF>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/ui/text_field.h"
-
 #include "components/kit_cell_base.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/weak_delegate.h"
 
 #include <QAbstractButton>
