@@ -1,5 +1,6 @@
 #include "components/base_screen_view.h"
 
+#include "components/error_presentation.h"
 #include "components/lk_button.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
@@ -128,6 +129,17 @@ void BaseScreenView::showNoConnectionViewWithActionHandler(std::function<void()>
 {
     showBigEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoConnection")), text("NoConnection-Title"),
                               text("NoConnection-Detail"), text("Common-TryAgain"), std::move(handler), placement);
+}
+
+void BaseScreenView::showErrorViewWithMessage(const QString& message, std::function<void()> handler,
+                                              const platform::ui::Placement& placement)
+{
+    // A shown empty state keeps its own button: this one always offers the retry.
+    hideEmptyView();
+    showBigEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("Failed")), ErrorPresentation::messageOf(message),
+                              QString(), text("Common-Retry"), std::move(handler), placement);
+    if (emptyView_)
+        emptyView_->setObjectName(QStringLiteral("errorView"));
 }
 
 void BaseScreenView::showEmptyViewWithImage(const QIcon& image, const QString& title, const QString& detail,

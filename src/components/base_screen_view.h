@@ -48,7 +48,13 @@ public:
     void showNoResultFoundView(const platform::ui::Placement& placement);
     // `handler` repeats the request that failed; it runs when the user taps "try again".
     void showNoConnectionViewWithActionHandler(std::function<void()> handler);
-    void showNoConnectionViewWithActionHandler(std::function<void()> handler, const platform::ui::Placement& placement);
+    virtual void showNoConnectionViewWithActionHandler(std::function<void()> handler,
+                                                       const platform::ui::Placement& placement);
+    // The error view over `placement`: the failure picture, `message` (or the general failure
+    // text for none) and a "Common-Retry" button whose tap runs `handler`. It replaces any empty
+    // state on show (object name "errorView").
+    virtual void showErrorViewWithMessage(const QString& message, std::function<void()> handler,
+                                          const platform::ui::Placement& placement);
 
     // A custom empty state; an empty action title shows no button. An empty view that is already
     // shown keeps its picture width and button: hide it first to switch presets.

@@ -4,7 +4,6 @@
 #include "components/kit_styles.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
-#include "components/page_failure.h"
 #include "models/trans_attachment.h"
 #include "platform/analytics.h"
 #include "platform/localization.h"
@@ -213,38 +212,38 @@ void BaseViewController::showToastWithMessage(const QString& message)
                               platform::ui::Toast::kDefaultDurationMs, KitStyles::toast());
 }
 
-void BaseViewController::showCorrespondingErrorMessageWithError(const platform::Error& error, qint64 responseCode,
-                                                                Handler handler)
+void BaseViewController::showErrorMessage(const platform::Error& error, Handler retry,
+                                          const ErrorPresentation& presentation)
 {
-    switch (responseCode) {
-    case platform::NetworkErrorCode::kNotConnected:
-    case platform::NetworkErrorCode::kConnectionLost:
-        showFailedNotificationWithMessage(text("NoConnection-Detail"));
-        break;
-    case platform::NetworkErrorCode::kTimedOut:
-        showRetryAlertWithMessage(error.localizedDescription(), std::move(handler));
-        break;
-    default:
-        showToastWithMessage(PageFailure::messageOf(error.localizedDescription()));
-        break;
-    }
-}
-
-void BaseViewController::showErrorMessage(const platform::Error& error, Handler handler)
-{
-    showCorrespondingErrorMessageWithError(error, error.code, std::move(handler));
-}
-
-void BaseViewController::showErrorMessageInView(BaseScreenView* view, const platform::Error& error,
-                                                qint64 responseCode, Handler handler)
-{
-    if (responseCode == platform::NetworkErrorCode::kNotConnected ||
-        responseCode == platform::NetworkErrorCode::kConnectionLost) {
-        if (view)
-            view->showNoConnectionViewWithActionHandler(platform::ui::guarded(this, std::move(handler)));
+    const platform::ErrorKind kind = presentation.kindOf(error);
+    BaseScreenView* view = presentation.view;
+    if (view && kind == platform::ErrorKind::NoConnection) {
+        view->showNoConnectionViewWithActionHandler(platform::ui::guarded(this, std::move(retry)),
+                                                    presentation.placement);
         return;
     }
-    showCorrespondingErrorMessageWithError(error, responseCode, std::move(handler));
+    if (view && presentation.nothingShown) {
+        view->showErrorViewWithMessage(error.localizedDescription(), platform::ui::guarded(this, std::move(retry)),
+                                       presentation.placement);
+        return;
+    }
+    switch (kind) {
+    case platform::ErrorKind::NoConnection:
+        if (!presentation.quietOffline)
+            showFailedNotificationWithMessage(text("NoConnection-Detail"));
+        break;
+    case platform::ErrorKind::TimedOut:
+        showRetryAlertWithMessage(error.localizedDescription(), std::move(retry));
+        break;
+    case platform::ErrorKind::Other: {
+        const QString message = ErrorPresentation::messageOf(error.localizedDescription());
+        if (presentation.message == ErrorPresentation::Message::Banner)
+            showFailedNotificationWithMessage(message);
+        else
+            showToastWithMessage(message);
+        break;
+    }
+    }
 }
 
 void BaseViewController::setContentView(const QString& name)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/error_presentation.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
 #include "platform/error.h"
@@ -71,15 +72,14 @@ public:
     // A toast at the bottom of this screen for 2 seconds.
     void showToastWithMessage(const QString& message);
 
-    // The message that fits a failed request, by `responseCode` or by the error's own code:
-    // no connection or a lost one (-1009, -1005) a failure banner, a time-out (-1001) the retry
-    // alert whose "Common-Retry" runs `handler`, anything else a toast with the error's message.
-    void showCorrespondingErrorMessageWithError(const platform::Error& error, qint64 responseCode, Handler handler);
-    void showErrorMessage(const platform::Error& error, Handler handler);
-    // The view-based screens' form: no connection or a lost one the no-connection view over
-    // `view`, whose "try again" runs `handler` while this screen lives (nothing without a view);
-    // a time-out the retry alert; anything else a toast.
-    void showErrorMessageInView(BaseScreenView* view, const platform::Error& error, qint64 responseCode, Handler handler);
+    // The one way a screen tells of a failed request, by the error's kind and where the screen
+    // shows it (see ErrorPresentation): no connection the failure banner "NoConnection-Detail"
+    // (the no-connection view in a view), a time-out the retry alert whose "Common-Retry" runs
+    // `retry`, anything else a toast with the error's text (a banner, or the error view with
+    // Retry in a view that shows nothing yet). `retry` never runs unless the user asks.
+    // Failures of the older request layer come with their code: `error.withCode(code)`.
+    void showErrorMessage(const platform::Error& error, Handler retry,
+                          const ErrorPresentation& presentation = ErrorPresentation::toast());
 
     // A screen-view event with {"company": the selected company's name}; nothing while nobody is
     // signed in or no company is selected.

@@ -10,16 +10,9 @@
 #include "utils/uifont_ext.h"
 #include "utils/uiimage_ext.h"
 
-#include <QApplication>
 #include <QBoxLayout>
-#include <QClipboard>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QFocusEvent>
 #include <QFontMetricsF>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,17 +29,17 @@ constexpr int kTextViewHeight = 72;
 constexpr int kSwitchWidth = 51;
 constexpr int kSwitchHeight = 31;
 
-EntryLineEdit* entryField(QWidget* parent, const char* name)
+platform::ui::TextField* entryField(QWidget* parent, const char* name)
 {
-    auto* field = new EntryLineEdit(parent);
+    auto* field = new platform::ui::TextField(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->setFrame(false);
     field->setFont(UIFontExt::customRegularFont(EntryField::kFontSize));
     field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     platform::ui::setTextColor(field, UIColorExt::defaultDetailTextColor());
-    field->shouldChangeCharacters = [field](const QString& replacement) {
+    field->setShouldChangeCharacters([field](int, int, const QString& replacement) {
         return EntryField::shouldChangeCharacters(replacement, EntryField::isNumberOnly(field));
-    };
+    });
     return field;
 }
 
@@ -106,68 +99,6 @@ bool shrinkFontToFit(QLineEdit* field, double startPoints, double* points)
 }
 
 }  // namespace EntryField
-
-EntryLineEdit::EntryLineEdit(QWidget* parent) : QLineEdit(parent)
-{
-    setContextMenuPolicy(Qt::NoContextMenu);  // pastes come through the keyboard, where they are asked for
-}
-
-bool EntryLineEdit::allows(const QString& replacement) const
-{
-    return !shouldChangeCharacters || shouldChangeCharacters(replacement);
-}
-
-void EntryLineEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (event->matches(QKeySequence::Paste)) {
-        insertFromClipboard();
-        event->accept();
-        return;
-    }
-    const QString typed = event->text();
-    const bool printable = !typed.isEmpty() && typed.at(0).isPrint();
-    if (printable && !allows(typed)) {
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void EntryLineEdit::insertFromClipboard()
-{
-    const QString pasted = QApplication::clipboard()->text();
-    if (!allows(pasted) || isReadOnly())
-        return;
-    insert(pasted);
-    Q_EMIT textEdited(text());
-}
-
-void EntryLineEdit::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (event->mimeData()->hasText() && !allows(event->mimeData()->text())) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::dragEnterEvent(event);
-}
-
-void EntryLineEdit::dropEvent(QDropEvent* event)
-{
-    if (event->mimeData()->hasText() && !allows(event->mimeData()->text())) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::dropEvent(event);
-}
-
-void EntryLineEdit::inputMethodEvent(QInputMethodEvent* event)
-{
-    if (!event->commitString().isEmpty() && !allows(event->commitString())) {
-        event->accept();
-        return;
-    }
-    QLineEdit::inputMethodEvent(event);
-}
 
 ToggleSwitch::ToggleSwitch(QWidget* parent, double scale) : QAbstractButton(parent), scale_(scale)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/kit_cell_base.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/weak_delegate.h"
 
 #include <QAbstractButton>
@@ -54,26 +55,6 @@ QString currencyText(const QString& text);
 bool shrinkFontToFit(QLineEdit* field, double startPoints, double* points = nullptr);
 
 }  // namespace EntryField
-
-// A one-line field whose changes are asked for first: the hook sees each replacement (typed text,
-// a paste, a dropped text, an input method's commit) and refuses it by answering false.
-class EntryLineEdit : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit EntryLineEdit(QWidget* parent = nullptr);
-    // Nothing asked: everything goes in.
-    std::function<bool(const QString& replacement)> shouldChangeCharacters;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-    void insertFromClipboard();
-
-private:
-    bool allows(const QString& replacement) const;
-};
 
 // The on/off switch of the app, at 0.8 of the standard switch size; a tap flips it and sends
 // clicked(on); setChecked() sends no clicked().
@@ -169,7 +150,7 @@ public:
     explicit TextFieldSubtitleCell(QWidget* parent = nullptr, const KitCellStyle& style = KitCellStyle());
 
     LKLabel* lblTitle() const { return lblTitle_; }
-    EntryLineEdit* txtSubtitle() const { return txtSubtitle_; }
+    platform::ui::TextField* txtSubtitle() const { return txtSubtitle_; }
     bool isCurrencyMode() const { return isCurrencyMode_; }
     // The amount's font size after the last edit, and whether the amount fitted at that size.
     double fontSize() const { return fontSize_; }
@@ -199,7 +180,7 @@ private:
 
     platform::ui::WeakDelegate<TextFieldSubtitleCellDelegate> delegate_;
     LKLabel* lblTitle_ = nullptr;
-    EntryLineEdit* txtSubtitle_ = nullptr;
+    platform::ui::TextField* txtSubtitle_ = nullptr;
     bool isCurrencyMode_ = false;
     double fontSize_ = EntryField::kFontSize;
     bool textFits_ = true;
@@ -211,7 +192,7 @@ class TextFieldCell : public KitRowCell {
 public:
     explicit TextFieldCell(QWidget* parent = nullptr, const KitCellStyle& style = KitCellStyle());
 
-    EntryLineEdit* txtField() const { return txtField_; }
+    platform::ui::TextField* txtField() const { return txtField_; }
     bool isCurrencyMode() const { return isCurrencyMode_; }
     TextFieldCellDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(TextFieldCellDelegate* delegate) { delegate_ = delegate; }
@@ -230,7 +211,7 @@ private:
     void textDidChange();
 
     platform::ui::WeakDelegate<TextFieldCellDelegate> delegate_;
-    EntryLineEdit* txtField_ = nullptr;
+    platform::ui::TextField* txtField_ = nullptr;
     bool isCurrencyMode_ = false;
 };
 

@@ -5,6 +5,11 @@
 
 namespace platform {
 
+// What a failure means to the person using the app: the connection is gone (not connected or
+// lost), the request ran out of time, or anything else (the service said no, an answer of the
+// wrong shape, a file that could not be stored).
+enum class ErrorKind { NoConnection, TimedOut, Other };
+
 // An error handed to failure callbacks: a domain, an integer code and a message.
 // Errors from the HTTP client also keep the failed answer's status and body.
 struct Error {
@@ -17,6 +22,19 @@ struct Error {
 
     QString localizedDescription() const { return message; }
     bool isNull() const { return domain.isEmpty() && code == 0 && message.isEmpty(); }
+
+    // The kind of this failure, by its code.
+    ErrorKind kind() const { return kindOf(code); }
+    // -1009 and -1005 no connection, -1001 timed out, any other code Other.
+    static ErrorKind kindOf(qint64 code);
+    // This error as a failure callback of the older request layer reports it: with the code the
+    // layer hands beside it (the HTTP status, or the network code in its place) as its own.
+    Error withCode(int reportedCode) const
+    {
+        Error reported = *this;
+        reported.code = reportedCode;
+        return reported;
+    }
 };
 
 // Network error codes kept by the client wherever a failure is reported.
@@ -33,6 +51,15 @@ inline constexpr int kDataLengthExceedsMaximum = -1103;
 inline constexpr int kSecureConnectionFailed = -1200;
 inline constexpr int kCannotWriteFile = -3003;
 }  // namespace NetworkErrorCode
+
+inline ErrorKind Error::kindOf(qint64 code)
+{
+    if (code == NetworkErrorCode::kNotConnected || code == NetworkErrorCode::kConnectionLost)
+        return ErrorKind::NoConnection;
+    if (code == NetworkErrorCode::kTimedOut)
+        return ErrorKind::TimedOut;
+    return ErrorKind::Other;
+}
 
 inline const QString kNetworkErrorDomain = QStringLiteral("platform.network");
 

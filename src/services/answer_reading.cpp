@@ -16,8 +16,7 @@ namespace AnswerReading {
 
 bool isNetworkCode(int code)
 {
-    return code == platform::NetworkErrorCode::kTimedOut || code == platform::NetworkErrorCode::kNotConnected ||
-           code == platform::NetworkErrorCode::kConnectionLost;
+    return platform::Error::kindOf(code) != platform::ErrorKind::Other;
 }
 
 QString bodyText(const platform::Error& error)

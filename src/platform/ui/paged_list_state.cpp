@@ -77,8 +77,7 @@ bool PagedListState::pageFailed(quint64 ticket, const platform::Error& error)
         return false;
     loading_ = false;
     page_ -= 1;
-    const bool noConnection = error.code == NetworkErrorCode::kNotConnected || error.code == NetworkErrorCode::kConnectionLost;
-    if (noConnection)
+    if (error.kind() == ErrorKind::NoConnection)
         emptyView_ = EmptyView::NoConnection;
     else if (itemCount_ == 0)
         emptyView_ = EmptyView::Error;

@@ -3,7 +3,7 @@
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
 #include "components/lk_label.h"
-#include "components/page_failure.h"
+#include "components/error_presentation.h"
 #include "models/dashboard.h"
 #include "models/dashboard_expense.h"
 #include "models/dashboard_filter.h"
@@ -459,11 +459,8 @@ void DashboardController::getDashboard()
                 // A failed pull ends its spinner; the pull can be tried again. Before any summary
                 // came the screen has nothing to show: the error view offers the retry.
                 stopRefreshing();
-                const auto retry = platform::ui::guarded(this, [this] { getDashboard(); });
-                if (dashboarData_)
-                    showErrorMessage(*error, retry);
-                else
-                    PageFailure::showErrorView(vMain_, error->localizedDescription(), retry);
+                showErrorMessage(*error, [this] { getDashboard(); },
+                                 dashboarData_ ? ErrorPresentation::toast() : ErrorPresentation::inView(vMain_, true));
                 return;
             }
             if (!dashboard)

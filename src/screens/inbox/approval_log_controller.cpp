@@ -1,5 +1,6 @@
 #include "screens/inbox/approval_log_controller.h"
 
+#include "components/base_screen_view.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/approval_log_object.h"
@@ -90,7 +91,7 @@ void ApprovalLogController::build()
     bar->addLayout(titles, 1);
     layout->addWidget(navi_);
 
-    mainView_ = new QWidget(this);
+    mainView_ = BaseView::create<BaseScreenView>(this);
     mainView_->setObjectName(QStringLiteral("mainView"));
     auto* main = new QVBoxLayout(mainView_);
     main->setContentsMargins(0, 0, 0, 0);
@@ -169,6 +170,7 @@ void ApprovalLogController::getApprovalLog(bool refresh)
         hideEmptyView();
         return;
     }
+    mainView_->hideEmptyView();
     if (!refresh)
         setLoadingVisible(true);
     transactionVM_->getApprovalLog(
@@ -178,9 +180,18 @@ void ApprovalLogController::getApprovalLog(bool refresh)
                 setLoadingVisible(false);
             if (auto* control = tableView_->pullToRefreshControl())
                 control->stopAnimating();
-            if (error || !log) {
-                if (error)
-                    showErrorMessage(*error, [this, refresh] { getApprovalLog(refresh); });
+            if (error) {
+                // Before any stage came the error view with Retry takes the log's place.
+                const bool nothingShown = approvalLog_->approvalLogs.isEmpty();
+                if (nothingShown) {
+                    emptyView_->hide();
+                    mainView_->show();
+                }
+                showErrorMessage(*error, [this, refresh] { getApprovalLog(refresh); },
+                                 nothingShown ? ErrorPresentation::inView(mainView_, true) : ErrorPresentation::toast());
+                return;
+            }
+            if (!log) {
                 hideEmptyView();
                 return;
             }

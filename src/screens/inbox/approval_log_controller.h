@@ -8,6 +8,7 @@
 #include <memory>
 
 class ApprovalLogResult;
+class BaseScreenView;
 class LKLabel;
 class QPushButton;
 class TransInvoice;
@@ -40,7 +41,7 @@ public:
 
     LKLabel* titleNavi() const { return titleNavi_; }
     LKLabel* subtitleNavi() const { return subtitleNavi_; }
-    QWidget* mainView() const { return mainView_; }
+    BaseScreenView* mainView() const { return mainView_; }
     QWidget* emptyView() const { return emptyView_; }
     LKLabel* emptyTitleLabel() const { return emptyTitleLabel_; }
     platform::ui::TableView* tableView() const { return tableView_; }
@@ -81,7 +82,7 @@ private:
     QPushButton* backButton_ = nullptr;
     LKLabel* titleNavi_ = nullptr;
     LKLabel* subtitleNavi_ = nullptr;
-    QWidget* mainView_ = nullptr;
+    BaseScreenView* mainView_ = nullptr;
     QWidget* emptyView_ = nullptr;
     LKLabel* emptyTitleLabel_ = nullptr;
     platform::ui::TableView* tableView_ = nullptr;

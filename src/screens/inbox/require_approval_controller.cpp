@@ -3,7 +3,7 @@
 #include "components/base_screen_view.h"
 #include "components/uitableview_ext.h"
 #include "components/loading_footer.h"
-#include "components/page_failure.h"
+#include "components/error_presentation.h"
 #include "screens/inbox/cells/inbox_list_parts.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -173,8 +173,8 @@ void RequireApprovalController::pageAnswered(quint64 ticket,
     if (error) {
         if (state_.pageFailed(ticket, *error)) {
             // With nothing listed the error view (or the no-connection view) takes the list's place.
-            PageFailure::show(this, drafTransactions_.isEmpty() ? vMain_ : nullptr, state_.emptyView(), *error,
-                              error->code, [this] { getTransactionAtPage(false, false); });
+            showErrorMessage(*error, [this] { getTransactionAtPage(false, false); },
+                             ErrorPresentation::inView(drafTransactions_.isEmpty() ? vMain_ : nullptr, state_.emptyView()));
         }
     } else {
         // No documents come as no list: on page 1 that empties the list (the last waiting

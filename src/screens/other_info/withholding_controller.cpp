@@ -3,11 +3,11 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
+#include "utils/amount_input.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/guarded.h"
-#include "screens/other_info/amount_input.h"
 #include "screens/other_info/cells/other_info_cell_style.h"
 #include "screens/other_info/other_info_hooks.h"
 #include "screens/other_info/sheet_rows.h"
@@ -78,7 +78,7 @@ void WithholdingController::build()
                                      kPaddingSmall);
     amountLayout->setSpacing(kPaddingTiny);
     lblAmountTitle_ = OtherInfoCellStyle::makeTitleLabel(amountRow, QStringLiteral("lblAmountTitle"));
-    txtAmount_ = new EntryLineEdit(amountRow);
+    txtAmount_ = new platform::ui::TextField(amountRow);
     txtAmount_->setObjectName(QStringLiteral("txtAmount"));
     txtAmount_->setFont(OtherInfoCellStyle::valueFont());
     txtAmount_->setMinimumHeight(kTextFieldHeight);
@@ -105,12 +105,11 @@ void WithholdingController::build()
     connect(btnDelete_, &QPushButton::clicked, this, [this] { deleteAction(); });
     connect(btnAdd_, &QPushButton::clicked, this, [this] { addAction(); });
     connect(txtAmount_, &QLineEdit::returnPressed, txtAmount_, &QLineEdit::clearFocus);
-    AmountInput::install(
-        txtAmount_,
-        [this]() -> std::optional<double> {
-            return item.type == ValueDataType::percent ? std::optional<double>(kPercentLimit) : std::nullopt;
-        },
-        [this](const QString&) { updateAddButton(); });
+    AmountInput::Options amount;
+    amount.maxValue = [this]() -> std::optional<double> {
+        return item.type == ValueDataType::percent ? std::optional<double>(kPercentLimit) : std::nullopt;
+    };
+    AmountInput::install(txtAmount_, amount, [this](const QString&) { updateAddButton(); });
 }
 
 void WithholdingController::localization()
@@ -144,7 +143,7 @@ void WithholdingController::viewDidAppear(bool animated)
 
 double WithholdingController::typedAmount() const
 {
-    return StringExt::formatToDouble(AmountInput::raw(txtAmount_->text()));
+    return StringExt::formatToDouble(AmountInput::stripped(txtAmount_->text()));
 }
 
 void WithholdingController::updateAddButton()

@@ -7,7 +7,9 @@
 
 #include <optional>
 
-class EntryLineEdit;
+namespace platform::ui {
+class TextField;
+}
 class LKLabel;
 class QPushButton;
 
@@ -41,7 +43,7 @@ public:
     QPushButton* btnAdd() const { return btnAdd_; }
     LKLabel* lblAccountValue() const { return lblAccountValue_; }
     LKLabel* lblWithholdingUsingValue() const { return lblWithholdingUsingValue_; }
-    EntryLineEdit* txtAmount() const { return txtAmount_; }
+    platform::ui::TextField* txtAmount() const { return txtAmount_; }
     LKPopoverView* popoverWithholdingUsing() const { return popoverWithholdingUsing_; }
 
     void closePopupAction();
@@ -78,7 +80,7 @@ private:
     LKLabel* lblWithholdingUsingTitle_ = nullptr;
     LKLabel* lblWithholdingUsingValue_ = nullptr;
     LKLabel* lblAmountTitle_ = nullptr;
-    EntryLineEdit* txtAmount_ = nullptr;
+    platform::ui::TextField* txtAmount_ = nullptr;
     LKPopoverView* popoverWithholdingUsing_ = nullptr;
     platform::ui::WeakDelegate<WithholdingControllerDelegate> delegate_;
 };

@@ -5,7 +5,6 @@
 #include "components/kit_styles.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
-#include "components/page_failure.h"
 #include "models/contact.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
@@ -171,14 +170,8 @@ void CustomerListViewController::getContactSelectData(const PagedListState::Requ
                 mainView_->hideEmptyView();
                 retry();
             };
-            if (code == -1009 || code == -1005 || code == 0)
-                mainView_->showNoConnectionViewWithActionHandler(again);
-            else if (paging_.emptyView() == PagedListState::EmptyView::Error)
-                PageFailure::showErrorView(mainView_, error.message, again);
-            else if (code == -1001)
-                showRetryAlertWithMessage(error.message, again);
-            else
-                showFailedNotificationWithMessage(error.message);
+            showErrorMessage(error.withCode(int(code)), again,
+                             ErrorPresentation::picker(mainView_, paging_.emptyView() == PagedListState::EmptyView::Error));
         }));
 }
 

@@ -3,7 +3,6 @@
 #include "components/default_header.h"
 #include "components/lk_label.h"
 #include "components/loading_footer.h"
-#include "components/page_failure.h"
 #include "components/text_field_subtitle_cell.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
@@ -265,19 +264,19 @@ void LKTableSelectView::showEmptyDataView(bool show)
     setSearchVisible(false);
 }
 
-void LKTableSelectView::showNoConnectionViewWithActionHandler(std::function<void()> handler)
+void LKTableSelectView::showNoConnectionViewWithActionHandler(std::function<void()> handler,
+                                                              const platform::ui::Placement& placement)
 {
     removeFrontLayer();
-    showBigEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoConnection")), text("NoConnection-Title"),
-                              text("NoConnection-Detail"), text("Common-TryAgain"), std::move(handler),
-                              platform::ui::fillParent());
+    BaseScreenView::showNoConnectionViewWithActionHandler(std::move(handler), placement);
     frontLayer_ = FrontLayer::NoConnection;
 }
 
-void LKTableSelectView::showErrorViewWithMessage(const QString& message, std::function<void()> handler)
+void LKTableSelectView::showErrorViewWithMessage(const QString& message, std::function<void()> handler,
+                                                 const platform::ui::Placement& placement)
 {
     removeFrontLayer();
-    PageFailure::showErrorView(this, message, std::move(handler));
+    BaseScreenView::showErrorViewWithMessage(message, std::move(handler), placement);
     frontLayer_ = FrontLayer::Error;
 }
 

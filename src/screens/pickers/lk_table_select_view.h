@@ -129,9 +129,12 @@ public:
                                      const platform::ui::Placement& placement) override;
     void showNoResultFoundView(bool show);
     void showEmptyDataView(bool show);
-    void showNoConnectionViewWithActionHandler(std::function<void()> handler);
-    // A failed first page: the error view with the message and Retry, over the whole view.
-    void showErrorViewWithMessage(const QString& message, std::function<void()> handler);
+    // The no-connection and error views (a failed first page) take the place of any other layer.
+    using BaseScreenView::showNoConnectionViewWithActionHandler;
+    void showNoConnectionViewWithActionHandler(std::function<void()> handler,
+                                               const platform::ui::Placement& placement) override;
+    void showErrorViewWithMessage(const QString& message, std::function<void()> handler,
+                                  const platform::ui::Placement& placement) override;
     void removeFrontLayer();
     // The front layer shown: none, loading, empty, noResult or noConnection.
     enum class FrontLayer { None, Loading, Empty, NoResult, NoConnection, Error };

@@ -58,7 +58,7 @@ void NewSelectTermController::getTermList()
         platform::ui::guarded(this, [this](const platform::Error& error, qint64 code) {
             isCallingApi_ = false;
             loadingActivity()->stopAnimating();
-            showCorrespondingErrorMessageWithError(error, code, [this] { getTermList(); });
+            showErrorMessage(error.withCode(int(code)), [this] { getTermList(); });
         }));
 }
 

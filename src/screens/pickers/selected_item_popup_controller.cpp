@@ -9,6 +9,7 @@
 #include "platform/main_queue.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/placement.h"
 #include "screens/pickers/cells/new_select_tax_table_cell.h"
 
 #include <QPointer>
@@ -19,6 +20,7 @@ namespace {
 
 // The rows the panel keeps room for while the list is empty, so that its empty state shows.
 constexpr int kEmptyStateRows = 4;
+constexpr int kFailureStateRows = 8;
 
 QString text(const char* key, const char* table)
 {
@@ -127,7 +129,11 @@ void SelectedItemPopupController::getApi(const PagedListState::Request& request)
             loadingActivity()->stopAnimating();
             if (!paging_.pageFailed(request.ticket, error))
                 return;
-            showCorrespondingErrorMessageWithError(error, code, [this] { retry(); });
+            // With nothing listed the error view (or the no-connection view) takes the list's place.
+            showErrorMessage(error.withCode(int(code)), [this] { retry(); },
+                             items_.isEmpty() ? ErrorPresentation::inView(mainView(), paging_.emptyView(),
+                                                                          platform::ui::fillWidget(tableView()))
+                                              : ErrorPresentation::toast());
             stopLoadMore();
             setLoadMoreEnabled(!paging_.isEndOfList());
             if (items_.isEmpty())
@@ -169,8 +175,12 @@ void SelectedItemPopupController::reloadData()
 int SelectedItemPopupController::numberOfRows() const
 {
     const int rows = int(isFetched() ? items_.size() : arrayItem_.size());
+    // The empty state gets the room of a few rows, the views of a failed first page (a picture, a
+    // text and a button) more.
     if (rows == 0 && isFetched() && paging_.emptyView() == PagedListState::EmptyView::Empty)
         return kEmptyStateRows;
+    if (rows == 0 && isFetched() && paging_.emptyView() != PagedListState::EmptyView::None)
+        return kFailureStateRows;
     return rows;
 }
 

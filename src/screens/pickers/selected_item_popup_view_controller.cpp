@@ -2,7 +2,6 @@
 
 #include "components/base_screen_view.h"
 #include "components/lk_label.h"
-#include "components/page_failure.h"
 #include "models/account.h"
 #include "models/payment_method.h"
 #include "models/select_type.h"
@@ -130,14 +129,8 @@ void SelectedItemPopupViewController::getApi(const PagedListState::Request& requ
                 mainView()->setActivityIndicatorVisible(true, false);
                 retry();
             };
-            if (code == -1009 || code == -1005 || code == 0)
-                mainView()->showNoConnectionViewWithActionHandler(again);
-            else if (paging_.emptyView() == PagedListState::EmptyView::Error)
-                PageFailure::showErrorView(mainView(), error.message, again);
-            else if (code == -1001)
-                showRetryAlertWithMessage(error.message, again);
-            else
-                showFailedNotificationWithMessage(error.message);
+            showErrorMessage(error.withCode(int(code)), again,
+                             ErrorPresentation::picker(mainView(), paging_.emptyView() == PagedListState::EmptyView::Error));
             stopLoadMore();
             setLoadMoreEnabled(!paging_.isEndOfList());
         }));

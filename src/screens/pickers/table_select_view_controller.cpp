@@ -34,11 +34,6 @@ QString text(const QString& key)
     return platform::Localization::shared().localized(key);
 }
 
-bool isNoConnection(qint64 code)
-{
-    return code == -1009 || code == -1005 || code == 0;
-}
-
 bool isTagKind(qint64 kind)
 {
     return kind == SelectTypeCategory || kind == SelectTypeTag;
@@ -241,15 +236,8 @@ void TableSelectViewController::getSelectData(List& list, const PagedListState::
             mView_->removeFrontLayer();
             if (auto* refresh = mView_->tableView()->pullToRefreshControl())
                 refresh->stopAnimating();
-            auto again = [this, target] { retry(*target); };
-            if (isNoConnection(code))
-                mView_->showNoConnectionViewWithActionHandler(again);
-            else if (target->paging.emptyView() == PagedListState::EmptyView::Error)
-                mView_->showErrorViewWithMessage(error.message, again);
-            else if (code == -1001)
-                showRetryAlertWithMessage(error.message, again);
-            else
-                showFailedNotificationWithMessage(error.message);
+            showErrorMessage(error.withCode(int(code)), [this, target] { retry(*target); },
+                             ErrorPresentation::picker(mView_, target->paging.emptyView() == PagedListState::EmptyView::Error));
         }));
 }
 
@@ -639,12 +627,9 @@ void TableSelectViewController::saveTagWithName(const QString& name, qint64 kind
                                   shouldRefresh();
                               }),
         platform::ui::guarded(this, [this, name, kind](const platform::Error& error, qint64 code) {
-            if (code == -1009 || code == -1005 || code == 0)
-                showFailedNotificationWithMessage(text(QStringLiteral("NoConnection-Detail")));
-            else if (code == -1001)
-                showRetryAlertWithMessage(error.message, [this, name, kind] { saveTagWithName(name, kind); });
-            else
-                showToastWithMessage(error.message);
+            ErrorPresentation shown = ErrorPresentation::toast();
+            shown.noAnswerIsNoConnection = true;
+            showErrorMessage(error.withCode(int(code)), [this, name, kind] { saveTagWithName(name, kind); }, shown);
         }));
 }
 

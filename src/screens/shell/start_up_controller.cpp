@@ -33,8 +33,7 @@ StartUpController::UrlOpener& urlOpener()
 
 bool isOfflineError(int code)
 {
-    return code == platform::NetworkErrorCode::kTimedOut || code == platform::NetworkErrorCode::kNotConnected
-        || code == platform::NetworkErrorCode::kConnectionLost;
+    return platform::Error::kindOf(code) != platform::ErrorKind::Other;
 }
 
 }  // namespace

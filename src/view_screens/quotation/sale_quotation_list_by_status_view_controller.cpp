@@ -1,6 +1,6 @@
 #include "view_screens/quotation/sale_quotation_list_by_status_view_controller.h"
 
-#include "components/page_failure.h"
+#include "components/error_presentation.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -83,8 +83,8 @@ void SaleQuotationListByStatusViewController::pageFailed(const Request& request,
         return;
     mainView()->setActivityIndicatorVisible(false);
     // The quotes listed stay; the retry asks again for the page that failed, with its keyword.
-    PageFailure::show(this, mainView(), paging_.emptyView(), error, code,
-                      [this] { getTransactionAtPage(paging_.next()); });
+    showErrorMessage(error.withCode(code), [this] { getTransactionAtPage(paging_.next()); },
+                     ErrorPresentation::inView(mainView(), paging_.emptyView()));
 }
 
 void SaleQuotationListByStatusViewController::reloadData()

@@ -91,10 +91,27 @@ void SalesQuotationListFirstVC::getTransactionOpenAtKeyword(const QString& keywo
             if (!openPaging_.pageFailed(open.ticket, error))
                 return;
             mainView()->setActivityIndicatorVisible(false);
-            // No connection ends the fetch without a word; the sections keep what they had.
-            showErrorMessageInView(nullptr, error, code, [this, keyword] { getTransactionOpenAtKeyword(keyword); });
+            showErrorMessage(error.withCode(code), [this, keyword] { retryOpenAtKeyword(keyword); }, failureShown());
             isCallingApi_ = false;
         });
+}
+
+ErrorPresentation SalesQuotationListFirstVC::failureShown()
+{
+    // With no quote on show the error view (or the no-connection view) takes the sections' place;
+    // with quotes on show no connection ends the fetch without a word and the sections keep them.
+    const bool nothingShown = openedTransactions_.isEmpty() && closedtransations_.isEmpty();
+    if (nothingShown)
+        return ErrorPresentation::inView(mainView(), true);
+    ErrorPresentation shown = ErrorPresentation::toast();
+    shown.quietOffline = true;
+    return shown;
+}
+
+void SalesQuotationListFirstVC::retryOpenAtKeyword(const QString& keyword)
+{
+    mainView()->setActivityIndicatorVisible(true);
+    getTransactionOpenAtKeyword(keyword);
 }
 
 void SalesQuotationListFirstVC::getTransactionClosedAtKeyword(const QString& keyword)
@@ -124,7 +141,12 @@ void SalesQuotationListFirstVC::getTransactionClosed(const Request& request)
             if (!closedPaging_.pageFailed(request.ticket, error))
                 return;
             const QString keyword = request.keyword;
-            showErrorMessageInView(nullptr, error, code, [this, keyword] { getTransactionClosedAtKeyword(keyword); });
+            showErrorMessage(error.withCode(code),
+                             [this, keyword] {
+                                 mainView()->hideEmptyView();
+                                 getTransactionClosedAtKeyword(keyword);
+                             },
+                             failureShown());
             isCallingApi_ = false;
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/error_presentation.h"
 #include "platform/ui/weak_delegate.h"
 #include "view_screens/quotation/button_footer_view.h"
 #include "view_screens/quotation/quotation_list_controller.h"
@@ -92,6 +93,10 @@ protected:
     void viewDidLoad() override;
 
 private:
+    // Where a failed fetch is told: in the view while no quote is on show.
+    ErrorPresentation failureShown();
+    // The retry of the open fetch, under the spinner.
+    void retryOpenAtKeyword(const QString& keyword);
     void initUI();
     void initData();
     void reloadData();

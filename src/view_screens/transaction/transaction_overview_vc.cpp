@@ -88,7 +88,8 @@ void TransactionOverviewVC::getOverview(bool pull)
         platform::ui::guarded(this, [this, pull](const platform::Error& error, int code) {
             stopLoading(pull);
             // The figures already shown stay.
-            showErrorMessageInView(mainView_, error, code, [this] { getOverview(false); });
+            showErrorMessage(error.withCode(code), [this] { getOverview(false); },
+                             ErrorPresentation::inView(mainView_, false));
         }));
 }
 

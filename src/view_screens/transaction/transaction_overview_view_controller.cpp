@@ -57,7 +57,7 @@ void TransactionOverviewViewController::getOverview()
                               }),
         platform::ui::guarded(this, [this](const platform::Error& error, int code) {
             mView_->setActivityIndicatorVisible(false);
-            showErrorMessageInView(mView_, error, code, [this] { getOverview(); });
+            showErrorMessage(error.withCode(code), [this] { getOverview(); }, ErrorPresentation::inView(mView_, false));
         }));
 }
 

@@ -1,6 +1,6 @@
 #include "view_screens/transaction/transaction_table_view_controller.h"
 
-#include "components/page_failure.h"
+#include "components/error_presentation.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -86,8 +86,8 @@ void TransactionTableViewController::pageFailed(Mode mode, const Request& reques
         return;
     mView_->setActivityIndicatorVisible(false);
     // The retry asks again for the page that failed, with its keyword.
-    PageFailure::show(this, mView_, sets_.of(mode).paging.emptyView(), error, code,
-                        [this, mode] { getTransactionAtPage(mode, sets_.of(mode).paging.next()); });
+    showErrorMessage(error.withCode(code), [this, mode] { getTransactionAtPage(mode, sets_.of(mode).paging.next()); },
+                     ErrorPresentation::inView(mView_, sets_.of(mode).paging.emptyView()));
 }
 
 void TransactionTableViewController::showEndOfPage()

@@ -1,4 +1,7 @@
 // The base screen's alerts, banners, toasts, error display, loading overlay, logo and analytics.
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
@@ -140,7 +143,7 @@ TEST_F(BaseScreenUi, ErrorsShowWhatFitsTheirCode)
     EXPECT_EQ(bannerText(), text("NoConnection-Detail"));
     EXPECT_EQ(alert(), nullptr);
     MainQueue::advance(2600);
-    base->showCorrespondingErrorMessageWithError(refused, -1005, retry);  // the response code decides
+    base->showErrorMessage(refused.withCode(-1005), retry);  // the older layer's code decides
     EXPECT_EQ(bannerText(), text("NoConnection-Detail"));
     MainQueue::advance(2600);
     base->showErrorMessage(lost, retry);
@@ -159,9 +162,82 @@ TEST_F(BaseScreenUi, ErrorsShowWhatFitsTheirCode)
     tap(text("Common-Cancel"));
     EXPECT_EQ(retries, 0);
     EXPECT_EQ(window->topViewController(), navigation);
-    base->showCorrespondingErrorMessageWithError(timedOut, -1001, retry);
+    base->showErrorMessage(refused.withCode(-1001), retry);
     tap(text("Common-Retry"));
     EXPECT_EQ(retries, 1);
+}
+
+TEST_F(BaseScreenUi, EachPresentationShowsEachKindInItsPlace)
+{
+    auto* view = BaseView::create<BaseScreenView>(base);
+    view->setGeometry(base->rect());
+    view->show();
+    enum class Shown { Banner, Toast, Alert, NoConnectionView, ErrorView, Nothing };
+    ErrorPresentation quiet = ErrorPresentation::toast();
+    quiet.quietOffline = true;
+    const QString general = text("Common-SomethingWentWrong");
+    const struct {
+        const char* name;
+        ErrorPresentation presentation;
+        int code;
+        QString message;
+        Shown shown;
+        QString text;  // of the banner, toast or error view
+    } cases[] = {
+        {"toast/offline", ErrorPresentation::toast(), -1009, "offline", Shown::Banner, text("NoConnection-Detail")},
+        {"toast/no answer", ErrorPresentation::toast(), 0, "No answer", Shown::Toast, "No answer"},
+        {"toast/refused", ErrorPresentation::toast(), 422, "Customer is required", Shown::Toast, "Customer is required"},
+        {"toast/no message", ErrorPresentation::toast(), 500, "", Shown::Toast, general},
+        {"toast/timed out", ErrorPresentation::toast(), -1001, "late", Shown::Alert, {}},
+        {"banner/refused", ErrorPresentation::banner(), 422, "Customer is required", Shown::Banner, "Customer is required"},
+        {"quiet/offline", quiet, -1005, "lost", Shown::Nothing, {}},
+        {"in view/offline", ErrorPresentation::inView(view, false), -1005, "lost", Shown::NoConnectionView, {}},
+        {"in view/refused", ErrorPresentation::inView(view, false), 422, "No", Shown::Toast, "No"},
+        {"in view/no view", ErrorPresentation::inView(nullptr, true), -1009, "offline", Shown::Banner,
+         text("NoConnection-Detail")},
+        {"nothing shown/refused", ErrorPresentation::inView(view, true), 500, "Server is busy", Shown::ErrorView,
+         "Server is busy"},
+        {"nothing shown/no message", ErrorPresentation::inView(view, true), 200, "", Shown::ErrorView, general},
+        {"nothing shown/timed out", ErrorPresentation::inView(view, true), -1001, "late", Shown::ErrorView, "late"},
+        {"nothing shown/offline", ErrorPresentation::inView(view, true), -1009, "offline", Shown::NoConnectionView, {}},
+        {"picker/no answer", ErrorPresentation::picker(view, false), 0, "No answer", Shown::NoConnectionView, {}},
+        {"picker/refused", ErrorPresentation::picker(view, false), 422, "No", Shown::Banner, "No"},
+        {"picker/timed out", ErrorPresentation::picker(view, false), -1001, "late", Shown::Alert, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int retries = 0;
+        platform::Error error;
+        error.code = c.code;
+        error.message = c.message;
+        base->showErrorMessage(error, [&] { ++retries; }, c.presentation);
+        const platform::ui::Toast* toast = platform::ui::Toast::current(screen);
+        LKEmptyView* shownView = view->emptyView();
+        const bool errorView = shownView && shownView->objectName() == "errorView";
+        EXPECT_EQ(!base->arrNotification().isEmpty(), c.shown == Shown::Banner);
+        EXPECT_EQ(toast != nullptr, c.shown == Shown::Toast);
+        EXPECT_EQ(alert() != nullptr, c.shown == Shown::Alert);
+        EXPECT_EQ(errorView, c.shown == Shown::ErrorView);
+        EXPECT_EQ(shownView && !errorView, c.shown == Shown::NoConnectionView);
+        if (c.shown == Shown::Banner)
+            EXPECT_EQ(bannerText(), c.text);
+        if (toast)
+            EXPECT_EQ(toast->message(), c.text);
+        if (errorView) {
+            EXPECT_EQ(shownView->textLabel()->text(), c.text);
+            EXPECT_EQ(shownView->btnAction()->text(), text("Common-Retry"));
+        }
+        // Only the view's button or the alert's retry runs the retry.
+        EXPECT_EQ(retries, 0);
+        if (shownView) {
+            QTest::mouseClick(shownView->btnAction(), Qt::LeftButton);
+            EXPECT_EQ(retries, 1);
+        }
+        if (alert())
+            tap(text("Common-Cancel"));
+        view->hideEmptyView();
+        MainQueue::advance(6000);
+    }
 }
 
 TEST_F(BaseScreenUi, BannersComeOneAfterAnotherEachForItsFullTime)

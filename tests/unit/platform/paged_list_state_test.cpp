@@ -135,3 +135,22 @@ TEST(PagedListState, RequestsCarryPageKeywordAndFreshTickets)
     EXPECT_EQ(state.refresh().keyword, "kopi");  // a refresh keeps the keyword
     EXPECT_EQ(state.search(QString()).keyword, QString());
 }
+
+TEST(ErrorKind, TheCodeDecidesTheKind)
+{
+    using platform::ErrorKind;
+    const struct {
+        int code;
+        ErrorKind kind;
+    } cases[] = {{-1009, ErrorKind::NoConnection}, {-1005, ErrorKind::NoConnection}, {-1001, ErrorKind::TimedOut},
+                 {0, ErrorKind::Other},           {-1003, ErrorKind::Other},        {-999, ErrorKind::Other},
+                 {200, ErrorKind::Other},         {500, ErrorKind::Other},          {702, ErrorKind::Other}};
+    for (const auto& c : cases) {
+        platform::Error error{platform::kNetworkErrorDomain, c.code, QStringLiteral("m")};
+        EXPECT_EQ(error.kind(), c.kind) << c.code;
+        // The older layer's code beside an error decides in its place; the message stays.
+        platform::Error reported = platform::Error{QStringLiteral("app"), 702, QStringLiteral("m")}.withCode(c.code);
+        EXPECT_EQ(reported.kind(), c.kind) << c.code;
+        EXPECT_EQ(reported.message, QStringLiteral("m"));
+    }
+}

@@ -1,7 +1,7 @@
 // List answers of the wrong shape fail instead of reading as an empty page; a row that is no
 // object is left out and the readable rows stay; a failure with an empty body still says
 // something; a dashboard summary without a single card fails.
-#include "components/page_failure.h"
+#include "components/error_presentation.h"
 #include "models/dashboard.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -116,11 +116,11 @@ TEST(ListAnswers, AFailureWithoutAMessageShowsTheGeneralText)
         failed.httpStatus = 500;
         failed.responseBody = QByteArray(body);
         const platform::Error read = AnswerReading::readFailedAnswer(500, failed);
-        EXPECT_EQ(PageFailure::messageOf(read.localizedDescription()), general) << body;
+        EXPECT_EQ(ErrorPresentation::messageOf(read.localizedDescription()), general) << body;
         const platform::Error older = AnswerReading::readFailedDocument(failed);
-        EXPECT_EQ(PageFailure::messageOf(older.localizedDescription()), general) << body;
+        EXPECT_EQ(ErrorPresentation::messageOf(older.localizedDescription()), general) << body;
     }
-    EXPECT_EQ(PageFailure::messageOf(QStringLiteral("Server is busy")), QStringLiteral("Server is busy"));
+    EXPECT_EQ(ErrorPresentation::messageOf(QStringLiteral("Server is busy")), QStringLiteral("Server is busy"));
 }
 
 TEST(ListAnswers, ADashboardWithoutASingleCardFails)

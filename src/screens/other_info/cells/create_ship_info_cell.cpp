@@ -3,12 +3,12 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
+#include "utils/amount_input.h"
 #include "models/contact.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/placement.h"
-#include "screens/other_info/amount_input.h"
 #include "screens/other_info/cells/other_info_cell_style.h"
 #include "utils/amount_format.h"
 #include "utils/constants_date_format.h"
@@ -128,7 +128,7 @@ void CreateShipInfoCell::initialization()
     shipping->addWidget(valueRow(vShipping_, lblShippingDateTitle_, QStringLiteral("lblShippingDateTitle"), dateValue,
                                  btnClearShippingDate_));
 
-    txtShippingFee_ = new EntryLineEdit(this);
+    txtShippingFee_ = new platform::ui::TextField(this);
     txtShippingFee_->setObjectName(QStringLiteral("txtShippingFee"));
     txtShippingFee_->setFont(OtherInfoCellStyle::valueFont());
     txtShippingFee_->setFrame(false);
@@ -174,7 +174,7 @@ void CreateShipInfoCell::initialization()
         if (!showing_)
             textViewDidChange();
     });
-    AmountInput::install(txtShippingFee_, {}, [this](const QString& raw) { updateValue(ShippingInfoType::fee, raw, false); });
+    AmountInput::install(txtShippingFee_, AmountInput::Options(), [this](const QString& raw) { updateValue(ShippingInfoType::fee, raw, false); });
     connect(txtShippingVia_, &QLineEdit::textEdited, this,
             [this](const QString& value) { updateValue(ShippingInfoType::via, value, false); });
     connect(txtTranckingNo_, &QLineEdit::textEdited, this,

@@ -7,7 +7,9 @@
 #include <functional>
 #include <optional>
 
-class EntryLineEdit;
+namespace platform::ui {
+class TextField;
+}
 class LKLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,7 +49,7 @@ public:
     LKLabel* lblShippingDateValue() const { return lblShippingDateValue_; }
     platform::ui::ImageView* imgShippingDate() const { return imgShippingDate_; }
     QPushButton* btnClearShippingDate() const { return btnClearShippingDate_; }
-    EntryLineEdit* txtShippingFee() const { return txtShippingFee_; }
+    platform::ui::TextField* txtShippingFee() const { return txtShippingFee_; }
     QLineEdit* txtShippingVia() const { return txtShippingVia_; }
     QPushButton* btnClearShippingVia() const { return btnClearShippingVia_; }
     QLineEdit* txtTranckingNo() const { return txtTranckingNo_; }
@@ -92,7 +94,7 @@ private:
     platform::ui::ImageView* imgShippingDate_ = nullptr;
     QPushButton* btnClearShippingDate_ = nullptr;
     LKLabel* lblShippingFeeTitle_ = nullptr;
-    EntryLineEdit* txtShippingFee_ = nullptr;
+    platform::ui::TextField* txtShippingFee_ = nullptr;
     QPushButton* btnClearShippingFee_ = nullptr;
     LKLabel* lblShippingViaTitle_ = nullptr;
     QLineEdit* txtShippingVia_ = nullptr;

@@ -1,5 +1,6 @@
 #include "screens/pickers/account/select_payment_controller.h"
 
+#include "components/base_screen_view.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
@@ -130,13 +131,19 @@ void SelectPaymentController::build()
     column->addWidget(searchRow);
     KitStyles::box(searchView_, {.fillColor = UIColorExt::searchGreyColor(), .cornerRadius = 8});
 
-    tableView_ = new platform::ui::TableView(panel);
+    // The list's ground, which also carries the error view of a failed first page.
+    listView_ = BaseView::create<BaseScreenView>(panel);
+    listView_->setObjectName(QStringLiteral("listView"));
+    auto* listLayout = new QVBoxLayout(listView_);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    tableView_ = new platform::ui::TableView(listView_);
     tableView_->setObjectName(QStringLiteral("tableView"));
     tableView_->registerCell<SelectPaymentTableCell>();
     tableView_->setEstimatedRowHeight(70);
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
-    column->addWidget(tableView_, 1);
+    listLayout->addWidget(tableView_);
+    column->addWidget(listView_, 1);
     QPointer<SelectPaymentController> self(this);
     tableView_->addLoadMore([self] {
         if (self)
@@ -184,6 +191,7 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
     if (!contactVM_)
         return;
     loadingActivity_->startAnimating();
+    listView_->hideEmptyView();
     contactVM_->getAccountWithSelectType(
         type, request.page, request.keyword,
         platform::ui::guarded(this, [this, request, searching](const std::optional<SelectPaymentViewModel::Accounts>& page,
@@ -196,7 +204,12 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
                 if (!state.pageFailed(request.ticket, error))
                     return;
                 QPointer<SelectPaymentController> self(this);
-                showCorrespondingErrorMessageWithError(error, error.code, [self, request, searching] {
+                // A list that shows nothing gets the error view (or the no-connection view).
+                const bool listEmpty = (searching ? searchingPerAlphabet_ : accounts_).isEmpty();
+                const ErrorPresentation shown = listEmpty && searching == isSearching_
+                                                    ? ErrorPresentation::inView(listView_, state.emptyView())
+                                                    : ErrorPresentation::toast();
+                showErrorMessage(error, [self, request, searching] {
                     if (!self)
                         return;
                     platform::ui::PagedListState& again = searching ? self->search_ : self->full_;
@@ -205,7 +218,9 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
                         self->send(searching ? again.search(request.keyword) : again.refresh(), searching);
                     else if (auto next = again.loadMore())
                         self->send(*next, searching);
-                });
+                }, shown);
+                if (shown.view)
+                    fitSheet();
                 tableView_->setLoadMoreEnabled(!hasReachedEndOfPage());
                 return;
             }
@@ -334,6 +349,9 @@ void SelectPaymentController::closeButtonAction()
 
 int SelectPaymentController::heightContent() const
 {
+    // The views of a failed first page (a picture, a text and a button) get their room.
+    if (activeGroups().isEmpty() && listView_ && listView_->emptyView())
+        return kFailureViewHeight;
     int height = int(characterArray_.size()) * kSectionHeaderHeight;
     for (qsizetype i = 0; i < characterArray_.size() && i < accounts_.size(); ++i)
         height += int(accounts_[i].size()) * kRowHeight;

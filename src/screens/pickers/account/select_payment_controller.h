@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class BaseScreenView;
 class LKLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +47,8 @@ public:
     static constexpr int kFooterHeight = 44;
     static constexpr int kRowHeight = 71;
     static constexpr int kInitialHeight = 134;
+    // The room of the list while it shows the error or no-connection view.
+    static constexpr int kFailureViewHeight = 400;
     static constexpr int kSearchDelayMs = 1000;
     static constexpr int kCloseDelayMs = 400;
 
@@ -135,6 +138,7 @@ private:
     QWidget* cancelSearchView_ = nullptr;
     LKLabel* cancelLabel_ = nullptr;
     QPushButton* cancelSearchButton_ = nullptr;
+    BaseScreenView* listView_ = nullptr;
     platform::ui::TableView* tableView_ = nullptr;
     platform::ui::ActivityIndicator* loadingActivity_ = nullptr;
 

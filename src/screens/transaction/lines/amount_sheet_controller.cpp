@@ -1,7 +1,8 @@
 #include "screens/transaction/lines/amount_sheet_controller.h"
 
 #include "components/lk_label.h"
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "utils/constants_layout.h"
 
 #include <QVBoxLayout>
@@ -28,14 +29,14 @@ void AmountSheetController::viewDidLoad()
     sheetLayout_->setSpacing(kPaddingSmall);
 }
 
-AmountTextField* AmountSheetController::makeAmountField(const QString& name, std::function<void()> changed)
+platform::ui::TextField* AmountSheetController::makeAmountField(const QString& name, std::function<void()> changed)
 {
     constexpr int kMaxLength = 26;
-    auto* field = new AmountTextField(sheet_->panel());
+    auto* field = new platform::ui::TextField(sheet_->panel());
     field->setObjectName(name);
     field->setFrame(false);
     field->setFont(LKLabelStyle::forSizeCode(2).font);
-    field->setShouldChange([field](int location, int length, const QString& replacement) {
+    field->setShouldChangeCharacters([field](int location, int length, const QString& replacement) {
         return AmountInput::acceptsChange(field->text(), location, length, replacement, kMaxLength);
     });
     connect(field, &QLineEdit::textEdited, this, [changed = std::move(changed)] {

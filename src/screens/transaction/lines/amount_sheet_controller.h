@@ -5,7 +5,9 @@
 
 #include <functional>
 
-class AmountTextField;
+namespace platform::ui {
+class TextField;
+}
 class QVBoxLayout;
 
 // The ground of the amount sheets (discount, deposit, payment amount): a ui::Sheet of the amount
@@ -43,7 +45,7 @@ protected:
     QVBoxLayout* sheetLayout() const { return sheetLayout_; }
     // The amount field of a sheet: at most 26 characters of "0123456789,"; `changed` runs after
     // every accepted edit; the return key ends editing and lets the sheet be dragged again.
-    AmountTextField* makeAmountField(const QString& name, std::function<void()> changed);
+    platform::ui::TextField* makeAmountField(const QString& name, std::function<void()> changed);
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     // The backdrop's tap (the close action of each sheet).

@@ -3,7 +3,8 @@
 #include "models/account.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/lines_hooks.h"
 #include "screens/transaction/lines/sheet_rows.h"
@@ -84,7 +85,7 @@ void DepositController::selectedTextfieldInput()
     txtAmount_->setFocus();
 }
 
-AmountTextField* DepositController::amountField() const
+platform::ui::TextField* DepositController::amountField() const
 {
     return txtAmount_;
 }

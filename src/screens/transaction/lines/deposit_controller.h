@@ -9,7 +9,9 @@
 #include <functional>
 #include <optional>
 
-class AmountTextField;
+namespace platform::ui {
+class TextField;
+}
 class LKLabel;
 class QPushButton;
 
@@ -37,7 +39,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    AmountTextField* amountField() const override;
+    platform::ui::TextField* amountField() const override;
     void tellDelegate(QObject* delegate, const std::optional<TransMoreAmountObject>& item, bool isRemoved) override;
 
 private:
@@ -49,5 +51,5 @@ private:
     LKLabel* lblAccountTitle_ = nullptr;
     LKLabel* lblAccountValue_ = nullptr;
     LKLabel* lblAmountTitle_ = nullptr;
-    AmountTextField* txtAmount_ = nullptr;
+    platform::ui::TextField* txtAmount_ = nullptr;
 };

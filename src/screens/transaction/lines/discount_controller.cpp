@@ -1,6 +1,7 @@
 #include "screens/transaction/lines/discount_controller.h"
 
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/sheet_rows.h"
 #include "utils/amount_format.h"
@@ -98,7 +99,7 @@ void DiscountController::textfieldDidChange()
     txtAmount_->setText(text);
 }
 
-AmountTextField* DiscountController::amountField() const
+platform::ui::TextField* DiscountController::amountField() const
 {
     return txtAmount_;
 }

@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 
-class AmountTextField;
+namespace platform::ui {
+class TextField;
+}
 class LKLabel;
 class QPushButton;
 
@@ -45,7 +47,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    AmountTextField* amountField() const override;
+    platform::ui::TextField* amountField() const override;
     void tellDelegate(QObject* delegate, const std::optional<TransMoreAmountObject>& item, bool isRemoved) override;
 
 private:
@@ -58,7 +60,7 @@ private:
     LKLabel* lblDiscountUsingTitle_ = nullptr;
     LKLabel* lblDiscountUsingValue_ = nullptr;
     LKLabel* lblAmountTitle_ = nullptr;
-    AmountTextField* txtAmount_ = nullptr;
+    platform::ui::TextField* txtAmount_ = nullptr;
     LKPopoverView* popoverCalculation_ = nullptr;
     LKPopoverView* popoverDiscountUsing_ = nullptr;
 };

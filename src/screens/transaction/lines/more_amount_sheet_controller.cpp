@@ -1,6 +1,7 @@
 #include "screens/transaction/lines/more_amount_sheet_controller.h"
 
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/sheet_rows.h"
 

@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 
-class AmountTextField;
+namespace platform::ui {
+class TextField;
+}
 class LKLabel;
 class QPushButton;
 
@@ -38,7 +40,7 @@ protected:
     // "btnAdd", at the top of the sheet.
     void buildTitleBar(const QString& titleName);
     // The field the amount is typed in.
-    virtual AmountTextField* amountField() const = 0;
+    virtual platform::ui::TextField* amountField() const = 0;
     // Tells the opener's delegate (of the sheet's own interface).
     virtual void tellDelegate(QObject* delegate, const std::optional<TransMoreAmountObject>& item, bool isRemoved) = 0;
 

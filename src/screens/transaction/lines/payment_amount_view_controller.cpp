@@ -1,7 +1,8 @@
 #include "screens/transaction/lines/payment_amount_view_controller.h"
 
 #include "platform/main_queue.h"
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/sheet_rows.h"
 

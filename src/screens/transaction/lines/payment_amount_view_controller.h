@@ -7,7 +7,9 @@
 
 #include <functional>
 
-class AmountTextField;
+namespace platform::ui {
+class TextField;
+}
 class LKLabel;
 class QPushButton;
 
@@ -56,5 +58,5 @@ private:
     LKLabel* paymentAmountTitle_ = nullptr;
     QPushButton* addButton_ = nullptr;
     LKLabel* paymentAmountTitle2_ = nullptr;
-    AmountTextField* paymentAmountTextfield_ = nullptr;
+    platform::ui::TextField* paymentAmountTextfield_ = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "components/base_screen_view.h"
 #include "components/default_header.h"
 #include "components/kit_styles.h"
-#include "components/page_failure.h"
 #include "models/account.h"
 #include "models/account_category.h"
 #include "models/product.h"
@@ -357,24 +356,15 @@ void SelectProductListController::showFailure(const platform::Error& error)
             self->mainView_->hideEmptyView();
         retry();
     };
-    // Nothing listed yet: the error view over the list says so and offers the retry.
+    // Nothing listed yet: the error view over the list says so and offers the retry. The views
+    // cover the list only: the search, the warehouse and close stay in reach.
     const bool nothingShown = paging_.emptyView() == PagedListState::EmptyView::Error;
-    if (nothingShown && (!classic_ || error.code != 0)) {
-        PageFailure::showErrorView(mainView_, error.message, retryFromView, platform::ui::fillWidget(tableView_));
-        return;
-    }
-    if (!classic_) {
-        showErrorMessage(error, retry);
-        return;
-    }
-    if (error.code == -1009 || error.code == -1005 || error.code == 0) {
-        // Over the list only: the search, the warehouse and close stay in reach.
-        mainView_->showNoConnectionViewWithActionHandler(retryFromView, platform::ui::fillWidget(tableView_));
-    } else if (error.code == -1001) {
-        showRetryAlertWithMessage(error.message, retry);
-    } else {
-        showFailedNotificationWithMessage(error.message);
-    }
+    const auto overList = platform::ui::fillWidget(tableView_);
+    if (classic_)
+        showErrorMessage(error, retryFromView, ErrorPresentation::picker(mainView_, nothingShown, overList));
+    else
+        showErrorMessage(error, retryFromView,
+                         nothingShown ? ErrorPresentation::inView(mainView_, true, overList) : ErrorPresentation::toast());
 }
 
 void SelectProductListController::showEmptyResult()

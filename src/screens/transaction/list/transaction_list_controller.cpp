@@ -4,7 +4,7 @@
 #include "components/default_header.h"
 #include "components/empty_view_ui.h"
 #include "components/loading_footer.h"
-#include "components/page_failure.h"
+#include "components/error_presentation.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -145,8 +145,8 @@ void TransactionListController::answered(Mode mode, const Request& request,
         stopLoading();
         showCurrent();
         // Rows on show stay, with the failure's message over them.
-        PageFailure::show(this, set.transactions.isEmpty() ? vMain_ : nullptr, set.paging.emptyView(), *error,
-                            error->code, [this, mode] { getListTransaction(mode, sets_.of(mode).paging.next()); });
+        showErrorMessage(*error, [this, mode] { getListTransaction(mode, sets_.of(mode).paging.next()); },
+                         ErrorPresentation::inView(set.transactions.isEmpty() ? vMain_ : nullptr, set.paging.emptyView()));
         return;
     }
     const bool wasEnded = set.paging.isEndOfList();

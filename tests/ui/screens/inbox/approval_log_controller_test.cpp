@@ -4,7 +4,11 @@
 
 #include "fake_approvals.h"
 
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
+#include "platform/ui/toast.h"
 #include "models/approval_log_result.h"
 #include "platform/ui/table_view.h"
 #include "screens/inbox/approval_log_controller.h"
@@ -16,6 +20,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QTest>
 #include <QTextDocumentFragment>
 
 using platform::ui::IndexPath;
@@ -196,10 +201,42 @@ TEST_F(ApprovalLogControllerTest, StageRulesByTable)
     delete waiting;
 }
 
-TEST_F(ApprovalLogControllerTest, NoStageShowsTheEmptyStateAndAFailureKeepsIt)
+TEST_F(ApprovalLogControllerTest, AFailedFirstLoadShowsTheErrorViewWhoseRetryLoadsAgain)
 {
     open();
     answer(nullptr, inboxtest::failure(500, QStringLiteral("Server error")));
+    // Not the empty state: the error view with the failure's text and Retry.
+    EXPECT_FALSE(screen->emptyView()->isVisible());
+    LKEmptyView* shown = screen->mainView()->emptyView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->objectName(), "errorView");
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->textLabel()->text(), "Server error");
+    EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
+    advance(1000);  // the overlay has faded out
+    screenshot("inbox/approval_log-error");
+
+    QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(calls->logs.size(), 2);
+    EXPECT_EQ(screen->mainView()->emptyView(), nullptr);
+    answer(logOf(kThreeStages));
+    EXPECT_TRUE(screen->mainView()->isVisible());
+    EXPECT_EQ(screen->mainView()->emptyView(), nullptr);
+
+    // With stages on show a failed pull keeps them and tells of it in a toast.
+    table()->triggerPullToRefresh();
+    answer(nullptr, inboxtest::failure(500, QStringLiteral("Server error")));
+    EXPECT_TRUE(screen->mainView()->isVisible());
+    EXPECT_EQ(screen->mainView()->emptyView(), nullptr);
+    ASSERT_NE(platform::ui::Toast::current(screen), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(screen)->message(), "Server error");
+}
+
+TEST_F(ApprovalLogControllerTest, NoStageShowsTheEmptyState)
+{
+    open();
+    answer(logOf("{}"));
     EXPECT_TRUE(screen->emptyView()->isVisible());
     EXPECT_EQ(screen->emptyTitleLabel()->text(), "No approval logs for this transaction.");
     advance(1000);  // the overlay has faded out

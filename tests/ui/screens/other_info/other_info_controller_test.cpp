@@ -257,7 +257,7 @@ TEST_F(OtherInfoControllerTest, ShippingCellEditsReachTheRecordAsShown)
     EXPECT_FALSE(ship->tvShippingAddress()->isReadOnly());
 
     // Seven decimals typed: six are shown and the six shown are what the record keeps.
-    EntryLineEdit* fee = ship->txtShippingFee();
+    platform::ui::TextField* fee = ship->txtShippingFee();
     fee->setFocus();
     fee->selectAll();
     QTest::keyClicks(fee, "1234,1234567");

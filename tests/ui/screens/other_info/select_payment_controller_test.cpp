@@ -1,8 +1,13 @@
 #include "support/screen_test.h"
 
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "models/account.h"
+#include "platform/localization.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/toast.h"
 #include "platform/ui/window.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
@@ -256,6 +261,33 @@ TEST_F(SelectPaymentControllerTest, TappedRowClosesTheSheetThenAnswersTheOpener)
     EXPECT_EQ(pick.picked, (QList<qint64>{3}));
     EXPECT_EQ(pick.type, 1);
     EXPECT_TRUE(pick.isPayFrom);
+}
+
+TEST_F(SelectPaymentControllerTest, AFailedFirstPageShowsTheErrorViewWhoseRetryLoadsAgain)
+{
+    open();
+    ASSERT_EQ(fake->calls.size(), 1);
+    platform::Error error;
+    error.code = 500;
+    fake->calls.takeFirst().completion(std::nullopt, 0, error);  // a failed answer with no message
+    processEvents();
+    auto* list = find<BaseScreenView>(QStringLiteral("listView"));
+    LKEmptyView* shown = list->emptyView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->objectName(), "errorView");
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->textLabel()->text(), platform::Localization::shared().localized(QStringLiteral("Common-SomethingWentWrong")));
+    EXPECT_EQ(platform::ui::Toast::current(sheet), nullptr);
+    screenshot("other_info/select_payment-error");
+
+    QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(fake->calls.size(), 1);
+    EXPECT_EQ(fake->calls.first().page, 1);
+    EXPECT_EQ(list->emptyView(), nullptr);
+    answer(page(1, 3, QStringLiteral("Kas")), 1);
+    EXPECT_EQ(sheet->accounts().size(), 1);
+    EXPECT_EQ(list->emptyView(), nullptr);
 }
 
 TEST_F(SelectPaymentControllerTest, ClosingWithoutAPickAnswersNothingAndAFailureIsShown)

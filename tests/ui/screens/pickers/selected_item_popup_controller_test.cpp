@@ -8,7 +8,10 @@
 #include "fake_picker_view_model.h"
 
 #include "components/base_screen_view.h"
+#include "components/lk_button.h"
 #include "components/lk_empty_view.h"
+#include "components/lk_label.h"
+#include "platform/ui/toast.h"
 #include "platform/screen.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/animation.h"
@@ -155,6 +158,29 @@ TEST_F(SelectedItemPopupControllerTest, AnEmptyListShowsTheEmptyStateAndAnInvali
     processEvents();
     EXPECT_FALSE(again->loadingActivity()->isAnimating());
     EXPECT_FALSE(again->paging().isLoading());
+}
+
+TEST_F(SelectedItemPopupControllerTest, AFailedFirstPageShowsTheErrorViewWhoseRetryLoadsAgain)
+{
+    auto* sheet = open(1);
+    log->calls[0].onFailure(failure(500, QStringLiteral("Server error")), 500);
+    advance(PullUpSheetController::kFitMs + 20);
+    LKEmptyView* shown = sheet->mainView()->emptyView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->objectName(), "errorView");
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->textLabel()->text(), "Server error");
+    EXPECT_EQ(platform::ui::Toast::current(sheet), nullptr);
+    EXPECT_GT(sheet->heightMainViewConstraint(), PullUpSheetController::kInitialPanelHeight);
+    screenshot(QStringLiteral("pickers/selected_item_popup-error"));
+
+    QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(log->calls.size(), 2);
+    EXPECT_EQ(log->calls[1].page, 1);
+    answer(1, {account(1, QStringLiteral("Cash"), QStringLiteral("1-10001"), QStringLiteral("Cash & Bank"), 1)}, 1);
+    EXPECT_EQ(sheet->mainView()->emptyView(), nullptr);
+    EXPECT_EQ(sheet->rowTexts(), QStringList{"(1-10001) Cash"});
 }
 
 TEST_F(SelectedItemPopupControllerTest, AChoiceMovesTheMarkAtOnceAndIsHeardOnlyAfterTheSheetIsGone)

@@ -5,6 +5,8 @@
 // empty view on their own.
 #include "quotation_fixtures.h"
 
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/layer.h"
@@ -279,6 +281,39 @@ TEST_F(SalesQuotationListFirstVCTest, FailuresEndThePairAndTheRetryRepeatsTheFet
     platform::ui::Toast* shown = platform::ui::Toast::current(screen);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->message(), QStringLiteral("Something went wrong"));
+}
+
+TEST_F(SalesQuotationListFirstVCTest, AFailedFirstFetchShowsTheErrorViewWhoseRetryFetchesAgain)
+{
+    open();
+    fail(500);
+    LKEmptyView* shown = screen->mainView()->emptyView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->objectName(), "errorView");
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->textLabel()->text(), QStringLiteral("Something went wrong"));
+    EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
+    screenshot("quotation/sales_quotation_list_first-error");
+
+    QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(lastRequest(), QStringLiteral("open/1/3/"));
+    EXPECT_EQ(screen->mainView()->emptyView(), nullptr);
+    answerPair(2, 2, 1, 1);
+    EXPECT_EQ(screen->mainView()->emptyView(), nullptr);
+    EXPECT_EQ(screen->openedTransactions().size(), 2);
+
+    // Offline before any quote: the no-connection view, whose try-again fetches again.
+    close();
+    open();
+    fail(-1009);
+    shown = screen->mainView()->emptyView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->objectName(), "errorView");
+    EXPECT_TRUE(screen->arrNotification().isEmpty());
+    QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(lastRequest(), QStringLiteral("open/1/3/"));
 }
 
 TEST_F(SalesQuotationListFirstVCTest, TheHeaderFooterAndEmptyViewOnTheirOwn)

@@ -84,8 +84,12 @@ void HistoryOrderController::getHistory()
                                            const TransactionViewModel::Documents& deliveries,
                                            const TransactionViewModel::Error& error) {
             vMain_->setActivityIndicatorVisible(false);
-            if (error)
-                showErrorMessage(*error, platform::ui::guarded(this, [this] { getHistory(); }));
+            if (error) {
+                // Before any history came the error view with Retry takes the tabs' place.
+                showErrorMessage(*error, platform::ui::guarded(this, [this] { getHistory(); }),
+                                 hasHistory_ ? ErrorPresentation::toast() : ErrorPresentation::inView(vMain_, true));
+            }
+            hasHistory_ = hasHistory_ || !error;
             if (auto* container = qobject_cast<HistoryOrderContainerInterface*>(historyContainnerVC_.data()))
                 container->loadHistory(invoices, payments, deliveries);
         }));

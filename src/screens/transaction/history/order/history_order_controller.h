@@ -45,4 +45,5 @@ private:
     std::unique_ptr<TransactionViewModel> transactionVC_;
     BaseScreenView* vMain_ = nullptr;
     QPointer<platform::ui::ViewController> historyContainnerVC_;
+    bool hasHistory_ = false;  // an answer has filled the tabs
 };

@@ -116,9 +116,13 @@ void HistoryOtherItemController::pageAnswered(quint64 ticket, const std::optiona
         if (!state_.pageFailed(ticket, *error))
             return;
         vMain_->setActivityIndicatorVisible(false);
-        isCalledApi_ = true;
+        // With nothing listed the error view (or the no-connection view) takes the list's place,
+        // never the empty state.
+        const bool nothingShown = sections_.isEmpty();
+        isCalledApi_ = !nothingShown;
         isEndPage_ = true;
-        showErrorMessage(*error, platform::ui::guarded(this, [this] { getListTransaction(false, false); }));
+        showErrorMessage(*error, platform::ui::guarded(this, [this] { getListTransaction(false, false); }),
+                         nothingShown ? ErrorPresentation::inView(vMain_, state_.emptyView()) : ErrorPresentation::toast());
         reloadData();
         return;
     }

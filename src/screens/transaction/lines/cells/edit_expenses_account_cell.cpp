@@ -2,7 +2,8 @@
 
 #include "components/lk_label.h"
 #include "models/trans_item.h"
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "screens/transaction/lines/cells/line_row_parts.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "utils/string_ext.h"
@@ -45,7 +46,7 @@ void EditExpensesAccountCell::initialization()
     grid->addWidget(amountTitleLabel_, 0, 0);
     grid->addWidget(taxTitleLabel_, 0, 1);
     amountTextfield_ = LineRowParts::makeField(mainView_, QStringLiteral("amountTextfield"));
-    amountTextfield_->setShouldChange([this](int location, int length, const QString& replacement) {
+    amountTextfield_->setShouldChangeCharacters([this](int location, int length, const QString& replacement) {
         return AmountInput::acceptsChange(amountTextfield_->text(), location, length, replacement, kAmountMaxLength);
     });
     connect(amountTextfield_, &QLineEdit::textEdited, this, [this] { changeUnitPrice(); });

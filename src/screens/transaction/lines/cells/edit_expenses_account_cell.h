@@ -5,7 +5,9 @@
 
 #include <memory>
 
-class AmountTextField;
+namespace platform::ui {
+class TextField;
+}
 class LKLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -48,7 +50,7 @@ private:
     QPlainTextEdit* descriptionTextview_ = nullptr;
     LKLabel* descriptionTitleLabel_ = nullptr;
     LKLabel* amountTitleLabel_ = nullptr;
-    AmountTextField* amountTextfield_ = nullptr;
+    platform::ui::TextField* amountTextfield_ = nullptr;
     LKLabel* taxTitleLabel_ = nullptr;
     LKLabel* taxValueLabel_ = nullptr;
     QPushButton* selectTaxButton_ = nullptr;

@@ -6,7 +6,8 @@
 #include "models/unit.h"
 #include "platform/ui/layer.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "screens/transaction/lines/cells/line_row_parts.h"
 #include "models/enum_util.h"
 #include "screens/transaction/lines/lines_chrome.h"
@@ -78,14 +79,14 @@ void EditProductTableViewCell::initialization()
     grid->addWidget(unitPriceTitleLabel_, 0, 0);
     grid->addWidget(discountTitleLabel_, 0, 1);
     unitPriceTextfield_ = LineRowParts::makeField(mainView_, QStringLiteral("unitPriceTextfield"));
-    unitPriceTextfield_->setShouldChange([this](int location, int length, const QString& replacement) {
+    unitPriceTextfield_->setShouldChangeCharacters([this](int location, int length, const QString& replacement) {
         return AmountInput::acceptsChange(unitPriceTextfield_->text(), location, length, replacement, kUnitPriceMaxLength);
     });
     connect(unitPriceTextfield_, &QLineEdit::textEdited, this, [this] { changeUnitPrice(); });
     grid->addWidget(unitPriceTextfield_, 1, 0);
     auto* discountRow = new QHBoxLayout;
     discountTextfield_ = LineRowParts::makeField(mainView_, QStringLiteral("discountTextfield"));
-    discountTextfield_->setShouldChange([](int, int, const QString& replacement) {
+    discountTextfield_->setShouldChangeCharacters([](int, int, const QString& replacement) {
         // Only the characters are checked: the discount field has no range or length limit.
         return AmountInput::acceptsChange(QString(), 0, 0, replacement, -1);
     });
@@ -109,7 +110,7 @@ void EditProductTableViewCell::initialization()
     quantityRow->addWidget(decreaseButton_);
     quantityTextfield_ = LineRowParts::makeField(mainView_, QStringLiteral("quantityTextfield"));
     quantityTextfield_->setAlignment(Qt::AlignCenter);
-    quantityTextfield_->setShouldChange([this](int location, int length, const QString& replacement) {
+    quantityTextfield_->setShouldChangeCharacters([this](int location, int length, const QString& replacement) {
         return AmountInput::acceptsChange(quantityTextfield_->text(), location, length, replacement, kQuantityMaxLength);
     });
     connect(quantityTextfield_, &QLineEdit::textEdited, this, [this] { changeQuantityAction(); });

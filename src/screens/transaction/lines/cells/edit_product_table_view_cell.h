@@ -5,7 +5,9 @@
 
 #include <memory>
 
-class AmountTextField;
+namespace platform::ui {
+class TextField;
+}
 class LKLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -76,15 +78,15 @@ private:
     QPlainTextEdit* descriptionTextview_ = nullptr;
     LKLabel* descriptionTitleLabel_ = nullptr;
     LKLabel* unitPriceTitleLabel_ = nullptr;
-    AmountTextField* unitPriceTextfield_ = nullptr;
+    platform::ui::TextField* unitPriceTextfield_ = nullptr;
     LKLabel* discountTitleLabel_ = nullptr;
-    AmountTextField* discountTextfield_ = nullptr;
+    platform::ui::TextField* discountTextfield_ = nullptr;
     LKLabel* percentLabel_ = nullptr;
     LKLabel* taxTitleLabel_ = nullptr;
     LKLabel* taxValueLabel_ = nullptr;
     QPushButton* selectTaxButton_ = nullptr;
     QPushButton* decreaseButton_ = nullptr;
-    AmountTextField* quantityTextfield_ = nullptr;
+    platform::ui::TextField* quantityTextfield_ = nullptr;
     QPushButton* increaseButton_ = nullptr;
     LKLabel* unitLabel_ = nullptr;
     LKLabel* stockNotEnoughTitleLabel_ = nullptr;

@@ -4,7 +4,8 @@
 #include "components/lk_label.h"
 #include "models/trans_tax.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "utils/constants_color.h"
 #include "utils/constants_font.h"
@@ -102,9 +103,9 @@ void showTax(LKLabel* label, const std::shared_ptr<TransTax>& tax)
     }
 }
 
-AmountTextField* makeField(QWidget* parent, const QString& name)
+platform::ui::TextField* makeField(QWidget* parent, const QString& name)
 {
-    auto* field = new AmountTextField(parent);
+    auto* field = new platform::ui::TextField(parent);
     field->setObjectName(name);
     field->setFont(bodyFont());
     KitStyles::underlinedField(field);

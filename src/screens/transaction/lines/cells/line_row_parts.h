@@ -4,7 +4,9 @@
 
 #include <memory>
 
-class AmountTextField;
+namespace platform::ui {
+class TextField;
+}
 class LKLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,6 +32,6 @@ QPushButton* makeTaxButton(QWidget* parent, LKLabel** valueLabel);
 // "<name> <rate>%" in dark text for a tax with a name, else the "Select tax" prompt in grey.
 void showTax(LKLabel* label, const std::shared_ptr<TransTax>& tax);
 // A typed number field in the body face.
-AmountTextField* makeField(QWidget* parent, const QString& name);
+platform::ui::TextField* makeField(QWidget* parent, const QString& name);
 
 }  // namespace LineRowParts

@@ -5,6 +5,9 @@
 #include "fake_history.h"
 
 #include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/toast.h"
@@ -128,7 +131,7 @@ TEST_F(HistoryOrderControllerTest, APurchaseOrderAsksWithItsOwnKindUnderTheSameT
     EXPECT_EQ(screen->title(), "Transaction History");
 }
 
-TEST_F(HistoryOrderControllerTest, AFailureShowsWhatFitsItsCodeAndHandsNoLists)
+TEST_F(HistoryOrderControllerTest, AFailedPullShowsWhatFitsItsCodeAndHandsNoLists)
 {
     struct Case {
         int code;
@@ -142,10 +145,14 @@ TEST_F(HistoryOrderControllerTest, AFailureShowsWhatFitsItsCodeAndHandsNoLists)
         calls->orders.clear();
         StandInContainer::handed.clear();
         open();
+        answer(QList<std::shared_ptr<TransInvoice>>(), QList<std::shared_ptr<TransInvoice>>(),
+               QList<std::shared_ptr<TransInvoice>>());
+        StandInContainer::last->onPullToRefresh();
         answer(std::nullopt, std::nullopt, std::nullopt, failure(c.code, QStringLiteral("Invalid Response Format")));
         EXPECT_FALSE(spinner());
-        ASSERT_EQ(StandInContainer::handed.size(), 1);
-        EXPECT_FALSE(StandInContainer::handed[0].invoices);
+        ASSERT_EQ(StandInContainer::handed.size(), 2);
+        EXPECT_FALSE(StandInContainer::handed[1].invoices);
+        EXPECT_EQ(screen->vMain()->emptyView(), nullptr);
         auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
         EXPECT_EQ(alert != nullptr, c.alert);
         const platform::ui::Toast* toast = platform::ui::Toast::current(screen);
@@ -156,11 +163,45 @@ TEST_F(HistoryOrderControllerTest, AFailureShowsWhatFitsItsCodeAndHandsNoLists)
         if (alert) {
             QTest::mouseClick(alert->buttonWithTitle(QStringLiteral("Retry")), Qt::LeftButton);
             advance(300);
-            ASSERT_EQ(calls->orders.size(), 2);
+            ASSERT_EQ(calls->orders.size(), 3);
             EXPECT_TRUE(spinner());
         } else {
-            EXPECT_EQ(calls->orders.size(), 1);
+            EXPECT_EQ(calls->orders.size(), 2);
         }
+        close();
+    }
+}
+
+TEST_F(HistoryOrderControllerTest, AFailedFirstAnswerShowsTheErrorViewWhoseRetryAsksAgain)
+{
+    struct Case {
+        int code;
+        bool errorView;  // else the no-connection view
+    };
+    for (const Case& c : {Case{500, true}, Case{-1001, true}, Case{-1009, false}}) {
+        SCOPED_TRACE(c.code);
+        calls->orders.clear();
+        open();
+        answer(std::nullopt, std::nullopt, std::nullopt, failure(c.code, QStringLiteral("Server error")));
+        LKEmptyView* shown = screen->vMain()->emptyView();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->objectName() == "errorView", c.errorView);
+        if (c.errorView)
+            EXPECT_EQ(shown->textLabel()->text(), "Server error");
+        EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
+        EXPECT_EQ(qobject_cast<platform::ui::AlertController*>(window()->topViewController()), nullptr);
+        EXPECT_TRUE(screen->arrNotification().isEmpty());
+        if (c.code == 500)
+            screenshot("transaction/history_order-error");
+
+        QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+        processEvents();
+        ASSERT_EQ(calls->orders.size(), 2);
+        EXPECT_TRUE(spinner());
+        answer(QList<std::shared_ptr<TransInvoice>>(), QList<std::shared_ptr<TransInvoice>>(),
+               QList<std::shared_ptr<TransInvoice>>());
+        EXPECT_EQ(screen->vMain()->emptyView(), nullptr);
         close();
     }
 }

@@ -7,6 +7,8 @@
 
 #include "components/base_screen_view.h"
 #include "components/default_header.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/empty_view_ui.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/table_view.h"
@@ -247,13 +249,39 @@ TEST_F(HistoryOtherItemControllerTest, AFailureKeepsWhatIsShownEndsThePagingAndS
     }
 }
 
-TEST_F(HistoryOtherItemControllerTest, AFailedFirstLoadShowsTheEmptyView)
+TEST_F(HistoryOtherItemControllerTest, AFailedFirstLoadShowsTheErrorViewWhoseRetryLoadsAgain)
 {
     open();
     answer(std::nullopt, 0, failure(500, QStringLiteral("Server error")));
     EXPECT_FALSE(overlay());
-    EXPECT_EQ(sections(), 1);
-    EXPECT_NE(qobject_cast<EmptyViewUI*>(table()->headerViewForSection(0)), nullptr);
+    // Not the empty state: the error view with the failure's text and Retry.
+    EXPECT_EQ(sections(), 0);
+    LKEmptyView* shown = screen->vMain()->emptyView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->objectName(), "errorView");
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->textLabel()->text(), "Server error");
+    EXPECT_EQ(platform::ui::Toast::current(screen), nullptr);
+    screenshot("transaction/history_other_item-error");
+
+    QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(calls->related.size(), 2);
+    EXPECT_EQ(lastPage(), 1);
+    EXPECT_TRUE(overlay());
+    answer(payments(3), 1);
+    EXPECT_EQ(screen->vMain()->emptyView(), nullptr);
+    EXPECT_EQ(screen->currentListTransaction().size(), 3);
+
+    // Offline on the first load: the no-connection view in its place.
+    close();
+    calls->related.clear();
+    open();
+    answer(std::nullopt, 0, failure(-1009, QStringLiteral("offline")));
+    shown = screen->vMain()->emptyView();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->objectName(), "errorView");
+    EXPECT_TRUE(screen->arrNotification().isEmpty());
 }
 
 TEST_F(HistoryOtherItemControllerTest, OnlyTheAnswerOfTheNewestRequestIsShown)

@@ -8,7 +8,8 @@
 #include "models/account.h"
 #include "platform/main_queue.h"
 #include "platform/ui/window.h"
-#include "screens/transaction/lines/amount_input.h"
+#include "platform/ui/text_field.h"
+#include "utils/amount_input.h"
 #include "screens/transaction/lines/deposit_controller.h"
 #include "screens/transaction/lines/discount_controller.h"
 #include "screens/transaction/lines/lines_hooks.h"
@@ -226,7 +227,7 @@ TEST_F(AmountSheets, ANewDepositShowsRpZeroAndTheDefaultAccountAndAddReportsTheC
     type("txtAmount", "1234,");
     EXPECT_EQ(fieldText("txtAmount"), "Rp. 51.234,");
     type("txtAmount", "5");
-    qobject_cast<AmountTextField*>(find<QLineEdit>("txtAmount"))->insertReplacement(",9");  // pasted
+    qobject_cast<platform::ui::TextField*>(find<QLineEdit>("txtAmount"))->insertReplacement(",9");  // pasted
     EXPECT_EQ(fieldText("txtAmount"), "Rp. 51.234,5");  // a second comma and what follows are dropped
     QTest::mouseClick(find<QWidget>("vAccount"), Qt::LeftButton);
     advance(0);

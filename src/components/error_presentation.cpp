@@ -1,0 +1,55 @@
+#include "components/error_presentation.h"
+
+#include "components/base_screen_view.h"
+#include "platform/localization.h"
+
+ErrorPresentation ErrorPresentation::toast()
+{
+    return {};
+}
+
+ErrorPresentation ErrorPresentation::banner()
+{
+    ErrorPresentation shown;
+    shown.message = Message::Banner;
+    return shown;
+}
+
+ErrorPresentation ErrorPresentation::inView(BaseScreenView* view, bool nothingShown,
+                                            const platform::ui::Placement& placement)
+{
+    ErrorPresentation shown;
+    shown.view = view;
+    shown.nothingShown = nothingShown;
+    shown.placement = placement;
+    return shown;
+}
+
+ErrorPresentation ErrorPresentation::inView(BaseScreenView* view, platform::ui::PagedListState::EmptyView shown,
+                                            const platform::ui::Placement& placement)
+{
+    return inView(view, shown == platform::ui::PagedListState::EmptyView::Error, placement);
+}
+
+ErrorPresentation ErrorPresentation::picker(BaseScreenView* view, bool nothingShown,
+                                            const platform::ui::Placement& placement)
+{
+    ErrorPresentation shown = inView(view, nothingShown, placement);
+    shown.message = Message::Banner;
+    shown.noAnswerIsNoConnection = true;
+    return shown;
+}
+
+platform::ErrorKind ErrorPresentation::kindOf(const platform::Error& error) const
+{
+    if (noAnswerIsNoConnection && error.code == 0)
+        return platform::ErrorKind::NoConnection;
+    return error.kind();
+}
+
+QString ErrorPresentation::messageOf(const QString& message)
+{
+    if (!message.trimmed().isEmpty())
+        return message;
+    return platform::Localization::shared().localized(QStringLiteral("Common-SomethingWentWrong"));
+}
