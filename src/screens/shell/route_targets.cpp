@@ -28,6 +28,12 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kDetailTransactionViewController, kCreateBankWithdrawalViewController,
         kCSATSpecialViewController, kTourApprovalController,
         kTourApprovalStep2ViewController,
+        kTourQuotation1Controller, kTourQuotation2Controller,
+        kTourQuotation3Controller, kTourExpenseStep1Controller,
+        kTourExpenseStep2Controller, kTourFeatureController,
+        kReportDetailViewController, kFeedbackViewController,
+        kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
+        kCreateExpensesVC,        kTransactionExpensesDetailVC,
     };
     return screens;
 }

@@ -46,11 +46,33 @@ inline const ScreenIdentifier kTourApprovalController{QStringLiteral("Tour"), QS
 inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("TourApprovalStep2ViewController"),
                                                                QStringLiteral("TourApprovalStep2ViewController")};
 
+// Opened by the screens themselves (tours, the report detail, feedback and the older expense forms).
+inline const ScreenIdentifier kTourQuotation1Controller{QStringLiteral("TourQuote"), QStringLiteral("TourQuotation1Controller")};
+inline const ScreenIdentifier kTourQuotation2Controller{QStringLiteral("TourQuote"), QStringLiteral("TourQuotation2Controller")};
+inline const ScreenIdentifier kTourQuotation3Controller{QStringLiteral("TourQuote"), QStringLiteral("TourQuotation3Controller")};
+inline const ScreenIdentifier kTourExpenseStep1Controller{QStringLiteral("SaleExpensesTour"),
+                                                          QStringLiteral("TourExpenseStep1Controller")};
+inline const ScreenIdentifier kTourExpenseStep2Controller{QStringLiteral("SaleExpensesTour"),
+                                                          QStringLiteral("TourExpenseStep2Controller")};
+inline const ScreenIdentifier kTourFeatureController{QStringLiteral("TourFeature"), QStringLiteral("TourFeatureController")};
+inline const ScreenIdentifier kReportDetailViewController{QStringLiteral("ReportDetailViewController"),
+                                                          QStringLiteral("ReportDetailViewController")};
+inline const ScreenIdentifier kFeedbackViewController{QStringLiteral("FeedbackViewController"),
+                                                      QStringLiteral("FeedbackViewController")};
+inline const ScreenIdentifier kTourExpenseStep1ViewController{QStringLiteral("TourExpenseStep1ViewController"),
+                                                              QStringLiteral("TourExpenseStep1ViewController")};
+inline const ScreenIdentifier kTourExpenseStep2ViewController{QStringLiteral("TourExpenseStep2ViewController"),
+                                                              QStringLiteral("TourExpenseStep2ViewController")};
+inline const ScreenIdentifier kCreateExpensesVC{QStringLiteral("CreateExpensesVC"), QStringLiteral("CreateExpensesVC")};
+inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("TransactionExpensesDetailVC"),
+                                                           QStringLiteral("TransactionExpensesDetailVC")};
+
 }  // namespace NotBuiltScreens
 
 namespace RouteTargets {
 
-// Every screen a Router route opens through the screen factory.
+// Every screen a Router route (or a screen, through Router::instantiate) opens through the screen
+// factory.
 const QList<ScreenIdentifier>& all();
 // The ones no area has built yet (the NotBuiltScreens above): a list later work empties.
 const QList<ScreenIdentifier>& notBuiltYet();

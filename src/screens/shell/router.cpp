@@ -55,7 +55,7 @@ LKNavigationViewController* wrapped(ViewController* target)
 
 ViewController* make(const ScreenIdentifier& screen)
 {
-    return Router::instantiate(screen.storyboard, screen.identifier);
+    return Router::instantiate(screen);
 }
 
 }  // namespace RouterSupport
@@ -66,6 +66,11 @@ ViewController* Router::instantiate(const QString& storyboard, const QString& id
     if (!factory.contains(storyboard, identifier))
         return nullptr;
     return factory.instantiate(storyboard, identifier);
+}
+
+ViewController* Router::instantiate(const ScreenIdentifier& screen)
+{
+    return instantiate(screen.storyboard, screen.identifier);
 }
 
 ViewController* Router::instantiateFromInterfaceFile(const QString& className)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+struct ScreenIdentifier;
 class Account;
 class Contact;
 class LKNavigationViewController;
@@ -61,6 +62,8 @@ public:
     static ViewController* instantiate(const QString& storyboard, const QString& identifier);
     // A screen made from the interface file of its own class name.
     static ViewController* instantiateFromInterfaceFile(const QString& className);
+    // The screen registered under `screen` (one of the NotBuiltScreens), or null.
+    static ViewController* instantiate(const ScreenIdentifier& screen);
     // The caller when it adopts the delegate interface named `interfaceName`, else null.
     static QObject* adoptingDelegate(ViewController* caller, const char* interfaceName);
     // The caller when it adopts the delegate interface `Interface`, else null.

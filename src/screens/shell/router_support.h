@@ -4,8 +4,7 @@
 
 #include "platform/ui/view_controller.h"
 #include "screens/shell/route_targets.h"
-
-#include <QtPlugin>
+#include "screens/shell/router.h"
 
 class LKNavigationViewController;
 
@@ -18,7 +17,7 @@ using platform::ui::ViewController;
 template <class Interface>
 QObject* delegateOf(ViewController* caller)
 {
-    return caller && caller->qt_metacast(qobject_interface_iid<Interface*>()) ? caller : nullptr;
+    return Router::adoptingDelegate<Interface>(caller);
 }
 
 // Pushes `target` onto the caller's stack, animated; without a stack the target is dropped.
