@@ -8,15 +8,14 @@
 #include "platform/notification_center.h"
 #include "platform/remote_config.h"
 #include "platform/secure_store.h"
-#include "platform/ui/screen_factory.h"
 #include "platform/ui/scroll_bar_look.h"
 #include "platform/user_defaults.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/router.h"
-#include "screens/shell/shell_storyboard.h"
+#include "screens/shell/shell_routes.h"
+#include "screens/shell/start_up_controller.h"
 #include "screens/transaction/form/form_wiring.h"
-#include "screens/transaction/lines/lines_storyboard.h"
 #include "services/helper.h"
 #include "services/user_web_service.h"
 #include "session/app_run_state.h"
@@ -143,9 +142,6 @@ void prepareApplication(const QStringList& preferredLanguages)
     });
     platform::RemoteConfig::shared().fetchFromFile();
     platform::Localization::shared().loadBundledTables();
-    SignInRoutes::load();
-    ShellStoryboard::load();
-    LinesStoryboard::load();
     FormWiring::install();
     SignInRoutes::setSignedInRoute(&Router::gotoContainerDashboard);
     installRunRoutes();
@@ -175,11 +171,7 @@ platform::ui::ViewController* launchRootViewController(const QString& appName)
         return new NewWalkthroughController;
     }
     Q_UNUSED(appName);
-    ShellStoryboard::load();
-    platform::ui::ViewController* root =
-        platform::ui::ScreenFactory::shared().instantiate(ShellStoryboard::kMain, ShellStoryboard::kStartUpController);
-    root->setProperty("fromWalkthrough", false);
-    return root;
+    return ShellRoutes::makeStartUp(false);
 }
 
 void finishAfterFirstPaint(QWidget* window)

@@ -2,12 +2,12 @@
 
 #include "app/app_lock.h"
 #include "app/application_launch.h"
+#include "app/storyboards.h"
 #include "components/web/qw_web_view_controller.h"
 #include "platform/app_lifecycle.h"
 #include "platform/localization.h"
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
-#include "screens/dashboard/dashboard_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 
 #include <QApplication>
@@ -16,11 +16,10 @@ namespace ApplicationLaunch {
 
 std::unique_ptr<platform::ui::Window> startApplication(const QStringList& arguments)
 {
+    AppStoryboards::registerAll();
     ApplicationLaunch::prepareApplication(platform::preferredLanguages());
     QWWebViewController::install();
     platform::ui::WebEngineView::install();
-    // The dashboard lives in the charts library, so the app registers it over the shell's placeholder.
-    DashboardStoryboard::load();
     AppLock::shared().endSessionAfterTooManyWrongPins();
 
     auto window = std::make_unique<platform::ui::Window>();

@@ -1,4 +1,5 @@
 #include "support/screen_test.h"
+#include "app/storyboards.h"
 
 #include "support/layout_audit.h"
 
@@ -79,6 +80,7 @@ void ScreenTest::SetUp()
     platform::Localization::shared().loadBundledTables();
     platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
     AppearanceUtil::setupAppearance();  // the navy bars the app sets up at launch
+    AppStoryboards::registerAll();      // the screens the app registers at start
 }
 
 void ScreenTest::TearDown()

@@ -21,6 +21,17 @@ public:
     bool contains(const QString& storyboard, const QString& identifier) const;
     // A new screen with its identifier set, or null for an unknown identifier.
     ViewController* instantiate(const QString& storyboard, const QString& identifier) const;
+    // A new screen of class T, or null when none is registered there or the one registered is
+    // of another class (it is then deleted). T's own header must be included where this is used.
+    template <class T>
+    T* make(const QString& storyboard, const QString& identifier) const
+    {
+        ViewController* screen = instantiate(storyboard, identifier);
+        T* typed = qobject_cast<T*>(screen);
+        if (!typed)
+            delete screen;
+        return typed;
+    }
 
     // Every registration as it stands, and putting such a set back whole (what was registered
     // since is gone; a storyboard's load registers its screens again).

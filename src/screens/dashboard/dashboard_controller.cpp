@@ -28,6 +28,7 @@
 #include "screens/dashboard/charts/chart_formatters.h"
 #include "screens/dashboard/dashboard_view_model.h"
 #include "screens/dashboard/line_chart_view_ui.h"
+#include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
 #include "screens/shell/side_menu_controller.h"
 #include "services/helper.h"
@@ -849,7 +850,7 @@ void DashboardController::gotoProfitLossAction()
     platform::ui::NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    platform::ui::ViewController* detail = Router::instantiateFromInterfaceFile(QStringLiteral("ReportDetailViewController"));
+    platform::ui::ViewController* detail = Router::instantiate(NotBuiltScreens::kReportDetailViewController);
     if (!detail)
         return;
     detail->setProperty("report", QVariant::fromValue(report));
@@ -860,7 +861,7 @@ void DashboardController::openTour()
 {
     if (Helper::isDisableTour())
         return;
-    platform::ui::ViewController* tour = Router::instantiate(QStringLiteral("TourFeature"), QStringLiteral("TourFeatureController"));
+    platform::ui::ViewController* tour = Router::instantiate(NotBuiltScreens::kTourFeatureController);
     platform::ui::ViewController* top = Helpers::getTopViewController();
     if (!tour || !top) {
         delete tour;

@@ -5,6 +5,7 @@
 #include "models/enum_util.h"
 #include "screens/dashboard/charts/chart_data.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
+#include "screens/inbox/inbox_routes.h"
 #include "screens/shell/base_center_view_controller.h"
 #include "screens/shell/side_menu_section.h"
 #include "screens/shell/tour_approval_controller_delegate.h"
@@ -50,6 +51,7 @@ class DashboardController : public BaseCenterViewController,
                             public ChartViewDelegate,
                             public TourApprovalControllerDelegate,
                             public TourFeatureControllerDelegate,
+                            public ApprovalTourStep1Return,
                             public SideMenuSection {
     Q_OBJECT
     Q_INTERFACES(TourApprovalControllerDelegate TourFeatureControllerDelegate)
@@ -66,7 +68,7 @@ public:
     // month, no slice selected. Runs at every appearance and when the side menu comes back.
     void reloadDataFromLeftMenu() override;
     bool isOpenApprovalTourStep1() const { return isOpenApprovalTourStep1_; }
-    void setIsOpenApprovalTourStep1(bool value) { isOpenApprovalTourStep1_ = value; }
+    void setIsOpenApprovalTourStep1(bool value) override { isOpenApprovalTourStep1_ = value; }
 
     // State, for the screen's tests.
     std::shared_ptr<Dashboard> dashboarData() const { return dashboarData_; }

@@ -7,7 +7,7 @@ namespace DashboardStoryboard {
 
 void load()
 {
-    platform::ui::ScreenFactory::shared().registerScreen(kName, QStringLiteral("DashboardController"),
+    platform::ui::ScreenFactory::shared().registerScreen(kName, kDashboardController,
                                                          [] { return new DashboardController; });
 }
 

@@ -6,8 +6,9 @@
 namespace DashboardStoryboard {
 
 inline const QString kName = QStringLiteral("Dashboard");
+inline const QString kDashboardController = QStringLiteral("DashboardController");
 
-// Registers "DashboardController" in "Dashboard", in place of the shell's placeholder.
+// Registers "DashboardController" in "Dashboard"; called once at start by AppStoryboards::registerAll.
 void load();
 
 }  // namespace DashboardStoryboard

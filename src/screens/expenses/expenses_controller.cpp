@@ -13,6 +13,7 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/sales/section_pages.h"
+#include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
 #include "services/helper.h"
 #include "session/analytics_helper.h"
@@ -373,7 +374,7 @@ void ExpensesController::openTour()
 {
     if (Helper::isDisableTour())
         return;
-    ViewController* step1 = Router::instantiate(QStringLiteral("SaleExpensesTour"), QStringLiteral("TourExpenseStep1Controller"));
+    ViewController* step1 = Router::instantiate(NotBuiltScreens::kTourExpenseStep1Controller);
     if (!step1)
         return;
     step1->setProperty("delegate", QVariant::fromValue<QObject*>(this));

@@ -8,8 +8,7 @@ namespace ExpensesStoryboard {
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (!factory.contains(kName, kExpensesController))
-        factory.registerScreen(kName, kExpensesController, [] { return new ExpensesController; });
+    factory.registerScreen(kName, kExpensesController, [] { return new ExpensesController; });
 }
 
 }  // namespace ExpensesStoryboard

@@ -2,8 +2,8 @@
 
 #include "platform/ui/navigation_controller.h"
 #include "screens/inbox/cells/draft_transaction_table_cell.h"
-#include "screens/inbox/inbox_storyboard.h"
-#include "screens/shell/router.h"
+#include "screens/inbox/inbox_routes.h"
+#include "screens/inbox/require_approval_controller.h"
 
 #include <QVBoxLayout>
 
@@ -56,11 +56,8 @@ void DraftTransactionController::didSelectRowAtIndexPath(TableView* tableView, c
     platform::ui::NavigationController* navigation = navigationController();
     if (!cell || !navigation)
         return;
-    platform::ui::ViewController* list =
-        Router::instantiate(InboxStoryboard::kName, InboxStoryboard::kRequireApprovalController);
+    platform::ui::ViewController* list = InboxRoutes::makeRequireApproval(isOpenTour_, cell->cellType());
     if (!list)
         return;
-    list->setProperty("isOpenTour", isOpenTour_);
-    list->setProperty("requireApprovalType", rawValue(cell->cellType()));
     navigation->pushViewController(list, true);
 }

@@ -9,7 +9,10 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/inbox/inbox_storyboard.h"
+#include "screens/inbox/draft_transaction_controller.h"
+#include "screens/inbox/inbox_routes.h"
+#include "screens/inbox/notification_controller.h"
+#include "screens/inbox/require_approval_controller.h"
 #include "screens/shell/router.h"
 #include "session/notification_object.h"
 #include "session/role_util.h"
@@ -138,12 +141,9 @@ void InboxController::setupView()
 
 ViewController* InboxController::createPackageView(bool notificationPage)
 {
-    ViewController* page =
-        notificationPage ? Router::instantiate(InboxStoryboard::kName, InboxStoryboard::kNotificationController)
-                         : Router::instantiate(InboxStoryboard::kDraftTransaction, InboxStoryboard::kDraftTransactionController);
-    if (page && !notificationPage)
-        page->setProperty("isOpenTour", isOpenTour_);
-    return page;
+    if (notificationPage)
+        return InboxRoutes::makeNotificationPage();
+    return InboxRoutes::makeApprovalCategories(isOpenTour_);
 }
 
 void InboxController::addObserver()
@@ -409,8 +409,8 @@ void InboxController::backToStep1Dashboard()
     if (!navigation)
         return;
     for (ViewController* screen : navigation->viewControllers()) {
-        if (screen->inherits("DashboardController"))
-            screen->setProperty("isOpenApprovalTourStep1", true);
+        if (auto* dashboard = dynamic_cast<ApprovalTourStep1Return*>(screen))
+            dashboard->setIsOpenApprovalTourStep1(true);
     }
     navigation->popViewController(false);
 }

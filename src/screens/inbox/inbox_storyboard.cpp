@@ -9,16 +9,9 @@
 
 namespace InboxStoryboard {
 
-bool serves(const QString& storyboard)
-{
-    return storyboard == kName || storyboard == kDraftTransaction || storyboard == kApprovalLogController;
-}
-
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (factory.contains(kName, kInboxController))
-        return;
     factory.registerScreen(kName, kInboxController, [] { return new InboxController; });
     factory.registerScreen(kName, kNotificationController, [] { return new NotificationController; });
     factory.registerScreen(kName, kRequireApprovalController, [] { return new RequireApprovalController; });

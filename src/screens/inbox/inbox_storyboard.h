@@ -16,9 +16,8 @@ inline const QString kNotificationController = QStringLiteral("NotificationContr
 inline const QString kRequireApprovalController = QStringLiteral("RequireApprovalController");
 inline const QString kDraftTransactionController = QStringLiteral("DraftTransactionController");
 
-// Whether `storyboard` is one of the area's.
-bool serves(const QString& storyboard);
-// Registers the area's screens with platform::ui::ScreenFactory; later calls do nothing.
+// Registers the area's screens with platform::ui::ScreenFactory;
+// called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
 
 }  // namespace InboxStoryboard

@@ -12,6 +12,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/inbox/cells/require_approval_cell.h"
+#include "screens/inbox/inbox_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "session/role_util.h"
@@ -223,8 +224,8 @@ void RequireApprovalController::backToStep2()
     if (!navigation)
         return;
     for (platform::ui::ViewController* screen : navigation->viewControllers()) {
-        if (screen->inherits("InboxController"))
-            screen->setProperty("isOpenTour", true);
+        if (auto* inbox = qobject_cast<InboxController*>(screen))
+            inbox->setIsOpenTour(true);
     }
     navigation->popViewController(false);
 }

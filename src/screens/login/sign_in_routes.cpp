@@ -55,9 +55,8 @@ void openBrowser(platform::ui::ViewController* from, const QUrl& url)
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    // The sign-on page comes from an interface file of its own: its name is storyboard and identifier.
-    factory.registerScreen(QStringLiteral("LoginSSOController"), QStringLiteral("LoginSSOController"), [] { return new LoginSSOController; });
-    factory.registerScreen(kStoryboard, QStringLiteral("SignInController"), [] { return new SignInController; });
+    factory.registerScreen(kLoginSSOController, kLoginSSOController, [] { return new LoginSSOController; });
+    factory.registerScreen(kStoryboard, kSignInController, [] { return new SignInController; });
 }
 
 }  // namespace SignInRoutes

@@ -18,6 +18,9 @@ using Route = std::function<void(platform::ui::ViewController* from)>;
 using BrowserRoute = std::function<void(platform::ui::ViewController* from, const QUrl& url)>;
 
 inline const QString kStoryboard = QStringLiteral("Main");
+inline const QString kSignInController = QStringLiteral("SignInController");
+// The sign-on page comes from an interface file of its own: its name is storyboard and identifier.
+inline const QString kLoginSSOController = QStringLiteral("LoginSSOController");
 
 void setSignedInRoute(Route route);
 // The installed route; without one, the storyboard's "ContainerSideMenuController" presented
@@ -29,7 +32,8 @@ void setBrowserRoute(BrowserRoute route);
 void openBrowser(platform::ui::ViewController* from, const QUrl& url);
 
 // Registers "LoginSSOController" and "SignInController" in the storyboard "Main" (in place of
-// any earlier registration under those identifiers).
+// any earlier registration under those identifiers); called once at start by
+// AppStoryboards::registerAll.
 void load();
 
 }  // namespace SignInRoutes

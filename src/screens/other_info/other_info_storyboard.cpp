@@ -13,8 +13,6 @@ namespace OtherInfoStoryboard {
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (factory.contains(kTransaction, kOtherInfoController))
-        return;
     factory.registerScreen(kTransaction, kOtherInfoController, [] { return new OtherInfoController; });
     factory.registerScreen(kTransaction, kSelectPaymentController, [] { return new SelectPaymentController; });
     factory.registerScreen(kCommon, kWithholdingController, [] { return new WithholdingController; });
@@ -25,7 +23,6 @@ namespace {
 template <class T>
 T* make(const QString& storyboard, const QString& identifier)
 {
-    load();
     return qobject_cast<T*>(platform::ui::ScreenFactory::shared().instantiate(storyboard, identifier));
 }
 }  // namespace

@@ -33,7 +33,8 @@ inline const QString kSelectPaymentController = QStringLiteral("SelectPaymentCon
 inline const QString kWithholdingController = QStringLiteral("WithholdingController");
 inline const QString kNewOtherFieldController = QStringLiteral("NewOtherFieldController");
 
-// Registers the screens with platform::ui::ScreenFactory; later calls do nothing.
+// Registers the screens with platform::ui::ScreenFactory;
+// called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
 
 // The other-info page for the draft: its record made from the draft, and `done` called once,

@@ -13,20 +13,18 @@ namespace PickersStoryboard {
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (factory.contains(kName, QStringLiteral("TableSelectViewController")))
-        return;
-    factory.registerScreen(kName, QStringLiteral("TableSelectViewController"),
+    factory.registerScreen(kName, kTableSelectViewController,
                            [] { return new TableSelectViewController; });
-    factory.registerScreen(kName, QStringLiteral("SelectedItemPopupController"),
+    factory.registerScreen(kName, kSelectedItemPopupController,
                            [] { return new SelectedItemPopupController; });
-    factory.registerScreen(kName, QStringLiteral("NewSelectTermController"), [] { return new NewSelectTermController; });
-    factory.registerScreen(kName, QStringLiteral("SelectedItemPopupViewController"),
+    factory.registerScreen(kName, kNewSelectTermController, [] { return new NewSelectTermController; });
+    factory.registerScreen(kName, kSelectedItemPopupViewController,
                            [] { return new SelectedItemPopupViewController; });
-    factory.registerScreen(kName, QStringLiteral("SelectTaxViewController"), [] { return new SelectTaxViewController; });
-    factory.registerScreen(kName, QStringLiteral("SelectTermViewController"), [] { return new SelectTermViewController; });
-    factory.registerScreen(kName, QStringLiteral("CustomerListViewController"),
+    factory.registerScreen(kName, kSelectTaxViewController, [] { return new SelectTaxViewController; });
+    factory.registerScreen(kName, kSelectTermViewController, [] { return new SelectTermViewController; });
+    factory.registerScreen(kName, kCustomerListViewController,
                            [] { return new CustomerListViewController; });
-    factory.registerScreen(kName, QStringLiteral("SelectCustomerViewController"),
+    factory.registerScreen(kName, kSelectCustomerViewController,
                            [] { return new SelectCustomerViewController; });
 }
 

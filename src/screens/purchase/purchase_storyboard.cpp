@@ -8,8 +8,7 @@ namespace PurchaseStoryboard {
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (!factory.contains(kName, kPurchaseController))
-        factory.registerScreen(kName, kPurchaseController, [] { return new PurchaseController; });
+    factory.registerScreen(kName, kPurchaseController, [] { return new PurchaseController; });
 }
 
 }  // namespace PurchaseStoryboard

@@ -8,12 +8,8 @@ namespace PurchaseStoryboard {
 inline const QString kName = QStringLiteral("Purchases");
 inline const QString kPurchaseController = QStringLiteral("PurchaseController");
 
-inline bool serves(const QString& storyboard)
-{
-    return storyboard == kName;
-}
-
-// Registers the storyboard's screens where nobody registered them yet; later calls do nothing.
+// Registers the storyboard's screens with platform::ui::ScreenFactory;
+// called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
 
 }  // namespace PurchaseStoryboard

@@ -3,6 +3,7 @@
 #include "models/enum_util.h"
 #include "platform/localization.h"
 #include "platform/notification_center.h"
+#include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
 #include "services/helper.h"
 #include "session/role_util.h"
@@ -112,8 +113,8 @@ void SalesContainerController::openTour(int step)
 {
     if (Helper::isDisableTour())
         return;
-    ViewController* tour = Router::instantiate(QStringLiteral("TourQuote"), step == 1 ? QStringLiteral("TourQuotation1Controller")
-                                                                                      : QStringLiteral("TourQuotation2Controller"));
+    ViewController* tour = Router::instantiate(step == 1 ? NotBuiltScreens::kTourQuotation1Controller
+                                                         : NotBuiltScreens::kTourQuotation2Controller);
     if (!tour)
         return;
     if (step == 1) {

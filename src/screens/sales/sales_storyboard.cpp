@@ -8,8 +8,7 @@ namespace SalesStoryboard {
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (!factory.contains(kName, kSalesController))
-        factory.registerScreen(kName, kSalesController, [] { return new SalesController; });
+    factory.registerScreen(kName, kSalesController, [] { return new SalesController; });
 }
 
 }  // namespace SalesStoryboard

@@ -8,12 +8,8 @@ namespace SalesStoryboard {
 inline const QString kName = QStringLiteral("Sales");
 inline const QString kSalesController = QStringLiteral("SalesController");
 
-inline bool serves(const QString& storyboard)
-{
-    return storyboard == kName;
-}
-
-// Registers the storyboard's screens where nobody registered them yet; later calls do nothing.
+// Registers the storyboard's screens with platform::ui::ScreenFactory;
+// called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
 
 }  // namespace SalesStoryboard

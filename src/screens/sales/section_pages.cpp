@@ -12,14 +12,12 @@
 
 namespace {
 
-const char* const kListController = "TransactionListController";
-const char* const kOverviewController = "TransactionOverviewController";
 constexpr int kCreationButtonSize = 64;
 constexpr int kCreationItemImageSize = 24;
 
-platform::ui::ViewController* make(const char* identifier)
+platform::ui::ViewController* make(const QString& identifier)
 {
-    return Router::instantiate(TransactionStoryboard::kName, QString::fromLatin1(identifier));
+    return Router::instantiate(TransactionStoryboard::kName, identifier);
 }
 
 }  // namespace
@@ -28,7 +26,7 @@ namespace SectionPages {
 
 platform::ui::ViewController* makeListPage(qint64 transactionType)
 {
-    platform::ui::ViewController* page = make(kListController);
+    platform::ui::ViewController* page = make(TransactionStoryboard::kTransactionListController);
     if (auto* list = dynamic_cast<SectionListPage*>(page))
         list->setTransactionType(transactionType);
     return page;
@@ -36,7 +34,7 @@ platform::ui::ViewController* makeListPage(qint64 transactionType)
 
 platform::ui::ViewController* makeOverviewPage(qint64 overviewType)
 {
-    platform::ui::ViewController* page = make(kOverviewController);
+    platform::ui::ViewController* page = make(TransactionStoryboard::kTransactionOverviewController);
     if (auto* overview = dynamic_cast<SectionOverviewPage*>(page))
         overview->setOverviewType(overviewType);
     return page;

@@ -8,9 +8,7 @@ namespace SettingStoryboard {
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    if (factory.contains(kName, QStringLiteral("SecurityController")))
-        return;
-    factory.registerScreen(kName, QStringLiteral("SecurityController"), [] { return new SecurityController; });
+    factory.registerScreen(kName, kSecurityController, [] { return new SecurityController; });
 }
 
 }  // namespace SettingStoryboard

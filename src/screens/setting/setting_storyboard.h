@@ -6,8 +6,10 @@
 namespace SettingStoryboard {
 
 inline const QString kName = QStringLiteral("Setting");
+inline const QString kSecurityController = QStringLiteral("SecurityController");
 
-// Registers the storyboard's screens with platform::ui::ScreenFactory; later calls do nothing.
+// Registers the storyboard's screens with platform::ui::ScreenFactory;
+// called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
 
 }  // namespace SettingStoryboard

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
+#include <QtPlugin>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+struct ScreenIdentifier;
 class Account;
 class Contact;
 class LKNavigationViewController;
@@ -29,17 +32,20 @@ class Window;
 }  // namespace platform::ui
 
 // The screen router: every screen opens every other through these operations, never by making
-// it itself. A target is made by platform::ui::ScreenFactory from its storyboard under its class
-// name; a screen kept in an interface file of its own is registered under its class name as both
-// storyboard and identifier. Screens of areas built later register themselves there when they
-// are built; until then a route to them does nothing.
+// it itself. Each route calls a typed maker that the target's area exports (`<area>_routes.h`:
+// TransactionRoutes, LinesRoutes, InboxRoutes, SettingRoutes, ShellRoutes), which makes the
+// screen through platform::ui::ScreenFactory under the identifier constants of the area's
+// storyboard header and gives it its inputs through its typed setters. Every storyboard is
+// registered once at start (AppStoryboards::registerAll). A route to a screen no area has built
+// yet (NotBuiltScreens in route_targets.h) makes it without inputs: nothing is registered there,
+// so it opens nothing. A section's refresh after a section switch is its
+// `SideMenuSection::reloadDataFromLeftMenu()`. Where a route sets a delegate, it is the caller
+// when the caller adopts the screen's delegate interface (declared with Q_DECLARE_INTERFACE and
+// listed in the caller's Q_INTERFACES), else null.
 //
-// Inputs are handed to a target as Qt properties under their design names (a target declares
-// them as Q_PROPERTY; records travel as std::shared_ptr values), and its refresh after a section
-// switch is its `SideMenuSection::reloadDataFromLeftMenu()`. Where a route sets a delegate, the
-// "delegate" property is the caller when the caller adopts the named interface (declared with
-// Q_DECLARE_INTERFACE under the interface's name and listed in the caller's Q_INTERFACES), else
-// null.
+// The routes live in one file per area group: router.cpp (making, roots, the alert),
+// router_sections.cpp, router_documents.cpp, router_pickers.cpp, router_settings.cpp and
+// router_inbox.cpp.
 //
 // Push routes push onto the caller's navigation stack, animated, and do nothing when the caller
 // has none. Deferred presentations are queued on platform::MainQueue and run on its next turn.
@@ -56,8 +62,16 @@ public:
     static ViewController* instantiate(const QString& storyboard, const QString& identifier);
     // A screen made from the interface file of its own class name.
     static ViewController* instantiateFromInterfaceFile(const QString& className);
+    // The screen registered under `screen` (one of the NotBuiltScreens), or null.
+    static ViewController* instantiate(const ScreenIdentifier& screen);
     // The caller when it adopts the delegate interface named `interfaceName`, else null.
     static QObject* adoptingDelegate(ViewController* caller, const char* interfaceName);
+    // The caller when it adopts the delegate interface `Interface`, else null.
+    template <class Interface>
+    static QObject* adoptingDelegate(QObject* caller)
+    {
+        return caller && caller->qt_metacast(qobject_interface_iid<Interface*>()) ? caller : nullptr;
+    }
 
     // Makes the signed-in shell's container around its root navigation stack: the side-menu
     // container unless another maker is installed; an empty maker puts the side-menu container back.
@@ -109,7 +123,7 @@ public:
                                                bool isReloadPageParent = false, bool isFromDraft = false);
     static void gotoCreateTransaction(ViewController* caller, bool isFromTour, qint64 type);
     // The view-based detail of a quote, order or invoice ("DetailTransactionViewController", its
-    // own interface file) with `detailTransaction` set and the caller as its delegate, pushed.
+    // own interface file), pushed (not built yet).
     static void gotoDetailTransactionView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
     static void gotoCreateTransactionUI(ViewController* caller, bool isFromTour,
                                         const std::shared_ptr<TRXCreateNormal>& transaction);
@@ -119,8 +133,7 @@ public:
     static void gotoCashBankDetailVC(ViewController* caller, const std::shared_ptr<Account>& account,
                                      bool canShowMainBalance);
     // The bank withdrawal form ("CreateBankWithdrawalViewController", its own interface file) on
-    // the draft, pushed, with the caller as its delegate; in creation mode for a draft without a
-    // number.
+    // the draft, pushed (not built yet).
     static void gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft);
     static void gotoProductDetail(ViewController* caller, qint64 productID);
 
@@ -209,6 +222,6 @@ public:
     static LKNavigationViewController* gotoDetailFromNoti(const std::shared_ptr<TransInvoice>& invoice);
 
     // Makes a new start-up screen ("StartUpController") the root of `window` (the key window when
-    // none is given), told whether it follows a walkthrough (its "fromWalkthrough" property).
+    // none is given), told whether it follows a walkthrough.
     static void gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window = nullptr);
 };

@@ -3,8 +3,7 @@
 #include <QString>
 
 // The screens the start-up road hands the window to, made by the screen factory: the start-up
-// screen, the single-sign-on page and the dashboard (plain placeholder screens until their areas
-// register their own under these identifiers).
+// screen, the single-sign-on page and the dashboard (the last two registered by their own areas).
 namespace ShellStoryboard {
 
 // The storyboard of the start-up screen.
@@ -19,8 +18,9 @@ inline const QString kNewWalkthroughController = QStringLiteral("NewWalkthroughC
 inline const QString kDashboard = QStringLiteral("Dashboard");
 inline const QString kDashboardController = QStringLiteral("DashboardController");
 
-// Registers the start-up screen in "Main", the onboarding walkthrough, and a placeholder for the sign-on page and for the
-// dashboard while nobody registered them; later calls do nothing.
+// Registers the start-up screen in "Main", the onboarding walkthrough and the side menu (the
+// sign-on page and the dashboard are their own areas'); called once at start by
+// AppStoryboards::registerAll.
 void load();
 
 }  // namespace ShellStoryboard

@@ -15,6 +15,7 @@
 #include "screens/shell/cells/menu_header_cell.h"
 #include "screens/shell/cells/side_menu_company_cell.h"
 #include "screens/shell/cells/side_menu_table_cell.h"
+#include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
 #include "screens/shell/side_menu_container.h"
 #include "screens/transaction/transaction_view_model.h"
@@ -368,7 +369,7 @@ void SideMenuController::openLeftMenuItem(const QString& title, bool isOpenTour)
             {kMenuTitleProducts, "PRODUCTS_SIDE_MENU", [](NavigationController* n) { Router::gotoProductVC(n); }},
             {Constants::Menu::kMenuTitleFeedback, "FEEDBACK_SIDE_MENU",
              [](NavigationController* n) {
-                 if (auto* feedback = Router::instantiateFromInterfaceFile(QStringLiteral("FeedbackViewController")))
+                 if (auto* feedback = Router::instantiate(NotBuiltScreens::kFeedbackViewController))
                      n->pushViewController(feedback, false);
              }},
             {Constants::Menu::kMenuTitleLogOut, nullptr,

@@ -23,50 +23,35 @@ void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
     // The view-based expenses and purchases sections (no menu opens them).
-    if (!factory.contains(kName, QStringLiteral("ExpenseViewController")))
-        factory.registerScreen(kName, QStringLiteral("ExpenseViewController"), [] { return new ExpenseViewController; });
-    if (!factory.contains(kName, QStringLiteral("PurchaseViewController")))
-        factory.registerScreen(kName, QStringLiteral("PurchaseViewController"),
+    factory.registerScreen(kName, kExpenseViewController, [] { return new ExpenseViewController; });
+    factory.registerScreen(kName, kPurchaseViewController,
                                [] { return new PurchaseViewController; });
     // The history screens, containers and pages.
-    if (!factory.contains(kName, QStringLiteral("HistoryOrderContainerController")))
-        factory.registerScreen(kName, QStringLiteral("HistoryOrderContainerController"),
+    factory.registerScreen(kName, kHistoryOrderContainerController,
                                [] { return new HistoryOrderContainerController; });
-    if (!factory.contains(kName, QStringLiteral("HistoryOrderController")))
-        factory.registerScreen(kName, QStringLiteral("HistoryOrderController"), [] { return new HistoryOrderController; });
-    if (!factory.contains(kName, QStringLiteral("HistoryOtherController")))
-        factory.registerScreen(kName, QStringLiteral("HistoryOtherController"),
+    factory.registerScreen(kName, kHistoryOrderController, [] { return new HistoryOrderController; });
+    factory.registerScreen(kName, kHistoryOtherController,
                                [] { return new HistoryOtherController; });
-    if (!factory.contains(kName, QStringLiteral("HistoryOtherItemController")))
-        factory.registerScreen(kName, QStringLiteral("HistoryOtherItemController"),
+    factory.registerScreen(kName, kHistoryOtherItemController,
                                [] { return new HistoryOtherItemController; });
     // The view-based quotation lists.
-    if (!factory.contains(kName, QStringLiteral("SaleQuotationListByStatusViewController")))
-        factory.registerScreen(kName, QStringLiteral("SaleQuotationListByStatusViewController"),
+    factory.registerScreen(kName, kSaleQuotationListByStatusViewController,
                                [] { return new SaleQuotationListByStatusViewController; });
-    if (!factory.contains(kName, QStringLiteral("SalesQuotationListFirstVC")))
-        factory.registerScreen(kName, QStringLiteral("SalesQuotationListFirstVC"),
+    factory.registerScreen(kName, kSalesQuotationListFirstVC,
                                [] { return new SalesQuotationListFirstVC; });
-    if (!factory.contains(kName, QStringLiteral("TransactionHistoryController")))
-        factory.registerScreen(kName, QStringLiteral("TransactionHistoryController"),
+    factory.registerScreen(kName, kTransactionHistoryController,
                                [] { return new TransactionHistoryController; });
-    if (!factory.contains(kName, QStringLiteral("TransactionDetailController")))
-        factory.registerScreen(kName, QStringLiteral("TransactionDetailController"),
+    factory.registerScreen(kName, kTransactionDetailController,
                                [] { return new TransactionDetailController; });
-    if (!factory.contains(kName, QStringLiteral("TransactionListController")))
-        factory.registerScreen(kName, QStringLiteral("TransactionListController"),
+    factory.registerScreen(kName, kTransactionListController,
                                [] { return new TransactionListController; });
-    if (!factory.contains(kName, QStringLiteral("TransactionOverviewController")))
-        factory.registerScreen(kName, QStringLiteral("TransactionOverviewController"),
+    factory.registerScreen(kName, kTransactionOverviewController,
                                [] { return new TransactionOverviewController; });
-    if (!factory.contains(kCreateTransaction, QStringLiteral("CreateTransactionController")))
-        factory.registerScreen(kCreateTransaction, QStringLiteral("CreateTransactionController"),
+    factory.registerScreen(kCreateTransaction, kCreateTransactionController,
                                [] { return new CreateTransactionController; });
-    if (!factory.contains(kNewSendEmail, QStringLiteral("NewSendEmailController")))
-        factory.registerScreen(kNewSendEmail, QStringLiteral("NewSendEmailController"),
+    factory.registerScreen(kNewSendEmail, kNewSendEmailController,
                                [] { return new NewSendEmailController; });
-    if (!factory.contains(kOpenDocumentWebController, kOpenDocumentWebController))
-        factory.registerScreen(kOpenDocumentWebController, kOpenDocumentWebController,
+    factory.registerScreen(kOpenDocumentWebController, kOpenDocumentWebController,
                                [] { return new OpenDocumentWebController; });
 }
 

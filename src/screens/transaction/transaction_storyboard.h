@@ -12,14 +12,25 @@ inline const QString kCreateTransaction = QStringLiteral("CreateTransaction");
 inline const QString kNewSendEmail = QStringLiteral("NewSendEmail");
 inline const QString kOpenDocumentWebController = QStringLiteral("OpenDocumentWebController");
 
-// Whether `storyboard` is one of the area's storyboards.
-inline bool owns(const QString& storyboard)
-{
-    return storyboard == kName || storyboard == kCreateTransaction || storyboard == kNewSendEmail ||
-           storyboard == kOpenDocumentWebController;
-}
+// The screens of "Transaction".
+inline const QString kExpenseViewController = QStringLiteral("ExpenseViewController");
+inline const QString kPurchaseViewController = QStringLiteral("PurchaseViewController");
+inline const QString kHistoryOrderContainerController = QStringLiteral("HistoryOrderContainerController");
+inline const QString kHistoryOrderController = QStringLiteral("HistoryOrderController");
+inline const QString kHistoryOtherController = QStringLiteral("HistoryOtherController");
+inline const QString kHistoryOtherItemController = QStringLiteral("HistoryOtherItemController");
+inline const QString kSaleQuotationListByStatusViewController = QStringLiteral("SaleQuotationListByStatusViewController");
+inline const QString kSalesQuotationListFirstVC = QStringLiteral("SalesQuotationListFirstVC");
+inline const QString kTransactionHistoryController = QStringLiteral("TransactionHistoryController");
+inline const QString kTransactionDetailController = QStringLiteral("TransactionDetailController");
+inline const QString kTransactionListController = QStringLiteral("TransactionListController");
+inline const QString kTransactionOverviewController = QStringLiteral("TransactionOverviewController");
+// The entry form, in kCreateTransaction; the e-mail screen, in kNewSendEmail.
+inline const QString kCreateTransactionController = QStringLiteral("CreateTransactionController");
+inline const QString kNewSendEmailController = QStringLiteral("NewSendEmailController");
 
-// Registers the storyboard's screens with platform::ui::ScreenFactory; later calls do nothing.
+// Registers the storyboard's screens with platform::ui::ScreenFactory;
+// called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
 
 }  // namespace TransactionStoryboard

@@ -7,6 +7,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
 #include "services/helper.h"
 #include "session/analytics_helper.h"
@@ -26,13 +27,13 @@ namespace {
 
 // Pushes the screen of the older interface file `className` onto the caller's stack, animated,
 // after `setInputs`; nothing when there is no such screen or no stack.
-bool pushOlderScreen(ViewController* caller, const QString& className,
+bool pushOlderScreen(ViewController* caller, const ScreenIdentifier& screenName,
                      const std::function<void(ViewController*)>& setInputs)
 {
     platform::ui::NavigationController* navigation = caller->navigationController();
     if (!navigation)
         return false;
-    ViewController* screen = Router::instantiateFromInterfaceFile(className);
+    ViewController* screen = Router::instantiate(screenName);
     if (!screen)
         return false;
     setInputs(screen);
@@ -166,7 +167,7 @@ void ExpenseViewController::btnActionDidClick()
 void ExpenseViewController::openCreateScreen(bool isOpenTour)
 {
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsCreateExpenses);
-    pushOlderScreen(this, QStringLiteral("CreateExpensesVC"), [this, isOpenTour](ViewController* form) {
+    pushOlderScreen(this, NotBuiltScreens::kCreateExpensesVC, [this, isOpenTour](ViewController* form) {
         form->setProperty("transaction", QVariant::fromValue(std::make_shared<TRXExpense>()));
         form->setProperty("delegate", QVariant::fromValue(
                                           Router::adoptingDelegate(this, "CreateSaleQuoteViewControllerDelegate")));
@@ -195,7 +196,7 @@ void ExpenseViewController::transactionTableViewDidSelectTransaction(const std::
         return;
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsTransactionDetailExpenses);
     const bool opened =
-        pushOlderScreen(this, QStringLiteral("TransactionExpensesDetailVC"), [this, transaction](ViewController* detail) {
+        pushOlderScreen(this, NotBuiltScreens::kTransactionExpensesDetailVC, [this, transaction](ViewController* detail) {
             detail->setProperty("invoice", QVariant::fromValue(transaction));
             detail->setProperty("delegate", QVariant::fromValue(Router::adoptingDelegate(
                                                 this, "DetailTransactionViewControllerDelegate")));
@@ -249,7 +250,7 @@ void ExpenseViewController::openTour(int step)
         return;
     if (step == 1) {
         isOpenTour_ = false;
-        ViewController* overlay = Router::instantiateFromInterfaceFile(QStringLiteral("TourExpenseStep1ViewController"));
+        ViewController* overlay = Router::instantiate(NotBuiltScreens::kTourExpenseStep1ViewController);
         if (!overlay)
             return;
         if (btnAction())
@@ -259,7 +260,7 @@ void ExpenseViewController::openTour(int step)
         overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
         presentViewController(overlay, false);
     } else if (step == 2) {
-        ViewController* overlay = Router::instantiateFromInterfaceFile(QStringLiteral("TourExpenseStep2ViewController"));
+        ViewController* overlay = Router::instantiate(NotBuiltScreens::kTourExpenseStep2ViewController);
         if (!overlay)
             return;
         overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);

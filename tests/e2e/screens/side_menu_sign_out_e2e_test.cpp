@@ -2,6 +2,7 @@
 // confirmed with "Yes" ends the session at the service (DELETE v1/logout), forgets the user and
 // puts the walkthrough at the root; offline, it signs out here all the same and says why over
 // the walkthrough.
+#include "app/storyboards.h"
 #include "../services/services_e2e_fixture.h"
 
 #include "components/lk_navigation_view_controller.h"
@@ -33,7 +34,7 @@ protected:
         ServicesE2E::SetUp();
         setFlavour(QStringLiteral("staging"));
         platform::Localization::shared().loadBundledTables();
-        ShellStoryboard::load();
+        AppStoryboards::registerAll();
         ASSERT_TRUE(signInDemoUser());
     }
     void TearDown() override

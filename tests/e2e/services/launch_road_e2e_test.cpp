@@ -3,6 +3,7 @@
 // signed-in shell after the company switch; a launch after too many wrong PINs; and the run's
 // routes the launch installs: back to the start-up screen when the service ends the session, and
 // the usage record.
+#include "app/storyboards.h"
 #include "services_e2e_fixture.h"
 
 #include "app/app_lock.h"
@@ -33,6 +34,7 @@ protected:
     void SetUp() override
     {
         ServicesE2E::SetUp();
+        AppStoryboards::registerAll();
         platform::ui::ScreenFactory::shared().registerScreen(
             ShellStoryboard::kLoginSSOController, ShellStoryboard::kLoginSSOController,
             [] { return new ShellPlaceholderController(ShellStoryboard::kLoginSSOController); });

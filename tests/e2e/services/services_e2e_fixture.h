@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/storyboards.h"
 #include "platform/bundle.h"
 #include "platform/localization.h"
 #include "platform/notification_center.h"
@@ -43,6 +44,7 @@ protected:
         sandbox.useForBundle();
         NetworkService::resetSessionManagers();
         BaseWebService::setTimeoutOverride(std::nullopt);
+        AppStoryboards::registerAll();  // the screens the app registers at start
         platform::NotificationCenter::defaultCenter().addObserver(
             &observerOwner, QLatin1String(CredentialUtil::kNotificationForceLogout),
             [this](const platform::Notification&) { ++forcedSignOuts; });

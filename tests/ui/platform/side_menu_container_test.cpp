@@ -244,7 +244,7 @@ TEST_F(SideMenuTest, ShellContainerMenuWidthFollowsTheScreenWithoutRounding)
     ContainerSideMenuController narrow(new ViewController);
     narrow.loadViewIfNeeded();
     EXPECT_NEAR(narrow.leftViewWidth(), 213.3333, 0.001);
-    EXPECT_FALSE(narrow.leftViewController());  // no menu registered: the slot stays empty
+    EXPECT_TRUE(narrow.leftViewController());  // the side menu the app registers at start
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/application_launch.h"
+#include "app/storyboards.h"
 
 #include "platform/app_paths.h"
 #include "platform/localization.h"
@@ -166,6 +167,7 @@ namespace {
 // The first root: the onboarding walkthrough until it has been seen, then the start-up screen.
 TEST(LaunchRoot, WalkthroughUntilThePreferenceIsSet)
 {
+    AppStoryboards::registerAll();
     std::unique_ptr<platform::ui::ViewController> first(ApplicationLaunch::launchRootViewController("Lekora"));
     EXPECT_TRUE(qobject_cast<NewWalkthroughController*>(first.get()));
     platform::UserDefaults::standard().setObject(false, kViewWalkthrough);

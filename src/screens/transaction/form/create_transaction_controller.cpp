@@ -27,6 +27,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/other_info/other_info_controller.h"
+#include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/form/create_transaction_header_cell.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
@@ -299,13 +300,12 @@ void CreateTransactionController::openTour()
     if (!isFromTour_ || Helper::isDisableTour())
         return;
     const bool expense = transaction_->type == TransactionTypeExpense;
-    const QString storyboard = expense ? QStringLiteral("SaleExpensesTour") : QStringLiteral("TourQuote");
-    const QString identifier = expense ? QStringLiteral("TourExpenseStep2Controller")
-                                       : QStringLiteral("TourQuotation3Controller");
-    platform::MainQueue::after(0, this, [this, storyboard, identifier] {
+    const ScreenIdentifier tourStep =
+        expense ? NotBuiltScreens::kTourExpenseStep2Controller : NotBuiltScreens::kTourQuotation3Controller;
+    platform::MainQueue::after(0, this, [this, tourStep] {
         if (Helper::isDisableTour())
             return;
-        if (auto* tour = Router::instantiate(storyboard, identifier)) {
+        if (auto* tour = Router::instantiate(tourStep)) {
             tour->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
             presentViewController(tour, false);
         }

@@ -26,6 +26,7 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "screens/expenses/expenses_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_views.h"
 #include "screens/transaction/form/create_transaction_view_model.h"
@@ -658,8 +659,8 @@ void CreateTransactionController::backStepTourExpenes()
         return;
     // The expenses section below learns that the tour came back from its second step.
     for (platform::ui::ViewController* screen : navigation->viewControllers()) {
-        if (screen && screen->inherits("ExpensesController"))
-            screen->setProperty("isBackTourFromStep2", true);
+        if (auto* expenses = qobject_cast<ExpensesController*>(screen))
+            expenses->setIsBackTourFromStep2(true);
     }
     navigation->popViewController(true);
 }

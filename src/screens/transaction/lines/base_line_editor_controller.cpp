@@ -21,12 +21,6 @@ BaseLineEditorController::BaseLineEditorController(const Texts& texts, QWidget* 
 {
 }
 
-void BaseLineEditorController::takeDelegateProperty()
-{
-    if (property("delegate").isValid())
-        delegate_ = property("delegate").value<QObject*>();
-}
-
 void BaseLineEditorController::buildEditor(const std::function<void(TableView*)>& registerCells)
 {
     const QColor ground = UIColorExt::lineGreyColor();

@@ -46,8 +46,6 @@ protected:
 
     // Builds the screen; `registerCells` registers the rows with the table.
     void buildEditor(const std::function<void(platform::ui::TableView*)>& registerCells);
-    // Adds "delegate" from the router's properties.
-    void takeDelegateProperty();
     std::shared_ptr<TransItem> lineAt(int index) const;
     void reloadOnMainQueue(bool scrollToBottom);
     // Opens the tax picker for line `index`; its choice (or no tax) goes on that line.

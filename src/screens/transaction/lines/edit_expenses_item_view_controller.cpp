@@ -46,11 +46,6 @@ void EditExpensesItemViewController::setPickerOpener(PickerOpener opener)
 void EditExpensesItemViewController::viewDidLoad()
 {
     BaseLineEditorController::viewDidLoad();
-    takeDelegateProperty();
-    if (property("products").isValid())
-        setProducts(property("products").value<QList<std::shared_ptr<TransItem>>>());
-    if (property("isHiddenSelectAccount").isValid())
-        isHiddenSelectAccount_ = property("isHiddenSelectAccount").toBool();
     buildEditor([](TableView* table) { table->registerCell<EditExpensesAccountCell>(); });
     addTitleLabel_->setVisible(!isHiddenSelectAccount_);
 }

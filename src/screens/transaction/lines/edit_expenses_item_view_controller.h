@@ -21,8 +21,8 @@ Q_DECLARE_INTERFACE(EditExpensesItemViewControllerDelegate, EditExpensesItemView
 // Save, which checks that every tax is known and every amount above 0 and hands the list back.
 // It works on copies of the lines it is given, so Close leaves the opener's lines as they were.
 //
-// Inputs (also taken from the router's properties of the same names when it loads): `delegate`,
-// `products`, `isHiddenSelectAccount`; or `setProducts` with a completion.
+// Inputs, set before it loads: `setDelegate`, `setProducts`, `setIsHiddenSelectAccount`; or
+// `setProducts` with a completion.
 class EditExpensesItemViewController : public BaseLineEditorController, public EditExpensesAccountCellDelegate {
     Q_OBJECT
 public:

@@ -12,27 +12,23 @@ namespace LinesStoryboard {
 
 namespace {
 
-// Registers `identifier` of `storyboard` unless a screen is already registered there.
 void add(const QString& storyboard, const QString& identifier, platform::ui::ScreenFactory::Creator creator)
 {
-    auto& factory = platform::ui::ScreenFactory::shared();
-    if (!factory.contains(storyboard, identifier))
-        factory.registerScreen(storyboard, identifier, std::move(creator));
+    platform::ui::ScreenFactory::shared().registerScreen(storyboard, identifier, std::move(creator));
 }
 
 }  // namespace
 
 void load()
 {
-    add(kProduct, QStringLiteral("SelectProductListController"), [] { return new SelectProductListController; });
-    add(kCommon, QStringLiteral("DiscountController"), [] { return new DiscountController; });
-    add(kCommon, QStringLiteral("DepositController"), [] { return new DepositController; });
-    // Screens kept in an interface file of their own: their class name is storyboard and identifier.
-    add(QStringLiteral("PaymentAmountViewController"), QStringLiteral("PaymentAmountViewController"),
+    add(kProduct, kSelectProductListController, [] { return new SelectProductListController; });
+    add(kCommon, kDiscountController, [] { return new DiscountController; });
+    add(kCommon, kDepositController, [] { return new DepositController; });
+    add(kPaymentAmountViewController, kPaymentAmountViewController,
         [] { return new PaymentAmountViewController; });
-    add(QStringLiteral("SelectEditProductViewController"), QStringLiteral("SelectEditProductViewController"),
+    add(kSelectEditProductViewController, kSelectEditProductViewController,
         [] { return new SelectEditProductViewController; });
-    add(QStringLiteral("EditExpensesItemViewController"), QStringLiteral("EditExpensesItemViewController"),
+    add(kEditExpensesItemViewController, kEditExpensesItemViewController,
         [] { return new EditExpensesItemViewController; });
 }
 

@@ -12,6 +12,16 @@ namespace LinesStoryboard {
 inline const QString kProduct = QStringLiteral("Product");
 inline const QString kCommon = QStringLiteral("Common");
 
+inline const QString kSelectProductListController = QStringLiteral("SelectProductListController");  // in kProduct
+inline const QString kDiscountController = QStringLiteral("DiscountController");                    // in kCommon
+inline const QString kDepositController = QStringLiteral("DepositController");                      // in kCommon
+// Screens kept in an interface file of their own: their class name is storyboard and identifier.
+inline const QString kPaymentAmountViewController = QStringLiteral("PaymentAmountViewController");
+inline const QString kSelectEditProductViewController = QStringLiteral("SelectEditProductViewController");
+inline const QString kEditExpensesItemViewController = QStringLiteral("EditExpensesItemViewController");
+
+// Registers the lines' screens with platform::ui::ScreenFactory;
+// called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
 
 // A new screen of class T as the screen factory makes it under `storyboard` and `identifier`
@@ -19,7 +29,6 @@ void load();
 template <class T>
 T* make(const QString& storyboard, const QString& identifier)
 {
-    load();
     platform::ui::ViewController* screen = platform::ui::ScreenFactory::shared().instantiate(storyboard, identifier);
     if (auto* typed = qobject_cast<T*>(screen))
         return typed;

@@ -86,25 +86,9 @@ void SelectEditProductViewController::setPickerOpener(PickerOpener opener)
     pickerOpener() = std::move(opener);
 }
 
-void SelectEditProductViewController::takeRouterInputs()
-{
-    takeDelegateProperty();
-    if (property("products").isValid())
-        products_ = property("products").value<QList<std::shared_ptr<TransItem>>>();
-    if (property("warehouse").isValid())
-        warehouse_ = property("warehouse").value<std::shared_ptr<Warehouse>>();
-    if (property("type").isValid())
-        type_ = property("type").toLongLong();
-    if (property("createType").isValid())
-        createType_ = property("createType").toLongLong();
-    if (property("isHiddenSelectProduct").isValid())
-        isHiddenSelectProduct_ = property("isHiddenSelectProduct").toBool();
-}
-
 void SelectEditProductViewController::viewDidLoad()
 {
     BaseLineEditorController::viewDidLoad();
-    takeRouterInputs();
     editWarehouse_ = copyOf(warehouse_);
     buildEditor([](TableView* table) { table->registerCell<EditProductTableViewCell>(); });
     addButton_->setAccessibleName(QStringLiteral("btn_save_product"));

@@ -28,8 +28,8 @@ Q_DECLARE_INTERFACE(SelectEditProductViewControllerDelegate, SelectEditProductVi
 // converts from an order, lines cannot be added or removed and Save holds every quantity to
 // the line's allowed maximum.
 //
-// Inputs (also taken from the router's properties of the same names when it loads): `delegate`,
-// `products`, `type`, `createType`, `warehouse`, `isHiddenSelectProduct`; or `initForDraft`.
+// Inputs, set before it loads: `setDelegate`, `setProducts`, `setType`, `setCreateType`,
+// `setWarehouse`, `setIsHiddenSelectProduct`; or `initForDraft`.
 class SelectEditProductViewController : public BaseLineEditorController, public EditProductTableViewCellDelegate {
     Q_OBJECT
 public:
@@ -77,7 +77,6 @@ protected:
     std::function<void()> reportOfSave(QObject* delegate) override;
 
 private:
-    void takeRouterInputs();
     void updateSelectedProductsStock();
 
     std::unique_ptr<LinesViewModel> viewModel_;

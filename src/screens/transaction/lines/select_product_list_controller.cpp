@@ -111,26 +111,9 @@ void SelectProductListController::setViewModel(std::unique_ptr<LinesViewModel> v
         viewModel_ = std::move(viewModel);
 }
 
-void SelectProductListController::takeRouterInputs()
-{
-    const QVariant delegate = property("delegate");
-    if (delegate.isValid())
-        delegate_ = delegate.value<QObject*>();
-    const QVariant warehouse = property("warehouse");
-    if (warehouse.isValid())
-        warehouse_ = warehouse.value<std::shared_ptr<Warehouse>>();
-    if (property("variantType").isValid())
-        variantType_ = property("variantType").toLongLong();
-    if (property("createType").isValid())
-        createType_ = property("createType").toLongLong();
-    if (property("isExpenses").isValid())
-        isExpenses_ = property("isExpenses").toBool();
-}
-
 void SelectProductListController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    takeRouterInputs();
     build();
     localization();
     initUI();

@@ -40,8 +40,8 @@ Q_DECLARE_INTERFACE(SelectProductListControllerDelegate, SelectProductListContro
 // expense mode, in titled sections. The chosen row becomes a line (with its tax's full record
 // fetched first) handed back after the picker has closed.
 //
-// Inputs (also taken from the router's properties of the same names when it loads): `delegate`,
-// `warehouse`, `variantType`, `isExpenses`, `createType`; or `openForDraft` with a completion.
+// Inputs, set before it loads: `setDelegate`, `setWarehouse`, `setVariantType`, `setIsExpenses`,
+// `setCreateType`; or `openForDraft` with a completion.
 class SelectProductListController : public BaseViewController,
                                     public platform::ui::TableViewDataSource,
                                     public platform::ui::TableViewDelegate {
@@ -62,8 +62,11 @@ public:
     void setWarehouse(const std::shared_ptr<Warehouse>& warehouse) { warehouse_ = warehouse; }
     std::shared_ptr<Warehouse> warehouse() const { return warehouse_; }
     void setVariantType(qint64 variantType) { variantType_ = variantType; }
+    qint64 variantType() const { return variantType_; }
     void setIsExpenses(bool isExpenses) { isExpenses_ = isExpenses; }
+    bool isExpenses() const { return isExpenses_; }
     void setCreateType(qint64 createType) { createType_ = createType; }
+    qint64 createType() const { return createType_; }
 
     // What the list shows now.
     const LineSections<Product>& products() const { return products_; }
@@ -100,7 +103,6 @@ protected:
 private:
     void showFailure(const platform::Error& error);
     void showEmptyResult();
-    void takeRouterInputs();
     void build();
     void localization();
     void initUI();

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/ui/window.h"
 #include "screens/expenses/expenses_controller.h"
+#include "screens/transaction/form/create_transaction_controller.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
@@ -42,6 +43,13 @@ protected:
         advance(1000);
     }
     ViewController* top() const { return navigationController()->topViewController(); }
+    // The entry form on top, or null.
+    CreateTransactionController* form() const { return qobject_cast<CreateTransactionController*>(top()); }
+    qint64 formType() const
+    {
+        const auto draft = form() ? form()->transaction() : nullptr;
+        return draft ? draft->type : -1;
+    }
 
     ExpensesController* screen = nullptr;
     const int w = platform::Screen::main().width();
@@ -108,8 +116,8 @@ TEST_F(ExpensesSection, AddButtonOpensTheExpenseForm)
     const int events = testsupport::analyticsEventsNamed("CREATE_EXPENSE");
     tap("btnAddExpenses");
     EXPECT_EQ(top()->storyboardIdentifier(), "CreateTransactionController");
-    EXPECT_EQ(top()->property("transaction").value<std::shared_ptr<TRXCreateNormal>>()->type, TransactionTypeExpense);
-    EXPECT_FALSE(top()->property("isFromTour").toBool());
+    EXPECT_EQ(formType(), TransactionTypeExpense);
+    EXPECT_TRUE(form() && !form()->isFromTour());
     EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_EXPENSE"), events + 1);
 }
 
@@ -149,11 +157,11 @@ TEST_F(ExpensesSection, TourStep1LeadsToTheFormInTourMode)
 
     screen->nextStepTourExpense();
     advance(1000);
-    EXPECT_EQ(top()->property("transaction").value<std::shared_ptr<TRXCreateNormal>>()->type, TransactionTypeExpense);
-    EXPECT_TRUE(top()->property("isFromTour").toBool());
+    EXPECT_EQ(formType(), TransactionTypeExpense);
+    EXPECT_TRUE(form() && form()->isFromTour());
 
     // Stepping back from the form offers step 1 again while the tour is not recorded as taken.
-    screen->setProperty("isBackTourFromStep2", true);
+    screen->setIsBackTourFromStep2(true);
     navigationController()->popViewController(false);
     advance(1000);
     EXPECT_FALSE(screen->isBackTourFromStep2());

@@ -1,6 +1,7 @@
 // The inbox: its two pages under sliding tabs, the option menu, edit mode with select all and its
 // count, the back button in edit mode, the push-permission prompt, the tour's step 1, the
 // approval categories and the route that opens it.
+#include "app/storyboards.h"
 #include "support/screen_test.h"
 
 #include "components/lk_button.h"
@@ -49,7 +50,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        InboxStoryboard::load();
+        AppStoryboards::registerAll();
         testsupport::signInAs({QStringLiteral("owner")});
         tourSeen(true);
         platform::PushNotifications::shared().reset();

@@ -1,5 +1,6 @@
 // The approval request list: pages of 15 through the paged-list state, its empty row, the reload
 // after a detail's change, failures, the three kinds, tapping a row and the tour's step 2.
+#include "app/storyboards.h"
 #include "support/screen_test.h"
 
 #include "fake_approvals.h"
@@ -285,7 +286,7 @@ TEST_F(RequireApprovalControllerTest, InTourModeAnEmptyListShowsNoRow)
 
 TEST_F(RequireApprovalControllerTest, BackFromTheTourStepTurnsTheInboxBelowToStepOneAndPops)
 {
-    InboxStoryboard::load();
+    AppStoryboards::registerAll();
     auto* inbox = qobject_cast<InboxController*>(
         platform::ui::ScreenFactory::shared().instantiate(InboxStoryboard::kName, InboxStoryboard::kInboxController));
     ASSERT_NE(inbox, nullptr);

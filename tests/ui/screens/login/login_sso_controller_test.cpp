@@ -1,6 +1,7 @@
 // The sign-on page screen with a recording page view and a fake view model: what it loads,
 // what it and the frames inside it let load, the code exchange and both of its endings; and the
 // frames inside the page on the real web engine.
+#include "app/storyboards.h"
 #include "fake_login_view_model.h"
 
 #include "components/lk_loading_view.h"
@@ -66,7 +67,7 @@ protected:
             return view;
         });
         SignInRoutes::setSignedInRoute([this](platform::ui::ViewController*) { ++shellsOpened; });
-        SignInRoutes::load();
+        AppStoryboards::registerAll();
         screen = new LoginSSOController;
         screen->setViewModel(std::make_unique<FakeLoginViewModel>(calls));
         screen->setSignOnRequest(SignOnRequest("state-1", "verifier-1"));

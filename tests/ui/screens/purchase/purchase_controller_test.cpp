@@ -6,6 +6,7 @@
 #include "models/trx_create_normal.h"
 #include "platform/notification_center.h"
 #include "platform/ui/floating_action_button.h"
+#include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/purchase/purchase_controller.h"
 #include "screens/sales/section_container_controller.h"
 #include "support/records.h"
@@ -43,10 +44,12 @@ protected:
     }
 
     ViewController* top() const { return navigationController()->topViewController(); }
+    // The entry form on top, or null.
+    CreateTransactionController* form() const { return qobject_cast<CreateTransactionController*>(top()); }
 
     qint64 formType() const
     {
-        const auto draft = top()->property("transaction").value<std::shared_ptr<TRXCreateNormal>>();
+        const auto draft = form() ? form()->transaction() : nullptr;
         return draft ? draft->type : -1;
     }
 

@@ -8,6 +8,7 @@
 #include "platform/notification_center.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/window.h"
+#include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/company/company_view_model.h"
 #include "screens/sales/sales_container_controller.h"
 #include "screens/sales/sales_controller.h"
@@ -77,10 +78,12 @@ protected:
     }
 
     ViewController* top() const { return navigationController()->topViewController(); }
+    // The entry form on top, or null.
+    CreateTransactionController* form() const { return qobject_cast<CreateTransactionController*>(top()); }
 
     qint64 formType() const
     {
-        const auto draft = top()->property("transaction").value<std::shared_ptr<TRXCreateNormal>>();
+        const auto draft = form() ? form()->transaction() : nullptr;
         return draft ? draft->type : -1;
     }
 
@@ -355,7 +358,7 @@ TEST_F(SalesSection, QuoteTourFirstSteps)
     advance(1000);
     EXPECT_EQ(top()->storyboardIdentifier(), "CreateTransactionController");
     EXPECT_EQ(formType(), TransactionTypeSalesQuote);
-    EXPECT_TRUE(top()->property("isFromTour").toBool());
+    EXPECT_TRUE(form() && form()->isFromTour());
 }
 
 }  // namespace

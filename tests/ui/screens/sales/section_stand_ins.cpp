@@ -1,4 +1,5 @@
 #include "section_stand_ins.h"
+#include "app/storyboards.h"
 
 #include "platform/secure_store.h"
 #include "platform/ui/screen_factory.h"
@@ -80,19 +81,14 @@ void OverviewRequests::fail()
 
 void registerSectionStandIns(bool withTours)
 {
-    // The area's own screens first, so that a later load keeps the stand-ins.
-    TransactionStoryboard::load();
+    // The app's screens first (the entry form and the e-mail screen are the real ones), then the
+    // stand-ins over them.
+    AppStoryboards::registerAll();
     auto& factory = platform::ui::ScreenFactory::shared();
     factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionListController"),
                            [] { return new StandInListPage; });
     factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionOverviewController"),
                            [] { return new StandInOverviewPage; });
-    const std::pair<QString, QString> screens[] = {
-        {QStringLiteral("CreateTransaction"), QStringLiteral("CreateTransactionController")},
-        {QStringLiteral("NewSendEmail"), QStringLiteral("NewSendEmailController")},
-    };
-    for (const auto& screen : screens)
-        factory.registerScreen(screen.first, screen.second, [name = screen.second] { return new StandInScreen(name); });
     // The tour overlays stay registered for the process: they answer only while a test wants them.
     static bool toursWanted = false;
     toursWanted = withTours;

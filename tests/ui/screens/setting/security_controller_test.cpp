@@ -1,3 +1,4 @@
+#include "app/storyboards.h"
 #include "support/screen_test.h"
 #include "pin_keys.h"
 
@@ -42,7 +43,7 @@ protected:
 
     SecurityController* open()
     {
-        SettingStoryboard::load();
+        AppStoryboards::registerAll();
         auto* made = platform::ui::ScreenFactory::shared().instantiate(SettingStoryboard::kName,
                                                                         QStringLiteral("SecurityController"));
         screen = qobject_cast<SecurityController*>(made);

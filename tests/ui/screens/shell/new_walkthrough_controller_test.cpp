@@ -1,6 +1,7 @@
 // The onboarding walkthrough on the real pager: "Next", "Skip", swipes (turning, springing back,
 // nothing before the first or past the last page), the tablet's indicator distance and "Sign in",
 // which stores the preference and hands the window to the sign-in page.
+#include "app/storyboards.h"
 #include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "platform/main_queue.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/page_view_controller.h"
 #include "platform/user_defaults.h"
+#include "screens/login/login_sso_controller.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/walkthrough_content_page.h"
@@ -174,7 +176,7 @@ TEST_F(NewWalkthroughTest, SignInStoresThePreferenceAndHandsTheWindowToTheSignIn
     QTest::mouseClick(walkthrough->nextButton(), Qt::LeftButton);
     EXPECT_TRUE(platform::UserDefaults::standard().boolForKey(kViewWalkthrough));
     ASSERT_TRUE(window()->rootViewController());
-    EXPECT_EQ(window()->rootViewController()->objectName(), ShellStoryboard::kLoginSSOController);
+    EXPECT_TRUE(qobject_cast<LoginSSOController*>(window()->rootViewController()));
     processEvents();
     EXPECT_TRUE(guard.isNull());
     // Stored for the next launch, not only in memory.
@@ -185,7 +187,7 @@ TEST_F(NewWalkthroughTest, SignInStoresThePreferenceAndHandsTheWindowToTheSignIn
 
 TEST_F(NewWalkthroughTest, TheSessionRouteMakesTheWalkthroughTheRoot)
 {
-    ShellStoryboard::load();
+    AppStoryboards::registerAll();
     auto* screen = show(new platform::ui::ViewController);
     platform::ui::Window* shown = platform::ui::Window::windowFor(screen);
     ASSERT_TRUE(shown);

@@ -1,5 +1,5 @@
-// The screen router's routes, with stand-in screens registered under the identifiers of the
-// screens that later areas build.
+// The screen router's routes: the real screens the app registers at start, and stand-ins
+// registered under the identifiers of the screens that later areas build.
 #include "components/lk_navigation_view_controller.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
@@ -11,8 +11,13 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
 #include "screens/shell/container_side_menu_controller.h"
+#include "screens/expenses/expenses_controller.h"
 #include "screens/shell/router.h"
 #include "screens/shell/side_menu_section.h"
+#include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/history/order/history_order_controller.h"
+#include "screens/transaction/history/other/history_other_controller.h"
+#include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "session/realm_util.h"
@@ -42,14 +47,8 @@ public:
     };
 STAND_IN(DashboardController)
 STAND_IN(SalesController)
-STAND_IN(ExpensesController)
 STAND_IN(ReportsController)
 STAND_IN(SettingController)
-STAND_IN(InboxController)
-STAND_IN(CreateTransactionFormStandIn)
-STAND_IN(HistoryOrderController)
-STAND_IN(HistoryOtherController)
-STAND_IN(SelectProductListController)
 STAND_IN(LoginSSOController)
 STAND_IN(TourApprovalController)
 #undef STAND_IN
@@ -76,18 +75,8 @@ protected:
         ScreenTest::SetUp();
         registerStandIn<DashboardController>("Dashboard");
         registerStandIn<SalesController>("Sales");
-        registerStandIn<ExpensesController>("Expenses");
         registerStandIn<ReportsController>("Reports");
         registerStandIn<SettingController>("Setting");
-        registerStandIn<InboxController>("Inbox");
-        // The entry form's stand-in, under the form's identifier (the form itself is declared
-        // beside the detail screen's answers to it).
-        platform::ui::ScreenFactory::shared().registerScreen(QStringLiteral("CreateTransaction"),
-                                                             QStringLiteral("CreateTransactionController"),
-                                                             [] { return new CreateTransactionFormStandIn; });
-        registerStandIn<HistoryOrderController>("Transaction");
-        registerStandIn<HistoryOtherController>("Transaction");
-        registerStandIn<SelectProductListController>("Product");
         registerStandIn<LoginSSOController>("LoginSSOController");
         registerStandIn<TourApprovalController>("Tour");
         root = new DashboardController;
@@ -155,10 +144,10 @@ TEST_F(RouterRoutes, ExpensesTakeTheOverviewFlagAndReportsKeepTheirTourFlag)
     Router::gotoExpensesVC(navigationController(), true);
     auto* expenses = qobject_cast<ExpensesController*>(top());
     ASSERT_TRUE(expenses);
-    EXPECT_TRUE(expenses->property("canShowOverview").toBool());
+    EXPECT_TRUE(expenses->canShowOverview());
     Router::gotoExpensesVC(navigationController(), false);
     EXPECT_EQ(top(), expenses);
-    EXPECT_FALSE(expenses->property("canShowOverview").toBool());
+    EXPECT_FALSE(expenses->canShowOverview());
 
     Router::gotoReportVC(false, navigationController());
     auto* reports = qobject_cast<ReportsController*>(top());
@@ -167,7 +156,6 @@ TEST_F(RouterRoutes, ExpensesTakeTheOverviewFlagAndReportsKeepTheirTourFlag)
     Router::gotoReportVC(true, navigationController());
     processEvents();
     EXPECT_EQ(top(), reports);
-    EXPECT_FALSE(reports->property("isOpenTour").toBool());
     EXPECT_EQ(reports->reloads, 0);
 
     Router::gotoSetting(navigationController());
@@ -184,20 +172,18 @@ TEST_F(RouterRoutes, DocumentDetailPicksTheScreenByKindAndSetsTheDelegateOnlyWhe
     auto* detail = qobject_cast<TransactionDetailController*>(top());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->detail()->ID, 41);
-    EXPECT_FALSE(detail->property("isReloadPageParent").toBool());
-    EXPECT_FALSE(detail->property("isFromDraftTransaction").toBool());
-    EXPECT_EQ(detail->property("delegate").value<QObject*>(), adopting);
+    EXPECT_FALSE(detail->isReloadPageParent);
+    EXPECT_FALSE(detail->isFromDraftTransaction);
+    EXPECT_EQ(detail->delegateObject(), adopting);
 
     Router::gotoTransactionDetailFromDraft(root, testsupport::document(TransactionTypeSalesQuote, 42), false, false);
     detail = qobject_cast<TransactionDetailController*>(top());
     ASSERT_TRUE(detail);
-    EXPECT_TRUE(detail->property("isFromDraftTransaction").toBool());
-    EXPECT_EQ(detail->property("delegate").value<QObject*>(), nullptr);  // the dashboard adopts nothing
+    EXPECT_TRUE(detail->isFromDraftTransaction);
+    EXPECT_EQ(detail->delegateObject(), nullptr);  // the dashboard adopts nothing
 
     Router::gotoTransactionDetail(root, testsupport::document(TransactionTypeBankTransfer, 43), true);
-    auto* older = qobject_cast<TransactionDetailViewController*>(top());
-    ASSERT_TRUE(older);
-    EXPECT_FALSE(older->property("isReloadPageParent").isValid());
+    ASSERT_TRUE(qobject_cast<TransactionDetailViewController*>(top()));
 
     const int depth = int(stack().size());
     for (const qint64 kind : {qint64(TransactionTypeCreditMemo), qint64(TransactionTypeWarehouseTransfer)})
@@ -220,19 +206,18 @@ TEST_F(RouterRoutes, NewDocumentsLogTheirEventAndOpenTheFormWithADraftOfTheirKin
     const int quotes = testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE");
     Router::gotoCreateTransaction(root, false, TransactionTypeSalesQuote);
     EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE"), quotes + 1);
-    auto* form = qobject_cast<CreateTransactionFormStandIn*>(top());
+    auto* form = qobject_cast<CreateTransactionController*>(top());
     ASSERT_TRUE(form);
-    const auto draft = form->property("transaction").value<std::shared_ptr<TRXCreateNormal>>();
-    ASSERT_TRUE(draft);
-    EXPECT_EQ(draft->type, TransactionTypeSalesQuote);
-    EXPECT_FALSE(form->property("isFromTour").toBool());
+    ASSERT_TRUE(form->transaction());
+    EXPECT_EQ(form->transaction()->type, TransactionTypeSalesQuote);
+    EXPECT_FALSE(form->isFromTour());
 
     Router::gotoCreateTransaction(root, true, TransactionTypeReceivePayment);
-    form = qobject_cast<CreateTransactionFormStandIn*>(top());
+    form = qobject_cast<CreateTransactionController*>(top());
     ASSERT_TRUE(form);
-    EXPECT_TRUE(form->property("isFromTour").toBool());
-    EXPECT_EQ(form->property("transaction").value<std::shared_ptr<TRXCreateNormal>>()->type,
-              TransactionTypeReceivePayment);
+    EXPECT_TRUE(form->isFromTour());
+    ASSERT_TRUE(form->transaction());
+    EXPECT_EQ(form->transaction()->type, TransactionTypeReceivePayment);
 }
 
 TEST_F(RouterRoutes, HistoryOpensTheOrderOrTheOtherHistoryByKind)
@@ -246,8 +231,10 @@ TEST_F(RouterRoutes, HistoryOpensTheOrderOrTheOtherHistoryByKind)
     for (const auto& c : cases) {
         Router::gotoHistory(root, testsupport::document(c.kind, 7));
         EXPECT_STREQ(top()->metaObject()->className(), c.screen) << c.kind;
-        if (top() != root)
-            EXPECT_EQ(top()->property("detail").value<std::shared_ptr<TransInvoice>>()->ID, 7);
+        if (auto* order = qobject_cast<HistoryOrderController*>(top()))
+            EXPECT_EQ(order->detail()->ID, 7);
+        if (auto* other = qobject_cast<HistoryOtherController*>(top()))
+            EXPECT_EQ(other->detail()->ID, 7);
         navigationController()->popToRootViewController(false);
     }
 }
@@ -261,8 +248,8 @@ TEST_F(RouterRoutes, TheProductPickerIsDeferredAndTakesTheDraftsKind)
     advance(0);
     auto* picker = qobject_cast<SelectProductListController*>(root->presentedViewController());
     ASSERT_TRUE(picker);
-    EXPECT_TRUE(picker->property("isExpenses").toBool());
-    EXPECT_FALSE(picker->property("variantType").isValid());
+    EXPECT_TRUE(picker->isExpenses());
+    EXPECT_EQ(picker->variantType(), 0);
     EXPECT_EQ(picker->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
     picker->dismissViewController(false);
     advance(platform::ui::Window::kTransitionMs);
@@ -274,10 +261,10 @@ TEST_F(RouterRoutes, TheProductPickerIsDeferredAndTakesTheDraftsKind)
     advance(0);
     picker = qobject_cast<SelectProductListController*>(root->presentedViewController());
     ASSERT_TRUE(picker);
-    EXPECT_FALSE(picker->property("isExpenses").isValid());
-    EXPECT_EQ(picker->property("variantType").toLongLong(), 1);
-    EXPECT_EQ(picker->property("createType").toLongLong(), 1);
-    EXPECT_EQ(picker->property("warehouse").value<std::shared_ptr<Warehouse>>(), order->warehouse);
+    EXPECT_FALSE(picker->isExpenses());
+    EXPECT_EQ(picker->variantType(), 1);
+    EXPECT_EQ(picker->createType(), 1);
+    EXPECT_EQ(picker->warehouse(), order->warehouse);
 }
 
 TEST_F(RouterRoutes, TheConfirmationAlertIsDeferredAndAnswersItsButtons)
@@ -355,7 +342,6 @@ TEST_F(RouterRoutes, TourRoutesDoNothingWhileToursAreOff)
     Router::gotoTourApprovalScreen(root, 1);  // over the topmost screen
     auto* tour = qobject_cast<TourApprovalController*>(window()->topViewController());
     ASSERT_TRUE(tour);
-    EXPECT_EQ(tour->property("step").toLongLong(), 1);
     EXPECT_EQ(tour->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
 }
 

@@ -1,5 +1,6 @@
 // The detail screen of a notified document, opened over the topmost screen of the key window.
 #include "components/lk_label.h"
+#include "app/storyboards.h"
 #include "components/lk_navigation_view_controller.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
@@ -35,6 +36,7 @@ protected:
     {
         platform::Localization::shared().loadBundledTables();
         platform::Localization::shared().setCurrentLanguage("en");
+        AppStoryboards::registerAll();
         window = std::make_unique<Window>();
         root = new ViewController;
         window->setRootViewController(new LKNavigationViewController(root));

@@ -1,4 +1,5 @@
 // The side menu as its container shows it: menu and company modes, sections, switch, sign-out.
+#include "app/storyboards.h"
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "components/show_more_ui_view.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "platform/user_defaults.h"
+#include "screens/expenses/expenses_controller.h"
 #include "screens/company/company_view_model.h"
 #include "screens/shell/cells/menu_header_cell.h"
 #include "screens/shell/cells/side_menu_company_cell.h"
@@ -39,9 +41,6 @@ using platform::ui::ViewController;
 namespace {
 
 class SalesController : public ViewController {
-    Q_OBJECT
-};
-class ExpensesController : public ViewController {
     Q_OBJECT
 };
 
@@ -104,8 +103,7 @@ protected:
         platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
         RealmUtil::setupRealm();
         platform::ui::ScreenFactory::shared().registerScreen("Sales", "SalesController", [] { return new SalesController; });
-        platform::ui::ScreenFactory::shared().registerScreen("Expenses", "ExpensesController",
-                                                             [] { return new ExpensesController; });
+        // The expenses section is the real one the app registers: the route hands it its flag.
     }
     void TearDown() override
     {
@@ -266,14 +264,14 @@ TEST_F(SideMenu, ExpensesAskTheExpensesOverviewAndOpenWithItsFlag)
     transactions->held(nullptr, true, std::nullopt);
     auto* expenses = qobject_cast<ExpensesController*>(container->centre->topViewController());
     ASSERT_TRUE(expenses);
-    EXPECT_TRUE(expenses->property("canShowOverview").toBool());
+    EXPECT_TRUE(expenses->canShowOverview());
 
     tap(2, 2);
     platform::Error offline;
     offline.code = -1009;
     offline.message = "offline";
     transactions->held(nullptr, true, offline);
-    EXPECT_FALSE(expenses->property("canShowOverview").toBool());
+    EXPECT_FALSE(expenses->canShowOverview());
 }
 
 TEST_F(SideMenu, AUserWhoMayNotReadExpensesOpensThemAtOnceWithoutTheOverview)
@@ -284,7 +282,7 @@ TEST_F(SideMenu, AUserWhoMayNotReadExpensesOpensThemAtOnceWithoutTheOverview)
     EXPECT_TRUE(transactions->asked.isEmpty());
     auto* expenses = qobject_cast<ExpensesController*>(container->centre->topViewController());
     ASSERT_TRUE(expenses);
-    EXPECT_FALSE(expenses->property("canShowOverview").toBool());
+    EXPECT_FALSE(expenses->canShowOverview());
 }
 
 TEST_F(SideMenu, SignOutIsConfirmedLoggedOnceAndPostedOnceThePanelIsHidden)
@@ -322,7 +320,7 @@ TEST_F(SideMenu, SignOutIsConfirmedLoggedOnceAndPostedOnceThePanelIsHidden)
 TEST_F(SideMenu, SignOutInTheShellsDrawerIsPostedOnceItIsHidden)
 {
     signInWith(1);
-    ShellStoryboard::load();
+    AppStoryboards::registerAll();
     auto* shell = new ContainerSideMenuController(new NavigationController(new ViewController));
     show(shell);
     shell->showLeftViewAnimated(true);
@@ -373,7 +371,7 @@ TEST_F(SideMenu, ASwitchToAnotherCompanyReportsHalfASecondLaterAndOpensTheDashbo
 TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRows)
 {
     signInWith(2, {"owner"}, "PT Lekora Demo Sejahtera Abadi");
-    ShellStoryboard::load();
+    AppStoryboards::registerAll();
     auto* shell = new ContainerSideMenuController(new ViewController);
     show(shell);
     shell->showLeftViewAnimated(true);

@@ -1,6 +1,7 @@
 // The entry form joined with the screens it opens: a sales invoice filled through the real
 // contact list and line picker and line editor (their view models faked), showing its line row
 // and its totals.
+#include "app/storyboards.h"
 #include "support/screen_test.h"
 
 #include "../pickers/fake_picker_view_model.h"
@@ -79,8 +80,7 @@ protected:
         FormWiring::install();
         // The real pickers and editor, made by the screen factory as the app makes them, with
         // fakes of their view models.
-        PickersStoryboard::load();
-        LinesStoryboard::load();
+        AppStoryboards::registerAll();
         auto& factory = ScreenFactory::shared();
         factory.registerScreen(PickersStoryboard::kName, kCustomerList, [this] {
             auto* picker = new CustomerListViewController;

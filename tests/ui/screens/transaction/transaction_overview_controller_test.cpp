@@ -1,6 +1,7 @@
 // The overview page: the three cards of each kind with their counts (the English plural only),
 // totals as sent, names for automated checks; failures that clear the figures and their retry;
 // a kind without an overview; a tap that opens nothing.
+#include "app/storyboards.h"
 #include "support/screen_test.h"
 
 #include "fake_transaction_lists.h"
@@ -63,7 +64,7 @@ protected:
 
     TransactionOverviewController* open(qint64 overviewType)
     {
-        TransactionStoryboard::load();
+        AppStoryboards::registerAll();
         auto* made = platform::ui::ScreenFactory::shared().instantiate(TransactionStoryboard::kName,
                                                                        QStringLiteral("TransactionOverviewController"));
         screen = qobject_cast<TransactionOverviewController*>(made);

@@ -49,11 +49,6 @@ public:
         const QString name = QStringLiteral("DetailTransactionViewController");
         platform::ui::ScreenFactory::shared().registerScreen(name, name, [] { return new DetailStandIn; });
     }
-    std::shared_ptr<TransInvoice> detailTransaction() const
-    {
-        return property("detailTransaction").value<std::shared_ptr<TransInvoice>>();
-    }
-    QObject* detailDelegate() const { return property("delegate").value<QObject*>(); }
 };
 
 class QuotationScreenTest : public testsupport::ScreenTest {

@@ -58,7 +58,7 @@ const QList<QPointer<platform::ui::ViewController>>& HistoryOrderContainerContro
 
 platform::ui::ViewController* HistoryOrderContainerController::createPackageView(qint64 index)
 {
-    ViewController* page = Router::instantiate(TransactionStoryboard::kName, QStringLiteral("TransactionHistoryController"));
+    ViewController* page = Router::instantiate(TransactionStoryboard::kName, TransactionStoryboard::kTransactionHistoryController);
     if (!page)
         return nullptr;
     // The container keeps its pages for its whole life; the pager shows them.

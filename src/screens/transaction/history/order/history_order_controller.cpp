@@ -58,7 +58,8 @@ void HistoryOrderController::setupUI()
     setTitle(platform::Localization::shared().localized(QStringLiteral("TransactionHistory-SalesOrder"),
                                                         QStringLiteral("Transaction")));
     platform::ui::setBackgroundColor(vMain_, UIColorExt::pageGroundColor());
-    historyContainnerVC_ = Router::instantiate(TransactionStoryboard::kName, QStringLiteral("HistoryOrderContainerController"));
+    historyContainnerVC_ = Router::instantiate(TransactionStoryboard::kName,
+                                               TransactionStoryboard::kHistoryOrderContainerController);
     if (!historyContainnerVC_)
         return;
     // The tab titles take the order's side: 0 purchases, 1 sales.

@@ -200,7 +200,7 @@ const QList<QPointer<platform::ui::ViewController>>& HistoryOtherController::pag
 
 platform::ui::ViewController* HistoryOtherController::createPackageView(qint64 type)
 {
-    ViewController* page = Router::instantiate(TransactionStoryboard::kName, QStringLiteral("HistoryOtherItemController"));
+    ViewController* page = Router::instantiate(TransactionStoryboard::kName, TransactionStoryboard::kHistoryOtherItemController);
     if (!page)
         return nullptr;
     // The screen keeps its pages for its whole life; the pager shows them.

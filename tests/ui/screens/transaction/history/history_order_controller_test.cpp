@@ -1,5 +1,6 @@
 // The order-history screen: its one request, the three lists handed to the paging container
 // (a stand-in here), failures, pull-to-refresh through the container, and the title.
+#include "app/storyboards.h"
 #include "support/screen_test.h"
 
 #include "fake_history.h"
@@ -62,7 +63,7 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        TransactionStoryboard::load();
+        AppStoryboards::registerAll();
         StandInContainer::handed.clear();
         platform::ui::ScreenFactory::shared().registerScreen(TransactionStoryboard::kName,
                                                              QStringLiteral("HistoryOrderContainerController"),

@@ -1,6 +1,7 @@
 // The related-document page: its request for each page, paging by the answer's page count, date
 // sections, the empty state and end label, pull-to-refresh where only the newest request counts,
 // failures and taps.
+#include "app/storyboards.h"
 #include "support/screen_test.h"
 
 #include "fake_history.h"
@@ -43,7 +44,7 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        TransactionStoryboard::load();
+        AppStoryboards::registerAll();
     }
 
     HistoryOtherItemController* open()

@@ -1,5 +1,6 @@
 // The router's routes to the line editors open the screens registered here, hand them the
 // draft's lines and warehouse, and the editors answer a caller that adopts their interface.
+#include "app/storyboards.h"
 #include "support/screen_test.h"
 
 #include "lines_test_support.h"
@@ -42,7 +43,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        LinesStoryboard::load();
+        AppStoryboards::registerAll();
         caller = new EditorCaller;
         show(caller);
     }

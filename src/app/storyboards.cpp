@@ -1,0 +1,30 @@
+#include "app/storyboards.h"
+
+#include "screens/dashboard/dashboard_storyboard.h"
+#include "screens/expenses/expenses_storyboard.h"
+#include "screens/inbox/inbox_storyboard.h"
+#include "screens/login/sign_in_routes.h"
+#include "screens/other_info/other_info_storyboard.h"
+#include "screens/pickers/pickers_storyboard.h"
+#include "screens/purchase/purchase_storyboard.h"
+#include "screens/sales/sales_storyboard.h"
+#include "screens/setting/setting_storyboard.h"
+#include "screens/shell/shell_storyboard.h"
+#include "screens/transaction/lines/lines_storyboard.h"
+#include "screens/transaction/transaction_storyboard.h"
+
+namespace AppStoryboards {
+
+void registerAll()
+{
+    using Registration = void (*)();
+    static constexpr Registration storyboards[] = {
+        &ShellStoryboard::load,       &SignInRoutes::load,     &DashboardStoryboard::load,   &SalesStoryboard::load,
+        &PurchaseStoryboard::load,    &ExpensesStoryboard::load, &TransactionStoryboard::load, &LinesStoryboard::load,
+        &OtherInfoStoryboard::load,   &PickersStoryboard::load, &InboxStoryboard::load,       &SettingStoryboard::load,
+    };
+    for (const Registration registration : storyboards)
+        registration();
+}
+
+}  // namespace AppStoryboards

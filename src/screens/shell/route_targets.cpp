@@ -1,0 +1,86 @@
+#include "screens/shell/route_targets.h"
+
+#include "screens/inbox/inbox_storyboard.h"
+#include "screens/login/sign_in_routes.h"
+#include "screens/expenses/expenses_storyboard.h"
+#include "screens/pickers/pickers_storyboard.h"
+#include "screens/purchase/purchase_storyboard.h"
+#include "screens/sales/sales_storyboard.h"
+#include "screens/setting/setting_storyboard.h"
+#include "screens/shell/shell_storyboard.h"
+#include "screens/transaction/lines/lines_storyboard.h"
+#include "screens/transaction/transaction_storyboard.h"
+
+namespace RouteTargets {
+
+const QList<ScreenIdentifier>& notBuiltYet()
+{
+    using namespace NotBuiltScreens;
+    static const QList<ScreenIdentifier> screens = {
+        kSettingController,       kPushNotificationController,
+        kAppInfoController,       kListOfCompanyController,
+        kCompanyController,       kCompanyNameController,
+        kCompanyTransactionController, kOpenWebController,
+        kReportsController,       kCashBankController,
+        kCashBankTransactionListController, kContactController,
+        kSelectEditPersonController, kContactCreateViewController,
+        kProductController,       kProductDetailController,
+        kDetailTransactionViewController, kCreateBankWithdrawalViewController,
+        kCSATSpecialViewController, kTourApprovalController,
+        kTourApprovalStep2ViewController,
+        kTourQuotation1Controller, kTourQuotation2Controller,
+        kTourQuotation3Controller, kTourExpenseStep1Controller,
+        kTourExpenseStep2Controller, kTourFeatureController,
+        kReportDetailViewController, kFeedbackViewController,
+        kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
+        kCreateExpensesVC,        kTransactionExpensesDetailVC,
+    };
+    return screens;
+}
+
+const QList<ScreenIdentifier>& all()
+{
+    static const QList<ScreenIdentifier> screens = [] {
+        QList<ScreenIdentifier> list = {
+            // The shell and the sign-in.
+            {ShellStoryboard::kMain, ShellStoryboard::kStartUpController},
+            {ShellStoryboard::kDashboard, ShellStoryboard::kDashboardController},
+            {ShellStoryboard::kLoginSSOController, ShellStoryboard::kLoginSSOController},
+            {SignInRoutes::kStoryboard, SignInRoutes::kSignInController},
+            // The sections.
+            {SalesStoryboard::kName, SalesStoryboard::kSalesController},
+            {PurchaseStoryboard::kName, PurchaseStoryboard::kPurchaseController},
+            {ExpensesStoryboard::kName, ExpensesStoryboard::kExpensesController},
+            // The documents.
+            {TransactionStoryboard::kName, TransactionStoryboard::kTransactionDetailController},
+            {TransactionStoryboard::kCreateTransaction, TransactionStoryboard::kCreateTransactionController},
+            {TransactionStoryboard::kName, TransactionStoryboard::kHistoryOrderController},
+            {TransactionStoryboard::kName, TransactionStoryboard::kHistoryOtherController},
+            {TransactionStoryboard::kNewSendEmail, TransactionStoryboard::kNewSendEmailController},
+            {TransactionStoryboard::kOpenDocumentWebController, TransactionStoryboard::kOpenDocumentWebController},
+            {LinesStoryboard::kProduct, LinesStoryboard::kSelectProductListController},
+            {LinesStoryboard::kSelectEditProductViewController, LinesStoryboard::kSelectEditProductViewController},
+            {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
+            // Settings.
+            {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
+            // The inbox.
+            {InboxStoryboard::kName, InboxStoryboard::kInboxController},
+            {InboxStoryboard::kName, InboxStoryboard::kRequireApprovalController},
+            {InboxStoryboard::kApprovalLogController, InboxStoryboard::kApprovalLogController},
+            // The pickers.
+            {PickersStoryboard::kName, PickersStoryboard::kTableSelectViewController},
+            {PickersStoryboard::kName, PickersStoryboard::kSelectedItemPopupController},
+            {PickersStoryboard::kName, PickersStoryboard::kNewSelectTermController},
+            {PickersStoryboard::kName, PickersStoryboard::kSelectedItemPopupViewController},
+            {PickersStoryboard::kName, PickersStoryboard::kSelectTaxViewController},
+            {PickersStoryboard::kName, PickersStoryboard::kSelectTermViewController},
+            {PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController},
+            {PickersStoryboard::kName, PickersStoryboard::kSelectCustomerViewController},
+        };
+        list += notBuiltYet();
+        return list;
+    }();
+    return screens;
+}
+
+}  // namespace RouteTargets

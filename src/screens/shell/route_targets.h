@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// A screen as the screen factory knows it: its storyboard and its identifier there.
+struct ScreenIdentifier {
+    QString storyboard;
+    QString identifier;
+};
+
+// The screens that routes open but no area has built yet. A route to one makes it through the
+// screen factory and opens it without inputs; nothing is registered under these identifiers in
+// the app, so the route opens nothing. The area that builds one gives it a typed maker with its
+// inputs, registers it in its storyboard, uses the maker in the route and takes it off this list.
+namespace NotBuiltScreens {
+
+inline const ScreenIdentifier kSettingController{QStringLiteral("Setting"), QStringLiteral("SettingController")};
+inline const ScreenIdentifier kPushNotificationController{QStringLiteral("Setting"),
+                                                          QStringLiteral("PushNotificationController")};
+inline const ScreenIdentifier kAppInfoController{QStringLiteral("Setting"), QStringLiteral("AppInfoController")};
+inline const ScreenIdentifier kListOfCompanyController{QStringLiteral("Setting"), QStringLiteral("ListOfCompanyController")};
+inline const ScreenIdentifier kCompanyController{QStringLiteral("Setting"), QStringLiteral("CompanyController")};
+inline const ScreenIdentifier kCompanyNameController{QStringLiteral("Setting"), QStringLiteral("CompanyNameController")};
+inline const ScreenIdentifier kCompanyTransactionController{QStringLiteral("Setting"),
+                                                            QStringLiteral("CompanyTransactionController")};
+inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
+inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
+inline const ScreenIdentifier kCashBankController{QStringLiteral("CashBank"), QStringLiteral("CashBankController")};
+inline const ScreenIdentifier kCashBankTransactionListController{QStringLiteral("CashBank"),
+                                                                 QStringLiteral("CashBankTransactionListController")};
+inline const ScreenIdentifier kContactController{QStringLiteral("Contact"), QStringLiteral("ContactController")};
+inline const ScreenIdentifier kSelectEditPersonController{QStringLiteral("Contact"),
+                                                          QStringLiteral("SelectEditPersonController")};
+inline const ScreenIdentifier kContactCreateViewController{QStringLiteral("ContactCreateViewController"),
+                                                           QStringLiteral("ContactCreateViewController")};
+inline const ScreenIdentifier kProductController{QStringLiteral("NewProduct"), QStringLiteral("ProductController")};
+inline const ScreenIdentifier kProductDetailController{QStringLiteral("NewProduct"), QStringLiteral("ProductDetailController")};
+inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
+                                                               QStringLiteral("DetailTransactionViewController")};
+inline const ScreenIdentifier kCreateBankWithdrawalViewController{QStringLiteral("CreateBankWithdrawalViewController"),
+                                                                  QStringLiteral("CreateBankWithdrawalViewController")};
+inline const ScreenIdentifier kCSATSpecialViewController{QStringLiteral("CSATSpecialViewController"),
+                                                         QStringLiteral("CSATSpecialViewController")};
+inline const ScreenIdentifier kTourApprovalController{QStringLiteral("Tour"), QStringLiteral("TourApprovalController")};
+inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("TourApprovalStep2ViewController"),
+                                                               QStringLiteral("TourApprovalStep2ViewController")};
+
+// Opened by the screens themselves (tours, the report detail, feedback and the older expense forms).
+inline const ScreenIdentifier kTourQuotation1Controller{QStringLiteral("TourQuote"), QStringLiteral("TourQuotation1Controller")};
+inline const ScreenIdentifier kTourQuotation2Controller{QStringLiteral("TourQuote"), QStringLiteral("TourQuotation2Controller")};
+inline const ScreenIdentifier kTourQuotation3Controller{QStringLiteral("TourQuote"), QStringLiteral("TourQuotation3Controller")};
+inline const ScreenIdentifier kTourExpenseStep1Controller{QStringLiteral("SaleExpensesTour"),
+                                                          QStringLiteral("TourExpenseStep1Controller")};
+inline const ScreenIdentifier kTourExpenseStep2Controller{QStringLiteral("SaleExpensesTour"),
+                                                          QStringLiteral("TourExpenseStep2Controller")};
+inline const ScreenIdentifier kTourFeatureController{QStringLiteral("TourFeature"), QStringLiteral("TourFeatureController")};
+inline const ScreenIdentifier kReportDetailViewController{QStringLiteral("ReportDetailViewController"),
+                                                          QStringLiteral("ReportDetailViewController")};
+inline const ScreenIdentifier kFeedbackViewController{QStringLiteral("FeedbackViewController"),
+                                                      QStringLiteral("FeedbackViewController")};
+inline const ScreenIdentifier kTourExpenseStep1ViewController{QStringLiteral("TourExpenseStep1ViewController"),
+                                                              QStringLiteral("TourExpenseStep1ViewController")};
+inline const ScreenIdentifier kTourExpenseStep2ViewController{QStringLiteral("TourExpenseStep2ViewController"),
+                                                              QStringLiteral("TourExpenseStep2ViewController")};
+inline const ScreenIdentifier kCreateExpensesVC{QStringLiteral("CreateExpensesVC"), QStringLiteral("CreateExpensesVC")};
+inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("TransactionExpensesDetailVC"),
+                                                           QStringLiteral("TransactionExpensesDetailVC")};
+
+}  // namespace NotBuiltScreens
+
+namespace RouteTargets {
+
+// Every screen a Router route (or a screen, through Router::instantiate) opens through the screen
+// factory.
+const QList<ScreenIdentifier>& all();
+// The ones no area has built yet (the NotBuiltScreens above): a list later work empties.
+const QList<ScreenIdentifier>& notBuiltYet();
+
+}  // namespace RouteTargets

@@ -1,0 +1,217 @@
+// The documents' routes: details, the entry form, history, e-mail, and the pop-ups over the entry
+// form and the detail screen.
+#include "screens/shell/router.h"
+
+#include "components/lk_navigation_view_controller.h"
+#include "models/enum_util.h"
+#include "models/trans_invoice.h"
+#include "models/transaction_convert_util.h"
+#include "models/trx_create_normal.h"
+#include "platform/ui/navigation_controller.h"
+#include "screens/shell/router_support.h"
+#include "screens/transaction/email/new_send_email_controller.h"
+#include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/lines/base_line_editor_controller.h"
+#include "screens/transaction/lines/lines_routes.h"
+#include "screens/transaction/lines/select_edit_product_view_controller.h"
+#include "screens/transaction/lines/edit_expenses_item_view_controller.h"
+#include "screens/transaction/lines/select_product_list_controller.h"
+#include "screens/transaction/transaction_detail_controller.h"
+#include "screens/transaction/transaction_detail_delegates.h"
+#include "screens/transaction/transaction_routes.h"
+#include "session/analytics_helper.h"
+#include "view_screens/detail/transaction_detail_view_controller.h"
+
+#include <QHash>
+
+using platform::ui::NavigationController;
+using platform::ui::ViewController;
+using RouterSupport::delegateOf;
+
+namespace {
+
+// The older detail screen of a document kind the newer one does not show.
+TransactionDetailViewController* olderDetail(const std::shared_ptr<TransInvoice>& document)
+{
+    auto* detail = new TransactionDetailViewController;
+    detail->setInvoice(document);
+    return detail;
+}
+
+// The detail screen of a document's kind, its inputs set; null for kinds no detail serves.
+ViewController* makeDetail(ViewController* caller, const std::shared_ptr<TransInvoice>& document,
+                           bool isReloadPageParent, bool fromDraft)
+{
+    if (!document || !document->isSupportedTransaction())
+        return nullptr;
+    if (TransactionRoutes::servedByDetail(document->type))
+        return TransactionRoutes::makeDetail(document, isReloadPageParent, fromDraft,
+                                             delegateOf<TransactionDetailControllerDelegate>(caller));
+    switch (document->type) {
+    case TransactionTypeBankDeposit:
+    case TransactionTypeBankTransfer:
+    case TransactionTypeBankWithdrawal:
+    case TransactionTypeJournalEntry:
+    case TransactionTypeSalesOrderPayment:
+    case TransactionTypeSalesReturn:
+    case TransactionTypePurchaseOrderPayment:
+    case TransactionTypePurchaseReturn:
+    case TransactionTypePurchaseQuote:
+        return olderDetail(document);
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void Router::gotoTransactionDetail(ViewController* caller, const std::shared_ptr<TransInvoice>& document,
+                                   bool isReloadPageParent)
+{
+    RouterSupport::push(caller, makeDetail(caller, document, isReloadPageParent, false));
+}
+
+void Router::gotoTransactionDetailFromDraft(ViewController* caller, const std::shared_ptr<TransInvoice>& document,
+                                            bool isReloadPageParent, bool isFromDraft)
+{
+    Q_UNUSED(isFromDraft);  // its only caller opens drafts: the mark is always set
+    RouterSupport::push(caller, makeDetail(caller, document, isReloadPageParent, true));
+}
+
+void Router::gotoCreateTransaction(ViewController* caller, bool isFromTour, qint64 type)
+{
+    static const QHash<qint64, QString> events = {
+        {TransactionTypeSalesInvoice, QStringLiteral("CREATE_SALES_INVOICE")},
+        {TransactionTypeSalesOrder, QStringLiteral("CREATE_SALES_ORDER")},
+        {TransactionTypeExpense, QStringLiteral("CREATE_EXPENSE")},
+        {TransactionTypePurchaseInvoice, QStringLiteral("CREATE_PURCHASE_INVOICE")},
+        {TransactionTypePurchaseOrder, QStringLiteral("CREATE_PURCHASE_ORDER")},
+        {TransactionTypeSalesQuote, QStringLiteral("CREATE_SALES_QUOTE")},
+    };
+    if (events.contains(type))
+        AnalyticsHelper::logEventWithMessage(events.value(type));
+    auto draft = std::make_shared<TRXCreateNormal>();
+    draft->type = type;
+    gotoCreateTransactionUI(caller, isFromTour, draft);
+}
+
+void Router::gotoCreateTransactionUI(ViewController* caller, bool isFromTour,
+                                     const std::shared_ptr<TRXCreateNormal>& transaction)
+{
+    RouterSupport::push(caller, TransactionRoutes::makeCreateTransaction(
+                                    transaction, isFromTour, delegateOf<CreateTransactionControllerDelegate>(caller)));
+}
+
+void Router::gotoDetailTransactionView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    Q_UNUSED(document);  // its `detailTransaction` and the caller as its delegate, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kDetailTransactionViewController));
+}
+
+void Router::gotoEdit(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    if (!document)
+        return;
+    const bool payment =
+        document->type == TransactionTypeReceivePayment || document->type == TransactionTypePurchasePayment;
+    std::shared_ptr<TRXCreateNormal> draft = payment ? TransactionConvertUtil::convertToPayment(*document, true)
+                                                     : TransactionConvertUtil::convertToUpdateTransaction(*document);
+    if (!draft)
+        return;
+    gotoCreateTransactionUI(caller, false, draft);
+}
+
+void Router::gotoHistory(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    RouterSupport::push(caller, TransactionRoutes::makeHistory(document));
+}
+
+void Router::gotoSendEmail(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    RouterSupport::push(caller,
+                        TransactionRoutes::makeSendEmail(document, delegateOf<NewSendEmailControllerDelegate>(caller)));
+}
+
+void Router::gotoCashBankDetailVC(ViewController* caller, const std::shared_ptr<Account>& account,
+                                  bool canShowMainBalance)
+{
+    // Its `account`, `canShowMainBalance` and the caller as its delegate, once it is built.
+    Q_UNUSED(account);
+    Q_UNUSED(canShowMainBalance);
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCashBankTransactionListController));
+}
+
+void Router::gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft)
+{
+    Q_UNUSED(draft);  // its `transaction` and the caller as its delegate, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCreateBankWithdrawalViewController));
+}
+
+void Router::gotoProductDetail(ViewController* caller, qint64 productID)
+{
+    Q_UNUSED(productID);  // its `product` (made from the ID), once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kProductDetailController));
+}
+
+// --- Pop-ups ---
+
+void Router::gotoSelectPersonEditPopup(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
+                                       const std::shared_ptr<Contact>& contact, qint64 contactType,
+                                       bool isDisableName)
+{
+    // Its `contact`, `contactType`, `createTransaction`, `isDisableName` and the caller as its
+    // delegate, once it is built.
+    Q_UNUSED(draft);
+    Q_UNUSED(contact);
+    Q_UNUSED(contactType);
+    Q_UNUSED(isDisableName);
+    presentDeferred(caller, RouterSupport::make(NotBuiltScreens::kSelectEditPersonController));
+}
+
+void Router::gotoCreateContact(ViewController* caller, qint64 contactType)
+{
+    Q_UNUSED(contactType);  // its `contactType`, `fromPopupVC` and the caller as its delegate, once it is built
+    if (ViewController* form = RouterSupport::make(NotBuiltScreens::kContactCreateViewController))
+        presentDeferred(caller, new NavigationController(form));
+}
+
+void Router::gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft)
+{
+    if (!draft)
+        return;
+    presentDeferred(caller, LinesRoutes::makeProductPicker(*draft, delegateOf<SelectProductListControllerDelegate>(caller)));
+}
+
+void Router::gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
+                                   const QList<std::shared_ptr<TransItem>>& products)
+{
+    if (!draft)
+        return;
+    QObject* delegate = draft->type == TransactionTypeExpense
+                            ? delegateOf<EditExpensesItemViewControllerDelegate>(caller)
+                            : delegateOf<SelectEditProductViewControllerDelegate>(caller);
+    presentDeferred(caller, LinesRoutes::makeLinesEditor(*draft, products, delegate));
+}
+
+bool Router::gotoCSAT(ViewController* caller, qint64 type)
+{
+    Q_UNUSED(type);  // its `type` (CSATType) and the caller as its delegate, once it is built
+    ViewController* prompt = caller ? RouterSupport::make(NotBuiltScreens::kCSATSpecialViewController) : nullptr;
+    if (!prompt)
+        return false;
+    presentDeferred(caller, prompt);
+    return true;
+}
+
+// --- Notified documents ---
+
+LKNavigationViewController* Router::gotoDetailFromNoti(const std::shared_ptr<TransInvoice>& invoice)
+{
+    const qint64 type = invoice ? invoice->type : 0;
+    ViewController* screen = nullptr;
+    if (TransactionRoutes::servedByDetail(type))
+        screen = TransactionRoutes::makeDetail(invoice, false, false, nullptr);
+    else
+        screen = olderDetail(invoice);
+    return new LKNavigationViewController(screen);
+}

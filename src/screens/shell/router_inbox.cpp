@@ -1,0 +1,57 @@
+// The inbox's routes and the approval tour.
+#include "screens/shell/router.h"
+
+#include "models/trans_invoice.h"
+#include "screens/inbox/approval_log_controller.h"
+#include "screens/inbox/inbox_controller.h"
+#include "screens/inbox/inbox_routes.h"
+#include "screens/inbox/require_approval_controller.h"
+#include "screens/shell/router_support.h"
+#include "services/helper.h"
+#include "utils/helpers.h"
+
+using platform::ui::ViewController;
+
+void Router::gotoInbox(ViewController* caller, bool isOpenTour)
+{
+    RouterSupport::push(caller, InboxRoutes::makeInbox(isOpenTour));
+}
+
+void Router::gotoSalesApproval(ViewController* caller)
+{
+    RouterSupport::push(caller, InboxRoutes::makeRequireApproval(true, RequireApproveType::sales));
+}
+
+void Router::gotoTourApprovalScreen(ViewController* caller, qint64 step)
+{
+    // Its `step` and the caller as its delegate, once it is built.
+    Q_UNUSED(caller);
+    Q_UNUSED(step);
+    if (Helper::isDisableTour())
+        return;
+    ViewController* tour = RouterSupport::make(NotBuiltScreens::kTourApprovalController);
+    ViewController* top = Helpers::getTopViewController();
+    if (!tour || !top) {
+        delete tour;
+        return;
+    }
+    tour->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+    top->presentViewController(tour, false);
+}
+
+void Router::gotoTourApprovalStep2(ViewController* caller, const QRect& headerTabFrame)
+{
+    Q_UNUSED(headerTabFrame);  // its `headerTabFrame` and the caller as its delegate, once it is built
+    if (Helper::isDisableTour() || !caller)
+        return;
+    ViewController* overlay = RouterSupport::make(NotBuiltScreens::kTourApprovalStep2ViewController);
+    if (!overlay)
+        return;
+    overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+    caller->presentViewController(overlay, false);
+}
+
+void Router::gotoApprovalLog(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    RouterSupport::push(caller, InboxRoutes::makeApprovalLog(document));
+}

@@ -1,0 +1,81 @@
+// The settings' routes: settings, the company and the web viewers.
+#include "screens/shell/router.h"
+
+#include "components/lk_navigation_view_controller.h"
+#include "screens/setting/security_controller.h"
+#include "screens/setting/setting_routes.h"
+#include "screens/shell/router_support.h"
+#include "screens/transaction/transaction_routes.h"
+#include "screens/transaction/viewer/open_document_web_controller.h"
+
+using platform::ui::ViewController;
+
+namespace {
+
+void presentViewer(ViewController* caller, ViewController* viewer)
+{
+    if (!viewer || !caller) {
+        delete viewer;
+        return;
+    }
+    LKNavigationViewController* navigation = RouterSupport::wrapped(viewer);
+    navigation->setModalPresentationStyle(ViewController::ModalPresentationStyle::FullScreen);
+    caller->presentViewController(navigation, true);
+}
+
+}  // namespace
+
+void Router::gotoPushNotification(ViewController* caller)
+{
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kPushNotificationController));
+}
+
+void Router::gotoSecurity(ViewController* caller)
+{
+    RouterSupport::push(caller, SettingRoutes::makeSecurity());
+}
+
+void Router::gotoAppInfo(ViewController* caller)
+{
+    ViewController* info = RouterSupport::make(NotBuiltScreens::kAppInfoController);
+    if (!info || !caller) {
+        delete info;
+        return;
+    }
+    caller->presentViewController(RouterSupport::wrapped(info), true);
+}
+
+// The company screens take the caller as their delegate once they are built.
+void Router::gotoListOfCompany(ViewController* caller)
+{
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kListOfCompanyController));
+}
+
+void Router::gotoCompanyEdit(ViewController* caller)
+{
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCompanyController));
+}
+
+void Router::gotoCompanyName(ViewController* caller, const QString& name)
+{
+    Q_UNUSED(name);  // its `companyName`, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCompanyNameController));
+}
+
+void Router::gotoCompanyTransaction(ViewController* caller)
+{
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCompanyTransactionController));
+}
+
+void Router::gotoWebView(ViewController* caller, const QString& urlString, const QString& title)
+{
+    // Its `urlString` and `titleLocal`, once it is built.
+    Q_UNUSED(urlString);
+    Q_UNUSED(title);
+    presentViewer(caller, RouterSupport::make(NotBuiltScreens::kOpenWebController));
+}
+
+void Router::gotoDocumentWebView(ViewController* caller, const QString& urlLocalLink, const QString& title)
+{
+    presentViewer(caller, TransactionRoutes::makeDocumentViewer(urlLocalLink, title));
+}

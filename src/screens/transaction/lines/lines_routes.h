@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+
+#include <memory>
+
+class BaseLineEditorController;
+class QObject;
+class SelectProductListController;
+class TRXCreateNormal;
+class TransItem;
+
+// The line screens as the router opens them over an entry form: each maker answers a new screen
+// with its inputs set through its typed setters, or null when the screen factory makes none of
+// its class.
+namespace LinesRoutes {
+
+// The line picker for the draft: expense accounts for an expense, else the products of the
+// draft's side with its warehouse.
+SelectProductListController* makeProductPicker(const TRXCreateNormal& draft, QObject* delegate);
+// The editor of the draft's lines: the expense lines editor for an expense, else the product
+// lines editor (without adding lines while an invoice converts from an order).
+BaseLineEditorController* makeLinesEditor(const TRXCreateNormal& draft, const QList<std::shared_ptr<TransItem>>& products,
+                                          QObject* delegate);
+
+}  // namespace LinesRoutes
