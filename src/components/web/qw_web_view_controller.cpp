@@ -27,15 +27,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString text(const QString& key)
-{
-    return platform::Localization::shared().localized(key);
-}
-
-}  // namespace
-
 QWWebViewController::QWWebViewController(const QUrl& url, QWidget* parent, const QWWebViewStyle& st)
     : ViewController(parent)
     , st_(st)
@@ -197,12 +188,12 @@ void QWWebViewController::setup()
     failure->addStretch(1);
     auto* failureTitle = new LKLabel(failureView_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignHCenter));
     failureTitle->setObjectName(QStringLiteral("lblFailureTitle"));
-    failureTitle->setText(text(QStringLiteral("WebView-CannotOpen")));
+    failureTitle->setText(platform::localized(QStringLiteral("WebView-CannotOpen")));
     failure->addWidget(failureTitle);
     failureLabel_ = new LKLabel(failureView_, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignHCenter));
     failureLabel_->setObjectName(QStringLiteral("lblFailure"));
     failure->addWidget(failureLabel_);
-    retryButton_ = LKButton::initWithTitle(text(QStringLiteral("Common-Retry")), UIColorExt::blueColor(), [this] {
+    retryButton_ = LKButton::initWithTitle(platform::localized(QStringLiteral("Common-Retry")), UIColorExt::blueColor(), [this] {
         hideFailure();
         navigateToURL(lastRequested_.isEmpty() ? url_ : lastRequested_);
     });
@@ -361,12 +352,12 @@ void QWWebViewController::share()
         if (guard)
             guard->deleteLater();
     };
-    auto* open = LKButton::initWithTitle(text(QStringLiteral("WebView-OpenInBrowser")), UIColorExt::blueColor(), [link, close] {
+    auto* open = LKButton::initWithTitle(platform::localized(QStringLiteral("WebView-OpenInBrowser")), UIColorExt::blueColor(), [link, close] {
         QDesktopServices::openUrl(link);
         close();
     });
     open->setObjectName(QStringLiteral("btnOpenInBrowser"));
-    auto* copy = LKButton::initWithTitle(text(QStringLiteral("WebView-CopyLink")), QColor(Qt::white), UIColorExt::blueColor(), [link, close] {
+    auto* copy = LKButton::initWithTitle(platform::localized(QStringLiteral("WebView-CopyLink")), QColor(Qt::white), UIColorExt::blueColor(), [link, close] {
         QGuiApplication::clipboard()->setText(link.toString());
         close();
     });
@@ -487,7 +478,7 @@ void QWWebViewController::webViewDidFailProvisionalNavigation(const QUrl& url, c
     Q_UNUSED(url);
     // The bar completes and the page says what went wrong, with a retry.
     progressProxy_->webViewDidFailNavigation(error);
-    showFailure(text(QStringLiteral("WebView-LoadFailed")), true);
+    showFailure(platform::localized(QStringLiteral("WebView-LoadFailed")), true);
 }
 
 void QWWebViewController::webViewProgressUpdateProgress(VRTWebViewProgress* progress, float fraction)

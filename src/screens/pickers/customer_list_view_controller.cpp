@@ -32,11 +32,6 @@ using platform::ui::PagedListState;
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QLatin1String(key));
-}
-
 constexpr int kHeaderHeight = 40;
 
 }  // namespace
@@ -81,7 +76,7 @@ void CustomerListViewController::viewDidLoad()
     connect(close, &QToolButton::clicked, this, [this] { closeScreenAction(); });
     titleLabel_ = new LKLabel(mainView_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor()));
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel_->setText(text(vendors ? "Vendor List" : "customer_list"));
+    titleLabel_->setText(platform::localized(vendors ? "Vendor List" : "customer_list"));
     header->addWidget(close);
     header->addWidget(titleLabel_, 1);
     column->addLayout(header);
@@ -91,11 +86,11 @@ void CustomerListViewController::viewDidLoad()
     searchTextfield_ = new QLineEdit(mainView_);
     searchTextfield_->setObjectName(QStringLiteral("searchTextfield"));
     searchTextfield_->setMinimumHeight(kTextFieldHeight);
-    searchTextfield_->setPlaceholderText(text(vendors ? "Search vendor" : "Common-Search"));
+    searchTextfield_->setPlaceholderText(platform::localized(vendors ? "Search vendor" : "Common-Search"));
     QPalette placeholder = searchTextfield_->palette();
     placeholder.setColor(QPalette::PlaceholderText, QColor(0xB4, 0xB4, 0xB4));
     searchTextfield_->setPalette(placeholder);
-    cancelButton_ = new QPushButton(text("Common-Cancel"), mainView_);
+    cancelButton_ = new QPushButton(platform::localized("Common-Cancel"), mainView_);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setFlat(true);
     cancelButton_->setFixedWidth(0);
@@ -108,7 +103,7 @@ void CustomerListViewController::viewDidLoad()
     createNewCustomerTitleLabel_ = new LKLabel(
         mainView_, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
     createNewCustomerTitleLabel_->setObjectName(QStringLiteral("createNewCustomerTitleLabel"));
-    createNewCustomerTitleLabel_->setText(QStringLiteral("+ ") + text(vendors ? "Create new vendor" : "create_new_customer"));
+    createNewCustomerTitleLabel_->setText(QStringLiteral("+ ") + platform::localized(vendors ? "Create new vendor" : "create_new_customer"));
     createNewCustomerTitleLabel_->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
     QPointer<CustomerListViewController> self(this);
     platform::ui::addTapRecognizer(createNewCustomerTitleLabel_, [self] {
@@ -207,7 +202,7 @@ void CustomerListViewController::setupDataWithDataArray(const QList<PickerItem>&
             emptySearchView_ = BaseView::create<LKEmptyView>(viewEmpty_);
             emptySearchView_->setObjectName(QStringLiteral("emptySearchView"));
             emptySearchView_->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                                          text("NoResult-Title"), text("NoResult-Detail"));
+                                                          platform::localized("NoResult-Title"), platform::localized("NoResult-Detail"));
             platform::ui::pin(emptySearchView_, platform::ui::fillParent());
             emptySearchView_->show();
         }

@@ -26,11 +26,6 @@ using platform::ui::Animation;
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QLatin1String(key));
-}
-
 QToolButton* clearButton(QWidget* parent, const char* name)
 {
     auto* button = new QToolButton(parent);
@@ -86,7 +81,7 @@ void SelectCustomerViewController::viewDidLoad()
     titleLabel_ = new LKLabel(mainView_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(),
                                                                    Qt::AlignCenter));
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    selectButton_ = new QPushButton(text("Common-Select"), mainView_);
+    selectButton_ = new QPushButton(platform::localized("Common-Select"), mainView_);
     selectButton_->setObjectName(QStringLiteral("selectButton"));
     selectButton_->setFlat(true);
     QPalette blue = selectButton_->palette();
@@ -111,18 +106,18 @@ void SelectCustomerViewController::viewDidLoad()
     nameTextfield_ = new QLineEdit(mainView_);
     nameTextfield_->setObjectName(QStringLiteral("nameTextfield"));
     clearNameButton_ = clearButton(mainView_, "clearNameButton");
-    field(text("Name"), nameTextfield_, clearNameButton_);
+    field(platform::localized("Name"), nameTextfield_, clearNameButton_);
     emailTextfield_ = new QLineEdit(mainView_);
     emailTextfield_->setObjectName(QStringLiteral("emailTextfield"));
     clearEmailButton_ = clearButton(mainView_, "clearEmailButton");
-    field(text("Common-Email"), emailTextfield_, clearEmailButton_);
+    field(platform::localized("Common-Email"), emailTextfield_, clearEmailButton_);
     billingAddressTextview_ = new QPlainTextEdit(mainView_);
     billingAddressTextview_->setObjectName(QStringLiteral("billingAddressTextview"));
     clearAddressButton_ = clearButton(mainView_, "clearAddressButton");
-    field(StringExt::capitalizingFirstLetter(text("ContactDetail-BillingAddress")), billingAddressTextview_,
+    field(StringExt::capitalizingFirstLetter(platform::localized("ContactDetail-BillingAddress")), billingAddressTextview_,
           clearAddressButton_);
 
-    titleLabel_->setText(text(selectType == SelectTypeVendor ? "Contact-Vendor" : "Contact-Customer"));
+    titleLabel_->setText(platform::localized(selectType == SelectTypeVendor ? "Contact-Vendor" : "Contact-Customer"));
     if (contact) {
         nameTextfield_->setText(contact->displayName);
         emailTextfield_->setText(contact->email);
@@ -259,7 +254,7 @@ void SelectCustomerViewController::selectAction()
 {
     const QString email = emailTextfield_->text();
     if (!email.isEmpty() && !NSStringExt::isValidEmail(email)) {
-        showToastWithMessage(text("invalid_email"));
+        showToastWithMessage(platform::localized("invalid_email"));
         return;
     }
     if (nameTextfield_->text().isEmpty() || !onSelected || !contact)

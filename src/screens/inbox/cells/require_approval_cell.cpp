@@ -12,15 +12,6 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-QString common(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QStringLiteral("Common"));
-}
-
-}  // namespace
-
 RequireApprovalCell::RequireApprovalCell(QWidget* parent) : BaseTableViewCell(parent) {}
 
 void RequireApprovalCell::initialization()
@@ -45,7 +36,7 @@ void RequireApprovalCell::initialization()
     grid->addWidget(balanceDue_, 1, 1);
     grid->addWidget(transactionDateLabel_, 2, 0, 1, 2);
 
-    totalTitleLabel_->setText(common("Common-Total"));
+    totalTitleLabel_->setText(platform::localized("Common-Total", "Common"));
 }
 
 void RequireApprovalCell::loadData(const TransInvoice& document)

@@ -16,11 +16,6 @@
 
 namespace {
 
-QString productText(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Product"));
-}
-
 LKLabel* makeLabel(QWidget* parent, const QString& name, qint64 size, const QColor& color,
                    LabelWeight weight = LabelWeight::Regular)
 {
@@ -106,9 +101,9 @@ void ProductListItemTableCell::initialization()
 
 void ProductListItemTableCell::localization()
 {
-    buyingTitleLabel_->setText(productText("Buying Price"));
-    sellingTitleLabel_->setText(productText("Selling Price"));
-    stockTitleLabel_->setText(productText("Stock"));
+    buyingTitleLabel_->setText(platform::localized("Buying Price", "Product"));
+    sellingTitleLabel_->setText(platform::localized("Selling Price", "Product"));
+    stockTitleLabel_->setText(platform::localized("Stock", "Product"));
 }
 
 void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLine)
@@ -124,11 +119,11 @@ void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLi
     if (normal) {
         colour(stockTitleLabel_, UIColorExt::colorWithHex(0x777777));
         colour(stockValueLabel_, UIColorExt::colorWithHex(0x212121));
-        stockTitleLabel_->setText(productText("Stock"));
+        stockTitleLabel_->setText(platform::localized("Stock", "Product"));
     } else {
         colour(stockTitleLabel_, UIColorExt::colorWithHex(0xFF3B30));
         colour(stockValueLabel_, UIColorExt::colorWithHex(0xFF3B30));
-        stockTitleLabel_->setText(productText("Out of Stock"));
+        stockTitleLabel_->setText(platform::localized("Out of Stock", "Product"));
     }
     stockValueLabel_->setText(product.quantityStr + QLatin1Char(' ') + (product.unit ? product.unit->name : QString()));
     lineBottomView_->setVisible(isShowLine);
@@ -137,7 +132,7 @@ void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLi
         buyingTitleLabel_->clear();
         buyingValueLabel_->clear();
     } else {
-        buyingTitleLabel_->setText(productText("Buying Price"));
+        buyingTitleLabel_->setText(platform::localized("Buying Price", "Product"));
     }
     if (!RoleUtil::isEligibleProductInventoryInfoRead()) {
         stockTitleLabel_->clear();

@@ -31,11 +31,6 @@ QColor toolkitDarkGray()
     return QColor::fromRgbF(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
 }
 
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
-}
-
 }  // namespace
 
 TransactionListCell::TransactionListCell(QWidget* parent) : BaseTableViewCell(parent) {}
@@ -137,8 +132,8 @@ void TransactionListCell::loadData(const TransInvoice& data)
     lblCustomer->setText(data.personName);
 
     const std::optional<QString> total = settledAmount(data);
-    lblBalanceTitle->setText(total ? localized("TransactionDetail-Total", "Transaction")
-                                   : localized("TransactionDetail-BalanceDue", "Transaction"));
+    lblBalanceTitle->setText(total ? platform::localized("TransactionDetail-Total", "Transaction")
+                                   : platform::localized("TransactionDetail-BalanceDue", "Transaction"));
 
     setStatus(statusColor(data.status), EnumUtil::stringDisplayForTransactionStatus(data.status));
     lblBalance->setText(total.value_or(data.balanceDueStr));
@@ -150,7 +145,7 @@ void TransactionListCell::loadHistoryOrder(const TransInvoice& data, HistoryOrde
     imgAttachment->hide();
     lblCustomer->setText(QString());
     lblBalanceTitle->setText(QString());
-    lblBalance->setText(tabType == HistoryOrderTab::delivery ? localized("Common-Sent", "Common") : data.totalStr);
+    lblBalance->setText(tabType == HistoryOrderTab::delivery ? platform::localized("Common-Sent", "Common") : data.totalStr);
     setStatus(Qt::transparent, QString());
     setTitle(data);
 }
