@@ -19,11 +19,6 @@ constexpr int kSpinnerFadeMs = 1000;
 // The spinner is drawn half as large again as a plain one.
 constexpr double kSpinnerScale = 1.5;
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key));
-}
-
 }  // namespace
 
 BaseScreenView::BaseScreenView(QWidget* parent) : BaseView(parent) {}
@@ -97,13 +92,13 @@ void BaseScreenView::showEmptyDataView()
 
 void BaseScreenView::showEmptyDataView(const platform::ui::Placement& placement)
 {
-    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("EmptyTitle-General"), QString(),
+    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), platform::localized("EmptyTitle-General"), QString(),
                            QString(), {}, placement);
 }
 
 void BaseScreenView::showEmptyDataInView(QWidget* view)
 {
-    showEmptyViewInView(view, UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("EmptyTitle-General"),
+    showEmptyViewInView(view, UIImageExt::imageNamed(QStringLiteral("NoResultFound")), platform::localized("EmptyTitle-General"),
                         QString(), QString(), {});
 }
 
@@ -115,8 +110,8 @@ void BaseScreenView::showNoResultFoundView()
 void BaseScreenView::showNoResultFoundView(const platform::ui::Placement& placement)
 {
     endEditing();
-    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("NoResult-Title"),
-                           text("NoResult-Detail"), QString(), {}, placement);
+    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), platform::localized("NoResult-Title"),
+                           platform::localized("NoResult-Detail"), QString(), {}, placement);
 }
 
 void BaseScreenView::showNoConnectionViewWithActionHandler(std::function<void()> handler)
@@ -127,8 +122,8 @@ void BaseScreenView::showNoConnectionViewWithActionHandler(std::function<void()>
 void BaseScreenView::showNoConnectionViewWithActionHandler(std::function<void()> handler,
                                                            const platform::ui::Placement& placement)
 {
-    showBigEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoConnection")), text("NoConnection-Title"),
-                              text("NoConnection-Detail"), text("Common-TryAgain"), std::move(handler), placement);
+    showBigEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoConnection")), platform::localized("NoConnection-Title"),
+                              platform::localized("NoConnection-Detail"), platform::localized("Common-TryAgain"), std::move(handler), placement);
 }
 
 void BaseScreenView::showErrorViewWithMessage(const QString& message, std::function<void()> handler,

@@ -28,11 +28,6 @@ constexpr const char* kScreensKeepingTheLogo[] = {"CashBankController", "CashBan
                                                   "CashBankListController", "TransactionOverviewController",
                                                   "TransactionListController"};
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key));
-}
-
 // The selected company's name; null while nobody is signed in, no company is selected or it has none.
 QString selectedCompanyName()
 {
@@ -113,33 +108,33 @@ void BaseViewController::setLoadingVisibleWithTitle(bool visible, const QString&
 
 void BaseViewController::showAlertWithTitle(const QString& title)
 {
-    showAlertWithTitle(title, QString(), QImage(), QString(), {}, text("Common-OK"), {});
+    showAlertWithTitle(title, QString(), QImage(), QString(), {}, platform::localized("Common-OK"), {});
 }
 
 void BaseViewController::showAlertWithMessage(const QString& message)
 {
-    showAlertWithTitle(QString(), message, QImage(), QString(), {}, text("Common-OK"), {});
+    showAlertWithTitle(QString(), message, QImage(), QString(), {}, platform::localized("Common-OK"), {});
 }
 
 void BaseViewController::showAlertWithTitle(const QString& title, Handler handler)
 {
-    showAlertWithTitle(title, QString(), QImage(), QString(), {}, text("Common-OK"), std::move(handler));
+    showAlertWithTitle(title, QString(), QImage(), QString(), {}, platform::localized("Common-OK"), std::move(handler));
 }
 
 void BaseViewController::showAlertWithTitle(const QString& title, const QString& message)
 {
-    showAlertWithTitle(title, message, QImage(), QString(), {}, text("Common-OK"), {});
+    showAlertWithTitle(title, message, QImage(), QString(), {}, platform::localized("Common-OK"), {});
 }
 
 void BaseViewController::showAlertWithTitle(const QString& title, const QString& message, Handler handler)
 {
-    showAlertWithTitle(title, message, QImage(), QString(), {}, text("Common-OK"), std::move(handler));
+    showAlertWithTitle(title, message, QImage(), QString(), {}, platform::localized("Common-OK"), std::move(handler));
 }
 
 void BaseViewController::showAlertWithTitle(const QString& title, const QString& message, const QImage& image,
                                             Handler handler)
 {
-    showAlertWithTitle(title, message, image, QString(), {}, text("Common-OK"), std::move(handler));
+    showAlertWithTitle(title, message, image, QString(), {}, platform::localized("Common-OK"), std::move(handler));
 }
 
 void BaseViewController::showAlertWithTitle(const QString& title, const QString& message, const QImage& image,
@@ -150,20 +145,20 @@ void BaseViewController::showAlertWithTitle(const QString& title, const QString&
 
 void BaseViewController::showWarningAlertWithMessage(const QString& message, Handler handler)
 {
-    showAlertWithTitle(text("Common-Warning"), message, QImage(), QString(), {}, text("Common-OK"), std::move(handler));
+    showAlertWithTitle(platform::localized("Common-Warning"), message, QImage(), QString(), {}, platform::localized("Common-OK"), std::move(handler));
 }
 
 void BaseViewController::showSuccessAlertWithMessage(const QString& message, Handler handler)
 {
-    showAlertWithTitle(text("Common-Success"), message, QImage(), QString(), {}, text("Common-OK"), std::move(handler));
+    showAlertWithTitle(platform::localized("Common-Success"), message, QImage(), QString(), {}, platform::localized("Common-OK"), std::move(handler));
 }
 
 void BaseViewController::showRetryAlertWithMessage(const QString& message, Handler handler)
 {
-    const QString retry = text("Message-Retry");
+    const QString retry = platform::localized("Message-Retry");
     const QString shown = message.isNull() ? retry : message + QStringLiteral("\n") + retry;
-    showAlertWithTitle(text("Common-Warning"), shown, QImage(), text("Common-Retry"), std::move(handler),
-                       text("Common-Cancel"), {});
+    showAlertWithTitle(platform::localized("Common-Warning"), shown, QImage(), platform::localized("Common-Retry"), std::move(handler),
+                       platform::localized("Common-Cancel"), {});
 }
 
 platform::ui::AlertController* BaseViewController::showAlertWithTitle(const QString& title, const QString& message,
@@ -230,7 +225,7 @@ void BaseViewController::showErrorMessage(const platform::Error& error, Handler 
     switch (kind) {
     case platform::ErrorKind::NoConnection:
         if (!presentation.quietOffline)
-            showFailedNotificationWithMessage(text("NoConnection-Detail"));
+            showFailedNotificationWithMessage(platform::localized("NoConnection-Detail"));
         break;
     case platform::ErrorKind::TimedOut:
         showRetryAlertWithMessage(error.localizedDescription(), std::move(retry));

@@ -31,11 +31,6 @@ bool isInsideAllowedFolder(const QString& filePath)
     return false;
 }
 
-QString text(const QString& key)
-{
-    return platform::Localization::shared().localized(key);
-}
-
 Target refused(const QString& reason)
 {
     return Target{Kind::Refused, QUrl(), reason};
@@ -78,24 +73,24 @@ QString cacheDirectory()
 Target classify(const QUrl& url)
 {
     if (!url.isValid() || url.isEmpty())
-        return refused(text(QStringLiteral("WebView-RefusedAddress")));
+        return refused(platform::localized(QStringLiteral("WebView-RefusedAddress")));
     const QString scheme = url.scheme().toLower();
     if (isRemote(url)) {
         if (url.host().isEmpty())
-            return refused(text(QStringLiteral("WebView-RefusedAddress")));
+            return refused(platform::localized(QStringLiteral("WebView-RefusedAddress")));
         return Target{Kind::Remote, url, QString()};
     }
     if (scheme == QLatin1String("file") || (scheme.isEmpty() && QDir::isAbsolutePath(url.path()))) {
         const QString path = scheme.isEmpty() ? url.path() : url.toLocalFile();
         if (!isInsideAllowedFolder(path))
-            return refused(text(QStringLiteral("WebView-RefusedFile")));
+            return refused(platform::localized(QStringLiteral("WebView-RefusedFile")));
         // The kind of the file itself: a link named like a document may lead to a page.
         const QUrl file = QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath());
         if (kindOf(file) == Unsupported)
-            return refused(text(QStringLiteral("WebView-RefusedFileKind")));
+            return refused(platform::localized(QStringLiteral("WebView-RefusedFileKind")));
         return Target{Kind::LocalFile, file, QString()};
     }
-    return refused(text(QStringLiteral("WebView-RefusedScheme")).arg(scheme));
+    return refused(platform::localized(QStringLiteral("WebView-RefusedScheme")).arg(scheme));
 }
 
 bool isNavigationAllowed(const QUrl& url)

@@ -90,17 +90,12 @@ qint64 codeOf(std::initializer_list<const QString*> table, const QString& text)
     return EnumUtil::kNotFound;
 }
 
-QString localized(const QString& key)
-{
-    return platform::Localization::shared().localized(key);
-}
-
 // The localised text of the key at `code`, or `outside`.
 QString localizedAt(std::initializer_list<const char*> keys, qint64 code, const QString& outside)
 {
     if (code < 0 || code >= static_cast<qint64>(keys.size()))
         return outside;
-    return localized(QString::fromLatin1(keys.begin()[code]));
+    return platform::localized(QString::fromLatin1(keys.begin()[code]));
 }
 
 const QString kEmpty = QStringLiteral("");
@@ -359,7 +354,7 @@ QString EnumUtil::stringDisplayForReportFilterMethod(qint64 method)
 {
     const QString key =
         textAt({&kReportFilterMethodDisplayKeyIncludeAll, &kReportFilterMethodDisplayKeyEither}, method, kEmpty);
-    return key.isEmpty() ? kEmpty : localized(key);
+    return key.isEmpty() ? kEmpty : platform::localized(key);
 }
 
 // ---------------------------------------------------------------------------
@@ -530,7 +525,7 @@ QString EnumUtil::stringForBankWithdrawalPaymentForType(qint64 type)
 
 qint64 EnumUtil::bankWithdrawalPaymentForTypeWithString(const QString& text)
 {
-    return text == localized(QStringLiteral("Common-Expense")) ? BankWithdrawalPaymentForTypeExpense
+    return text == platform::localized(QStringLiteral("Common-Expense")) ? BankWithdrawalPaymentForTypeExpense
                                                                 : BankWithdrawalPaymentForTypeAccount;
 }
 
@@ -557,7 +552,7 @@ qint64 EnumUtil::companyIndustryTypeWithString(const QString& text)
 {
     qint64 code = 0;
     for (const char* key : kIndustryKeys) {
-        if (localized(QString::fromLatin1(key)) == text)
+        if (platform::localized(QString::fromLatin1(key)) == text)
             return code;
         ++code;
     }

@@ -24,11 +24,6 @@ namespace {
 
 const QString kReportsTable = QStringLiteral("Reports");
 
-QString reportsText(const QString& key)
-{
-    return platform::Localization::shared().localized(key, kReportsTable);
-}
-
 // Element 0 of the list under the key as a plain total; all fields empty without one.
 std::shared_ptr<AccountTotal> firstTotal(const QJsonObject& dictionary, const QString& key)
 {
@@ -168,7 +163,7 @@ void Report::setupBalanceSheetWithDictionary(const QJsonObject& dictionary)
     };
     for (const Group& entry : groups) {
         auto group = groupFor(dictionary, QLatin1String(entry.answerKey));
-        group->name = reportsText(QLatin1String(entry.nameKey));
+        group->name = platform::localized(QLatin1String(entry.nameKey), kReportsTable);
         chartOfAccounts.insert(chartOfAccountKeyWithEnum(entry.position), std::move(group));
     }
     chartOfAccountsTotal.insert(kChartOfAccountTotalAsset, std::move(totalAssets));
@@ -233,7 +228,7 @@ void Report::setupCashFlowWithDictionary(const QJsonObject& dictionary)
     // The four summary rows: the caption stands in the number, the name is empty.
     const auto summaryRow = [&summary](const char* captionKey, const char* listKey) {
         auto account = std::make_shared<Account>();
-        account->number = reportsText(QLatin1String(captionKey));
+        account->number = platform::localized(QLatin1String(captionKey), kReportsTable);
         account->name = QStringLiteral("");
         account->total = firstTotal(summary, QLatin1String(listKey));
         return account;

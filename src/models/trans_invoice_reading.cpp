@@ -74,11 +74,6 @@ bool isReturnKind(qint64 kind)
     return kind == TransactionTypeSalesReturn || kind == TransactionTypePurchaseReturn;
 }
 
-QString transactionText(const char* key)
-{
-    return platform::Localization::shared().localized(QLatin1String(key), QStringLiteral("Transaction"));
-}
-
 // "(number) name", also when both are empty.
 QString accountDisplay(const QString& number, const QString& name)
 {
@@ -261,7 +256,7 @@ void readDocumentFields(TransInvoice& invoice, const RecordReading::Fields& fiel
         invoice.totalStr = fields.text(QStringLiteral("total_currency_format"));
     invoice.billingAddress = fields.text(QStringLiteral("address"));
     invoice.shippingAddress = fields.text(QStringLiteral("shipping_address"));
-    invoice.shippingDetail = QStringLiteral("%1 : %2").arg(transactionText("TransactionDetail-ShippingDate"),
+    invoice.shippingDetail = QStringLiteral("%1 : %2").arg(platform::localized("TransactionDetail-ShippingDate", "Transaction"),
                                                           fields.text(QStringLiteral("shipping_date")));
     invoice.customerRefNumber = fields.text(QStringLiteral("reference_no"));
     invoice.currency = fields.text(QStringLiteral("currency_code"));
@@ -473,11 +468,11 @@ QString shippingTextOf(const QString& dateText, const QDateTime& date, const QSt
 {
     QString text;
     if (!dateText.isEmpty() && date.isValid())
-        text += QStringLiteral("%1 : %2").arg(transactionText("TransactionDetail-ShippingDate"), dateText);
+        text += QStringLiteral("%1 : %2").arg(platform::localized("TransactionDetail-ShippingDate", "Transaction"), dateText);
     if (!carrier.isEmpty())
-        text += QStringLiteral("\n%1 : %2").arg(transactionText("TransactionDetail-ShippingVia"), carrier);
+        text += QStringLiteral("\n%1 : %2").arg(platform::localized("TransactionDetail-ShippingVia", "Transaction"), carrier);
     if (!trackingNo.isEmpty())
-        text += QStringLiteral("\n%1 : %2").arg(transactionText("TransactionDetail-TrackingNumber"), trackingNo);
+        text += QStringLiteral("\n%1 : %2").arg(platform::localized("TransactionDetail-TrackingNumber", "Transaction"), trackingNo);
     return text;
 }
 
@@ -564,7 +559,7 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
     arrTax = TransTax::initWithArray(fields.array(QStringLiteral("tax_details")));
     if (isReturn) {
         auto returned = std::make_shared<TransTax>();
-        returned->name = transactionText("TransactionDetail-ReturnedTax");
+        returned->name = platform::localized("TransactionDetail-ReturnedTax", "Transaction");
         returned->amount = fields.real(QStringLiteral("returned_tax"));
         returned->amountStr = fields.text(QStringLiteral("returned_tax_currency_format"));
         arrTax.append(returned);

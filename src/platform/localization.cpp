@@ -48,6 +48,16 @@ void Localization::setDefaultLanguage(const QString& language)
     default_ = language;
 }
 
+QString localized(QAnyStringView key)
+{
+    return Localization::shared().localized(key.toString());
+}
+
+QString localized(QAnyStringView key, QAnyStringView table)
+{
+    return Localization::shared().localized(key.toString(), table.toString());
+}
+
 QString Localization::localized(const QString& key) const
 {
     return localized(key, QString());

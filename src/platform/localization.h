@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QJsonObject>
 #include <QLocale>
@@ -39,6 +40,12 @@ private:
     QString current_;
     QString default_ = QStringLiteral("en");
 };
+
+// The text of `key` in the current language, from the named table `table` when one is given: what
+// Localization::shared() answers (the key itself when no table has it). Keys and table names are
+// UTF-8 or ASCII literals or texts.
+QString localized(QAnyStringView key);
+QString localized(QAnyStringView key, QAnyStringView table);
 
 // The device's languages, most preferred first ("id-ID", "en-US", ...). A system without a
 // language setting (the "C" or POSIX locale) counts as English, the language texts fall back to,

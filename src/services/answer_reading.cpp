@@ -2,8 +2,11 @@
 
 #include "platform/app_paths.h"
 #include "platform/http_client.h"
+#include "services/company_web_service.h"
 #include "services/error_util.h"
 #include "services/http_status_code.h"
+#include "session/analytics_helper.h"
+#include "session/company.h"
 #include "session/user.h"
 
 #include <QDir>
@@ -67,6 +70,30 @@ std::shared_ptr<User> replaceSignedInUser(const QJsonObject& answer)
         return nullptr;
     User::clearUser();
     return User::initWithDictionary(*userObject);
+}
+
+void storeSignedInUser(const QJsonObject& answer, std::function<void(const std::shared_ptr<User>&)> onSignedIn,
+                       std::function<void(const platform::Error& error, int code)> onFailure)
+{
+    const std::shared_ptr<User> user = replaceSignedInUser(answer);
+    if (!user) {
+        if (onFailure)
+            onFailure(ErrorUtil::invalidFormatError(), 200);
+        return;
+    }
+    const qint64 companyID = user->selectedCompany ? user->selectedCompany->ID : 0;
+    CompanyWebService::sharedInstance().getCompanyDetailWithId(
+        companyID,
+        [user, onSignedIn = std::move(onSignedIn)](const std::shared_ptr<Company>&) {
+            if (const std::shared_ptr<User> signedIn = User::defaultUser())
+                AnalyticsHelper::updateUserAnalyticsInfo(signedIn);
+            if (onSignedIn)
+                onSignedIn(user);
+        },
+        [onFailure](const platform::Error& error, int code) {
+            if (onFailure)
+                onFailure(ErrorUtil::errorWithMessage(ErrorUtil::fullDescription(error)), code);
+        });
 }
 
 std::variant<QJsonValue, platform::Error> readFailedApproval(std::optional<int> status, const platform::Error& error)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -52,6 +53,13 @@ std::optional<QJsonObject> signedInUserObject(const QJsonObject& answer);
 // The user of a sign-in (or company-switch) answer, stored in place of the stored user. Nothing
 // when the answer signs nobody in (see `signedInUserObject`): the stored user then stays as it was.
 std::shared_ptr<User> replaceSignedInUser(const QJsonObject& answer);
+// What the older request layer does with a sign-in (or company-switch) answer: stores its user in
+// place of the stored user, then asks for and stores the detail of the user's selected company, and
+// hands `onSignedIn` the user it stored once both are stored (one answer: success or failure). An
+// answer that signs nobody in fails as malformed (status 200) and changes nothing stored; a failed
+// detail fails with its full description as the message.
+void storeSignedInUser(const QJsonObject& answer, std::function<void(const std::shared_ptr<User>&)> onSignedIn,
+                       std::function<void(const platform::Error& error, int code)> onFailure);
 
 // The error a failed answer reports, as the newer request layer reads its body (status: the HTTP
 // status, or the network code in its place): a JSON object is read by ErrorUtil with the status as

@@ -4,7 +4,6 @@
 #include "services/error_util.h"
 #include "services/lookup_resource.h"
 #include "session/company.h"
-#include "session/analytics_helper.h"
 #include "session/user.h"
 #include "utils/helpers.h"
 #include "utils/nsdictionary_ext.h"
@@ -38,25 +37,16 @@ void CompanyWebService::switchCompanyWithID(qint64 companyID, UserBlock onSucces
     if (!Helpers::isBuildProduction())
         path += QStringLiteral("&migration_qzvr=true");
     request(jwtManager(), Method::Post, path, std::nullopt,
-            [this, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
-                const std::shared_ptr<User> user = AnswerReading::replaceSignedInUser(answer);
-                if (!user) {
-                    if (onFailure)
-                        onFailure(ErrorUtil::invalidFormatError(), 200);
-                    return;
-                }
-                const qint64 selectedID = user->selectedCompany ? user->selectedCompany->ID : 0;
-                getCompanyDetailWithId(
-                    selectedID,
-                    [this, onSuccess](const std::shared_ptr<Company>&) {
-                        logUserInfo();
+            [onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                // The company's import refreshes the stored user's roles: the caller gets the user
+                // as stored after it.
+                AnswerReading::storeSignedInUser(
+                    answer,
+                    [onSuccess](const std::shared_ptr<User>&) {
                         if (onSuccess)
                             onSuccess(User::defaultUser());
                     },
-                    [onFailure](const platform::Error& error, int code) {
-                        if (onFailure)
-                            onFailure(ErrorUtil::errorWithMessage(ErrorUtil::fullDescription(error)), code);
-                    });
+                    onFailure);
             },
             onFailure);
 }
@@ -91,10 +81,4 @@ void CompanyWebService::getCompanyTermListOnPage(qint64 page, const QString& key
                     onSuccess(NSDictionaryExt::arrayValueForKey(answer, QStringLiteral("data")).toArray());
             },
             std::move(onFailure));
-}
-
-void CompanyWebService::logUserInfo() const
-{
-    if (const std::shared_ptr<User> user = User::defaultUser())
-        AnalyticsHelper::updateUserAnalyticsInfo(user);
 }

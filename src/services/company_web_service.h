@@ -37,9 +37,6 @@ public:
     void getCompanyTermListOnPage(qint64 page, const QString& keyword, TermDataBlock onSuccess,
                                   FailureBlock onFailure) const;
 
-    // Hands the signed-in user to the crash-report keys; nothing without a user.
-    void logUserInfo() const;
-
 private:
     friend class SharedInstance<CompanyWebService>;
     CompanyWebService() = default;

@@ -3,12 +3,10 @@
 #include "models/user_feedback.h"
 #include "platform/bundle.h"
 #include "services/answer_reading.h"
-#include "services/company_web_service.h"
 #include "services/error_util.h"
 #include "services/helper.h"
 #include "services/login_service.h"
 #include "session/company.h"
-#include "session/analytics_helper.h"
 #include "session/user.h"
 #include "session/user_default_util.h"
 #include "utils/constants_service.h"
@@ -58,28 +56,8 @@ void UserWebService::signinWithEmail(const QString& email, const QString& passwo
 {
     const LoginService endpoint = LoginService::signIn(email, password);
     request(coreManager(), Method::Post, endpoint.path(), endpoint.body(),
-            [this, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
-                // An answer that signs nobody in leaves the stored user as it was.
-                const std::shared_ptr<User> user = AnswerReading::replaceSignedInUser(answer);
-                if (!user) {
-                    if (onFailure)
-                        onFailure(ErrorUtil::invalidFormatError(), 200);
-                    return;
-                }
-                const qint64 companyID = user->selectedCompany ? user->selectedCompany->ID : 0;
-                // One answer per sign-in: the caller hears of success only once the company detail
-                // is stored, and of its failure instead of the success.
-                CompanyWebService::sharedInstance().getCompanyDetailWithId(
-                    companyID,
-                    [this, user, onSuccess](const std::shared_ptr<Company>&) {
-                        logUserInfo();
-                        if (onSuccess)
-                            onSuccess(user);
-                    },
-                    [onFailure](const platform::Error& error, int code) {
-                        if (onFailure)
-                            onFailure(ErrorUtil::errorWithMessage(ErrorUtil::fullDescription(error)), code);
-                    });
+            [onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                AnswerReading::storeSignedInUser(answer, onSuccess, onFailure);
             },
             onFailure);
 }
@@ -211,12 +189,6 @@ void UserWebService::postFeedback(const QString& functionBase, const QString& pa
                 (*answered)(false);
         },
         false);
-}
-
-void UserWebService::logUserInfo() const
-{
-    if (const std::shared_ptr<User> user = User::defaultUser())
-        AnalyticsHelper::updateUserAnalyticsInfo(user);
 }
 
 QString UserWebService::getDeviceModel() const

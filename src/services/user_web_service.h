@@ -57,8 +57,6 @@ public:
     // "lekora_version".
     QJsonObject userFeedbackFeatureBody(const UserFeedback& feedback) const;
 
-    // Hands the signed-in user to the crash-report keys; nothing without a user.
-    void logUserInfo() const;
     // The hardware's machine identifier (uname).
     QString getDeviceModel() const;
 

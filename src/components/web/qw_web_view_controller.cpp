@@ -25,22 +25,8 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 #include <algorithm>
-
-namespace {
-
-QString text(const QString& key)
-{
-    return platform::Localization::shared().localized(key);
-}
-
-}  // namespace
 
 QWWebViewController::QWWebViewController(const QUrl& url, QWidget* parent, const QWWebViewStyle& st)
     : ViewController(parent)
@@ -71,12 +57,12 @@ void QWWebViewController::install()
         });
 }
 
-// Every navigation request is answered by the progress proxy, and the engine's load events become
+// Every navigation request is answered by the progress proxy, and the page's load events become
 // the proxy's navigation events.
 void QWWebViewController::connectPage()
 {
-    QWebEnginePage* page = webView_->page();
-    page->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    using LoadEvent = platform::ui::WebView::LoadEvent;
+    pageView_->setErrorPageEnabled(false);
     pageView_->setRequestDecider([this](const QUrl& url, const QUrl& mainDocument,
                                         platform::ui::WebView::NavigationType type, bool mainFrame) {
         const bool allowed = progressProxy_->webViewDecidePolicyForNavigationAction(url, mainDocument)
@@ -87,31 +73,30 @@ void QWWebViewController::connectPage()
             webViewDidRedirectProvisionalNavigation(url);
         return allowed;
     });
-    connect(page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        switch (info.status()) {
-        case QWebEngineLoadingInfo::LoadStartedStatus:
-            progressProxy_->webViewDidStartProvisionalNavigation(info.url());
+    connect(pageView_, &platform::ui::WebView::loadingChanged, this, [this](const LoadEvent& event) {
+        switch (event.status) {
+        case LoadEvent::Status::Started:
+            progressProxy_->webViewDidStartProvisionalNavigation(event.url);
             break;
-        case QWebEngineLoadingInfo::LoadSucceededStatus:
+        case LoadEvent::Status::Succeeded:
             progressProxy_->webViewDidFinishNavigation();
             break;
-        case QWebEngineLoadingInfo::LoadStoppedStatus:
+        case LoadEvent::Status::Stopped:
             progressProxy_->webViewDidFailNavigation(
                 platform::Error{QStringLiteral("WebKitErrorDomain"), -999, QStringLiteral("cancelled"), 0, {}});
             break;
-        case QWebEngineLoadingInfo::LoadFailedStatus: {
-            const platform::Error error{QStringLiteral("WebKitErrorDomain"), info.errorCode(), info.errorString(), 0, {}};
-            const auto domain = info.errorDomain();
-            if (domain == QWebEngineLoadingInfo::HttpStatusCodeDomain || domain == QWebEngineLoadingInfo::HttpErrorDomain)
+        case LoadEvent::Status::Failed: {
+            const platform::Error error{QStringLiteral("WebKitErrorDomain"), event.errorCode, event.errorString, 0, {}};
+            if (event.httpFailure)
                 progressProxy_->webViewDidFailNavigation(error);
             else
-                webViewDidFailProvisionalNavigation(info.url(), error);
+                webViewDidFailProvisionalNavigation(event.url, error);
             break;
         }
         }
     });
     // A page restored from the history may name its title after its load has finished.
-    connect(webView_, &QWebEngineView::titleChanged, this, [this](const QString& title) {
+    connect(pageView_, &platform::ui::WebView::titleChanged, this, [this](const QString& title) {
         if (!title.isEmpty())
             setWebTitle(title);
     });
@@ -188,8 +173,6 @@ void QWWebViewController::setup()
     layout->setContentsMargins(0, 0, 0, 0);
     pageView_ = new platform::ui::WebEngineView(this);
     pageView_->setObjectName(QStringLiteral("pageView"));
-    webView_ = pageView_->engineView();
-    webView_->setObjectName(QStringLiteral("webView"));
     connectPage();
     layout->addWidget(pageView_);
 
@@ -203,12 +186,12 @@ void QWWebViewController::setup()
     failure->addStretch(1);
     auto* failureTitle = new LKLabel(failureView_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignHCenter));
     failureTitle->setObjectName(QStringLiteral("lblFailureTitle"));
-    failureTitle->setText(text(QStringLiteral("WebView-CannotOpen")));
+    failureTitle->setText(platform::localized(QStringLiteral("WebView-CannotOpen")));
     failure->addWidget(failureTitle);
     failureLabel_ = new LKLabel(failureView_, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignHCenter));
     failureLabel_->setObjectName(QStringLiteral("lblFailure"));
     failure->addWidget(failureLabel_);
-    retryButton_ = LKButton::initWithTitle(text(QStringLiteral("Common-Retry")), UIColorExt::blueColor(), [this] {
+    retryButton_ = LKButton::initWithTitle(platform::localized(QStringLiteral("Common-Retry")), UIColorExt::blueColor(), [this] {
         hideFailure();
         navigateToURL(lastRequested_.isEmpty() ? url_ : lastRequested_);
     });
@@ -325,23 +308,23 @@ void QWWebViewController::navigateToURL(const QUrl& url)
     }
     hideFailure();
     WebAddress::applyPageRules(pageView_, target.url);
-    webView_->load(target.url);
+    pageView_->load(target.url);
 }
 
 void QWWebViewController::reload()
 {
     hideFailure();
-    webView_->reload();
+    pageView_->reload();
 }
 
 void QWWebViewController::navigateBack()
 {
-    webView_->back();
+    pageView_->back();
 }
 
 void QWWebViewController::navigateForward()
 {
-    webView_->forward();
+    pageView_->forward();
 }
 
 void QWWebViewController::share()
@@ -365,12 +348,12 @@ void QWWebViewController::share()
         if (guard)
             guard->deleteLater();
     };
-    auto* open = LKButton::initWithTitle(text(QStringLiteral("WebView-OpenInBrowser")), UIColorExt::blueColor(), [link, close] {
+    auto* open = LKButton::initWithTitle(platform::localized(QStringLiteral("WebView-OpenInBrowser")), UIColorExt::blueColor(), [link, close] {
         QDesktopServices::openUrl(link);
         close();
     });
     open->setObjectName(QStringLiteral("btnOpenInBrowser"));
-    auto* copy = LKButton::initWithTitle(text(QStringLiteral("WebView-CopyLink")), QColor(Qt::white), UIColorExt::blueColor(), [link, close] {
+    auto* copy = LKButton::initWithTitle(platform::localized(QStringLiteral("WebView-CopyLink")), QColor(Qt::white), UIColorExt::blueColor(), [link, close] {
         QGuiApplication::clipboard()->setText(link.toString());
         close();
     });
@@ -448,13 +431,12 @@ void QWWebViewController::addNavigationButtonsButtons()
 
 void QWWebViewController::updateNavigationButtons()
 {
-    QWebEngineHistory* history = webView_->history();
-    if (!hasExtraButtons_ && history->canGoBack())
+    if (!hasExtraButtons_ && pageView_->canGoBack())
         addNavigationButtonsButtons();
     if (!hasExtraButtons_)
         return;
-    backButton_->setEnabled(history->canGoBack());
-    forwardButton_->setEnabled(history->canGoForward());
+    backButton_->setEnabled(pageView_->canGoBack());
+    forwardButton_->setEnabled(pageView_->canGoForward());
 }
 
 void QWWebViewController::webViewDidStartProvisionalNavigation(const QUrl& url)
@@ -478,7 +460,7 @@ void QWWebViewController::closeOnWebSignIn(const QUrl& url)
 
 void QWWebViewController::webViewDidFinishNavigation()
 {
-    setWebTitle(webView_->title());
+    setWebTitle(pageView_->title());
     updateNavigationButtons();
 }
 
@@ -492,7 +474,7 @@ void QWWebViewController::webViewDidFailProvisionalNavigation(const QUrl& url, c
     Q_UNUSED(url);
     // The bar completes and the page says what went wrong, with a retry.
     progressProxy_->webViewDidFailNavigation(error);
-    showFailure(text(QStringLiteral("WebView-LoadFailed")), true);
+    showFailure(platform::localized(QStringLiteral("WebView-LoadFailed")), true);
 }
 
 void QWWebViewController::webViewProgressUpdateProgress(VRTWebViewProgress* progress, float fraction)
@@ -506,7 +488,7 @@ void QWWebViewController::showFailure(const QString& message, bool retry)
 {
     failureLabel_->setText(message);
     retryButton_->setVisible(retry);
-    platform::ui::pin(failureView_, platform::ui::fillWidget(webView_), webView_);
+    platform::ui::pin(failureView_, platform::ui::fillWidget(pageView_), pageView_);
     failureView_->show();
 }
 

@@ -14,9 +14,8 @@
 
 class QLabel;
 class QToolButton;
-class QWebEngineView;
 namespace platform::ui {
-class WebEngineView;
+class WebView;
 }
 class LKButton;
 
@@ -88,7 +87,7 @@ public:
     void addNavigationButtonsButtons();
     void updateNavigationButtons();
 
-    QWebEngineView* webView() const { return webView_; }
+    platform::ui::WebView* webView() const { return pageView_; }
     VRTWebViewProgress* progressProxy() const { return progressProxy_.get(); }
     platform::ui::WebProgressView* progressView() const { return progressView_; }
     QWidget* titleView() const { return titleView_; }
@@ -125,8 +124,7 @@ private:
     bool hasExtraButtons_ = false;
     bool closing_ = false;
     QString loadingString_;
-    platform::ui::WebEngineView* pageView_ = nullptr;
-    QWebEngineView* webView_ = nullptr;  // the engine's view inside pageView_
+    platform::ui::WebView* pageView_ = nullptr;
     std::unique_ptr<VRTWebViewProgress> progressProxy_;
     QPointer<platform::ui::WebProgressView> progressView_;
     QPointer<QWidget> titleView_;

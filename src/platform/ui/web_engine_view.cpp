@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 #include <QWebEngineCookieStore>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -72,19 +74,38 @@ WebEngineView::WebEngineView(QWidget* parent) : WebView(parent)
             spinner->stopAnimating();
         cover_->hide();
     });
+    connect(view_, &QWebEngineView::titleChanged, this, &WebView::titleChanged);
+    connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        LoadEvent event;
+        event.url = info.url();
+        switch (info.status()) {
+        case QWebEngineLoadingInfo::LoadStartedStatus:
+            event.status = LoadEvent::Status::Started;
+            break;
+        case QWebEngineLoadingInfo::LoadSucceededStatus:
+            event.status = LoadEvent::Status::Succeeded;
+            break;
+        case QWebEngineLoadingInfo::LoadStoppedStatus:
+            event.status = LoadEvent::Status::Stopped;
+            break;
+        case QWebEngineLoadingInfo::LoadFailedStatus: {
+            event.status = LoadEvent::Status::Failed;
+            event.errorCode = info.errorCode();
+            event.errorString = info.errorString();
+            const auto domain = info.errorDomain();
+            event.httpFailure =
+                domain == QWebEngineLoadingInfo::HttpStatusCodeDomain || domain == QWebEngineLoadingInfo::HttpErrorDomain;
+            break;
+        }
+        }
+        Q_EMIT loadingChanged(event);
+    });
 }
 
 WebEngineView::~WebEngineView()
 {
     // The view and its page go before the profile.
     delete view_;
-}
-
-bool WebEngineView::decideRequest(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame) const
-{
-    if (requestDecider_)
-        return requestDecider_(url, mainDocument, type, mainFrame);
-    return mainFrame ? decideNavigation(url, type) : decideFrameNavigation(url, type);
 }
 
 void WebEngineView::load(const QUrl& url)
@@ -114,6 +135,41 @@ void WebEngineView::setPdfViewerEnabled(bool enabled)
     // The engine shows PDF documents through its viewer plug-in.
     view_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, enabled);
     view_->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, enabled);
+}
+
+void WebEngineView::setErrorPageEnabled(bool enabled)
+{
+    view_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, enabled);
+}
+
+void WebEngineView::reload()
+{
+    view_->reload();
+}
+
+void WebEngineView::back()
+{
+    view_->back();
+}
+
+void WebEngineView::forward()
+{
+    view_->forward();
+}
+
+bool WebEngineView::canGoBack() const
+{
+    return view_->history()->canGoBack();
+}
+
+bool WebEngineView::canGoForward() const
+{
+    return view_->history()->canGoForward();
+}
+
+QString WebEngineView::title() const
+{
+    return view_->title();
 }
 
 void WebEngineView::install()

@@ -16,11 +16,6 @@ namespace platform::ui {
 class WebEngineView : public WebView {
     Q_OBJECT
 public:
-    // Asked for every navigation of every frame; `mainDocument` is the address of the page the
-    // frame belongs to (the address itself for the main frame).
-    using RequestDecider =
-        std::function<bool(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame)>;
-
     explicit WebEngineView(QWidget* parent = nullptr);
     ~WebEngineView() override;
 
@@ -29,12 +24,13 @@ public:
     void clearWebData() override;
     void setJavaScriptEnabled(bool enabled) override;
     void setPdfViewerEnabled(bool enabled) override;
-
-    // Takes over from the navigation deciders: with one set, it alone answers every frame's
-    // navigations (without one, the decider answers the main frame's and the frame decider the
-    // other frames').
-    void setRequestDecider(RequestDecider decider) { requestDecider_ = std::move(decider); }
-    bool decideRequest(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame) const;
+    void setErrorPageEnabled(bool enabled) override;
+    void reload() override;
+    void back() override;
+    void forward() override;
+    bool canGoBack() const override;
+    bool canGoForward() const override;
+    QString title() const override;
 
     QWebEngineView* engineView() const { return view_; }
     // The cover over the engine until the first page has loaded (hidden from then on).
@@ -46,7 +42,6 @@ private:
     QWebEngineProfile* profile_ = nullptr;
     QWebEngineView* view_ = nullptr;
     QWidget* cover_ = nullptr;
-    RequestDecider requestDecider_;
 };
 
 }  // namespace platform::ui

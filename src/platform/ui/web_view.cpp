@@ -12,6 +12,13 @@ WebView::Maker& makerSlot()
 
 }  // namespace
 
+bool WebView::decideRequest(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame) const
+{
+    if (requestDecider_)
+        return requestDecider_(url, mainDocument, type, mainFrame);
+    return mainFrame ? decideNavigation(url, type) : decideFrameNavigation(url, type);
+}
+
 void WebView::setMaker(Maker maker)
 {
     makerSlot() = std::move(maker);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QUrl>
 #include <QWidget>
 
@@ -17,6 +18,22 @@ public:
     enum class NavigationType { LinkClicked, FormSubmitted, Redirect, Other };
     using Decider = std::function<bool(const QUrl& url, NavigationType type)>;
     using Maker = std::function<WebView*(QWidget* parent)>;
+    // Asked for every navigation of every frame; `mainDocument` is the address of the page the
+    // frame belongs to (the address itself for the main frame).
+    using RequestDecider =
+        std::function<bool(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame)>;
+
+    // One step of a load of the main frame.
+    struct LoadEvent {
+        enum class Status { Started, Succeeded, Stopped, Failed };
+        Status status = Status::Started;
+        QUrl url;
+        // A failure's code and text, and whether it is the server's answer (an HTTP status)
+        // rather than a load that failed before anything arrived.
+        int errorCode = 0;
+        QString errorString;
+        bool httpFailure = false;
+    };
 
     using QWidget::QWidget;
 
@@ -28,6 +45,16 @@ public:
     virtual void setJavaScriptEnabled(bool enabled) { Q_UNUSED(enabled); }
     // Whether PDF documents show in the engine's own viewer (off unless switched on).
     virtual void setPdfViewerEnabled(bool enabled) { Q_UNUSED(enabled); }
+    // Whether a failed load shows the engine's own error page (on unless switched off).
+    virtual void setErrorPageEnabled(bool enabled) { Q_UNUSED(enabled); }
+
+    // The page's history and title.
+    virtual void reload() {}
+    virtual void back() {}
+    virtual void forward() {}
+    virtual bool canGoBack() const { return false; }
+    virtual bool canGoForward() const { return false; }
+    virtual QString title() const { return QString(); }
 
     void setNavigationDecider(Decider decider) { decider_ = std::move(decider); }
     // What the decider says (true without one).
@@ -39,6 +66,11 @@ public:
     {
         return !frameDecider_ || frameDecider_(url, type);
     }
+    // Takes over from the navigation deciders: with one set, it alone answers every frame's
+    // navigations (without one, the decider answers the main frame's and the frame decider the
+    // other frames').
+    void setRequestDecider(RequestDecider decider) { requestDecider_ = std::move(decider); }
+    bool decideRequest(const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame) const;
 
     static void setMaker(Maker maker);
     static WebView* make(QWidget* parent);
@@ -46,10 +78,13 @@ public:
 Q_SIGNALS:
     void loadStarted();
     void loadFinished(bool ok);
+    void loadingChanged(const platform::ui::WebView::LoadEvent& event);
+    void titleChanged(const QString& title);
 
 private:
     Decider decider_;
     Decider frameDecider_;
+    RequestDecider requestDecider_;
 };
 
 }  // namespace platform::ui

@@ -67,16 +67,6 @@ const char* const kBaseFontProperty = "lkBasePointSize";
 const QString kTopFive = QStringLiteral("TOP\n5");
 constexpr qsizetype kTopCount = 5;
 
-QString dashboardText(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Dashboard"));
-}
-
-QString commonText(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Common"));
-}
-
 // A kit label of the size code, weight and colour, on one line unless `wrap`.
 QLabel* makeLabel(QWidget* parent, const QString& name, qint64 sizeCode, LabelWeight weight, const QColor& color,
                   std::optional<Qt::Alignment> alignment = std::nullopt, bool wrap = false)
@@ -112,7 +102,7 @@ DashboardController::DashboardController(QWidget* parent)
 {
     for (const char* key : {"Filter-Today", "Filter-ThisWeek", "Filter-ThisMonth", "Filter-ThisQuarter", "Filter-ThisYear",
                             "Filter-Custom"})
-        filterString_.append(dashboardText(key));
+        filterString_.append(platform::localized(key, "Dashboard"));
     const QDateTime now = QDateTime::currentDateTime();
     for (Card& one : cards_) {
         one.startDate = now;
@@ -400,7 +390,7 @@ void DashboardController::setupUI()
     pieHolder->setContentsMargins(0, 0, 0, 0);
     pieHolder->addWidget(vPieChart_);
     setCenterText(kTopFive);
-    lblEmptyChart_->setText(commonText("EmptyTitle-DashboardExpense"));
+    lblEmptyChart_->setText(platform::localized("EmptyTitle-DashboardExpense", "Common"));
 
     popoverTime_->setDelegate(this);
     popoverTime_->setDataSource(this);
@@ -443,13 +433,13 @@ void DashboardController::localization()
 {
     if (!lblBusinessOverview_)
         return;
-    lblBusinessOverview_->setText(dashboardText("Dashboard-Title"));
-    cards_[DashboardTypeSales].title->setText(dashboardText("Dashboard-TotalSales"));
-    cards_[DashboardTypePurchases].title->setText(dashboardText("Dashboard-TotalPurchases"));
-    cards_[DashboardTypeExpenses].title->setText(dashboardText("Dashboard-Expenses"));
-    cards_[DashboardTypeProfitLoss].title->setText(dashboardText("Dashboard-ProfitLoss"));
+    lblBusinessOverview_->setText(platform::localized("Dashboard-Title", "Dashboard"));
+    cards_[DashboardTypeSales].title->setText(platform::localized("Dashboard-TotalSales", "Dashboard"));
+    cards_[DashboardTypePurchases].title->setText(platform::localized("Dashboard-TotalPurchases", "Dashboard"));
+    cards_[DashboardTypeExpenses].title->setText(platform::localized("Dashboard-Expenses", "Dashboard"));
+    cards_[DashboardTypeProfitLoss].title->setText(platform::localized("Dashboard-ProfitLoss", "Dashboard"));
     for (Card& one : cards_)
-        one.filter->setText(dashboardText("Filter-ThisMonth"));
+        one.filter->setText(platform::localized("Filter-ThisMonth", "Dashboard"));
 }
 
 void DashboardController::getDashboard()
@@ -572,7 +562,7 @@ void DashboardController::loadExpenses()
     if (!expense)
         return;
     if (expense->total >= 0)  // false for a value that is not a number
-        setCenterText(commonText("Common-Top5"));
+        setCenterText(platform::localized("Common-Top5", "Common"));
     if (expense->topExpenses.isEmpty()) {
         vEmptyExpenses_->show();
         vChartExpenses_->hide();
@@ -588,7 +578,7 @@ void DashboardController::loadExpenses()
 void DashboardController::showExpenseTotals()
 {
     const auto expense = dashboarData_ ? dashboarData_->expense : nullptr;
-    lblTotalInfoExpenses_->setText(commonText("Common-Total"));
+    lblTotalInfoExpenses_->setText(platform::localized("Common-Total", "Common"));
     lblTotalDetailInfoExpenses_->setText(expense ? expense->totalStr : QString());
 }
 
@@ -709,7 +699,7 @@ bool DashboardController::popoverViewShouldSelectItemAtIndex(LKPopoverView* view
 QIcon DashboardController::popoverViewIconOfItemAtIndex(LKPopoverView* view, qint64 index)
 {
     Q_UNUSED(view);
-    if (filterString_.value(index) == dashboardText("Filter-Custom"))
+    if (filterString_.value(index) == platform::localized("Filter-Custom", "Dashboard"))
         return UIImageExt::imageNamed(QStringLiteral("Filter-Custom"));
     return QIcon();
 }
@@ -730,7 +720,7 @@ void DashboardController::popoverViewDidSelectAtIndex(LKPopoverView* view, qint6
     AnalyticsHelper::logEventWithMessage(kAnalyticsProfitLossPeriodDashboard);
     one->filter->setText(filterString_[index]);
     one->view->setActivityIndicatorVisible(true, false);
-    if (filterString_[index] == dashboardText("Filter-Custom"))
+    if (filterString_[index] == platform::localized("Filter-Custom", "Dashboard"))
         openDatePicker();
     else
         getDashboardItem();

@@ -17,11 +17,6 @@ constexpr int kAnimationYMs = 3000;
 constexpr double kCircleRadius = 5.0;
 constexpr double kCircleHoleRadius = 3.0;
 
-QString common(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Common"));
-}
-
 }  // namespace
 
 LineChartViewUI::LineChartViewUI(QWidget* parent)
@@ -68,8 +63,8 @@ void LineChartViewUI::setup()
 
 void LineChartViewUI::loadData(const QList<std::shared_ptr<ProfitLossData>>& months)
 {
-    const QString income = common("Common-Income");
-    const QString expense = common("Common-Expense");
+    const QString income = platform::localized("Common-Income", "Common");
+    const QString expense = platform::localized("Common-Expense", "Common");
     const struct {
         QString label;
         QColor color;

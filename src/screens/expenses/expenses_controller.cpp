@@ -40,11 +40,6 @@ namespace {
 constexpr qint64 kExpensesOverview = 2;
 constexpr int kAddButtonMargin = 24;
 
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
-}
-
 // The width of the main screen, which the bar's underline is measured against.
 int screenWidth()
 {
@@ -160,8 +155,8 @@ void ExpensesController::build()
 
 void ExpensesController::localization()
 {
-    lblOverview_->setText(localized("Overview", "Common").toUpper());
-    lblExpenses_->setText(localized("Expense-Expense", "Expenses").toUpper());
+    lblOverview_->setText(platform::localized("Overview", "Common").toUpper());
+    lblExpenses_->setText(platform::localized("Expense-Expense", "Expenses").toUpper());
 }
 
 void ExpensesController::setupView()

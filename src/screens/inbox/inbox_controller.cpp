@@ -34,11 +34,6 @@ using platform::ui::ViewController;
 
 namespace {
 
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QString::fromLatin1(table));
-}
-
 void styleTab(QPushButton* button, bool selected)
 {
     QFont font = selected ? UIFontExt::customBoldFont(kLabelSizeSmall) : UIFontExt::customRegularFont(kLabelSizeSmall);
@@ -158,8 +153,8 @@ void InboxController::addObserver()
 
 void InboxController::localization()
 {
-    btnNotification_->setText(localized("Notification-Plural", "Setting").toUpper());
-    btnRequireApproval_->setText(localized("REQUIRE APPROVAL", "Setting").toUpper());
+    btnNotification_->setText(platform::localized("Notification-Plural", "Setting").toUpper());
+    btnRequireApproval_->setText(platform::localized("REQUIRE APPROVAL", "Setting").toUpper());
 }
 
 // --- Pages and tabs --------------------------------------------------------------------------
@@ -259,7 +254,7 @@ LKButton* InboxController::customerRightButton()
         auto* button = new LKButton(nullptr, st);
         button->setObjectName(QStringLiteral("customerRightButton"));
         button->setMinimumSize(90, 31);
-        button->setText(localized("Common-SelectAll", "Common"));
+        button->setText(platform::localized("Common-SelectAll", "Common"));
         connect(button, &QPushButton::clicked, this, [this] { selectAllAction(); });
         customerRightButton_ = button;
     }
@@ -290,7 +285,7 @@ void InboxController::createRightBarUI()
     }
     case NotificationOption::edit: {
         LKButton* toggle = customerRightButton();
-        toggle->setText(localized("Common-SelectAll", "Common"));
+        toggle->setText(platform::localized("Common-SelectAll", "Common"));
         setRightBarWidget(toggle);
         updateTitle();
         break;
@@ -314,8 +309,8 @@ qint64 InboxController::numberOfItemsAtPopOverView(LKPopoverView*)
 QString InboxController::popoverViewTitleOfItemAtIndex(LKPopoverView* view, qint64 index)
 {
     if (numberOfItemsAtPopOverView(view) == 2 && index == 0)
-        return localized("Common-Edit", "Common");
-    return localized("Options-Settings", "Setting");
+        return platform::localized("Common-Edit", "Common");
+    return platform::localized("Options-Settings", "Setting");
 }
 
 void InboxController::popoverViewDidSelectAtIndex(LKPopoverView* view, qint64 index)
@@ -333,9 +328,9 @@ void InboxController::popoverViewDidSelectAtIndex(LKPopoverView* view, qint64 in
 void InboxController::selectAllAction()
 {
     LKButton* toggle = customerRightButton();
-    const QString unselectAll = localized("Common-UnselectAll", "Common");
+    const QString unselectAll = platform::localized("Common-UnselectAll", "Common");
     if (toggle->text() == unselectAll) {
-        toggle->setText(localized("Common-SelectAll", "Common"));
+        toggle->setText(platform::localized("Common-SelectAll", "Common"));
         platform::NotificationCenter::defaultCenter().post(kSelectedAllTransaction, nullptr,
                                                            {{NotificationKey::kObject, false}});
     } else {
@@ -355,7 +350,7 @@ void InboxController::updateTitle(const QVariant& selectedCount)
     const int type = selectedCount.typeId();
     if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong)
         numberSelected_ = selectedCount.toInt();
-    QString title = localized("Common-SelectedMultiple", "Common");
+    QString title = platform::localized("Common-SelectedMultiple", "Common");
     title.replace(QStringLiteral("%ld"), QString::number(numberSelected_));
     setTitle(title);
 }
@@ -395,9 +390,9 @@ void InboxController::navigateToNotificationSettings()
     }
     // This desktop has no system page of the app's notification settings to open: the
     // positive answer ends the prompt like the negative one.
-    Router::showAlert(this, localized("Common-Warning", "Common"),
-                      localized("Notification-AllowPushNotificationWarning", "Setting"),
-                      localized("Notification-GoToSettings", "Setting"), localized("Common-Cancel", "Common"),
+    Router::showAlert(this, platform::localized("Common-Warning", "Common"),
+                      platform::localized("Notification-AllowPushNotificationWarning", "Setting"),
+                      platform::localized("Notification-GoToSettings", "Setting"), platform::localized("Common-Cancel", "Common"),
                       [](bool) {});
 }
 

@@ -32,11 +32,6 @@ using platform::ui::TableViewCell;
 
 namespace {
 
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QString::fromLatin1(table));
-}
-
 constexpr int kNoHeight = 0;  // the table's stand-in for the design's 0.01-point headers and footers
 
 }  // namespace
@@ -118,8 +113,8 @@ void NotificationController::setupUI()
 
 void NotificationController::localization()
 {
-    btnMarkAsRead_->setText(localized("Notification-MarkAsRead", "Setting"));
-    btnDelete_->setText(localized("Common-Delete", "Common"));
+    btnMarkAsRead_->setText(platform::localized("Notification-MarkAsRead", "Setting"));
+    btnDelete_->setText(platform::localized("Common-Delete", "Common"));
 }
 
 // --- Loading ---------------------------------------------------------------------------------
@@ -229,12 +224,12 @@ void NotificationController::markAsReadAction()
 void NotificationController::deleteAction()
 {
     const qsizetype count = selectedNotification_.size();
-    const QString word = localized(count <= 1 ? "Notification-Singular" : "Notification-Plural", "Setting");
-    QString message = localized("Notification-DeleteConfirmation", "Setting");
+    const QString word = platform::localized(count <= 1 ? "Notification-Singular" : "Notification-Plural", "Setting");
+    QString message = platform::localized("Notification-DeleteConfirmation", "Setting");
     message.replace(QStringLiteral("%number"), QString::number(count));
     message.replace(QStringLiteral("%@"), word);
-    Router::showAlert(this, localized("Common-Confirmation", "Common"), message, localized("Common-Delete", "Common"),
-                      localized("Common-Cancel", "Common"), platform::ui::guarded(this, [this](bool confirmed) {
+    Router::showAlert(this, platform::localized("Common-Confirmation", "Common"), message, platform::localized("Common-Delete", "Common"),
+                      platform::localized("Common-Cancel", "Common"), platform::ui::guarded(this, [this](bool confirmed) {
                           if (!confirmed)
                               return;
                           for (const auto& notification : selectedNotification_)
@@ -281,8 +276,8 @@ TableViewCell* NotificationController::cellForRowAtIndexPath(TableView* tableVie
 {
     if (sortedKeyList_.isEmpty()) {
         auto* cell = tableView->dequeueCell<RequireApprovalEmptyCell>(indexPath);
-        cell->titleLabel()->setText(localized("You don't have any notifications", "Common"));
-        cell->contentLabel()->setText(localized("Notifications will show up here.", "Common"));
+        cell->titleLabel()->setText(platform::localized("You don't have any notifications", "Common"));
+        cell->contentLabel()->setText(platform::localized("Notifications will show up here.", "Common"));
         return cell;
     }
     const std::shared_ptr<NotificationObject> notification = notificationAt(indexPath);

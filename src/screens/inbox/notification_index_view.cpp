@@ -24,11 +24,6 @@ using platform::ui::TableView;
 
 namespace {
 
-QString localized(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key));
-}
-
 constexpr int kEstimatedHeaderHeight = 44;
 constexpr int kNoHeight = 0;  // the table's stand-in for the design's 0.1-point footers
 
@@ -167,8 +162,8 @@ void NotificationIndexView::initialization()
     empty->addWidget(lblNotificationShowUp_);
     empty->addStretch(1);
     platform::ui::pin(containerEmpty_, platform::ui::fillParent());
-    lblNotificationNo_->setText(localized("You don't have any notifications"));
-    lblNotificationShowUp_->setText(localized("Notifications will show up here."));
+    lblNotificationNo_->setText(platform::localized("You don't have any notifications"));
+    lblNotificationShowUp_->setText(platform::localized("Notifications will show up here."));
 
     containerEditAction_ = new QWidget(this);
     containerEditAction_->setObjectName(QStringLiteral("containerEditAction"));
@@ -183,8 +178,8 @@ void NotificationIndexView::initialization()
         button->setFixedHeight(kButtonHeightBig);
         bar->addWidget(button, 1, Qt::AlignBottom);
     }
-    btnMarkAsRead_->setText(localized("Notification-MarkAsRead").toUpper());
-    btnDelete_->setText(localized("Common-Delete").toUpper());
+    btnMarkAsRead_->setText(platform::localized("Notification-MarkAsRead").toUpper());
+    btnDelete_->setText(platform::localized("Common-Delete").toUpper());
     platform::ui::Layer::of(btnMarkAsRead_)->setBorderColor(UIColorExt::lightGreyColor());
     platform::ui::Layer::of(btnMarkAsRead_)->setBorderWidth(0.3);
     layout->addWidget(containerEditAction_);

@@ -27,11 +27,6 @@ constexpr int kFormHeight = 346;
 constexpr int kSideMargin = 24;
 constexpr int kEyeSide = 32;
 
-QString commonText(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Common"));
-}
-
 }  // namespace
 
 SignInController::SignInController(QWidget* parent)
@@ -65,14 +60,14 @@ void SignInController::localization()
 {
     form_ = new QWidget(this);
     form_->setObjectName(QStringLiteral("form"));
-    txtEmail_ = LKTextField::initWithLabelText(commonText("Common-Email"), commonText("Common-Email"), Qt::AlignLeft,
+    txtEmail_ = LKTextField::initWithLabelText(platform::localized("Common-Email", "Common"), platform::localized("Common-Email", "Common"), Qt::AlignLeft,
                                                Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase, false, false);
-    txtPassword_ = LKTextField::initWithLabelText(commonText("Common-Password"), commonText("Common-Password"),
+    txtPassword_ = LKTextField::initWithLabelText(platform::localized("Common-Password", "Common"), platform::localized("Common-Password", "Common"),
                                                   Qt::AlignLeft, Qt::ImhNoAutoUppercase | Qt::ImhSensitiveData,
                                                   false, false);
-    btnSignIn_ = LKButton::initWithTitle(commonText("Common-SignIn"), UIColorExt::lightOrangeColor(), Qt::white,
+    btnSignIn_ = LKButton::initWithTitle(platform::localized("Common-SignIn", "Common"), UIColorExt::lightOrangeColor(), Qt::white,
                                          [this] { signInAction(); });
-    btnForgotPassword_ = LKButton::initWithTitle(commonText("SignIn-ForgotPassword"), Qt::transparent,
+    btnForgotPassword_ = LKButton::initWithTitle(platform::localized("SignIn-ForgotPassword", "Common"), Qt::transparent,
                                                  UIColorExt::dodgerBlueColor(), [this] { forgotPasswordAction(); });
 }
 
@@ -146,19 +141,19 @@ void SignInController::signInAction()
         focused->clearFocus();
     const QString email = txtEmail_->textField()->text();
     if (email.isEmpty()) {
-        showToastWithMessage(commonText("SignIn-FillCredential"));
+        showToastWithMessage(platform::localized("SignIn-FillCredential", "Common"));
         return;
     }
     if (!StringExt::isValidEmail(email)) {
-        showToastWithMessage(commonText("SignIn-ValidEmail"));
+        showToastWithMessage(platform::localized("SignIn-ValidEmail", "Common"));
         return;
     }
     const QString password = txtPassword_->textField()->text();
     if (password.isEmpty()) {
-        showToastWithMessage(commonText("SignIn-FillCredential"));
+        showToastWithMessage(platform::localized("SignIn-FillCredential", "Common"));
         return;
     }
-    setLoadingVisibleWithTitle(true, commonText("Common-Authenticating"));
+    setLoadingVisibleWithTitle(true, platform::localized("Common-Authenticating", "Common"));
     loginVM_->signIn(email, password,
                      platform::ui::guarded(this, [this](const std::shared_ptr<User>& user,
                                                         const std::optional<platform::Error>& error) {

@@ -37,11 +37,6 @@ void OtherInfoTableView::remeasureRows()
 
 namespace {
 
-QString text(const QString& key, const QString& table)
-{
-    return platform::Localization::shared().localized(key, table);
-}
-
 const QString kTransaction = QStringLiteral("Transaction");
 
 // The document kinds (TransactionType) whose sections differ.
@@ -143,8 +138,8 @@ void OtherInfoController::build()
 
 void OtherInfoController::localization()
 {
-    lblTitle_->setText(text(QStringLiteral("other_info"), kTransaction));
-    btnSave_->setText(text(QStringLiteral("Common-Save"), QStringLiteral("Common")));
+    lblTitle_->setText(platform::localized(QStringLiteral("other_info"), kTransaction));
+    btnSave_->setText(platform::localized(QStringLiteral("Common-Save"), QStringLiteral("Common")));
 }
 
 QList<HeaderInfoType> OtherInfoController::sectionTypes(qint64 type, bool shippingSale, bool shippingPurchase)
@@ -174,19 +169,19 @@ QString OtherInfoController::titleFor(HeaderInfoType type)
 {
     switch (type) {
     case HeaderInfoType::shipGroup:
-        return text(QStringLiteral("Options-ShippingInfo"), QStringLiteral("Setting"));
+        return platform::localized(QStringLiteral("Options-ShippingInfo"), QStringLiteral("Setting"));
     case HeaderInfoType::billingAddress:
-        return StringExt::capitalizingFirstLetter(text(QStringLiteral("ContactDetail-BillingAddress"), QStringLiteral("Contact")));
+        return StringExt::capitalizingFirstLetter(platform::localized(QStringLiteral("ContactDetail-BillingAddress"), QStringLiteral("Contact")));
     case HeaderInfoType::message:
-        return text(QStringLiteral("TransactionDetail-Message"), kTransaction);
+        return platform::localized(QStringLiteral("TransactionDetail-Message"), kTransaction);
     case HeaderInfoType::memo:
-        return text(QStringLiteral("TransactionDetail-Memo"), kTransaction);
+        return platform::localized(QStringLiteral("TransactionDetail-Memo"), kTransaction);
     case HeaderInfoType::customer:
-        return StringExt::capitalizingFirstLetter(text(QStringLiteral("sale-CustomerRefNo"), kTransaction));
+        return StringExt::capitalizingFirstLetter(platform::localized(QStringLiteral("sale-CustomerRefNo"), kTransaction));
     case HeaderInfoType::vendor:
-        return StringExt::capitalizingFirstLetter(text(QStringLiteral("Vendor Ref No."), kTransaction));
+        return StringExt::capitalizingFirstLetter(platform::localized(QStringLiteral("Vendor Ref No."), kTransaction));
     case HeaderInfoType::tags:
-        return text(QStringLiteral("TransactionDetail-Tags"), kTransaction);
+        return platform::localized(QStringLiteral("TransactionDetail-Tags"), kTransaction);
     case HeaderInfoType::attachment:
         return QStringLiteral("Attachment");
     default:
@@ -281,7 +276,7 @@ platform::ui::TableViewCell* OtherInfoController::cellForRowAtIndexPath(platform
         cell->checkContact = [self] {
             if (self)
                 self->showFailedNotificationWithMessage(
-                    text(QStringLiteral("TransactionCreate-ShippingNoCustomer"), kTransaction));
+                    platform::localized(QStringLiteral("TransactionCreate-ShippingNoCustomer"), kTransaction));
         };
         return cell;
     }
@@ -535,21 +530,21 @@ void OtherInfoController::uploadAttachmentFile(const QString& path)
     const qint64 limit = Constants::ImageSize::kMaxImageFileSize;
     const QFileInfo file(path);
     if (file.isFile() && file.size() > limit) {
-        showFailedNotificationWithMessage(text(QStringLiteral("File size is too big"), kTransaction));
+        showFailedNotificationWithMessage(platform::localized(QStringLiteral("File size is too big"), kTransaction));
         return;
     }
     QFile source(path);
     if (!file.isFile() || !source.open(QIODevice::ReadOnly)) {
-        showFailedNotificationWithMessage(text(QStringLiteral("File cannot be read"), kTransaction));
+        showFailedNotificationWithMessage(platform::localized(QStringLiteral("File cannot be read"), kTransaction));
         return;
     }
     const QByteArray data = source.read(limit + 1);  // one byte more tells a file that grew meanwhile
     if (source.error() != QFileDevice::NoError) {
-        showFailedNotificationWithMessage(text(QStringLiteral("File cannot be read"), kTransaction));
+        showFailedNotificationWithMessage(platform::localized(QStringLiteral("File cannot be read"), kTransaction));
         return;
     }
     if (data.size() > limit) {
-        showFailedNotificationWithMessage(text(QStringLiteral("File size is too big"), kTransaction));
+        showFailedNotificationWithMessage(platform::localized(QStringLiteral("File size is too big"), kTransaction));
         return;
     }
     uploadAttachmentData(data, file.fileName(), QMimeDatabase().mimeTypeForFile(file).name());
@@ -590,15 +585,15 @@ void OtherInfoController::deletePhoto(const std::shared_ptr<TransAttachment>& at
 void OtherInfoController::confirmDeleteAttachment(const std::shared_ptr<TransAttachment>& attachment)
 {
     QPointer<OtherInfoController> self(this);
-    showAlertWithTitle(text(QStringLiteral("TransactionCreate-DeleteAttachment"), kTransaction),
-                       text(QStringLiteral("TransactionCreate-DeleteAttachmentPrompt"), kTransaction), QImage(),
-                       text(QStringLiteral("Common-Yes"), QStringLiteral("Common")),
+    showAlertWithTitle(platform::localized(QStringLiteral("TransactionCreate-DeleteAttachment"), kTransaction),
+                       platform::localized(QStringLiteral("TransactionCreate-DeleteAttachmentPrompt"), kTransaction), QImage(),
+                       platform::localized(QStringLiteral("Common-Yes"), QStringLiteral("Common")),
                        [self, attachment] {
                            if (!self || !self->viewModel_)
                                return;
                            self->deleteAttachmentApi(attachment);
                        },
-                       text(QStringLiteral("Common-No"), QStringLiteral("Common")), {});
+                       platform::localized(QStringLiteral("Common-No"), QStringLiteral("Common")), {});
 }
 
 void OtherInfoController::deleteAttachmentApi(const std::shared_ptr<TransAttachment>& attachment)

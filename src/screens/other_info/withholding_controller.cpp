@@ -24,11 +24,6 @@
 
 namespace {
 
-QString text(const QString& key, const QString& table)
-{
-    return platform::Localization::shared().localized(key, table);
-}
-
 QString unitText(ValueDataType type)
 {
     return type == ValueDataType::value ? QStringLiteral("Rp") : QStringLiteral("%");
@@ -115,12 +110,12 @@ void WithholdingController::build()
 void WithholdingController::localization()
 {
     const QString transaction = QStringLiteral("Transaction");
-    lblWithholdingTitle_->setText(text(QStringLiteral("TransactionDetail-Withholding"), transaction));
-    btnAdd_->setText(text(QStringLiteral("add"), transaction));
-    btnDelete_->setText(text(QStringLiteral("Common-Delete"), QStringLiteral("Common")));
-    lblAccountTitle_->setText(text(QStringLiteral("EmptyTitle-Account"), QStringLiteral("Common")));
-    lblWithholdingUsingTitle_->setText(text(QStringLiteral("TransactionCreate-WithholdingUsing"), transaction));
-    lblAmountTitle_->setText(text(QStringLiteral("Withholding_amount"), transaction));
+    lblWithholdingTitle_->setText(platform::localized(QStringLiteral("TransactionDetail-Withholding"), transaction));
+    btnAdd_->setText(platform::localized(QStringLiteral("add"), transaction));
+    btnDelete_->setText(platform::localized(QStringLiteral("Common-Delete"), QStringLiteral("Common")));
+    lblAccountTitle_->setText(platform::localized(QStringLiteral("EmptyTitle-Account"), QStringLiteral("Common")));
+    lblWithholdingUsingTitle_->setText(platform::localized(QStringLiteral("TransactionCreate-WithholdingUsing"), transaction));
+    lblAmountTitle_->setText(platform::localized(QStringLiteral("Withholding_amount"), transaction));
 }
 
 void WithholdingController::initData()

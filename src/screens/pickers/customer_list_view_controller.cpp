@@ -33,11 +33,6 @@ using platform::ui::PagedListState;
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QLatin1String(key));
-}
-
 constexpr int kHeaderHeight = 40;
 
 }  // namespace
@@ -79,7 +74,7 @@ void CustomerListViewController::viewDidLoad()
     connect(close, &QToolButton::clicked, this, [this] { closeScreenAction(); });
     titleLabel_ = new LKLabel(mainView_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor()));
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel_->setText(text(vendors ? "Vendor List" : "customer_list"));
+    titleLabel_->setText(platform::localized(vendors ? "Vendor List" : "customer_list"));
     header->addWidget(close);
     header->addWidget(titleLabel_, 1);
     column->addLayout(header);
@@ -90,11 +85,11 @@ void CustomerListViewController::viewDidLoad()
     searchTextfield_->setObjectName(QStringLiteral("searchTextfield"));
     searchTextfield_->setMinimumHeight(kTextFieldHeight);
     KitStyles::searchField(searchTextfield_);
-    searchTextfield_->setPlaceholderText(text(vendors ? "Search vendor" : "Common-Search"));
+    searchTextfield_->setPlaceholderText(platform::localized(vendors ? "Search vendor" : "Common-Search"));
     QPalette placeholder = searchTextfield_->palette();
     placeholder.setColor(QPalette::PlaceholderText, UIColorExt::placeholderGreyColor());
     searchTextfield_->setPalette(placeholder);
-    cancelButton_ = new QPushButton(text("Common-Cancel"), mainView_);
+    cancelButton_ = new QPushButton(platform::localized("Common-Cancel"), mainView_);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setFlat(true);
     cancelButton_->setFixedWidth(0);
@@ -107,7 +102,7 @@ void CustomerListViewController::viewDidLoad()
     createNewCustomerTitleLabel_ = new LKLabel(
         mainView_, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
     createNewCustomerTitleLabel_->setObjectName(QStringLiteral("createNewCustomerTitleLabel"));
-    createNewCustomerTitleLabel_->setText(QStringLiteral("+ ") + text(vendors ? "Create new vendor" : "create_new_customer"));
+    createNewCustomerTitleLabel_->setText(QStringLiteral("+ ") + platform::localized(vendors ? "Create new vendor" : "create_new_customer"));
     createNewCustomerTitleLabel_->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
     QPointer<CustomerListViewController> self(this);
     platform::ui::addTapRecognizer(createNewCustomerTitleLabel_, [self] {
@@ -200,7 +195,7 @@ void CustomerListViewController::setupDataWithDataArray(const QList<PickerItem>&
             emptySearchView_ = BaseView::create<LKEmptyView>(viewEmpty_);
             emptySearchView_->setObjectName(QStringLiteral("emptySearchView"));
             emptySearchView_->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                                          text("NoResult-Title"), text("NoResult-Detail"));
+                                                          platform::localized("NoResult-Title"), platform::localized("NoResult-Detail"));
             platform::ui::pin(emptySearchView_, platform::ui::fillParent());
             emptySearchView_->show();
         }

@@ -24,11 +24,6 @@ using platform::ui::TableView;
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QLatin1String(key));
-}
-
 void paint(QWidget* view, const QColor& color)
 {
     platform::ui::setBackgroundColor(view, color);
@@ -87,7 +82,7 @@ void LKTableSelectView::initialization()
     addColumn->setSpacing(0);
     labelAddNew_ = new LKLabel(containerAddNew_, addNewStyle);
     labelAddNew_->setObjectName(QStringLiteral("labelAddNew"));
-    labelAddNew_->setText(QStringLiteral("+ %1").arg(text("Common-AddNew")));
+    labelAddNew_->setText(QStringLiteral("+ %1").arg(platform::localized("Common-AddNew")));
     labelAddNew_->setContentsMargins(kPadding, 0, kPadding, 0);
     labelAddNew_->setFixedHeight(kTextAddNewField);
     separatorAddNew_ = separator(containerAddNew_);
@@ -182,7 +177,7 @@ void LKTableSelectView::setCreateOnDemandWithNameVisible(bool visible)
 {
     isCreatableWithName_ = visible;
     labelAddNewWithName_->setText(
-        QStringLiteral("+ %1 (%2)").arg(searchView_->getCurrentSearchKeyword(), text("Common-New")));
+        QStringLiteral("+ %1 (%2)").arg(searchView_->getCurrentSearchKeyword(), platform::localized("Common-New")));
     updateConstraints();
 }
 
@@ -241,8 +236,8 @@ void LKTableSelectView::showNoResultFoundView(bool show)
         return;
     }
     removeFrontLayer();
-    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("NoResult-Title"),
-                           text("NoResult-Detail"), QString(), {}, platform::ui::fillWidget(tableView_));
+    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), platform::localized("NoResult-Title"),
+                           platform::localized("NoResult-Detail"), QString(), {}, platform::ui::fillWidget(tableView_));
     frontLayer_ = FrontLayer::NoResult;
     followList(emptyView());
     endEditing();
@@ -255,7 +250,7 @@ void LKTableSelectView::showEmptyDataView(bool show)
         return;
     }
     removeFrontLayer();
-    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), text("EmptyTitle-General"),
+    showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")), platform::localized("EmptyTitle-General"),
                            QString(), QString(), {}, platform::ui::fillWidget(tableView_));
     frontLayer_ = FrontLayer::Empty;
     followList(emptyView());

@@ -27,7 +27,7 @@ void setIdentifier(PickerItem& item, const QJsonValue& id)
     item.ID = id.isString() ? id.toString().toLongLong() : id.toInteger();
 }
 
-PickerItem make(qint64 kind, std::shared_ptr<void> record)
+PickerItem make(qint64 kind, PickerItem::Record record)
 {
     PickerItem item;
     item.kind = kind;

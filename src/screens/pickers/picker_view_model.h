@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 class Account;
 class Contact;
@@ -23,6 +24,10 @@ class Warehouse;
 // TransTax, Term, PaymentMethod, TransactionTag, Contact or Warehouse by the SelectType it was
 // read for), its identifier and the texts the pickers show of it.
 struct PickerItem {
+    using Record = std::variant<std::shared_ptr<Account>, std::shared_ptr<Unit>, std::shared_ptr<TransTax>,
+                                std::shared_ptr<Term>, std::shared_ptr<PaymentMethod>,
+                                std::shared_ptr<TransactionTag>, std::shared_ptr<Contact>, std::shared_ptr<Warehouse>>;
+
     qint64 kind = 0;    // the SelectType the record was read for
     qint64 ID = 0;      // the record's identifier (its integer value for tags and warehouses)
     bool hasID = true;  // false for a tag or warehouse read without one
@@ -30,12 +35,14 @@ struct PickerItem {
     QString subtitle;   // account number, "<rate> %" of a tax, contact e-mail, warehouse address
     QString sectionTitle;
     QString longName;   // an account's "(<number>) <name>"
-    std::shared_ptr<void> record;
+    Record record;
 
+    // The record when it is a `T`; null when the item carries a record of another type.
     template <class T>
     std::shared_ptr<T> as() const
     {
-        return std::static_pointer_cast<T>(record);
+        const auto* held = std::get_if<std::shared_ptr<T>>(&record);
+        return held ? *held : nullptr;
     }
 
     // The item of a record read for `kind`; an absent record gives no item.

@@ -21,11 +21,6 @@
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QLatin1String(key));
-}
-
 QToolButton* clearButton(QWidget* parent, const char* name)
 {
     auto* button = new QToolButton(parent);
@@ -72,7 +67,7 @@ void SelectCustomerViewController::viewDidLoad()
     titleLabel_ = new LKLabel(mainView, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(),
                                                                    Qt::AlignCenter));
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    selectButton_ = new QPushButton(text("Common-Select"), mainView);
+    selectButton_ = new QPushButton(platform::localized("Common-Select"), mainView);
     selectButton_->setObjectName(QStringLiteral("selectButton"));
     selectButton_->setFlat(true);
     KitStyles::flatButton(selectButton_, {.titleColor = UIColorExt::dodgerBlueColor()});
@@ -96,20 +91,20 @@ void SelectCustomerViewController::viewDidLoad()
     nameTextfield_->setObjectName(QStringLiteral("nameTextfield"));
     KitStyles::underlinedField(nameTextfield_);
     clearNameButton_ = clearButton(mainView, "clearNameButton");
-    field(text("Name"), nameTextfield_, clearNameButton_);
+    field(platform::localized("Name"), nameTextfield_, clearNameButton_);
     emailTextfield_ = new QLineEdit(mainView);
     emailTextfield_->setObjectName(QStringLiteral("emailTextfield"));
     KitStyles::underlinedField(emailTextfield_);
     clearEmailButton_ = clearButton(mainView, "clearEmailButton");
-    field(text("Common-Email"), emailTextfield_, clearEmailButton_);
+    field(platform::localized("Common-Email"), emailTextfield_, clearEmailButton_);
     billingAddressTextview_ = new QPlainTextEdit(mainView);
     billingAddressTextview_->setObjectName(QStringLiteral("billingAddressTextview"));
     KitStyles::underlinedField(billingAddressTextview_);
     clearAddressButton_ = clearButton(mainView, "clearAddressButton");
-    field(StringExt::capitalizingFirstLetter(text("ContactDetail-BillingAddress")), billingAddressTextview_,
+    field(StringExt::capitalizingFirstLetter(platform::localized("ContactDetail-BillingAddress")), billingAddressTextview_,
           clearAddressButton_);
 
-    titleLabel_->setText(text(selectType == SelectTypeVendor ? "Contact-Vendor" : "Contact-Customer"));
+    titleLabel_->setText(platform::localized(selectType == SelectTypeVendor ? "Contact-Vendor" : "Contact-Customer"));
     if (contact) {
         nameTextfield_->setText(contact->displayName);
         emailTextfield_->setText(contact->email);
@@ -197,7 +192,7 @@ void SelectCustomerViewController::selectAction()
 {
     const QString email = emailTextfield_->text();
     if (!email.isEmpty() && !NSStringExt::isValidEmail(email)) {
-        showToastWithMessage(text("invalid_email"));
+        showToastWithMessage(platform::localized("invalid_email"));
         return;
     }
     if (nameTextfield_->text().isEmpty() || !onSelected || !contact)

@@ -22,11 +22,6 @@ namespace {
 constexpr int kEmptyStateRows = 4;
 constexpr int kFailureStateRows = 8;
 
-QString text(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QLatin1String(key), QLatin1String(table));
-}
-
 }  // namespace
 
 SelectedItemPopupController::SelectedItemPopupController(QWidget* parent)
@@ -58,25 +53,25 @@ void SelectedItemPopupController::localization()
 {
     switch (selectType) {
     case SelectTypeAccountAll:
-        titleLabel()->setText(text("Select pay from", "Expenses"));
+        titleLabel()->setText(platform::localized("Select pay from", "Expenses"));
         break;
     case SelectTypeAccountCashBank:
-        titleLabel()->setText(!titleScreen.isEmpty() ? titleScreen : text("Select pay from", "Expenses"));
+        titleLabel()->setText(!titleScreen.isEmpty() ? titleScreen : platform::localized("Select pay from", "Expenses"));
         break;
     case SelectTypeTerm:
-        titleLabel()->setText(text("Select-Term", "Common"));
+        titleLabel()->setText(platform::localized("Select-Term", "Common"));
         break;
     case SelectTypePaymentMethod:
-        titleLabel()->setText(text("Select-PaymentMethod", "Common"));
+        titleLabel()->setText(platform::localized("Select-PaymentMethod", "Common"));
         break;
     case SelectTypeDepositTo:
-        titleLabel()->setText(text("TransactionDetail-DepositTo", "Transaction"));
+        titleLabel()->setText(platform::localized("TransactionDetail-DepositTo", "Transaction"));
         break;
     case SelectTypePeriod:
-        titleLabel()->setText(text("As Per", "Report"));
+        titleLabel()->setText(platform::localized("As Per", "Report"));
         break;
     case SelectTypeTransactionType:
-        titleLabel()->setText(text("Transaction Type", "Report"));
+        titleLabel()->setText(platform::localized("Transaction Type", "Report"));
         break;
     default:
         break;
@@ -89,10 +84,10 @@ void SelectedItemPopupController::initData()
         for (const char* key : {"Filter-Custom", "Filter-Today", "Filter-ThisWeek", "Filter-ThisMonth",
                                 "Filter-ThisYear", "Filter-Yesterday", "Filter-LastWeek", "Filter-LastMonth",
                                 "Filter-LastYear"})
-            arrayItem_ << text(key, "Dashboard");
+            arrayItem_ << platform::localized(key, "Dashboard");
     } else if (selectType == SelectTypeTransactionType) {
         for (const char* key : {"Sales-SalesOrder", "Sales-SalesQuote", "Sales-SalesInvoice"})
-            arrayItem_ << text(key, "Transaction");
+            arrayItem_ << platform::localized(key, "Transaction");
     }
     if (!isFetched()) {
         setLoadMoreEnabled(false);

@@ -18,14 +18,9 @@ using platform::ui::PagedListState;
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QLatin1String(key));
-}
-
 QString capitalised(const char* key)
 {
-    return StringExt::capitalizingFirstLetter(text(key));
+    return StringExt::capitalizingFirstLetter(platform::localized(key));
 }
 
 }  // namespace
@@ -61,9 +56,9 @@ QString SelectedItemPopupViewController::title() const
     case SelectTypeAccountAll:
         return capitalised("Select pay from");
     case SelectTypeAccountCashBank:
-        return !titleScreen.isEmpty() ? titleScreen : text("Select pay from");
+        return !titleScreen.isEmpty() ? titleScreen : platform::localized("Select pay from");
     case SelectTypeTerm:
-        return text("Select-Term");
+        return platform::localized("Select-Term");
     case SelectTypePaymentMethod:
         return capitalised("Select-PaymentMethod");
     case SelectTypeDepositTo:
@@ -71,7 +66,7 @@ QString SelectedItemPopupViewController::title() const
     case SelectTypePeriod:
         return capitalised("ReportFilter-Period");
     case SelectTypeTransactionType:
-        return text("Transaction Type");
+        return platform::localized("Transaction Type");
     default:
         return QString();
     }
@@ -86,10 +81,10 @@ void SelectedItemPopupViewController::viewDidLoad()
         for (const char* key : {"Filter-Custom", "Filter-Today", "Filter-ThisWeek", "Filter-ThisMonth",
                                 "Filter-ThisYear", "Filter-Yesterday", "Filter-LastWeek", "Filter-LastMonth",
                                 "Filter-LastYear"})
-            arrayItem_ << text(key);
+            arrayItem_ << platform::localized(key);
     } else if (selectType == SelectTypeTransactionType) {
         for (const char* key : {"Sales-SalesOrder", "Sales-SalesQuote", "Sales-SalesInvoice"})
-            arrayItem_ << text(key);
+            arrayItem_ << platform::localized(key);
     }
     if (fetchedKind() < 0) {
         setLoadMoreEnabled(false);
@@ -200,7 +195,7 @@ QStringList SelectedItemPopupViewController::rowTexts() const
         return arrayItem_;
     QStringList texts;
     for (int i = 0; i < leadingRows(); ++i)
-        texts << platform::Localization::shared().localized(QStringLiteral("Common-None"), QStringLiteral("Common"));
+        texts << platform::localized(QStringLiteral("Common-None"), QStringLiteral("Common"));
     for (const auto& item : items_)
         texts << textOfItem(item);
     return texts;
@@ -282,7 +277,7 @@ qint64 SelectTaxViewController::fetchedKind() const
 
 QString SelectTaxViewController::title() const
 {
-    return platform::Localization::shared().localized(QStringLiteral("Select-Tax"));
+    return platform::localized(QStringLiteral("Select-Tax"));
 }
 
 int SelectTaxViewController::leadingRows() const
@@ -337,7 +332,7 @@ SelectTermViewController::SelectTermViewController(QWidget* parent) : SelectedIt
 
 QString SelectTermViewController::title() const
 {
-    return platform::Localization::shared().localized(QStringLiteral("Select-Term"));
+    return platform::localized(QStringLiteral("Select-Term"));
 }
 
 bool SelectTermViewController::isChosen(const PickerItem* item) const

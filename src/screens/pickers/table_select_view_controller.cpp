@@ -29,11 +29,6 @@ TableSelectViewController::ContactFormMaker& contactFormMaker()
     return maker;
 }
 
-QString text(const QString& key)
-{
-    return platform::Localization::shared().localized(key);
-}
-
 bool isTagKind(qint64 kind)
 {
     return kind == SelectTypeCategory || kind == SelectTypeTag;
@@ -57,7 +52,7 @@ TableSelectViewController::TableSelectViewController(QWidget* parent)
     : BaseViewController(parent), viewModel_(std::make_unique<PickerViewModel>())
 {
     setObjectName(QStringLiteral("TableSelectViewController"));
-    noneText = text(QStringLiteral("Common-None"));
+    noneText = platform::localized(QStringLiteral("Common-None"));
     mView_ = BaseView::create<LKTableSelectView>(this);
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
@@ -101,29 +96,29 @@ void TableSelectViewController::setViewModel(std::unique_ptr<PickerViewModel> vi
 QString TableSelectViewController::titleForSelectType(qint64 type)
 {
     if (type >= SelectTypeAccountAll && type <= SelectTypeAccountSales)
-        return text(QStringLiteral("Select-Account"));
+        return platform::localized(QStringLiteral("Select-Account"));
     switch (type) {
     case SelectTypeUnit:
-        return text(QStringLiteral("Select-Unit"));
+        return platform::localized(QStringLiteral("Select-Unit"));
     case SelectTypeTax:
     case SelectTypeTaxDetail:
-        return text(QStringLiteral("Select-Tax"));
+        return platform::localized(QStringLiteral("Select-Tax"));
     case SelectTypeTerm:
-        return text(QStringLiteral("Select-Term"));
+        return platform::localized(QStringLiteral("Select-Term"));
     case SelectTypePaymentMethod:
-        return text(QStringLiteral("Select-PaymentMethod"));
+        return platform::localized(QStringLiteral("Select-PaymentMethod"));
     case SelectTypeCategory:
-        return text(QStringLiteral("Select-Category"));
+        return platform::localized(QStringLiteral("Select-Category"));
     case SelectTypeTag:
-        return text(QStringLiteral("Select-Tag"));
+        return platform::localized(QStringLiteral("Select-Tag"));
     case SelectTypeCustomerVendor:
-        return text(QStringLiteral("Select-CustomerVendor"));
+        return platform::localized(QStringLiteral("Select-CustomerVendor"));
     case SelectTypeCustomer:
-        return text(QStringLiteral("Select-Customer"));
+        return platform::localized(QStringLiteral("Select-Customer"));
     case SelectTypeVendor:
-        return text(QStringLiteral("Select-Vendor"));
+        return platform::localized(QStringLiteral("Select-Vendor"));
     case SelectTypeWarehouse:
-        return text(QStringLiteral("Select-Warehouse"));
+        return platform::localized(QStringLiteral("Select-Warehouse"));
     default:
         return QString(QLatin1String(""));
     }
@@ -176,7 +171,7 @@ void TableSelectViewController::installBarButtons()
     if (isMultipleSelect_) {
         auto* done = new QToolButton(bar);
         done->setObjectName(QStringLiteral("btnDone"));
-        done->setText(text(QStringLiteral("Common-Done")));
+        done->setText(platform::localized(QStringLiteral("Common-Done")));
         done->setAutoRaise(true);
         QFont font = done->font();
         font.setBold(true);
@@ -411,10 +406,10 @@ QString TableSelectViewController::labelOfInfoHeader()
     const auto count = dictOfSelectedResources_.size();
     const bool plural = count > 1;
     const QString noun = type_ == SelectTypeCategory
-                             ? text(plural ? QStringLiteral("ProductCreate-Categories")
+                             ? platform::localized(plural ? QStringLiteral("ProductCreate-Categories")
                                            : QStringLiteral("ProductDetail-Category"))
-                             : text(plural ? QStringLiteral("TransactionDetail-Tags") : QStringLiteral("EmptyTitle-Tag"));
-    return text(QStringLiteral("Select-MultipleSelected")).arg(count).arg(noun);
+                             : platform::localized(plural ? QStringLiteral("TransactionDetail-Tags") : QStringLiteral("EmptyTitle-Tag"));
+    return platform::localized(QStringLiteral("Select-MultipleSelected")).arg(count).arg(noun);
 }
 
 QString TableSelectViewController::labelOfNone()
@@ -583,26 +578,26 @@ void TableSelectViewController::showCreateContactOptionDialogWithName(const QStr
     auto* chooser = new AlertController(QString(), QString(), style);
     chooser->setObjectName(QStringLiteral("contactOptionDialog"));
     QPointer<TableSelectViewController> self(this);
-    chooser->addAction(AlertAction{text(named ? QStringLiteral("ContactCreate-AsVendor")
+    chooser->addAction(AlertAction{platform::localized(named ? QStringLiteral("ContactCreate-AsVendor")
                                               : QStringLiteral("ContactCreate-Vendor")),
                                    AlertAction::Style::Default, [self, name] {
                                        if (self)
                                            self->openContactForm(2, name);
                                    }});
-    chooser->addAction(AlertAction{text(named ? QStringLiteral("ContactCreate-AsCustomer")
+    chooser->addAction(AlertAction{platform::localized(named ? QStringLiteral("ContactCreate-AsCustomer")
                                               : QStringLiteral("ContactCreate-Customer")),
                                    AlertAction::Style::Default, [self, name] {
                                        if (self)
                                            self->openContactForm(1, name);
                                    }});
-    chooser->addAction(AlertAction{text(QStringLiteral("Common-Cancel")), AlertAction::Style::Cancel, {}});
+    chooser->addAction(AlertAction{platform::localized(QStringLiteral("Common-Cancel")), AlertAction::Style::Cancel, {}});
     presentViewController(chooser, true);
 }
 
 void TableSelectViewController::showSingleInputDialog(qint64 kind)
 {
     const QString title =
-        text(kind == SelectTypeTag ? QStringLiteral("TagCreate-AddTag") : QStringLiteral("TagCreate-AddCategory"));
+        platform::localized(kind == SelectTypeTag ? QStringLiteral("TagCreate-AddTag") : QStringLiteral("TagCreate-AddCategory"));
     QPointer<TableSelectViewController> self(this);
     auto* dialog = new NameInputDialog(title, [self, kind](const QString& typed) {
         if (self)

@@ -19,15 +19,6 @@ using platform::ui::FloatingActionButtonItem;
 using platform::ui::PagingTabMenu;
 using platform::ui::ViewController;
 
-namespace {
-
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
-}
-
-}  // namespace
-
 SectionContainerController::SectionContainerController(QWidget* parent)
     : PagingTabMenu(platform::ui::PagingTabMenuOptions(), parent)
 {
@@ -128,7 +119,7 @@ QString SectionContainerController::getTabName(int index)
     if (index < 0 || index >= kinds.size())
         return QString();
     const SectionTab* tab = tabOf(kinds.at(index));
-    return tab ? localized(tab->titleKey, tab->titleTable).toUpper() : QString();
+    return tab ? platform::localized(tab->titleKey, tab->titleTable).toUpper() : QString();
 }
 
 int SectionContainerController::convertToTabIndex(qint64 type)
@@ -328,7 +319,7 @@ void SectionContainerController::showFloatingItems()
         if (!row)
             continue;
         FloatingActionButtonItem* item = SectionPages::makeCreationItem(
-            localized(row->titleKey, row->titleTable), QString::fromLatin1(row->image),
+            platform::localized(row->titleKey, row->titleTable), QString::fromLatin1(row->image),
             UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, 14), Qt::white);
         item->setObjectName(QStringLiteral("floatingItem"));
         item->setProperty("kind", qint64(kind));

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key));
-}
-
 // The states whose entry must match the PIN that is set.
 bool checksSavedPin(qint64 state)
 {
@@ -43,8 +38,8 @@ void PinCodeView::initialization()
     layout->addWidget(pad_);
     lblError()->setVisible(false);
     keyboard()->setEnabled(true);
-    btnForgotPin()->setText(text("Security-ForgotPin"));
-    btnBack()->setText(text("Common-Back"));
+    btnForgotPin()->setText(platform::localized("Security-ForgotPin"));
+    btnBack()->setText(platform::localized("Common-Back"));
     // The buttons answer as soon as they are touched.
     connect(btnBack(), &QPushButton::pressed, this, [this] {
         if (auto* target = delegate())
@@ -82,7 +77,7 @@ void PinCodeView::changePinBasedOnState(qint64 state)
     case PinCodeStateOpen: look = {"Security-OpenPin", true, false}; break;
     default: return;
     }
-    lblInstruction()->setText(text(look.instruction));
+    lblInstruction()->setText(platform::localized(look.instruction));
     btnForgotPin()->setVisible(look.forgotShown);
     btnBack()->setVisible(look.backShown);
     if (state == PinCodeStateConfirm)
@@ -100,7 +95,7 @@ void PinCodeView::handleOnWrongPIN()
 {
     platform::SystemSound::play(platform::SystemSound::kVibrate);
     pad_->clearIndicator();
-    setErrorVisible(true, text("Security-WrongPin"));
+    setErrorVisible(true, platform::localized("Security-WrongPin"));
 }
 
 void PinCodeView::waitBeforeNextEntry(qint64 ms)
@@ -108,11 +103,11 @@ void PinCodeView::waitBeforeNextEntry(qint64 ms)
     waiting_ = true;
     pad_->setEntryEnabled(false);
     lblError()->setVisible(true);
-    lblError()->setText(text("Security-TooManyAttempts"));
+    lblError()->setText(platform::localized("Security-TooManyAttempts"));
     platform::MainQueue::after(int(ms), this, [this] {
         waiting_ = false;
         pad_->setEntryEnabled(!checking_);
-        lblError()->setText(text("Security-WrongPin"));
+        lblError()->setText(platform::localized("Security-WrongPin"));
     });
 }
 

@@ -17,15 +17,6 @@
 #include <QImage>
 #include <QVBoxLayout>
 
-namespace {
-
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key));
-}
-
-}  // namespace
-
 PinCodeViewController::PinCodeViewController(qint64 state, QWidget* parent)
     : BaseViewController(parent)
     , currentState_(state)
@@ -134,8 +125,8 @@ void PinCodeViewController::btnBackDidClick()
 
 void PinCodeViewController::forgotPinDidClick()
 {
-    showAlertWithTitle(text("Security-ForgotPin"), text("Security-ForgotPinDetail"), QImage(), text("Logout-Title"),
-                       [this] { signout(); }, text("Common-Cancel"), {});
+    showAlertWithTitle(platform::localized("Security-ForgotPin"), platform::localized("Security-ForgotPinDetail"), QImage(), platform::localized("Logout-Title"),
+                       [this] { signout(); }, platform::localized("Common-Cancel"), {});
 }
 
 void PinCodeViewController::pinAttemptsExhausted()
@@ -203,8 +194,8 @@ void PinCodeViewController::showTouchIDAuthenticator()
             platform::MainQueue::after(0, this, [this] { enableTouchIDAlert(); });
         return;
     }
-    biometric.evaluatePolicy(platform::Biometric::kBiometricsOnly, text("Security-TouchIDReason"),
-                             text("Security-EnterPin"), text("Common-Cancel"),
+    biometric.evaluatePolicy(platform::Biometric::kBiometricsOnly, platform::localized("Security-TouchIDReason"),
+                             platform::localized("Security-EnterPin"), platform::localized("Common-Cancel"),
                              platform::ui::guarded(this, [this](bool success, int errorCode) {
                                  if (success) {
                                      PinStore::resetFailedAttempts();
@@ -219,15 +210,15 @@ void PinCodeViewController::showTouchIDAuthenticator()
 
 void PinCodeViewController::pinOrTouchIDAlert()
 {
-    showAlertWithTitle(text("Common-Alert"), text("Security-TouchIDAuthenticationFailed"), QImage(),
-                       text("Security-EnterPin"), {}, text("Security-TouchID"), [this] { showTouchIDAuthenticator(); });
+    showAlertWithTitle(platform::localized("Common-Alert"), platform::localized("Security-TouchIDAuthenticationFailed"), QImage(),
+                       platform::localized("Security-EnterPin"), {}, platform::localized("Security-TouchID"), [this] { showTouchIDAuthenticator(); });
 }
 
 void PinCodeViewController::enableTouchIDAlert()
 {
-    showAlertWithTitle(text("Common-Alert"), text("Security-TouchIDMaximumAttemptsReached"), QImage(),
-                       text("Security-UnlockTouchID"), [this] { enableTouchIDViaDeviceOwnerAuthentication(); },
-                       text("Common-Cancel"), {});
+    showAlertWithTitle(platform::localized("Common-Alert"), platform::localized("Security-TouchIDMaximumAttemptsReached"), QImage(),
+                       platform::localized("Security-UnlockTouchID"), [this] { enableTouchIDViaDeviceOwnerAuthentication(); },
+                       platform::localized("Common-Cancel"), {});
 }
 
 void PinCodeViewController::enableTouchIDViaDeviceOwnerAuthentication()
@@ -235,7 +226,7 @@ void PinCodeViewController::enableTouchIDViaDeviceOwnerAuthentication()
     auto& biometric = platform::Biometric::shared();
     if (biometric.canEvaluatePolicy(platform::Biometric::kBiometricsOrPasscode))
         return;
-    biometric.evaluatePolicy(platform::Biometric::kBiometricsOrPasscode, text("Security-OwnerAuthenticationReason"),
+    biometric.evaluatePolicy(platform::Biometric::kBiometricsOrPasscode, platform::localized("Security-OwnerAuthenticationReason"),
                              QString(), QString(), platform::ui::guarded(this, [this](bool success, int) {
                                  if (success)
                                      showTouchIDAuthenticator();

@@ -23,11 +23,6 @@
 
 namespace {
 
-QString text(const QString& key)
-{
-    return platform::Localization::shared().localized(key, QStringLiteral("Setting"));
-}
-
 // One white row of the settings: the title on the left, `trailing` on the right.
 QWidget* makeRow(QWidget* parent, const QString& name, LKLabel* title, QWidget* trailing)
 {
@@ -120,12 +115,12 @@ void SecurityController::build()
 
 void SecurityController::localization()
 {
-    lblPinTitle_->setText(text(QStringLiteral("Security-Pin")));
-    setTitle(text(QStringLiteral("Options-Security")));
-    lblIntervalTitle_->setText(text(QStringLiteral("Security-Timeout")));
+    lblPinTitle_->setText(platform::localized(QStringLiteral("Security-Pin"), "Setting"));
+    setTitle(platform::localized(QStringLiteral("Options-Security"), "Setting"));
+    lblIntervalTitle_->setText(platform::localized(QStringLiteral("Security-Timeout"), "Setting"));
     lblIntervalValue_->clear();
-    lblChangePin_->setText(text(QStringLiteral("Security-ChangePin")));
-    lblBiometricTitle_->setText(text(QStringLiteral("Security-TouchID")));
+    lblChangePin_->setText(platform::localized(QStringLiteral("Security-ChangePin"), "Setting"));
+    lblBiometricTitle_->setText(platform::localized(QStringLiteral("Security-TouchID"), "Setting"));
 }
 
 void SecurityController::loadData()
@@ -147,11 +142,11 @@ void SecurityController::loadData()
     const auto& biometric = platform::Biometric::shared();
     if (biometric.isTouchIDAvailable()) {
         vBiometric_->setVisible(true);
-        lblBiometricTitle_->setText(text(QStringLiteral("Security-TouchID")));
+        lblBiometricTitle_->setText(platform::localized(QStringLiteral("Security-TouchID"), "Setting"));
     }
     if (biometric.isFaceIDAvailable()) {
         vBiometric_->setVisible(true);
-        lblBiometricTitle_->setText(text(QStringLiteral("Security-FaceID")));
+        lblBiometricTitle_->setText(platform::localized(QStringLiteral("Security-FaceID"), "Setting"));
     }
 }
 
@@ -200,8 +195,8 @@ void SecurityController::authenticateBiometric()
     auto& biometric = platform::Biometric::shared();
     if (biometric.canEvaluatePolicy(platform::Biometric::kBiometricsOnly))
         return;
-    const QString reason = biometric.isTouchIDAvailable() ? text(QStringLiteral("Confirm your fingerprint to authenticate."))
-                                                          : text(QStringLiteral("Confirm your face to authenticate."));
+    const QString reason = biometric.isTouchIDAvailable() ? platform::localized(QStringLiteral("Confirm your fingerprint to authenticate."), "Setting")
+                                                          : platform::localized(QStringLiteral("Confirm your face to authenticate."), "Setting");
     QPointer<ToggleSwitch> toggle = switchBiometric_;
     biometric.evaluatePolicy(platform::Biometric::kBiometricsOnly, reason, QString(), QString(),
                              [toggle](bool success, int) {
@@ -217,7 +212,7 @@ void SecurityController::authenticateBiometric()
 
 void SecurityController::pinDidSetSuccessfully()
 {
-    showSuccessNotificationWithMessage(text(QStringLiteral("Security-PinSetSuccess")));
+    showSuccessNotificationWithMessage(platform::localized(QStringLiteral("Security-PinSetSuccess"), "Setting"));
     loadData();
 }
 

@@ -14,11 +14,6 @@ using platform::ui::TableView;
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key));
-}
-
 const QString kTimeoutCell = QStringLiteral("TimeoutCell");
 const QString kChangePinCell = QStringLiteral("ChangePINCell");
 
@@ -95,7 +90,7 @@ platform::ui::TableViewCell* SecurityView::cellForRowAtIndexPath(TableView* tabl
         if (timeout)
             detail = dataSource() ? dataSource()->currentTimeoutTitle()
                                   : SecurityTimeout::texts(QString()).value(SecurityTimeout::intervals().indexOf(60));
-        cell->configureCellWithTitle(text(timeout ? "Security-Timeout" : "Security-ChangePin"), detail);
+        cell->configureCellWithTitle(platform::localized(timeout ? "Security-Timeout" : "Security-ChangePin"), detail);
         cell->detailLabel()->setVisible(timeout);
         return cell;
     }
@@ -104,7 +99,7 @@ platform::ui::TableViewCell* SecurityView::cellForRowAtIndexPath(TableView* tabl
         auto* cell = tableView->dequeueCell<SwitchCell>(indexPath);
         cell->setObjectName(pin ? QStringLiteral("pinCell") : QStringLiteral("touchIDCell"));
         cell->setProperty("tag", pin ? kTagPin : kTagTouchID);
-        cell->setSwitchTitle(text(pin ? "Security-Pin" : "Security-TouchID"));
+        cell->setSwitchTitle(platform::localized(pin ? "Security-Pin" : "Security-TouchID"));
         cell->setSwitchOn(pin ? isPinOn_ : isTouchIDOn_);
         cell->setDelegate(this);
         return cell;

@@ -9,15 +9,6 @@
 
 #include <QVBoxLayout>
 
-namespace {
-
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key));
-}
-
-}  // namespace
-
 SecurityViewController::SecurityViewController(QWidget* parent)
     : BaseViewController(parent)
 {
@@ -35,7 +26,7 @@ SecurityViewController::SecurityViewController(QWidget* parent)
 void SecurityViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    setTitle(text("Options-Security"));
+    setTitle(platform::localized("Options-Security"));
     readStoredSettings();
     mView_->setPinSwitchOn(PinStore::hasPin());
     mView_->setTouchIDSwitchOn(touchIDEnabled_);
@@ -106,7 +97,7 @@ QString SecurityViewController::currentTimeoutTitle()
 
 void SecurityViewController::pinDidSetSuccessfully()
 {
-    showSuccessNotificationWithMessage(text("Security-PinSetSuccess"));
+    showSuccessNotificationWithMessage(platform::localized("Security-PinSetSuccess"));
 }
 
 void SecurityViewController::didLogout()

@@ -13,10 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString onboarding(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QStringLiteral("Onboarding"));
-}
 constexpr int kPhoneIndicatorBottom = 24;
 }  // namespace
 
@@ -43,7 +39,7 @@ void NewWalkthroughController::setupView()
     bottom->setObjectName(QStringLiteral("pageControlView"));
     pageControlView_ = new QHBoxLayout(bottom);
     pageControlView_->setContentsMargins(24, 8, 24, kPhoneIndicatorBottom);
-    skipButton_ = new QPushButton(onboarding("Skip"), bottom);
+    skipButton_ = new QPushButton(platform::localized("Skip", "Onboarding"), bottom);
     skipButton_->setObjectName(QStringLiteral("skipButton"));
     skipButton_->setFlat(true);
     skipButton_->setCursor(Qt::PointingHandCursor);
@@ -55,7 +51,7 @@ void NewWalkthroughController::setupView()
     keepPlace.setRetainSizeWhenHidden(true);
     skipButton_->setSizePolicy(keepPlace);
     connect(skipButton_, &QPushButton::clicked, this, &NewWalkthroughController::skipButtonAction);
-    nextButton_ = LKButton::initWithTitle(onboarding("Next"), UIColorExt::blueColor(), [this] { nextButtonAction(); });
+    nextButton_ = LKButton::initWithTitle(platform::localized("Next", "Onboarding"), UIColorExt::blueColor(), [this] { nextButtonAction(); });
     nextButton_->setParent(bottom);
     nextButton_->setObjectName(QStringLiteral("nextButton"));
     nextButton_->setMinimumWidth(96);
@@ -85,7 +81,7 @@ void NewWalkthroughController::setCurrentIndex(int index)
 void NewWalkthroughController::updateUI()
 {
     skipButton_->setVisible(currentIndex_ != kLastPage);
-    nextButton_->setText(onboarding(currentIndex_ == kLastPage ? "Sign in" : "Next"));
+    nextButton_->setText(platform::localized(currentIndex_ == kLastPage ? "Sign in" : "Next", "Onboarding"));
 }
 
 void NewWalkthroughController::nextButtonAction()

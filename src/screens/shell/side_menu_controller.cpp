@@ -46,11 +46,6 @@ constexpr int kBottomInset = 32;
 constexpr int kThinHeight = 1;  // the table's stand-in for a 0.01-point header or footer
 constexpr qint64 kOverviewExpenses = 2;
 
-QString commonText(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Common"));
-}
-
 // A clear 32-point band with a white line across it, between the groups.
 class GroupSeparator : public QWidget {
 public:
@@ -234,9 +229,9 @@ platform::ui::TableViewCell* SideMenuController::cellForRowAtIndexPath(TableView
         if (indexPath.section == 2 && indexPath.row < 2) {
             auto* row = tableView->dequeueCell<SideMenuTableCell>(indexPath);
             if (indexPath.row == 0)
-                row->loadTitle(commonText("SideMenu-Options"), QStringLiteral("Settings"), false);
+                row->loadTitle(platform::localized("SideMenu-Options", "Common"), QStringLiteral("Settings"), false);
             else
-                row->loadTitle(commonText("SideMenu-Logout"), QStringLiteral("Logout"), false);
+                row->loadTitle(platform::localized("SideMenu-Logout", "Common"), QStringLiteral("Logout"), false);
             return row;
         }
         return tableView->dequeueCell<BaseTableViewCell>(indexPath);
@@ -334,12 +329,12 @@ void SideMenuController::confirmSignOut()
 {
     AnalyticsHelper::logEventWithMessage(QStringLiteral("LOGOUT_SIDE_MENU"));
     QPointer<SideMenuController> self(this);
-    showAlertWithTitle(commonText("Logout-Title"), commonText("Logout-Detail"), QImage(), commonText("Common-Yes"),
+    showAlertWithTitle(platform::localized("Logout-Title", "Common"), platform::localized("Logout-Detail", "Common"), QImage(), platform::localized("Common-Yes", "Common"),
                        [self] {
                            if (self)
                                self->openLeftMenuItem(Constants::Menu::kMenuTitleLogOut);
                        },
-                       commonText("Common-No"), {});
+                       platform::localized("Common-No", "Common"), {});
 }
 
 void SideMenuController::openLeftMenuItem(const QString& title, bool isOpenTour)
@@ -436,7 +431,7 @@ void SideMenuController::switchCompany(const std::shared_ptr<Company>& company)
                 return;
             platform::MainQueue::after(kSwitchResultDelayMs, this, [this, user] {
                 const QString name = user->selectedCompany ? user->selectedCompany->name : QString();
-                QString message = commonText("SideMenu-SwitchCompanySuccess");
+                QString message = platform::localized("SideMenu-SwitchCompanySuccess", "Common");
                 message.replace(QStringLiteral("%@"), name);
                 showSuccessNotificationWithMessage(message);
                 navigateToDashboardSpecial();

@@ -20,11 +20,6 @@
 
 namespace {
 
-QString common(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QStringLiteral("Common"));
-}
-
 StartUpController::UrlOpener& urlOpener()
 {
     static StartUpController::UrlOpener opener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
@@ -122,13 +117,13 @@ void StartUpController::checkVersion()
             }
             if (installed < current) {
                 updateAlert_ = showAlertWithTitle(
-                    common("Version-Title"), common("Version-Message"), QImage(), common("Common-Update"),
+                    platform::localized("Version-Title", "Common"), platform::localized("Version-Message", "Common"), QImage(), platform::localized("Common-Update", "Common"),
                     [this, link] {
                         // Without a link that opens, the update is left and the start goes on.
                         if (!navigateToLekoraAppStore(link))
                             authenticate();
                     },
-                    common("Common-Ignore"), [this] { authenticate(); });
+                    platform::localized("Common-Ignore", "Common"), [this] { authenticate(); });
                 return;
             }
             authenticate();
@@ -137,8 +132,8 @@ void StartUpController::checkVersion()
 
 void StartUpController::showForcedUpdate(const std::optional<QString>& link)
 {
-    updateAlert_ = showAlertWithTitle(common("Version-Title"), common("Version-Message"), QImage(),
-                                      common("Common-Update"),
+    updateAlert_ = showAlertWithTitle(platform::localized("Version-Title", "Common"), platform::localized("Version-Message", "Common"), QImage(),
+                                      platform::localized("Common-Update", "Common"),
                                       [this, link] {
                                           navigateToLekoraAppStore(link);
                                           // The update stays forced: the alert stays too.
@@ -185,8 +180,8 @@ void StartUpController::resetCompanyWithID(qint64 companyID)
                 Router::gotoLoginSSO(this);
                 return;
             }
-            showAlertWithTitle(common("Common-Warning"), error->localizedDescription(), QImage(),
-                               common("Logout-Title"), [this] { logout(); }, common("Common-Retry"),
+            showAlertWithTitle(platform::localized("Common-Warning", "Common"), error->localizedDescription(), QImage(),
+                               platform::localized("Logout-Title", "Common"), [this] { logout(); }, platform::localized("Common-Retry", "Common"),
                                [this, companyID] { resetCompanyWithID(companyID); });
         }));
 }

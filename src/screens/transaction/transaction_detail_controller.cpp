@@ -50,14 +50,9 @@ namespace {
 
 const QString kTransaction = QStringLiteral("Transaction");
 
-QString text(const QString& key, const QString& table = kTransaction)
-{
-    return platform::Localization::shared().localized(key, table);
-}
-
 QString capitalised(const QString& key, const QString& table = kTransaction)
 {
-    return StringExt::capitalizingFirstLetter(text(key, table));
+    return StringExt::capitalizingFirstLetter(platform::localized(key, table));
 }
 
 bool isPayment(qint64 type)
@@ -247,7 +242,7 @@ void TransactionDetailController::localization()
 {
     const QString key = titleKey(detail_ ? detail_->type : 0);
     if (lblTitle)
-        lblTitle->setText(key.isEmpty() ? QString(QLatin1String("")) : text(key));
+        lblTitle->setText(key.isEmpty() ? QString(QLatin1String("")) : platform::localized(key, kTransaction));
     totalsPanel()->localization();
 }
 
@@ -378,20 +373,20 @@ void TransactionDetailController::initDataCell()
     if (!detail_)
         return;
     const TransInvoice& d = *detail_;
-    const QString otherInfo = text(QStringLiteral("other_info"));
+    const QString otherInfo = platform::localized(QStringLiteral("other_info"), kTransaction);
     std::shared_ptr<HeaderObject> lines;
     if (isPayment(d.type)) {
-        lines = HeaderObject::initWith(text(QStringLiteral("TransactionDetail-InvoiceInfo")), QString(), true);
+        lines = HeaderObject::initWith(platform::localized(QStringLiteral("TransactionDetail-InvoiceInfo"), kTransaction), QString(), true);
     } else if (d.type == TransactionTypeExpense) {
-        lines = HeaderObject::initWith(text(QStringLiteral("Expense-Expense"), QStringLiteral("Expenses")), QString(), true);
+        lines = HeaderObject::initWith(platform::localized(QStringLiteral("Expense-Expense"), QStringLiteral("Expenses")), QString(), true);
     } else {
         QString warehouse;
         if (d.warehouse && !d.warehouse->name.isEmpty()) {
-            warehouse = text(QStringLiteral("Common-From"), QStringLiteral("Common")) + QLatin1Char(' ') +
+            warehouse = platform::localized(QStringLiteral("Common-From"), QStringLiteral("Common")) + QLatin1Char(' ') +
                         d.warehouse->name + QLatin1Char(' ') +
-                        text(QStringLiteral("EmptyTitle-Warehouse"), QStringLiteral("Common"));
+                        platform::localized(QStringLiteral("EmptyTitle-Warehouse"), QStringLiteral("Common"));
         }
-        lines = HeaderObject::initWith(text(QStringLiteral("ProductDetail-Title"), QStringLiteral("Product")), warehouse,
+        lines = HeaderObject::initWith(platform::localized(QStringLiteral("ProductDetail-Title"), QStringLiteral("Product")), warehouse,
                                        true);
     }
     arrayHeader = {lines, HeaderObject::initWith(otherInfo, QString(), true)};
@@ -413,7 +408,7 @@ void TransactionDetailController::initDataCell()
         add(capitalised(QStringLiteral("ContactDetail-ShippingAddress"), QStringLiteral("Contact")), d.shippingAddress);
     const QString shipping = getShippingDetail();
     if (!shipping.isEmpty())
-        add(text(QStringLiteral("shipping_details")), shipping);
+        add(platform::localized(QStringLiteral("shipping_details"), kTransaction), shipping);
     if (!d.message.isEmpty())
         add(capitalised(QStringLiteral("TransactionDetail-Message")), d.message);
     if (!d.memo.isEmpty())
@@ -424,9 +419,9 @@ void TransactionDetailController::initDataCell()
             d.customerRefNumber);
     }
     if (!d.tagList.isEmpty())
-        add(text(QStringLiteral("TransactionDetail-Tags")), QString());
+        add(platform::localized(QStringLiteral("TransactionDetail-Tags"), kTransaction), QString());
     if (!d.attachments.isEmpty())
-        add(text(QStringLiteral("Attachment")), QString());
+        add(platform::localized(QStringLiteral("Attachment"), kTransaction), QString());
 }
 
 QString TransactionDetailController::getShippingDetail() const
@@ -509,14 +504,14 @@ TableViewCell* TransactionDetailController::cellForRowAtIndexPath(TableView* tab
     }
     if (section == 2 && row < arrayTitleOfOtherInfo.size()) {
         const TitleContentObject& info = *arrayTitleOfOtherInfo[row];
-        if (info.title == text(QStringLiteral("TransactionDetail-Tags"))) {
+        if (info.title == platform::localized(QStringLiteral("TransactionDetail-Tags"), kTransaction)) {
             if (auto* cell = tableView->dequeueCell<TagsTableViewCell>(indexPath)) {
                 cell->isShowAddTags = false;
                 cell->setDelegate(this);
                 cell->loadData(d.tagList);
                 return cell;
             }
-        } else if (info.title == text(QStringLiteral("Attachment"))) {
+        } else if (info.title == platform::localized(QStringLiteral("Attachment"), kTransaction)) {
             if (auto* cell = tableView->dequeueCell<PhotoListTableViewCell>(indexPath)) {
                 cell->isShowAddAttachment = false;
                 cell->loadData(d.attachments);
@@ -571,8 +566,8 @@ QWidget* TransactionDetailController::viewForFooterInSection(TableView*, int sec
     if (!moved.isValid())
         return nullptr;
     auto* view = new TransactionDetailFooterViewUI;
-    view->loadData(text(QStringLiteral("Common-LastUpdated")), DateExt::formattedDate(moved, kDateFormat3),
-                   text(QStringLiteral("TransactionDetail-ViewHistory")), isCheckRoleHistory());
+    view->loadData(platform::localized(QStringLiteral("Common-LastUpdated"), kTransaction), DateExt::formattedDate(moved, kDateFormat3),
+                   platform::localized(QStringLiteral("TransactionDetail-ViewHistory"), kTransaction), isCheckRoleHistory());
     view->historyClick = platform::ui::guarded(this, [this] { historyAction(); });
     return view;
 }

@@ -38,11 +38,6 @@ using Rules = TransactionDetailRules;
 
 namespace {
 
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
-}
-
 void logEvent(const QString& name)
 {
     if (!name.isEmpty())
@@ -121,10 +116,10 @@ void TransactionDetailController::setupApproveNew()
 
 void TransactionDetailController::approveAction()
 {
-    Router::showAlert(this, localized("Approve transaction?", "Transaction"),
-                      localized("You cannot undo this action.", "Transaction"),
+    Router::showAlert(this, platform::localized("Approve transaction?", "Transaction"),
+                      platform::localized("You cannot undo this action.", "Transaction"),
                       // Shown as written, unlike the bar's button.
-                      QStringLiteral("Approve"), localized("Common-Cancel", "Common"),
+                      QStringLiteral("Approve"), platform::localized("Common-Cancel", "Common"),
                       guarded(this, [this](bool confirmed) {
                           if (confirmed)
                               callApproval();
@@ -215,15 +210,15 @@ void TransactionDetailController::selectOptionSheet()
     for (const Rules::OptionRow row : Rules::optionRows(*detail_)) {
         switch (row) {
         case Rules::OptionRow::Edit:
-            sheet->addAction({localized("Common-Edit", "Common"), AlertAction::Style::Default,
+            sheet->addAction({platform::localized("Common-Edit", "Common"), AlertAction::Style::Default,
                               guarded(this, [this] { Router::gotoEdit(this, detail_); })});
             break;
         case Rules::OptionRow::Delete:
-            sheet->addAction({localized("Common-Delete", "Common"), AlertAction::Style::Destructive,
+            sheet->addAction({platform::localized("Common-Delete", "Common"), AlertAction::Style::Destructive,
                               guarded(this, [this] { deleteTransactionConfirmation(); })});
             break;
         case Rules::OptionRow::Cancel:
-            sheet->addAction({localized("Common-Cancel", "Common"), AlertAction::Style::Cancel, {}});
+            sheet->addAction({platform::localized("Common-Cancel", "Common"), AlertAction::Style::Cancel, {}});
             break;
         }
     }
@@ -240,9 +235,9 @@ void TransactionDetailController::deleteTransactionConfirmation()
 
 void TransactionDetailController::deleteTransactionConfirmation(std::function<void(bool)> completion)
 {
-    Router::showAlert(this, localized("delete_transaction", "Transaction"),
-                      localized("delete_transaction_description", "Transaction"), localized("Common-Delete", "Common"),
-                      localized("Common-Cancel", "Common"), std::move(completion));
+    Router::showAlert(this, platform::localized("delete_transaction", "Transaction"),
+                      platform::localized("delete_transaction_description", "Transaction"), platform::localized("Common-Delete", "Common"),
+                      platform::localized("Common-Cancel", "Common"), std::move(completion));
 }
 
 void TransactionDetailController::callDeleteApi()
@@ -279,7 +274,7 @@ void TransactionDetailController::bindingSuccessDelete()
         return;
     const QString key = Rules::deleteSuccessKey(detail_->type);
     QString message =
-        key.isEmpty() ? QString() : platform::Localization::shared().localized(key, QStringLiteral("Transaction"));
+        key.isEmpty() ? QString() : platform::localized(key, QStringLiteral("Transaction"));
     showSuccessNotificationWithMessage(message.replace(QStringLiteral("%@"), detail_->transactionNo));
     if (TransactionDetailControllerDelegate* opener = delegate())
         opener->shouldReloadPage(detail_, true);

@@ -20,11 +20,6 @@ namespace {
 const QString kOpen = QStringLiteral("open");
 const QString kClose = QStringLiteral("close");
 
-QString localized(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key));
-}
-
 }  // namespace
 
 SalesQuotationListFirstVC::SalesQuotationListFirstVC(QWidget* parent) : QuotationListController(parent)
@@ -49,7 +44,7 @@ void SalesQuotationListFirstVC::viewDidLoad()
 
 void SalesQuotationListFirstVC::initUI()
 {
-    txtSearch()->setPlaceholderText(localized("Common-Search"));
+    txtSearch()->setPlaceholderText(platform::localized("Common-Search"));
     // The summary shows the first quotes only: nothing more to load at the end.
     mainView()->setInfiniteScrollViewEnabled(false);
 }
@@ -247,10 +242,10 @@ QWidget* SalesQuotationListFirstVC::viewForHeaderInSection(TableView*, int secti
     auto* header = BaseView::create<SaleQuoteHeaderView>();
     header->setObjectName(section == 1 ? QStringLiteral("closedHeader") : QStringLiteral("openHeader"));
     if (section == 1)
-        header->loadData(localized("TransactionStatus-Closed"), closedTransactionCount_,
+        header->loadData(platform::localized("TransactionStatus-Closed"), closedTransactionCount_,
                          UIColorExt::greyTextColor());
     else
-        header->loadData(localized("TransactionStatus-Open"), openTransactionCount_,
+        header->loadData(platform::localized("TransactionStatus-Open"), openTransactionCount_,
                          UIColorExt::lightOrangeColor());
     return header;
 }
@@ -270,7 +265,7 @@ QWidget* SalesQuotationListFirstVC::viewForFooterInSection(TableView* tableView,
         return nullptr;
     auto* footer = BaseView::create<ButtonFooterView>();
     footer->setObjectName(section == 1 ? QStringLiteral("closedFooter") : QStringLiteral("openFooter"));
-    footer->titleButton->setText(localized("view_all"));
+    footer->titleButton->setText(platform::localized("view_all"));
     footer->type = section == 1 ? kClose : kOpen;
     footer->setDelegate(this);
     return footer;

@@ -38,6 +38,13 @@ public Q_SLOTS:
     void open(const QUrl& url) { urls << url; }
 };
 
+// The engine's view under the browser's page, for what only the engine knows.
+QWebEngineView* engineOf(QWWebViewController* browser)
+{
+    auto* page = qobject_cast<platform::ui::WebEngineView*>(browser->webView());
+    return page ? page->engineView() : nullptr;
+}
+
 QByteArray page(const char* title, const char* body = "<p>Hello</p>")
 {
     return QByteArray("<html><head><title>") + title + "</title></head><body>" + body + "</body></html>";
@@ -87,7 +94,7 @@ TEST_F(WebViewControllerUi, LoadsThePageAndShowsItsTitleDomainAndFullProgress)
 {
     QWWebViewController* browser = open(server.url("/a"));
     // The page is shown in the app's one engine view, the one the sign-on page uses too.
-    EXPECT_TRUE(qobject_cast<platform::ui::WebEngineView*>(browser->webView()->parentWidget()));
+    ASSERT_TRUE(engineOf(browser));
     EXPECT_EQ(browser->getWebSubtitle(), QStringLiteral("127.0.0.1:%1").arg(server.port()));
     ASSERT_TRUE(shows(browser, "Invoice INV-001"));
     MainQueue::advance(platform::ui::WebProgressView::kGrowMs);
@@ -150,10 +157,10 @@ TEST_F(WebViewControllerUi, RefusesSchemesOtherThanWebAndSaysSo)
     browser->navigateToURL(server.url("/a"));
     ASSERT_TRUE(shows(browser, "Invoice INV-001"));
     EXPECT_FALSE(browser->failureView()->isVisible());
-    browser->webView()->page()->runJavaScript("location.href='file:///etc/passwd'");
-    browser->webView()->page()->runJavaScript("location.href='/b'");
+    engineOf(browser)->page()->runJavaScript("location.href='file:///etc/passwd'");
+    engineOf(browser)->page()->runJavaScript("location.href='/b'");
     ASSERT_TRUE(shows(browser, "Second page"));
-    EXPECT_EQ(browser->webView()->history()->count(), 2);
+    EXPECT_EQ(engineOf(browser)->history()->count(), 2);
 }
 
 // A page that tries to read the file `target` beside it and names what it got in its title.
@@ -186,7 +193,7 @@ TEST_F(WebViewControllerUi, OpensOnlyTheDocumentKindsAmongLocalFilesAndThoseWith
     QWWebViewController* browser = open(QUrl::fromLocalFile(page));
     ASSERT_TRUE(browser->failureView()->isVisible());
     EXPECT_EQ(testsupport::findIn<QLabel>(browser, "lblFailure")->text(), text("WebView-RefusedFileKind"));
-    EXPECT_TRUE(browser->webView()->url().isEmpty());
+    EXPECT_TRUE(engineOf(browser)->url().isEmpty());
 
     // A picture does, with scripts off, and a web page after it runs them again.
     QImage picture(120, 80, QImage::Format_RGB32);
@@ -196,7 +203,7 @@ TEST_F(WebViewControllerUi, OpensOnlyTheDocumentKindsAmongLocalFilesAndThoseWith
     browser->navigateToURL(QUrl::fromLocalFile(chart));
     EXPECT_FALSE(browser->failureView()->isVisible());
     ASSERT_TRUE(waitFor([&] { return browser->getWebTitle().startsWith("chart.png"); }));
-    QWebEngineSettings* settings = browser->webView()->settings();
+    QWebEngineSettings* settings = engineOf(browser)->settings();
     EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
     EXPECT_FALSE(settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
     browser->navigateToURL(server.url("/a"));

@@ -49,3 +49,20 @@ TEST(Localization, AUnsetSystemLanguageCountsAsEnglish)
     ASSERT_FALSE(indonesian.isEmpty());
     EXPECT_TRUE(indonesian.first().startsWith("id")) << indonesian.first().toStdString();
 }
+
+TEST(Localization, TheSharedTextHelperAnswersWhatTheSharedTablesHold)
+{
+    Localization& shared = Localization::shared();
+    shared.setTable("en", QJsonObject{{"Common-Save", "Save"},
+                                      {"Común", "Shared"},
+                                      {"Common", QJsonObject{{"Common-OK", "OK"}}},
+                                      {"Setting", QJsonObject{{"Keamanan-Kunci", "Lock"}}}});
+    shared.setCurrentLanguage("en");
+
+    EXPECT_EQ(platform::localized("Common-Save"), "Save");
+    EXPECT_EQ(platform::localized(QStringLiteral("Common-Save")), "Save");
+    EXPECT_EQ(platform::localized("Común"), "Shared");  // a UTF-8 literal key
+    EXPECT_EQ(platform::localized("Common-OK", "Common"), "OK");
+    EXPECT_EQ(platform::localized(QStringLiteral("Keamanan-Kunci"), QStringLiteral("Setting")), "Lock");
+    EXPECT_EQ(platform::localized("No-Such-Key", "Common"), "No-Such-Key");
+}

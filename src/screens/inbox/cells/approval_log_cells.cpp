@@ -19,11 +19,6 @@ const ApprovalLogCellStyle& logStyle()
     return st;
 }
 
-QString common(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QStringLiteral("Common"));
-}
-
 // The connecting line, two points wide, in the middle of the rail.
 QWidget* lineIn(QWidget* rail, QVBoxLayout* railLayout)
 {
@@ -132,7 +127,7 @@ void ApprovalLogRequestedTableCell::initialization()
     column->addWidget(requestedLabel_);
     column->addWidget(timeLabel_);
     row->addLayout(column, 1);
-    requestedLabel_->setText(common("Requested"));
+    requestedLabel_->setText(platform::localized("Requested", "Common"));
 }
 
 void ApprovalLogRequestedTableCell::configure(const QString& time)
@@ -190,7 +185,7 @@ QColor ApprovalLogHeaderTableCell::statusColor() const
 
 void ApprovalLogHeaderTableCell::configure(qint64 stageNumber, bool isSuccess, bool hasNextStage)
 {
-    stageLabel_->setText(common("Approval stage") + QLatin1Char(' ') + QString::number(stageNumber));
+    stageLabel_->setText(platform::localized("Approval stage", "Common") + QLatin1Char(' ') + QString::number(stageNumber));
     platform::ui::Layer::of(statusView_)->setBackgroundColor(isSuccess ? logStyle().green : logStyle().dark);
     lineView_->setFixedHeight(hasNextStage ? 20 : 10);
 }
@@ -216,8 +211,8 @@ void ApprovalLogWattingTableCell::configure(const QString& ruleOperator, const Q
                                             bool isFirstInSection)
 {
     const QString separator =
-        ruleOperator.toLower().contains(QStringLiteral("all")) ? common("and") : common("or");
-    QString sentence = common("Waiting approval from");
+        ruleOperator.toLower().contains(QStringLiteral("all")) ? platform::localized("and", "Common") : platform::localized("or", "Common");
+    QString sentence = platform::localized("Waiting approval from", "Common");
     for (qsizetype i = 0; i < listName.size(); ++i) {
         if (i > 0)
             sentence += QLatin1Char(' ') + separator;
@@ -256,9 +251,9 @@ int ApprovalLogTableCell::textTop() const
 
 void ApprovalLogTableCell::configure(const QString& name, const QString& time, bool isShowLine, bool isFirstInSection)
 {
-    const QString sentence = common("Approved by") + QLatin1Char(' ') + name;
+    const QString sentence = platform::localized("Approved by", "Common") + QLatin1Char(' ') + name;
     QList<StyledRun> runs;
-    const QString approved = common("Approved");
+    const QString approved = platform::localized("Approved", "Common");
     if (const qsizetype at = approved.isEmpty() ? -1 : sentence.indexOf(approved); at >= 0)
         runs.append(StyledRun{at, approved.size(), false, logStyle().green});
     if (const qsizetype at = name.isEmpty() ? -1 : sentence.indexOf(name); at >= 0)

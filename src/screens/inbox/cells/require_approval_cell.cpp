@@ -1,9 +1,9 @@
 #include "screens/inbox/cells/require_approval_cell.h"
 
+#include "components/document_row.h"
 #include "components/lk_label.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
-#include "screens/inbox/cells/inbox_list_parts.h"
 #include "utils/constants_date_format.h"
 #include "utils/constants_layout.h"
 #include "utils/date_ext.h"
@@ -12,52 +12,31 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-namespace {
-
-QString common(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QStringLiteral("Common"));
-}
-
-}  // namespace
-
 RequireApprovalCell::RequireApprovalCell(QWidget* parent) : BaseTableViewCell(parent) {}
 
 void RequireApprovalCell::initialization()
 {
     BaseTableViewCell::initialization();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(kPadding, kPaddingSmall + kPaddingTiny, kPadding, kPaddingSmall + kPaddingTiny);
-    grid->setHorizontalSpacing(kPaddingSmall);
-    grid->setVerticalSpacing(kPaddingTiny);
+    const DocumentRow row(this,
+                          DocumentRowStyle::list(UIColorExt::sidemenuSeparatorColor(), QStringLiteral("vBottomLine")));
+    vBottomLine_ = row.line();
+    transactionNoLabel_ = row.label("transactionNoLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Medium));
+    totalTitleLabel_ = row.label("totalTitleLabel", LKLabelStyle::forSizeCode(0, LabelWeight::Regular,
+                                                                             UIColorExt::mediumGreyColor(), Qt::AlignRight));
+    customerNameLabel_ = row.label("customerNameLabel", LKLabelStyle::forSizeCode(2));
+    balanceDue_ = row.label("balanceDue", LKLabelStyle::forSizeCode(2, LabelWeight::Bold, UIColorExt::darkGreyColor(),
+                                                                   Qt::AlignRight));
+    transactionDateLabel_ = row.label("transactionDateLabel", LKLabelStyle::forSizeCode(0, LabelWeight::Regular,
+                                                                                       UIColorExt::mediumGreyColor()));
 
-    transactionNoLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Medium));
-    transactionNoLabel_->setObjectName(QStringLiteral("transactionNoLabel"));
-    totalTitleLabel_ =
-        new LKLabel(this, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignRight));
-    totalTitleLabel_->setObjectName(QStringLiteral("totalTitleLabel"));
-    customerNameLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(2));
-    customerNameLabel_->setObjectName(QStringLiteral("customerNameLabel"));
-    balanceDue_ = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignRight));
-    balanceDue_->setObjectName(QStringLiteral("balanceDue"));
-    transactionDateLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
-    transactionDateLabel_->setObjectName(QStringLiteral("transactionDateLabel"));
-
+    QGridLayout* grid = row.grid();
     grid->addWidget(transactionNoLabel_, 0, 0);
     grid->addWidget(totalTitleLabel_, 0, 1);
     grid->addWidget(customerNameLabel_, 1, 0);
     grid->addWidget(balanceDue_, 1, 1);
     grid->addWidget(transactionDateLabel_, 2, 0, 1, 2);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
-    layout->addLayout(grid);
-    vBottomLine_ = InboxListParts::separatorLine(this, QStringLiteral("vBottomLine"));
-    layout->addWidget(vBottomLine_);
 
-    totalTitleLabel_->setText(common("Common-Total"));
+    totalTitleLabel_->setText(platform::localized("Common-Total", "Common"));
 }
 
 void RequireApprovalCell::loadData(const TransInvoice& document)

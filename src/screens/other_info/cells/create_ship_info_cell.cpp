@@ -29,14 +29,9 @@
 
 namespace {
 
-QString text(const QString& key, const QString& table)
-{
-    return platform::Localization::shared().localized(key, table);
-}
-
 QString capitalized(const QString& key, const QString& table)
 {
-    return StringExt::capitalizingFirstLetter(text(key, table));
+    return StringExt::capitalizingFirstLetter(platform::localized(key, table));
 }
 
 // A switch row: the title at the left, the switch at the right.
@@ -189,8 +184,8 @@ void CreateShipInfoCell::initialization()
 void CreateShipInfoCell::localization()
 {
     const QString transaction = QStringLiteral("Transaction");
-    lblAddShippingTitle_->setText(text(QStringLiteral("Add shipping info"), transaction));
-    lblApplyAddressTitle_->setText(text(QStringLiteral("Apply_same_address"), transaction));
+    lblAddShippingTitle_->setText(platform::localized(QStringLiteral("Add shipping info"), transaction));
+    lblApplyAddressTitle_->setText(platform::localized(QStringLiteral("Apply_same_address"), transaction));
     lblShippingAddressTitle_->setText(capitalized(QStringLiteral("ContactDetail-ShippingAddress"), QStringLiteral("Contact")));
     lblShippingDateTitle_->setText(capitalized(QStringLiteral("TransactionDetail-ShippingDate"), transaction));
     lblShippingFeeTitle_->setText(capitalized(QStringLiteral("TransactionDetail-ShippingFee"), transaction));

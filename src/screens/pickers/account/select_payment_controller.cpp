@@ -28,11 +28,6 @@
 
 namespace {
 
-QString text(const QString& key, const QString& table)
-{
-    return platform::Localization::shared().localized(key, table);
-}
-
 QPushButton* flatButton(QWidget* parent, const QString& name)
 {
     auto* button = new QPushButton(parent);
@@ -170,9 +165,9 @@ void SelectPaymentController::build()
 
 void SelectPaymentController::localization()
 {
-    titleLabel_->setText(text(QStringLiteral("Select account (CoA)"), QStringLiteral("Common")));
-    cancelLabel_->setText(text(QStringLiteral("Common-Cancel"), QStringLiteral("Common")));
-    txtSearch_->setPlaceholderText(text(QStringLiteral("Search..."), QStringLiteral("Contact")));
+    titleLabel_->setText(platform::localized(QStringLiteral("Select account (CoA)"), QStringLiteral("Common")));
+    cancelLabel_->setText(platform::localized(QStringLiteral("Common-Cancel"), QStringLiteral("Common")));
+    txtSearch_->setPlaceholderText(platform::localized(QStringLiteral("Search..."), QStringLiteral("Contact")));
 }
 
 void SelectPaymentController::viewDidAppear(bool animated)
@@ -479,7 +474,7 @@ QWidget* SelectPaymentController::viewForFooterInSection(platform::ui::TableView
     auto* footer = new LKLabel(nullptr, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignCenter));
     footer->setObjectName(QStringLiteral("lblEndOfPage"));
     footer->setAutoFillBackground(true);
-    footer->setText(text(QStringLiteral("You have reached the end of the page"), QStringLiteral("Contact")));
+    footer->setText(platform::localized(QStringLiteral("You have reached the end of the page"), QStringLiteral("Contact")));
     return footer;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/transaction/detail/payment_invoices_cell.h"
 
+#include "components/document_row.h"
 #include "components/lk_label.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
@@ -16,28 +17,20 @@ void PaymentInvoicesCell::initialization()
 {
     BaseTableViewCell::initialization();
     platform::ui::setBackgroundColor(this, Qt::white);
-    const auto label = [this](const char* name, const LKLabelStyle& st) {
-        auto* l = new LKLabel(this, st);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(kPadding, kPaddingSmall + kPaddingTiny, kPadding, kPaddingSmall + kPaddingTiny);
-    grid->setHorizontalSpacing(kPadding);
-    grid->setVerticalSpacing(kPaddingTiny);
-    invoiceNameLabel = label("invoiceNameLabel", LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
-    paymentAmountTitleLabel = label("paymentAmountTitleLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Regular,
+    const DocumentRow row(this, DocumentRowStyle::payment());
+    invoiceNameLabel = row.label("invoiceNameLabel", LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
+    paymentAmountTitleLabel = row.label("paymentAmountTitleLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Regular,
                                                                                        UIColorExt::mediumGreyColor(),
                                                                                        Qt::AlignRight | Qt::AlignTop));
-    memoLabel = label("memoLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::defaultDetailTextColor()));
-    amountValueLabel = label("amountValueLabel", LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::darkGreyColor(),
+    memoLabel = row.label("memoLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::defaultDetailTextColor()));
+    amountValueLabel = row.label("amountValueLabel", LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::darkGreyColor(),
                                                                          Qt::AlignRight | Qt::AlignTop));
     amountValueLabel->setWordWrap(false);
+    QGridLayout* grid = row.grid();
     grid->addWidget(invoiceNameLabel, 0, 0);
     grid->addWidget(paymentAmountTitleLabel, 0, 1);
     grid->addWidget(memoLabel, 1, 0);
     grid->addWidget(amountValueLabel, 1, 1, Qt::AlignTop);
-    grid->setColumnStretch(0, 1);
     // The caption is set once per cell.
     paymentAmountTitleLabel->setText(platform::Localization::shared().localized(QStringLiteral("PaymentCreate-PaymentAmount")));
 }

@@ -29,11 +29,6 @@ namespace {
 constexpr int kArrowSize = 16;
 constexpr int kApproveButtonWidth = 120;
 
-QString transactionText(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Transaction"));
-}
-
 // A service text behind a sign: "0" when the service sent none.
 QString orZero(const QString& text)
 {
@@ -311,19 +306,19 @@ QList<QWidget*> TotalsPanel::detailRows() const
 
 void TotalsPanel::localization()
 {
-    lblSubtotalTitle->setText(transactionText("TransactionDetail-Subtotal"));
-    lblMoreAmounts->setText(transactionText("more_amounts"));
-    discountPerLineTitleLabel->setText(transactionText("TransactionDetail-DiscountPerLine"));
-    discountTitleLabel->setText(transactionText("TransactionDetail-Discount"));
-    shippingFeeTitleLabel->setText(transactionText("TransactionDetail-ShippingFee"));
-    withholdingTitleLabel->setText(transactionText("TransactionDetail-Withholding"));
-    depositTitleLabel->setText(transactionText("TransactionDetail-Deposit"));
-    paymentPaidTitleLabel->setText(transactionText("TransactionDetail-PaymentPaid"));
-    balanceDueTitleLabel->setText(transactionText("TransactionDetail-BalanceDue"));
-    balanceDueTitleApprove->setText(transactionText("TransactionDetail-BalanceDue"));
-    btnApproval->setText(transactionText("Approve"));
-    lblTotalPaymentTitle->setText(transactionText("Total payment amount"));
-    lblWithholdingTitle->setText(transactionText("TransactionDetail-Withholding"));
+    lblSubtotalTitle->setText(platform::localized("TransactionDetail-Subtotal", "Transaction"));
+    lblMoreAmounts->setText(platform::localized("more_amounts", "Transaction"));
+    discountPerLineTitleLabel->setText(platform::localized("TransactionDetail-DiscountPerLine", "Transaction"));
+    discountTitleLabel->setText(platform::localized("TransactionDetail-Discount", "Transaction"));
+    shippingFeeTitleLabel->setText(platform::localized("TransactionDetail-ShippingFee", "Transaction"));
+    withholdingTitleLabel->setText(platform::localized("TransactionDetail-Withholding", "Transaction"));
+    depositTitleLabel->setText(platform::localized("TransactionDetail-Deposit", "Transaction"));
+    paymentPaidTitleLabel->setText(platform::localized("TransactionDetail-PaymentPaid", "Transaction"));
+    balanceDueTitleLabel->setText(platform::localized("TransactionDetail-BalanceDue", "Transaction"));
+    balanceDueTitleApprove->setText(platform::localized("TransactionDetail-BalanceDue", "Transaction"));
+    btnApproval->setText(platform::localized("Approve", "Transaction"));
+    lblTotalPaymentTitle->setText(platform::localized("Total payment amount", "Transaction"));
+    lblWithholdingTitle->setText(platform::localized("TransactionDetail-Withholding", "Transaction"));
 }
 
 // --- Filling ---
@@ -376,17 +371,17 @@ void TotalsPanel::setupViewBottomForPayment(const TransInvoice& d)
     vSubtotal->hide();
     vTotalPayment->show();
 
-    lblTotalPaymentTitle->setText(transactionText("Total payment amount"));
+    lblTotalPaymentTitle->setText(platform::localized("Total payment amount", "Transaction"));
     lblTotalPaymentValue->setText(d.balanceDueStr);
 
-    lblWithholdingTitle->setText(transactionText("TransactionDetail-Withholding"));
+    lblWithholdingTitle->setText(platform::localized("TransactionDetail-Withholding", "Transaction"));
     if (d.withholding != 0)
         lblWithholdingValue->setText((d.withholding > 0 ? QStringLiteral("-") : QStringLiteral("+")) + d.withholdingStr);
     else
         lblWithholdingValue->setText(d.withholdingStr);
 
-    balanceDueTitleLabel->setText(transactionText("TransactionDetail-TotalAmount"));
-    balanceDueTitleApprove->setText(transactionText("TransactionDetail-TotalAmount"));
+    balanceDueTitleLabel->setText(platform::localized("TransactionDetail-TotalAmount", "Transaction"));
+    balanceDueTitleApprove->setText(platform::localized("TransactionDetail-TotalAmount", "Transaction"));
     balanceDueValueLabel->setText(d.totalStr);
     balanceDueValueApprove->setText(d.totalStr);
 }
@@ -412,7 +407,7 @@ TotalsPanel::TaxTexts TotalsPanel::taxTexts(const TransInvoice& document, const 
     for (const std::shared_ptr<TransTax>& tax : document.arrTax) {
         if (!tax)
             continue;
-        const QString caption = transactionText("TransactionDetail-Tax") + QStringLiteral(" (") + tax->name +
+        const QString caption = platform::localized("TransactionDetail-Tax", "Transaction") + QStringLiteral(" (") + tax->name +
                                 QStringLiteral(")");
         auto found = std::find_if(lines.begin(), lines.end(), [&](const Line& line) { return line.caption == caption; });
         if (found == lines.end()) {

@@ -28,14 +28,9 @@ namespace {
 constexpr int kStatusMarkSide = 8;
 constexpr int kCardRadius = 8;
 
-QString text(const QString& key, const QString& table = QStringLiteral("Transaction"))
-{
-    return platform::Localization::shared().localized(key, table);
-}
-
 QString capitalised(const QString& key)
 {
-    return StringExt::capitalizingFirstLetter(text(key));
+    return StringExt::capitalizingFirstLetter(platform::localized(key, "Transaction"));
 }
 
 QString displayDate(const QDateTime& date)
@@ -225,9 +220,9 @@ void TransactionDetailCell::fillDocumentRows(const TransInvoice& detail)
 {
     const bool isQuote = detail.type == TransactionTypePurchaseQuote || detail.type == TransactionTypeSalesQuote;
     lblTitle1->setText(capitalised(QStringLiteral("to")) + QLatin1Char(':'));
-    lblTypeTitle1->setText(text(QStringLiteral("TransactionDetail-TransactionDate")));
+    lblTypeTitle1->setText(platform::localized(QStringLiteral("TransactionDetail-TransactionDate"), "Transaction"));
     lblTypeValue1->setText(detail.transactionDateStr);
-    lblTypeTitle2->setText(text(isQuote ? QStringLiteral("sale_quote_expiry_date") : QStringLiteral("TransactionCreate-DueDate")));
+    lblTypeTitle2->setText(platform::localized(isQuote ? QStringLiteral("sale_quote_expiry_date") : QStringLiteral("TransactionCreate-DueDate"), "Transaction"));
     lblTypeValue2->setText(QString());
     if (detail.dueDate.isValid())
         lblTypeValue2->setText(displayDate(detail.dueDate));
@@ -239,10 +234,10 @@ void TransactionDetailCell::fillDocumentRows(const TransInvoice& detail)
 void TransactionDetailCell::fillPaymentRows(const TransInvoice& detail)
 {
     const bool isPurchase = detail.type == TransactionTypePurchasePayment;
-    lblTitle1->setText(text(QStringLiteral("Common-From"), QStringLiteral("Common")) + QLatin1Char(':'));
-    lblTypeTitle1->setText(text(QStringLiteral("TransactionDetail-PaymentMethod")));
+    lblTitle1->setText(platform::localized(QStringLiteral("Common-From"), QStringLiteral("Common")) + QLatin1Char(':'));
+    lblTypeTitle1->setText(platform::localized(QStringLiteral("TransactionDetail-PaymentMethod"), "Transaction"));
     lblTypeValue1->setText(detail.paymentMethod);
-    lblTypeTitle2->setText(text(QStringLiteral("TransactionDetail-PaymentDate")));
+    lblTypeTitle2->setText(platform::localized(QStringLiteral("TransactionDetail-PaymentDate"), "Transaction"));
     if (detail.transactionDate.isValid())
         lblTypeValue2->setText(displayDate(detail.transactionDate));
     lblTypeTitle3->setText(capitalised(isPurchase ? QStringLiteral("TransactionDetail-PayFrom")
@@ -256,10 +251,10 @@ void TransactionDetailCell::fillPaymentRows(const TransInvoice& detail)
 void TransactionDetailCell::fillExpenseRows(const TransInvoice& detail)
 {
     lblTitle1->setText(capitalised(QStringLiteral("to")) + QLatin1Char(':'));
-    lblTypeTitle1->setText(text(QStringLiteral("TransactionDetail-TransactionDate")));
+    lblTypeTitle1->setText(platform::localized(QStringLiteral("TransactionDetail-TransactionDate"), "Transaction"));
     lblTypeValue1->setText(detail.transactionDateStr);
     if (detail.isPayable) {
-        lblTypeTitle2->setText(text(QStringLiteral("TransactionCreate-DueDate")));
+        lblTypeTitle2->setText(platform::localized(QStringLiteral("TransactionCreate-DueDate"), "Transaction"));
         if (detail.dueDate.isValid())
             lblTypeValue2->setText(displayDate(detail.dueDate));
         lblTypeTitle3->setText(capitalised(QStringLiteral("term")));

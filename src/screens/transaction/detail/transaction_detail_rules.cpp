@@ -38,11 +38,6 @@ bool isShownKind(qint64 type)
                          TransactionTypePurchaseOrder, TransactionTypeSalesQuote});
 }
 
-QString transactionText(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Transaction"));
-}
-
 Rules::MenuItem item(Rules::MenuAction action, const QString& title, const char* image)
 {
     return {action, title, QString::fromLatin1(image)};
@@ -51,7 +46,7 @@ Rules::MenuItem item(Rules::MenuAction action, const QString& title, const char*
 Rules::MenuItem convertItem(Rules::MenuAction action)
 {
     return item(action,
-                transactionText(action == Rules::MenuAction::ConvertToOrder ? "Convert to order" : "Convert to invoice"),
+                platform::localized(action == Rules::MenuAction::ConvertToOrder ? "Convert to order" : "Convert to invoice", "Transaction"),
                 "ic-sale-create-transaction");
 }
 
@@ -63,7 +58,7 @@ Rules::MenuItem approvalLogItem()
 
 Rules::MenuItem downloadItem()
 {
-    return item(Rules::MenuAction::DownloadPdf, transactionText("TransactionDetail-DownloadAsPDF"), "ic-sale-download");
+    return item(Rules::MenuAction::DownloadPdf, platform::localized("TransactionDetail-DownloadAsPDF", "Transaction"), "ic-sale-download");
 }
 
 bool offersDownload(const TransInvoice& document)
@@ -80,7 +75,7 @@ QString shareLinkTitle(qint64 type)
         word = QStringLiteral("invoice");
     else if (type == TransactionTypeSalesOrder)
         word = QStringLiteral("order");
-    return transactionText("TransactionDetail-ShareLink").replace(QStringLiteral("%@"), word);
+    return platform::localized("TransactionDetail-ShareLink", "Transaction").replace(QStringLiteral("%@"), word);
 }
 
 }  // namespace
@@ -295,7 +290,7 @@ QList<TransactionDetailRules::MenuItem> TransactionDetailRules::convertToItems(c
         break;
     case TransactionTypeSalesInvoice:
         if (roles.salesPaymentCreate && status != TransactionStatusPaid && status != TransactionStatusDraft)
-            items << item(MenuAction::ReceivePayment, transactionText("TransactionType-ReceivePayment"),
+            items << item(MenuAction::ReceivePayment, platform::localized("TransactionType-ReceivePayment", "Transaction"),
                           "ic-sale-payment");
         break;
     case TransactionTypePurchaseOrder:
@@ -320,16 +315,16 @@ QList<TransactionDetailRules::MenuItem> TransactionDetailRules::mainMenu(const T
     if (offersDownload(document))
         items << downloadItem();
     if (document.isTransactionTypeSalesPurchase())
-        items << item(MenuAction::SendEmail, transactionText("TransactionDetail-SendEmail"), "ic-sale-send-email");
+        items << item(MenuAction::SendEmail, platform::localized("TransactionDetail-SendEmail", "Transaction"), "ic-sale-send-email");
     if (typeIn(type, {TransactionTypeSalesInvoice, TransactionTypeSalesQuote, TransactionTypeSalesOrder}))
         items << item(MenuAction::ShareLink, shareLinkTitle(type), "ic-sale-share-link");
     const bool open = status != TransactionStatusPaid && status != TransactionStatusDraft;
     if (type == TransactionTypeExpense && open && roles.cashBankPayMoneyCreate)
-        items << item(MenuAction::PayBill, StringExt::capitalizingFirstLetter(transactionText("TransactionCreate-PayBill")),
+        items << item(MenuAction::PayBill, StringExt::capitalizingFirstLetter(platform::localized("TransactionCreate-PayBill", "Transaction")),
                       "icon-pay-bill-blue");
     if (type == TransactionTypePurchaseInvoice && open && roles.purchasePaymentCreate)
         items << item(MenuAction::SendPayment,
-                      StringExt::capitalizingFirstLetter(transactionText("TransactionCreate-SendPayment")),
+                      StringExt::capitalizingFirstLetter(platform::localized("TransactionCreate-SendPayment", "Transaction")),
                       "icon_purchase_payment");
     return items;
 }

@@ -30,15 +30,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QString::fromLatin1(table));
-}
-
-}  // namespace
-
 NewSendEmailController::NewSendEmailController(QWidget* parent)
     : BaseViewController(parent), transactionVM_(std::make_unique<TransactionViewModel>())
 {
@@ -92,7 +83,7 @@ void NewSendEmailController::viewWillAppear(bool animated)
     BaseViewController::viewWillAppear(animated);
     if (platform::ui::NavigationController* navigation = navigationController())
         navigation->setNavigationBarHidden(false);
-    setTitle(localized("Send Email", "Transaction"));
+    setTitle(platform::localized("Send Email", "Transaction"));
 }
 
 void NewSendEmailController::viewDidAppear(bool animated)
@@ -187,7 +178,7 @@ void NewSendEmailController::setupBarButtonItem()
     const QColor tint = platform::ui::NavigationBar::appearance().resolvedTintColor();
     auto* send = new QToolButton;
     send->setObjectName(QStringLiteral("btnSend"));
-    send->setText(localized("Send", "Transaction"));
+    send->setText(platform::localized("Send", "Transaction"));
     send->setAutoRaise(true);
     send->setFocusPolicy(Qt::NoFocus);
     send->setCursor(Qt::PointingHandCursor);
@@ -211,13 +202,13 @@ void NewSendEmailController::setupSendEmailView()
         field->setTextColor(white);
         field->setAutocorrectionEnabled(false);
     };
-    setupField(txtFieldTo_, localized("Common-To", "Common"));
+    setupField(txtFieldTo_, platform::localized("Common-To", "Common"));
     connect(txtFieldTo_, &MaterialTextField::editingChanged, this, [this] { emailToDidChange(); });
-    setupField(txtFieldCc_, localized("Common-Cc", "Common"));
+    setupField(txtFieldCc_, platform::localized("Common-Cc", "Common"));
     connect(txtFieldCc_, &MaterialTextField::editingChanged, this, [this] { emailCcDidChange(); });
-    lblFromTitle_->setText(localized("Common-From", "Common"));
+    lblFromTitle_->setText(platform::localized("Common-From", "Common"));
 
-    UITextViewExt::setPlaceholder(txtViewMessage_, localized("Message", "Transaction"));
+    UITextViewExt::setPlaceholder(txtViewMessage_, platform::localized("Message", "Transaction"));
     connect(txtViewMessage_, &QPlainTextEdit::textChanged, this, [this] { textViewDidChange(); });
 
     platform::ui::Layer* box = platform::ui::Layer::of(containerAttachment_);
@@ -227,14 +218,14 @@ void NewSendEmailController::setupSendEmailView()
 
     platform::ui::addTapRecognizer(containerDetail_, [this] { hideKeyboard(); });
     platform::ui::addTapRecognizer(containerMessage_, [this] { hideKeyboard(); });
-    lblInstruction_->setText(localized("Use comma ',' to separate multiple recipients", "Transaction"));
+    lblInstruction_->setText(platform::localized("Use comma ',' to separate multiple recipients", "Transaction"));
     setupAccessoryView();
 }
 
 void NewSendEmailController::setupAccessoryView()
 {
     accessoryView_ = new KeyboardDoneBar(containerMessage_, [this] { hideKeyboard(); });
-    accessoryView_->doneButton()->setText(localized("Close", "Common"));
+    accessoryView_->doneButton()->setText(platform::localized("Close", "Common"));
     // The bar shows above the message while the message has the focus.
     txtViewMessage_->installEventFilter(this);
 }
@@ -279,7 +270,7 @@ void NewSendEmailController::hideKeyboard()
 bool NewSendEmailController::validateData()
 {
     if (emailTo_ == QLatin1String("")) {
-        setEmailToErrorWithMessage(localized("Email recipient can't be blank", "Transaction"));
+        setEmailToErrorWithMessage(platform::localized("Email recipient can't be blank", "Transaction"));
         return false;
     }
     return true;

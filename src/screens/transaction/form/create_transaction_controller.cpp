@@ -62,11 +62,6 @@ namespace {
 constexpr qint64 kOverviewPurchases = 0;
 constexpr qint64 kOverviewSales = 1;
 
-QString text(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QString::fromLatin1(table));
-}
-
 bool isSales(qint64 type)
 {
     return type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder ||
@@ -231,7 +226,7 @@ void CreateTransactionController::setupUI()
 
 void CreateTransactionController::localization()
 {
-    btnAction_->setText(isEdit() ? text("Common-UpdateEdit", "Common") : text("Common-Create", "Common"));
+    btnAction_->setText(isEdit() ? platform::localized("Common-UpdateEdit", "Common") : platform::localized("Common-Create", "Common"));
     const QString title = CreateTransactionViews::kindText(
         {
             {TransactionTypeSalesInvoice, "New Invoice", "Update Invoice", "Transaction"},
@@ -341,8 +336,8 @@ void CreateTransactionController::backAction()
         leave();
         return;
     }
-    Router::showAlert(this, text("Common-Confirmation", "Common"), text("Common-DiscardConfirmation", "Common"),
-                      text("Common-Yes", "Common"), text("Common-No", "Common"),
+    Router::showAlert(this, platform::localized("Common-Confirmation", "Common"), platform::localized("Common-DiscardConfirmation", "Common"),
+                      platform::localized("Common-Yes", "Common"), platform::localized("Common-No", "Common"),
                       platform::ui::guarded(this, [leave](bool yes) {
                           if (yes)
                               leave();
@@ -526,7 +521,7 @@ QWidget* CreateTransactionController::viewForHeaderInSection(TableView* tableVie
         auto* header = BaseView::create<HeaderTitleEditView>(tableView);
         header->setObjectName(QStringLiteral("vOtherInfoHeader"));
         header->setDelegate(this);
-        header->loadData(text("other_info", "Transaction"), true);
+        header->loadData(platform::localized("other_info", "Transaction"), true);
         return header;
     }
     return nullptr;
@@ -702,7 +697,7 @@ void CreateTransactionController::datePickerViewDidSubmitWithStartDateAndEndDate
     } else {
         // A document is never due before its own date.
         if (start.date() < draft.transactionDate.date()) {
-            showToastWithMessage(text("TransactionCreate-DueDateBeforeTransactionDate", "Transaction"));
+            showToastWithMessage(platform::localized("TransactionCreate-DueDateBeforeTransactionDate", "Transaction"));
             return;
         }
         markChanged();
@@ -914,13 +909,13 @@ void CreateTransactionController::updatedPaymentAmount(double amount)
 
 void CreateTransactionController::selectOtherField(const QString& name)
 {
-    if (name == text("TransactionDetail-Deposit", "Transaction")) {
+    if (name == platform::localized("TransactionDetail-Deposit", "Transaction")) {
         transaction_->isShowDeposit = true;
         gotoDeposit();
-    } else if (name == text("TransactionDetail-Discount", "Transaction")) {
+    } else if (name == platform::localized("TransactionDetail-Discount", "Transaction")) {
         transaction_->isShowDiscount = true;
         gotoDiscount();
-    } else if (name == text("TransactionDetail-Withholding", "Transaction")) {
+    } else if (name == platform::localized("TransactionDetail-Withholding", "Transaction")) {
         transaction_->isShowWithholding = true;
         gotoWithholding();
     }

@@ -46,11 +46,6 @@ namespace {
 // How long a tour's scroll of the table takes, as a system scroll does.
 constexpr int kTourScrollMs = 300;
 
-QString text(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QString::fromLatin1(table));
-}
-
 QString capitalized(const QString& value)
 {
     return value.isEmpty() ? value : value.left(1).toUpper() + value.mid(1).toLower();
@@ -342,51 +337,51 @@ void CreateTransactionController::setupListOtherInfo()
     if (!isPayment(draft.type)) {
         if (draft.person && draft.person->ID >= 1) {
             if (!draft.person->billingAddress.isEmpty()) {
-                listOtherInfo_.append({capitalized(text("ContactDetail-BillingAddress", "Contact")),
+                listOtherInfo_.append({capitalized(platform::localized("ContactDetail-BillingAddress", "Contact")),
                                        draft.person->billingAddress, HeaderInfoType::billingAddress});
             }
             if (!draft.shippingAddress.isEmpty()) {
-                listOtherInfo_.append({capitalized(text("ContactDetail-ShippingAddress", "Contact")),
+                listOtherInfo_.append({capitalized(platform::localized("ContactDetail-ShippingAddress", "Contact")),
                                        draft.shippingAddress, HeaderInfoType::shippingAddress});
             }
             if (draft.isShipped) {
                 QString shipping;
                 if (draft.shippingDate.isValid()) {
-                    shipping = capitalized(text("TransactionDetail-ShippingDate", "Transaction")) +
+                    shipping = capitalized(platform::localized("TransactionDetail-ShippingDate", "Transaction")) +
                                QStringLiteral(": ") +
                                platform::DateFormatter(kDateFormat2, QStringLiteral("en_US_POSIX"))
                                    .stringFromDate(draft.shippingDate);
                 }
                 if (!draft.shipVia.isEmpty()) {
-                    shipping = appendLine(shipping, capitalized(text("TransactionDetail-ShippingVia", "Transaction")) +
+                    shipping = appendLine(shipping, capitalized(platform::localized("TransactionDetail-ShippingVia", "Transaction")) +
                                                         QStringLiteral(": ") + draft.shipVia);
                 }
                 if (!draft.trackingNo.isEmpty()) {
                     shipping =
-                        appendLine(shipping, capitalized(text("TransactionDetail-TrackingNumber", "Transaction")) +
+                        appendLine(shipping, capitalized(platform::localized("TransactionDetail-TrackingNumber", "Transaction")) +
                                                  QStringLiteral(": ") + draft.trackingNo);
                 }
                 if (!shipping.isEmpty())
-                    listOtherInfo_.append({text("shipping_details", "Transaction"), shipping, HeaderInfoType::shipGroup});
+                    listOtherInfo_.append({platform::localized("shipping_details", "Transaction"), shipping, HeaderInfoType::shipGroup});
             }
         }
         if (!draft.message.isEmpty())
-            listOtherInfo_.append({text("TransactionDetail-Message", "Transaction"), draft.message,
+            listOtherInfo_.append({platform::localized("TransactionDetail-Message", "Transaction"), draft.message,
                                    HeaderInfoType::message});
         if (!draft.customerRefNumber.isEmpty())
-            listOtherInfo_.append({capitalized(text("sale-CustomerRefNo", "Transaction")), draft.customerRefNumber,
+            listOtherInfo_.append({capitalized(platform::localized("sale-CustomerRefNo", "Transaction")), draft.customerRefNumber,
                                    HeaderInfoType::customer});
     }
     // Memo, tags and attachments: every kind.
     if (!draft.memo.isEmpty())
-        listOtherInfo_.append({text("TransactionDetail-Memo", "Transaction"), draft.memo, HeaderInfoType::message});
+        listOtherInfo_.append({platform::localized("TransactionDetail-Memo", "Transaction"), draft.memo, HeaderInfoType::message});
     if (!draft.tags.isEmpty()) {
         QStringList names;
         for (const auto& tag : draft.tags) {
             if (tag)
                 names.append(tag->name);
         }
-        listOtherInfo_.append({text("TransactionDetail-Tags", "Transaction"), names.join(QStringLiteral(", ")),
+        listOtherInfo_.append({platform::localized("TransactionDetail-Tags", "Transaction"), names.join(QStringLiteral(", ")),
                                HeaderInfoType::tags});
     }
     if (!draft.attachments.isEmpty()) {
@@ -453,7 +448,7 @@ bool CreateTransactionController::isValidBeforeSave()
         // A payment pays one document; one that names none (a stored payment read without its
         // paid document) is not sent.
         if (draft.transactionToPayID <= 0) {
-            showFailedNotificationWithMessage(text("Invoice can't be blank", "Transaction"));
+            showFailedNotificationWithMessage(platform::localized("Invoice can't be blank", "Transaction"));
             return false;
         }
         return true;
@@ -461,18 +456,18 @@ bool CreateTransactionController::isValidBeforeSave()
     if (type != TransactionTypeExpense && (!draft.person || draft.person->ID == 0)) {
         if (type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder ||
             type == TransactionTypeSalesQuote)
-            showFailedNotificationWithMessage(text("Customer can't be blank", "Transaction"));
+            showFailedNotificationWithMessage(platform::localized("Customer can't be blank", "Transaction"));
         else if (isPurchase(type))
-            showFailedNotificationWithMessage(text("Vendor can't be blank", "Transaction"));
+            showFailedNotificationWithMessage(platform::localized("Vendor can't be blank", "Transaction"));
         return false;
     }
     if (draft.items.isEmpty()) {
-        showFailedNotificationWithMessage(text("Items list can't be empty", "Transaction"));
+        showFailedNotificationWithMessage(platform::localized("Items list can't be empty", "Transaction"));
         return false;
     }
     const qint64 termID = draft.term ? draft.term->ID : 0;
     if (termID == 0 && !(type == TransactionTypeExpense && !draft.isPayLater)) {
-        showFailedNotificationWithMessage(text("Term can't be blank", "Transaction"));
+        showFailedNotificationWithMessage(platform::localized("Term can't be blank", "Transaction"));
         return false;
     }
     return true;
@@ -495,35 +490,35 @@ void CreateTransactionController::confirmCreateTransaction()
     };
     using Action = platform::ui::AlertAction;
     if (!transaction_->isConvertFrom()) {
-        sheet->addAction({text("create_new", "Transaction"), Action::Style::Default, saveAs(CreateTransactionType::new_)});
+        sheet->addAction({platform::localized("create_new", "Transaction"), Action::Style::Default, saveAs(CreateTransactionType::new_)});
         if (!isPurchase(type) && type != TransactionTypeExpense)
-            sheet->addAction({text("create_send", "Transaction"), Action::Style::Default,
+            sheet->addAction({platform::localized("create_send", "Transaction"), Action::Style::Default,
                               saveAs(CreateTransactionType::send)});
     }
     QString create;
     switch (type) {
     case TransactionTypeSalesOrder:
-        create = text("SalesCreate-Order", "Transaction");
+        create = platform::localized("SalesCreate-Order", "Transaction");
         break;
     case TransactionTypeExpense:
-        create = text("Create expenses", "Expenses");
+        create = platform::localized("Create expenses", "Expenses");
         break;
     case TransactionTypePurchaseInvoice:
-        create = text("PurchaseCreate-Invoice", "Payment");
+        create = platform::localized("PurchaseCreate-Invoice", "Payment");
         break;
     case TransactionTypePurchaseOrder:
-        create = text("PurchaseCreate-Order", "Payment");
+        create = platform::localized("PurchaseCreate-Order", "Payment");
         break;
     case TransactionTypeSalesQuote:
-        create = text("SalesCreate-Quote", "Transaction");
+        create = platform::localized("SalesCreate-Quote", "Transaction");
         break;
     default:
-        create = text("SalesCreate-Invoice", "Transaction");
+        create = platform::localized("SalesCreate-Invoice", "Transaction");
         break;
     }
     const QString capitalizedCreate = create.isEmpty() ? create : create.left(1).toUpper() + create.mid(1).toLower();
     sheet->addAction({capitalizedCreate, Action::Style::Default, saveAs(CreateTransactionType::normal)});
-    sheet->addAction({text("Common-Cancel", "Common"), Action::Style::Cancel, {}});
+    sheet->addAction({platform::localized("Common-Cancel", "Common"), Action::Style::Cancel, {}});
     presentViewController(sheet, true);
 }
 

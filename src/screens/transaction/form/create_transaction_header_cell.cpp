@@ -40,15 +40,10 @@ constexpr double kDimmed = 0.5;
 constexpr double kTitleAlpha = 0.7;
 constexpr double kLineAlpha = 0.15;
 
-QString text(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QString::fromLatin1(table));
-}
-
 // Looked up, then first letter upper case and the rest lower case.
 QString recased(const char* key, const char* table)
 {
-    return StringExt::capitalizingFirstLetter(text(key, table));
+    return StringExt::capitalizingFirstLetter(platform::localized(key, table));
 }
 
 QColor white(double alpha)
@@ -383,7 +378,7 @@ void CreateTransactionHeaderCell::setupData(const TRXCreateNormal& transaction)
     lblDueDateValue->setText(dateText(transaction.dueDate));
 
     const auto& term = transaction.term;
-    const QString customTerm = text("Filter-Custom", "Dashboard");
+    const QString customTerm = platform::localized("Filter-Custom", "Dashboard");
     const QString methodName = transaction.paymentMethod ? transaction.paymentMethod->name : QString();
     switch (type) {
     case TransactionTypeSalesInvoice:
@@ -416,11 +411,11 @@ void CreateTransactionHeaderCell::setupData(const TRXCreateNormal& transaction)
         lblTransactionDateTitle->setText(recased("TransactionDetail-PaymentDate", "Transaction"));
         lblDepositToTitle->setText(recased("TransactionDetail-DepositTo", "Transaction"));
         lblDepositToValue->setText(AccountLabel::textOrPrompt(transaction.depositAccount));
-        lblPaymentMethodTitle->setText(text("TransactionDetail-PaymentMethod", "Transaction"));
+        lblPaymentMethodTitle->setText(platform::localized("TransactionDetail-PaymentMethod", "Transaction"));
         lblPaymentMethodValue->setText(methodName);
         break;
     case TransactionTypePurchasePayment:
-        lblOtherTransactionTitle->setText(text("Purchase invoice no.", "Transaction"));
+        lblOtherTransactionTitle->setText(platform::localized("Purchase invoice no.", "Transaction"));
         lblOtherTransactionValue->setText(QStringLiteral("#") + transaction.transactionToPayNo);
         lblTransactionDateTitle->setText(recased("TransactionDetail-PaymentDate", "Transaction"));
         lblPaymentMethodTitle->setText(recased("TransactionDetail-PaymentMethod", "Transaction"));

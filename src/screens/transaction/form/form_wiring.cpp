@@ -35,15 +35,9 @@
 #include "services/helper.h"
 #include "utils/nsdictionary_ext.h"
 
-
 using platform::ui::ViewController;
 
 namespace {
-
-QString text(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromUtf8(key), QString::fromLatin1(table));
-}
 
 // The draft of the form that opened a picker; null when the opener is not the entry form.
 std::shared_ptr<TRXCreateNormal> draftOf(ViewController* form)
@@ -260,7 +254,7 @@ void installFormHooks()
                          CreateTransactionHooks::Chosen<std::shared_ptr<Warehouse>> onChosen) {
         SelectResourceOptions options;
         options.showNone = true;
-        options.noneText = text("TransactionCreate-Unassigned", "Transaction");
+        options.noneText = platform::localized("TransactionCreate-Unassigned", "Transaction");
         options.selectedID = warehouseID(selected);
         pickResource<Warehouse>(form, SelectTypeWarehouse, options, std::move(onChosen));
     };

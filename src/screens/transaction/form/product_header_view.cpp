@@ -13,14 +13,9 @@
 
 namespace {
 
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key));
-}
-
 LKButton* textButton(QWidget* parent, const QString& name, std::function<void()> action)
 {
-    LKButton* button = LKButton::initWithTitle(text("Common-Edit"), Qt::transparent, UIColorExt::blueColor(),
+    LKButton* button = LKButton::initWithTitle(platform::localized("Common-Edit"), Qt::transparent, UIColorExt::blueColor(),
                                                std::move(action));
     button->setObjectName(name);
     button->setParent(parent);
@@ -51,7 +46,7 @@ void ProductHeaderView::initialization()
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(kPadding, 0, kPaddingSmall, 0);
     productTitleLabel_ = sectionTitle(this, QStringLiteral("productTitleLabel"));
-    productTitleLabel_->setText(text("EmptyTitle-Product"));
+    productTitleLabel_->setText(platform::localized("EmptyTitle-Product"));
     titleRow->addWidget(productTitleLabel_, 1);
     editButton_ = textButton(this, QStringLiteral("editButton"), [this] {
         if (delegate_)
@@ -69,7 +64,7 @@ void ProductHeaderView::initialization()
     warehouseTitleLabel_ = new LKLabel(warehouseView_, LKLabelStyle::forSizeCode(1, LabelWeight::Regular,
                                                                                 UIColorExt::mediumGreyColor()));
     warehouseTitleLabel_->setObjectName(QStringLiteral("warehouseTitleLabel"));
-    warehouseTitleLabel_->setText(text("Product-Warehouse"));
+    warehouseTitleLabel_->setText(platform::localized("Product-Warehouse"));
     warehouseRow->addWidget(warehouseTitleLabel_, 1);
     warehouseValueLabel_ = new LKLabel(warehouseView_, LKLabelStyle::forSizeCode(2, LabelWeight::Regular,
                                                                                 UIColorExt::blueColor(),
@@ -89,7 +84,7 @@ void ProductHeaderView::initialization()
 
 void ProductHeaderView::loadData(const QString& warehouseName)
 {
-    warehouseValueLabel_->setText(warehouseName.isEmpty() ? platform::Localization::shared().localized(
+    warehouseValueLabel_->setText(warehouseName.isEmpty() ? platform::localized(
                                                                 QStringLiteral("TransactionCreate-Unassigned"),
                                                                 QStringLiteral("Transaction"))
                                                           : warehouseName);
@@ -98,7 +93,7 @@ void ProductHeaderView::loadData(const QString& warehouseName)
 
 void ProductHeaderView::loadExpensesData()
 {
-    productTitleLabel_->setText(text("Expense-Expense"));
+    productTitleLabel_->setText(platform::localized("Expense-Expense"));
     warehouseView_->setVisible(false);
 }
 
@@ -123,7 +118,7 @@ void HeaderTitleEditView::initialization()
 
 void HeaderTitleEditView::loadData(const QString& title, bool isShowEdit)
 {
-    editButton_->setText(text("Common-Edit"));
+    editButton_->setText(platform::localized("Common-Edit"));
     titleLabel_->setText(title);
     editButton_->setVisible(isShowEdit);
 }
@@ -138,7 +133,7 @@ void FooterOtherInfoView::initialization()
     BaseView::initialization();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
-    rowButton_ = LKButton::initWithTitle(QStringLiteral("+ ") + text("add_other_info"), Qt::white,
+    rowButton_ = LKButton::initWithTitle(QStringLiteral("+ ") + platform::localized("add_other_info"), Qt::white,
                                          UIColorExt::blueColor(), [this] {
                                              if (delegate_)
                                                  delegate_->addOtherInfo();

@@ -2,6 +2,7 @@
 
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/widget_colors.h"
@@ -29,7 +30,7 @@ void BaseLineEditorController::buildEditor(const std::function<void(TableView*)>
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(LinesChrome::makeHeader(this, &titleLabel_, &closeButton_, [this] { closeScreenAction(); }));
-    titleLabel_->setText(LinesChrome::text(texts_.title));
+    titleLabel_->setText(platform::localized(texts_.title));
     tableview_ = new TableView(this);
     tableview_->setObjectName(QStringLiteral("tableview"));
     registerCells(tableview_);
@@ -38,7 +39,7 @@ void BaseLineEditorController::buildEditor(const std::function<void(TableView*)>
     tableview_->setDelegate(this);
     platform::ui::setBackgroundColor(tableview_->viewport(), ground);
     column->addWidget(tableview_, 1);
-    bottomBar_ = LinesChrome::makeEditorBar(this, texts_.barName, texts_.addName, LinesChrome::text(texts_.addTitle),
+    bottomBar_ = LinesChrome::makeEditorBar(this, texts_.barName, texts_.addName, platform::localized(texts_.addTitle),
                                             &addTitleLabel_, &addButton_, [this] { selectProduct(); },
                                             [this] { addAction(); });
     column->addWidget(bottomBar_);
@@ -111,15 +112,15 @@ void BaseLineEditorController::confirmRemoval(int index)
     if (!line)
         return;
     QPointer<BaseLineEditorController> self(this);
-    showAlertWithTitle(LinesChrome::text(texts_.removeTitle), LinesChrome::text(texts_.removeMessage), QImage(),
-                       LinesChrome::text(QStringLiteral("Common-Remove")),
+    showAlertWithTitle(platform::localized(texts_.removeTitle), platform::localized(texts_.removeMessage), QImage(),
+                       platform::localized(QStringLiteral("Common-Remove")),
                        [self, line] {
                            if (!self)
                                return;
                            self->products_.removeOne(line);
                            self->reloadOnMainQueue(false);
                        },
-                       LinesChrome::text(QStringLiteral("Common-Cancel")), {});
+                       platform::localized(QStringLiteral("Common-Cancel")), {});
 }
 
 int BaseLineEditorController::numberOfRowsInSection(TableView*, int)

@@ -1,6 +1,7 @@
 #include "screens/transaction/lines/deposit_controller.h"
 
 #include "models/account.h"
+#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/text_field.h"
@@ -13,15 +14,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString text(const char* key, const char* table)
-{
-    return LinesChrome::text(QString::fromLatin1(key), QString::fromLatin1(table));
-}
-
-}  // namespace
 
 DepositController::DepositController(QWidget* parent)
     : MoreAmountSheetController(Metrics{-200, 120, 190, 300}, parent)
@@ -68,10 +60,10 @@ void DepositController::showAccount()
 
 void DepositController::localization()
 {
-    titleLabel_->setText(text("TransactionDetail-Deposit", "Transaction"));
-    btnAdd_->setText(text("add", "Transaction"));
-    lblAccountTitle_->setText(text("EmptyTitle-Account", "Common"));
-    lblAmountTitle_->setText(text("Deposit_amount", "Transaction"));
+    titleLabel_->setText(platform::localized("TransactionDetail-Deposit", "Transaction"));
+    btnAdd_->setText(platform::localized("add", "Transaction"));
+    lblAccountTitle_->setText(platform::localized("EmptyTitle-Account", "Common"));
+    lblAmountTitle_->setText(platform::localized("Deposit_amount", "Transaction"));
 }
 
 void DepositController::textfieldDidChange()

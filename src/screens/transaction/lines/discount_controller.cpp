@@ -1,5 +1,6 @@
 #include "screens/transaction/lines/discount_controller.h"
 
+#include "platform/localization.h"
 #include "platform/ui/text_field.h"
 #include "utils/amount_input.h"
 #include "screens/transaction/lines/lines_chrome.h"
@@ -13,14 +14,10 @@
 
 namespace {
 
-QString transactionText(const char* key)
-{
-    return LinesChrome::text(QString::fromLatin1(key), QStringLiteral("Transaction"));
-}
-
 QString calculationText(bool isTaxAfterDiscount)
 {
-    return transactionText(isTaxAfterDiscount ? "TransactionCreate-DiscountBeforeTax" : "TransactionCreate-DiscountAfterTax");
+    return platform::localized(
+        isTaxAfterDiscount ? "TransactionCreate-DiscountBeforeTax" : "TransactionCreate-DiscountAfterTax", "Transaction");
 }
 
 QString unitText(ValueDataType type)
@@ -85,11 +82,11 @@ void DiscountController::initData()
 
 void DiscountController::localization()
 {
-    titleLabel_->setText(transactionText("TransactionDetail-Discount"));
-    btnAdd_->setText(transactionText("add"));
-    lblCalculateTitle_->setText(transactionText("calculation"));
-    lblDiscountUsingTitle_->setText(transactionText("TransactionCreate-DiscountUsing"));
-    lblAmountTitle_->setText(transactionText("TransactionCreate-DiscountAmount"));
+    titleLabel_->setText(platform::localized("TransactionDetail-Discount", "Transaction"));
+    btnAdd_->setText(platform::localized("add", "Transaction"));
+    lblCalculateTitle_->setText(platform::localized("calculation", "Transaction"));
+    lblDiscountUsingTitle_->setText(platform::localized("TransactionCreate-DiscountUsing", "Transaction"));
+    lblAmountTitle_->setText(platform::localized("TransactionCreate-DiscountAmount", "Transaction"));
 }
 
 void DiscountController::textfieldDidChange()

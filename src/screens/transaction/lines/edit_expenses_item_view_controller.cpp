@@ -2,6 +2,7 @@
 
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "platform/localization.h"
 #include "platform/ui/guarded.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/select_production_list_view_controller.h"
@@ -54,11 +55,11 @@ bool EditExpensesItemViewController::isValidForSave()
 {
     for (const auto& item : products_) {
         if (item->tax && item->tax->ID > 0 && item->tax->name.isEmpty()) {
-            showFailedNotificationWithMessage(LinesChrome::text(QStringLiteral("TransactionCreate-WaitTax")));
+            showFailedNotificationWithMessage(platform::localized(QStringLiteral("TransactionCreate-WaitTax")));
             return false;
         }
         if (item->amount <= 0) {
-            showFailedNotificationWithMessage(LinesChrome::text(QStringLiteral("TransactionCreate-EnterAmount")));
+            showFailedNotificationWithMessage(platform::localized(QStringLiteral("TransactionCreate-EnterAmount")));
             return false;
         }
     }

@@ -15,11 +15,6 @@
 
 namespace LinesChrome {
 
-QString text(const QString& key, const QString& table)
-{
-    return platform::Localization::shared().localized(key, table);
-}
-
 LKLabel* makeLabel(QWidget* parent, const QString& name, qint64 sizeCode, const QColor& color, LabelWeight weight)
 {
     auto* label = new LKLabel(parent, LKLabelStyle::forSizeCode(sizeCode, weight, color));
@@ -98,7 +93,7 @@ QWidget* makeEditorBar(QWidget* parent, const QString& name, const QString& titl
     label->setCursor(Qt::PointingHandCursor);
     platform::ui::addTapRecognizer(label, std::move(onAdd));
     row->addWidget(label, 1);
-    auto* save = makePrimaryButton(bar, QStringLiteral("addButton"), text(QStringLiteral("Common-Save")), std::move(onSave));
+    auto* save = makePrimaryButton(bar, QStringLiteral("addButton"), platform::localized(QStringLiteral("Common-Save")), std::move(onSave));
     save->setMinimumWidth(100);
     row->addWidget(save);
     *titleLabel = label;

@@ -12,9 +12,6 @@ class QWidget;
 // The shared look of the line pickers, line editors and amount sheets.
 namespace LinesChrome {
 
-// A text of the string tables (`table` may be empty: the top-level keys).
-QString text(const QString& key, const QString& table = QString());
-
 // The navy top bar of a full-screen line screen: the safe-area inset plus 44 points high, a
 // close button on the left and the title in the middle.
 QWidget* makeHeader(QWidget* parent, LKLabel** titleLabel, QPushButton** closeButton, std::function<void()> onClose);

@@ -1,5 +1,6 @@
 #include "screens/transaction/lines/payment_amount_view_controller.h"
 
+#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/text_field.h"
 #include "utils/amount_input.h"
@@ -39,9 +40,9 @@ void PaymentAmountViewController::viewDidLoad()
 
 void PaymentAmountViewController::localization()
 {
-    paymentAmountTitle_->setText(LinesChrome::text(QStringLiteral("PaymentCreate-PaymentAmount")));
-    paymentAmountTitle2_->setText(LinesChrome::text(QStringLiteral("PaymentCreate-PaymentAmount")));
-    addButton_->setText(LinesChrome::text(QStringLiteral("add")));
+    paymentAmountTitle_->setText(platform::localized(QStringLiteral("PaymentCreate-PaymentAmount")));
+    paymentAmountTitle2_->setText(platform::localized(QStringLiteral("PaymentCreate-PaymentAmount")));
+    addButton_->setText(platform::localized(QStringLiteral("add")));
 }
 
 void PaymentAmountViewController::initData()

@@ -6,6 +6,7 @@
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
 #include "models/warehouse_inventory.h"
+#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
 #include "models/enum_util.h"
@@ -103,7 +104,7 @@ bool SelectEditProductViewController::isValidForSave()
         return true;
     for (const auto& line : products_) {
         if (line && line->QTY > line->maxAllowedQty) {
-            showFailedNotificationWithMessage(LinesChrome::text(QStringLiteral("SalesCreate-ExceedAllowedQty")));
+            showFailedNotificationWithMessage(platform::localized(QStringLiteral("SalesCreate-ExceedAllowedQty")));
             return false;
         }
     }

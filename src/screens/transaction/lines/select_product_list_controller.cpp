@@ -11,6 +11,7 @@
 #include "models/transaction_util.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
+#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
@@ -41,11 +42,6 @@ using platform::ui::TableView;
 using platform::ui::TableViewCell;
 
 namespace {
-
-QString productText(const char* key)
-{
-    return LinesChrome::text(QString::fromLatin1(key), QStringLiteral("Product"));
-}
 
 // The identifier sent for a warehouse: only a chosen one (with a name) counts; 0 for none.
 qint64 chosenWarehouseID(const std::shared_ptr<Warehouse>& warehouse)
@@ -197,15 +193,15 @@ void SelectProductListController::build()
 void SelectProductListController::localization()
 {
     if (classic_) {
-        titleLabel_->setText(LinesChrome::text(isExpenses_ ? QStringLiteral("Expenses List") : QStringLiteral("product_list")));
-        createNewProductTitleLabel_->setText(LinesChrome::text(QStringLiteral("create_new_product")));
-        warhouseTitleLabel_->setText(isExpenses_ ? QString() : LinesChrome::text(QStringLiteral("TransactionDetail-Warehouse")));
+        titleLabel_->setText(platform::localized(isExpenses_ ? QStringLiteral("Expenses List") : QStringLiteral("product_list")));
+        createNewProductTitleLabel_->setText(platform::localized(QStringLiteral("create_new_product")));
+        warhouseTitleLabel_->setText(isExpenses_ ? QString() : platform::localized(QStringLiteral("TransactionDetail-Warehouse")));
     } else {
-        titleLabel_->setText(productText(isExpenses_ ? "Expenses List" : "Product List"));
-        createNewProductTitleLabel_->setText(productText("Create new product"));
-        warhouseTitleLabel_->setText(isExpenses_ ? QString() : productText("Warehouse"));
+        titleLabel_->setText(platform::localized(isExpenses_ ? "Expenses List" : "Product List", "Product"));
+        createNewProductTitleLabel_->setText(platform::localized("Create new product", "Product"));
+        warhouseTitleLabel_->setText(isExpenses_ ? QString() : platform::localized("Warehouse", "Product"));
     }
-    cancelButton_->setText(LinesChrome::text(QStringLiteral("Common-Cancel")));
+    cancelButton_->setText(platform::localized(QStringLiteral("Common-Cancel")));
 }
 
 void SelectProductListController::initUI()
@@ -213,7 +209,7 @@ void SelectProductListController::initUI()
     if (isExpenses_) {
         warehouseView_->hide();
         viewCreateProduct_->hide();
-        searchTextfield_->setPlaceholderText(LinesChrome::text(QStringLiteral("Search expenses"), QStringLiteral("Expenses")));
+        searchTextfield_->setPlaceholderText(platform::localized(QStringLiteral("Search expenses"), QStringLiteral("Expenses")));
         return;
     }
     warehouseView_->setVisible(variantType_ != TransactionVariantTypeQuote);
@@ -222,7 +218,7 @@ void SelectProductListController::initUI()
         warehouse_ = warehouse_ ? std::make_shared<Warehouse>(*warehouse_) : nullptr;
     }
     updateWarehouseTitle();
-    searchTextfield_->setPlaceholderText(classic_ ? LinesChrome::text(QStringLiteral("Common-Search")) : productText("Search"));
+    searchTextfield_->setPlaceholderText(classic_ ? platform::localized(QStringLiteral("Common-Search")) : platform::localized("Search", "Product"));
     searchTextfield_->setAccessibleName(QStringLiteral("txt_search_field_select_product_list"));
     tableView_->setAccessibleName(QStringLiteral("select_product_list"));
 }
@@ -230,7 +226,7 @@ void SelectProductListController::initUI()
 void SelectProductListController::updateWarehouseTitle()
 {
     const QString unassigned =
-        classic_ ? LinesChrome::text(QStringLiteral("TransactionCreate-Unassigned")) : productText("Unassigned");
+        classic_ ? platform::localized(QStringLiteral("TransactionCreate-Unassigned")) : platform::localized("Unassigned", "Product");
     warehouseValueLabel_->setText(warehouse_ && !warehouse_->name.isEmpty() ? warehouse_->name : unassigned);
 }
 
@@ -359,8 +355,8 @@ void SelectProductListController::showEmptyResult()
     }
     // Over the list only: the search stays in reach for another keyword.
     mainView_->showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                      LinesChrome::text(QStringLiteral("NoResult-Title")),
-                                      LinesChrome::text(QStringLiteral("NoResult-Detail")), QString(), {},
+                                      platform::localized(QStringLiteral("NoResult-Title")),
+                                      platform::localized(QStringLiteral("NoResult-Detail")), QString(), {},
                                       platform::ui::fillWidget(tableView_));
 }
 
@@ -399,7 +395,7 @@ void SelectProductListController::selectedWarehouseButtonTouchUpInside()
         return;
     const qint64 selectedID = chosenWarehouseID(warehouse_);
     const QString noneText =
-        classic_ ? LinesChrome::text(QStringLiteral("TransactionCreate-Unassigned")) : productText("Unassigned");
+        classic_ ? platform::localized(QStringLiteral("TransactionCreate-Unassigned")) : platform::localized("Unassigned", "Product");
     QPointer<SelectProductListController> self(this);
     platform::MainQueue::after(0, this, [self, selectedID, noneText] {
         if (!self)

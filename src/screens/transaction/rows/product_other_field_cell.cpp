@@ -26,14 +26,9 @@ namespace {
 constexpr int kSwitchRowHeight = 32;
 constexpr int kSelectRowHeight = 56;
 
-QString text(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QLatin1String(key), QLatin1String(table));
-}
-
 QString capitalised(const char* key, const char* table)
 {
-    return StringExt::capitalizingFirstLetter(text(key, table));
+    return StringExt::capitalizingFirstLetter(platform::localized(key, table));
 }
 
 QString amount(double value)
@@ -220,19 +215,19 @@ void ProductOtherFieldCell::initialization()
 
 void ProductOtherFieldCell::localization()
 {
-    lblSelectItem->setText(text("Select-Product", "Common"));
-    lblFrom->setText(text("from_products", "Transaction"));
-    lblSubtotalTitle->setText(text("TransactionDetail-Subtotal", "Transaction"));
-    lblMoreAmountTitle->setText(text("more_amounts", "Transaction"));
+    lblSelectItem->setText(platform::localized("Select-Product", "Common"));
+    lblFrom->setText(platform::localized("from_products", "Transaction"));
+    lblSubtotalTitle->setText(platform::localized("TransactionDetail-Subtotal", "Transaction"));
+    lblMoreAmountTitle->setText(platform::localized("more_amounts", "Transaction"));
     lblDiscountPerLineTitle->setText(capitalised("TransactionDetail-DiscountPerLine", "Transaction"));
-    lblDiscountTitle->setText(text("TransactionDetail-Discount", "Transaction"));
+    lblDiscountTitle->setText(platform::localized("TransactionDetail-Discount", "Transaction"));
     lblDepositTitle->setText(capitalised("TransactionDetail-Deposit", "Transaction"));
-    lblWithholdingTitle->setText(text("TransactionDetail-Withholding", "Transaction"));
+    lblWithholdingTitle->setText(platform::localized("TransactionDetail-Withholding", "Transaction"));
     lblPaymentPaidTitle->setText(capitalised("PaymentCreate-PaymentAmount", "Transaction"));
     lblShippingFeeTitle->setText(capitalised("TransactionDetail-ShippingFee", "Transaction"));
-    lblAddOtherField->setText(text("add_other_field", "Transaction"));
+    lblAddOtherField->setText(platform::localized("add_other_field", "Transaction"));
     lblBalanceDueTitle->setText(capitalised("TransactionDetail-BalanceDue", "Transaction"));
-    taxTitle->setText(text("Price includes tax", "Common"));
+    taxTitle->setText(platform::localized("Price includes tax", "Common"));
 }
 
 void ProductOtherFieldCell::paintEvent(QPaintEvent* event)
@@ -335,8 +330,8 @@ bool ProductOtherFieldCell::isShowAddMoreField() const
 void ProductOtherFieldCell::reloadForExpense()
 {
     const TRXCreateNormal& draft = *transaction_;
-    lblSelectItem->setText(text("Select expenses", "Expenses"));
-    lblFrom->setText(text("from Chart of Accounts", "Expenses"));
+    lblSelectItem->setText(platform::localized("Select expenses", "Expenses"));
+    lblFrom->setText(platform::localized("from Chart of Accounts", "Expenses"));
     lblPaymentPaidTitle->setText(capitalised("PaymentCreate-PaymentAmount", "Transaction"));
     for (QWidget* view : {vDiscountPerLine, vDiscount, vDeposit, vAddOtherField, vShippingFee})
         view->hide();
@@ -383,7 +378,7 @@ void ProductOtherFieldCell::taxLines(const TRXCreateNormal& draft, QStringList* 
         sums << tax->amount;
         names << tax->name;
     }
-    const QString title = text("TransactionDetail-Tax", "Transaction");
+    const QString title = platform::localized("TransactionDetail-Tax", "Transaction");
     for (qsizetype i = 0; i < ids.size(); ++i) {
         titles->append(QStringLiteral("%1 (%2)").arg(title, names[i]));
         amounts->append(amount(sums[i]));

@@ -24,10 +24,6 @@
 namespace {
 
 // This viewer looks its texts up by key alone.
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key));
-}
 
 }  // namespace
 
@@ -143,7 +139,7 @@ void DownloadableWebViewController::shouldTrySavingImage()
 void DownloadableWebViewController::handlePhotoPermissionStatus(int status)
 {
     DocumentViewing::followPhotoStatus(status, {[this] { requestSaveToAlbumPermission(); },
-                                                [this] { showToastWithMessage(text("Download-DeviceUnsupported")); },
+                                                [this] { showToastWithMessage(platform::localized("Download-DeviceUnsupported")); },
                                                 [this] { showSaveToAlbumPermissionDenied(); },
                                                 [this] { saveImageToLibrary(); }});
 }
@@ -157,9 +153,9 @@ void DownloadableWebViewController::requestSaveToAlbumPermission()
 void DownloadableWebViewController::showSaveToAlbumPermissionDenied()
 {
     // "Common-Ignore" only closes the alert; "Notification-GoToSettings" opens the permission's settings.
-    showAlertWithTitle(text("Common-Warning"), text("Download-PhotosPermissionPrompt"), QImage(),
-                       text("Notification-GoToSettings"), [] { platform::Photos::openSettings(); },
-                       text("Common-Ignore"), {});
+    showAlertWithTitle(platform::localized("Common-Warning"), platform::localized("Download-PhotosPermissionPrompt"), QImage(),
+                       platform::localized("Notification-GoToSettings"), [] { platform::Photos::openSettings(); },
+                       platform::localized("Common-Ignore"), {});
 }
 
 void DownloadableWebViewController::saveImageToLibrary()

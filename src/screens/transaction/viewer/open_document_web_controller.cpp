@@ -30,11 +30,6 @@
 
 namespace {
 
-QString common(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Common"));
-}
-
 // The bar's title on one line: a title wider than the room between the buttons ends in "…"
 // instead of losing both ends. The whole title stays the label's text.
 class ElidedTitleLabel : public LKLabel {
@@ -232,12 +227,12 @@ void OpenDocumentWebController::handlePhoto(int status)
                      platform::Photos::requestAuthorization(
                          platform::ui::guarded(this, [this](int answer) { handlePhoto(answer); }));
                  },
-                 [this] { showToastWithMessage(common("Download-DeviceUnsupported")); },
+                 [this] { showToastWithMessage(platform::localized("Download-DeviceUnsupported", "Common")); },
                  [this] {
-                     Router::showAlert(this, common("Common-Warning"), common("Download-PhotosPermissionPrompt"),
-                                       platform::Localization::shared().localized(
+                     Router::showAlert(this, platform::localized("Common-Warning", "Common"), platform::localized("Download-PhotosPermissionPrompt", "Common"),
+                                       platform::localized(
                                            QStringLiteral("Notification-GoToSettings"), QStringLiteral("Setting")),
-                                       common("Common-Ignore"), [](bool openSettings) {
+                                       platform::localized("Common-Ignore", "Common"), [](bool openSettings) {
                                            if (openSettings)
                                                platform::Photos::openSettings();
                                        });

@@ -1,5 +1,6 @@
 #include "view_screens/quotation/cells/show_order_table_cell.h"
 
+#include "components/document_row.h"
 #include "components/lk_label.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
@@ -12,7 +13,6 @@
 #include "utils/uicolor_ext.h"
 
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 ShowOrderTableCell::ShowOrderTableCell(QWidget* parent) : BaseTableViewCell(parent) {}
 
@@ -20,44 +20,25 @@ void ShowOrderTableCell::initialization()
 {
     BaseTableViewCell::initialization();
     platform::ui::setBackgroundColor(this, Qt::white);
-    const auto label = [this](const char* name, const LKLabelStyle& st) {
-        auto* l = new LKLabel(this, st);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
+    const DocumentRow row(this, DocumentRowStyle::list(UIColorExt::lightGreyColor(), QStringLiteral("lineView")));
+    lineView = row.line();
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(kPadding, kPaddingSmall + kPaddingTiny, kPadding, kPaddingSmall + kPaddingTiny);
-    grid->setHorizontalSpacing(kPaddingSmall);
-    grid->setVerticalSpacing(kPaddingTiny);
-
-    orderTitleLabel = label("orderTitleLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
-    dateLabel = label("dateLabel",
+    orderTitleLabel = row.label("orderTitleLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
+    dateLabel = row.label("dateLabel",
                       LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignRight));
-    nameLabel = label("nameLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor()));
-    balanceTitleLabel = label("balanceTitleLabel", LKLabelStyle::forSizeCode(0, LabelWeight::Regular,
+    nameLabel = row.label("nameLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor()));
+    balanceTitleLabel = row.label("balanceTitleLabel", LKLabelStyle::forSizeCode(0, LabelWeight::Regular,
                                                                               UIColorExt::mediumGreyColor(), Qt::AlignRight));
-    moneyLabel = label("moneyLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignRight));
+    moneyLabel = row.label("moneyLabel", LKLabelStyle::forSizeCode(1, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignRight));
     moneyLabel->setWordWrap(false);
     dateLabel->setWordWrap(false);
 
+    QGridLayout* grid = row.grid();
     grid->addWidget(orderTitleLabel, 0, 0);
     grid->addWidget(dateLabel, 0, 1);
     grid->addWidget(nameLabel, 1, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(balanceTitleLabel, 1, 1);
     grid->addWidget(moneyLabel, 2, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
-    column->addLayout(grid);
-
-    lineView = new QWidget(this);
-    lineView->setObjectName(QStringLiteral("lineView"));
-    lineView->setFixedHeight(1);
-    platform::ui::setBackgroundColor(lineView, UIColorExt::lightGreyColor());
-    column->addWidget(lineView);
 }
 
 QString ShowOrderTableCell::moneyText(const TransInvoice& data)

@@ -19,11 +19,6 @@ constexpr qint64 kPurchases = 0;
 constexpr qint64 kSales = 1;
 constexpr qint64 kExpenseColor = 0xFFB700;
 
-QString text(const QString& key)
-{
-    return platform::Localization::shared().localized(key);
-}
-
 }  // namespace
 
 OverviewTableViewCell::OverviewTableViewCell(QWidget* parent) : BaseTableViewCell(parent) {}
@@ -74,10 +69,10 @@ void OverviewTableViewCell::loadData(const TransOverview& data)
 {
     for (const OverviewCard& card : cards_)
         card.view->hide();
-    const QString noun = text(QStringLiteral("transaction"));
+    const QString noun = platform::localized(QStringLiteral("transaction"));
     const QString plural = noun.contains(QLatin1String("transaction")) ? QStringLiteral("s") : QString();
     const std::shared_ptr<TransOverviewTotal> counted[2] = {data.openTransaction, data.overdueTransaction};
-    const QString titles[2] = {text(QStringLiteral("TransactionStatus-Open")), text(QStringLiteral("TransactionStatus-Overdue"))};
+    const QString titles[2] = {platform::localized(QStringLiteral("TransactionStatus-Open")), platform::localized(QStringLiteral("TransactionStatus-Overdue"))};
     for (int i = 0; i < 2; ++i) {
         if (!counted[i])
             continue;
@@ -91,32 +86,32 @@ void OverviewTableViewCell::loadData(const TransOverview& data)
         const OverviewCard& card = cards_[2];
         card.view->show();
         if (overviewType == kPurchases)
-            card.title->setText(text(QStringLiteral("Payment Sent")));
+            card.title->setText(platform::localized(QStringLiteral("Payment Sent")));
         else if (overviewType == kSales)
-            card.title->setText(text(QStringLiteral("TransactionDetail-PaymentReceived")));
+            card.title->setText(platform::localized(QStringLiteral("TransactionDetail-PaymentReceived")));
         card.transaction->setText(payment->totalStr);
-        card.description->setText(QStringLiteral("%1 %2").arg(payment->count).arg(text(QStringLiteral("from last 30 days"))));
+        card.description->setText(QStringLiteral("%1 %2").arg(payment->count).arg(platform::localized(QStringLiteral("from last 30 days"))));
     }
 }
 
 void OverviewTableViewCell::loadSalesData(const TransOverview& data)
 {
-    headerLabel->setText(text(EnumUtil::localizedKeyForTransactionType(TransactionTypeSalesInvoice)));
+    headerLabel->setText(platform::localized(EnumUtil::localizedKeyForTransactionType(TransactionTypeSalesInvoice)));
     loadData(data);
 }
 
 void OverviewTableViewCell::loadPurchaseData(const TransOverview& data)
 {
-    headerLabel->setText(text(QStringLiteral("Purchases")));
+    headerLabel->setText(platform::localized(QStringLiteral("Purchases")));
     loadData(data);
 }
 
 void OverviewTableViewCell::loadExpenseData(const TransOverview& data)
 {
-    headerLabel->setText(text(QStringLiteral("Expense-Expense")));
+    headerLabel->setText(platform::localized(QStringLiteral("Expense-Expense")));
     loadData(data);
-    const QString titles[3] = {text(QStringLiteral("Filter-ThisMonth")), text(QStringLiteral("Last 30 days")),
-                               text(QStringLiteral("Open expenses"))};
+    const QString titles[3] = {platform::localized(QStringLiteral("Filter-ThisMonth")), platform::localized(QStringLiteral("Last 30 days")),
+                               platform::localized(QStringLiteral("Open expenses"))};
     for (size_t i = 0; i < cards_.size(); ++i) {
         const OverviewCard& card = cards_[i];
         card.icon->setImage(UIImageExt::imageNamed(QStringLiteral("ic-overview-expenses")));

@@ -13,11 +13,6 @@ namespace {
 
 constexpr qint64 kTabCount = 3;
 
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
-}
-
 }  // namespace
 
 HistoryOrderContainerController::HistoryOrderContainerController(const platform::ui::PagingTabMenuOptions& options)
@@ -80,12 +75,12 @@ QString HistoryOrderContainerController::getTabName(qint64 index) const
     const bool sales = overviewType_ == 1;
     QString title;
     if (index == 0)
-        title = sales ? localized("Sales-SalesInvoice", "Transaction") : localized("Purchase-PurchaseInvoice", "Payment");
+        title = sales ? platform::localized("Sales-SalesInvoice", "Transaction") : platform::localized("Purchase-PurchaseInvoice", "Payment");
     else if (index == 1)
-        title = localized("Payments", "Payment");
+        title = platform::localized("Payments", "Payment");
     else
-        title = sales ? localized("TransactionType-SalesDelivery", "Transaction")
-                      : localized("TransactionType-PurchaseDelivery", "Transaction");
+        title = sales ? platform::localized("TransactionType-SalesDelivery", "Transaction")
+                      : platform::localized("TransactionType-PurchaseDelivery", "Transaction");
     return title.toUpper();
 }
 

@@ -56,11 +56,6 @@ TabSet tabSetFor(qint64 type)
     }
 }
 
-QString localized(const QString& key)
-{
-    return platform::Localization::shared().localized(key, TransactionStoryboard::kName);
-}
-
 QFont titleFont(bool active)
 {
     return UIFontExt::fontWithName(active ? Constants::FontName::sFProTextBold : Constants::FontName::sFProTextRegular,
@@ -163,9 +158,9 @@ void HistoryOtherController::localization()
     const TabSet set = tabSetFor(detail_ ? detail_->type : 0);
     tabName_.clear();
     for (const auto& tab : set.tabs)
-        tabName_.append(localized(tab.first).toUpper());
+        tabName_.append(platform::localized(tab.first, TransactionStoryboard::kName).toUpper());
     if (!set.navigationKey.isEmpty())
-        setTitle(localized(set.navigationKey));
+        setTitle(platform::localized(set.navigationKey, TransactionStoryboard::kName));
     lblFirst_->setText(tabName_.value(0));
     if (tabName_.size() > 1)
         lblSecond_->setText(tabName_.at(1));

@@ -2,6 +2,7 @@
 
 #include "components/lk_label.h"
 #include "models/trx_create_normal.h"
+#include "platform/localization.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/lines/lines_chrome.h"
@@ -18,7 +19,7 @@ namespace {
 QString title(const char* key)
 {
     return StringExt::capitalizingFirstLetter(
-        LinesChrome::text(QString::fromLatin1(key), QStringLiteral("Transaction")));
+        platform::localized(QString::fromLatin1(key), QStringLiteral("Transaction")));
 }
 
 }  // namespace

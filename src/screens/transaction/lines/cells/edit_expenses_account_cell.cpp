@@ -2,6 +2,7 @@
 
 #include "components/lk_label.h"
 #include "models/trans_item.h"
+#include "platform/localization.h"
 #include "platform/ui/text_field.h"
 #include "utils/amount_input.h"
 #include "screens/transaction/lines/cells/line_row_parts.h"
@@ -59,8 +60,8 @@ void EditExpensesAccountCell::initialization()
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);
 
-    amountTitleLabel_->setText(StringExt::capitalizingFirstLetter(LinesChrome::text(QStringLiteral("TransactionCreate-Amount"))));
-    taxTitleLabel_->setText(LinesChrome::text(QStringLiteral("TransactionDetail-Tax")));
+    amountTitleLabel_->setText(StringExt::capitalizingFirstLetter(platform::localized(QStringLiteral("TransactionCreate-Amount"))));
+    taxTitleLabel_->setText(platform::localized(QStringLiteral("TransactionDetail-Tax")));
     descriptionTextview_->setAccessibleName(QStringLiteral("tvDescription"));
     amountTextfield_->setAccessibleName(QStringLiteral("txtAmount"));
     deleteItemButton_->setAccessibleName(QStringLiteral("btnDelete"));

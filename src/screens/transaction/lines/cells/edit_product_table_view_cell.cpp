@@ -4,6 +4,7 @@
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
 #include "models/unit.h"
+#include "platform/localization.h"
 #include "platform/ui/layer.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/ui/text_field.h"
@@ -136,7 +137,7 @@ void EditProductTableViewCell::initialization()
 
 void EditProductTableViewCell::localization()
 {
-    const auto text = [](const char* key) { return LinesChrome::text(QString::fromLatin1(key)); };
+    const auto text = [](const char* key) { return platform::localized(QString::fromLatin1(key)); };
     unitPriceTitleLabel_->setText(StringExt::capitalizingFirstLetter(text("TransactionCreate-UnitPrice")));
     discountTitleLabel_->setText(StringExt::capitalizingFirstLetter(text("TransactionDetail-Discount")));
     taxTitleLabel_->setText(text("TransactionDetail-Tax"));

@@ -3,6 +3,7 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/trans_tax.h"
+#include "platform/localization.h"
 #include "platform/ui/widget_colors.h"
 #include "platform/ui/text_field.h"
 #include "utils/amount_input.h"
@@ -58,7 +59,7 @@ QPlainTextEdit* makeDescription(QWidget* parent, LKLabel** placeholder)
                                    .arg(UIColorExt::fieldGroundColor().name(), UIColorExt::darkTextColor().name()));
     *placeholder = LinesChrome::makeLabel(description->viewport(), QStringLiteral("descriptionTitleLabel"), 1,
                                           LinesChrome::greyText());
-    (*placeholder)->setText(LinesChrome::text(QStringLiteral("product_write_description")));
+    (*placeholder)->setText(platform::localized(QStringLiteral("product_write_description")));
     (*placeholder)->adjustSize();
     (*placeholder)->move(4, 8);
     (*placeholder)->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -98,7 +99,7 @@ void showTax(LKLabel* label, const std::shared_ptr<TransTax>& tax)
         label->setText(QStringLiteral("%1 %2%3").arg(tax->name, AmountInput::editText(tax->rate, 2), QStringLiteral("%")));
         platform::ui::setTextColor(label, LinesChrome::darkText());
     } else {
-        label->setText(StringExt::capitalizingFirstLetter(LinesChrome::text(QStringLiteral("Select-Tax"))));
+        label->setText(StringExt::capitalizingFirstLetter(platform::localized(QStringLiteral("Select-Tax"))));
         platform::ui::setTextColor(label, LinesChrome::greyText());
     }
 }

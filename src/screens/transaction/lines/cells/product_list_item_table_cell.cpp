@@ -18,11 +18,6 @@
 
 namespace {
 
-QString productText(const char* key)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Product"));
-}
-
 LKLabel* makeLabel(QWidget* parent, const QString& name, qint64 size, const QColor& color,
                    LabelWeight weight = LabelWeight::Regular)
 {
@@ -102,9 +97,9 @@ void ProductListItemTableCell::initialization()
 
 void ProductListItemTableCell::localization()
 {
-    buyingTitleLabel_->setText(productText("Buying Price"));
-    sellingTitleLabel_->setText(productText("Selling Price"));
-    stockTitleLabel_->setText(productText("Stock"));
+    buyingTitleLabel_->setText(platform::localized("Buying Price", "Product"));
+    sellingTitleLabel_->setText(platform::localized("Selling Price", "Product"));
+    stockTitleLabel_->setText(platform::localized("Stock", "Product"));
 }
 
 void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLine)
@@ -120,11 +115,11 @@ void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLi
     if (normal) {
         colour(stockTitleLabel_, UIColorExt::greyTextColor());
         colour(stockValueLabel_, UIColorExt::darkTextColor());
-        stockTitleLabel_->setText(productText("Stock"));
+        stockTitleLabel_->setText(platform::localized("Stock", "Product"));
     } else {
         colour(stockTitleLabel_, UIColorExt::systemRedColor());
         colour(stockValueLabel_, UIColorExt::systemRedColor());
-        stockTitleLabel_->setText(productText("Out of Stock"));
+        stockTitleLabel_->setText(platform::localized("Out of Stock", "Product"));
     }
     stockValueLabel_->setText(product.quantityStr + QLatin1Char(' ') + (product.unit ? product.unit->name : QString()));
     lineBottomView_->setVisible(isShowLine);
@@ -133,7 +128,7 @@ void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLi
         buyingTitleLabel_->clear();
         buyingValueLabel_->clear();
     } else {
-        buyingTitleLabel_->setText(productText("Buying Price"));
+        buyingTitleLabel_->setText(platform::localized("Buying Price", "Product"));
     }
     if (!RoleUtil::isEligibleProductInventoryInfoRead()) {
         stockTitleLabel_->clear();

@@ -1,5 +1,6 @@
 #include "screens/transaction/list/cells/transaction_list_cell.h"
 
+#include "components/document_row.h"
 #include "components/lk_label.h"
 #include "models/enum_util.h"
 #include "models/menu_enums.h"
@@ -14,7 +15,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include <optional>
 
@@ -29,11 +29,6 @@ constexpr int kDotSide = 10;
 QColor toolkitDarkGray()
 {
     return UIColorExt::captionGreyColor();
-}
-
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
 }
 
 }  // namespace
@@ -61,23 +56,11 @@ void TransactionListCell::initialization()
 {
     BaseTableViewCell::initialization();
     platform::ui::setBackgroundColor(this, Qt::white);
-    auto label = [](QWidget* parent, const char* name, const LKLabelStyle& st) {
-        auto* l = new LKLabel(parent, st);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(kPadding, kPaddingSmall + kPaddingTiny, kPadding, kPaddingSmall + kPaddingTiny);
-    grid->setHorizontalSpacing(kPaddingSmall);
-    grid->setVerticalSpacing(kPaddingTiny);
+    const DocumentRow row(this, DocumentRowStyle::list(UIColorExt::lightGreyColor(), QStringLiteral("vLine")));
 
     auto* titleRow = new QHBoxLayout;
     titleRow->setSpacing(kPaddingTiny);
-    lblTitle = label(this, "lblTitle", LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
+    lblTitle = row.label("lblTitle", LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
     imgAttachment = new platform::ui::ImageView(UIImageExt::imageNamed(QStringLiteral("ic-list-attachment")),
                                                 platform::ui::ImageView::ContentMode::ScaleAspectFit, this);
     imgAttachment->setObjectName(QStringLiteral("imgAttachment"));
@@ -85,10 +68,10 @@ void TransactionListCell::initialization()
     titleRow->addWidget(lblTitle, 0);
     titleRow->addWidget(imgAttachment, 0, Qt::AlignVCenter);
     titleRow->addStretch(1);
-    lblBalanceTitle = label(this, "lblBalanceTitle",
+    lblBalanceTitle = row.label("lblBalanceTitle",
                             LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignRight));
-    lblCustomer = label(this, "lblCustomer", LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor()));
-    lblBalance = label(this, "lblBalance",
+    lblCustomer = row.label("lblCustomer", LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor()));
+    lblBalance = row.label("lblBalance",
                        LKLabelStyle::forSizeCode(1, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignRight));
     lblBalance->setWordWrap(false);
 
@@ -100,14 +83,14 @@ void TransactionListCell::initialization()
         platform::ui::Layer::of(viewStatus)->setCornerRadius(kBadgeRadius);
         auto* badge = new QHBoxLayout(viewStatus);
         badge->setContentsMargins(kPaddingSmall, 2, kPaddingSmall, 2);
-        lblStatus = label(viewStatus, "lblStatus", LKLabelStyle::forSizeCode(0, LabelWeight::Medium, Qt::white, Qt::AlignCenter));
+        lblStatus = row.label("lblStatus", LKLabelStyle::forSizeCode(0, LabelWeight::Medium, Qt::white, Qt::AlignCenter));
         badge->addWidget(lblStatus);
         status = new QHBoxLayout;
         status->addWidget(viewStatus);
     } else {
         viewStatus->setFixedSize(kDotSide, kDotSide);
         platform::ui::Layer::of(viewStatus)->setCornerRadius(kDotSide / 2.0);
-        lblStatus = label(this, "lblStatus", LKLabelStyle::forSizeCode(0, LabelWeight::Medium, UIColorExt::mediumGreyColor()));
+        lblStatus = row.label("lblStatus", LKLabelStyle::forSizeCode(0, LabelWeight::Medium, UIColorExt::mediumGreyColor()));
         auto* dot = new QHBoxLayout;
         dot->setSpacing(kPaddingTiny + 2);
         dot->addWidget(viewStatus, 0, Qt::AlignVCenter);
@@ -116,20 +99,12 @@ void TransactionListCell::initialization()
     }
     lblStatus->setWordWrap(false);
 
+    QGridLayout* grid = row.grid();
     grid->addLayout(titleRow, 0, 0);
     grid->addWidget(lblBalanceTitle, 0, 1);
     grid->addWidget(lblCustomer, 1, 0);
     grid->addWidget(lblBalance, 1, 1);
     grid->addLayout(status, 2, 1, Qt::AlignRight);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
-    column->addLayout(grid);
-
-    auto* line = new QWidget(this);
-    line->setObjectName(QStringLiteral("vLine"));
-    line->setFixedHeight(1);
-    platform::ui::setBackgroundColor(line, UIColorExt::lightGreyColor());
-    column->addWidget(line);
 }
 
 QColor TransactionListCell::statusColor(qint64 status)
@@ -157,8 +132,8 @@ void TransactionListCell::loadData(const TransInvoice& data)
     lblCustomer->setText(data.personName);
 
     const std::optional<QString> total = settledAmount(data);
-    lblBalanceTitle->setText(total ? localized("TransactionDetail-Total", "Transaction")
-                                   : localized("TransactionDetail-BalanceDue", "Transaction"));
+    lblBalanceTitle->setText(total ? platform::localized("TransactionDetail-Total", "Transaction")
+                                   : platform::localized("TransactionDetail-BalanceDue", "Transaction"));
 
     setStatus(statusColor(data.status), EnumUtil::stringDisplayForTransactionStatus(data.status));
     lblBalance->setText(total.value_or(data.balanceDueStr));
@@ -170,7 +145,7 @@ void TransactionListCell::loadHistoryOrder(const TransInvoice& data, HistoryOrde
     imgAttachment->hide();
     lblCustomer->setText(QString());
     lblBalanceTitle->setText(QString());
-    lblBalance->setText(tabType == HistoryOrderTab::delivery ? localized("Common-Sent", "Common") : data.totalStr);
+    lblBalance->setText(tabType == HistoryOrderTab::delivery ? platform::localized("Common-Sent", "Common") : data.totalStr);
     setStatus(Qt::transparent, QString());
     setTitle(data);
 }

@@ -24,11 +24,6 @@ constexpr qint64 kPurchases = 0;
 constexpr qint64 kExpenses = 2;
 constexpr qint64 kExpenseColor = 0xFFB700;
 
-QString localized(const char* key, const char* table)
-{
-    return platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table));
-}
-
 }  // namespace
 
 TransactionOverviewCell::TransactionOverviewCell(QWidget* parent) : BaseTableViewCell(parent) {}
@@ -81,7 +76,7 @@ std::array<OverviewCard, 3> TransactionOverviewCell::cards() const
 
 QString TransactionOverviewCell::countText(qint64 count)
 {
-    QString noun = localized("EmptyTitle-Transaction", "Common").toLower();
+    QString noun = platform::localized("EmptyTitle-Transaction", "Common").toLower();
     if (count != 1 && Helper::isEnglishLanguage())
         noun += QLatin1Char('s');
     return QString::number(count) + QLatin1Char(' ') + noun;
@@ -92,9 +87,9 @@ void TransactionOverviewCell::loadData(const TransOverview& data, qint64 type)
     const std::array<std::shared_ptr<TransOverviewTotal>, 3> figures = {data.openTransaction, data.overdueTransaction,
                                                                         data.paymentTransaction};
     const std::array<QString, 3> titles = {
-        localized("TransactionStatus-Open", "Transaction"), localized("TransactionStatus-Overdue", "Transaction"),
-        type == kSales ? localized("TransactionDetail-PaymentReceived", "Transaction")
-                       : localized("Payment Sent", "Transaction")};
+        platform::localized("TransactionStatus-Open", "Transaction"), platform::localized("TransactionStatus-Overdue", "Transaction"),
+        type == kSales ? platform::localized("TransactionDetail-PaymentReceived", "Transaction")
+                       : platform::localized("Payment Sent", "Transaction")};
     const std::array<OverviewCard, 3> all = cards();
     for (size_t i = 0; i < all.size(); ++i) {
         if (!figures[i])
@@ -105,29 +100,29 @@ void TransactionOverviewCell::loadData(const TransOverview& data, qint64 type)
         card.transaction->setText(figures[i]->totalStr);
         card.description->setText(i < 2 ? countText(figures[i]->count)
                                         : QString::number(figures[i]->count) + QLatin1Char(' ')
-                                              + localized("from last 30 days", "Transaction"));
+                                              + platform::localized("from last 30 days", "Transaction"));
     }
 }
 
 void TransactionOverviewCell::loadSales(const TransOverview& data)
 {
-    lblHeader->setText(platform::Localization::shared().localized(
+    lblHeader->setText(platform::localized(
         EnumUtil::localizedKeyForTransactionType(TransactionTypeSalesInvoice), QStringLiteral("Transaction")));
     loadData(data, kSales);
 }
 
 void TransactionOverviewCell::loadPurchase(const TransOverview& data)
 {
-    lblHeader->setText(localized("Purchases", "Transaction"));
+    lblHeader->setText(platform::localized("Purchases", "Transaction"));
     loadData(data, kPurchases);
 }
 
 void TransactionOverviewCell::loadExpenses(const TransOverview& data)
 {
-    lblHeader->setText(localized("Expense-Expense", "Expenses"));
+    lblHeader->setText(platform::localized("Expense-Expense", "Expenses"));
     loadData(data, kExpenses);
-    const std::array<QString, 3> titles = {localized("Filter-ThisMonth", "Dashboard"), localized("Last 30 days", "Expenses"),
-                                           localized("Open expenses", "Expenses")};
+    const std::array<QString, 3> titles = {platform::localized("Filter-ThisMonth", "Dashboard"), platform::localized("Last 30 days", "Expenses"),
+                                           platform::localized("Open expenses", "Expenses")};
     const QColor bar = UIColorExt::colorWithHex(kExpenseColor);
     const std::array<OverviewCard, 3> all = cards();
     for (size_t i = 0; i < all.size(); ++i) {
