@@ -132,7 +132,7 @@ void BaseScreenView::showErrorViewWithMessage(const QString& message, std::funct
     // A shown empty state keeps its own button: this one always offers the retry.
     hideEmptyView();
     showBigEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("Failed")), ErrorPresentation::messageOf(message),
-                              QString(), text("Common-Retry"), std::move(handler), placement);
+                              QString(), platform::localized("Common-Retry"), std::move(handler), placement);
     if (emptyView_)
         emptyView_->setObjectName(QStringLiteral("errorView"));
 }

@@ -95,7 +95,7 @@ void LineChartViewUI::loadData(const QList<std::shared_ptr<ProfitLossData>>& mon
     LineChartSettings settings = lineChart_->settings();
     settings.xAvoidFirstLastClipping = true;
     settings.xWordWrap = true;
-    settings.noDataText = common("EmptyTitle-DashboardProfitLoss");
+    settings.noDataText = platform::localized("EmptyTitle-DashboardProfitLoss", "Common");
     settings.noDataColor = UIColorExt::mediumGreyColor();
     lineChart_->setXAxisValueFormatter(LabelValueFormatter::initWithDataSet(dataSets.first()));
     lineChart_->setLeftAxisValueFormatter(std::make_shared<LeftAxisValueFormatter>());
