@@ -20,7 +20,8 @@ quint64 NotificationCenter::addObserver(QObject* owner, const QString& name, Han
     prune();
     const quint64 token = nextToken_++;
     observers_.push_back(Observer{token, owner, name, object, object != nullptr, std::move(handler)});
-    QObject::connect(owner, &QObject::destroyed, [this, token] { removeObserver(token); });
+    QObject::connect(owner, &QObject::destroyed, ownerWatch_.get(), [this, token] { removeObserver(token); },
+                     Qt::DirectConnection);
     return token;
 }
 

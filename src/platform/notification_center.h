@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -51,6 +52,10 @@ private:
 
     std::vector<Observer> observers_;
     quint64 nextToken_ = 1;
+    // The receiver of every owner's `destroyed` watch: it goes first when the centre goes, and the
+    // watches with it, so an owner that outlives the centre (a static QObject at exit) never
+    // reaches into a centre that is gone.
+    std::unique_ptr<QObject> ownerWatch_ = std::make_unique<QObject>();
 };
 
 }  // namespace platform

@@ -104,10 +104,5 @@ int main(int argc, char** argv)
     GTEST_FLAG_SET(fail_fast, true);
     const int status = RUN_ALL_TESTS();
     platform::AppPaths::setRootOverride(QString());
-    // The walk judges the road, not the process's teardown: a heap fault seen at times while the
-    // app's singletons and the web engine go down at exit is being tracked on its own. Leave with
-    // the walk's verdict, after the virtual display has been stopped.
-    std::fflush(nullptr);
-    display.stop();
-    std::_Exit(status);
+    return status;
 }

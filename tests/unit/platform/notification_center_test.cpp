@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <thread>
 
 using platform::Notification;
@@ -85,4 +86,26 @@ TEST(NotificationCenter, PostFromAnotherThreadIsDeliveredOnTheMainThread)
     EXPECT_EQ(deliveredOn, nullptr);
     EXPECT_TRUE(testsupport::waitUntil([&] { return deliveredOn != nullptr; }));
     EXPECT_EQ(deliveredOn, QThread::currentThread());
+}
+
+// A static QObject that observes (one made before the default centre) goes after the centre at exit.
+// Its going must leave alone whatever now lies where the centre was: here a new centre in the same
+// place, whose observer with the same token stays.
+TEST(NotificationCenter, AnOwnerThatOutlivesItsCentreLeavesTheCentreAlone)
+{
+    std::optional<NotificationCenter> center;
+    center.emplace();
+    auto outliving = std::make_unique<QObject>();
+    center->addObserver(outliving.get(), kName, [](const Notification&) {});
+    center.reset();
+
+    center.emplace();
+    QObject owner;
+    int calls = 0;
+    center->addObserver(&owner, kName, [&](const Notification&) { ++calls; });
+    outliving.reset();
+
+    center->post(kName);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(center->observerCount(kName), 1);
 }
