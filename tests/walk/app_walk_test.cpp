@@ -11,6 +11,8 @@
 #include "components/lk_popover_view.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/animation.h"
+#include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/purchase/purchase_controller.h"
@@ -189,7 +191,25 @@ protected:
             auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
             return total && !total->text().isEmpty();
         })) << where();
+        ASSERT_TRUE(waitFor(ringDrawn)) << where();
         picture(QStringLiteral("dashboard") + tail);
+    }
+
+    // The expense ring has ended its draw-in (it is drawn round from the top on every answer).
+    static bool ringDrawn()
+    {
+        auto* ring = shown<PieChartView>(QStringLiteral("vPieChart"));
+        return ring && ring->drawnAngle() >= 360.0;
+    }
+
+    // `widget` and every widget it lies in have ended their fade in.
+    static bool fadedIn(const QWidget* widget)
+    {
+        for (; widget; widget = widget->parentWidget()) {
+            if (platform::ui::Animation::opacity(widget) < 1.0)
+                return false;
+        }
+        return true;
     }
 
     // Goes back screen by screen, by the bar's back button, to the section below.
@@ -372,6 +392,7 @@ TEST_F(AppWalk, ADashboardCardTakesAnotherPeriod)
     };
     ASSERT_TRUE(waitFor([&] { return walk::reachable(yearRow()); }))
         << "the period list shows no rows\n" << walk::describeCover(yearRow()).toStdString() << where();
+    ASSERT_TRUE(waitFor([&] { return fadedIn(yearRow()); })) << where();
     picture(QStringLiteral("dashboard-period-list"));
 
     click(yearRow());
@@ -383,6 +404,10 @@ TEST_F(AppWalk, ADashboardCardTakesAnotherPeriod)
         auto* card = shown<QWidget>(QStringLiteral("vSales"));
         auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
         return card && total && walk::reachable(total);
+    })) << where();
+    ASSERT_TRUE(waitFor([] {
+        return walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject).isEmpty() &&
+               ringDrawn();
     })) << where();
     picture(QStringLiteral("dashboard-this-year"));
 }

@@ -124,6 +124,11 @@ void PieChartView::clearHighlight()
     highlighted_.clear();
 }
 
+double PieChartView::drawnAngle() const
+{
+    return series_->pieEndAngle();
+}
+
 void PieChartView::animateY(int ms)
 {
     series_->setPieEndAngle(0);

@@ -42,6 +42,8 @@ public:
     void setLegendEnabled(bool enabled);
     void setDescriptionText(const QString& text);
     double holeRadiusPercent() const { return holeRadiusPercent_; }
+    // How far round the ring is drawn, in degrees: 360 once its draw-in has ended.
+    double drawnAngle() const;
     void setHoleRadiusPercent(double fraction);
     QString centerText() const { return centerText_; }
     void setCenterText(const QString& text, const QFont& font, const QColor& color);
