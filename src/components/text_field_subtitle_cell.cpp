@@ -1,5 +1,6 @@
 #include "components/text_field_subtitle_cell.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/tap_recognizer.h"
@@ -145,7 +146,7 @@ KeyboardDoneBar::KeyboardDoneBar(QWidget* parent, std::function<void()> done) : 
     done_->setFlat(true);
     done_->setFocusPolicy(Qt::NoFocus);
     done_->setFont(UIFontExt::customSemiBoldFont(kLabelSizeDefault));
-    done_->setStyleSheet(QStringLiteral("QPushButton { border: none; color: %1; }").arg(UIColorExt::dodgerBlueColor().name()));
+    KitStyles::flatButton(done_, {.titleColor = UIColorExt::dodgerBlueColor()});
     row->addWidget(done_);
     connect(done_, &QPushButton::clicked, this, std::move(done));
     hide();

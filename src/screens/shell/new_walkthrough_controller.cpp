@@ -1,5 +1,6 @@
 #include "screens/shell/new_walkthrough_controller.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_button.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
@@ -44,8 +45,8 @@ void NewWalkthroughController::setupView()
     skipButton_->setFlat(true);
     skipButton_->setCursor(Qt::PointingHandCursor);
     skipButton_->setFont(UIFontExt::customMediumFont(16));
-    skipButton_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 8px 0; text-align: left; }")
-                                   .arg(UIColorExt::mediumGreyColor().name()));
+    KitStyles::flatButton(skipButton_, {.titleColor = UIColorExt::mediumGreyColor(),
+                                        .extra = QStringLiteral("padding: 8px 0; text-align: left;")});
     skipButton_->setMinimumWidth(96);
     QSizePolicy keepPlace = skipButton_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);

@@ -83,7 +83,7 @@ QPushButton* makeTaxButton(QWidget* parent, LKLabel** valueLabel)
     button->setObjectName(QStringLiteral("selectTaxButton"));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; }"));
+    KitStyles::flatButton(button, {.extra = QStringLiteral("text-align: left;")});
     button->setMinimumHeight(28);
     auto* layout = new QHBoxLayout(button);
     layout->setContentsMargins(0, 0, 0, 0);
