@@ -1,5 +1,6 @@
 #include "support/layout_audit.h"
 
+#include "components/lk_notification_view.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/table_view.h"
@@ -10,7 +11,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
@@ -36,6 +39,15 @@ constexpr DesignPair kDesignPairs[] = {
     {0xFFFFFFFF, 0xFFA4D55D},  // white on greenColor: "Paid" chips, "Create" and "Update"
     {0xFF009BDE, 0xFFF2F2F7},  // dodgerBlueColor on whiteGrayColor: the alerts' actions
     {0xFFBCBEC0, 0xFFFFFFFF},  // lightGreyColor on white: times, "You've reached the end of the list", placeholders
+    {0xFFBCBEC0, 0xFFF3F4F7},  // lightGreyColor on pageGroundColor: "You've reached the end of the list" under documents
+    {0xFFBCBEC0, 0xFFE6E6E6},  // lightGreyColor on a row chosen in edit mode (lightGrayOverlayColor over white): times
+    {0xFF009BDE, 0xFFD9E7F5},  // dodgerBlueColor on notificationHeaderBlueColor: the notification list's day headers
+    {0xFF009BDE, 0xFFDDF3FA},  // dodgerBlueColor on lightEmptyBlueColor: a chosen filter button
+    {0xFF57C1E8, 0xFFF2F2F7},  // blueColor on whiteGrayColor: a period button on a grey card
+    {0xFF57C1E8, 0xFFF3F4F7},  // blueColor on pageGroundColor: the form's "Edit" links beside its section titles
+    {0xFFFFB700, 0xFFFFFFFF},  // lightOrangeColor on white: the "Open" status colour of numbers and headers
+    {0xFFBBBBBB, 0xFFFFFFFF},  // greyTextColor at 0.5 on white: an extra amount of 0 in the form's totals
+    {0xFFD9D9DA, 0xFF818082},  // lightWhiteColor on lightMediumGreyColor: a language badge not chosen
     // White at 70 % opacity on dodgerBlueColor (as painted, rounded either way): the titles of the
     // tab menus' other tabs.
     {0xFFB3E1F5, 0xFF009BDE},
@@ -153,6 +165,41 @@ bool paintsOpaque(const QWidget* widget)
     return widget->testAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A widget that paints a ground of its own, opaque or not: laid over a whole text it hides or
+// dims that text on purpose (a cover over a part that is switched off).
+bool paintsGround(const QWidget* widget)
+{
+    if (widget->autoFillBackground())
+        return widget->palette().color(widget->backgroundRole()).alpha() > 0;
+    return widget->testAttribute(Qt::WA_OpaquePaintEvent) || widget->testAttribute(Qt::WA_StyledBackground);
+}
+
+// The banner that slides over the top of a screen for a few seconds covers what is below it by
+// design; so does the dismissable banner of a failed request.
+bool isPassingNotice(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<const LKNotificationView*>(w))
+            return true;
+    return false;
+}
+
+// Where a plain Qt button puts its text: its own style sheet, or the nearest one above it that
+// speaks of alignment, may align it left or right.
+Qt::Alignment buttonTextAlignment(const QAbstractButton* button)
+{
+    static const QRegularExpression align(QStringLiteral("text-align\\s*:\\s*(left|right|center)"));
+    for (const QWidget* w = button; w; w = w->parentWidget()) {
+        const QRegularExpressionMatch match = align.match(w->styleSheet());
+        if (!match.hasMatch())
+            continue;
+        if (match.captured(1) == QLatin1String("center"))
+            break;
+        return (match.captured(1) == QLatin1String("left") ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    }
+    return Qt::AlignCenter;
+}
+
 class Audit {
 public:
     Audit(QWidget* root, const QImage& painted)
@@ -228,13 +275,25 @@ private:
         if (area.width() <= 0 || area.height() <= 0)
             return;  // collapsed: nothing of it is shown
         const QRect own = rectIn(button, root_);
-        const QRect textRect = fm.boundingRect(area, int(Qt::AlignCenter), text).translated(own.topLeft());
+        const Qt::Alignment alignment = buttonTextAlignment(button);
+        QRect textRect = fm.boundingRect(area, int(alignment), text).translated(own.topLeft());
+        if (alignment != Qt::AlignCenter)  // padded by its style sheet: look along the whole row
+            textRect = QRect(own.left() + 2, textRect.top(), own.width() - 4, textRect.height());
         checkText(button, text, textRect, own);
         // Buttons of our own kit elide when they paint; a plain Qt button clips.
         const QMetaObject* meta = button->metaObject();
         if (meta != &QPushButton::staticMetaObject && meta != &QToolButton::staticMetaObject)
             return;
+        // The room the style leaves for the text: a push button's frame and padding as its style
+        // (or style sheet) draws them; a tool button's frame.
         int room = area.width() - 4;
+        if (auto* push = qobject_cast<QPushButton*>(button)) {
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = text;
+            option.features = push->isFlat() ? QStyleOptionButton::Flat : QStyleOptionButton::None;
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+        }
         if (!button->icon().isNull())
             room -= button->iconSize().width() + 4;
         if (fm.horizontalAdvance(text) > room + kTolerance)
@@ -262,28 +321,37 @@ private:
         if (!cutBy.isEmpty())
             add(widget, text, QStringLiteral("is cut off by %1").arg(cutBy));
         // Widgets drawn above the text: the floating button over any of it is a fault, so is any
-        // opaque widget over a part of it; one over all of it (a page or an empty view in front of
-        // old rows), or a backdrop over the whole window, leaves nothing of it to read.
+        // opaque widget over a part of it.
         const QRect rootArea = root_->rect();
+        QList<std::pair<const QWidget*, QRect>> above;
         for (const QWidget* over : std::as_const(visible_)) {
-            if (over == widget || !isDrawnAbove(over, widget, root_))
+            if (over == widget || isPassingNotice(over) || !isDrawnAbove(over, widget, root_))
                 continue;
             QString ignored;
             const QRect cover = visiblePart(over, root_, rectIn(over, root_), &ignored);
             if (!cover.intersects(seen))
                 continue;
+            // Behind a page, an empty view or a cover over all of it, or behind a backdrop over
+            // the whole window, nothing of the text is left to read.
+            const bool whole = cover.contains(seen);
+            if (whole && (paintsGround(over) || cover.width() * cover.height() * 10 >= rootArea.width() * rootArea.height() * 9))
+                return;
+            above.append({over, cover});
+        }
+        for (const auto& [over, cover] : std::as_const(above)) {
             const bool floating = qobject_cast<const platform::ui::FloatingActionButton*>(over) != nullptr;
             // A row of a list that keeps room for the button scrolls clear of it.
             if (floating && scrollsClearOfButton(widget))
-                continue;
-            const bool whole = cover.contains(seen);
-            if (floating || (paintsOpaque(over) && !whole)) {
+                return;
+            if (floating || (paintsOpaque(over) && !cover.contains(seen))) {
                 add(widget, text, QStringLiteral("is covered by %1").arg(nameOf(over)));
                 return;
             }
-            if (whole && (paintsOpaque(over) || cover.width() * cover.height() * 10 >= rootArea.width() * rootArea.height() * 9))
-                return;
         }
+        // Text of a control that is switched off needs no contrast, as the accessibility
+        // guidelines have it; nor can a line scrolled mostly out of view be read for it.
+        if (!widget->isEnabled() || seen.height() * 2 < textRect.height())
+            return;
         checkContrast(widget, text, seen);
     }
 

@@ -32,7 +32,7 @@ QString saveScreenshot(QWidget* widget, const QString& name)
         return QString();
     }
     // What the layout audit finds in the picture is written beside it (<name>.audit.txt) for a
-    // person to look at; with LEKORA_LAYOUT_AUDIT=fail every finding fails the test.
+    // person to look at, and fails the test.
     const QStringList findings = auditLayout(widget, picture.toImage());
     QFile report(galleryDir() + QLatin1Char('/') + name + QStringLiteral(".audit.txt"));
     if (findings.isEmpty()) {
@@ -40,9 +40,8 @@ QString saveScreenshot(QWidget* widget, const QString& name)
     } else if (report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         report.write((findings.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     }
-    if (qgetenv("LEKORA_LAYOUT_AUDIT") == "fail")
-        for (const QString& finding : findings)
-            ADD_FAILURE() << "the picture " << name.toStdString() << " shows " << finding.toStdString();
+    for (const QString& finding : findings)
+        ADD_FAILURE() << "the picture " << name.toStdString() << " shows " << finding.toStdString();
     return path;
 }
 

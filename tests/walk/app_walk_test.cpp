@@ -5,6 +5,7 @@
 #include "walk_support.h"
 
 #include "app/application_start.h"
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
 #include "components/lk_label.h"
@@ -587,7 +588,10 @@ TEST_F(AppWalk, ADocumentIsApprovedFromTheInbox)
     ASSERT_TRUE(approve) << where();
     picture(QStringLiteral("approval-detail"));
     click(approve);
-    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Approve")) != nullptr; })) << where();
+    // The confirmation over the detail (the bar's own button says "Approve" too).
+    ASSERT_TRUE(waitFor([] {
+        return !walk::shownNamed(QStringLiteral("alertController"), platform::ui::AlertController::staticMetaObject).isEmpty();
+    })) << where();
     picture(QStringLiteral("approval-confirm"));
     click(walk::shownButton(QStringLiteral("Approve")));
     // The document is approved: open, with nothing left to approve.

@@ -1,8 +1,11 @@
 #include "walk_support.h"
 
+#include "platform/ui/animation.h"
+#include "support/layout_audit.h"
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QPointer>
@@ -153,7 +156,10 @@ void clickAt(QWidget* widget, const QPoint& at)
 void picture(QWidget* window, const QString& name)
 {
     ASSERT_TRUE(window);
-    // What the display shows in the window's place: the window and whatever floats over it.
+    // What the display shows in the window's place, once nothing moves: the window and whatever
+    // floats over it.
+    QCoreApplication::processEvents();  // layouts asked for by the last answer
+    QTest::qWaitFor([] { return platform::ui::Animation::running() == 0; }, 3000);
     window->repaint();
     QCoreApplication::processEvents();
     QScreen* screen = window->screen();
@@ -164,6 +170,12 @@ void picture(QWidget* window, const QString& name)
     ASSERT_TRUE(QDir().mkpath(pictureDir()));
     ASSERT_FALSE(shot.isNull()) << "no picture of the display for " << name.toStdString();
     ASSERT_TRUE(shot.save(path)) << "cannot save " << path.toStdString();
+    // The layout audit of the screen tests, over the window as its widgets paint it now (the
+    // display may still show the frame before).
+    const QStringList findings = testsupport::auditLayout(window, window->grab().toImage());
+    QFile report(QString(path).replace(QStringLiteral(".png"), QStringLiteral(".audit.txt")));
+    if (!findings.isEmpty() && report.open(QIODevice::WriteOnly | QIODevice::Text))
+        report.write((findings.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 void clearPictures()

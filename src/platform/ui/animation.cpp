@@ -31,7 +31,19 @@ QByteArray generationKey(const char* kind)
     return QByteArrayLiteral("_platform_animation_") + kind;
 }
 
+int& runningCount()
+{
+    static int count = 0;
+    return count;
+}
+
+// One animation under way: it lives while its next frame is queued.
 struct Run {
+    Run() { ++runningCount(); }
+    ~Run() { --runningCount(); }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
     QPointer<QObject> target;
     QByteArray key;
     int generation = 0;
@@ -95,6 +107,11 @@ void Animation::animate(QObject* target, const char* kind, int ms, std::function
     run->completion = std::move(completion);
     run->curve = QEasingCurve(curve);
     scheduleFrame(run);
+}
+
+int Animation::running()
+{
+    return runningCount();
 }
 
 qint64 Animation::now()

@@ -41,6 +41,9 @@ public:
     // The clock frames are timed by, in milliseconds: the queue's virtual clock in its manual
     // mode, else real time. Views that measure a gesture's speed read it too.
     static qint64 now();
+    // How many animations are under way (an ended or replaced one counts until its last frame
+    // would have run): a picture of a still screen waits for none.
+    static int running();
 
     // The widget's own opacity (1 without an opacity effect), and setting it at once.
     static double opacity(const QWidget* widget);

@@ -10,6 +10,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QToolButton>
@@ -119,7 +120,9 @@ void PullUpSheetController::updateConstraintTable()
     if (!mainView_ || sheet_->isClosing())
         return;
     const double h = screenHeight();
-    const double content = numberOfRows() * kRowHeight + fitContentExtra();
+    // An empty or error view shown in place of the rows gets the room it needs.
+    const double rows = std::max<double>(numberOfRows() * kRowHeight, mainView_->shownEmptyViewHeight());
+    const double content = rows + fitContentExtra();
     if (content > h) {
         currentTopMain_ = topPadding_;
         height_ = int(h - topPadding_);

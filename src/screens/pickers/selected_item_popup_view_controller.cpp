@@ -126,6 +126,7 @@ void SelectedItemPopupViewController::getApi(const PagedListState::Request& requ
             };
             showErrorMessage(error.withCode(int(code)), again,
                              ErrorPresentation::picker(mainView(), paging_.emptyView() == PagedListState::EmptyView::Error));
+            updateConstraintTable();
             stopLoadMore();
             setLoadMoreEnabled(!paging_.isEndOfList());
         }));

@@ -9,6 +9,7 @@
 #include "kit_fixture.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/paged_list_state.h"
+#include "platform/ui/widget_colors.h"
 #include "support/screen_test.h"
 #include "utils/constants_layout.h"
 
@@ -332,6 +333,7 @@ TEST_F(TableScreenViewUi, NoResultLiesBelowTheSearchFieldAndOtherEmptyStatesCove
 TEST_F(TableScreenViewUi, TheFooterTurnsUntilToldTheListHasEnded)
 {
     const std::unique_ptr<LoadingFooter> footer(BaseView::create<LoadingFooter>());
+    platform::ui::setBackgroundColor(footer.get(), Qt::white);  // the ground of the list it ends
     footer->resize(375, 60);
     footer->show();
     EXPECT_TRUE(footer->activityIndicator()->isAnimating());

@@ -3,11 +3,14 @@
 #include "support/layout_audit.h"
 #include "support/screen_test.h"
 
+#include <gtest/gtest-spi.h>
+
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_colors.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -66,6 +69,15 @@ TEST_F(LayoutAuditTest, eachFaultIsNamedWithItsWidget)
         {"too long for its label",
          [](QWidget*, QLabel* title) { title->setText(QStringLiteral("Balance due on the last day of the month")); },
          "does not fit"},
+        {"too long for its button",
+         [](QWidget* screen, QLabel*) {
+             auto* button = new QPushButton(QStringLiteral("Select all documents"), screen);
+             button->setObjectName(QStringLiteral("btnSelect"));
+             button->setFlat(true);
+             button->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; }"));
+             button->setGeometry(20, 100, 60, 40);
+         },
+         "btnSelect:QPushButton \"Select all documents\" does not fit its button"},
         {"partly outside the window",
          [](QWidget*, QLabel* title) { title->move(340, 20); },
          "is cut off by the window"},
@@ -144,8 +156,9 @@ TEST_F(LayoutAuditTest, theDesignsOwnColourPairsPassAndNoOthers)
         {QColor(0x00, 0x9B, 0xDE), QColor(0xF2, 0xF2, 0xF7), false},
         {QColor(0xBC, 0xBE, 0xC0), Qt::white, false},
         {QColor(0xB3, 0xE1, 0xF5), QColor(0x00, 0x9B, 0xDE), false},
-        {QColor(0x57, 0xC1, 0xE8), QColor(0xF3, 0xF4, 0xF7), true},
-        {QColor(0xBB, 0xBB, 0xBB), Qt::white, true},
+        {QColor(0xBB, 0xBB, 0xBB), Qt::white, false},
+        {QColor(0x57, 0xC1, 0xE8), QColor(0xF4, 0xF4, 0xF4), true},
+        {QColor(0xBB, 0xBB, 0xBB), QColor(0xF3, 0xF4, 0xF7), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 on %2").arg(c.text.name(), c.background.name()).toStdString());
@@ -185,4 +198,75 @@ TEST_F(LayoutAuditTest, aRowUnderTheButtonOfAListThatScrollsClearIsNoFault)
     processEvents();
     ASSERT_GT(list->floatingButtonInset(), 0);
     EXPECT_EQ(audit(), QStringList());
+}
+
+// Text that a screen hides or dims on purpose is no fault: the text of a control that is switched
+// off, and text under a cover laid over a whole part. A button whose style sheet aligns its text
+// left is read where that text is painted.
+TEST_F(LayoutAuditTest, textHiddenOnPurposeIsNoFaultAndLeftAlignedButtonsAreReadWhereTheyPaint)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QWidget* screen, QLabel* title)> change;
+        const char* finding;  // empty: the screen passes
+    };
+    const QList<Case> cases = {
+        {"a switched-off control in grey",
+         [](QWidget*, QLabel* title) {
+             setTextColor(title, QColor(0xD5, 0xD5, 0xD6));
+             title->setEnabled(false);
+         },
+         ""},
+        {"under a see-through cover over the whole part",
+         [](QWidget* screen, QLabel*) {
+             auto* cover = new QWidget(screen);
+             cover->setGeometry(10, 10, 300, 60);
+             platform::ui::setBackgroundColor(cover, QColor(255, 255, 255, 0xAA));
+         },
+         ""},
+        {"a left-aligned row button",
+         [](QWidget* screen, QLabel*) {
+             auto* button = new QPushButton(QStringLiteral("Discount"), screen);
+             button->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; padding-left: 16px; }"));
+             button->setGeometry(0, 100, 375, 50);
+         },
+         ""},
+        {"a left-aligned row button painted white on white",
+         [](QWidget* screen, QLabel*) {
+             auto* button = new QPushButton(QStringLiteral("Deposit"), screen);
+             button->setObjectName(QStringLiteral("btnDeposit"));
+             button->setStyleSheet(
+                 QStringLiteral("QPushButton { border: none; text-align: left; padding-left: 16px; color: white; }"));
+             button->setGeometry(0, 100, 375, 50);
+         },
+         "btnDeposit:QPushButton \"Deposit\" is not painted"},
+    };
+    for (const Case& c : cases) {
+        QWidget* s = screen();
+        c.change(s, title);
+        show(s);
+        const QStringList findings = audit();
+        if (*c.finding == '\0') {
+            EXPECT_EQ(findings, QStringList()) << c.what;
+        } else {
+            ASSERT_EQ(findings.size(), 1) << c.what << ": " << findings.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(findings.first().contains(QLatin1String(c.finding))) << c.what << ": " << findings.first().toStdString();
+        }
+        close();
+    }
+}
+
+// A finding fails the test that took the picture, and is written beside the picture.
+TEST_F(LayoutAuditTest, aFindingFailsTheTestThatTookThePicture)
+{
+    QWidget* s = screen();
+    setTextColor(title, QColor(0xF4, 0xF6, 0xF8));
+    show(s);
+    processEvents();
+    EXPECT_NONFATAL_FAILURE(testsupport::saveScreenshot(window(), QStringLiteral("harness/audit-finding")),
+                            "lblTitle:QLabel \"Balance due\" contrasts");
+    QFile report(testsupport::galleryDir() + QStringLiteral("/harness/audit-finding.audit.txt"));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.readAll().contains("lblTitle:QLabel"));
+    report.remove();
 }

@@ -248,6 +248,7 @@ TEST_F(DashboardScreen, EachPeriodOfACardSendsItsOwnRequestAndRefillsThatCardAlo
     open();
     QTest::mouseClick(find<QPushButton>("btnFilterSales"), Qt::LeftButton);
     processEvents();
+    advance(400);  // the list has faded in
     screenshot("dashboard/dashboard-period_list");
     LKPopoverView* list = find<LKPopoverView>("popoverTime");
     ASSERT_TRUE(list->popover()->isShown());

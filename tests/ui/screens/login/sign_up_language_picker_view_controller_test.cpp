@@ -1,3 +1,4 @@
+#include "platform/ui/widget_colors.h"
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
@@ -93,6 +94,7 @@ TEST_F(SignUpLanguagePickerTest, TheAgreementBoxFlipsAloneAndTheTitleLinksOnlyWh
     auto* cell = AgreementCell::create<AgreementCell>();
     cell->setDelegate(&form);
     cell->configureCellWithTitleAndIsChecked(QStringLiteral("I agree to the terms of service"), false);
+    platform::ui::setBackgroundColor(cell, Qt::white);  // the sign-up form's ground
     show(cell);
     processEvents();
     EXPECT_EQ(cell->checkBoxImageName(), "UnSelected");

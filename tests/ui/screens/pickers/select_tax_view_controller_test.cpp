@@ -145,6 +145,10 @@ TEST_F(OlderSheetsTest, ANoConnectionFailureShowsThePanelStateAndTryAgainAsksFor
     ASSERT_NE(sheet->mainView()->emptyView(), nullptr);
     EXPECT_TRUE(sheet->mainView()->emptyView()->isVisible());
     EXPECT_EQ(sheet->rowTexts(), QStringList{"(1-10001) Cash"});
+    advance(400);  // the sheet has grown to the error view
+    const QRect error(sheet->mainView()->emptyView()->mapTo(window(), QPoint()), sheet->mainView()->emptyView()->size());
+    EXPECT_TRUE(window()->rect().contains(error));
+    EXPECT_GE(sheet->mainView()->emptyView()->height(), sheet->mainView()->emptyView()->sizeHint().height());
     screenshot(QStringLiteral("pickers/selected_item_popup_view-no_connection"));
     QTest::mouseClick(find<QPushButton>(QStringLiteral("btnAction"), sheet->mainView()), Qt::LeftButton);
     processEvents();

@@ -118,6 +118,7 @@ TEST_F(SecurityViewControllerTest, TheTimeoutShowsItsChoiceOrTheMinuteAndIsStore
     ASSERT_TRUE(screen->mView()->popoverTimeout()->popover());
     EXPECT_TRUE(screen->mView()->popoverTimeout()->popover()->isShown());
     EXPECT_EQ(screen->mView()->popoverTimeout()->popover()->popoverType(), platform::ui::Popover::Direction::Down);
+    advance(400);  // the list has faded in
     screenshot("setting/security_view-timeout_choices");
     screen->mView()->popoverViewDidSelectAtIndex(screen->mView()->popoverTimeout(), 5);
     EXPECT_EQ(defaults.integerForKey(kUserPrefKeyPinTimeout), 300);

@@ -4,6 +4,7 @@
 #include "platform/main_queue.h"
 #include "platform/ui/image_loader.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/widget_colors.h"
 #include "screens/shell/cells/menu_header_cell.h"
 #include "screens/shell/cells/side_menu_company_cell.h"
 #include "session/realm_util.h"
@@ -38,6 +39,7 @@ protected:
     MenuHeaderCell* showHeader()
     {
         auto* menu = new platform::ui::ViewController;
+        platform::ui::setBackgroundColor(menu, UIColorExt::navyBlueColor());  // the side menu's ground
         auto* column = new QVBoxLayout(menu);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);

@@ -629,6 +629,7 @@ TEST_F(CreateTransactionControllerTest, BackAsksAfterAChangeAndTheOtherInfoBackK
     form->backAction();
     advance(0);
     ASSERT_TRUE(sheet());
+    advance(400);  // the alert has faded in
     screenshot("transaction/create_transaction-discard_confirmation");
     tapSheet("No");
     EXPECT_EQ(navigationController()->topViewController(), form);
