@@ -191,12 +191,12 @@ TEST_F(OtherInfoControllerTest, SalesInvoiceShowsEverySectionOpenAndHeadersFold)
 
     auto* header = qobject_cast<TransactionCreateHeaderViewUI*>(page->tableview()->headerViewForSection(0));
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header->imgIcon()->property("imageName").toString(), "ic-sale-collapse");
+    EXPECT_EQ(header->iconImageName(), "ic-sale-collapse");
     QTest::mouseClick(header->btnExpand(), Qt::LeftButton);
     processEvents();
     EXPECT_EQ(page->tableview()->numberOfRowsInSection(0), 0);
     header = qobject_cast<TransactionCreateHeaderViewUI*>(page->tableview()->headerViewForSection(0));
-    EXPECT_EQ(header->imgIcon()->property("imageName").toString(), "ic-sale-expand");
+    EXPECT_EQ(header->iconImageName(), "ic-sale-expand");
     screenshot("other_info/other_info-shipping_folded");
     QTest::mouseClick(header->btnExpand(), Qt::LeftButton);
     processEvents();
