@@ -72,7 +72,7 @@ void LKKeyboardButton::initialization()
 void LKKeyboardButton::setUp(bool clickable)
 {
     static_cast<KeypadButton*>(btnKeypad_)->glows = clickable;
-    btnKeypad_->setProperty("tag", kTagNumber);
+    tag_ = kTagNumber;
     btnKeypad_->setEnabled(clickable);
 }
 
@@ -95,7 +95,7 @@ LKKeyboardButton* LKKeyboardButton::initWithImage(const QString& imageName, bool
 
 void LKKeyboardButton::setActionDelete(bool actionDelete)
 {
-    btnKeypad_->setProperty("tag", actionDelete ? kTagDelete : kTagNumber);
+    tag_ = actionDelete ? kTagDelete : kTagNumber;
 }
 
 QString LKKeyboardButton::getTitle() const
@@ -108,10 +108,9 @@ void LKKeyboardButton::btnKeypadDidTap()
     LKKeyboardButtonDelegate* target = delegate_.get();
     if (!target)
         return;
-    const int tag = btnKeypad_->property("tag").toInt();
-    if (tag == kTagNumber)
+    if (tag_ == kTagNumber)
         target->keypadDidTapWithNumber(getTitle());
-    else if (tag == kTagDelete)
+    else if (tag_ == kTagDelete)
         target->keypadDidTapWithActionDelete();
 }
 

@@ -46,6 +46,8 @@ public:
     void setDelegate(LKKeyboardButtonDelegate* delegate) { delegate_ = delegate; }
     // Makes the key the backspace key.
     void setActionDelete(bool actionDelete);
+    // kTagNumber or kTagDelete.
+    int tag() const { return tag_; }
     QString getTitle() const;
     void btnKeypadDidTap();
 
@@ -56,6 +58,7 @@ private:
     void setUp(bool clickable);
 
     QPushButton* btnKeypad_ = nullptr;
+    int tag_ = kTagNumber;
     platform::ui::WeakDelegate<LKKeyboardButtonDelegate> delegate_;
 };
 

@@ -92,8 +92,7 @@ void LKTabBarView::setup()
         button->applyStyle(look);
         button->setParent(content_);
         button->setObjectName(QStringLiteral("tab%1").arg(i));
-        button->setProperty("tag", i);
-        connect(button, &QPushButton::clicked, this, [this, button] { itemDidSelect(button); });
+        connect(button, &QPushButton::clicked, this, [this, i] { itemDidSelect(i); });
         auto* strip = new QWidget(content_);
         strip->setObjectName(QStringLiteral("strip%1").arg(i));
         platform::ui::setBackgroundColor(strip, style_.separatorColor);
@@ -222,9 +221,8 @@ void LKTabBarView::select(qint64 index)
     });
 }
 
-void LKTabBarView::itemDidSelect(LKButton* button)
+void LKTabBarView::itemDidSelect(qint64 index)
 {
-    const qint64 index = button->property("tag").toLongLong();
     select(index);
     if (LKTabBarViewDelegate* delegate = delegate_.get())
         delegate->didSelectAtIndex(this, selectedIndex_);

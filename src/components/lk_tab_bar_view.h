@@ -103,7 +103,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void itemDidSelect(LKButton* button);
+    void itemDidSelect(qint64 index);
     void select(qint64 index);
     void setNeedsUpdateConstraints();
     double titleWidth(const LKButton* button) const;

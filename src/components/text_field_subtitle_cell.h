@@ -262,9 +262,13 @@ public:
     void setSwitchTitle(const QString& title);
     void setSwitchOn(bool on);
     void setSwitchDisable(bool disable);
+    // Tells apart the switches of one delegate.
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
 
 private:
     platform::ui::WeakDelegate<SwitchCellDelegate> delegate_;
+    int tag_ = 0;
     LKLabel* lblTitle_ = nullptr;
     ToggleSwitch* switchPIN_ = nullptr;
 };

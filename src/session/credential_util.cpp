@@ -55,9 +55,13 @@ void CredentialUtil::placeAsRoot(platform::ui::ViewController* controller, platf
 void CredentialUtil::gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window)
 {
     auto* controller = screenOfClass(QStringLiteral("Main"), QStringLiteral("StartUpController"), "StartUpController");
-    if (!controller)
+    auto* input = qobject_cast<StartUpScreenInput*>(controller);
+    if (!input) {
+        if (controller)
+            controller->deleteLater();
         return;
-    controller->setProperty("fromWalkthrough", fromWalkthrough);
+    }
+    input->setFromWalkthrough(fromWalkthrough);
     placeAsRoot(controller, window);
 }
 

@@ -1,19 +1,30 @@
 #pragma once
 
 #include <QString>
+#include <QtPlugin>
 
 namespace platform::ui {
 class ViewController;
 class Window;
 }
 
+// What the start-up screen takes from the session route that places it: whether it follows the
+// walkthrough (true: plain white without the logo). The screen lives floors above the session and
+// adopts this interface (Q_INTERFACES), so the route reaches it without knowing its class.
+class StartUpScreenInput {
+public:
+    virtual ~StartUpScreenInput() = default;
+    virtual void setFromWalkthrough(bool fromWalkthrough) = 0;
+};
+Q_DECLARE_INTERFACE(StartUpScreenInput, "StartUpScreenInput")
+
 // Session routes: each replaces the whole screen stack of a window with one screen, made by the
 // screen factory, without a transition. The shell observes `kNotificationForceLogout` to show
 // the start-up screen.
 class CredentialUtil {
 public:
-    // "StartUpController" of the storyboard "Main" with its `fromWalkthrough` property set (true:
-    // plain white without the logo); nothing when that identifier makes no StartUpController.
+    // "StartUpController" of the storyboard "Main", told `fromWalkthrough` through its
+    // StartUpScreenInput; nothing when that identifier makes no StartUpController adopting it.
     static void gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window);
     // "NewWalkthroughController" from its own interface file (storyboard of the same name).
     static void gotoWalkthroughScreen(platform::ui::Window* window);

@@ -38,6 +38,9 @@ public:
 
     QIcon icon() const { return icon_; }
     void setIcon(const QIcon& icon);
+    // The name the icon's picture was looked up by, for whoever lists the menu (empty: none given).
+    QString iconName() const { return iconName_; }
+    void setIconName(const QString& name) { iconName_ = name; }
     QSize iconSize() const { return iconSize_; }
     void setIconSize(const QSize& size);
     // The round button behind the icon.
@@ -71,6 +74,7 @@ private:
     QColor titleColor_ = Qt::white;
     QColor titleShadowColor_ = Qt::black;
     QIcon icon_;
+    QString iconName_;
     QSize iconSize_{25, 25};
     QColor buttonColor_ = Qt::white;
     int size_ = kDefaultSize;

@@ -28,9 +28,10 @@
 #include "screens/dashboard/charts/chart_formatters.h"
 #include "screens/dashboard/dashboard_view_model.h"
 #include "screens/dashboard/line_chart_view_ui.h"
-#include "screens/shell/route_targets.h"
+#include "screens/reports/report_routes.h"
 #include "screens/shell/router.h"
 #include "screens/shell/side_menu_controller.h"
+#include "screens/tour/tour_routes.h"
 #include "services/helper.h"
 #include "session/app_run_state.h"
 #include "session/analytics_helper.h"
@@ -826,24 +827,31 @@ void DashboardController::gotoExpensesAction()
     openSection(kMenuTitleExpenses, false);
 }
 
-void DashboardController::gotoProfitLossAction()
+std::shared_ptr<Report> DashboardController::profitLossReport() const
 {
     const std::shared_ptr<Report> report = Report::initSimpleReportWithType(ReportTypeProfitLoss);
     if (!report || !report->filter)
-        return;
+        return nullptr;
     report->filter->compareType =
         EnumUtil::reportfilterCompareTypeForDashboardCompareType(getCompareType(DashboardTypeProfitLoss));
     if (report->filter->compareType == ReportFilterCompareTypeCustom) {
         report->filter->startDate = cards_[DashboardTypeProfitLoss].startDate;
         report->filter->endDate = cards_[DashboardTypeProfitLoss].endDate;
     }
+    return report;
+}
+
+void DashboardController::gotoProfitLossAction()
+{
+    const std::shared_ptr<Report> report = profitLossReport();
+    if (!report)
+        return;
     platform::ui::NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    platform::ui::ViewController* detail = Router::instantiate(NotBuiltScreens::kReportDetailViewController);
+    platform::ui::ViewController* detail = ReportRoutes::makeReportDetail(report);
     if (!detail)
         return;
-    detail->setProperty("report", QVariant::fromValue(report));
     navigation->pushViewController(detail, true);
 }
 
@@ -851,13 +859,13 @@ void DashboardController::openTour()
 {
     if (Helper::isDisableTour())
         return;
-    platform::ui::ViewController* tour = Router::instantiate(NotBuiltScreens::kTourFeatureController);
+    platform::ui::ViewController* tour =
+        TourRoutes::makeFeature(Router::adoptingDelegate<TourFeatureControllerDelegate>(this));
     platform::ui::ViewController* top = Helpers::getTopViewController();
     if (!tour || !top) {
         delete tour;
         return;
     }
-    tour->setProperty("delegate", QVariant::fromValue(Router::adoptingDelegate(this, "TourFeatureControllerDelegate")));
     tour->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
     top->presentViewController(tour, true);
 }

@@ -22,6 +22,7 @@ class BaseScreenView;
 class Dashboard;
 class DashboardViewModel;
 class QLabel;
+class Report;
 class LineChartViewUI;
 struct DashboardFilter;
 
@@ -95,6 +96,8 @@ public:
     void gotoPurchaseAction();
     void gotoExpensesAction();
     void gotoProfitLossAction();
+    // The profit and loss report on the card's period, as that action opens its detail.
+    std::shared_ptr<Report> profitLossReport() const;
 
     // LKPopoverViewDataSource, LKPopoverViewDelegate
     qint64 numberOfItemsAtPopOverView(LKPopoverView* view) override;

@@ -13,8 +13,8 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/sales/section_pages.h"
-#include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
+#include "screens/tour/tour_routes.h"
 #include "services/helper.h"
 #include "session/analytics_helper.h"
 #include "session/role_util.h"
@@ -369,10 +369,9 @@ void ExpensesController::openTour()
 {
     if (Helper::isDisableTour())
         return;
-    ViewController* step1 = Router::instantiate(NotBuiltScreens::kTourExpenseStep1Controller);
+    ViewController* step1 = TourRoutes::makeExpenseStep1(Router::adoptingDelegate<TourExpenseStep1ControllerDelegate>(this));
     if (!step1)
         return;
-    step1->setProperty("delegate", QVariant::fromValue<QObject*>(this));
     step1->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     presentViewController(step1, false);
 }

@@ -97,8 +97,7 @@ void SignInController::setupUI()
     btnPasswordVisible_->setObjectName(QStringLiteral("btnPasswordVisible"));
     btnPasswordVisible_->setAutoRaise(true);
     btnPasswordVisible_->setIconSize(QSize(24, 24));
-    btnPasswordVisible_->setIcon(UIImageExt::imageNamed(QStringLiteral("PasswordVisibilityOff")));
-    btnPasswordVisible_->setProperty("imageName", QStringLiteral("PasswordVisibilityOff"));
+    showPasswordVisibleImage(QStringLiteral("PasswordVisibilityOff"));
     connect(btnPasswordVisible_, &QToolButton::clicked, this, [this] { passwordVisibleAction(); });
 
     btnForgotPassword_->setParent(form_);
@@ -174,9 +173,13 @@ void SignInController::passwordVisibleAction()
     QLineEdit* field = txtPassword_->textField();
     const bool shownNow = field->echoMode() == QLineEdit::Password;
     field->setEchoMode(shownNow ? QLineEdit::Normal : QLineEdit::Password);
-    const QString image = shownNow ? QStringLiteral("PasswordVisibilityOn") : QStringLiteral("PasswordVisibilityOff");
-    btnPasswordVisible_->setIcon(UIImageExt::imageNamed(image));
-    btnPasswordVisible_->setProperty("imageName", image);
+    showPasswordVisibleImage(shownNow ? QStringLiteral("PasswordVisibilityOn") : QStringLiteral("PasswordVisibilityOff"));
+}
+
+void SignInController::showPasswordVisibleImage(const QString& name)
+{
+    passwordVisibleImageName_ = name;
+    btnPasswordVisible_->setIcon(UIImageExt::imageNamed(name));
 }
 
 QUrl SignInController::forgotPasswordUrl()

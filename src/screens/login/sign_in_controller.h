@@ -26,6 +26,8 @@ public:
     LKTextField* txtEmail() const { return txtEmail_; }
     LKTextField* txtPassword() const { return txtPassword_; }
     QToolButton* btnPasswordVisible() const { return btnPasswordVisible_; }
+    // The name of the picture on `btnPasswordVisible`.
+    QString passwordVisibleImageName() const { return passwordVisibleImageName_; }
     LKButton* btnForgotPassword() const { return btnForgotPassword_; }
     LKButton* btnSignIn() const { return btnSignIn_; }
 
@@ -46,12 +48,14 @@ private:
     void setupUI();
     void localization();
     void layoutForm();
+    void showPasswordVisibleImage(const QString& name);
 
     std::unique_ptr<LoginViewModel> loginVM_;
     QWidget* form_ = nullptr;
     LKTextField* txtEmail_ = nullptr;
     LKTextField* txtPassword_ = nullptr;
     QToolButton* btnPasswordVisible_ = nullptr;
+    QString passwordVisibleImageName_;
     LKButton* btnForgotPassword_ = nullptr;
     LKButton* btnSignIn_ = nullptr;
 };

@@ -468,7 +468,7 @@ void OtherInfoController::addNewTag(const QList<std::shared_ptr<TransactionTag>>
 
 void OtherInfoController::openSelectTagsVC()
 {
-    const auto& picker = OtherInfoHooks::tagPicker();
+    const auto& picker = OtherInfoHooks::shared().tagPicker;
     if (!picker || !infoObject)
         return;
     picker(this, infoObject->tags, platform::ui::guarded(this, [this](const OtherInfoHooks::Tags& chosen) { didSaveTags(chosen); }));
@@ -519,7 +519,7 @@ void OtherInfoController::addNewAttachment()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
-    const auto& picker = OtherInfoHooks::filePicker();
+    const auto& picker = OtherInfoHooks::shared().filePicker;
     if (picker)
         picker(this, platform::ui::guarded(this, [this](const QString& path) { uploadAttachmentFile(path); }));
 }

@@ -4,59 +4,16 @@
 
 #include <QFileDialog>
 
-namespace OtherInfoHooks {
-
-namespace {
-TagPicker& tagPickerSlot()
+OtherInfoHooks& OtherInfoHooks::shared()
 {
-    static TagPicker picker;
-    return picker;
-}
-FilePicker& filePickerSlot()
-{
-    static FilePicker picker = [](platform::ui::ViewController* presenter, std::function<void(const QString&)> done) {
-        const QString path = QFileDialog::getOpenFileName(presenter, QString(), QString(),
-                                                          QStringLiteral("Pictures and PDF (*.png *.jpg *.jpeg *.gif *.pdf)"));
-        if (!path.isEmpty() && done)
-            done(path);
-    };
-    return picker;
-}
-AccountPicker& accountPickerSlot()
-{
-    static AccountPicker picker;
-    return picker;
-}
-}  // namespace
-
-void setAccountPicker(AccountPicker picker)
-{
-    accountPickerSlot() = std::move(picker);
+    static OtherInfoHooks hooks;
+    return hooks;
 }
 
-const AccountPicker& accountPicker()
+void OtherInfoHooks::openFileDialog(Screen* presenter, std::function<void(const QString& path)> done)
 {
-    return accountPickerSlot();
+    const QString path = QFileDialog::getOpenFileName(presenter, QString(), QString(),
+                                                      QStringLiteral("Pictures and PDF (*.png *.jpg *.jpeg *.gif *.pdf)"));
+    if (!path.isEmpty() && done)
+        done(path);
 }
-
-void setTagPicker(TagPicker picker)
-{
-    tagPickerSlot() = std::move(picker);
-}
-
-const TagPicker& tagPicker()
-{
-    return tagPickerSlot();
-}
-
-void setFilePicker(FilePicker picker)
-{
-    filePickerSlot() = std::move(picker);
-}
-
-const FilePicker& filePicker()
-{
-    return filePickerSlot();
-}
-
-}  // namespace OtherInfoHooks

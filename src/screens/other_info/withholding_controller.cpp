@@ -179,7 +179,7 @@ void WithholdingController::changeAccountAction()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
-    const auto& picker = OtherInfoHooks::accountPicker();
+    const auto& picker = OtherInfoHooks::shared().accountPicker;
     if (!picker)
         return;
     const qint64 selected = item.account ? item.account->ID : 0;

@@ -5,6 +5,7 @@
 #include "platform/notification_center.h"
 #include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
+#include "screens/tour/tour_routes.h"
 #include "services/helper.h"
 #include "session/role_util.h"
 #include "session/user_default_util.h"
@@ -113,14 +114,12 @@ void SalesContainerController::openTour(int step)
 {
     if (Helper::isDisableTour())
         return;
-    ViewController* tour = Router::instantiate(step == 1 ? NotBuiltScreens::kTourQuotation1Controller
-                                                         : NotBuiltScreens::kTourQuotation2Controller);
+    ViewController* tour =
+        step == 1 ? TourRoutes::makeQuotationStep1(saleQuoteTabFrame(),
+                                                   Router::adoptingDelegate<TourQuotation1ControllerDelegate>(this))
+                  : Router::instantiate(NotBuiltScreens::kTourQuotation2Controller);
     if (!tour)
         return;
-    if (step == 1) {
-        tour->setProperty("saleQuoteTabFrame", saleQuoteTabFrame());
-        tour->setProperty("delegate", QVariant::fromValue<QObject*>(this));
-    }
     tour->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     presentViewController(tour, false);
 }

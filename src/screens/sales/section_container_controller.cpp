@@ -311,6 +311,7 @@ void SectionContainerController::showFloatingItems()
         return;
     for (FloatingActionButtonItem* item : QList<FloatingActionButtonItem*>(btnAction_->items()))
         btnAction_->removeItem(item);
+    shownItems_.clear();
     for (ModuleMenu kind : std::as_const(floatingItems_)) {
         // An item stands for its own kind; a kind without a row of its own makes an order.
         const SectionCreationItem* row = creationItemOf(kind);
@@ -322,7 +323,7 @@ void SectionContainerController::showFloatingItems()
             platform::localized(row->titleKey, row->titleTable), QString::fromLatin1(row->image),
             UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, 14), Qt::white);
         item->setObjectName(QStringLiteral("floatingItem"));
-        item->setProperty("kind", qint64(kind));
+        shownItems_.append({item, kind});
         const SectionCreationItem opened = *row;
         QPointer<SectionContainerController> self(this);
         item->handler = [self, opened](FloatingActionButtonItem*) {
@@ -343,8 +344,8 @@ void SectionContainerController::floatingItemTapped(ModuleMenu kind)
 {
     if (!btnAction_)
         return;
-    for (FloatingActionButtonItem* item : btnAction_->items()) {
-        if (item->property("kind").toLongLong() == qint64(kind)) {
+    for (const auto& [item, itemKind] : std::as_const(shownItems_)) {
+        if (item && itemKind == kind && btnAction_->items().contains(item)) {
             item->tap();
             return;
         }

@@ -151,4 +151,6 @@ private:
     QList<ModuleMenu> menuList_;
     QList<ModuleMenu> floatingItems_;
     QPointer<platform::ui::FloatingActionButton> btnAction_;
+    // The button's items as shown, each with the kind it stands for.
+    QList<QPair<QPointer<platform::ui::FloatingActionButtonItem>, ModuleMenu>> shownItems_;
 };

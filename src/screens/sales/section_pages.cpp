@@ -104,7 +104,7 @@ platform::ui::FloatingActionButtonItem* makeCreationItem(const QString& title, c
                                                          const QFont& font, const QColor& color)
 {
     auto* item = new platform::ui::FloatingActionButtonItem;
-    item->setProperty("imageName", image);
+    item->setIconName(image);
     item->setTitleFont(font);
     item->setTitleColor(color);
     item->setIconSize(QSize(kCreationItemImageSize, kCreationItemImageSize));

@@ -98,7 +98,7 @@ platform::ui::TableViewCell* SecurityView::cellForRowAtIndexPath(TableView* tabl
         const bool pin = indexPath.row == kRowPin;
         auto* cell = tableView->dequeueCell<SwitchCell>(indexPath);
         cell->setObjectName(pin ? QStringLiteral("pinCell") : QStringLiteral("touchIDCell"));
-        cell->setProperty("tag", pin ? kTagPin : kTagTouchID);
+        cell->setTag(pin ? kTagPin : kTagTouchID);
         cell->setSwitchTitle(platform::localized(pin ? "Security-Pin" : "Security-TouchID"));
         cell->setSwitchOn(pin ? isPinOn_ : isTouchIDOn_);
         cell->setDelegate(this);
@@ -122,7 +122,7 @@ void SecurityView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath
 
 void SecurityView::switchCellDidChangeState(SwitchCell* cell, bool on)
 {
-    const QVariant tag = cell->property("tag");
+    const int tag = cell->tag();
     if (tag == kTagPin) {
         if (auto* target = delegate())
             target->pinStateDidChange(on);

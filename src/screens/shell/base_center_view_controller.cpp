@@ -178,7 +178,7 @@ void BaseCenterViewController::didReceivePushNotification()
 {
     if (!lblBadge_)
         return;
-    const QString text = QString::number(ShellHooks::unreadNotificationCount()());
+    const QString text = QString::number(ShellHooks::shared().unreadNotificationCount());
     const bool changed = lblBadge_->text() != text;
     lblBadge_->setText(text);
     lblBadge_->adjustSize();
@@ -235,5 +235,5 @@ void BaseCenterViewController::dismissModalStack()
     User::clearUser();
     UserDefaultUtil::removeUserDefault();
     AppRunState::closedTours = RoleUtil::ClosedTours();
-    ShellHooks::gotoWalkthroughScreen()();
+    ShellHooks::shared().gotoWalkthroughScreen();
 }

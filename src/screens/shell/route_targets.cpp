@@ -1,5 +1,7 @@
 #include "screens/shell/route_targets.h"
 
+#include "platform/log.h"
+#include "platform/ui/screen_factory.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
@@ -81,6 +83,15 @@ const QList<ScreenIdentifier>& all()
         return list;
     }();
     return screens;
+}
+
+platform::ui::ViewController* makeNotBuilt(const ScreenIdentifier& screen)
+{
+    qCInfo(platform::lcApp).noquote() << "Not built yet:" << screen.storyboard << screen.identifier;
+    auto& factory = platform::ui::ScreenFactory::shared();
+    if (!factory.contains(screen.storyboard, screen.identifier))
+        return nullptr;
+    return factory.instantiate(screen.storyboard, screen.identifier);
 }
 
 }  // namespace RouteTargets

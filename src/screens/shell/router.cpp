@@ -54,7 +54,7 @@ LKNavigationViewController* wrapped(ViewController* target)
 
 ViewController* make(const ScreenIdentifier& screen)
 {
-    return Router::instantiate(screen);
+    return RouteTargets::makeNotBuilt(screen);
 }
 
 }  // namespace RouterSupport
@@ -69,17 +69,12 @@ ViewController* Router::instantiate(const QString& storyboard, const QString& id
 
 ViewController* Router::instantiate(const ScreenIdentifier& screen)
 {
-    return instantiate(screen.storyboard, screen.identifier);
+    return RouteTargets::makeNotBuilt(screen);
 }
 
 ViewController* Router::instantiateFromInterfaceFile(const QString& className)
 {
     return instantiate(className, className);
-}
-
-QObject* Router::adoptingDelegate(ViewController* caller, const char* interfaceName)
-{
-    return caller && caller->qt_metacast(interfaceName) ? caller : nullptr;
 }
 
 void Router::setContainerMaker(ContainerMaker maker)

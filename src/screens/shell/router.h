@@ -33,15 +33,16 @@ class Window;
 
 // The screen router: every screen opens every other through these operations, never by making
 // it itself. Each route calls a typed maker that the target's area exports (`<area>_routes.h`:
-// TransactionRoutes, LinesRoutes, InboxRoutes, SettingRoutes, ShellRoutes), which makes the
-// screen through platform::ui::ScreenFactory under the identifier constants of the area's
-// storyboard header and gives it its inputs through its typed setters. Every storyboard is
-// registered once at start (AppStoryboards::registerAll). A route to a screen no area has built
-// yet (NotBuiltScreens in route_targets.h) makes it without inputs: nothing is registered there,
-// so it opens nothing. A section's refresh after a section switch is its
-// `SideMenuSection::reloadDataFromLeftMenu()`. Where a route sets a delegate, it is the caller
-// when the caller adopts the screen's delegate interface (declared with Q_DECLARE_INTERFACE and
-// listed in the caller's Q_INTERFACES), else null.
+// TransactionRoutes, LinesRoutes, InboxRoutes, SettingRoutes, ShellRoutes, PickersRoutes),
+// which makes the screen through platform::ui::ScreenFactory under the identifier constants of
+// the area's storyboard header and gives it its inputs through its typed setters. Every
+// storyboard is registered once at start (AppStoryboards::registerAll). A route to a screen no
+// area has built yet (NotBuiltScreens in route_targets.h) makes it through
+// RouteTargets::makeNotBuilt without inputs: nothing is registered there, so it opens nothing.
+// A section's refresh after a section switch is its `SideMenuSection::reloadDataFromLeftMenu()`.
+// Where a route sets a delegate, it is the caller when the caller adopts the screen's delegate
+// interface (declared with Q_DECLARE_INTERFACE and listed in the caller's Q_INTERFACES), else
+// null.
 //
 // The routes live in one file per area group: router.cpp (making, roots, the alert),
 // router_sections.cpp, router_documents.cpp, router_pickers.cpp, router_settings.cpp and
@@ -64,8 +65,6 @@ public:
     static ViewController* instantiateFromInterfaceFile(const QString& className);
     // The screen registered under `screen` (one of the NotBuiltScreens), or null.
     static ViewController* instantiate(const ScreenIdentifier& screen);
-    // The caller when it adopts the delegate interface named `interfaceName`, else null.
-    static QObject* adoptingDelegate(ViewController* caller, const char* interfaceName);
     // The caller when it adopts the delegate interface `Interface`, else null.
     template <class Interface>
     static QObject* adoptingDelegate(QObject* caller)

@@ -1,17 +1,11 @@
-// The selection pickers' routes (storyboard "Pickers").
+// The selection pickers' routes (storyboard "Pickers"), made by PickersRoutes.
 #include "screens/shell/router.h"
 
 #include "components/lk_navigation_view_controller.h"
-#include "models/account.h"
-#include "models/contact.h"
-#include "models/payment_method.h"
-#include "models/term.h"
-#include "models/trans_tax.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/screen_factory.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/new_select_term_controller.h"
-#include "screens/pickers/pickers_storyboard.h"
+#include "screens/pickers/pickers_routes.h"
 #include "screens/pickers/select_customer_view_controller.h"
 #include "screens/pickers/selected_item_popup_controller.h"
 #include "screens/pickers/selected_item_popup_view_controller.h"
@@ -20,16 +14,6 @@
 using platform::ui::NavigationController;
 using platform::ui::ViewController;
 
-namespace {
-
-template <class T>
-T* makePicker(const QString& identifier)
-{
-    return platform::ui::ScreenFactory::shared().make<T>(PickersStoryboard::kName, identifier);
-}
-
-}  // namespace
-
 TableSelectViewController* Router::gotoSelectResource(ViewController* caller, qint64 selectType,
                                                       const SelectResourceOptions& options,
                                                       const TableSelectViewControllerDelegate& answers)
@@ -37,18 +21,9 @@ TableSelectViewController* Router::gotoSelectResource(ViewController* caller, qi
     NavigationController* navigation = caller ? caller->navigationController() : nullptr;
     if (!caller || (!options.popup && !navigation))
         return nullptr;
-    auto* picker = makePicker<TableSelectViewController>(PickersStoryboard::kTableSelectViewController);
+    TableSelectViewController* picker = PickersRoutes::makeResourcePicker(selectType, options, answers);
     if (!picker)
         return nullptr;
-    picker->setup(selectType, options.searchable, options.header, options.multipleSelect, options.initialSelected,
-                  options.popup);
-    picker->isShowNone = options.showNone;
-    if (!options.noneText.isEmpty())
-        picker->noneText = options.noneText;
-    picker->selectedID = options.selectedID;
-    picker->popAfterSelect = options.popAfterSelect;
-    picker->tag = options.tag;
-    picker->delegate = answers;
     if (options.popup)
         caller->presentViewController(new LKNavigationViewController(picker), true);
     else
@@ -62,17 +37,8 @@ void Router::gotoSelectedItemPopup(ViewController* caller, qint64 selectType, co
 {
     if (!caller)
         return;
-    auto* sheet = makePicker<SelectedItemPopupController>(PickersStoryboard::kSelectedItemPopupController);
-    if (!sheet)
-        return;
-    sheet->selectType = selectType;
-    sheet->titleScreen = titleScreen;
-    sheet->accountSelected = current.value<std::shared_ptr<Account>>();
-    sheet->paymentMethodSelected = current.value<std::shared_ptr<PaymentMethod>>();
-    if (current.metaType() == QMetaType::fromType<QString>())
-        sheet->stringSelected = current.toString();
-    sheet->setCompletion(std::move(completion));
-    presentDeferred(caller, sheet);
+    if (auto* sheet = PickersRoutes::makeItemSheet(selectType, current, titleScreen, std::move(completion)))
+        presentDeferred(caller, sheet);
 }
 
 void Router::gotoSelectTerm(ViewController* caller, const std::shared_ptr<Term>& current,
@@ -80,12 +46,8 @@ void Router::gotoSelectTerm(ViewController* caller, const std::shared_ptr<Term>&
 {
     if (!caller)
         return;
-    auto* sheet = makePicker<NewSelectTermController>(PickersStoryboard::kNewSelectTermController);
-    if (!sheet)
-        return;
-    sheet->termSelected = current;
-    sheet->setCompletion(std::move(completion));
-    caller->presentViewController(sheet, true);
+    if (auto* sheet = PickersRoutes::makeTermSheet(current, std::move(completion)))
+        caller->presentViewController(sheet, true);
 }
 
 void Router::gotoSelectedItemPopupView(ViewController* caller, qint64 selectType, const QVariant& current,
@@ -94,14 +56,8 @@ void Router::gotoSelectedItemPopupView(ViewController* caller, qint64 selectType
 {
     if (!caller)
         return;
-    auto* sheet = makePicker<SelectedItemPopupViewController>(PickersStoryboard::kSelectedItemPopupViewController);
-    if (!sheet)
-        return;
-    sheet->selectType = selectType;
-    sheet->titleScreen = titleScreen;
-    sheet->itemSelected = current;
-    sheet->setCompletion(std::move(completion));
-    caller->presentViewController(sheet, true);
+    if (auto* sheet = PickersRoutes::makeOlderItemSheet(selectType, current, titleScreen, std::move(completion)))
+        caller->presentViewController(sheet, true);
 }
 
 void Router::gotoSelectTax(ViewController* caller, const std::shared_ptr<TransTax>& current,
@@ -110,13 +66,8 @@ void Router::gotoSelectTax(ViewController* caller, const std::shared_ptr<TransTa
 {
     if (!caller)
         return;
-    auto* sheet = makePicker<SelectTaxViewController>(PickersStoryboard::kSelectTaxViewController);
-    if (!sheet)
-        return;
-    sheet->taxSelected = current;
-    sheet->onSelectTax = std::move(onSelect);
-    sheet->onDeletedTax = std::move(onDeleted);
-    caller->presentViewController(sheet, true);
+    if (auto* sheet = PickersRoutes::makeTaxPicker(current, std::move(onSelect), std::move(onDeleted)))
+        caller->presentViewController(sheet, true);
 }
 
 void Router::gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<Term>& current,
@@ -124,12 +75,8 @@ void Router::gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<T
 {
     if (!caller)
         return;
-    auto* sheet = makePicker<SelectTermViewController>(PickersStoryboard::kSelectTermViewController);
-    if (!sheet)
-        return;
-    sheet->termSelected = current;
-    sheet->onSelectTerm = std::move(completion);
-    caller->presentViewController(sheet, true);
+    if (auto* sheet = PickersRoutes::makeOlderTermPicker(current, std::move(completion)))
+        caller->presentViewController(sheet, true);
 }
 
 void Router::gotoSelectCustomerPopup(ViewController* caller, const std::shared_ptr<Contact>& contact,
@@ -138,15 +85,9 @@ void Router::gotoSelectCustomerPopup(ViewController* caller, const std::shared_p
 {
     if (!caller || !contact)
         return;
-    auto* popup = makePicker<SelectCustomerViewController>(PickersStoryboard::kSelectCustomerViewController);
-    if (!popup)
-        return;
-    popup->contact = contact;
-    popup->selectType = selectType;
-    popup->isConvertFrom = isConvertFrom;
-    popup->currentTransaction = currentTransaction;
-    popup->onSelected = std::move(completion);
-    caller->presentViewController(popup, true);
+    if (auto* popup = PickersRoutes::makeContactConfirmation(contact, selectType, isConvertFrom, currentTransaction,
+                                                             std::move(completion)))
+        caller->presentViewController(popup, true);
 }
 
 void Router::gotoCustomerList(ViewController* caller, qint64 selectType, bool confirm,
@@ -154,11 +95,6 @@ void Router::gotoCustomerList(ViewController* caller, qint64 selectType, bool co
 {
     if (!caller)
         return;
-    auto* picker = makePicker<CustomerListViewController>(PickersStoryboard::kCustomerListViewController);
-    if (!picker)
-        return;
-    picker->selectType = selectType;
-    picker->isDontShowEditCustomerPopup = !confirm;
-    picker->onSelected = std::move(completion);
-    caller->presentViewController(picker, true);
+    if (auto* picker = PickersRoutes::makeContactList(selectType, confirm, std::move(completion)))
+        caller->presentViewController(picker, true);
 }

@@ -3,18 +3,18 @@
 #include "session/credential_util.h"
 #include "session/notification_object.h"
 
-namespace ShellHooks {
-
-std::function<qint64()>& unreadNotificationCount()
+ShellHooks& ShellHooks::shared()
 {
-    static std::function<qint64()> hook = [] { return NotificationObject::getUnreadNotificationsCount(); };
-    return hook;
+    static ShellHooks hooks;
+    return hooks;
 }
 
-std::function<void()>& gotoWalkthroughScreen()
+qint64 ShellHooks::storedUnreadCount()
 {
-    static std::function<void()> hook = [] { CredentialUtil::gotoWalkthroughScreen(nullptr); };
-    return hook;
+    return NotificationObject::getUnreadNotificationsCount();
 }
 
-}  // namespace ShellHooks
+void ShellHooks::walkthroughAtRoot()
+{
+    CredentialUtil::gotoWalkthroughScreen(nullptr);
+}

@@ -2,6 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "platform/ui/alert_controller.h"
+#include "session/credential_util.h"
 
 #include <QPointer>
 
@@ -22,8 +23,9 @@ class ImageView;
 // page, with one it posts the usage record, switches the service to the user's selected company
 // and presents the signed-in shell. The pages it presents cover it; it stays underneath until
 // the window gets a new root.
-class StartUpController : public BaseViewController {
+class StartUpController : public BaseViewController, public StartUpScreenInput {
     Q_OBJECT
+    Q_INTERFACES(StartUpScreenInput)
     Q_PROPERTY(bool fromWalkthrough READ fromWalkthrough WRITE setFromWalkthrough)
 public:
     // Opens a link outside the app; false when it could not be opened.
@@ -34,7 +36,7 @@ public:
 
     // Set before the view loads: true after a walkthrough (a plain white page without the logo).
     bool fromWalkthrough() const { return fromWalkthrough_; }
-    void setFromWalkthrough(bool value) { fromWalkthrough_ = value; }
+    void setFromWalkthrough(bool value) override { fromWalkthrough_ = value; }
 
     // For tests, before the view loads.
     void setViewModel(std::unique_ptr<LoginViewModel> viewModel);

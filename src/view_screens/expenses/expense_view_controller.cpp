@@ -7,8 +7,10 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/expenses/expenses_routes.h"
 #include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
+#include "screens/tour/tour_routes.h"
 #include "services/helper.h"
 #include "session/analytics_helper.h"
 #include "session/role_util.h"
@@ -27,16 +29,14 @@ namespace {
 
 // Pushes the screen of the older interface file `className` onto the caller's stack, animated,
 // after `setInputs`; nothing when there is no such screen or no stack.
-bool pushOlderScreen(ViewController* caller, const ScreenIdentifier& screenName,
-                     const std::function<void(ViewController*)>& setInputs)
+bool pushOlderScreen(ViewController* caller, const std::function<ViewController*()>& make)
 {
     platform::ui::NavigationController* navigation = caller->navigationController();
     if (!navigation)
         return false;
-    ViewController* screen = Router::instantiate(screenName);
+    ViewController* screen = make();
     if (!screen)
         return false;
-    setInputs(screen);
     navigation->pushViewController(screen, true);
     return true;
 }
@@ -167,11 +167,9 @@ void ExpenseViewController::btnActionDidClick()
 void ExpenseViewController::openCreateScreen(bool isOpenTour)
 {
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsCreateExpenses);
-    pushOlderScreen(this, NotBuiltScreens::kCreateExpensesVC, [this, isOpenTour](ViewController* form) {
-        form->setProperty("transaction", QVariant::fromValue(std::make_shared<TRXExpense>()));
-        form->setProperty("delegate", QVariant::fromValue(
-                                          Router::adoptingDelegate(this, "CreateSaleQuoteViewControllerDelegate")));
-        form->setProperty("isOpenTour", isOpenTour);
+    pushOlderScreen(this, [this, isOpenTour] {
+        return ExpensesRoutes::makeCreateExpenses(std::make_shared<TRXExpense>(), isOpenTour,
+                                                  Router::adoptingDelegate<CreateSaleQuoteViewControllerDelegate>(this));
     });
 }
 
@@ -196,10 +194,9 @@ void ExpenseViewController::transactionTableViewDidSelectTransaction(const std::
         return;
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsTransactionDetailExpenses);
     const bool opened =
-        pushOlderScreen(this, NotBuiltScreens::kTransactionExpensesDetailVC, [this, transaction](ViewController* detail) {
-            detail->setProperty("invoice", QVariant::fromValue(transaction));
-            detail->setProperty("delegate", QVariant::fromValue(Router::adoptingDelegate(
-                                                this, "DetailTransactionViewControllerDelegate")));
+        pushOlderScreen(this, [this, transaction] {
+            return ExpensesRoutes::makeExpenseDetail(
+                transaction, Router::adoptingDelegate<DetailTransactionViewControllerDelegate>(this));
         });
     if (opened)
         setContentView(QStringLiteral("Expense Detail"));
@@ -250,13 +247,12 @@ void ExpenseViewController::openTour(int step)
         return;
     if (step == 1) {
         isOpenTour_ = false;
-        ViewController* overlay = Router::instantiate(NotBuiltScreens::kTourExpenseStep1ViewController);
+        ViewController* overlay =
+            TourRoutes::makeExpenseStep1View(Router::adoptingDelegate<TourExpenseViewControllerDelegate>(this));
         if (!overlay)
             return;
         if (btnAction())
             btnAction()->hide();
-        overlay->setProperty("delegate", QVariant::fromValue(
-                                             Router::adoptingDelegate(this, "TourExpenseViewControllerDelegate")));
         overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
         presentViewController(overlay, false);
     } else if (step == 2) {

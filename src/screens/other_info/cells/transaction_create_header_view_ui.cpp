@@ -43,8 +43,8 @@ QString TransactionCreateHeaderViewUI::iconName(bool isExpand)
 void TransactionCreateHeaderViewUI::loadData(const HeaderObject& header)
 {
     lblTitle_->setText(header.name);
-    imgIcon_->setImage(UIImageExt::imageNamed(iconName(header.isExpand)));
-    imgIcon_->setProperty("imageName", iconName(header.isExpand));
+    iconImageName_ = iconName(header.isExpand);
+    imgIcon_->setImage(UIImageExt::imageNamed(iconImageName_));
 }
 
 void TransactionCreateHeaderViewUI::expandAction()

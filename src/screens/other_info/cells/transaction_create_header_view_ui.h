@@ -32,8 +32,11 @@ public:
     void expandAction();
     // The name of the icon shown for the state.
     static QString iconName(bool isExpand);
+    // The name of the icon shown.
+    QString iconImageName() const { return iconImageName_; }
 
 private:
+    QString iconImageName_;
     LKLabel* lblTitle_ = nullptr;
     platform::ui::ImageView* imgIcon_ = nullptr;
     QPushButton* btnExpand_ = nullptr;

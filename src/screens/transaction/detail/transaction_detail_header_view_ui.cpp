@@ -57,8 +57,8 @@ QString TransactionDetailHeaderViewUI::iconName(bool isExpand)
 
 void TransactionDetailHeaderViewUI::showIcon(bool isExpand)
 {
-    imgIcon->setImage(UIImageExt::imageNamed(iconName(isExpand)));
-    imgIcon->setProperty("imageName", iconName(isExpand));
+    iconImageName_ = iconName(isExpand);
+    imgIcon->setImage(UIImageExt::imageNamed(iconImageName_));
 }
 
 void TransactionDetailHeaderViewUI::loadData(const QString& title, const QString& subtitle, bool isExpand)
@@ -67,15 +67,14 @@ void TransactionDetailHeaderViewUI::loadData(const QString& title, const QString
     lblSubtitle->setText(subtitle);
     lblSubtitle->setVisible(!subtitle.isEmpty());
     showIcon(isExpand);
-    btnClick->setProperty("selected", isExpand);
+    selected_ = isExpand;
 }
 
 void TransactionDetailHeaderViewUI::clickAction(QPushButton* sender)
 {
     if (sender) {
-        const bool selected = !sender->property("selected").toBool();
-        sender->setProperty("selected", selected);
-        showIcon(selected);
+        selected_ = !selected_;
+        showIcon(selected_);
     }
     if (dropdownClick)
         dropdownClick();

@@ -33,7 +33,14 @@ public:
 
     // "ic-sale-up-black" for an open section, "ic-sale-down-black" for a closed one.
     static QString iconName(bool isExpand);
+    // The name of the icon shown.
+    QString iconImageName() const { return iconImageName_; }
+    // The button's selected state: the section shown open.
+    bool isSelected() const { return selected_; }
 
 private:
     void showIcon(bool isExpand);
+
+    QString iconImageName_;
+    bool selected_ = false;
 };

@@ -276,29 +276,31 @@ void installFormHooks()
 
 void installLinesHooks()
 {
-    LinesHooks::setWarehousePicker([](ViewController* presenter, qint64 selectedID, const QString& noneText,
-                                      LinesHooks::WarehouseAnswer answer) {
+    auto& hooks = LinesHooks::shared();
+    hooks.warehousePicker = [](ViewController* presenter, qint64 selectedID, const QString& noneText,
+                               LinesHooks::WarehouseAnswer answer) {
         SelectResourceOptions options;
         options.popup = true;
         options.showNone = true;
         options.noneText = noneText;
         options.selectedID = selectedID;
         pickResource<Warehouse>(presenter, SelectTypeWarehouse, options, std::move(answer));
-    });
-    LinesHooks::setTaxPicker([](ViewController* presenter, const std::shared_ptr<TransTax>& selected,
-                                LinesHooks::TaxAnswer answer) {
+    };
+    hooks.taxPicker = [](ViewController* presenter, const std::shared_ptr<TransTax>& selected,
+                         LinesHooks::TaxAnswer answer) {
         Router::gotoSelectTax(presenter, selected, answer, [answer] { answer(nullptr); });
-    });
-    LinesHooks::setAccountPicker([](ViewController* presenter, qint64 selectedID, LinesHooks::AccountAnswer answer) {
+    };
+    hooks.accountPicker = [](ViewController* presenter, qint64 selectedID, LinesHooks::AccountAnswer answer) {
         pickAccount(presenter, SelectTypeAccountCashBank, selectedID, std::move(answer));
-    });
+    };
     // The product creator stays empty: no product create screen is built yet.
 }
 
 void installOtherInfoHooks()
 {
-    OtherInfoHooks::setTagPicker([](ViewController* presenter, const OtherInfoHooks::Tags& selected,
-                                    std::function<void(const OtherInfoHooks::Tags&)> done) {
+    auto& hooks = OtherInfoHooks::shared();
+    hooks.tagPicker = [](ViewController* presenter, const OtherInfoHooks::Tags& selected,
+                         std::function<void(const OtherInfoHooks::Tags&)> done) {
         SelectResourceOptions options;
         options.popup = true;
         options.header = true;
@@ -318,11 +320,11 @@ void installOtherInfoHooks()
             done(tags);
         };
         Router::gotoSelectResource(presenter, SelectTypeTag, options, answers);
-    });
-    OtherInfoHooks::setAccountPicker([](ViewController* presenter, qint64 selectedID,
-                                        std::function<void(const std::shared_ptr<Account>&)> done) {
+    };
+    hooks.accountPicker = [](ViewController* presenter, qint64 selectedID,
+                             std::function<void(const std::shared_ptr<Account>&)> done) {
         pickAccount(presenter, SelectTypeAccountAll, selectedID, std::move(done));
-    });
+    };
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     virtual void setOnPullToRefresh(std::function<void()> action) = 0;
     // Hands each tab page its list (invoices, payments, deliveries), an empty list for a missing one.
     virtual void loadHistory(const Documents& invoices, const Documents& payments, const Documents& deliveries) = 0;
+    // Whose wording the tab titles take (0 purchases, 1 sales); set before the container loads.
+    virtual void setOverviewType(qint64 type) = 0;
 };
 
 // One tab page of that container ("TransactionHistoryController").

@@ -97,13 +97,16 @@ void BaseLineEditorController::pickTaxForLine(int index)
     if (!line)
         return;
     currentProductIndex_ = index;
-    LinesHooks::pickTax(this, line->tax, platform::ui::guarded(this, [this](const std::shared_ptr<TransTax>& tax) {
-                            const auto current = lineAt(currentProductIndex_);
-                            if (!current)
-                                return;
-                            current->tax = tax;
-                            tableview_->reloadData();
-                        }));
+    const auto& pick = LinesHooks::shared().taxPicker;
+    if (!pick)
+        return;
+    pick(this, line->tax, platform::ui::guarded(this, [this](const std::shared_ptr<TransTax>& tax) {
+             const auto current = lineAt(currentProductIndex_);
+             if (!current)
+                 return;
+             current->tax = tax;
+             tableview_->reloadData();
+         }));
 }
 
 void BaseLineEditorController::confirmRemoval(int index)

@@ -95,14 +95,14 @@ void DepositController::changeAccountAction()
     const qint64 selectedID = item_.account ? item_.account->ID : 0;
     QPointer<DepositController> self(this);
     platform::MainQueue::after(0, this, [self, selectedID] {
-        if (!self)
+        const auto& pick = LinesHooks::shared().accountPicker;
+        if (!self || !pick)
             return;
-        LinesHooks::pickAccount(self, selectedID,
-                                platform::ui::guarded(self.data(), [self](const std::shared_ptr<Account>& account) {
-                                    if (!account)
-                                        return;
-                                    self->item_.account = account;
-                                    self->showAccount();
-                                }));
+        pick(self, selectedID, platform::ui::guarded(self.data(), [self](const std::shared_ptr<Account>& account) {
+                 if (!account)
+                     return;
+                 self->item_.account = account;
+                 self->showAccount();
+             }));
     });
 }

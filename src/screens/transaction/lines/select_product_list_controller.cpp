@@ -398,14 +398,14 @@ void SelectProductListController::selectedWarehouseButtonTouchUpInside()
         classic_ ? platform::localized(QStringLiteral("TransactionCreate-Unassigned")) : platform::localized("Unassigned", "Product");
     QPointer<SelectProductListController> self(this);
     platform::MainQueue::after(0, this, [self, selectedID, noneText] {
-        if (!self)
+        const auto& pick = LinesHooks::shared().warehousePicker;
+        if (!self || !pick)
             return;
-        LinesHooks::pickWarehouse(self, selectedID, noneText,
-                                  platform::ui::guarded(self.data(), [self](const std::shared_ptr<Warehouse>& warehouse) {
-                                      self->warehouse_ = warehouse;
-                                      self->updateWarehouseTitle();
-                                      self->searchFromStart();
-                                  }));
+        pick(self, selectedID, noneText, platform::ui::guarded(self.data(), [self](const std::shared_ptr<Warehouse>& warehouse) {
+                 self->warehouse_ = warehouse;
+                 self->updateWarehouseTitle();
+                 self->searchFromStart();
+             }));
     });
 }
 
@@ -415,13 +415,14 @@ void SelectProductListController::createNewProductTouchUpInside()
         return;
     QPointer<SelectProductListController> self(this);
     platform::MainQueue::after(0, this, [self] {
-        if (!self)
+        const auto& create = LinesHooks::shared().productCreator;
+        if (!self || !create)
             return;
-        LinesHooks::createProduct(self, platform::ui::guarded(self.data(), [self](const std::shared_ptr<Product>& product) {
-                                      if (product)
-                                          self->selectedProductAndClosedScreen(
-                                              TransactionUtil::transactionItemWithProduct(*product, self->createType_));
-                                  }));
+        create(self, platform::ui::guarded(self.data(), [self](const std::shared_ptr<Product>& product) {
+                   if (product)
+                       self->selectedProductAndClosedScreen(
+                           TransactionUtil::transactionItemWithProduct(*product, self->createType_));
+               }));
     });
 }
 

@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/ui/window.h"
 #include "screens/expenses/expenses_controller.h"
+#include "screens/shell/router.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "support/records.h"
 #include "support/screen_test.h"
@@ -151,7 +152,7 @@ TEST_F(ExpensesSection, TourStep1LeadsToTheFormInTourMode)
     open(true);
     ViewController* step1 = window()->topViewController();
     ASSERT_EQ(step1->storyboardIdentifier(), "TourExpenseStep1Controller");
-    EXPECT_EQ(step1->property("delegate").value<QObject*>(), screen);
+    EXPECT_EQ(Router::adoptingDelegate<TourExpenseStep1ControllerDelegate>(screen), screen);
     step1->dismissViewController(false);
     advance(1000);
 

@@ -8,10 +8,11 @@
 
 namespace routes_test {
 
-class StartUpController : public platform::ui::ViewController {
+class StartUpController : public platform::ui::ViewController, public StartUpScreenInput {
     Q_OBJECT
-    Q_PROPERTY(bool fromWalkthrough MEMBER fromWalkthrough)
+    Q_INTERFACES(StartUpScreenInput)
 public:
+    void setFromWalkthrough(bool value) override { fromWalkthrough = value; }
     bool fromWalkthrough = false;
 };
 

@@ -134,11 +134,11 @@ TEST_F(SignInScreen, TheEyeShowsTheStateAfterTheTap)
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
     screen->btnPasswordVisible()->click();
     EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
-    EXPECT_EQ(screen->btnPasswordVisible()->property("imageName").toString(), "PasswordVisibilityOn");
+    EXPECT_EQ(screen->passwordVisibleImageName(), "PasswordVisibilityOn");
     screenshot("login/sign_in-password_shown");
     screen->btnPasswordVisible()->click();
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(screen->btnPasswordVisible()->property("imageName").toString(), "PasswordVisibilityOff");
+    EXPECT_EQ(screen->passwordVisibleImageName(), "PasswordVisibilityOff");
 }
 
 TEST_F(SignInScreen, ForgotPasswordOpensThePageOfTheAppsLanguage)

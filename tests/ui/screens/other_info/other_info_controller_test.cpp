@@ -90,7 +90,7 @@ protected:
     void TearDown() override
     {
         close();
-        OtherInfoHooks::setTagPicker({});
+        OtherInfoHooks::shared() = OtherInfoHooks();
         ScreenTest::TearDown();
     }
 
@@ -191,12 +191,12 @@ TEST_F(OtherInfoControllerTest, SalesInvoiceShowsEverySectionOpenAndHeadersFold)
 
     auto* header = qobject_cast<TransactionCreateHeaderViewUI*>(page->tableview()->headerViewForSection(0));
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header->imgIcon()->property("imageName").toString(), "ic-sale-collapse");
+    EXPECT_EQ(header->iconImageName(), "ic-sale-collapse");
     QTest::mouseClick(header->btnExpand(), Qt::LeftButton);
     processEvents();
     EXPECT_EQ(page->tableview()->numberOfRowsInSection(0), 0);
     header = qobject_cast<TransactionCreateHeaderViewUI*>(page->tableview()->headerViewForSection(0));
-    EXPECT_EQ(header->imgIcon()->property("imageName").toString(), "ic-sale-expand");
+    EXPECT_EQ(header->iconImageName(), "ic-sale-expand");
     screenshot("other_info/other_info-shipping_folded");
     QTest::mouseClick(header->btnExpand(), Qt::LeftButton);
     processEvents();
@@ -296,11 +296,11 @@ TEST_F(OtherInfoControllerTest, ChipTappedAwayLeavesTheRecordAndPickerAnswerRepl
 {
     OtherInfoHooks::Tags shownToPicker;
     std::function<void(const OtherInfoHooks::Tags&)> answer;
-    OtherInfoHooks::setTagPicker([&](platform::ui::ViewController*, const OtherInfoHooks::Tags& selected,
+    OtherInfoHooks::shared().tagPicker = [&](platform::ui::ViewController*, const OtherInfoHooks::Tags& selected,
                                      std::function<void(const OtherInfoHooks::Tags&)> done) {
         shownToPicker = selected;
         answer = std::move(done);
-    });
+    };
     open(1);
     auto* tagsCell = cellOf<TagsTableViewCell>(HeaderInfoType::tags);
     ASSERT_NE(tagsCell, nullptr);
@@ -336,7 +336,7 @@ TEST_F(OtherInfoControllerTest, AttachmentsFollowTheServiceAnswers)
     file.write("%PDF-1.4");
     file.close();
     viewModel->uploaded = attachmentAt(13, "https://files.test/receipt.pdf");
-    OtherInfoHooks::setFilePicker([path](platform::ui::ViewController*, std::function<void(const QString&)> done) { done(path); });
+    OtherInfoHooks::shared().filePicker = [path](platform::ui::ViewController*, std::function<void(const QString&)> done) { done(path); };
 
     auto* photos = cellOf<PhotoListTableViewCell>(HeaderInfoType::attachment);
     ASSERT_NE(photos, nullptr);
@@ -351,7 +351,6 @@ TEST_F(OtherInfoControllerTest, AttachmentsFollowTheServiceAnswers)
     page->deleteAttachmentSuccess(attachmentAt(11, QString()));  // a second answer changes nothing
     ASSERT_EQ(page->infoObject->attachments.size(), 2);
     EXPECT_EQ(page->infoObject->attachments.first()->ID, 12);
-    OtherInfoHooks::setFilePicker({});
 }
 
 TEST_F(OtherInfoControllerTest, AttachmentsAboveTheSizeLimitOrUnreadableAreRefused)
@@ -387,7 +386,7 @@ TEST_F(OtherInfoControllerTest, AttachmentsAboveTheSizeLimitOrUnreadableAreRefus
         SCOPED_TRACE(c.path.toStdString());
         viewModel->uploadedToken.clear();
         const qsizetype banners = page->arrNotification().size();
-        OtherInfoHooks::setFilePicker([&c](platform::ui::ViewController*, std::function<void(const QString&)> done) { done(c.path); });
+        OtherInfoHooks::shared().filePicker = [&c](platform::ui::ViewController*, std::function<void(const QString&)> done) { done(c.path); };
         page->addNewAttachment();
         processEvents();
         EXPECT_EQ(viewModel->uploadedToken.isEmpty(), c.banner != nullptr);
@@ -402,7 +401,6 @@ TEST_F(OtherInfoControllerTest, AttachmentsAboveTheSizeLimitOrUnreadableAreRefus
             EXPECT_EQ(viewModel->uploadedType, c.type);
         }
     }
-    OtherInfoHooks::setFilePicker({});
 }
 
 TEST_F(OtherInfoControllerTest, FailedUploadsAndDeletesGoToTheErrorPresentationAndChangeNothing)
@@ -413,9 +411,9 @@ TEST_F(OtherInfoControllerTest, FailedUploadsAndDeletesGoToTheErrorPresentationA
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("%PDF-1.4");
     file.close();
-    OtherInfoHooks::setFilePicker([&file](platform::ui::ViewController*, std::function<void(const QString&)> done) {
+    OtherInfoHooks::shared().filePicker = [&file](platform::ui::ViewController*, std::function<void(const QString&)> done) {
         done(file.fileName());
-    });
+    };
     platform::Error refused;
     refused.code = 422;
     refused.message = QStringLiteral("File format is not supported");
@@ -460,7 +458,6 @@ TEST_F(OtherInfoControllerTest, FailedUploadsAndDeletesGoToTheErrorPresentationA
     EXPECT_EQ(viewModel->deleted, (QList<qint64>{11, 11}));
     ASSERT_EQ(page->infoObject->attachments.size(), 1);
     EXPECT_EQ(page->infoObject->attachments.first()->ID, 12);
-    OtherInfoHooks::setFilePicker({});
 }
 
 // --- Cells on their own ---

@@ -41,7 +41,7 @@ protected:
     void TearDown() override
     {
         close();
-        OtherInfoHooks::setAccountPicker({});
+        OtherInfoHooks::shared() = OtherInfoHooks();
         ScreenTest::TearDown();
     }
 
@@ -74,11 +74,11 @@ TEST_F(OtherInfoSheetsTest, NewWithholdingNeedsAnAccountAndAnAmountBeforeAdd)
 
     std::function<void(const std::shared_ptr<Account>&)> answer;
     qint64 shownID = -1;
-    OtherInfoHooks::setAccountPicker([&](platform::ui::ViewController*, qint64 selectedID,
+    OtherInfoHooks::shared().accountPicker = [&](platform::ui::ViewController*, qint64 selectedID,
                                          std::function<void(const std::shared_ptr<Account>&)> done) {
         shownID = selectedID;
         answer = std::move(done);
-    });
+    };
     sheet->changeAccountAction();
     advance(0);
     ASSERT_TRUE(answer);

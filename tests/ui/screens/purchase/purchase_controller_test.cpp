@@ -100,7 +100,7 @@ TEST_F(PurchasesSection, PagesShowTheirKindsAndTheItemsComeInvoiceFirst)
     // The pictures cross over: the invoice item shows the order picture and the other way round.
     QStringList items;
     for (platform::ui::FloatingActionButtonItem* item : container()->floatingButton()->items())
-        items << item->title() + " / " + item->property("imageName").toString();
+        items << item->title() + " / " + item->iconName();
     EXPECT_EQ(items, (QStringList{"create purchase invoice / icon_purchase_order",
                                   "create purchase order / icon_purchase_invoice"}));
     container()->floatingButtonTapped();

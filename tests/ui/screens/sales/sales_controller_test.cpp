@@ -12,6 +12,7 @@
 #include "screens/company/company_view_model.h"
 #include "screens/sales/sales_container_controller.h"
 #include "screens/sales/sales_controller.h"
+#include "screens/shell/router.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
@@ -182,7 +183,7 @@ TEST_F(SalesSection, FloatingItemsFollowTheCurrentTabAndItsEvent)
     ASSERT_NE(button, nullptr);
     QStringList titles;
     for (platform::ui::FloatingActionButtonItem* item : button->items())
-        titles << item->title() + " / " + item->property("imageName").toString();
+        titles << item->title() + " / " + item->iconName();
     EXPECT_EQ(titles, (QStringList{"create invoice / ic-overview-create-invoice", "create order / ic-overview-create-order",
                                    "create quote / ic-overview-create-quote"}));
     container()->floatingButtonTapped();
@@ -339,9 +340,9 @@ TEST_F(SalesSection, QuoteTourFirstSteps)
     ASSERT_EQ(step1->storyboardIdentifier(), "TourQuotation1Controller");
     const QFont bold = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14);
     const auto width = [&bold](const QString& title) { return int(std::ceil(QFontMetricsF(bold).horizontalAdvance(title))); };
-    EXPECT_EQ(step1->property("saleQuoteTabFrame").toRect(),
-              QRect(width("OVERVIEW") + 32, 50, width("SALES QUOTE") + 32, 52));
-    EXPECT_EQ(step1->property("delegate").value<QObject*>(), container());
+    // What it points at once built: the sales-quote tab; the section answers its steps.
+    EXPECT_EQ(container()->saleQuoteTabFrame(), QRect(width("OVERVIEW") + 32, 50, width("SALES QUOTE") + 32, 52));
+    EXPECT_EQ(Router::adoptingDelegate<TourQuotation1ControllerDelegate>(container()), container());
 
     // The button comes once the overlay has gone.
     EXPECT_FALSE(container()->hasFloatingButton());

@@ -31,13 +31,12 @@ protected:
         ScreenTest::SetUp();
         platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
         RealmUtil::setupRealm();
-        ShellHooks::unreadNotificationCount() = [this] { return unread; };
+        ShellHooks::shared().unreadNotificationCount = [this] { return unread; };
         AppearanceUtil::setupAppearance();  // the app's navy bars
     }
     void TearDown() override
     {
-        ShellHooks::unreadNotificationCount() = savedCount;
-        ShellHooks::gotoWalkthroughScreen() = savedWalkthrough;
+        ShellHooks::shared() = ShellHooks();
         ScreenTest::TearDown();
         AppearanceUtil::resetAppearance();
         platform::SecureStore::standard().setSecret(QString());
@@ -45,8 +44,6 @@ protected:
     QString stored() const { return platform::UserDefaults::standard().stringForKey("selectedMenu"); }
 
     qint64 unread = 0;
-    std::function<qint64()> savedCount = ShellHooks::unreadNotificationCount();
-    std::function<void()> savedWalkthrough = ShellHooks::gotoWalkthroughScreen();
 };
 
 }  // namespace
@@ -108,7 +105,7 @@ TEST_F(SectionBase, TheLocalSignOutForgetsTheUserAndTheSessionAndShowsTheWalkthr
     testsupport::signInAs({"owner"}, testsupport::companyWith(false, false));
     platform::UserDefaults::standard().setObject(QStringLiteral("Sales"), QStringLiteral("selectedMenu"));
     int walkthroughs = 0;
-    ShellHooks::gotoWalkthroughScreen() = [&walkthroughs] { ++walkthroughs; };
+    ShellHooks::shared().gotoWalkthroughScreen = [&walkthroughs] { ++walkthroughs; };
     auto* sales = show(new SalesController, Container::Navigation);
     sales->dismissModalStack();
     EXPECT_EQ(User::defaultUser(), nullptr);

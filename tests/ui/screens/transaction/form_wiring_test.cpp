@@ -107,9 +107,8 @@ protected:
         factory.registerScreen(LinesStoryboard::kProduct, kProductList, [] { return new SelectProductListController; });
         factory.registerScreen(kLineEditor, kLineEditor, [] { return new SelectEditProductViewController; });
         CreateTransactionHooks::shared() = CreateTransactionHooks();
-        LinesHooks::reset();
-        OtherInfoHooks::setTagPicker({});
-        OtherInfoHooks::setAccountPicker({});
+        LinesHooks::shared() = LinesHooks();
+        OtherInfoHooks::shared() = OtherInfoHooks();
         ScreenTest::TearDown();
         platform::SecureStore::standard().setSecret(QString());
     }

@@ -181,7 +181,7 @@ TEST_F(TransactionDetailControllerTest, OpeningLoadsTwiceAndOnlyTheLatestAnswerB
     ASSERT_TRUE(header(1));
     EXPECT_EQ(header(1)->lblTitle->text(), "Products");
     EXPECT_EQ(header(1)->lblSubtitle->text(), "From Gudang Utama warehouse");
-    EXPECT_EQ(header(1)->imgIcon->property("imageName").toString(), "ic-sale-up-black");
+    EXPECT_EQ(header(1)->iconImageName(), "ic-sale-up-black");
     EXPECT_EQ(header(2)->lblTitle->text(), "Other Info");
     EXPECT_EQ(header(2)->lblSubtitle->text(), "");
     EXPECT_EQ(table()->headerViewForSection(0), nullptr);
@@ -321,7 +321,7 @@ TEST_F(TransactionDetailControllerTest, AHeaderTapFoldsItsSectionAndAPullOpensEv
     processEvents();
     EXPECT_FALSE(screen->arrayHeader[0]->isExpand);
     EXPECT_EQ(table()->numberOfRowsInSection(1), 0);
-    EXPECT_EQ(header(1)->imgIcon->property("imageName").toString(), "ic-sale-down-black");
+    EXPECT_EQ(header(1)->iconImageName(), "ic-sale-down-black");
     QTest::mouseClick(header(2)->btnClick, Qt::LeftButton);
     processEvents();
     EXPECT_EQ(table()->numberOfRowsInSection(2), 0);
@@ -330,7 +330,7 @@ TEST_F(TransactionDetailControllerTest, AHeaderTapFoldsItsSectionAndAPullOpensEv
     QTest::mouseClick(header(1)->btnClick, Qt::LeftButton);
     processEvents();
     EXPECT_EQ(table()->numberOfRowsInSection(1), 2);
-    EXPECT_EQ(header(1)->imgIcon->property("imageName").toString(), "ic-sale-up-black");
+    EXPECT_EQ(header(1)->iconImageName(), "ic-sale-up-black");
 
     // A pull loads again without the loading view; the new binding opens both sections.
     const qsizetype before = calls->size();
@@ -350,10 +350,10 @@ TEST_F(TransactionDetailControllerTest, TheHeaderViewFlipsItselfAndAsksTheOwner)
     int asked = 0;
     view->dropdownClick = [&asked] { ++asked; };
     view->loadData(QStringLiteral("Products"), QString(), true);
-    EXPECT_TRUE(view->btnClick->property("selected").toBool());
+    EXPECT_TRUE(view->isSelected());
     view->clickAction(view->btnClick);
-    EXPECT_FALSE(view->btnClick->property("selected").toBool());
-    EXPECT_EQ(view->imgIcon->property("imageName").toString(), "ic-sale-down-black");
+    EXPECT_FALSE(view->isSelected());
+    EXPECT_EQ(view->iconImageName(), "ic-sale-down-black");
     EXPECT_EQ(asked, 1);
     delete view;
 

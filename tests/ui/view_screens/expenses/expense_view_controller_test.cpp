@@ -5,10 +5,10 @@
 #include "../sections/view_section_test.h"
 
 #include "models/enum_util.h"
-#include "models/trx_expense.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
+#include "screens/shell/router.h"
 #include "session/user_default_util.h"
 #include "support/request_failure.h"
 #include "support/screen_test.h"
@@ -150,9 +150,8 @@ TEST_F(ExpenseViewSection, AddButtonOpensTheOlderFormWithANewExpense)
     QTest::mouseClick(screen->btnAction(), Qt::LeftButton);
     advance(1000);
     ASSERT_EQ(top()->storyboardIdentifier(), "CreateExpensesVC");
-    EXPECT_TRUE(top()->property("transaction").value<std::shared_ptr<TRXExpense>>());
-    EXPECT_EQ(top()->property("delegate").value<QObject*>(), screen);
-    EXPECT_FALSE(top()->property("isOpenTour").toBool());
+    // The section answers the form once it is built.
+    EXPECT_EQ(Router::adoptingDelegate<CreateSaleQuoteViewControllerDelegate>(screen), screen);
     EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_EXPENSE"), 1);
     backToSection();
 
@@ -175,8 +174,7 @@ TEST_F(ExpenseViewSection, ChosenRowsOpenTheOlderDetail)
     screen->transactionTableViewDidSelectTransaction(expense);
     advance(1000);
     ASSERT_EQ(top()->storyboardIdentifier(), "TransactionExpensesDetailVC");
-    EXPECT_EQ(top()->property("invoice").value<std::shared_ptr<TransInvoice>>(), expense);
-    EXPECT_EQ(top()->property("delegate").value<QObject*>(), screen);
+    EXPECT_EQ(Router::adoptingDelegate<DetailTransactionViewControllerDelegate>(screen), screen);
     EXPECT_EQ(testsupport::analyticsEventsNamed("TRANSACTION_DETAIL_EXPENSES"), 1);
     EXPECT_EQ(testsupport::analyticsEventsNamed("Expense Detail"), 1);
 
@@ -236,7 +234,7 @@ TEST_F(ExpenseViewSection, TourStep1HidesTheButtonUntilItsAnswer)
     open(true, {"owner"}, true);
     ViewController* step1 = window()->topViewController();
     ASSERT_EQ(step1->storyboardIdentifier(), "TourExpenseStep1ViewController");
-    EXPECT_EQ(step1->property("delegate").value<QObject*>(), screen);
+    EXPECT_EQ(Router::adoptingDelegate<TourExpenseViewControllerDelegate>(screen), screen);
     EXPECT_FALSE(screen->btnAction()->isVisibleTo(screen));
     step1->dismissViewController(false);
     advance(1000);
@@ -256,7 +254,6 @@ TEST_F(ExpenseViewSection, TourStep1HidesTheButtonUntilItsAnswer)
     advance(1000);
     EXPECT_TRUE(screen->btnAction()->isVisibleTo(screen));
     EXPECT_EQ(top()->storyboardIdentifier(), "CreateExpensesVC");
-    EXPECT_TRUE(top()->property("isOpenTour").toBool());
 }
 
 TEST_F(ExpenseViewSection, UserWithoutTheCreateRightGetsNoButtonAndNoTour)

@@ -53,7 +53,7 @@ protected:
     {
         QStringList titles;
         for (FloatingActionButtonItem* item : screen->btnAction()->items())
-            titles << item->title() + " / " + item->property("imageName").toString();
+            titles << item->title() + " / " + item->iconName();
         return titles;
     }
 

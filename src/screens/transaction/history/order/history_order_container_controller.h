@@ -36,7 +36,7 @@ public:
     void setOnPullToRefresh(std::function<void()> action) override;
     // Whose wording the tab titles take: 1 sales (the default), any other value purchases.
     qint64 overviewType() const { return overviewType_; }
-    void setOverviewType(qint64 type) { overviewType_ = type; }
+    void setOverviewType(qint64 type) override { overviewType_ = type; }
 
     // The three pages in tab order, made on first use and kept.
     const QList<QPointer<ViewController>>& pages();

@@ -62,15 +62,16 @@ void HistoryOrderController::setupUI()
                                                TransactionStoryboard::kHistoryOrderContainerController);
     if (!historyContainnerVC_)
         return;
-    // The tab titles take the order's side: 0 purchases, 1 sales.
-    const bool purchase = detail_ && detail_->type == TransactionTypePurchaseOrder;
-    historyContainnerVC_->setProperty("overviewType", qint64(purchase ? 0 : 1));
+    if (auto* container = qobject_cast<HistoryOrderContainerInterface*>(historyContainnerVC_.data())) {
+        // The tab titles take the order's side: 0 purchases, 1 sales.
+        const bool purchase = detail_ && detail_->type == TransactionTypePurchaseOrder;
+        container->setOverviewType(purchase ? 0 : 1);
+        container->setOnPullToRefresh(platform::ui::guarded(this, [this] { getHistory(); }));
+    }
     // The container fills the content view for the screen's life.
     auto* layout = new QVBoxLayout(vMain_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(historyContainnerVC_);
-    if (auto* container = qobject_cast<HistoryOrderContainerInterface*>(historyContainnerVC_.data()))
-        container->setOnPullToRefresh(platform::ui::guarded(this, [this] { getHistory(); }));
 }
 
 void HistoryOrderController::getHistory()

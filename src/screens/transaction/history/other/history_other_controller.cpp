@@ -10,6 +10,7 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/shell/router.h"
+#include "screens/transaction/history/other/history_other_page.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "utils/constants_font.h"
 #include "utils/string_ext.h"
@@ -196,13 +197,16 @@ const QList<QPointer<platform::ui::ViewController>>& HistoryOtherController::pag
 platform::ui::ViewController* HistoryOtherController::createPackageView(qint64 type)
 {
     ViewController* page = Router::instantiate(TransactionStoryboard::kName, TransactionStoryboard::kHistoryOtherItemController);
-    if (!page)
+    auto* inputs = qobject_cast<HistoryOtherPage*>(page);
+    if (!inputs) {
+        delete page;
         return nullptr;
+    }
     // The screen keeps its pages for its whole life; the pager shows them.
     page->setParent(this);
     page->hide();
-    page->setProperty("detail", QVariant::fromValue(detail_));
-    page->setProperty("historyType", type);
+    inputs->setDetail(detail_);
+    inputs->setHistoryType(type);
     return page;
 }
 

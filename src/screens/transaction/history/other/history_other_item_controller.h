@@ -5,6 +5,7 @@
 #include "platform/ui/paged_list_state.h"
 #include "platform/ui/table_view.h"
 #include "screens/transaction/history/history_sections.h"
+#include "screens/transaction/history/other/history_other_page.h"
 
 #include <QList>
 
@@ -22,8 +23,10 @@ class TransactionViewModel;
 // a document's detail when its row is tapped. Only the answer to the latest request is shown.
 class HistoryOtherItemController : public BaseViewController,
                                    public platform::ui::TableViewDataSource,
-                                   public platform::ui::TableViewDelegate {
+                                   public platform::ui::TableViewDelegate,
+                                   public HistoryOtherPage {
     Q_OBJECT
+    Q_INTERFACES(HistoryOtherPage)
     Q_PROPERTY(std::shared_ptr<TransInvoice> detail READ detail WRITE setDetail)
     Q_PROPERTY(qint64 historyType READ historyTypeValue WRITE setHistoryType)
 public:
@@ -36,10 +39,10 @@ public:
     // The document whose related documents are listed, and the related kind (a TransactionType);
     // both set by the container before the page loads.
     std::shared_ptr<TransInvoice> detail() const { return detail_; }
-    void setDetail(const std::shared_ptr<TransInvoice>& detail) { detail_ = detail; }
+    void setDetail(const std::shared_ptr<TransInvoice>& detail) override { detail_ = detail; }
     std::optional<qint64> historyType() const { return historyType_; }
     qint64 historyTypeValue() const { return historyType_.value_or(0); }
-    void setHistoryType(qint64 type) { historyType_ = type; }
+    void setHistoryType(qint64 type) override { historyType_ = type; }
 
     // The page last asked for (0 before the first answer of page 1, or after it failed).
     int currentPage() const { return state_.page(); }

@@ -53,6 +53,7 @@ public:
     {
         handed.append({invoices, payments, deliveries});
     }
+    void setOverviewType(qint64) override {}
 
     std::function<void()> onPullToRefresh;
 };
@@ -232,6 +233,22 @@ TEST_F(HistoryOrderControllerTest, AnAnswerAfterTheScreenIsGoneDoesNothing)
     close();
     answer(std::nullopt, std::nullopt, std::nullopt, failure(-1001, QStringLiteral("late")));
     EXPECT_TRUE(StandInContainer::handed.isEmpty());
+}
+
+// The real container takes the order's side for its tab titles: 1 sales, 0 purchases.
+TEST_F(HistoryOrderControllerTest, TheRealContainerTakesTheOrdersSide)
+{
+    platform::ui::ScreenFactory::shared().registerScreen(TransactionStoryboard::kName,
+                                                         QStringLiteral("HistoryOrderContainerController"),
+                                                         [] { return new HistoryOrderContainerController; });
+    for (const auto& [type, side] : {std::pair{kSalesOrder, 1}, std::pair{kPurchaseOrder, 0}}) {
+        SCOPED_TRACE(type);
+        open(type);
+        auto* container = qobject_cast<HistoryOrderContainerController*>(screen->historyContainnerVC());
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ(container->overviewType(), side);
+        close();
+    }
 }
 
 TEST_F(HistoryOrderControllerTest, TheContainersTabsListTheOrdersDocuments)

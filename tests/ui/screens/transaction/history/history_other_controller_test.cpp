@@ -7,7 +7,10 @@
 #include "platform/screen.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/widget_colors.h"
+#include "app/storyboards.h"
 #include "screens/transaction/history/other/history_other_controller.h"
+#include "screens/transaction/history/other/history_other_item_controller.h"
+#include "screens/transaction/history/other/history_other_page.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "support/records.h"
 #include "support/screen_test.h"
@@ -25,15 +28,14 @@ using platform::ui::ViewController;
 namespace {
 
 // Stands in for the related-documents page: shows which kind it lists.
-class StandInItemPage : public ViewController {
+class StandInItemPage : public ViewController, public HistoryOtherPage {
     Q_OBJECT
-    Q_PROPERTY(std::shared_ptr<TransInvoice> detail READ detail WRITE setDetail)
-    Q_PROPERTY(qint64 historyType READ historyType WRITE setHistoryType)
+    Q_INTERFACES(HistoryOtherPage)
 public:
     std::shared_ptr<TransInvoice> detail() const { return detail_; }
-    void setDetail(const std::shared_ptr<TransInvoice>& detail) { detail_ = detail; }
+    void setDetail(const std::shared_ptr<TransInvoice>& detail) override { detail_ = detail; }
     qint64 historyType() const { return historyType_; }
-    void setHistoryType(qint64 type) { historyType_ = type; }
+    void setHistoryType(qint64 type) override { historyType_ = type; }
 
 protected:
     void viewDidLoad() override
@@ -71,7 +73,7 @@ protected:
     {
         QList<qint64> types;
         for (const auto& page : screen->pages())
-            types.append(page->property("historyType").toLongLong());
+            types.append(qobject_cast<StandInItemPage*>(page.data())->historyType());
         return types;
     }
 
@@ -136,12 +138,30 @@ TEST_F(HistoryOtherTest, EachKindOfDocumentGetsItsTitlesAndPages)
         EXPECT_EQ(find<QWidget>("vTab2")->isVisible(), c.tabs.size() == 2);
         EXPECT_EQ(pageTypes(), c.related);
         for (const auto& page : screen->pages())
-            EXPECT_EQ(page->property("detail").value<std::shared_ptr<TransInvoice>>(), screen->detail());
+            EXPECT_EQ(qobject_cast<StandInItemPage*>(page.data())->detail(), screen->detail());
         // It opens on the first tab, its page shown.
         EXPECT_EQ(screen->currentIndex(), 0);
         EXPECT_EQ(shownPage(), screen->pages().first());
         close();
     }
+}
+
+// The real related-documents page gets the document and the kind of its tab.
+TEST_F(HistoryOtherTest, TheRealPagesGetTheDocumentAndTheirKind)
+{
+    AppStoryboards::registerAll();
+    auto* history = new HistoryOtherController;
+    const auto invoice = testsupport::document(TransactionTypeSalesInvoice, 501, QStringLiteral("INV/00501"));
+    history->setDetail(invoice);
+    QList<qint64> kinds;
+    for (const auto& made : history->pages()) {
+        auto* page = qobject_cast<HistoryOtherItemController*>(made.data());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->detail(), invoice);
+        kinds.append(page->historyTypeValue());
+    }
+    EXPECT_EQ(kinds, (QList<qint64>{TransactionTypeReceivePayment, TransactionTypeSalesReturn}));
+    delete history;
 }
 
 TEST_F(HistoryOtherTest, TheUnderlineFollowsItsRules)

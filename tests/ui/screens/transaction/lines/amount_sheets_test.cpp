@@ -209,14 +209,14 @@ TEST_F(AmountSheets, ANewDepositShowsRpZeroAndTheDefaultAccountAndAddReportsTheC
     TransMoreAmountObject item(ValueDataType::percent);
     item.account = cash;
     qint64 preselected = -1;
-    LinesHooks::setAccountPicker([&preselected](auto*, qint64 selectedID, LinesHooks::AccountAnswer answer) {
+    LinesHooks::shared().accountPicker = [&preselected](auto*, qint64 selectedID, LinesHooks::AccountAnswer answer) {
         preselected = selectedID;
         auto bank = std::make_shared<Account>();
         bank->ID = 4;
         bank->name = "Bank BCA";
         bank->number = "1-10002";
         answer(bank);
-    });
+    };
     deposit(item);
     EXPECT_EQ(fieldText("txtAmount"), "Rp. 0");
     EXPECT_EQ(find<LKLabel>("lblAccountValue")->text(), cash->longName());

@@ -139,7 +139,7 @@ protected:
     }
     void TearDown() override
     {
-        LinesHooks::reset();
+        LinesHooks::shared() = LinesHooks();
         ScreenTest::TearDown();
     }
 

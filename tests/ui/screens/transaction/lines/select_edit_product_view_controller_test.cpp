@@ -272,9 +272,9 @@ TEST_F(LineEditor, RemovingAsksFirstAndTaxesComeFromTheTaxPicker)
     auto kopi = line(1, "Kopi", 1);
     auto teh = line(2, "Teh", 1);
     std::shared_ptr<TransTax> offered = testsupport::tax(2, "PPh", 2.5);
-    LinesHooks::setTaxPicker([&offered](auto*, const std::shared_ptr<TransTax>&, LinesHooks::TaxAnswer answer) {
+    LinesHooks::shared().taxPicker = [&offered](auto*, const std::shared_ptr<TransTax>&, LinesHooks::TaxAnswer answer) {
         answer(offered);
-    });
+    };
     open({kopi, teh});
     QTest::mouseClick(inRow<QPushButton>(1, "selectTaxButton"), Qt::LeftButton);
     EXPECT_EQ(teh->tax->name, "PPh");

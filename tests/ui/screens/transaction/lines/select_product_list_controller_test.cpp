@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        LinesHooks::reset();
+        LinesHooks::shared() = LinesHooks();
         ScreenTest::TearDown();
         platform::SecureStore::standard().setSecret(QString());
     }
@@ -250,12 +250,12 @@ TEST_F(LinePicker, AFailedOrNamelessTaxAnswerHandsTheLineBackWithItsOwnTax)
 TEST_F(LinePicker, ChoosingNoWarehouseShowsUnassignedSearchesWithoutOneAndHandsNoneBack)
 {
     qint64 preselected = -1;
-    LinesHooks::setWarehousePicker([&preselected](auto*, qint64 selectedID, const QString& noneText,
+    LinesHooks::shared().warehousePicker = [&preselected](auto*, qint64 selectedID, const QString& noneText,
                                                   LinesHooks::WarehouseAnswer answer) {
         preselected = selectedID;
         EXPECT_EQ(noneText, "Unassigned");
         answer(nullptr);
-    });
+    };
     open([](SelectProductListController* p) { p->setWarehouse(warehouse(1, "Gudang Utama")); });
     answerProducts(0, {product(1, "Kopi")}, 1);
     EXPECT_EQ(find<LKLabel>("warehouseValueLabel")->text(), "Gudang Utama");
@@ -275,7 +275,7 @@ TEST_F(LinePicker, ChoosingNoWarehouseShowsUnassignedSearchesWithoutOneAndHandsN
 
 TEST_F(LinePicker, AQuoteHidesTheWarehouseRowAndACreatedProductGoesBackWithoutATaxRequest)
 {
-    LinesHooks::setProductCreator([](auto*, LinesHooks::ProductAnswer created) { created(product(9, "Baru", 0, false, 4)); });
+    LinesHooks::shared().productCreator = [](auto*, LinesHooks::ProductAnswer created) { created(product(9, "Baru", 0, false, 4)); };
     open([](SelectProductListController* p) { p->setVariantType(TransactionVariantTypeQuote); });
     EXPECT_FALSE(find<QWidget>("warehouseView")->isVisible());
     QTest::mouseClick(find<QWidget>("viewCreateProduct"), Qt::LeftButton);

@@ -111,10 +111,10 @@ TEST_F(ClassicPicker, NoConnectionShowsTheNoConnectionViewWhoseTryAgainAsksAgain
 
 TEST_F(ClassicPicker, ChoosingAWarehouseLeavesTheOpenersRecordAndIsHandedBack)
 {
-    LinesHooks::setWarehousePicker([](auto*, qint64, const QString& noneText, LinesHooks::WarehouseAnswer answer) {
+    LinesHooks::shared().warehousePicker = [](auto*, qint64, const QString& noneText, LinesHooks::WarehouseAnswer answer) {
         EXPECT_EQ(noneText, "Unassigned");
         answer(warehouse(2, "Toko Bandung"));
-    });
+    };
     auto openers = warehouse(1, "Gudang Utama");
     open(openers);
     answer(0, products({"Kopi"}));

@@ -1,0 +1,33 @@
+#include "screens/tour/tour_routes.h"
+
+#include "screens/shell/route_targets.h"
+
+// Not built yet: the inputs are dropped here, and only here, until the screens exist.
+namespace TourRoutes {
+
+platform::ui::ViewController* makeQuotationStep1(const QRect& saleQuoteTabFrame, QObject* delegate)
+{
+    Q_UNUSED(saleQuoteTabFrame);
+    Q_UNUSED(delegate);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourQuotation1Controller);
+}
+
+platform::ui::ViewController* makeExpenseStep1(QObject* delegate)
+{
+    Q_UNUSED(delegate);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourExpenseStep1Controller);
+}
+
+platform::ui::ViewController* makeExpenseStep1View(QObject* delegate)
+{
+    Q_UNUSED(delegate);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourExpenseStep1ViewController);
+}
+
+platform::ui::ViewController* makeFeature(QObject* delegate)
+{
+    Q_UNUSED(delegate);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourFeatureController);
+}
+
+}  // namespace TourRoutes

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRect>
+
+class QObject;
+
+namespace platform::ui {
+class ViewController;
+}
+
+// The guided tours' screens as the screens below them open them. No tour is built yet: each
+// maker takes the inputs its screen will take and, until the screen is built, makes it through
+// RouteTargets::makeNotBuilt without them (in the app: nothing). A delegate is the opener when it
+// adopts the tour's delegate interface, else null.
+namespace TourRoutes {
+
+// Step 1 of the sales-quote tour ("TourQuote", "TourQuotation1Controller"), pointing at the
+// sales-quote tab at `saleQuoteTabFrame` (the section's coordinates).
+platform::ui::ViewController* makeQuotationStep1(const QRect& saleQuoteTabFrame, QObject* delegate);
+// Step 1 of the expense tour ("SaleExpensesTour", "TourExpenseStep1Controller").
+platform::ui::ViewController* makeExpenseStep1(QObject* delegate);
+// Step 1 of the older expense tour, an overlay of its own interface file.
+platform::ui::ViewController* makeExpenseStep1View(QObject* delegate);
+// The tour of the features from the dashboard ("TourFeature", "TourFeatureController").
+platform::ui::ViewController* makeFeature(QObject* delegate);
+
+}  // namespace TourRoutes
