@@ -3,6 +3,7 @@
 #include "platform/ui/web_engine_module.h"
 #include "platform/ui/web_engine_view.h"
 #include "support/engine_view.h"
+#include "support/screen_test.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,6 +68,8 @@ TEST(WebEngineModuleUi, AMissingOrBrokenModuleGivesAViewThatSaysWhyAndStopsEachL
         EXPECT_TRUE(message->text().contains(error)) << message->text().toStdString();
         EXPECT_FALSE(view.engineView());
         EXPECT_FALSE(view.cover());
+        if (&c == &cases[0])
+            testsupport::saveScreenshot(&view, "kit/web_engine_view-missing");
 
         QList<LoadEvent::Status> steps;
         int started = 0;
