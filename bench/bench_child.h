@@ -1,9 +1,42 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 
-// Runs this benchmark program again as a child with `flag` + `kind` (one application per
-// process), offscreen, with its home and data folders under `dataRoot`, and answers the last
-// line it printed as a number: 0 when it failed, did not finish within `timeoutMs`, or printed
-// no number.
-qint64 benchChildNumber(const char* flag, const char* kind, const QString& dataRoot, int timeoutMs);
+// The stand-in service for the whole run, with this process's app settings pointed at it.
+class BenchSandbox {
+public:
+    static BenchSandbox& instance();
+    bool ready() const { return port_ > 0; }
+    int port() const { return port_; }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+
+private:
+    BenchSandbox();
+    ~BenchSandbox();
+
+    QProcess process_;
+    int port_ = 0;
+};
+
+// The programs the launch benchmarks start: the shipped app (`lekora`, reporting through
+// LEKORA_LAUNCH_REPORT) and the bare references beside the benchmarks (bench/bare/: a window with
+// a label for the first paint, two charts for the memory).
+enum class LaunchProgram { App, Bare };
+
+// What a launch reports: its last printed line, the real time from the start of the process to
+// that line, and (when counted) the instructions the process ran until it ended.
+struct LaunchRun {
+    bool ok = false;
+    QByteArray line;
+    double seconds = 0;
+    qint64 instructions = 0;
+};
+
+// Starts `program` offscreen for `report` ("first-paint" or "dashboard-memory") and waits for its
+// line: the app against the bench's sandbox, signed in as the demo user with its walkthrough
+// seen, in a data folder of its own (under `dataRoot`). With `countInstructions` the program runs
+// under callgrind and its instruction count is read from callgrind's summary.
+LaunchRun launchAndReport(LaunchProgram program, const char* report, const QString& dataRoot, int timeoutMs,
+                          bool countInstructions = false);

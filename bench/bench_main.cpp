@@ -32,8 +32,6 @@ const Ratio kRatios[] = {
      "BM_BareNetworkAccessManagerJsonPages", true, "reported"},
     {"bare loop decoding / bare loop reading nothing", "BM_BareNetworkAccessManagerJsonPages",
      "BM_BareNetworkAccessManagerPages", true, "reported"},
-    {"app launch to first paint / bare label window", "BM_AppLaunchToFirstPaint", "BM_BareLabelWindowToFirstPaint",
-     false, "goal <= 1.5x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.
@@ -94,18 +92,8 @@ private:
 
 }  // namespace
 
-// A start measured by the first-paint benchmark runs in a child of this process: -1 when this
-// process is none.
-int runFirstPaintChild(int argc, char** argv);
-// The same for the dashboard's peak-memory benchmark.
-int runDashboardMemoryChild(int argc, char** argv);
-
 int main(int argc, char** argv)
 {
-    if (const int child = runFirstPaintChild(argc, argv); child >= 0)
-        return child;
-    if (const int child = runDashboardMemoryChild(argc, argv); child >= 0)
-        return child;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,103 +1,29 @@
-// The app's peak memory with the filled dashboard on screen, against a bare Qt Widgets window
-// that shows one line chart. Each runs in a child process of its own (one application per
-// process), which shows its window offscreen, lets the charts' entry animations finish, and
-// prints its own peak resident size (getrusage) in kilobytes. Goal: the app within 1.5 times the
-// bare window plus 20 MB.
-#include "app/application_launch.h"
+// The shipped app's peak memory with the filled dashboard on screen, against a bare Qt program
+// that shows two line charts (bench/bare/). Both run as processes of their own, offscreen: the
+// app signed in as the demo user against the bench's sandbox (as ./run starts it), reporting
+// through LEKORA_LAUNCH_REPORT once the dashboard shows its figures and its charts' entry
+// animations have run; each prints its own peak resident size (getrusage). Goal: the app within
+// 1.5 times the bare program plus 20 MB.
 #include "bench_child.h"
-#include "components/lk_navigation_view_controller.h"
-#include "models/dashboard.h"
-#include "platform/ui/window.h"
-#include "screens/dashboard/dashboard_controller.h"
-#include "screens/dashboard/dashboard_view_model.h"
 
-#include <QApplication>
-#include <QChartView>
-#include <QFile>
-#include <QJsonDocument>
-#include <QLineSeries>
-#include <QLocale>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <cstdio>
-#include <cstring>
 
 namespace {
-
-const char* const kChildFlag = "--dashboard-memory=";
-// Long enough for the ring's and the line chart's entry animations (2 s and 3 s).
-constexpr int kSettleMs = 3500;
-
-// The summary of the screen tests' fixture, answered at once.
-class FixtureDashboardViewModel : public DashboardViewModel {
-public:
-    void getDashboard(DashboardCompletion completion) const override
-    {
-        QFile file(QStringLiteral(LEKORA_FIXTURES_DIR "/models/dashboard_screen.json"));
-        file.open(QIODevice::ReadOnly);
-        const QJsonObject summary = QJsonDocument::fromJson(file.readAll()).object().value("summary").toObject();
-        readDashboardAnswer(QJsonObject{{"dashboard", summary}}, completion);
-    }
-    void getEachItemDashboard(const DashboardFilter&, CardCompletion) const override {}
-};
-
-int printPeakAndQuit()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", usage.ru_maxrss);
-    std::fflush(stdout);
-    QCoreApplication::quit();
-    return 0;
-}
-
-int runChild(int argc, char** argv, const char* kind)
-{
-    QApplication app(argc, argv);
-    QTimer::singleShot(kSettleMs, &app, [] { printPeakAndQuit(); });
-    if (std::strcmp(kind, "app") == 0) {
-        ApplicationLaunch::prepareApplication(QLocale::system().uiLanguages());
-        platform::ui::Window window;
-        auto* dashboard = new DashboardController;
-        dashboard->setViewModel(std::make_unique<FixtureDashboardViewModel>());
-        window.setRootViewController(new LKNavigationViewController(dashboard));
-        window.show();
-        return app.exec();
-    }
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* series = new QLineSeries;
-    for (int x = 0; x < 4; ++x)
-        series->append(x, 1000.0 * (x + 1));
-    auto* view = new QChartView(&window);
-    view->chart()->addSeries(series);
-    view->chart()->createDefaultAxes();
-    layout->addWidget(view);
-    window.resize(375, 812);
-    window.show();
-    return app.exec();
-}
-
-// Starts the child of `kind` and answers its peak resident size in megabytes (0 on failure).
-double childPeakMb(const char* kind, const QString& dataRoot)
-{
-    return benchChildNumber(kChildFlag, kind, dataRoot, 60000) / 1024.0;
-}
 
 void BM_DashboardPeakMemory(benchmark::State& state)
 {
     QTemporaryDir root;
     double app = 0, bare = 0;
     for (auto _ : state) {
-        app = childPeakMb("app", root.path());
-        bare = childPeakMb("bare", root.path());
-        if (app <= 0 || bare <= 0) {
+        const LaunchRun a = launchAndReport(LaunchProgram::App, "dashboard-memory", root.path(), 60000);
+        const LaunchRun b = launchAndReport(LaunchProgram::Bare, "dashboard-memory", root.path(), 60000);
+        app = a.line.toLongLong() / 1024.0;
+        bare = b.line.toLongLong() / 1024.0;
+        if (!a.ok || !b.ok || app <= 0 || bare <= 0) {
             state.SkipWithError("a child failed");
             return;
         }
@@ -107,19 +33,9 @@ void BM_DashboardPeakMemory(benchmark::State& state)
     state.counters["bare_chart_MB"] = bare;
     state.counters["goal_MB"] = goal;
     state.counters["within_goal"] = app <= goal ? 1 : 0;
-    std::printf("dashboard peak memory: app %.1f MB, bare chart window %.1f MB, goal <= %.1f MB (%s)\n", app, bare,
-                goal, app <= goal ? "met" : "missed");
+    std::printf("dashboard peak memory: app %.1f MB, bare chart window %.1f MB, %.2fx, goal <= %.1f MB (%s)\n", app,
+                bare, app / bare, goal, app <= goal ? "met" : "missed");
 }
 BENCHMARK(BM_DashboardPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The child's entry, asked for before the benchmark process makes its own application.
-int runDashboardMemoryChild(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], kChildFlag, std::strlen(kChildFlag)) == 0)
-            return runChild(1, argv, argv[i] + std::strlen(kChildFlag));
-    }
-    return -1;
-}

@@ -1,118 +1,77 @@
-// The app's time from making the application to the first painted screen, against a bare Qt
-// window that shows one label. Each start runs in a child process of its own (one application per
-// process), which measures itself from the QApplication construction to the first paint event of
-// its root window, offscreen, and prints the nanoseconds.
-#include "app/application_launch.h"
+// The shipped app's launch to its first painted screen, against a bare Qt program that shows a
+// window with one label (bench/bare/). Both are started as processes of their own, as a user
+// starts them, and report at their first paint: the app through LEKORA_LAUNCH_REPORT, signed in
+// with its walkthrough seen (the start-up screen of a usual launch). Real time runs from the start
+// of the process to its report (the dynamic loader included); instructions are counted by
+// callgrind from the first instruction to the first paint. Goal: the app within 1.5 times the bare
+// program by both.
 #include "bench_child.h"
-#include "platform/app_paths.h"
-#include "platform/ui/window.h"
-#include "platform/user_defaults.h"
-#include "utils/preference_keys.h"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QLocale>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QVBoxLayout>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
 namespace {
 
-const char* const kChildFlag = "--first-paint=";
+constexpr int kStarts = 10;
 
-// Quits with the elapsed time printed at the first paint of `window`.
-class FirstPaintWatch : public QObject {
-public:
-    FirstPaintWatch(QWidget* window, const QElapsedTimer& clock) : clock_(clock) { window->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            std::printf("%lld\n", static_cast<long long>(clock_.nsecsElapsed()));
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-
-private:
-    const QElapsedTimer& clock_;
-    bool done_ = false;
-};
-
-int runChild(int argc, char** argv, const char* kind)
+double median(std::vector<double> values)
 {
-    QElapsedTimer clock;
-    clock.start();
-    QApplication app(argc, argv);
-    if (std::strcmp(kind, "app") == 0) {
-        ApplicationLaunch::prepareApplication(QLocale::system().uiLanguages());
-        // The start-up screen: the walkthrough has been seen.
-        platform::UserDefaults::standard().setObject(true, kViewWalkthrough);
-        platform::ui::Window window;
-        window.setWindowTitle(QApplication::applicationName());
-        window.setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
-        ApplicationLaunch::finishAfterFirstPaint(&window);
-        FirstPaintWatch watch(&window, clock);
-        window.show();
-        return app.exec();
-    }
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(QStringLiteral("Lekora"), &window));
-    window.resize(375, 812);
-    FirstPaintWatch watch(&window, clock);
-    window.show();
-    return app.exec();
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
-// Starts the child of `kind` and answers its measured time in seconds (0 on failure).
-double childStart(const char* kind, const QString& dataRoot)
-{
-    return benchChildNumber(kChildFlag, kind, dataRoot, 30000) / 1e9;
-}
-
-void firstPaint(benchmark::State& state, const char* kind)
+void BM_LaunchToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir root;
+    std::vector<double> app, bare;
     for (auto _ : state) {
-        const double seconds = childStart(kind, root.path());
-        if (seconds <= 0) {
-            state.SkipWithError("the child start failed");
+        // In turns, so that the machine's moods fall on both alike.
+        for (int i = 0; i < kStarts; ++i) {
+            const LaunchRun a = launchAndReport(LaunchProgram::App, "first-paint", root.path(), 30000);
+            const LaunchRun b = launchAndReport(LaunchProgram::Bare, "first-paint", root.path(), 30000);
+            if (!a.ok || !b.ok) {
+                state.SkipWithError(a.ok ? "the bare start failed" : "the app's start failed");
+                return;
+            }
+            app.push_back(a.seconds * 1e3);
+            bare.push_back(b.seconds * 1e3);
+        }
+    }
+    const double ratio = median(app) / median(bare);
+    state.counters["app_ms"] = median(app);
+    state.counters["bare_ms"] = median(bare);
+    state.counters["ratio"] = ratio;
+    std::printf("launch to first paint, real time (medians of %d): app %.1f ms, bare window %.1f ms, %.2fx "
+                "(goal <= 1.5x: %s)\n",
+                kStarts, median(app), median(bare), ratio, ratio <= 1.5 ? "met" : "missed");
+}
+BENCHMARK(BM_LaunchToFirstPaint)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_LaunchToFirstPaintInstructions(benchmark::State& state)
+{
+    QTemporaryDir root;
+    LaunchRun app, bare;
+    for (auto _ : state) {
+        app = launchAndReport(LaunchProgram::App, "first-paint", root.path(), 300000, true);
+        bare = launchAndReport(LaunchProgram::Bare, "first-paint", root.path(), 300000, true);
+        if (!app.ok || !bare.ok) {
+            state.SkipWithError("a start under callgrind failed (is valgrind installed?)");
             return;
         }
-        state.SetIterationTime(seconds);
     }
+    const double ratio = double(app.instructions) / double(bare.instructions);
+    state.counters["app_Minstr"] = app.instructions / 1e6;
+    state.counters["bare_Minstr"] = bare.instructions / 1e6;
+    state.counters["ratio"] = ratio;
+    std::printf("launch to first paint, instructions (callgrind): app %.1fM, bare window %.1fM, %.2fx "
+                "(goal <= 1.5x: %s)\n",
+                app.instructions / 1e6, bare.instructions / 1e6, ratio, ratio <= 1.5 ? "met" : "missed");
 }
-
-void BM_AppLaunchToFirstPaint(benchmark::State& state)
-{
-    firstPaint(state, "app");
-}
-void BM_BareLabelWindowToFirstPaint(benchmark::State& state)
-{
-    firstPaint(state, "bare");
-}
-BENCHMARK(BM_AppLaunchToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareLabelWindowToFirstPaint)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToFirstPaintInstructions)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The child's entry, asked for before the benchmark process makes its own application.
-int runFirstPaintChild(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], kChildFlag, std::strlen(kChildFlag)) == 0)
-            return runChild(1, argv, argv[i] + std::strlen(kChildFlag));
-    }
-    return -1;
-}

@@ -4,6 +4,7 @@
 // - NetworkService with each answer read into documents (the reading's own cost is measured
 //   in document_reading_bench.cpp).
 // bench_main.cpp prints the ratios at the end of the run.
+#include "bench_child.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/bundle.h"
@@ -27,46 +28,6 @@
 namespace {
 
 constexpr int kRequests = 200;
-
-// The stand-in service for the whole run, and the app's settings pointed at it.
-class BenchSandbox {
-public:
-    static BenchSandbox& instance()
-    {
-        static BenchSandbox sandbox;
-        return sandbox;
-    }
-    bool ready() const { return port_ > 0; }
-
-private:
-    BenchSandbox()
-    {
-        process_.setProgram(QStringLiteral(LEKORA_SANDBOX_EXE));
-        process_.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
-        process_.start();
-        QByteArray line;
-        while (process_.waitForStarted(10000) && !line.contains('\n') && process_.waitForReadyRead(10000))
-            line += process_.readAllStandardOutput();
-        const auto match = QRegularExpression(QStringLiteral("listening on 127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(line));
-        port_ = match.hasMatch() ? match.captured(1).toInt() : 0;
-        if (!ready())
-            return;
-        QJsonObject info = platform::Bundle::infoDictionary();
-        QJsonObject settings = info.value(QStringLiteral("Settings")).toObject();
-        settings.insert(QStringLiteral("BASE_URL"), QStringLiteral("http://127.0.0.1:%1/").arg(port_));
-        info.insert(QStringLiteral("Settings"), settings);
-        platform::Bundle::setInfoDictionaryOverride(info);
-        NetworkService::resetSessionManagers();
-    }
-    ~BenchSandbox()
-    {
-        process_.terminate();
-        process_.waitForFinished(3000);
-    }
-
-    QProcess process_;
-    int port_ = 0;
-};
 
 TransactionService pageOfInvoices()
 {

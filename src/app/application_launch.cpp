@@ -66,25 +66,31 @@ void applyLanguage(const QStringList& preferredLanguages)
 }
 
 // Runs `work` on the queue once `window` has painted for the first time, then goes.
+// Watches every paint of the application until the first one inside the window.
 class FirstPaintWatch : public QObject {
 public:
-    FirstPaintWatch(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work))
+    FirstPaintWatch(QWidget* window, std::function<void()> work) : QObject(window), window_(window), work_(std::move(work))
     {
-        window->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            platform::MainQueue::after(0, std::move(work_));
-            deleteLater();
-        }
+        if (event->type() != QEvent::Paint || !work_)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        platform::MainQueue::after(0, std::move(work_));
+        work_ = nullptr;
+        deleteLater();
         return false;
     }
 
 private:
+    QWidget* window_;
     std::function<void()> work_;
 };
 
@@ -166,8 +172,8 @@ void installRunRoutes()
 platform::ui::ViewController* launchRootViewController(const QString& appName)
 {
     if (!platform::UserDefaults::standard().boolForKey(kViewWalkthrough)) {
-        // The walkthrough's first page is text: its faces are there before it is drawn.
-        platform::loadBundledFonts();
+        // The walkthrough's first page is text: the faces it draws load as its fonts are made
+        // (UIFontExt), the others after its first paint (finishAfterFirstPaint).
         return new NewWalkthroughController;
     }
     Q_UNUSED(appName);
@@ -176,9 +182,14 @@ platform::ui::ViewController* launchRootViewController(const QString& appName)
 
 void finishAfterFirstPaint(QWidget* window)
 {
-    // The start-up screen is a picture: the faces load once it is on screen, before the screens
+    // The faces the first screen did not draw load once it is on screen, before the screens
     // that show text.
-    auto* watch = new FirstPaintWatch(window, [] { platform::loadBundledFonts(); });
+    afterFirstPaint(window, [] { platform::loadBundledFonts(); });
+}
+
+void afterFirstPaint(QWidget* window, std::function<void()> work)
+{
+    auto* watch = new FirstPaintWatch(window, std::move(work));
     Q_UNUSED(watch);
 }
 

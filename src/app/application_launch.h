@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QStringList>
 
 class QWidget;
@@ -39,5 +41,8 @@ platform::ui::ViewController* launchRootViewController(const QString& appName);
 // What waits until `window` (the app's window, about to be shown) has painted its first screen:
 // the fonts of the screens after it.
 void finishAfterFirstPaint(QWidget* window);
+// Runs `work` once, on the main queue, after the first paint of `window` or of anything in it
+// (a screen that covers the whole window paints in its place).
+void afterFirstPaint(QWidget* window, std::function<void()> work);
 
 }  // namespace ApplicationLaunch

@@ -2,6 +2,7 @@
 
 #include "app/app_lock.h"
 #include "app/application_launch.h"
+#include "app/launch_report.h"
 #include "app/storyboards.h"
 #include "components/web/qw_web_view_controller.h"
 #include "platform/app_lifecycle.h"
@@ -26,6 +27,7 @@ std::unique_ptr<platform::ui::Window> startApplication(const QStringList& argume
     window->setWindowTitle(QApplication::applicationName());
     window->setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
     ApplicationLaunch::finishAfterFirstPaint(window.get());
+    LaunchReport::installFromEnvironment(window.get());
     window->show();
 
     SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url) {

@@ -34,6 +34,8 @@
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/login/login_sso_controller.h"
 #include "screens/shell/new_walkthrough_controller.h"
+#include "platform/ui/web_engine_module.h"
+#include "support/engine_view.h"
 #include "support/sandbox_process.h"
 
 #include <QJsonArray>
@@ -177,7 +179,7 @@ protected:
         ASSERT_TRUE(signOn) << where();
         auto* page = qobject_cast<platform::ui::WebEngineView*>(signOn->webView());
         ASSERT_TRUE(page);
-        QWebEngineView* view = page->engineView();
+        QWebEngineView* view = testsupport::engineViewOf(page);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
@@ -358,6 +360,8 @@ TEST_F(AppWalk, TheWalkthroughLeadsToTheSignOnPage)
     ASSERT_TRUE(walkthrough) << where();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     picture(QStringLiteral("walkthrough"));
+    // The browser engine loads with the first web page, not at launch.
+    EXPECT_FALSE(platform::ui::WebEngineModule::isLoaded());
 
     // Next, next, then the last page's "Sign in".
     for (int page = 1; page <= NewWalkthroughController::kLastPage; ++page) {
@@ -371,7 +375,8 @@ TEST_F(AppWalk, TheWalkthroughLeadsToTheSignOnPage)
     ASSERT_TRUE(signOn) << where();
     auto* page = qobject_cast<platform::ui::WebEngineView*>(signOn->webView());
     ASSERT_TRUE(page);
-    ASSERT_TRUE(elementCentre(page->engineView(), QStringLiteral("email"))) << "the sign-on page did not load";
+    EXPECT_TRUE(platform::ui::WebEngineModule::isLoaded()) << platform::ui::WebEngineModule::error().toStdString();
+    ASSERT_TRUE(elementCentre(testsupport::engineViewOf(page), QStringLiteral("email"))) << "the sign-on page did not load";
     picture(QStringLiteral("sign-on-page"));
 }
 

@@ -2,174 +2,182 @@
 
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/placement.h"
+#include "platform/ui/web_engine_module.h"
 #include "platform/ui/widget_colors.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
-#include <QWebEngineCookieStore>
-#include <QWebEngineHistory>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace platform::ui {
 
-namespace {
-
-// Hands each navigation to the view.
-class DecidingPage : public QWebEnginePage {
-public:
-    DecidingPage(QWebEngineProfile* profile, WebEngineView* owner, QObject* parent)
-        : QWebEnginePage(profile, parent), owner_(owner)
-    {
-    }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
-    {
-        WebView::NavigationType kind = WebView::NavigationType::Other;
-        if (type == NavigationTypeLinkClicked)
-            kind = WebView::NavigationType::LinkClicked;
-        else if (type == NavigationTypeFormSubmitted)
-            kind = WebView::NavigationType::FormSubmitted;
-        else if (type == NavigationTypeRedirect)
-            kind = WebView::NavigationType::Redirect;
-        return owner_->decideRequest(url, isMainFrame ? url : this->url(), kind, isMainFrame);
-    }
-
-private:
-    WebEngineView* owner_;
-};
-
-}  // namespace
-
-WebEngineView::WebEngineView(QWidget* parent) : WebView(parent)
+WebEngineView::WebEngineView(QWidget* parent)
+    : WebEngineView(WebEngineModule::maker(), WebEngineModule::error(), parent)
 {
-    // No storage name: an off-the-record profile, gone with the view.
-    profile_ = new QWebEngineProfile(this);
-    view_ = new QWebEngineView(this);
-    // The page belongs to the view, which goes before the profile.
-    view_->setPage(new DecidingPage(profile_, this, view_));
-    // A local file never reads other files (the app's preferences and keys lie beside the
-    // documents); it is shown, and that is all.
-    view_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+}
+
+WebEngineView::WebEngineView(WebEngineMaker* maker, const QString& missing, QWidget* parent) : WebView(parent)
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-    connect(view_, &QWebEngineView::loadStarted, this, &WebView::loadStarted);
-    connect(view_, &QWebEngineView::loadFinished, this, &WebView::loadFinished);
+    if (!maker) {
+        auto* message = new QLabel(QStringLiteral("Web pages cannot be shown: %1.").arg(missing), this);
+        message->setObjectName(QStringLiteral("webEngineMissing"));
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+        message->setContentsMargins(24, 24, 24, 24);
+        setBackgroundColor(message, Qt::white);
+        layout->addWidget(message);
+        missing_ = message;
+        return;
+    }
+
+    WebEnginePage::Callbacks callbacks;
+    QPointer<WebEngineView> self(this);
+    callbacks.loadStarted = [self] {
+        if (self)
+            Q_EMIT self->loadStarted();
+    };
+    callbacks.loadFinished = [self](bool ok) {
+        if (!self)
+            return;
+        Q_EMIT self->loadFinished(ok);
+        if (!self)
+            return;
+        if (auto* spinner = self->cover_->findChild<ActivityIndicator*>())
+            spinner->stopAnimating();
+        self->cover_->hide();
+    };
+    callbacks.loadingChanged = [self](const LoadEvent& event) {
+        if (self)
+            Q_EMIT self->loadingChanged(event);
+    };
+    callbacks.titleChanged = [self](const QString& title) {
+        if (self)
+            Q_EMIT self->titleChanged(title);
+    };
+    callbacks.decideRequest = [self](const QUrl& url, const QUrl& mainDocument, NavigationType type, bool mainFrame) {
+        return self && self->decideRequest(url, mainDocument, type, mainFrame);
+    };
+    page_ = maker->makePage(this, std::move(callbacks));
+    layout->addWidget(page_->widget());
 
     cover_ = new QWidget(this);
     cover_->setObjectName(QStringLiteral("webCover"));
-    setBackgroundColor(cover_, view_->page()->backgroundColor());
+    setBackgroundColor(cover_, page_->backgroundColor());
     pin(cover_, fillParent());
     auto* spinner = new ActivityIndicator(cover_);
     spinner->setObjectName(QStringLiteral("webCoverSpinner"));
     pin(spinner, centred(fillParent(), spinner->sizeHint()));
     spinner->startAnimating();
     cover_->raise();
-    connect(view_, &QWebEngineView::loadFinished, cover_, [this] {
-        if (auto* spinner = cover_->findChild<ActivityIndicator*>())
-            spinner->stopAnimating();
-        cover_->hide();
-    });
-    connect(view_, &QWebEngineView::titleChanged, this, &WebView::titleChanged);
-    connect(view_->page(), &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        LoadEvent event;
-        event.url = info.url();
-        switch (info.status()) {
-        case QWebEngineLoadingInfo::LoadStartedStatus:
-            event.status = LoadEvent::Status::Started;
-            break;
-        case QWebEngineLoadingInfo::LoadSucceededStatus:
-            event.status = LoadEvent::Status::Succeeded;
-            break;
-        case QWebEngineLoadingInfo::LoadStoppedStatus:
-            event.status = LoadEvent::Status::Stopped;
-            break;
-        case QWebEngineLoadingInfo::LoadFailedStatus: {
-            event.status = LoadEvent::Status::Failed;
-            event.errorCode = info.errorCode();
-            event.errorString = info.errorString();
-            const auto domain = info.errorDomain();
-            event.httpFailure =
-                domain == QWebEngineLoadingInfo::HttpStatusCodeDomain || domain == QWebEngineLoadingInfo::HttpErrorDomain;
-            break;
-        }
-        }
-        Q_EMIT loadingChanged(event);
-    });
 }
 
 WebEngineView::~WebEngineView()
 {
-    // The view and its page go before the profile.
-    delete view_;
+    // The page (and its profile) goes while this view is still whole: its last events find the
+    // view gone and do nothing.
+    if (page_) {
+        QWidget* engine = page_->widget();
+        page_ = nullptr;
+        delete engine;
+    }
+}
+
+void WebEngineView::stopWithoutEngine(const QUrl& url)
+{
+    // As a load that stopped at once, after the caller has returned.
+    QPointer<WebEngineView> self(this);
+    QMetaObject::invokeMethod(
+        this,
+        [self, url] {
+            if (!self)
+                return;
+            Q_EMIT self->loadStarted();
+            LoadEvent event;
+            event.url = url;
+            Q_EMIT self->loadingChanged(event);
+            event.status = LoadEvent::Status::Stopped;
+            Q_EMIT self->loadingChanged(event);
+            Q_EMIT self->loadFinished(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void WebEngineView::load(const QUrl& url)
 {
-    view_->load(url);
+    if (page_)
+        page_->load(url);
+    else
+        stopWithoutEngine(url);
 }
 
 void WebEngineView::stop()
 {
-    view_->stop();
+    if (page_)
+        page_->stop();
 }
 
 void WebEngineView::clearWebData()
 {
-    profile_->cookieStore()->deleteAllCookies();
-    profile_->clearHttpCache();
-    profile_->clearAllVisitedLinks();
+    if (page_)
+        page_->clearWebData();
 }
 
 void WebEngineView::setJavaScriptEnabled(bool enabled)
 {
-    view_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, enabled);
+    if (page_)
+        page_->setJavaScriptEnabled(enabled);
 }
 
 void WebEngineView::setPdfViewerEnabled(bool enabled)
 {
-    // The engine shows PDF documents through its viewer plug-in.
-    view_->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, enabled);
-    view_->settings()->setAttribute(QWebEngineSettings::PdfViewerEnabled, enabled);
+    if (page_)
+        page_->setPdfViewerEnabled(enabled);
 }
 
 void WebEngineView::setErrorPageEnabled(bool enabled)
 {
-    view_->settings()->setAttribute(QWebEngineSettings::ErrorPageEnabled, enabled);
+    if (page_)
+        page_->setErrorPageEnabled(enabled);
 }
 
 void WebEngineView::reload()
 {
-    view_->reload();
+    if (page_)
+        page_->reload();
 }
 
 void WebEngineView::back()
 {
-    view_->back();
+    if (page_)
+        page_->back();
 }
 
 void WebEngineView::forward()
 {
-    view_->forward();
+    if (page_)
+        page_->forward();
 }
 
 bool WebEngineView::canGoBack() const
 {
-    return view_->history()->canGoBack();
+    return page_ && page_->canGoBack();
 }
 
 bool WebEngineView::canGoForward() const
 {
-    return view_->history()->canGoForward();
+    return page_ && page_->canGoForward();
 }
 
 QString WebEngineView::title() const
 {
-    return view_->title();
+    return page_ ? page_->title() : QString();
+}
+
+QWidget* WebEngineView::engineView() const
+{
+    return page_ ? page_->widget() : nullptr;
 }
 
 void WebEngineView::install()

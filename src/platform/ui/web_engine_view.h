@@ -2,21 +2,28 @@
 
 #include "platform/ui/web_view.h"
 
-class QWebEngineProfile;
-class QWebEngineView;
-
 namespace platform::ui {
 
-// The web page view on Qt WebEngine, with a profile of its own that keeps nothing on disk. A
+class WebEngineMaker;
+class WebEnginePage;
+
+// The web page view on the browser engine, with a profile of its own that keeps nothing on disk. A
 // local file shown in it never reads other local files.
-// Built apart from the core (it alone links WebEngine); `install` makes it the WebView maker.
-// The one wrapper of the engine: the sign-on page and the in-app browser both show pages in it.
+// The engine lives in a module of its own (WebEngineModule), loaded when the first view is made;
+// `install` makes this view the WebView maker. The one wrapper of the engine: the sign-on page
+// and the in-app browser both show pages in it.
 // Until its first page has loaded, a cover in the page's background colour with a spinner lies
 // over the engine, which paints black before its first frame.
+// Without the module the view says that web pages cannot be shown and why, and each load stops
+// at once (loadFinished(false)), so a screen's own failure message and spinners behave as for a
+// page that did not load.
 class WebEngineView : public WebView {
     Q_OBJECT
 public:
+    // A view on the module beside the executable (loaded now if it is not yet).
     explicit WebEngineView(QWidget* parent = nullptr);
+    // A view on `maker`; without one, the view shows `missing` (why there is no engine).
+    WebEngineView(WebEngineMaker* maker, const QString& missing, QWidget* parent = nullptr);
     ~WebEngineView() override;
 
     void load(const QUrl& url) override;
@@ -32,16 +39,21 @@ public:
     bool canGoForward() const override;
     QString title() const override;
 
-    QWebEngineView* engineView() const { return view_; }
+    // The engine's own view (a QWebEngineView; null without the module).
+    QWidget* engineView() const;
     // The cover over the engine until the first page has loaded (hidden from then on).
     QWidget* cover() const { return cover_; }
+    // The message shown in place of the page when there is no engine (null with one).
+    QWidget* missingMessage() const { return missing_; }
 
     static void install();
 
 private:
-    QWebEngineProfile* profile_ = nullptr;
-    QWebEngineView* view_ = nullptr;
+    void stopWithoutEngine(const QUrl& url);
+
+    WebEnginePage* page_ = nullptr;
     QWidget* cover_ = nullptr;
+    QWidget* missing_ = nullptr;
 };
 
 }  // namespace platform::ui

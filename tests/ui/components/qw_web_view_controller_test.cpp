@@ -8,6 +8,7 @@
 #include "models/trans_attachment.h"
 #include "platform/app_paths.h"
 #include "platform/ui/web_engine_view.h"
+#include "support/engine_view.h"
 #include "support/loopback_server.h"
 #include "support/screen_test.h"
 
@@ -41,8 +42,7 @@ public Q_SLOTS:
 // The engine's view under the browser's page, for what only the engine knows.
 QWebEngineView* engineOf(QWWebViewController* browser)
 {
-    auto* page = qobject_cast<platform::ui::WebEngineView*>(browser->webView());
-    return page ? page->engineView() : nullptr;
+    return testsupport::engineViewOf(browser->webView());
 }
 
 QByteArray page(const char* title, const char* body = "<p>Hello</p>")
@@ -223,10 +223,10 @@ TEST_F(WebViewControllerUi, ALocalFileReadsNoOtherFileEvenWithScripts)
     view.setJavaScriptEnabled(true);
     view.load(QUrl::fromLocalFile(page));
     ASSERT_TRUE(waitFor([&] {
-        const QString title = view.engineView()->title();
+        const QString title = testsupport::engineViewOf(&view)->title();
         return title == "refused" || title.startsWith("read:");
     }));
-    EXPECT_EQ(view.engineView()->title(), "refused");
+    EXPECT_EQ(testsupport::engineViewOf(&view)->title(), "refused");
 }
 
 TEST_F(WebViewControllerUi, ALoadThatFailsBeforeAnythingArrivesShowsTheFailureAndRetries)
@@ -308,9 +308,9 @@ TEST_F(WebViewControllerUi, TheEngineIsCoveredInThePageBackgroundUntilItsFirstPa
     ASSERT_TRUE(cover);
     EXPECT_TRUE(cover->isVisible());
     EXPECT_EQ(cover->geometry(), view.rect());
-    EXPECT_EQ(cover->palette().color(QPalette::Window), view.engineView()->page()->backgroundColor());
+    EXPECT_EQ(cover->palette().color(QPalette::Window), testsupport::engineViewOf(&view)->page()->backgroundColor());
     const QImage before = view.grab().toImage();
-    EXPECT_EQ(QColor(before.pixel(10, 10)), view.engineView()->page()->backgroundColor());
+    EXPECT_EQ(QColor(before.pixel(10, 10)), testsupport::engineViewOf(&view)->page()->backgroundColor());
 
     bool loaded = false;
     QObject::connect(&view, &platform::ui::WebView::loadFinished, &view, [&] { loaded = true; });

@@ -15,6 +15,7 @@
 #include "screens/login/sign_in_routes.h"
 #include "utils/constants_sign_on.h"
 
+#include "support/engine_view.h"
 #include "support/loopback_server.h"
 #include "support/screen_test.h"
 
@@ -293,8 +294,8 @@ TEST_F(SignOnPageOnTheEngine, AFrameInsideThePageNeverLoadsTheReturnAddress)
 
     const QUrl pageUrl = server.url("/page");
     bool loaded = false;
-    QObject::connect(engine->engineView(), &QWebEngineView::loadFinished, engine, [&](bool ok) {
-        loaded = loaded || (ok && engine->engineView()->url() == pageUrl);
+    QObject::connect(testsupport::engineViewOf(engine), &QWebEngineView::loadFinished, engine, [&](bool ok) {
+        loaded = loaded || (ok && testsupport::engineViewOf(engine)->url() == pageUrl);
     });
     engine->load(pageUrl);
     ASSERT_TRUE(QTest::qWaitFor([&] {

@@ -87,6 +87,19 @@ TEST_F(OpenDocumentWebScreen, ADocumentThatCannotBeLoadedSaysSo)
     screenshot("transaction/open_document_web-failed");
 }
 
+TEST_F(OpenDocumentWebScreen, WithoutTheEngineModuleTheDocumentSaysItCouldNotBeLoaded)
+{
+    const QString why = QStringLiteral("the web engine module /nowhere/lekora-web-engine.so is missing");
+    platform::ui::WebView::setMaker([why](QWidget* parent) { return new platform::ui::WebEngineView(nullptr, why, parent); });
+    ASSERT_TRUE(open(makePdf("invoice.pdf")));
+    ASSERT_TRUE(waitFor([this] { return viewer->vMain()->emptyView() != nullptr; }));
+    EXPECT_FALSE(viewer->vMain()->overlay());
+    EXPECT_EQ(viewer->vMain()->emptyView()->textLabel()->text(), "This document could not be loaded.");
+    auto* message = find<QLabel>("webEngineMissing");
+    EXPECT_TRUE(message->text().contains(why));
+    EXPECT_TRUE(find<QToolButton>("btnClose")->isEnabled());
+}
+
 TEST_F(OpenDocumentWebScreen, DownloadIsOfferedForTheExactKindsAndShareForEveryAddress)
 {
     const struct {

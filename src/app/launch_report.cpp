@@ -1,0 +1,68 @@
+#include "app/launch_report.h"
+
+#include "app/application_launch.h"
+#include "platform/main_queue.h"
+#include "screens/dashboard/dashboard_controller.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace LaunchReport {
+
+namespace {
+
+// Long enough for the ring's and the line chart's entry animations (2 s and 3 s).
+constexpr int kChartsSettleMs = 3500;
+constexpr int kDashboardPollMs = 100;
+
+[[noreturn]] void printAndEnd(const char* line)
+{
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+    // What is measured ends here: no teardown.
+    std::_Exit(0);
+}
+
+void printPeakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    char line[32];
+    std::snprintf(line, sizeof line, "%ld", usage.ru_maxrss);
+    printAndEnd(line);
+}
+
+// Looks for the dashboard with its figures on screen, every tenth of a second.
+void watchForFilledDashboard(QPointer<QWidget> window)
+{
+    platform::MainQueue::after(kDashboardPollMs, [window] {
+        if (!window)
+            return;
+        for (DashboardController* dashboard : window->findChildren<DashboardController*>()) {
+            if (dashboard->isVisible() && dashboard->dashboarData()) {
+                platform::MainQueue::after(kChartsSettleMs, [] { printPeakMemory(); });
+                return;
+            }
+        }
+        watchForFilledDashboard(window);
+    });
+}
+
+}  // namespace
+
+void installFromEnvironment(QWidget* window)
+{
+    const QByteArray report = qgetenv("LEKORA_LAUNCH_REPORT");
+    if (report == "first-paint")
+        ApplicationLaunch::afterFirstPaint(window, [] { printAndEnd("first-paint"); });
+    else if (report == "dashboard-memory")
+        watchForFilledDashboard(window);
+}
+
+}  // namespace LaunchReport

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace LaunchReport {
+
+// What the launch benchmarks ask of the shipped app through the environment variable
+// LEKORA_LAUNCH_REPORT (nothing when it is unset or names nothing below):
+//   first-paint       prints "first-paint" once `window` has painted its first screen and ends
+//                     the process at once;
+//   dashboard-memory  once the dashboard shows its figures and its charts' entry animations have
+//                     run, prints the process's peak resident size in kilobytes and ends it.
+void installFromEnvironment(QWidget* window);
+
+}  // namespace LaunchReport
