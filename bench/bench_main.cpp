@@ -26,6 +26,8 @@ struct Ratio {
 const Ratio kRatios[] = {
     {"reading 100 documents / decoding their JSON", "BM_ReadHundredDocumentList", "BM_DecodeHundredDocumentListJson",
      false, "goal <= 1.3x"},
+    {"reading a 500-line detail / decoding its JSON", "BM_ReadFiveHundredLineDetail",
+     "BM_DecodeFiveHundredLineDetailJson", false, "goal <= 1.3x"},
     {"NetworkService decoding / bare loop decoding", "BM_NetworkServiceJsonPages",
      "BM_BareNetworkAccessManagerJsonPages", true, "goal >= 0.9x"},
     {"NetworkService reading documents / bare loop decoding", "BM_NetworkServiceDocumentPages",

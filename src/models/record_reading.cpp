@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace RecordReading {
 
@@ -74,13 +75,15 @@ private:
 
 KeyTable::KeyTable(std::initializer_list<const char*> keys)
 {
+    static std::atomic<quint64> tables{0};
+    serial_ = ++tables;
     qsizetype capacity = 8;
     while (capacity < qsizetype(keys.size()) * 4)
         capacity *= 2;
     buckets_.fill(-1, capacity);
     for (const char* key : keys) {
         const QString text = QString::fromLatin1(key);
-        if (numberOf(text) >= 0)
+        if (numberOf(QStringView(text)) >= 0)
             continue;
         const quint32 mask = quint32(capacity - 1);
         quint32 bucket = (spreadOf(text) >> 8) & mask;
@@ -102,6 +105,26 @@ int KeyTable::numberOf(QStringView key) const
         if (keys_[number] == key)
             return number;
     }
+}
+
+int KeyTable::numberOf(const QString& key) const
+{
+    // Only a text without a block of its own (the program's static texts) keeps its characters
+    // in one place for good; any other key may share its place with another text later.
+    if (key.data_ptr().isMutable())
+        return numberOf(QStringView(key));
+    struct Remembered {
+        quint64 table = 0;
+        const QChar* characters = nullptr;
+        qsizetype size = -1;
+        int number = -1;
+    };
+    thread_local std::array<Remembered, 512> remembered;
+    const quint64 spread = (quint64(quintptr(key.constData())) ^ (serial_ << 40)) * 0x9E3779B97F4A7C15ull;
+    Remembered& slot = remembered[spread >> 55];
+    if (slot.table != serial_ || slot.characters != key.constData() || slot.size != key.size())
+        slot = Remembered{serial_, key.constData(), key.size(), numberOf(QStringView(key))};
+    return slot.number;
 }
 
 Fields::Fields(const KeyTable& table, const QJsonObject& object) : table_(table), object_(object)
