@@ -113,13 +113,14 @@ int KeyTable::numberOf(const QString& key) const
     // in one place for good; any other key may share its place with another text later.
     if (key.data_ptr().isMutable())
         return numberOf(QStringView(key));
+    // Zero-filled before first use (table 0 is no table), so reaching it costs no set-up check.
     struct Remembered {
-        quint64 table = 0;
-        const QChar* characters = nullptr;
-        qsizetype size = -1;
-        int number = -1;
+        quint64 table;
+        const QChar* characters;
+        qsizetype size;
+        int number;
     };
-    thread_local std::array<Remembered, 512> remembered;
+    thread_local constinit std::array<Remembered, 512> remembered{};
     const quint64 spread = (quint64(quintptr(key.constData())) ^ (serial_ << 40)) * 0x9E3779B97F4A7C15ull;
     Remembered& slot = remembered[spread >> 55];
     if (slot.table != serial_ || slot.characters != key.constData() || slot.size != key.size())
