@@ -114,18 +114,25 @@ int KeyTable::numberOf(const QString& key) const
     if (key.data_ptr().isMutable())
         return numberOf(QStringView(key));
     // Zero-filled before first use (table 0 is no table), so reaching it costs no set-up check.
+    // Two places per spread: the one used last first, the one before it second.
     struct Remembered {
-        quint64 table;
         const QChar* characters;
+        quint64 table;
         qsizetype size;
         int number;
     };
-    thread_local constinit std::array<Remembered, 512> remembered{};
+    thread_local constinit std::array<Remembered, 1024> remembered{};
     const quint64 spread = (quint64(quintptr(key.constData())) ^ (serial_ << 40)) * 0x9E3779B97F4A7C15ull;
-    Remembered& slot = remembered[spread >> 55];
-    if (slot.table != serial_ || slot.characters != key.constData() || slot.size != key.size())
-        slot = Remembered{serial_, key.constData(), key.size(), numberOf(QStringView(key))};
-    return slot.number;
+    Remembered* pair = &remembered[(spread >> 54) & ~quint64(1)];
+    const auto holds = [&](const Remembered& slot) {
+        return slot.characters == key.constData() && slot.table == serial_ && slot.size == key.size();
+    };
+    if (holds(pair[0]))
+        return pair[0].number;
+    if (!holds(pair[1]))
+        pair[1] = Remembered{key.constData(), serial_, key.size(), numberOf(QStringView(key))};
+    std::swap(pair[0], pair[1]);
+    return pair[0].number;
 }
 
 Fields::Fields(const KeyTable& table, const QJsonObject& object) : table_(table), object_(object)
