@@ -26,12 +26,16 @@ struct Ratio {
 const Ratio kRatios[] = {
     {"reading 100 documents / decoding their JSON", "BM_ReadHundredDocumentList", "BM_DecodeHundredDocumentListJson",
      false, "goal <= 1.3x"},
+    {"reading a 500-line detail / decoding its JSON", "BM_ReadFiveHundredLineDetail",
+     "BM_DecodeFiveHundredLineDetailJson", false, "goal <= 1.3x"},
     {"NetworkService decoding / bare loop decoding", "BM_NetworkServiceJsonPages",
      "BM_BareNetworkAccessManagerJsonPages", true, "goal >= 0.9x"},
     {"NetworkService reading documents / bare loop decoding", "BM_NetworkServiceDocumentPages",
      "BM_BareNetworkAccessManagerJsonPages", true, "reported"},
     {"bare loop decoding / bare loop reading nothing", "BM_BareNetworkAccessManagerJsonPages",
      "BM_BareNetworkAccessManagerPages", true, "reported"},
+    {"taxes of 1,000 lines, amount discount / no discount", "BM_TaxDetailsThousandLinesAmountDiscount",
+     "BM_TaxDetailsThousandLines", false, "goal <= 2x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

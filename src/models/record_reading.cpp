@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 namespace RecordReading {
 
@@ -74,13 +75,15 @@ private:
 
 KeyTable::KeyTable(std::initializer_list<const char*> keys)
 {
+    static std::atomic<quint64> tables{0};
+    serial_ = ++tables;
     qsizetype capacity = 8;
     while (capacity < qsizetype(keys.size()) * 4)
         capacity *= 2;
     buckets_.fill(-1, capacity);
     for (const char* key : keys) {
         const QString text = QString::fromLatin1(key);
-        if (numberOf(text) >= 0)
+        if (numberOf(QStringView(text)) >= 0)
             continue;
         const quint32 mask = quint32(capacity - 1);
         quint32 bucket = (spreadOf(text) >> 8) & mask;
@@ -102,6 +105,34 @@ int KeyTable::numberOf(QStringView key) const
         if (keys_[number] == key)
             return number;
     }
+}
+
+int KeyTable::numberOf(const QString& key) const
+{
+    // Only a text without a block of its own (the program's static texts) keeps its characters
+    // in one place for good; any other key may share its place with another text later.
+    if (key.data_ptr().isMutable())
+        return numberOf(QStringView(key));
+    // Zero-filled before first use (table 0 is no table), so reaching it costs no set-up check.
+    // Two places per spread: the one used last first, the one before it second.
+    struct Remembered {
+        const QChar* characters;
+        quint64 table;
+        qsizetype size;
+        int number;
+    };
+    thread_local constinit std::array<Remembered, 1024> remembered{};
+    const quint64 spread = (quint64(quintptr(key.constData())) ^ (serial_ << 40)) * 0x9E3779B97F4A7C15ull;
+    Remembered* pair = &remembered[(spread >> 54) & ~quint64(1)];
+    const auto holds = [&](const Remembered& slot) {
+        return slot.characters == key.constData() && slot.table == serial_ && slot.size == key.size();
+    };
+    if (holds(pair[0]))
+        return pair[0].number;
+    if (!holds(pair[1]))
+        pair[1] = Remembered{key.constData(), serial_, key.size(), numberOf(QStringView(key))};
+    std::swap(pair[0], pair[1]);
+    return pair[0].number;
 }
 
 Fields::Fields(const KeyTable& table, const QJsonObject& object) : table_(table), object_(object)

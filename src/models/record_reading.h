@@ -116,9 +116,13 @@ public:
 
     // The key's number; -1 when the table does not hold the key.
     int numberOf(QStringView key) const;
+    // The same for a key that may be a text of the program itself (a QStringLiteral): such a key
+    // is found by where its characters lie, once it has been looked up on this thread.
+    int numberOf(const QString& key) const;
     int size() const { return int(keys_.size()); }
 
 private:
+    quint64 serial_;       // tells this table from any other made before or after it
     QList<QString> keys_;  // by number
     QList<int> buckets_;   // a number, or -1; open addressing over a power-of-two size
 };

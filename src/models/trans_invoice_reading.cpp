@@ -173,10 +173,11 @@ void balanceDueStep(TransInvoice& invoice, const RecordReading::Fields& fields, 
         invoice.balanceDueStr = fields.text(lastKey);
 }
 
-// Product lines win; then account lines under either of their two keys.
-QList<std::shared_ptr<TransItem>> linesStep(const RecordReading::Fields& fields)
+// Product lines win; then account lines under either of their two keys. `hasReturns` tells
+// whether any product line is marked as having a return.
+QList<std::shared_ptr<TransItem>> linesStep(const RecordReading::Fields& fields, bool& hasReturns)
 {
-    auto items = TransItem::initWithArray(fields.array(QStringLiteral("transaction_lines_attributes")));
+    auto items = TransItem::initWithArray(fields.array(QStringLiteral("transaction_lines_attributes")), hasReturns);
     if (items.isEmpty())
         items = TransItem::initWithAccountArray(fields.array(QStringLiteral("transaction_account_lines")));
     if (items.isEmpty()) {
@@ -186,15 +187,8 @@ QList<std::shared_ptr<TransItem>> linesStep(const RecordReading::Fields& fields)
     return items;
 }
 
-QMap<QString, bool> flagsStep(const RecordReading::Fields& fields)
+QMap<QString, bool> flagsStep(const RecordReading::Fields& fields, bool hasReturns)
 {
-    bool hasReturns = false;
-    for (const QJsonValue& line : fields.array(QStringLiteral("transaction_lines_attributes"))) {
-        if (boolValueForKey(line.toObject(), QStringLiteral("has_return_line"))) {
-            hasReturns = true;
-            break;
-        }
-    }
     const bool hasHistories = !fields.array(QStringLiteral("payments")).isEmpty() ||
                               !fields.array(QStringLiteral("deliveries")).isEmpty() ||
                               !fields.array(QStringLiteral("invoices")).isEmpty();
@@ -227,7 +221,8 @@ void readDocumentFields(TransInvoice& invoice, const RecordReading::Fields& fiel
     invoice.email = textForKey(fields.object(QStringLiteral("person")), QStringLiteral("email"));
     invoice.transactionDateStr = fields.text(QStringLiteral("transaction_date"));
     invoice.transactionDate = serviceDate(invoice.transactionDateStr);
-    invoice.items = linesStep(fields);
+    bool hasReturns = false;
+    invoice.items = linesStep(fields, hasReturns);
     invoice.attachments = TransAttachment::initWithArray(fields.array(QStringLiteral("attachments")));
     invoice.subtotal = fields.real(QStringLiteral("subtotal"));
     invoice.subtotalStr = fields.text(QStringLiteral("subtotal_currency_format"));
@@ -267,7 +262,7 @@ void readDocumentFields(TransInvoice& invoice, const RecordReading::Fields& fiel
     invoice.desc = fields.text(QStringLiteral("description"));
     invoice.paymentMethod = textForKey(fields.object(QStringLiteral("payment_method")), QStringLiteral("name"));
     invoice.category = fields.text(QStringLiteral("account_category"));
-    invoice.hasDictionary = flagsStep(fields);
+    invoice.hasDictionary = flagsStep(fields, hasReturns);
     invoice.isEditable = fields.truth(QStringLiteral("editable"));
     invoice.isDeletable = fields.truth(QStringLiteral("deletable"));
     invoice.isShipped = fields.truth(QStringLiteral("is_shipped"));
@@ -530,7 +525,8 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
     createdAt = timeStamp(fields.text(QStringLiteral("created_at")));
 
     // 7. Lines and attachments.
-    items = linesStep(fields);
+    bool hasReturns = false;
+    items = linesStep(fields, hasReturns);
     if (items.isEmpty()) {
         items = TransItem::initWithReturnLineArray(
             fields.array(QStringLiteral("transaction_return_lines_attributes")));
@@ -677,7 +673,7 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
     category = fields.text(QStringLiteral("account_category"));
 
     // 26 to 29. Flags and kinds.
-    hasDictionary = flagsStep(fields);
+    hasDictionary = flagsStep(fields, hasReturns);
     discountType = EnumUtil::discountTypeWithID(
         integerValueForKey(fields.object(QStringLiteral("discount_type")), QStringLiteral("id")));
     withholdingType = EnumUtil::withholdingTypeWithString(fields.text(QStringLiteral("witholding_type")));

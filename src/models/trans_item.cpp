@@ -97,14 +97,15 @@ QString summary(const QString& unitName, double discount, const QString& quantit
     return QStringLiteral("%1 %2 x %3").arg(quantity, unitName, price);
 }
 
-}  // namespace
-
-std::shared_ptr<TransItem> TransItem::initWithDictionary(const QJsonObject& dictionary)
+// A product line, and whether it is marked as having a return.
+std::shared_ptr<TransItem> readProductLine(const QJsonObject& dictionary, bool* hasReturnLine)
 {
     static const RecordReading::KeyTable lineKeys{"id", "description", "quantity", "remaining_quantity", "rate",
                                                   "rate_currency_format", "amount", "amount_currency_format",
-                                                  "discount", "unit", "line_tax", "product"};
+                                                  "discount", "unit", "line_tax", "product", "has_return_line"};
     const RecordReading::Fields line(lineKeys, dictionary);
+    if (hasReturnLine)
+        *hasReturnLine = line.truth(QStringLiteral("has_return_line"));
     auto item = std::make_shared<TransItem>();
     static const RecordReading::KeyTable productKeys{"id", "name", "track_inventory"};
     const RecordReading::Fields product(productKeys, line.object(QStringLiteral("product")));
@@ -130,9 +131,27 @@ std::shared_ptr<TransItem> TransItem::initWithDictionary(const QJsonObject& dict
     return item;
 }
 
+}  // namespace
+
+std::shared_ptr<TransItem> TransItem::initWithDictionary(const QJsonObject& dictionary)
+{
+    return readProductLine(dictionary, nullptr);
+}
+
 QList<std::shared_ptr<TransItem>> TransItem::initWithArray(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& line) { return initWithDictionary(line); });
+    return readEach(array, [](const QJsonObject& line) { return readProductLine(line, nullptr); });
+}
+
+QList<std::shared_ptr<TransItem>> TransItem::initWithArray(const QJsonValue& array, bool& anyReturnLine)
+{
+    anyReturnLine = false;
+    return readEach(array, [&anyReturnLine](const QJsonObject& line) {
+        bool hasReturnLine = false;
+        auto item = readProductLine(line, &hasReturnLine);
+        anyReturnLine = anyReturnLine || hasReturnLine;
+        return item;
+    });
 }
 
 std::shared_ptr<TransItem> TransItem::initWithAccountDictionary(const QJsonObject& dictionary)

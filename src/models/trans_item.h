@@ -45,6 +45,9 @@ public:
     // The list readers skip elements that are not objects.
     static std::shared_ptr<TransItem> initWithDictionary(const QJsonObject& dictionary);  // product line
     static QList<std::shared_ptr<TransItem>> initWithArray(const QJsonValue& array);
+    // The same, also telling whether any line is marked as having a return ("has_return_line"
+    // read as a truth).
+    static QList<std::shared_ptr<TransItem>> initWithArray(const QJsonValue& array, bool& anyReturnLine);
     static std::shared_ptr<TransItem> initWithAccountDictionary(const QJsonObject& dictionary);
     static QList<std::shared_ptr<TransItem>> initWithAccountArray(const QJsonValue& array);
     static std::shared_ptr<TransItem> initWithReturnLineDictionary(const QJsonObject& dictionary);

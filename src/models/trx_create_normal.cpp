@@ -13,6 +13,10 @@
 #include "models/transaction_tag.h"
 #include "models/warehouse.h"
 
+#include <QHash>
+
+#include <optional>
+
 namespace {
 
 // The divisor that takes a line's included tax out of its price: 1 + rate / 100 for a line
@@ -95,17 +99,24 @@ std::shared_ptr<TransTax> TRXCreateNormal::taxInArray(const QList<std::shared_pt
 void TRXCreateNormal::calculateTaxDetails()
 {
     const double p = discountTrans.amount;
+    const bool discountBeforeTax = discountTrans.isTaxAfterDiscount && discountTrans.amount > 0;
+    // The sums behind each line's share of an amount discount, worked out once for all lines.
+    const std::optional<DiscountSums> sums = discountBeforeTax && discountTrans.type != ValueDataType::percent
+                                                 ? std::optional<DiscountSums>(discountSums())
+                                                 : std::nullopt;
     QList<std::shared_ptr<TransTax>> result;
+    QHash<qint64, qsizetype> entryOf;  // tax ID -> its entry in `result`
     for (const auto& item : items) {
         if (!item)
             continue;
         const TransItem& line = *item;
-        const std::shared_ptr<TransTax> tax = line.tax;
+        const TransTax* tax = line.tax.get();
         if (!tax || tax->ID <= 0)
             continue;
 
         double computed = 0;  // tax already computed on this line, for compound taxes
-        double base = type == TransactionTypeExpense ? line.amount : line.subtotal();
+        const double subtotal = line.subtotal();
+        double base = type == TransactionTypeExpense ? line.amount : subtotal;
         double gross = 0;
         double lineDiscount = 0;
         if (isUseTaxInclusive) {
@@ -118,18 +129,18 @@ void TRXCreateNormal::calculateTaxDetails()
             base = gross - lineDiscount;
         }
 
-        if (discountTrans.isTaxAfterDiscount && discountTrans.amount > 0) {
+        if (discountBeforeTax) {
             double share = 0;
             if (discountTrans.type == ValueDataType::percent)
-                share = isUseTaxInclusive ? (gross - lineDiscount) * (p / 100) : line.subtotal() * (p / 100);
+                share = isUseTaxInclusive ? (gross - lineDiscount) * (p / 100) : subtotal * (p / 100);
             else
-                share = discountProportionForItem(line);
+                share = discountShare(subtotal, inclusiveDivisor(line), *sums);
             if (isUseTaxInclusive) {
                 base = base - share;
                 if (tax->rate < 0)
-                    base = line.subtotal() - share;
+                    base = subtotal - share;
             } else {
-                base = line.subtotal() - share;
+                base = subtotal - share;
             }
         } else if (!discountTrans.isTaxAfterDiscount && isShowDiscount) {
             base = line.subtotalWithoutDiscount();
@@ -137,30 +148,34 @@ void TRXCreateNormal::calculateTaxDetails()
                 base = line.subtotalWithoutDiscount() / (1 + tax->rate / 100);
         }
 
-        QList<std::shared_ptr<TransTax>> applied;
-        for (const auto& child : tax->children) {
-            if (child)
-                applied.append(child);
-        }
-        if (applied.isEmpty())
-            applied.append(tax);
-
-        for (const auto& component : applied) {
+        // A group is taxed by its components, a plain tax (or a group without any) by itself.
+        const auto apply = [&](const std::shared_ptr<TransTax>& component) {
             if (component->ID < 1 || component->name.isEmpty())
-                continue;
+                return;
             const double taxBase = component->isCompound ? base + computed : base;
             const double amount = taxBase * component->rate / 100;
-            if (const auto existing = taxInArray(result, component->ID)) {
-                existing->amount = existing->amount + amount;
+            if (const auto at = entryOf.constFind(component->ID); at != entryOf.constEnd()) {
+                TransTax& existing = *result[*at];
+                existing.amount = existing.amount + amount;
             } else {
+                entryOf.insert(component->ID, result.size());
                 auto entry = component->copy();
                 entry->amount = amount;
-                result.append(entry);
+                result.append(std::move(entry));
             }
             computed = computed + amount;
+        };
+        bool anyComponent = false;
+        for (const auto& child : tax->children) {
+            if (child) {
+                anyComponent = true;
+                apply(child);
+            }
         }
+        if (!anyComponent)
+            apply(line.tax);
     }
-    taxDetails = result;
+    taxDetails = std::move(result);
 }
 
 // --- Totals ---
@@ -225,14 +240,35 @@ double TRXCreateNormal::discountAmount() const
     return subtotalWithDiscount() * p / 100;
 }
 
-double TRXCreateNormal::discountProportionForItem(const TransItem& item) const
+TRXCreateNormal::DiscountSums TRXCreateNormal::discountSums() const
 {
-    const double sum = subtotalWithDiscount();
-    if (sum == 0)
+    // One pass for both sums; each adds its terms in the order that its own total does.
+    DiscountSums sums;
+    for (const auto& item : items) {
+        if (!item)
+            continue;
+        const double subtotal = item->subtotal();
+        sums.subtotalWithDiscount += subtotal;
+        if (isUseTaxInclusive)
+            sums.subtotalWithTax += subtotal / inclusiveDivisor(*item);
+    }
+    if (sums.subtotalWithDiscount != 0)
+        sums.discountAmount = discountAmount();
+    return sums;
+}
+
+double TRXCreateNormal::discountShare(double subtotal, double divisor, const DiscountSums& sums) const
+{
+    if (sums.subtotalWithDiscount == 0)
         return 0;
     if (isUseTaxInclusive)
-        return discountAmount() * ((item.subtotal() / inclusiveDivisor(item)) / subtotalWithTax());
-    return discountAmount() * item.subtotal() / sum;
+        return sums.discountAmount * ((subtotal / divisor) / sums.subtotalWithTax);
+    return sums.discountAmount * subtotal / sums.subtotalWithDiscount;
+}
+
+double TRXCreateNormal::discountProportionForItem(const TransItem& item) const
+{
+    return discountShare(item.subtotal(), inclusiveDivisor(item), discountSums());
 }
 
 double TRXCreateNormal::totalTax() const

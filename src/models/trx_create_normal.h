@@ -125,6 +125,16 @@ public:
     QJsonArray getParamAttachmentId() const;
 
 private:
+    // What every line's share of the document discount is worked out from.
+    struct DiscountSums {
+        double subtotalWithDiscount = 0;
+        double discountAmount = 0;
+        double subtotalWithTax = 0;  // tax-inclusive drafts only
+    };
+    DiscountSums discountSums() const;
+    // The share of a line with the given subtotal and included-tax divisor.
+    double discountShare(double subtotal, double divisor, const DiscountSums& sums) const;
+
     QJsonArray paramTagIds() const;
     void addWithholdingParams(QJsonObject& body) const;
 };

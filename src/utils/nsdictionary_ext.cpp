@@ -111,12 +111,18 @@ bool holdsInteger(const Value& value)
     return value.toVariant().typeId() == QMetaType::LongLong;
 }
 
+// Below 2^53 in size a whole number reads the same whether the value holds it as an integer or
+// as a double, so only larger numbers ask which one it is (a question that costs a QVariant).
+constexpr double kExactWholeLimit = 9007199254740992.0;  // 2^53
+
 // The readings of a value, alike for a value and for a member read in place in its object.
 template <class Value>
 qint64 integerOf(const Value& value)
 {
     switch (value.type()) {
     case QJsonValue::Double: {
+        if (const double given = value.toDouble(); std::fabs(given) < kExactWholeLimit)
+            return qint64(std::trunc(given));
         if (holdsInteger(value))
             return value.toInteger();
         const double d = std::trunc(value.toDouble());
@@ -175,9 +181,11 @@ QString textOf(const Value& value)
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Double: {
+        const double d = value.toDouble();
+        if (std::fabs(d) < kExactWholeLimit && d == std::trunc(d))
+            return QString::number(qint64(d));
         if (holdsInteger(value))
             return QString::number(value.toInteger());
-        const double d = value.toDouble();
         if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e16)
             return QString::number(qint64(d));
         return QString::asprintf("%.16g", d);

@@ -77,4 +77,36 @@ TEST(RecordReadingFields, LastDuplicateKeyWins)
     EXPECT_EQ(document->items.first()->desc, QStringLiteral("y"));
 }
 
+// A key written in the program (a QStringLiteral) is found again by where its characters lie:
+// it must give the number of its own table, for tables that number the same keys differently,
+// alike with a key of the same text made at run time, and for the empty key and a key outside.
+TEST(RecordReadingFields, KeysOfTheProgramFindTheirNumberInEachTable)
+{
+    static const RecordReading::KeyTable reordered{"child", "", "name", "id"};
+    const RecordReading::KeyTable* tables[] = {&tableOfTest(), &reordered};
+    const QString literals[] = {QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("child"),
+                                QStringLiteral(""), QString(), QStringLiteral("nowhere")};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const RecordReading::KeyTable* table : tables) {
+            for (const QString& literal : literals) {
+                SCOPED_TRACE(literal.toStdString());
+                const QString madeAtRunTime = QString::fromLatin1(literal.toLatin1());
+                EXPECT_EQ(table->numberOf(literal), table->numberOf(QStringView(madeAtRunTime)));
+            }
+        }
+    }
+    EXPECT_EQ(reordered.numberOf(QStringLiteral("id")), 3);
+    EXPECT_EQ(tableOfTest().numberOf(QStringLiteral("id")), 0);
+    EXPECT_EQ(reordered.numberOf(QStringLiteral("")), 1);
+    EXPECT_EQ(tableOfTest().numberOf(QStringLiteral("")), -1);
+
+    const QJsonObject object = parsed(R"({"name": "Kopi", "id": 4, "child": {"a": 1}})");
+    const RecordReading::Fields first(tableOfTest(), object);
+    const RecordReading::Fields second(reordered, object);
+    EXPECT_EQ(first.integer(QStringLiteral("id")), 4);
+    EXPECT_EQ(second.integer(QStringLiteral("id")), 4);
+    EXPECT_EQ(second.text(QStringLiteral("name")), QStringLiteral("Kopi"));
+    EXPECT_EQ(first.object(QStringLiteral("child")), object.value(QStringLiteral("child")).toObject());
+}
+
 }  // namespace

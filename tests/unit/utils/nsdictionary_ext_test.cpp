@@ -125,3 +125,41 @@ TEST(NSDictionaryExt, ExtremeNumbers)
     EXPECT_EQ(doubleValueForKey(parse(R"({"v": "-1e999"})"), "v"), -HUGE_VAL);
     EXPECT_EQ(textReading(parse(R"({"v": 1e300})").value("v")), "1e+300");
 }
+
+// Whole numbers read alike whether JSON gave them as integers or as doubles, except beyond 2^53
+// where only an integer is exact (and the text of a double from 1e16 on is in exponent form).
+// Every reading, of a value and of a member in place, matches what its kind says.
+TEST(NSDictionaryExt, NumbersNearTheEndOfExactDoubles)
+{
+    struct Case {
+        QJsonValue value;
+        qint64 integer;
+        const char* text;
+    };
+    const Case cases[] = {
+        {QJsonValue(qint64(9007199254740991)), 9007199254740991, "9007199254740991"},
+        {QJsonValue(9007199254740991.0), 9007199254740991, "9007199254740991"},
+        {QJsonValue(qint64(9007199254740992)), 9007199254740992, "9007199254740992"},
+        {QJsonValue(9007199254740992.0), 9007199254740992, "9007199254740992"},
+        {QJsonValue(qint64(-9007199254740993)), -9007199254740993, "-9007199254740993"},
+        {QJsonValue(qint64(10000000000000001)), 10000000000000001, "10000000000000001"},
+        {QJsonValue(1e16), 10000000000000000, "1e+16"},
+        {QJsonValue(qint64(100000000000000000)), 100000000000000000, "100000000000000000"},
+        {QJsonValue(1e17), 100000000000000000, "1e+17"},
+        {QJsonValue(-0.0), 0, "0"},
+        {QJsonValue(-2.5), -2, "-2.5"},
+        {QJsonValue(4503599627370495.5), 4503599627370495, "4503599627370496"},
+        {QJsonValue(qint64(0)), 0, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QJsonObject holder{{QStringLiteral("n"), c.value}};
+        const QJsonValueConstRef member = *holder.constBegin();
+        EXPECT_EQ(integerReading(c.value), c.integer);
+        EXPECT_EQ(integerReading(member), c.integer);
+        EXPECT_EQ(truthReading(c.value), c.integer != 0);
+        EXPECT_EQ(truthReading(member), c.integer != 0);
+        EXPECT_EQ(textReading(c.value), QString::fromLatin1(c.text));
+        EXPECT_EQ(textReading(member), QString::fromLatin1(c.text));
+    }
+}
