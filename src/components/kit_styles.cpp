@@ -8,6 +8,7 @@
 #include "utils/uifont_ext.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -99,6 +100,43 @@ QString buttonSelector(const QAbstractButton* button)
     return QStringLiteral("QAbstractButton");
 }
 
+// The declarations of a box's fill, border and corners.
+QString boxDeclarations(const BoxLook& look)
+{
+    QString sheet;
+    if (look.fillColor.isValid())
+        sheet += QStringLiteral("background: %1; ").arg(css(look.fillColor));
+    if (look.borderColor.isValid()) {
+        const QString line = QStringLiteral("%1px %2 %3")
+                                 .arg(look.borderWidth)
+                                 .arg(look.dashed ? QStringLiteral("dashed") : QStringLiteral("solid"), css(look.borderColor));
+        sheet += look.bottomBorderOnly ? QStringLiteral("border: none; border-bottom: %1; ").arg(line)
+                                       : QStringLiteral("border: %1; ").arg(line);
+    }
+    if (look.cornerRadius > 0)
+        sheet += QStringLiteral("border-radius: %1px; ").arg(look.cornerRadius);
+    return sheet;
+}
+
+// A button's sheet: no frame and no fill, then `box` over them, then the title's look.
+QString buttonSheet(const QAbstractButton* button, const QString& box, const FlatButtonLook& look)
+{
+    const QString selector = buttonSelector(button);
+    QString sheet = QStringLiteral("%1 { border: none; background: transparent;").arg(selector);
+    if (!box.isEmpty())
+        sheet += QLatin1Char(' ') + box.trimmed();
+    if (look.titleColor.isValid())
+        sheet += QStringLiteral(" color: %1;").arg(css(look.titleColor));
+    if (!look.extra.isEmpty())
+        sheet += QLatin1Char(' ') + look.extra;
+    sheet += QStringLiteral(" }");
+    if (look.disabledTitleColor.isValid())
+        sheet += QStringLiteral(" %1:disabled { color: %2; }").arg(selector, css(look.disabledTitleColor));
+    if (look.pressedColor.isValid())
+        sheet += QStringLiteral(" %1:pressed { background: %2; }").arg(selector, css(look.pressedColor));
+    return sheet;
+}
+
 QString fieldSelector(const QWidget* field)
 {
     if (qobject_cast<const QPlainTextEdit*>(field))
@@ -119,18 +157,29 @@ void flatButton(QAbstractButton* button, const FlatButtonLook& look)
 {
     if (!button)
         return;
-    const QString selector = buttonSelector(button);
-    QString sheet = QStringLiteral("%1 { border: none; background: transparent;").arg(selector);
-    if (look.titleColor.isValid())
-        sheet += QStringLiteral(" color: %1;").arg(css(look.titleColor));
-    if (!look.extra.isEmpty())
-        sheet += QLatin1Char(' ') + look.extra;
-    sheet += QStringLiteral(" }");
-    if (look.disabledTitleColor.isValid())
-        sheet += QStringLiteral(" %1:disabled { color: %2; }").arg(selector, css(look.disabledTitleColor));
-    if (look.pressedColor.isValid())
-        sheet += QStringLiteral(" %1:pressed { background: %2; }").arg(selector, css(look.pressedColor));
-    button->setStyleSheet(sheet);
+    button->setStyleSheet(buttonSheet(button, QString(), look));
+}
+
+void boxButton(QAbstractButton* button, const BoxLook& box, const FlatButtonLook& title)
+{
+    if (!button)
+        return;
+    button->setStyleSheet(buttonSheet(button, boxDeclarations(box), title));
+}
+
+void badge(QLabel* label, int height)
+{
+    if (!label)
+        return;
+    label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: %3px; padding: 0 4px; }")
+                             .arg(css(UIColorExt::systemRedColor()), css(Qt::white))
+                             .arg(height / 2));
+}
+
+void seeThrough(QWidget* widget)
+{
+    if (widget)
+        widget->setStyleSheet(QStringLiteral("background: transparent"));
 }
 
 void box(QWidget* widget, const BoxLook& look)
@@ -138,15 +187,7 @@ void box(QWidget* widget, const BoxLook& look)
     if (!widget)
         return;
     widget->setAttribute(Qt::WA_StyledBackground, true);
-    QString sheet;
-    if (look.fillColor.isValid())
-        sheet += QStringLiteral("background: %1; ").arg(css(look.fillColor));
-    if (look.borderColor.isValid())
-        sheet += QStringLiteral("border: %1px %2 %3; ")
-                     .arg(look.borderWidth)
-                     .arg(look.dashed ? QStringLiteral("dashed") : QStringLiteral("solid"), css(look.borderColor));
-    if (look.cornerRadius > 0)
-        sheet += QStringLiteral("border-radius: %1px; ").arg(look.cornerRadius);
+    const QString sheet = boxDeclarations(look);
     // Only the widget itself: its children keep their own looks.
     const QString selector = widget->objectName().isEmpty()
                                  ? QString::fromLatin1(widget->metaObject()->className())
@@ -208,13 +249,20 @@ void underlinedField(QWidget* field)
                                   css(UIColorExt::disabledTextColor())));
 }
 
-void plainField(QWidget* field, const QColor& textColor)
+void plainField(QWidget* field, const QColor& textColor, const QColor& fillColor)
 {
     if (!field)
         return;
-    field->setStyleSheet(QStringLiteral("%1 { background: transparent; border: none; color: %2; padding: 0; }")
+    field->setStyleSheet(QStringLiteral("%1 { background: %2; border: none; color: %3; padding: 0; }")
                              .arg(fieldSelector(field),
+                                  fillColor.isValid() ? css(fillColor) : QStringLiteral("transparent"),
                                   css(textColor.isValid() ? textColor : UIColorExt::darkTextColor())));
+}
+
+void clearField(QWidget* field)
+{
+    if (field)
+        field->setStyleSheet(QStringLiteral("%1 { background: transparent; border: none; }").arg(fieldSelector(field)));
 }
 
 }  // namespace KitStyles

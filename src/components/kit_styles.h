@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -49,8 +50,21 @@ struct BoxLook {
     QColor borderColor;  // none: no border
     int borderWidth = 1;
     bool dashed = false;
+    bool bottomBorderOnly = false;  // the border along the bottom edge only (a row's hairline)
 };
 void box(QWidget* widget, const BoxLook& look);
+
+// A button drawn as a box (its fill, rounded corners and border) with its title as flatButton
+// draws it: round badges and outlined steppers.
+void boxButton(QAbstractButton* button, const BoxLook& box, const FlatButtonLook& title = FlatButtonLook());
+
+// A count badge: white text on the system red in a pill `height` points high, 4 points of room
+// on each side of the count.
+void badge(QLabel* label, int height);
+
+// A widget that paints no ground of its own: what lies behind it shows through (a chart over
+// its card).
+void seeThrough(QWidget* widget);
 
 // A pill of the tag lists: white with a dodgerBlueColor outline (the "add" chip), or filled
 // with the light header blue.
@@ -66,7 +80,11 @@ void searchField(QWidget* field);
 void boxedField(QWidget* field);
 // A field with a hairline under it; the text turns grey while the field cannot be edited.
 void underlinedField(QWidget* field);
-// A field without frame or fill in `textColor` (none: the dark text of the forms).
-void plainField(QWidget* field, const QColor& textColor = QColor());
+// A field without frame in `textColor` (none: the dark text of the forms) on `fillColor` (none:
+// no fill).
+void plainField(QWidget* field, const QColor& textColor = QColor(), const QColor& fillColor = QColor());
+// A field without frame or fill whose text keeps the colour of its palette
+// (platform::ui::setTextColor), for fields whose text colour follows their state.
+void clearField(QWidget* field);
 
 }  // namespace KitStyles

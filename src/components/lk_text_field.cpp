@@ -1,5 +1,6 @@
 #include "components/lk_text_field.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/tap_recognizer.h"
@@ -34,7 +35,7 @@ void LKTextField::initialization()
     textField_->setFrame(false);
     textField_->setFont(style_.fieldFont);
     textField_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    textField_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    KitStyles::clearField(textField_);
     platform::ui::setTextColor(textField_, style_.textColor);
 
     imgRight_ = new ImageView(this, ImageView::ContentMode::ScaleAspectFit);

@@ -1,5 +1,6 @@
 #include "components/lk_upload_view.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/image_view.h"
@@ -46,11 +47,8 @@ void LKUploadView::initialization()
     QFont bold = UIFontExt::customRegularFont(style_.deleteFontSize);
     bold.setWeight(QFont::Bold);
     buttonDelete_->setFont(bold);
-    buttonDelete_->setStyleSheet(QStringLiteral("QPushButton { color: %3; background: %1; border: none;"
-                                                " border-radius: %2px; padding: 2px 7px; }")
-                                     .arg(style_.deleteColor.name())
-                                     .arg(style_.deleteCornerRadius)
-                                     .arg(QColor(Qt::white).name()));
+    KitStyles::boxButton(buttonDelete_, {.fillColor = style_.deleteColor, .cornerRadius = style_.deleteCornerRadius},
+                         {.titleColor = Qt::white, .extra = QStringLiteral("padding: 2px 7px;")});
     connect(buttonDelete_, &QPushButton::clicked, this, &LKUploadView::onDeleteButtonDidTap);
 
     setCursor(Qt::PointingHandCursor);

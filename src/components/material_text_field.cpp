@@ -1,5 +1,6 @@
 #include "components/material_text_field.h"
 
+#include "components/kit_styles.h"
 #include "platform/ui/animation.h"
 #include "utils/uicolor_ext.h"
 #include "utils/constants_font.h"
@@ -125,7 +126,7 @@ void MaterialTextField::applyColors()
     field.setColor(QPalette::Base, Qt::transparent);
     field.setColor(QPalette::Highlight, style_.tintColor);
     field_->setPalette(field);
-    field_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(style_.textColor.name(QColor::HexArgb)));
+    KitStyles::plainField(field_, style_.textColor);
     QPalette errorPalette = error_->palette();
     errorPalette.setColor(QPalette::WindowText, style_.errorColor);
     error_->setPalette(errorPalette);

@@ -36,7 +36,7 @@ platform::ui::TextField* entryField(QWidget* parent, const char* name)
     field->setObjectName(QString::fromLatin1(name));
     field->setFrame(false);
     field->setFont(UIFontExt::customRegularFont(EntryField::kFontSize));
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    KitStyles::clearField(field);
     platform::ui::setTextColor(field, UIColorExt::defaultDetailTextColor());
     field->setShouldChangeCharacters([field](int, int, const QString& replacement) {
         return EntryField::shouldChangeCharacters(replacement, EntryField::isNumberOnly(field));

@@ -84,8 +84,7 @@ void SignInController::setupUI()
         QPalette palette = field->textField()->palette();
         palette.setColor(QPalette::PlaceholderText, UIColorExt::mediumGreyColor());
         field->textField()->setPalette(palette);
-        field->separator()->setStyleSheet(
-            QStringLiteral("background: %1;").arg(UIColorExt::mediumGreyColor().name()));
+        platform::ui::setBackgroundColor(field->separator(), UIColorExt::mediumGreyColor());
     }
     txtEmail_->setObjectName(QStringLiteral("input_email"));
     txtEmail_->textField()->setAccessibleName(QStringLiteral("input_email"));

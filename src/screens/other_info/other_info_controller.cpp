@@ -98,8 +98,7 @@ void OtherInfoController::build()
     // The page's own top bar: back, title, Save.
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("vTopBar"));
-    bar->setAttribute(Qt::WA_StyledBackground, true);
-    bar->setStyleSheet(QStringLiteral("#vTopBar { background: %1; }").arg(UIColorExt::navyBlueColor().name()));
+    platform::ui::setBackgroundColor(bar, UIColorExt::navyBlueColor());
     bar->setFixedHeight(int(Helpers::getTopPadding()) + 44);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(kPaddingSmall, int(Helpers::getTopPadding()), kPaddingSmall, 0);

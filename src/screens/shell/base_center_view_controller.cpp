@@ -89,10 +89,7 @@ void BaseCenterViewController::viewDidLoad()
     QFont font = lblBadge_->font();
     font.setPixelSize(10);
     lblBadge_->setFont(font);
-    lblBadge_->setStyleSheet(QStringLiteral("QLabel { background: %2; color: %3; border-radius: %1px;"
-                                            " padding: 0 4px; }")
-                                 .arg(kBadgeHeight / 2)
-                                 .arg(UIColorExt::systemRedColor().name(), QColor(Qt::white).name()));
+    KitStyles::badge(lblBadge_, kBadgeHeight);
     lblBadge_->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblBadge_->hide();
     setRightBarWidget(right);

@@ -213,7 +213,6 @@ TEST_F(SideMenuTest, ShellContainerTakesTheMenuFromItsSlotAndIsTwoThirdsWideUndi
     container->showLeftViewAnimated(true);
     advance(Drawer::kAnimationMs);
     EXPECT_TRUE(root->isVisible());
-    screenshot("shell/container_side_menu-open");
 }
 
 TEST_F(SideMenuTest, ShellScreensFindTheShellContainerAndDriveTheDrawerThroughIt)

@@ -1,5 +1,6 @@
 #include "screens/dashboard/charts/pie_chart_view.h"
 
+#include "components/kit_styles.h"
 #include "platform/ui/animation.h"
 
 #include <QGraphicsLayout>
@@ -24,7 +25,7 @@ PieChartView::PieChartView(QWidget* parent)
 {
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("background: transparent"));
+    KitStyles::seeThrough(this);
     chart()->setBackgroundVisible(false);
     chart()->setMargins(QMargins(0, 0, 0, 0));
     chart()->layout()->setContentsMargins(0, 0, 0, 0);

@@ -41,8 +41,7 @@ void PhotoCollectionViewCell::initialization()
     removeButton_->setObjectName(QStringLiteral("removeButton"));
     removeButton_->setIcon(UIImageExt::imageNamed(QStringLiteral("ic-close-white")));
     removeButton_->setIconSize(QSize(10, 10));
-    removeButton_->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 9px; }")
-                                     .arg(UIColorExt::inkOverlayColor().name(QColor::HexArgb)));
+    KitStyles::boxButton(removeButton_, {.fillColor = UIColorExt::inkOverlayColor(), .cornerRadius = 9});
     platform::ui::pin(removeButton_, [](const QWidget* parent) { return QRect(parent->width() - 20, 2, 18, 18); });
     addView_ = new QWidget(this);
     addView_->setObjectName(QStringLiteral("addView"));

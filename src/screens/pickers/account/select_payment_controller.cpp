@@ -105,7 +105,7 @@ void SelectPaymentController::build()
     txtSearch_->setObjectName(QStringLiteral("txtSearch"));
     txtSearch_->setFrame(false);
     txtSearch_->setFont(UIFontExt::customRegularFont(15));
-    txtSearch_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
+    KitStyles::clearField(txtSearch_);
     clearButton_ = flatButton(searchView_, QStringLiteral("clearButton"));
     clearButton_->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::mediumGreyColor()));
     clearButton_->setIconSize(QSize(12, 12));

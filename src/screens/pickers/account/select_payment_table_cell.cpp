@@ -1,5 +1,6 @@
 #include "screens/pickers/account/select_payment_table_cell.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/ui/image_view.h"
 #include "utils/constants_layout.h"
@@ -14,9 +15,7 @@ SelectPaymentTableCell::SelectPaymentTableCell(QWidget* parent) : BaseTableViewC
 void SelectPaymentTableCell::initialization()
 {
     BaseTableViewCell::initialization();
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("SelectPaymentTableCell { background: %1; border-bottom: 1px solid %2; }")
-                      .arg(QColor(Qt::white).name(), UIColorExt::rowLineColor().name()));
+    KitStyles::box(this, {.fillColor = Qt::white, .borderColor = UIColorExt::rowLineColor(), .bottomBorderOnly = true});
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, 0, kPadding, 0);
     row->setSpacing(kPaddingSmall);

@@ -102,8 +102,7 @@ void NewSendEmailController::build()
 
     containerDetail_ = new QWidget(this);
     containerDetail_->setObjectName(QStringLiteral("containerDetail"));
-    containerDetail_->setAttribute(Qt::WA_StyledBackground, true);
-    containerDetail_->setStyleSheet(QStringLiteral("#containerDetail { background: %1; }").arg(UIColorExt::navyBlueColor().name()));
+    platform::ui::setBackgroundColor(containerDetail_, UIColorExt::navyBlueColor());
     auto* detail = new QVBoxLayout(containerDetail_);
     detail->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
     detail->setSpacing(kPaddingTiny);

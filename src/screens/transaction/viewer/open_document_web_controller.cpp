@@ -103,8 +103,7 @@ void OpenDocumentWebController::build()
 
     header_ = new QWidget(this);
     header_->setObjectName(QStringLiteral("vHeader"));
-    header_->setAttribute(Qt::WA_StyledBackground, true);
-    header_->setStyleSheet(QStringLiteral("#vHeader { background: %1; }").arg(UIColorExt::navyBlueColor().name()));
+    platform::ui::setBackgroundColor(header_, UIColorExt::navyBlueColor());
     auto* row = new QHBoxLayout(header_);
     row->setContentsMargins(kPaddingTiny, 0, kPaddingTiny, 0);
     row->setSpacing(0);

@@ -1,6 +1,6 @@
-// The expenses section with stand-in pages: the two-label bar and its underline with and without
-// the overview, the tab event, the add button, the follow-up after a save or a change, the side
-// menu's re-entry and step 1 of the expense tour.
+// The expenses section with its real pages: the two-label bar and its underline with and without
+// the overview, the tab event, the add button, the reload of the real list after a save or a
+// change, the side menu's re-entry and step 1 of the expense tour.
 #include "../sales/section_stand_ins.h"
 #include "models/enum_util.h"
 #include "models/trx_create_normal.h"
@@ -9,6 +9,8 @@
 #include "screens/expenses/expenses_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
@@ -18,8 +20,6 @@
 #include <QTest>
 
 using platform::ui::ViewController;
-using testsupport::StandInListPage;
-using testsupport::StandInOverviewPage;
 
 namespace {
 
@@ -60,7 +60,9 @@ TEST_F(ExpensesSection, ListAloneFillsTheBar)
 {
     open(false);
     ASSERT_EQ(screen->pages().size(), 1);
-    EXPECT_EQ(qobject_cast<StandInListPage*>(screen->pages().first())->transactionType(), TransactionTypeExpense);
+    auto* list = qobject_cast<TransactionListController*>(screen->pages().first());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->transactionType(), TransactionTypeExpense);
     EXPECT_FALSE(find("vOverview")->isVisible());
     EXPECT_TRUE(bold("lblExpenses"));
     EXPECT_EQ(find<QLabel>("lblExpenses")->text(), "EXPENSE");
@@ -68,6 +70,7 @@ TEST_F(ExpensesSection, ListAloneFillsTheBar)
                             ExpensesController::kLineHeight));
     EXPECT_EQ(screen->pageViewControllerViewControllerAfter(nullptr, screen->pages().first()), nullptr);
     EXPECT_EQ(tabEvents(), 0);
+    answerPages();
     screenshot("expenses/expenses_controller-list_only");
 
     tap("vExpenses");
@@ -79,13 +82,16 @@ TEST_F(ExpensesSection, UnderlineFollowsThePageShown)
 {
     open(true);
     ASSERT_EQ(screen->pages().size(), 2);
-    EXPECT_EQ(qobject_cast<StandInOverviewPage*>(screen->pages().first())->overviewType(), 2);
+    auto* overview = qobject_cast<TransactionOverviewController*>(screen->pages().first());
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->overviewType(), 2);
     EXPECT_TRUE(bold("lblOverview"));
     EXPECT_FALSE(bold("lblExpenses"));
     EXPECT_EQ(find<QLabel>("lblOverview")->text(), "OVERVIEW");
     EXPECT_EQ(line().left(), 16);
     EXPECT_EQ(line().width(), w / 2 - 32);
     EXPECT_EQ(tabEvents(), 0);
+    answerPages();
     screenshot("expenses/expenses_controller-overview");
 
     tap("vOverview");  // already there: nothing
@@ -98,17 +104,19 @@ TEST_F(ExpensesSection, UnderlineFollowsThePageShown)
     EXPECT_EQ(line().left(), w / 2 + 16);
     EXPECT_EQ(line().width(), w / 2 - 32);
     EXPECT_TRUE(bold("lblExpenses"));
+    answerPages();
     screenshot("expenses/expenses_controller-list");
 
     // A swipe that springs back assigns the index again.
     screen->pageViewControllerDidFinishAnimating(screen->pageViewController(), true, {}, false);
     EXPECT_EQ(tabEvents(), 3);
 
+    const int listLoads = firstPageRequests(TransactionTypeExpense);
     screen->reloadDataFromLeftMenu();
     advance(1000);
     EXPECT_EQ(screen->currentIndex(), 0);
     EXPECT_EQ(screen->pageViewController()->viewControllers().first(), screen->pages().first());
-    EXPECT_EQ(qobject_cast<StandInListPage*>(screen->pages().last())->clearSearchCount, 0);
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), listLoads);
 }
 
 TEST_F(ExpensesSection, AddButtonOpensTheExpenseForm)
@@ -125,22 +133,23 @@ TEST_F(ExpensesSection, AddButtonOpensTheExpenseForm)
 TEST_F(ExpensesSection, SaveBringsTheListForwardAndReloadsIt)
 {
     open(true);
-    auto* list = qobject_cast<StandInListPage*>(screen->pages().last());
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), 0);
     screen->onSuccess(testsupport::document(TransactionTypeExpense, 9), false, false, false);
     EXPECT_EQ(screen->currentIndex(), 1);
     EXPECT_EQ(tabEvents(), 1);
-    EXPECT_EQ(list->clearSearchCount, 1);
+    const int loads = firstPageRequests(TransactionTypeExpense);
+    EXPECT_GE(loads, 1);
 
     screen->shouldReloadPage(testsupport::document(TransactionTypeExpense, 9), true);
-    EXPECT_EQ(list->clearSearchCount, 2);
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), loads + 1);
     screen->transactionDetailDidChange(nullptr);
-    EXPECT_EQ(list->clearSearchCount, 3);
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), loads + 2);
     EXPECT_EQ(tabEvents(), 1);  // already on the list
 }
 
 TEST_F(ExpensesSection, UserWithoutCreateRightGetsNoButtonAndNoTour)
 {
-    testsupport::registerSectionStandIns(true);
+    testsupport::offerTourStandIns();
     open(false, {"accountant"});
     EXPECT_FALSE(find("btnAddExpenses")->isVisible());
     EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
@@ -148,7 +157,7 @@ TEST_F(ExpensesSection, UserWithoutCreateRightGetsNoButtonAndNoTour)
 
 TEST_F(ExpensesSection, TourStep1LeadsToTheFormInTourMode)
 {
-    testsupport::registerSectionStandIns(true);
+    testsupport::offerTourStandIns();
     open(true);
     ViewController* step1 = window()->topViewController();
     ASSERT_EQ(step1->storyboardIdentifier(), "TourExpenseStep1Controller");

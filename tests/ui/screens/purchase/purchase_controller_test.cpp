@@ -1,6 +1,6 @@
-// The purchases section with stand-in pages: tabs by role and by the service's overview flag, the
+// The purchases section with its real pages: tabs by role and by the service's overview flag, the
 // creation items and their crossed pictures, the tab events, the notification and the save
-// follow-up, which never opens the e-mail screen.
+// follow-up that reload the real list of the kind, which never opens the e-mail screen.
 #include "../sales/section_stand_ins.h"
 #include "models/enum_util.h"
 #include "models/trx_create_normal.h"
@@ -9,14 +9,14 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/purchase/purchase_controller.h"
 #include "screens/sales/section_container_controller.h"
+#include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
 #include "utils/notification_names.h"
 
 using platform::ui::ViewController;
-using testsupport::StandInListPage;
-using testsupport::StandInOverviewPage;
 
 namespace {
 
@@ -79,8 +79,10 @@ TEST_F(PurchasesSection, TabsFollowRolesAndTheOverviewFlag)
         c.answer ? requests->answer(*c.answer) : requests->fail();
         advance(1000);
         EXPECT_EQ(tabTitles(), c.tabs);
-        if (c.picture)
+        if (c.picture) {
+            answerPages();
             screenshot(QStringLiteral("purchase/purchase_controller-%1").arg(c.name));
+        }
         close();
         requests->types.clear();
     }
@@ -91,11 +93,16 @@ TEST_F(PurchasesSection, PagesShowTheirKindsAndTheItemsComeInvoiceFirst)
     open();
     requests->answer({});
     advance(1000);
-    EXPECT_EQ(qobject_cast<StandInOverviewPage*>(container()->pages().at(0))->overviewType(), 0);
-    EXPECT_EQ(qobject_cast<StandInListPage*>(container()->pages().at(1))->transactionType(),
-              TransactionTypePurchaseInvoice);
-    EXPECT_EQ(qobject_cast<StandInListPage*>(container()->pages().at(2))->transactionType(),
-              TransactionTypePurchaseOrder);
+    auto* overview = qobject_cast<TransactionOverviewController*>(container()->pages().at(0));
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->overviewType(), 0);
+    EXPECT_EQ(overviewRequests(0), 1);
+    auto* invoices = qobject_cast<TransactionListController*>(container()->pages().at(1));
+    auto* orders = qobject_cast<TransactionListController*>(container()->pages().at(2));
+    ASSERT_TRUE(invoices && orders);
+    EXPECT_EQ(invoices->transactionType(), TransactionTypePurchaseInvoice);
+    EXPECT_EQ(orders->transactionType(), TransactionTypePurchaseOrder);
+    answerPages();
     EXPECT_EQ(container()->floatingItems(), (QList<ModuleMenu>{ModuleMenu::invoice, ModuleMenu::order}));
     // The pictures cross over: the invoice item shows the order picture and the other way round.
     QStringList items;
@@ -119,6 +126,8 @@ TEST_F(PurchasesSection, PagesShowTheirKindsAndTheItemsComeInvoiceFirst)
     EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_PURCHASE_ORDER"), events + 1);
     EXPECT_EQ(testsupport::analyticsEventsNamed("PURCHASE_ORDER_TAB"), 0);
     EXPECT_TRUE(container()->floatingItems().isEmpty());
+    answerPages();
+    screenshot("purchase/purchase_controller-orders");
 }
 
 TEST_F(PurchasesSection, OrderOnlyUserGetsTheOrderTabAndAButtonThatOpensAnOrder)
@@ -138,7 +147,6 @@ TEST_F(PurchasesSection, NotificationPicksTheInvoiceOrTheOrderTab)
     open();
     requests->answer({});
     advance(1000);
-    auto* invoices = qobject_cast<StandInListPage*>(container()->pages().at(1));
     const auto post = [this](const QVariant& object) {
         platform::NotificationCenter::defaultCenter().post(kNavigateToOtherSalesTab, nullptr,
                                                            {{NotificationKey::kObject, object}});
@@ -146,7 +154,7 @@ TEST_F(PurchasesSection, NotificationPicksTheInvoiceOrTheOrderTab)
     };
     post(qint64(TransactionTypePurchaseInvoice));
     EXPECT_EQ(container()->currentIndex(), 1);
-    EXPECT_EQ(invoices->clearSearchCount, 1);
+    EXPECT_EQ(firstPageRequests(TransactionTypePurchaseInvoice), 2);  // its first load, then the reload
     post(qint64(TransactionTypeSalesQuote));
     EXPECT_EQ(container()->currentIndex(), 2);
     post(QStringLiteral("9"));
@@ -160,11 +168,11 @@ TEST_F(PurchasesSection, SaveWithSendAsksNoEmailScreen)
     advance(1000);
     container()->selectPage(2, true);
     advance(1000);
-    auto* orders = qobject_cast<StandInListPage*>(container()->pages().at(2));
+    ASSERT_EQ(firstPageRequests(TransactionTypePurchaseOrder), 1);
     container()->onSuccess(testsupport::document(TransactionTypePurchaseOrder, 5), false, true, false);
     advance(1000);
     EXPECT_EQ(top(), screen);
-    EXPECT_EQ(orders->clearSearchCount, 1);
+    EXPECT_EQ(firstPageRequests(TransactionTypePurchaseOrder), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The sales section with stand-in pages: its tabs by role and by the service's overview flag, the
-// floating button's items and taps, the move to a document's tab after a save, a change or a
-// notification, the re-entry from the side menu and the first steps of the sales-quote tour.
+// The sales section with its real pages: its tabs by role and by the service's overview flag, the
+// floating button's items and taps, the move to a document's tab and the reload of its list after
+// a save, a change or a notification, the re-entry from the side menu and the first steps of the
+// sales-quote tour.
 #include "components/base_screen_view.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
@@ -13,6 +14,8 @@
 #include "screens/sales/sales_container_controller.h"
 #include "screens/sales/sales_controller.h"
 #include "screens/shell/router.h"
+#include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
@@ -27,8 +30,6 @@
 #include <cmath>
 
 using platform::ui::ViewController;
-using testsupport::StandInListPage;
-using testsupport::StandInOverviewPage;
 
 namespace {
 
@@ -125,8 +126,10 @@ TEST_F(SalesSection, TabsFollowTheOverviewFlag)
         ASSERT_NE(container(), nullptr);
         EXPECT_EQ(tabTitles(), c.tabs);
         EXPECT_EQ(container()->currentIndex(), 0);
-        if (!c.fails)
+        if (!c.fails) {
+            answerPages();
             screenshot(QStringLiteral("sales/sales_controller-%1").arg(c.name));
+        }
         close();
         requests->types.clear();
     }
@@ -137,10 +140,14 @@ TEST_F(SalesSection, PagesShowTheirKinds)
     open();
     requests->answer({});
     advance(1000);
-    EXPECT_EQ(page<StandInOverviewPage>(0)->overviewType(), 1);
-    EXPECT_EQ(page<StandInListPage>(1)->transactionType(), TransactionTypeSalesQuote);
-    EXPECT_EQ(page<StandInListPage>(2)->transactionType(), TransactionTypeSalesInvoice);
-    EXPECT_EQ(page<StandInListPage>(3)->transactionType(), TransactionTypeSalesOrder);
+    ASSERT_TRUE(page<TransactionOverviewController>(0));
+    EXPECT_EQ(page<TransactionOverviewController>(0)->overviewType(), 1);
+    EXPECT_EQ(overviewRequests(1), 1);
+    const QList<qint64> kinds = {TransactionTypeSalesQuote, TransactionTypeSalesInvoice, TransactionTypeSalesOrder};
+    for (int index = 1; index < 4; ++index) {
+        ASSERT_TRUE(page<TransactionListController>(index));
+        EXPECT_EQ(page<TransactionListController>(index)->transactionType(), kinds.at(index - 1));
+    }
     // Each appearance refreshes the selected company.
     EXPECT_EQ(*companiesAsked, QList<qint64>{41});
 }
@@ -199,6 +206,8 @@ TEST_F(SalesSection, FloatingItemsFollowTheCurrentTabAndItsEvent)
     EXPECT_EQ(container()->currentIndex(), 2);
     EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_SALES_INVOICE"), events + 1);
     EXPECT_TRUE(container()->floatingItems().isEmpty());
+    answerPages();
+    screenshot("sales/sales_controller-invoices");
     // A tap on a list tab opens that tab's form.
     container()->floatingButtonTapped();
     advance(1000);
@@ -230,17 +239,16 @@ TEST_F(SalesSection, NotificationMovesToTheDocumentsTab)
     open();
     requests->answer({});
     advance(1000);
-    auto* invoices = page<StandInListPage>(2);
     post(qint64(TransactionTypeSalesInvoice));
     advance(400);
     EXPECT_EQ(container()->currentIndex(), 2);
-    EXPECT_EQ(invoices->clearSearchCount, 0);
+    const int loads = firstPageRequests(TransactionTypeSalesInvoice);
     advance(200);
-    EXPECT_EQ(invoices->clearSearchCount, 1);
+    EXPECT_EQ(firstPageRequests(TransactionTypeSalesInvoice), loads + 1);
 
     // The tab already on screen reloads at once.
     post(int(TransactionTypeSalesInvoice));
-    EXPECT_EQ(invoices->clearSearchCount, 2);
+    EXPECT_EQ(firstPageRequests(TransactionTypeSalesInvoice), loads + 2);
 
     // A payment goes to the orders.
     post(qint64(TransactionTypeReceivePayment));
@@ -272,15 +280,16 @@ TEST_F(SalesSection, SaveFollowUps)
     open();
     requests->answer({});
     advance(1000);
-    auto* orders = page<StandInListPage>(3);
+    const int overviews = overviewRequests(1);
 
     // A plain reload only touches a list that has loaded.
     container()->onSuccess(testsupport::document(TransactionTypeSalesOrder, 7), false, false, false);
-    EXPECT_EQ(orders->clearSearchCount, 0);
+    EXPECT_EQ(firstPageRequests(TransactionTypeSalesOrder), 0);
     select(3);
+    ASSERT_EQ(firstPageRequests(TransactionTypeSalesOrder), 1);
     container()->onSuccess(testsupport::document(TransactionTypeSalesOrder, 7), false, false, false);
-    EXPECT_EQ(orders->clearSearchCount, 1);
-    EXPECT_EQ(page<StandInOverviewPage>(0)->reloadCount, 0);
+    EXPECT_EQ(firstPageRequests(TransactionTypeSalesOrder), 2);
+    EXPECT_EQ(overviewRequests(1), overviews);
 
     // Send and detail together: only the e-mail screen, 0.3 seconds later.
     container()->onSuccess(testsupport::document(TransactionTypeSalesInvoice, 8), false, true, true);
@@ -288,7 +297,7 @@ TEST_F(SalesSection, SaveFollowUps)
     EXPECT_EQ(top(), screen);
     advance(1000);
     EXPECT_EQ(top()->storyboardIdentifier(), "NewSendEmailController");
-    EXPECT_EQ(orders->clearSearchCount, 1);
+    EXPECT_EQ(firstPageRequests(TransactionTypeSalesOrder), 2);
 }
 
 TEST_F(SalesSection, DetailAnswersMoveToTheDocumentsTabAfterHalfASecond)
@@ -301,7 +310,7 @@ TEST_F(SalesSection, DetailAnswersMoveToTheDocumentsTabAfterHalfASecond)
     EXPECT_EQ(container()->currentIndex(), 0);
     advance(1000);
     EXPECT_EQ(container()->currentIndex(), 1);
-    EXPECT_EQ(page<StandInListPage>(1)->clearSearchCount, 1);
+    EXPECT_EQ(firstPageRequests(TransactionTypeSalesQuote), 2);  // its first load, then the reload
 
     container()->transactionDetailDidChange(testsupport::document(TransactionTypeSalesInvoice, 4));
     advance(1100);
@@ -317,7 +326,8 @@ TEST_F(SalesSection, SideMenuReentryKeepsTheTabsAndReloadsEveryPage)
     requests->answer({});
     advance(1000);
     select(2);
-    const int listReloads = page<StandInListPage>(2)->clearSearchCount;
+    const int listLoads = firstPageRequests(TransactionTypeSalesInvoice);
+    const int overviews = overviewRequests(1);
 
     screen->reloadDataFromLeftMenu();
     ASSERT_EQ(requests->held.size(), 1);
@@ -326,13 +336,13 @@ TEST_F(SalesSection, SideMenuReentryKeepsTheTabsAndReloadsEveryPage)
     EXPECT_EQ(tabTitles(), kOwnerTabs);
     EXPECT_FALSE(container()->canShowOverview());
     EXPECT_EQ(container()->currentIndex(), 0);
-    EXPECT_GE(page<StandInOverviewPage>(0)->reloadCount, 1);
-    EXPECT_EQ(page<StandInListPage>(2)->clearSearchCount, listReloads + 1);
+    EXPECT_GT(overviewRequests(1), overviews);
+    EXPECT_EQ(firstPageRequests(TransactionTypeSalesInvoice), listLoads + 1);
 }
 
 TEST_F(SalesSection, QuoteTourFirstSteps)
 {
-    testsupport::registerSectionStandIns(true);
+    testsupport::offerTourStandIns();
     open();
     requests->answer({});
     advance(1000);

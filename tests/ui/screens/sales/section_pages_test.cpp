@@ -1,13 +1,11 @@
 // The document sections with their real pages (the transaction list and overview, each with a
 // fake of the transaction view model): a save, a delete, a change or the tab notice reloads the
 // real list of the document's kind; the side menu's re-entry reloads the real overview and lists.
-#include "../transaction/fake_transaction_lists.h"
 #include "section_stand_ins.h"
 
 #include "models/enum_util.h"
 #include "platform/notification_center.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/screen_factory.h"
 #include "screens/company/company_view_model.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/sales/sales_controller.h"
@@ -15,7 +13,6 @@
 #include "screens/shell/router.h"
 #include "screens/transaction/list/transaction_list_controller.h"
 #include "screens/transaction/overview/transaction_overview_controller.h"
-#include "screens/transaction/transaction_storyboard.h"
 #include "support/records.h"
 #include "utils/notification_names.h"
 
@@ -30,33 +27,6 @@ public:
 
 class SectionPagesTest : public testsupport::SectionScreenTest {
 protected:
-    void SetUp() override
-    {
-        SectionScreenTest::SetUp();
-        // The real pages in place of the stand-ins, asking one fake for their documents and figures.
-        auto& factory = platform::ui::ScreenFactory::shared();
-        factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionListController"), [calls = calls] {
-            auto* page = new TransactionListController;
-            page->setViewModel(std::make_unique<listtest::FakeTransactionLists>(calls));
-            return page;
-        });
-        factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionOverviewController"),
-                               [calls = calls] {
-                                   auto* page = new TransactionOverviewController;
-                                   page->setViewModel(std::make_unique<listtest::FakeTransactionLists>(calls));
-                                   return page;
-                               });
-    }
-    void TearDown() override
-    {
-        SectionScreenTest::TearDown();
-        auto& factory = platform::ui::ScreenFactory::shared();
-        factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionListController"),
-                               [] { return new TransactionListController; });
-        factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionOverviewController"),
-                               [] { return new TransactionOverviewController; });
-    }
-
     // The sales section with its overview, every page shown once (so that each list has loaded).
     SalesController* openSales()
     {
@@ -76,16 +46,6 @@ protected:
         return sales;
     }
 
-    // First-page requests of the kind's list so far.
-    int firstPages(qint64 type) const
-    {
-        int count = 0;
-        for (const listtest::ListCall& call : calls->lists)
-            count += call.type == type && call.page == 1 ? 1 : 0;
-        return count;
-    }
-
-    std::shared_ptr<listtest::Calls> calls = std::make_shared<listtest::Calls>();
     std::shared_ptr<testsupport::OverviewRequests> flags = std::make_shared<testsupport::OverviewRequests>();
     SalesController* sales = nullptr;
 };
@@ -104,7 +64,7 @@ TEST_F(SectionPagesTest, SalesPagesAreTheRealListsAndOverview)
         ASSERT_TRUE(list);
         EXPECT_EQ(list->transactionType(), kinds.at(index - 1));
         EXPECT_TRUE(list->isLoadedPage());
-        EXPECT_EQ(firstPages(kinds.at(index - 1)), 1);
+        EXPECT_EQ(firstPageRequests(kinds.at(index - 1)), 1);
     }
 }
 
@@ -125,20 +85,20 @@ TEST_F(SectionPagesTest, SaveDeleteChangeOrTabNoticeReloadsTheRealListOfTheKind)
     for (const auto& [name, trigger] : triggers) {
         SCOPED_TRACE(name);
         openSales();
-        const int before = firstPages(TransactionTypeSalesInvoice);
+        const int before = firstPageRequests(TransactionTypeSalesInvoice);
         trigger(sales->container());
         advance(2000);
-        EXPECT_EQ(firstPages(TransactionTypeSalesInvoice), before + 1);
-        EXPECT_EQ(firstPages(TransactionTypeSalesQuote), 1);
+        EXPECT_EQ(firstPageRequests(TransactionTypeSalesInvoice), before + 1);
+        EXPECT_EQ(firstPageRequests(TransactionTypeSalesQuote), 1);
         close();
-        calls->lists.clear();
+        pageCalls->lists.clear();
     }
 }
 
 TEST_F(SectionPagesTest, SideMenuReentryReloadsTheRealOverviewAndEveryList)
 {
     openSales();
-    const qsizetype overviews = calls->overviews.size();
+    const qsizetype overviews = pageCalls->overviews.size();
     navigationController()->pushViewController(new platform::ui::ViewController, false);
     processEvents();
 
@@ -148,9 +108,9 @@ TEST_F(SectionPagesTest, SideMenuReentryReloadsTheRealOverviewAndEveryList)
     ASSERT_EQ(flags->held.size(), 1);
     flags->answer({});
     advance(1000);
-    EXPECT_GT(calls->overviews.size(), overviews);
+    EXPECT_GT(pageCalls->overviews.size(), overviews);
     for (qint64 kind : {TransactionTypeSalesQuote, TransactionTypeSalesInvoice, TransactionTypeSalesOrder})
-        EXPECT_EQ(firstPages(kind), 2) << kind;
+        EXPECT_EQ(firstPageRequests(kind), 2) << kind;
 }
 
 TEST_F(SectionPagesTest, ExpenseSaveReloadsTheRealList)
@@ -165,12 +125,12 @@ TEST_F(SectionPagesTest, ExpenseSaveReloadsTheRealList)
     advance(1000);
     auto* list = qobject_cast<TransactionListController*>(expenses->pages().last());
     ASSERT_TRUE(list && list->isLoadedPage());
-    ASSERT_EQ(firstPages(TransactionTypeExpense), 1);
+    ASSERT_EQ(firstPageRequests(TransactionTypeExpense), 1);
 
     expenses->onSuccess(testsupport::document(TransactionTypeExpense, 9), false, false, false);
     advance(1000);
-    EXPECT_EQ(firstPages(TransactionTypeExpense), 2);
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), 2);
     expenses->shouldReloadPage(testsupport::document(TransactionTypeExpense, 9), true);
     advance(1000);
-    EXPECT_EQ(firstPages(TransactionTypeExpense), 3);
+    EXPECT_EQ(firstPageRequests(TransactionTypeExpense), 3);
 }

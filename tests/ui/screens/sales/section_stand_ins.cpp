@@ -1,50 +1,30 @@
 #include "section_stand_ins.h"
-#include "app/storyboards.h"
 
 #include "platform/secure_store.h"
 #include "platform/ui/screen_factory.h"
-#include "session/realm_util.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
 #include "screens/transaction/transaction_storyboard.h"
+#include "session/realm_util.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace testsupport {
-
-namespace {
-
-void caption(QWidget* page, const QString& text)
-{
-    auto* layout = new QVBoxLayout(page);
-    auto* label = new QLabel(text, page);
-    label->setObjectName(QStringLiteral("lblStandIn"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("QLabel { color: #777777; font-size: 14px; }"));
-    layout->addWidget(label);
-    page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    page->setPalette(palette);
-}
-
-}  // namespace
-
-void StandInListPage::viewDidLoad()
-{
-    isLoadedPage_ = true;
-    caption(this, QStringLiteral("Documents of kind %1").arg(transactionType_));
-}
-
-void StandInOverviewPage::viewDidLoad()
-{
-    caption(this, QStringLiteral("Overview %1").arg(overviewType_));
-}
 
 StandInScreen::StandInScreen(const QString& name) : name_(name) {}
 
 void StandInScreen::viewDidLoad()
 {
-    caption(this, name_);
+    platform::ui::setBackgroundColor(this, Qt::white);
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(name_, this);
+    label->setObjectName(QStringLiteral("lblStandIn"));
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
 }
 
 void SectionScreenTest::SetUp()
@@ -52,13 +32,59 @@ void SectionScreenTest::SetUp()
     ScreenTest::SetUp();
     platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
     RealmUtil::setupRealm();
-    registerSectionStandIns();
+    // The real pages, asking the fake for their documents and figures (the registrations go
+    // back to the app's at the end of the test).
+    auto& factory = platform::ui::ScreenFactory::shared();
+    factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionListController"), [calls = pageCalls] {
+        auto* page = new TransactionListController;
+        page->setViewModel(std::make_unique<listtest::FakeTransactionLists>(calls));
+        return page;
+    });
+    factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionOverviewController"),
+                           [calls = pageCalls] {
+                               auto* page = new TransactionOverviewController;
+                               page->setViewModel(std::make_unique<listtest::FakeTransactionLists>(calls));
+                               return page;
+                           });
 }
 
 void SectionScreenTest::TearDown()
 {
     ScreenTest::TearDown();
     platform::SecureStore::standard().setSecret(QString());
+}
+
+void SectionScreenTest::answerPages()
+{
+    // A test may have forgotten the requests before.
+    answeredLists_ = std::min(answeredLists_, pageCalls->lists.size());
+    answeredOverviews_ = std::min(answeredOverviews_, pageCalls->overviews.size());
+    for (; answeredLists_ < pageCalls->lists.size(); ++answeredLists_) {
+        const listtest::ListCall& call = pageCalls->lists.at(answeredLists_);
+        call.completion(listtest::page(call.type, 6, int(call.page - 1) * 6 + 1), std::nullopt, 1);
+    }
+    for (; answeredOverviews_ < pageCalls->overviews.size(); ++answeredOverviews_) {
+        const listtest::OverviewCall& call = pageCalls->overviews.at(answeredOverviews_);
+        call.completion(listtest::overviewOf(call.overviewType), true, std::nullopt);
+    }
+    advance(0);
+    processEvents();
+}
+
+int SectionScreenTest::firstPageRequests(qint64 type) const
+{
+    int count = 0;
+    for (const listtest::ListCall& call : pageCalls->lists)
+        count += call.type == type && call.page == 1 ? 1 : 0;
+    return count;
+}
+
+int SectionScreenTest::overviewRequests(qint64 overviewType) const
+{
+    int count = 0;
+    for (const listtest::OverviewCall& call : pageCalls->overviews)
+        count += call.overviewType == overviewType ? 1 : 0;
+    return count;
 }
 
 void OverviewRequests::answer(const QJsonObject& answer)
@@ -79,28 +105,16 @@ void OverviewRequests::fail()
     held.takeFirst()(nullptr, false, error);
 }
 
-void registerSectionStandIns(bool withTours)
+void offerTourStandIns()
 {
-    // The app's screens first (the entry form and the e-mail screen are the real ones), then the
-    // stand-ins over them.
-    AppStoryboards::registerAll();
     auto& factory = platform::ui::ScreenFactory::shared();
-    factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionListController"),
-                           [] { return new StandInListPage; });
-    factory.registerScreen(TransactionStoryboard::kName, QStringLiteral("TransactionOverviewController"),
-                           [] { return new StandInOverviewPage; });
-    // The tour overlays stay registered for the process: they answer only while a test wants them.
-    static bool toursWanted = false;
-    toursWanted = withTours;
     const std::pair<QString, QString> tours[] = {
         {QStringLiteral("SaleExpensesTour"), QStringLiteral("TourExpenseStep1Controller")},
         {QStringLiteral("TourQuote"), QStringLiteral("TourQuotation1Controller")},
         {QStringLiteral("TourQuote"), QStringLiteral("TourQuotation2Controller")},
     };
     for (const auto& tour : tours)
-        factory.registerScreen(tour.first, tour.second, [name = tour.second]() -> platform::ui::ViewController* {
-            return toursWanted ? new StandInScreen(name) : nullptr;
-        });
+        factory.registerScreen(tour.first, tour.second, [name = tour.second] { return new StandInScreen(name); });
 }
 
 }  // namespace testsupport

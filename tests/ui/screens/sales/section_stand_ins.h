@@ -1,10 +1,11 @@
 #pragma once
 
-// Stand-ins for the screens a document section opens by identifier: the document list and the
-// overview pages ("Transaction"), the entry form, the e-mail screen and the tour overlays. Each
-// records what the section set on it and asked of it, and shows its name for the pictures.
+// The ground of the document sections' tests: their real pages (the document lists and the
+// overview), whose requests a fake holds until the test answers them, and stand-ins only for the
+// tour overlays, which no area has built.
+#include "../transaction/fake_transaction_lists.h"
+
 #include "platform/ui/view_controller.h"
-#include "screens/transaction/section_page.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "support/screen_test.h"
 
@@ -12,50 +13,14 @@
 #include <QList>
 
 #include <QObject>
-#include <QRect>
 #include <QString>
-#include <QVariant>
 
 #include <memory>
 
 namespace testsupport {
 
-class StandInListPage : public platform::ui::ViewController, public SectionListPage {
-    Q_OBJECT
-public:
-    qint64 transactionType() const override { return transactionType_; }
-    void setTransactionType(qint64 type) override { transactionType_ = type; }
-    bool isLoadedPage() const override { return isLoadedPage_; }
-    void clearSearch() override { ++clearSearchCount; }
-
-    int clearSearchCount = 0;
-
-protected:
-    // A list counts as loaded once its view is set up.
-    void viewDidLoad() override;
-
-private:
-    qint64 transactionType_ = 0;
-    bool isLoadedPage_ = false;
-};
-
-class StandInOverviewPage : public platform::ui::ViewController, public SectionOverviewPage {
-    Q_OBJECT
-public:
-    qint64 overviewType() const { return overviewType_; }
-    void setOverviewType(qint64 type) override { overviewType_ = type; }
-    void reloadApi() override { ++reloadCount; }
-
-    int reloadCount = 0;
-
-protected:
-    void viewDidLoad() override;
-
-private:
-    qint64 overviewType_ = -1;
-};
-
-// Any other screen: its inputs stay as dynamic properties (transaction, delegate, ...).
+// A screen no area has built (a tour overlay): its inputs stay as dynamic properties (delegate,
+// tab frame, ...), and it shows its name.
 class StandInScreen : public platform::ui::ViewController {
     Q_OBJECT
 public:
@@ -92,16 +57,30 @@ private:
     std::shared_ptr<OverviewRequests> requests_;
 };
 
-// The fixture of the section screens' tests: a store with its secret, the stand-ins registered.
+// The fixture of the section screens' tests: a store with its secret, the real list and overview
+// pages asking `pageCalls`, the app's entry form and e-mail screen, no tour overlays.
 class SectionScreenTest : public ScreenTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    // Answers every page request still waiting: each list with six documents of its kind, each
+    // overview with its figures.
+    void answerPages();
+    // The requests for page 1 of the kind's list sent so far: one per load or reload of the list.
+    int firstPageRequests(qint64 type) const;
+    // The requests for the figures of the overview type sent so far.
+    int overviewRequests(qint64 overviewType) const;
+
+    std::shared_ptr<listtest::Calls> pageCalls = std::make_shared<listtest::Calls>();
+
+private:
+    qsizetype answeredLists_ = 0;
+    qsizetype answeredOverviews_ = 0;
 };
 
-// Registers the stand-ins in place of the real screens: the two pages in "Transaction", the entry
-// form ("CreateTransaction"), the e-mail screen ("NewSendEmail"), and the tour overlays
-// ("TourQuote", "SaleExpensesTour") when `withTours`.
-void registerSectionStandIns(bool withTours = false);
+// Offers the tour overlays ("TourQuote", "SaleExpensesTour") as stand-ins until the end of the
+// test; without it a section finds no tour to show.
+void offerTourStandIns();
 
 }  // namespace testsupport

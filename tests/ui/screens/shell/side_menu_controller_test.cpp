@@ -1,4 +1,6 @@
-// The side menu as its container shows it: menu and company modes, sections, switch, sign-out.
+// The side menu in the shell's real drawer, with the real sections it opens: menu and company
+// modes, sections, switch, sign-out.
+#include "../sales/section_stand_ins.h"
 #include "app/storyboards.h"
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
@@ -20,6 +22,8 @@
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/side_menu_container.h"
 #include "screens/shell/side_menu_controller.h"
+#include "screens/sales/sales_controller.h"
+#include "screens/sales/section_container_controller.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "session/app_run_state.h"
 #include "session/company.h"
@@ -40,29 +44,6 @@ using platform::ui::ViewController;
 
 namespace {
 
-class SalesController : public ViewController {
-    Q_OBJECT
-};
-
-// The shell's container, reduced to what the menu asks of it: the centre stack, and hiding.
-class FakeContainer : public ViewController, public SideMenuContainer {
-    Q_OBJECT
-public:
-    FakeContainer() : centre(new NavigationController(new ViewController)) {}
-    ~FakeContainer() override { delete centre; }
-    ViewController* centerViewController() const override { return centre; }
-    void showLeftViewAnimated() override {}
-    void hideLeftViewAnimated(std::function<void()> completion) override
-    {
-        ++hides;
-        if (completion)
-            completion();
-    }
-    void setLeftViewEnabled(bool) override {}
-    NavigationController* centre;
-    int hides = 0;
-};
-
 class FakeTransactions : public TransactionViewModel {
 public:
     void getOverview(qint64 overviewType, OverviewCompletion completion) const override
@@ -76,6 +57,7 @@ public:
 
 class FakeCompanies : public CompanyViewModel {
 public:
+    void getDetail(qint64, CompanyCompletion) const override {}
     void switchCompany(qint64 companyID, UserCompletion completion) const override
     {
         switched.append(companyID);
@@ -95,22 +77,24 @@ QJsonObject menu(int key, const QString& en, const QString& id)
     return QJsonObject{{"key", key}, {"en", en}, {"id", id}};
 }
 
-class SideMenu : public testsupport::ScreenTest {
+class SideMenu : public testsupport::SectionScreenTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        platform::SecureStore::standard().setSecret(QStringLiteral("@test.session.key"));
-        RealmUtil::setupRealm();
-        platform::ui::ScreenFactory::shared().registerScreen("Sales", "SalesController", [] { return new SalesController; });
-        // The expenses section is the real one the app registers: the route hands it its flag.
+        SectionScreenTest::SetUp();
+        // The real sales section, asking fakes for its overview flag and its company; its pages
+        // are the real ones of the fixture. The expenses section is the one the app registers.
+        platform::ui::ScreenFactory::shared().registerScreen("Sales", "SalesController", [flags = flags] {
+            auto* sales = new SalesController;
+            sales->setViewModel(std::make_unique<testsupport::FakeOverviewViewModel>(flags));
+            sales->setCompanyViewModel(std::make_unique<FakeCompanies>());
+            return sales;
+        });
     }
     void TearDown() override
     {
         AppRunState::setPostUserInfoRoute({});
-        ScreenTest::TearDown();
-        delete container;
-        platform::SecureStore::standard().setSecret(QString());
+        SectionScreenTest::TearDown();
     }
 
     void signInWith(int companies, const QStringList& roles = {"owner"}, const QString& selected = "Company 1")
@@ -128,22 +112,35 @@ protected:
                               QJsonObject{{"company_lists", list}, {"menu_grouping", grouping}});
     }
 
-    SideMenuController* open()
+    // The shell around `centre` (a plain screen when none) with its drawer open, the menu's
+    // requests going to fakes.
+    SideMenuController* open(ViewController* centre = nullptr)
     {
-        container = new FakeContainer;
-        menuScreen = new SideMenuController;
+        shell = new ContainerSideMenuController(new NavigationController(centre ? centre : new ViewController));
+        show(shell);
+        advance(platform::ui::SideMenuContainer::kAnimationMs);
+        menuScreen = qobject_cast<SideMenuController*>(shell->leftViewController());
+        EXPECT_TRUE(menuScreen);
+        if (!menuScreen)
+            return nullptr;
         auto fake = std::make_unique<FakeTransactions>();
         transactions = fake.get();
         menuScreen->setViewModel(std::move(fake));
         auto fakeCompanies = std::make_unique<FakeCompanies>();
         companies = fakeCompanies.get();
         menuScreen->setCompanyViewModel(std::move(fakeCompanies));
-        menuScreen->setContainer(container);
-        show(menuScreen);
-        platform::NotificationCenter::defaultCenter().post(SideMenuContainer::kNotificationLeftViewWillShow);
-        processEvents();
+        showDrawer();
         return menuScreen;
     }
+
+    void showDrawer()
+    {
+        shell->showLeftViewAnimated(true);
+        advance(platform::ui::SideMenuContainer::kAnimationMs);
+        processEvents();
+    }
+
+    NavigationController* centre() const { return qobject_cast<NavigationController*>(shell->rootViewController()); }
 
     platform::ui::TableView* table() const { return menuScreen->tbMenu(); }
     template <class T>
@@ -154,11 +151,13 @@ protected:
     void tap(int section, int row)
     {
         menuScreen->didSelectRowAtIndexPath(table(), IndexPath::forRow(row, section));
+        advance(platform::ui::SideMenuContainer::kAnimationMs);
         processEvents();
     }
     QString stored() const { return platform::UserDefaults::standard().stringForKey("selectedMenu"); }
 
-    FakeContainer* container = nullptr;
+    std::shared_ptr<testsupport::OverviewRequests> flags = std::make_shared<testsupport::OverviewRequests>();
+    ContainerSideMenuController* shell = nullptr;
     SideMenuController* menuScreen = nullptr;
     FakeTransactions* transactions = nullptr;
     FakeCompanies* companies = nullptr;
@@ -244,14 +243,34 @@ TEST_F(SideMenu, ASectionOpensInTheCentreIsRememberedAndLogged)
     tap(2, 0);
     EXPECT_EQ(stored(), "Sales");
     EXPECT_EQ(testsupport::analyticsEventsNamed("SALES_SIDE_MENU"), events + 1);
-    EXPECT_TRUE(qobject_cast<SalesController*>(container->centre->topViewController()));
-    EXPECT_EQ(container->hides, 1);
+    auto* sales = qobject_cast<SalesController*>(centre()->topViewController());
+    ASSERT_TRUE(sales);
+    EXPECT_FALSE(shell->isLeftViewVisible());
+    // The section is the real one: it asks for its overview flag and shows its pages.
+    ASSERT_EQ(flags->types, QList<qint64>{1});
+    flags->answer({});
+    advance(1000);
+    answerPages();
+    ASSERT_TRUE(sales->container());
+    EXPECT_EQ(sales->container()->pages().size(), 3);  // the overview, quotes and invoices: no orders kept
+    EXPECT_EQ(overviewRequests(1), 1);
+
+    // Sales again from the menu: the section is entered again and reloads its pages.
+    showDrawer();
+    tap(2, 0);
+    EXPECT_EQ(centre()->topViewController(), sales);
+    ASSERT_EQ(flags->held.size(), 1);
+    flags->answer({});
+    advance(1000);
+    EXPECT_EQ(overviewRequests(1), 2);
 
     // A title that is no section only stores the preference and hides the panel.
+    showDrawer();
     menuScreen->openLeftMenuItem("Something else");
+    advance(platform::ui::SideMenuContainer::kAnimationMs);
     EXPECT_EQ(stored(), "Something else");
-    EXPECT_EQ(container->hides, 2);
-    EXPECT_EQ(container->centre->viewControllers().size(), 2);
+    EXPECT_FALSE(shell->isLeftViewVisible());
+    EXPECT_EQ(centre()->viewControllers().size(), 2);
 }
 
 TEST_F(SideMenu, ExpensesAskTheExpensesOverviewAndOpenWithItsFlag)
@@ -260,12 +279,14 @@ TEST_F(SideMenu, ExpensesAskTheExpensesOverviewAndOpenWithItsFlag)
     open();
     tap(2, 2);
     ASSERT_EQ(transactions->asked, QList<qint64>{2});
-    EXPECT_FALSE(container->centre->topViewController()->inherits("ExpensesController"));  // not before the answer
+    EXPECT_FALSE(centre()->topViewController()->inherits("ExpensesController"));  // not before the answer
     transactions->held(nullptr, true, std::nullopt);
-    auto* expenses = qobject_cast<ExpensesController*>(container->centre->topViewController());
+    advance(platform::ui::SideMenuContainer::kAnimationMs);
+    auto* expenses = qobject_cast<ExpensesController*>(centre()->topViewController());
     ASSERT_TRUE(expenses);
     EXPECT_TRUE(expenses->canShowOverview());
 
+    showDrawer();
     tap(2, 2);
     platform::Error offline;
     offline.code = -1009;
@@ -280,7 +301,7 @@ TEST_F(SideMenu, AUserWhoMayNotReadExpensesOpensThemAtOnceWithoutTheOverview)
     open();
     tap(2, 2);
     EXPECT_TRUE(transactions->asked.isEmpty());
-    auto* expenses = qobject_cast<ExpensesController*>(container->centre->topViewController());
+    auto* expenses = qobject_cast<ExpensesController*>(centre()->topViewController());
     ASSERT_TRUE(expenses);
     EXPECT_FALSE(expenses->canShowOverview());
 }
@@ -310,6 +331,9 @@ TEST_F(SideMenu, SignOutIsConfirmedLoggedOnceAndPostedOnceThePanelIsHidden)
     ASSERT_TRUE(alert);
     QTest::mouseClick(alert->buttonWithTitle("Yes"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(posted, 0);  // not while the drawer is still on screen
+    advance(platform::ui::SideMenuContainer::kAnimationMs);
+    EXPECT_FALSE(shell->isLeftViewVisible());
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(stored(), "Log Out");
     EXPECT_EQ(testsupport::analyticsEventsNamed("LOGOUT_SIDE_MENU"), events + 2);  // one per tap, none on confirming
@@ -320,12 +344,7 @@ TEST_F(SideMenu, SignOutIsConfirmedLoggedOnceAndPostedOnceThePanelIsHidden)
 TEST_F(SideMenu, SignOutInTheShellsDrawerIsPostedOnceItIsHidden)
 {
     signInWith(1);
-    AppStoryboards::registerAll();
-    auto* shell = new ContainerSideMenuController(new NavigationController(new ViewController));
-    show(shell);
-    shell->showLeftViewAnimated(true);
-    advance(platform::ui::SideMenuContainer::kAnimationMs);
-    auto* shellMenu = qobject_cast<SideMenuController*>(shell->leftViewController());
+    SideMenuController* shellMenu = open();
     ASSERT_TRUE(shellMenu);
     int posted = 0;
     QObject observer;
@@ -368,25 +387,23 @@ TEST_F(SideMenu, ASwitchToAnotherCompanyReportsHalfASecondLaterAndOpensTheDashbo
     EXPECT_EQ(menuScreen->arrNotification().last()->textLabel()->text(), "You are now working in Company 3");
 }
 
-TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRows)
+TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRowsOverTheSection)
 {
     signInWith(2, {"owner"}, "PT Lekora Demo Sejahtera Abadi");
-    AppStoryboards::registerAll();
-    auto* shell = new ContainerSideMenuController(new ViewController);
-    show(shell);
-    shell->showLeftViewAnimated(true);
-    advance(platform::ui::SideMenuContainer::kAnimationMs);
-    processEvents();
-    auto* shellMenu = qobject_cast<SideMenuController*>(shell->leftViewController());
-    ASSERT_TRUE(shellMenu);
-    auto* dashboard = dynamic_cast<SideMenuTableCell*>(
-        shellMenu->tbMenu()->cellForRowAtIndexPath(IndexPath::forRow(0, 1)));
+    auto* sales = platform::ui::ScreenFactory::shared().make<SalesController>("Sales", "SalesController");
+    ASSERT_TRUE(sales);
+    open(sales);
+    flags->answer({});
+    advance(1000);
+    answerPages();
+    ASSERT_TRUE(shell->isLeftViewVisible());
+    auto* dashboard = cell<SideMenuTableCell>(1, 0);
     ASSERT_TRUE(dashboard);
     EXPECT_TRUE(dashboard->isVisible());
     EXPECT_GT(dashboard->height(), 0);
     EXPECT_EQ(dashboard->lblTitleName()->text(), "Dashboard");
     // The header row stays within its row: nothing covers the sections.
-    QWidget* header = shellMenu->tbMenu()->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    QWidget* header = table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
     ASSERT_TRUE(header);
     EXPECT_LE(header->geometry().bottom(), dashboard->geometry().top());
     screenshot("shell/side_menu-in_the_shell");

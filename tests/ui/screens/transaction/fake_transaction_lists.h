@@ -8,6 +8,7 @@
 #include "screens/transaction/transaction_view_model.h"
 
 #include <QDate>
+#include <QJsonObject>
 #include <QList>
 
 #include <memory>
@@ -74,6 +75,23 @@ inline QList<std::shared_ptr<TransInvoice>> page(qint64 type, int count, int fir
     for (int i = 0; i < count; ++i)
         documents.append(listed(type, first + i, QDate(2024, 3, 20).addDays(-(first + i - 1) / 2)));
     return documents;
+}
+
+// The service's overview answer of a kind, read as the view model reads it.
+inline std::shared_ptr<TransOverview> overviewOf(qint64 type, qint64 firstCount = 5, qint64 secondCount = 1,
+                                                 qint64 thirdCount = 3)
+{
+    const char* keys[3][3] = {{"open_purchase", "overdue_purchase", "payment_sent_last_30_days"},
+                              {"open_invoice", "overdue_invoice", "payment_received_last_30_days"},
+                              {"expense_this_month", "expense_last_30_days", "open_expense"}};
+    const qint64 counts[3] = {firstCount, secondCount, thirdCount};
+    const char* totals[3] = {"Rp. 12.500.000,00", "Rp. 1.250.000,00", "Rp. 3.400.000,00"};
+    QJsonObject overview;
+    for (int i = 0; i < 3; ++i) {
+        overview.insert(QLatin1String(keys[type >= 0 && type < 3 ? type : 1][i]),
+                        QJsonObject{{"name", "as sent"}, {"count", counts[i]}, {"total", totals[i]}, {"total_value", 1}});
+    }
+    return TransOverview::initWithDictionary(overview, type);
 }
 
 }  // namespace listtest

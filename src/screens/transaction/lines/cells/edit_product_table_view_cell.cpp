@@ -1,5 +1,6 @@
 #include "screens/transaction/lines/cells/edit_product_table_view_cell.h"
 
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
@@ -42,9 +43,10 @@ QPushButton* makeStepButton(QWidget* parent, const QString& name, const QString&
     button->setObjectName(name);
     button->setFixedSize(32, 32);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 16px; color: %1; "
-                                         "font-size: 18px; background: %2; }")
-                              .arg(UIColorExt::dodgerBlueColor().name(), QColor(Qt::white).name()));
+    // The outlined chip, round at this size.
+    KitStyles::BoxLook look = KitStyles::chip(true);
+    look.cornerRadius = 16;
+    KitStyles::boxButton(button, look, {.titleColor = UIColorExt::dodgerBlueColor(), .extra = QStringLiteral("font-size: 18px;")});
     return button;
 }
 

@@ -55,8 +55,7 @@ QPlainTextEdit* makeDescription(QWidget* parent, LKLabel** placeholder)
     description->setFrameShape(QFrame::NoFrame);
     description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     description->setFixedHeight(kEmptyDescriptionHeight);
-    description->setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; }")
-                                   .arg(UIColorExt::fieldGroundColor().name(), UIColorExt::darkTextColor().name()));
+    KitStyles::plainField(description, UIColorExt::darkTextColor(), UIColorExt::fieldGroundColor());
     *placeholder = LinesChrome::makeLabel(description->viewport(), QStringLiteral("descriptionTitleLabel"), 1,
                                           LinesChrome::greyText());
     (*placeholder)->setText(platform::localized(QStringLiteral("product_write_description")));

@@ -1,55 +1,34 @@
-// The order-history container: three pages made once (on the first load of lists, or when its
-// view loads), each handed its list and its tab, titles by side in upper case, the tab menu's
-// widths on narrow and wide screens with the invoices tab selected, and a pull on any page that
-// runs the opener's reload of all three as long as the container lives.
+// The order-history container with its real pages: three pages made once (on the first load of
+// lists, or when its view loads), each handed its list and its tab, titles by side in upper case,
+// the tab menu's widths on narrow and wide screens with the invoices tab selected, and a pull on
+// any page that runs the opener's reload of all three as long as the container lives.
 #include "models/menu_enums.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
 #include "platform/ui/screen_factory.h"
-#include "platform/ui/widget_colors.h"
 #include "screens/transaction/history/order/history_order_container_controller.h"
+#include "screens/transaction/history/transaction_history_controller.h"
 #include "screens/transaction/transaction_storyboard.h"
+#include "fake_history.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
 
 using platform::ui::ViewController;
 
 namespace {
 
-// Stands in for the order-history list page: shows how many documents it holds.
+// Stands in for the order-history list page where a real one cannot show it: a page that keeps
+// the container's pull after the container has gone.
 class StandInHistoryPage : public ViewController, public HistoryOrderPageInterface {
     Q_OBJECT
     Q_INTERFACES(HistoryOrderPageInterface)
 public:
-    void setHistoryType(HistoryOrderTab tab) override { historyType = tab; }
+    void setHistoryType(HistoryOrderTab) override {}
     void setOnPullToRefresh(std::function<void()> action) override { pull = std::move(action); }
-    void reloadData(const QList<std::shared_ptr<TransInvoice>>& documents) override
-    {
-        ++reloads;
-        count = documents.size();
-        if (label)
-            label->setText(QStringLiteral("Documents: %1").arg(count));
-    }
+    void reloadData(const QList<std::shared_ptr<TransInvoice>>&) override {}
 
-    HistoryOrderTab historyType = HistoryOrderTab::delivery;
     std::function<void()> pull;
-    int reloads = 0;
-    qsizetype count = -1;
-
-protected:
-    void viewDidLoad() override
-    {
-        platform::ui::setBackgroundColor(this, QColor(0xF3, 0xF4, 0xF7));
-        auto* column = new QVBoxLayout(this);
-        label = new QLabel(QStringLiteral("Documents: %1").arg(count), this);
-        column->addWidget(label, 0, Qt::AlignTop);
-    }
-
-private:
-    QLabel* label = nullptr;
 };
 
 class HistoryOrderContainerTest : public testsupport::ScreenTest {
@@ -57,14 +36,21 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        platform::ui::ScreenFactory::shared().registerScreen(TransactionStoryboard::kName,
-                                                             QStringLiteral("TransactionHistoryController"),
-                                                             [] { return new StandInHistoryPage; });
+        testsupport::signInAs({QStringLiteral("owner")});
     }
 
-    StandInHistoryPage* page(HistoryOrderContainerController* container, int index)
+    TransactionHistoryController* page(HistoryOrderContainerController* container, int index)
     {
-        return qobject_cast<StandInHistoryPage*>(container->pages().value(index).data());
+        return qobject_cast<TransactionHistoryController*>(container->pages().value(index).data());
+    }
+
+    // The documents a page lists.
+    static qsizetype count(const TransactionHistoryController* page)
+    {
+        qsizetype documents = 0;
+        for (const auto& section : page->transactionList())
+            documents += section.size();
+        return documents;
     }
 
     static QString text(const char* key, const char* table)
@@ -78,7 +64,8 @@ protected:
 TEST_F(HistoryOrderContainerTest, ListsGivenBeforeTheViewLoadsReachTheThreePagesWithTheirTabs)
 {
     auto* container = new HistoryOrderContainerController;
-    const QList<std::shared_ptr<TransInvoice>> invoices{testsupport::document(1, 11), testsupport::document(1, 12)};
+    const QList<std::shared_ptr<TransInvoice>> invoices{historytest::dated(1, 11, "INV/00011", "12/02/2024"),
+                                                        historytest::dated(1, 12, "INV/00012", "20/02/2024")};
     container->loadHistory(invoices, std::nullopt, QList<std::shared_ptr<TransInvoice>>{});
     ASSERT_EQ(container->pages().size(), 3);
     EXPECT_FALSE(container->isViewLoaded());
@@ -87,22 +74,25 @@ TEST_F(HistoryOrderContainerTest, ListsGivenBeforeTheViewLoadsReachTheThreePages
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         ASSERT_NE(page(container, i), nullptr);
-        EXPECT_EQ(page(container, i)->historyType, tabs[i]);
-        EXPECT_EQ(page(container, i)->count, counts[i]);
+        EXPECT_EQ(page(container, i)->historyType(), tabs[i]);
+        EXPECT_EQ(count(page(container, i)), counts[i]);
     }
 
-    // Pages are made once: showing the container reuses them, and absent lists count as empty.
-    StandInHistoryPage* first = page(container, 0);
+    // Pages are made once: showing the container reuses them; absent lists reach the pages as
+    // empty ones, which keep what they show.
+    TransactionHistoryController* first = page(container, 0);
     show(container);
     processEvents();
     EXPECT_EQ(page(container, 0), first);
     container->loadHistory(std::nullopt, std::nullopt, std::nullopt);
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(page(container, i)->count, 0);
+    EXPECT_EQ(count(page(container, 0)), 2);
+    EXPECT_EQ(count(page(container, 1)), 0);
 
     // An index outside the tabs makes an invoices page.
     std::unique_ptr<ViewController> extra(container->createPackageView(7));
-    EXPECT_EQ(qobject_cast<StandInHistoryPage*>(extra.get())->historyType, HistoryOrderTab::invoice);
+    auto* extraPage = qobject_cast<TransactionHistoryController*>(extra.get());
+    ASSERT_NE(extraPage, nullptr);
+    EXPECT_EQ(extraPage->historyType(), HistoryOrderTab::invoice);
 }
 
 TEST_F(HistoryOrderContainerTest, TabTitlesFollowTheOrdersSide)
@@ -131,8 +121,12 @@ TEST_F(HistoryOrderContainerTest, TabTitlesFollowTheOrdersSide)
 TEST_F(HistoryOrderContainerTest, OpensOnTheInvoicesTabWithTheMenuOfTheContainers)
 {
     auto* container = show(new HistoryOrderContainerController);
-    container->loadHistory(QList<std::shared_ptr<TransInvoice>>{testsupport::document(1, 11)}, std::nullopt,
-                           std::nullopt);
+    int pulls = 0;
+    container->setOnPullToRefresh([&pulls] { ++pulls; });
+    container->loadHistory(QList<std::shared_ptr<TransInvoice>>{historytest::dated(1, 11, "INV/00011", "12/02/2024"),
+                                                                historytest::dated(1, 12, "INV/00012", "20/02/2024")},
+                           std::nullopt,
+                           QList<std::shared_ptr<TransInvoice>>{historytest::dated(21, 13, "SD/00003", "21/02/2024")});
     advance(300);
     EXPECT_EQ(container->selectedIndex(), 0);
     ASSERT_EQ(container->pageViewController()->viewControllers().size(), 1);
@@ -154,18 +148,28 @@ TEST_F(HistoryOrderContainerTest, OpensOnTheInvoicesTabWithTheMenuOfTheContainer
     advance(300);
     EXPECT_EQ(container->pageViewController()->viewControllers().first(), container->pages().at(2));
     screenshot(QStringLiteral("transaction/history_order_container-deliveries"));
+
+    // A pull on the page shown runs the opener's reload.
+    page(container, 2)->tableview()->triggerPullToRefresh();
+    EXPECT_EQ(pulls, 1);
 }
 
 TEST_F(HistoryOrderContainerTest, APullOnAnyPageRunsTheOpenersCurrentReloadWhileTheContainerLives)
 {
+    platform::ui::ScreenFactory::shared().registerScreen(TransactionStoryboard::kName,
+                                                         QStringLiteral("TransactionHistoryController"),
+                                                         [] { return new StandInHistoryPage; });
     auto* container = new HistoryOrderContainerController;
+    const auto page = [container](int index) {
+        return qobject_cast<StandInHistoryPage*>(container->pages().value(index).data());
+    };
     int first = 0;
     int second = 0;
     container->setOnPullToRefresh([&] { ++first; });
-    std::function<void()> pull = page(container, 2)->pull;
+    std::function<void()> pull = page(2)->pull;
     container->setOnPullToRefresh([&] { ++second; });
     pull();
-    page(container, 0)->pull();
+    page(0)->pull();
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 2);
 

@@ -1,5 +1,5 @@
-// The order-history screen: its one request, the three lists handed to the paging container
-// (a stand-in here), failures, pull-to-refresh through the container, and the title.
+// The order-history screen with its real paging container and pages: its one request, the three
+// lists shown in the container's tabs, failures, a pull on a tab that asks again, and the title.
 #include "app/storyboards.h"
 #include "support/screen_test.h"
 
@@ -31,33 +31,6 @@ namespace {
 constexpr qint64 kSalesOrder = 3;
 constexpr qint64 kPurchaseOrder = 16;
 
-// What the order-history screen hands to its container.
-struct Handed {
-    TransactionViewModel::Documents invoices;
-    TransactionViewModel::Documents payments;
-    TransactionViewModel::Documents deliveries;
-};
-
-// A stand-in of the paging container that records what it is given.
-class StandInContainer : public platform::ui::ViewController, public HistoryOrderContainerInterface {
-    Q_OBJECT
-    Q_INTERFACES(HistoryOrderContainerInterface)
-public:
-    static inline QList<Handed> handed;
-    static inline QPointer<StandInContainer> last;
-
-    StandInContainer() { last = this; }
-
-    void setOnPullToRefresh(std::function<void()> action) override { onPullToRefresh = std::move(action); }
-    void loadHistory(const Documents& invoices, const Documents& payments, const Documents& deliveries) override
-    {
-        handed.append({invoices, payments, deliveries});
-    }
-    void setOverviewType(qint64) override {}
-
-    std::function<void()> onPullToRefresh;
-};
-
 class HistoryOrderControllerTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override
@@ -65,10 +38,6 @@ protected:
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
         AppStoryboards::registerAll();
-        StandInContainer::handed.clear();
-        platform::ui::ScreenFactory::shared().registerScreen(TransactionStoryboard::kName,
-                                                             QStringLiteral("HistoryOrderContainerController"),
-                                                             [] { return new StandInContainer; });
     }
 
     HistoryOrderController* open(qint64 type = kSalesOrder)
@@ -97,6 +66,34 @@ protected:
 
     bool spinner() const { return screen->vMain()->activityIndicator() != nullptr; }
 
+    HistoryOrderContainerController* container() const
+    {
+        return qobject_cast<HistoryOrderContainerController*>(screen->historyContainnerVC());
+    }
+    TransactionHistoryController* tab(int index) const
+    {
+        return container() ? qobject_cast<TransactionHistoryController*>(container()->pages().value(index).data()) : nullptr;
+    }
+    // The numbers of the documents a tab lists, newest day first.
+    QStringList numbers(int index) const
+    {
+        QStringList list;
+        if (tab(index)) {
+            for (const auto& section : tab(index)->transactionList())
+                for (const auto& document : section)
+                    list << document->transactionNo;
+        }
+        return list;
+    }
+    // A pull on the tab shown, as a user makes it.
+    void pull()
+    {
+        TransactionHistoryController* shown = tab(container()->selectedIndex());
+        ASSERT_TRUE(shown && shown->tableview());
+        shown->tableview()->triggerPullToRefresh();
+        processEvents();
+    }
+
     std::shared_ptr<historytest::Calls> calls = std::make_shared<historytest::Calls>();
     QPointer<HistoryOrderController> screen;
 };
@@ -110,19 +107,18 @@ TEST_F(HistoryOrderControllerTest, OneRequestFillsTheContainersThreeTabs)
     EXPECT_EQ(calls->orders[0].orderID, 3201);
     EXPECT_EQ(calls->orders[0].orderType, kSalesOrder);
     EXPECT_TRUE(spinner());
-    ASSERT_NE(StandInContainer::last, nullptr);
-    EXPECT_EQ(screen->historyContainnerVC(), StandInContainer::last.data());
-    EXPECT_TRUE(StandInContainer::last->isVisible());
-    EXPECT_TRUE(StandInContainer::handed.isEmpty());
+    ASSERT_NE(container(), nullptr);
+    EXPECT_TRUE(container()->isVisible());
+    for (int index = 0; index < 3; ++index)
+        EXPECT_TRUE(numbers(index).isEmpty()) << index;
 
     const QList<std::shared_ptr<TransInvoice>> invoices{dated(1, 1, "INV/1", "05/03/2024"), dated(1, 2, "INV/2", "04/03/2024")};
     const QList<std::shared_ptr<TransInvoice>> deliveries{dated(21, 3, "SD/1", "06/03/2024")};
     answer(invoices, QList<std::shared_ptr<TransInvoice>>(), deliveries);
     EXPECT_FALSE(spinner());
-    ASSERT_EQ(StandInContainer::handed.size(), 1);
-    EXPECT_EQ(StandInContainer::handed[0].invoices->size(), 2);
-    EXPECT_TRUE(StandInContainer::handed[0].payments->isEmpty());
-    EXPECT_EQ(StandInContainer::handed[0].deliveries->first()->transactionNo, "SD/1");
+    EXPECT_EQ(numbers(0), (QStringList{"INV/1", "INV/2"}));
+    EXPECT_TRUE(numbers(1).isEmpty());
+    EXPECT_EQ(numbers(2), QStringList{"SD/1"});
 }
 
 TEST_F(HistoryOrderControllerTest, APurchaseOrderAsksWithItsOwnKindUnderTheSameTitle)
@@ -145,15 +141,15 @@ TEST_F(HistoryOrderControllerTest, AFailedPullShowsWhatFitsItsCodeAndHandsNoList
                           Case{-1005, false, false, true}, Case{200, false, true, false}}) {
         SCOPED_TRACE(c.code);
         calls->orders.clear();
-        StandInContainer::handed.clear();
         open();
-        answer(QList<std::shared_ptr<TransInvoice>>(), QList<std::shared_ptr<TransInvoice>>(),
-               QList<std::shared_ptr<TransInvoice>>());
-        StandInContainer::last->onPullToRefresh();
+        answer(QList<std::shared_ptr<TransInvoice>>{dated(1, 1, "INV/1", "05/03/2024")},
+               QList<std::shared_ptr<TransInvoice>>(), QList<std::shared_ptr<TransInvoice>>());
+        pull();
+        ASSERT_EQ(calls->orders.size(), 2);
         answer(std::nullopt, std::nullopt, std::nullopt, failure(c.code, QStringLiteral("Invalid Response Format")));
         EXPECT_FALSE(spinner());
-        ASSERT_EQ(StandInContainer::handed.size(), 2);
-        EXPECT_FALSE(StandInContainer::handed[1].invoices);
+        EXPECT_FALSE(tab(0)->tableview()->pullToRefreshControl()->isLoading());
+        EXPECT_EQ(numbers(0), QStringList{"INV/1"});  // what was shown stays
         EXPECT_EQ(screen->vMain()->emptyView(), nullptr);
         auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
         EXPECT_EQ(alert != nullptr, c.alert);
@@ -213,26 +209,38 @@ TEST_F(HistoryOrderControllerTest, APullOnAnyTabAsksAgainAndEveryAnswerIsHandedO
     open();
     answer(QList<std::shared_ptr<TransInvoice>>(), QList<std::shared_ptr<TransInvoice>>(),
            QList<std::shared_ptr<TransInvoice>>());
-    ASSERT_TRUE(StandInContainer::last->onPullToRefresh);
-    StandInContainer::last->onPullToRefresh();
-    StandInContainer::last->onPullToRefresh();
+    pull();
+    container()->selectIndex(2, false);
+    advance(300);
+    pull();
     ASSERT_EQ(calls->orders.size(), 3);
     EXPECT_TRUE(spinner());
-    const QList<std::shared_ptr<TransInvoice>> one{dated(1, 1, "INV/1", "05/03/2024")};
-    answer(QList<std::shared_ptr<TransInvoice>>(), one, one, std::nullopt, 2);
-    answer(one, one, one, std::nullopt, 1);
-    ASSERT_EQ(StandInContainer::handed.size(), 3);
-    EXPECT_TRUE(StandInContainer::handed[1].invoices->isEmpty());
-    EXPECT_EQ(StandInContainer::handed[2].invoices->size(), 1);
+    const QList<std::shared_ptr<TransInvoice>> invoice{dated(1, 1, "INV/1", "05/03/2024")};
+    const QList<std::shared_ptr<TransInvoice>> payment{dated(11, 2, "SOP/1", "06/03/2024")};
+    const QList<std::shared_ptr<TransInvoice>> delivery{dated(21, 3, "SD/1", "07/03/2024")};
+    const QList<std::shared_ptr<TransInvoice>> later{dated(21, 4, "SD/2", "08/03/2024")};
+    answer(QList<std::shared_ptr<TransInvoice>>(), payment, later, std::nullopt, 2);
+    answer(invoice, payment, delivery, std::nullopt, 1);
+    // The answer that came last is the one shown.
+    EXPECT_EQ(numbers(0), QStringList{"INV/1"});
+    EXPECT_EQ(numbers(1), QStringList{"SOP/1"});
+    EXPECT_EQ(numbers(2), QStringList{"SD/1"});
 }
 
 TEST_F(HistoryOrderControllerTest, AnAnswerAfterTheScreenIsGoneDoesNothing)
 {
     open();
     ASSERT_EQ(calls->orders.size(), 1);
+    QPointer<HistoryOrderContainerController> shown = container();
     close();
-    answer(std::nullopt, std::nullopt, std::nullopt, failure(-1001, QStringLiteral("late")));
-    EXPECT_TRUE(StandInContainer::handed.isEmpty());
+    processEvents();
+    EXPECT_FALSE(shown);  // the container went with its screen
+    // A late answer, a list or a time-out, reaches nothing and asks nothing.
+    const TransactionViewModel::OrderHistoryCompletion late = calls->orders.first().completion;
+    late(QList<std::shared_ptr<TransInvoice>>{dated(1, 1, "INV/1", "05/03/2024")}, std::nullopt, std::nullopt, std::nullopt);
+    late(std::nullopt, std::nullopt, std::nullopt, failure(-1001, QStringLiteral("late")));
+    advance(1000);
+    EXPECT_EQ(calls->orders.size(), 1);
 }
 
 // The real container takes the order's side for its tab titles: 1 sales, 0 purchases.
@@ -253,12 +261,6 @@ TEST_F(HistoryOrderControllerTest, TheRealContainerTakesTheOrdersSide)
 
 TEST_F(HistoryOrderControllerTest, TheContainersTabsListTheOrdersDocuments)
 {
-    platform::ui::ScreenFactory::shared().registerScreen(TransactionStoryboard::kName,
-                                                         QStringLiteral("HistoryOrderContainerController"),
-                                                         [] { return new HistoryOrderContainerController; });
-    platform::ui::ScreenFactory::shared().registerScreen(TransactionStoryboard::kName,
-                                                         QStringLiteral("TransactionHistoryController"),
-                                                         [] { return new TransactionHistoryController; });
     open();
     auto* container = qobject_cast<HistoryOrderContainerController*>(screen->historyContainnerVC());
     ASSERT_NE(container, nullptr);
@@ -279,4 +281,3 @@ TEST_F(HistoryOrderControllerTest, TheContainersTabsListTheOrdersDocuments)
 
 }  // namespace
 
-#include "history_order_controller_test.moc"

@@ -1,6 +1,6 @@
-// The payment and return history: the tabs and pages of each document kind, taps on the titles
-// and swipes of the pages moving the selection, the underline's arithmetic and its slide, and
-// the single tab of an expense.
+// The payment and return history with its real pages: the tabs and pages of each document kind,
+// taps on the titles and swipes of the pages moving the selection, the underline's arithmetic and
+// its slide, and the single tab of an expense.
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
@@ -12,6 +12,7 @@
 #include "screens/transaction/history/other/history_other_item_controller.h"
 #include "screens/transaction/history/other/history_other_page.h"
 #include "screens/transaction/transaction_storyboard.h"
+#include "fake_history.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "utils/constants_font.h"
@@ -20,44 +21,25 @@
 
 #include <QLabel>
 #include <QTest>
-#include <QVBoxLayout>
 
 using platform::ui::PageViewController;
 using platform::ui::ViewController;
 
 namespace {
 
-// Stands in for the related-documents page: shows which kind it lists.
-class StandInItemPage : public ViewController, public HistoryOtherPage {
-    Q_OBJECT
-    Q_INTERFACES(HistoryOtherPage)
-public:
-    std::shared_ptr<TransInvoice> detail() const { return detail_; }
-    void setDetail(const std::shared_ptr<TransInvoice>& detail) override { detail_ = detail; }
-    qint64 historyType() const { return historyType_; }
-    void setHistoryType(qint64 type) override { historyType_ = type; }
-
-protected:
-    void viewDidLoad() override
-    {
-        platform::ui::setBackgroundColor(this, QColor(0xF3, 0xF4, 0xF7));
-        auto* column = new QVBoxLayout(this);
-        column->addWidget(new QLabel(QStringLiteral("Documents of type %1").arg(historyType_), this), 0, Qt::AlignTop);
-    }
-
-private:
-    std::shared_ptr<TransInvoice> detail_;
-    qint64 historyType_ = -1;
-};
-
 class HistoryOtherTest : public testsupport::ScreenTest {
 protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        testsupport::signInAs({QStringLiteral("owner")});
+        // The real pages, asking the fake for their documents.
         platform::ui::ScreenFactory::shared().registerScreen(TransactionStoryboard::kName,
-                                                             QStringLiteral("HistoryOtherItemController"),
-                                                             [] { return new StandInItemPage; });
+                                                             QStringLiteral("HistoryOtherItemController"), [calls = calls] {
+                                                                 auto* page = new HistoryOtherItemController;
+                                                                 page->setViewModel(std::make_unique<historytest::FakeHistory>(calls));
+                                                                 return page;
+                                                             });
     }
 
     HistoryOtherController* open(qint64 type)
@@ -69,11 +51,30 @@ protected:
         return screen;
     }
 
+    // Answers every page's request still waiting with three documents of the page's kind.
+    void answerPages()
+    {
+        for (; answered < calls->related.size(); ++answered) {
+            const historytest::RelatedCall& call = calls->related.at(answered);
+            auto documents = historytest::payments(3);
+            for (const auto& document : documents)
+                document->type = call.relatedType;
+            call.completion(documents, 1, std::nullopt);
+        }
+        advance(0);
+        processEvents();
+    }
+
+    HistoryOtherItemController* page(int index) const
+    {
+        return qobject_cast<HistoryOtherItemController*>(screen->pages().value(index));
+    }
+
     QList<qint64> pageTypes()
     {
         QList<qint64> types;
-        for (const auto& page : screen->pages())
-            types.append(qobject_cast<StandInItemPage*>(page.data())->historyType());
+        for (int index = 0; index < screen->pages().size(); ++index)
+            types.append(page(index) ? page(index)->historyTypeValue() : -1);
         return types;
     }
 
@@ -102,6 +103,8 @@ protected:
         return platform::Localization::shared().localized(QString::fromLatin1(key), TransactionStoryboard::kName);
     }
 
+    std::shared_ptr<historytest::Calls> calls = std::make_shared<historytest::Calls>();
+    qsizetype answered = 0;
     HistoryOtherController* screen = nullptr;
 };
 
@@ -137,8 +140,10 @@ TEST_F(HistoryOtherTest, EachKindOfDocumentGetsItsTitlesAndPages)
         EXPECT_EQ(find<QLabel>("lblFirst")->text(), c.tabs.at(0));
         EXPECT_EQ(find<QWidget>("vTab2")->isVisible(), c.tabs.size() == 2);
         EXPECT_EQ(pageTypes(), c.related);
-        for (const auto& page : screen->pages())
-            EXPECT_EQ(qobject_cast<StandInItemPage*>(page.data())->detail(), screen->detail());
+        for (int index = 0; index < screen->pages().size(); ++index) {
+            ASSERT_TRUE(page(index));
+            EXPECT_EQ(page(index)->detail(), screen->detail());
+        }
         // It opens on the first tab, its page shown.
         EXPECT_EQ(screen->currentIndex(), 0);
         EXPECT_EQ(shownPage(), screen->pages().first());
@@ -201,6 +206,7 @@ TEST_F(HistoryOtherTest, TapsOnTheTitlesTurnThePagesAndSlideTheUnderline)
     EXPECT_EQ(find<QLabel>("lblFirst")->font().bold(), true);
     EXPECT_EQ(find<QLabel>("lblFirst")->font().pixelSize(), 14);  // it fits its half: not shrunk
     EXPECT_EQ(find<QLabel>("lblSecond")->font().bold(), false);
+    answerPages();
     screenshot(QStringLiteral("transaction/history_other-payments"));
 
     tap("vTab2");
@@ -211,6 +217,7 @@ TEST_F(HistoryOtherTest, TapsOnTheTitlesTurnThePagesAndSlideTheUnderline)
     EXPECT_FALSE(find<QLabel>("lblFirst")->font().bold());
     EXPECT_EQ(line->x(), qRound(second->x() - 8 + w / 2));
     EXPECT_EQ(line->width(), second->width() + 12);
+    answerPages();
     screenshot(QStringLiteral("transaction/history_other-returns"));
 
     // The tab already selected changes nothing.
@@ -248,7 +255,7 @@ TEST_F(HistoryOtherTest, SwipesMoveTheSelectionAndAnExpenseHasNoOtherPage)
                                       UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14)) + 4;
     EXPECT_EQ(line->x(), qRound((platform::Screen::main().width() - t) / 2 - 8));
     EXPECT_EQ(line->width(), qRound(t + 12));
+    answerPages();
     screenshot(QStringLiteral("transaction/history_other-expense"));
 }
 
-#include "history_other_controller_test.moc"
