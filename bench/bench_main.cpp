@@ -34,6 +34,8 @@ const Ratio kRatios[] = {
      "BM_BareNetworkAccessManagerPages", true, "reported"},
     {"app launch to first paint / bare label window", "BM_AppLaunchToFirstPaint", "BM_BareLabelWindowToFirstPaint",
      false, "goal <= 1.5x"},
+    {"dashboard entry frame / two bare QChartViews' frame", "BM_DashboardEntryFrame", "BM_BareChartViewsEntryFrame",
+     false, "goal <= 2x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

@@ -6,15 +6,13 @@
 #include "app/application_launch.h"
 #include "bench_child.h"
 #include "components/lk_navigation_view_controller.h"
+#include "dashboard_fixture.h"
 #include "models/dashboard.h"
 #include "platform/ui/window.h"
 #include "screens/dashboard/dashboard_controller.h"
-#include "screens/dashboard/dashboard_view_model.h"
 
 #include <QApplication>
 #include <QChartView>
-#include <QFile>
-#include <QJsonDocument>
 #include <QLineSeries>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -33,19 +31,6 @@ namespace {
 const char* const kChildFlag = "--dashboard-memory=";
 // Long enough for the ring's and the line chart's entry animations (2 s and 3 s).
 constexpr int kSettleMs = 3500;
-
-// The summary of the screen tests' fixture, answered at once.
-class FixtureDashboardViewModel : public DashboardViewModel {
-public:
-    void getDashboard(DashboardCompletion completion) const override
-    {
-        QFile file(QStringLiteral(LEKORA_FIXTURES_DIR "/models/dashboard_screen.json"));
-        file.open(QIODevice::ReadOnly);
-        const QJsonObject summary = QJsonDocument::fromJson(file.readAll()).object().value("summary").toObject();
-        readDashboardAnswer(QJsonObject{{"dashboard", summary}}, completion);
-    }
-    void getEachItemDashboard(const DashboardFilter&, CardCompletion) const override {}
-};
 
 int printPeakAndQuit()
 {
