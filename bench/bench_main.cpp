@@ -36,6 +36,8 @@ const Ratio kRatios[] = {
      "BM_BareNetworkAccessManagerPages", true, "reported"},
     {"taxes of 1,000 lines, amount discount / no discount", "BM_TaxDetailsThousandLinesAmountDiscount",
      "BM_TaxDetailsThousandLines", false, "goal <= 2x"},
+    {"dashboard entry frame / two bare QChartViews' frame", "BM_DashboardEntryFrame", "BM_BareChartViewsEntryFrame",
+     false, "goal <= 2x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

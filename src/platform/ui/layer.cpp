@@ -1,15 +1,183 @@
 #include "platform/ui/layer.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
+#include <cmath>
+
+// Qt's own blur, exported by QtWidgets: the one its drop-shadow filter draws with.
+QT_BEGIN_NAMESPACE
+Q_DECL_IMPORT void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality, bool alphaOnly,
+                                int transposed = 0);
+QT_END_NAMESPACE
+
 namespace platform::ui {
 
 namespace {
+
 const char* const kLayerName = "_platform_layer";
+
+// The drop shadow, drawn pixel for pixel as QGraphicsDropShadowEffect draws it, without drawing
+// the whole widget and blurring it again at every repaint. That effect draws its widget with
+// every child into a new picture whenever any of them changes, blurs it and draws both: a chart
+// moving inside a shadowed card costs the card and a blur at every frame, in new memory each
+// time. This one keeps the widget's picture and draws again only the region being repainted,
+// and makes the shadow again only when the picture's alpha (the shadow's shape) changed.
+class KeptDropShadowEffect : public QGraphicsDropShadowEffect {
+public:
+    explicit KeptDropShadowEffect(QWidget* widget) : QGraphicsDropShadowEffect(widget), widget_(widget)
+    {
+        connect(this, &QGraphicsDropShadowEffect::colorChanged, this, [this] { forget(); });
+        connect(this, &QGraphicsDropShadowEffect::blurRadiusChanged, this, [this] { forget(); });
+        connect(this, &QGraphicsDropShadowEffect::offsetChanged, this, [this] { forget(); });
+    }
+
+protected:
+    void draw(QPainter* painter) override;
+    void sourceChanged(ChangeFlags flags) override
+    {
+        forget();
+        QGraphicsDropShadowEffect::sourceChanged(flags);
+    }
+
+private:
+    void forget()
+    {
+        picture_ = QImage();
+        shadow_ = QImage();
+    }
+    struct Alpha {
+        bool changed = false;
+        bool opaque = false;
+    };
+    Alpha takeAlpha(const QRegion& region);
+    void makeShadow();
+
+    QPointer<QWidget> widget_;
+    QImage picture_;  // the widget over the effect's rect, as the plain effect draws it
+    QImage alpha_;    // the picture's alpha, which the shadow is made of
+    QImage shadow_;
+    QPoint widgetAt_;  // the widget's origin in the picture
+};
+
+void KeptDropShadowEffect::draw(QPainter* painter)
+{
+    const QTransform transform = painter->worldTransform();
+    const QPaintDevice* device = painter->device();
+    const bool plainPlacement = transform.type() <= QTransform::TxTranslate && device &&
+                                device->devicePixelRatio() == 1.0 && transform.dx() == std::round(transform.dx()) &&
+                                transform.dy() == std::round(transform.dy());
+    if (!widget_ || !plainPlacement || (blurRadius() <= 0 && offset().isNull())) {
+        forget();
+        QGraphicsDropShadowEffect::draw(painter);
+        return;
+    }
+    const QPoint origin(int(transform.dx()), int(transform.dy()));
+    const QRect effectRect = boundingRectFor(QRectF(QRect(origin, widget_->size()))).toAlignedRect();
+    const QPoint widgetAt = origin - effectRect.topLeft();
+    // Only the window's own repaints draw part of the widget again; a picture taken of it
+    // (QWidget::render, grab) draws all of it.
+    QBackingStore* store = widget_->backingStore();
+    const bool partial = store && store->paintDevice() == device;
+    bool shapeChanged = false;
+    bool opaqueInside = false;  // only opaque pixels of the widget are drawn: the shadow lies under them
+    if (!partial || picture_.size() != effectRect.size() || widgetAt != widgetAt_) {
+        picture_ = QImage(effectRect.size(), QImage::Format_ARGB32_Premultiplied);
+        picture_.fill(Qt::transparent);
+        widget_->render(&picture_, widgetAt, QRegion(), QWidget::DrawChildren);
+        widgetAt_ = widgetAt;
+        alpha_ = QImage(effectRect.size(), QImage::Format_Alpha8);
+        alpha_.fill(0);
+        takeAlpha(QRegion(picture_.rect()));
+        shapeChanged = true;
+    } else {
+        // What this repaint draws, in the widget's coordinates (the whole widget when unknown).
+        const QRegion clip = painter->paintEngine() ? painter->paintEngine()->systemClip().translated(-origin) : QRegion();
+        const QRegion region = clip.isEmpty() ? QRegion(widget_->rect()) : clip & widget_->rect();
+        if (!region.isEmpty()) {
+            {
+                QPainter clear(&picture_);
+                clear.setCompositionMode(QPainter::CompositionMode_Source);
+                for (const QRect& rect : region.translated(widgetAt))
+                    clear.fillRect(rect, Qt::transparent);
+            }
+            widget_->render(&picture_, widgetAt + region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+            const Alpha alpha = takeAlpha(region.translated(widgetAt));
+            shapeChanged = alpha.changed;
+            opaqueInside = alpha.opaque && !clip.isEmpty() && (clip - widget_->rect()).isEmpty();
+        }
+    }
+    if (shapeChanged || shadow_.isNull())
+        makeShadow();
+    painter->setWorldTransform(QTransform());
+    if (opaqueInside) {
+        // Opaque pixels drawn over the shadow are the pixels themselves.
+        const QPainter::CompositionMode mode = painter->compositionMode();
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->drawImage(QRectF(effectRect.left(), effectRect.top(), -1, -1), picture_, QRectF());
+        painter->setCompositionMode(mode);
+    } else {
+        // Drawn with the calls the drop-shadow filter makes, so that they blend alike.
+        painter->drawImage(QPointF(effectRect.topLeft()), shadow_);
+        painter->drawImage(QRectF(effectRect.left(), effectRect.top(), -1, -1), picture_, QRectF());
+    }
+    painter->setWorldTransform(transform);
+}
+
+// Copies the picture's alpha inside `region` into alpha_: whether any of it changed, and
+// whether all of it is opaque.
+KeptDropShadowEffect::Alpha KeptDropShadowEffect::takeAlpha(const QRegion& region)
+{
+    uint changed = 0;
+    uint all = 0xff;
+    for (const QRect& rect : region & picture_.rect()) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const auto* pixels = reinterpret_cast<const QRgb*>(picture_.constScanLine(y)) + rect.left();
+            uchar* alphas = alpha_.scanLine(y) + rect.left();
+            // Read first, write only a changed row: the reading loop runs in vector steps.
+            uint rowChanged = 0;
+            for (int x = 0; x < rect.width(); ++x) {
+                const uint alpha = pixels[x] >> 24;
+                rowChanged |= alphas[x] ^ alpha;
+                all &= alpha;
+            }
+            if (rowChanged) {
+                for (int x = 0; x < rect.width(); ++x)
+                    alphas[x] = uchar(pixels[x] >> 24);
+            }
+            changed |= rowChanged;
+        }
+    }
+    return {changed != 0, all == 0xff};
+}
+
+// The shadow as the drop-shadow filter makes it: the picture moved by the offset, its alpha
+// blurred, filled with the colour.
+void KeptDropShadowEffect::makeShadow()
+{
+    QImage moved(picture_.size(), QImage::Format_ARGB32_Premultiplied);
+    moved.fill(0);
+    QPainter painter(&moved);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(offset(), picture_);
+    painter.end();
+    shadow_ = QImage(moved.size(), QImage::Format_ARGB32_Premultiplied);
+    shadow_.fill(0);
+    painter.begin(&shadow_);
+    qt_blurImage(&painter, moved, blurRadius(), false, true);
+    painter.end();
+    painter.begin(&shadow_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(shadow_.rect(), color());
+    painter.end();
+}
+
 }  // namespace
 
 void ShapeLayer::paint(QPainter* painter) const
@@ -193,7 +361,7 @@ void Layer::applyShadow()
         return;
     }
     if (!effect) {
-        effect = new QGraphicsDropShadowEffect(widget_);
+        effect = new KeptDropShadowEffect(widget_);
         widget_->setGraphicsEffect(effect);
     }
     QColor colour = *shadowColor_;

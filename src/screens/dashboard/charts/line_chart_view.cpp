@@ -62,13 +62,16 @@ LineChartView::~LineChartView() = default;
 
 void LineChartView::setSettings(const LineChartSettings& settings)
 {
+    // The same settings again (each reload sets them before its data) draw nothing new.
+    const bool changed = !(settings == settings_);
     settings_ = settings;
     setAttribute(Qt::WA_AcceptTouchEvents, settings.multipleTouchEnabled);
     chart()->setTitle(settings.descriptionText);
     chart()->setPlotAreaBackgroundVisible(settings.drawGridBackground);
     if (marker_)
         marker_->markerWidget()->setVisible(settings.drawMarkers && highlighted_.has_value());
-    rebuildSeries();
+    if (changed)
+        rebuildSeries();
 }
 
 void LineChartView::setMarker(std::unique_ptr<ChartMarker> marker)

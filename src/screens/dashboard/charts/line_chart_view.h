@@ -62,6 +62,8 @@ struct LineChartSettings {
     // Drawn in the middle of a chart without any value, in place of its axes (nothing when empty).
     QString noDataText;
     QColor noDataColor = Qt::darkGray;
+
+    bool operator==(const LineChartSettings&) const = default;
 };
 
 // A line chart on Qt Charts: one line per series with a circle (and a hole in it) at every

@@ -37,8 +37,10 @@
 #include "support/test_support.h"
 #include "utils/uicolor_ext.h"
 
+#include <QAbstractSeries>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -615,4 +617,23 @@ TEST(DashboardCharts, TheMarkerSitsBesideThePointByItsOwnSize)
     } cases[] = {{{200, 100}, {-104, -76}}, {{100, 40}, {-60, 16}}, {{120, 60}, {-60, 16}}, {{20, 100}, {-60, -76}}};
     for (const auto& c : cases)
         EXPECT_EQ(marker.offsetForDrawingAtPoint(c.point), c.offset) << c.point.x() << "," << c.point.y();
+}
+
+TEST(DashboardCharts, TheSameSettingsAgainKeepTheDrawnSeriesAndOthersDrawAfresh)
+{
+    LineChartView chart;
+    auto months = std::make_shared<LineChartDataSet>();
+    months->label = QStringLiteral("Income");
+    months->entries = {ChartEntry{0, 10, {}}, ChartEntry{1, 20, {}}};
+    chart.setData({months});
+    ASSERT_FALSE(chart.chart()->series().isEmpty());
+    const QPointer<QAbstractSeries> drawn = chart.chart()->series().first();
+
+    chart.setSettings(chart.settings());  // what every reload does before its data
+    EXPECT_TRUE(drawn);
+    LineChartSettings noLegend = chart.settings();
+    noLegend.legendEnabled = false;
+    chart.setSettings(noLegend);
+    EXPECT_TRUE(chart.legendLabels().isEmpty());
+    EXPECT_FALSE(drawn);
 }

@@ -1,0 +1,123 @@
+// A layer's drop shadow after a repaint of part of its widget: the window shows what Qt's own
+// drop-shadow effect shows, and the parts that did not change are not drawn again.
+#include "platform/ui/layer.h"
+
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+
+using platform::ui::Layer;
+
+namespace {
+
+// A child that fills itself with its colour and counts how often it is drawn.
+class Swatch : public QWidget {
+public:
+    Swatch(QWidget* parent, const QRect& frame, const QColor& color) : QWidget(parent), color(color)
+    {
+        setGeometry(frame);
+    }
+    QColor color;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), color);
+    }
+};
+
+// A card as the screens make one, in a window of its own: a rounded white panel with a soft
+// shadow, a swatch inside it, one beside it and one over its rounded corner (whose pixels are
+// otherwise see-through, so it changes the shadow's shape). `plain` swaps the layer's shadow for
+// Qt's drop-shadow effect with the same settings, as the reference.
+struct Card {
+    explicit Card(bool plain)
+    {
+        window.resize(200, 160);
+        window.setAutoFillBackground(true);
+        panel = new QWidget(&window);
+        panel->setGeometry(20, 20, 160, 110);
+        Layer* layer = Layer::of(panel);
+        layer->setBackgroundColor(Qt::white);
+        layer->setCornerRadius(8);
+        layer->setShadowColor(QColor(Qt::black));
+        layer->setShadowOpacity(0.3f);
+        layer->setShadowOffset(QSizeF(0, 2));
+        layer->setShadowRadius(4);
+        if (plain) {
+            const auto* kept = qobject_cast<QGraphicsDropShadowEffect*>(panel->graphicsEffect());
+            auto* effect = new QGraphicsDropShadowEffect;
+            effect->setColor(kept->color());
+            effect->setBlurRadius(kept->blurRadius());
+            effect->setOffset(kept->offset());
+            panel->setGraphicsEffect(effect);
+        }
+        chart = new Swatch(panel, QRect(16, 30, 60, 60), Qt::blue);
+        figure = new Swatch(panel, QRect(84, 30, 60, 60), Qt::green);
+        corner = new Swatch(panel, QRect(0, 0, 12, 12), Qt::darkGray);
+        window.show();
+        settle();
+    }
+
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // What the window's backing store holds, as drawn repaint by repaint.
+    QImage shown() const { return window.screen()->grabWindow(window.winId()).toImage(); }
+
+    QWidget window;
+    QWidget* panel = nullptr;
+    Swatch* chart = nullptr;
+    Swatch* figure = nullptr;
+    Swatch* corner = nullptr;
+};
+
+}  // namespace
+
+TEST(LayerShadow, ARepaintInsideTheCardDrawsOnlyWhatChanged)
+{
+    Card card(false);
+    const int figurePaints = card.figure->paints;
+    const int chartPaints = card.chart->paints;
+    card.chart->color = Qt::red;
+    card.chart->update();
+    Card::settle();
+    EXPECT_GT(card.chart->paints, chartPaints);
+    EXPECT_EQ(card.figure->paints, figurePaints);  // the rest of the card is not drawn again
+}
+
+TEST(LayerShadow, TheWindowShowsWhatQtsOwnDropShadowShowsAfterEachRepaint)
+{
+    Card kept(false);
+    Card plain(true);
+    ASSERT_EQ(kept.shown(), plain.shown());
+    // A change inside the card, one that changes the shadow's shape, and one that brings it back.
+    const std::function<void(Card&)> steps[] = {
+        [](Card& card) {
+            card.chart->color = Qt::red;
+            card.chart->update();
+        },
+        [](Card& card) { card.corner->hide(); },
+        [](Card& card) { card.corner->show(); },
+        [](Card& card) { card.panel->resize(150, 100); },
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        steps[i](kept);
+        steps[i](plain);
+        Card::settle();
+        EXPECT_EQ(kept.shown(), plain.shown()) << "after step " << i;
+    }
+}
