@@ -1,5 +1,6 @@
 #include "platform/ui/web_engine_view.h"
 
+#include "platform/localization.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/web_engine_module.h"
@@ -21,7 +22,7 @@ WebEngineView::WebEngineView(WebEngineMaker* maker, const QString& missing, QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (!maker) {
-        auto* message = new QLabel(QStringLiteral("Web pages cannot be shown: %1.").arg(missing), this);
+        auto* message = new QLabel(Localization::shared().localized(QStringLiteral("EmptyTitle-WebPagesCannotBeShown")).arg(missing), this);
         message->setObjectName(QStringLiteral("webEngineMissing"));
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignCenter);
