@@ -1,5 +1,6 @@
 // The browser engine's module: loaded from beside the program the first time a page is made,
 // and, when it is missing or broken, a web view that says so and whose loads stop at once.
+#include "platform/localization.h"
 #include "platform/ui/web_engine_module.h"
 #include "platform/ui/web_engine_view.h"
 #include "support/engine_view.h"
@@ -35,6 +36,7 @@ TEST(WebEngineModuleUi, TheModuleBesideTheProgramMakesEnginePages)
 
 TEST(WebEngineModuleUi, AMissingOrBrokenModuleGivesAViewThatSaysWhyAndStopsEachLoad)
 {
+    platform::Localization::shared().loadBundledTables();
     QTemporaryDir dir;
     const QString notALibrary = dir.filePath("lekora-web-engine.so");
     {
