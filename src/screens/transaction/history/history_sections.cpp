@@ -4,23 +4,23 @@
 #include "components/empty_view_ui.h"
 #include "components/loading_footer.h"
 #include "models/trans_invoice.h"
+#include "models/transaction_register.h"
 #include "platform/screen.h"
 #include "screens/inbox/cells/inbox_list_parts.h"
 #include "utils/helpers.h"
-#include "utils/array_util.h"
 #include "utils/constants_date_format.h"
 
 #include <QLabel>
 
 HistorySections HistorySections::group(const Documents& documents)
 {
+    TransactionRegister::DocumentDays days(TransactionRegister::documentDays(Constants::FormatType::kDateFormat1));
+    days.reset(documents);
     HistorySections sections;
-    sections.dates = ArrayUtil::distinctDateFromArray(documents, &TransInvoice::transactionDate,
-                                                      Constants::FormatType::kDateFormat1, false);
-    const QStringList days = ArrayUtil::distinctDateFromArray(documents, &TransInvoice::transactionDate,
-                                                              Constants::FormatType::kDateFormat2, false);
-    for (const QString& day : days)
-        sections.rows.append(ArrayUtil::filterArray(documents, &TransInvoice::transactionDateStr, day));
+    for (const auto& section : days.sections()) {
+        sections.dates.append(section.title);
+        sections.rows.append(section.rows);
+    }
     return sections;
 }
 
