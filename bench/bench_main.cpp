@@ -34,6 +34,8 @@ const Ratio kRatios[] = {
      "BM_BareNetworkAccessManagerPages", true, "reported"},
     {"app launch to first paint / bare label window", "BM_AppLaunchToFirstPaint", "BM_BareLabelWindowToFirstPaint",
      false, "goal <= 1.5x"},
+    {"transaction list page 100 / page 2", "BM_TransactionListPage100", "BM_TransactionListPage2", false,
+     "goal <= 1.5x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.
