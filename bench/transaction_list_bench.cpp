@@ -7,7 +7,7 @@
 //
 // By instructions, collect only inside the measured answer:
 //   valgrind --tool=callgrind --toggle-collect='answerMeasuredPage*' \
-//     build/bench/lekora_bench --benchmark_filter='BM_TransactionListPage2$'
+//     build/bench/lekora_bench --benchmark_filter='BM_TransactionListPage2/'
 #include "components/default_header.h"
 #include "models/trans_invoice.h"
 #include "platform/ui/table_view.h"
