@@ -36,13 +36,6 @@ public:
         std::function<QStringList(const QList<QDateTime>&)> daysOf;
     };
 
-    struct Section {
-        QDateTime date;
-        QString title;
-        QString day;
-        Rows rows;
-    };
-
     explicit DatedSections(Reading reading) : reading_(std::move(reading)) {}
 
     // The rows of page 1 (or of a whole list): the sections are made from them alone.
@@ -61,8 +54,8 @@ public:
             if (date.isValid() && !known_.contains(date) && !fresh.contains(date))
                 fresh.append(date);
         }
-        if (!sections_.isEmpty()) {
-            const QDateTime& last = sections_.last().date;
+        if (!dates_.isEmpty()) {
+            const QDateTime& last = dates_.last();
             if (std::any_of(fresh.cbegin(), fresh.cend(), [&last](const QDateTime& date) { return last < date; })) {
                 const Rows all = all_ + page;
                 reset(all);
@@ -77,7 +70,7 @@ public:
             if (sections == sectionsOfDay_.cend())
                 continue;
             for (const qsizetype index : *sections)
-                sections_[index].rows.append(row);
+                rows_[index].append(row);
         }
         if (fresh.isEmpty())
             return;
@@ -87,46 +80,52 @@ public:
         for (qsizetype i = 0; i < fresh.size(); ++i) {
             const QString day = days.value(i);
             known_.insert(fresh.at(i));
-            sectionsOfDay_[day].append(sections_.size());
-            sections_.append(Section{fresh.at(i), titles.value(i), day, byDay_.value(day)});
+            sectionsOfDay_[day].append(dates_.size());
+            dates_.append(fresh.at(i));
+            titles_.append(titles.value(i));
+            rows_.append(byDay_.value(day));
         }
     }
 
     void clear()
     {
         all_.clear();
-        sections_.clear();
+        dates_.clear();
+        titles_.clear();
+        rows_.clear();
         known_.clear();
         byDay_.clear();
         sectionsOfDay_.clear();
     }
 
-    const QList<Section>& sections() const { return sections_; }
-    int count() const { return int(sections_.size()); }
-    bool isEmpty() const { return sections_.isEmpty(); }
+    // The sections' titles and, position by position, their rows.
+    const QStringList& titles() const { return titles_; }
+    const QList<Rows>& rowsBySection() const { return rows_; }
+    int count() const { return int(titles_.size()); }
+    bool isEmpty() const { return titles_.isEmpty(); }
     // Every row loaded, in loaded order.
     const Rows& rows() const { return all_; }
-    QString titleAt(int section) const
-    {
-        return section >= 0 && section < sections_.size() ? sections_.at(section).title : QString();
-    }
+    QString titleAt(int section) const { return titles_.value(section); }
     int rowCount(int section) const
     {
-        return section >= 0 && section < sections_.size() ? int(sections_.at(section).rows.size()) : 0;
+        return section >= 0 && section < rows_.size() ? int(rows_.at(section).size()) : 0;
     }
     // The row at `row` of `section`, or an empty value outside the sections.
     T at(int section, int row) const
     {
-        if (section < 0 || section >= sections_.size())
+        if (section < 0 || section >= rows_.size())
             return T();
-        const Rows& rows = sections_.at(section).rows;
+        const Rows& rows = rows_.at(section);
         return row >= 0 && row < rows.size() ? rows.at(row) : T();
     }
 
 private:
     Reading reading_;
     Rows all_;
-    QList<Section> sections_;
+    // Per section, newest date first: its date, its title and its rows.
+    QList<QDateTime> dates_;
+    QStringList titles_;
+    QList<Rows> rows_;
     QSet<QDateTime> known_;
     // The loaded rows of each day text, and the sections of each day text.
     QHash<QString, Rows> byDay_;

@@ -45,10 +45,10 @@ struct Grouping {
 Grouping groupingOf(const TransactionRegister::DocumentDays& days)
 {
     Grouping grouping;
-    for (const auto& section : days.sections()) {
-        grouping.titles.append(section.title);
+    grouping.titles = days.titles();
+    for (const Documents& section : days.rowsBySection()) {
         QList<qint64> ids;
-        for (const auto& document : section.rows)
+        for (const auto& document : section)
             ids.append(document->ID);
         grouping.ids.append(ids);
     }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,6 +25,8 @@ public:
     // the interface language) and, for each, the documents of that day in their loaded order.
     TransactionRegister::DatedDocuments list;
     const Documents& transactions = list.rows();
+    const QStringList& dates = list.sections().titles();
+    const QList<Documents>& transactionDates = list.sections().rowsBySection();
 
     int sectionCount() const { return list.sections().count(); }
     QString titleAt(int section) const { return list.sections().titleAt(section); }

@@ -1,6 +1,7 @@
 #include "screens/transaction/history/other/history_other_item_controller.h"
 
 #include "components/base_screen_view.h"
+#include "components/default_header.h"
 #include "components/uitableview_ext.h"
 #include "models/trans_invoice.h"
 #include "platform/ui/guarded.h"
@@ -66,6 +67,7 @@ void HistoryOtherItemController::setupTable()
     tableview_->setObjectName(QStringLiteral("tableview"));
     layout->addWidget(tableview_);
     tableview_->registerCell<AccountTableCell>();
+    tableview_->registerHeaderView<HeaderDefaultViewUI>();
     tableview_->setRowHeight(TableView::kAutomaticDimension);
     tableview_->addPullToRefresh(platform::ui::guarded(this, [this] { getListTransaction(true, false); }));
     tableview_->addLoadMore(platform::ui::guarded(this, [this] { getListTransaction(false, true); }));
@@ -140,22 +142,6 @@ void HistoryOtherItemController::pageAnswered(quint64 ticket, const std::optiona
     reloadData();
 }
 
-QStringList HistoryOtherItemController::listDate() const
-{
-    QStringList titles;
-    for (const auto& section : list_.sections().sections())
-        titles.append(section.title);
-    return titles;
-}
-
-QList<HistorySections::Documents> HistoryOtherItemController::listTransaction() const
-{
-    QList<HistorySections::Documents> rows;
-    for (const auto& section : list_.sections().sections())
-        rows.append(section.rows);
-    return rows;
-}
-
 void HistoryOtherItemController::reloadData()
 {
     UITableViewExt::endPageLoad(tableview_, !isEndPage_);
@@ -190,13 +176,13 @@ TableViewCell* HistoryOtherItemController::cellForRowAtIndexPath(TableView* tabl
     return cell;
 }
 
-QWidget* HistoryOtherItemController::viewForHeaderInSection(TableView*, int section)
+QWidget* HistoryOtherItemController::viewForHeaderInSection(TableView* tableView, int section)
 {
     if (list_.sections().isEmpty())
         return isCalledApi_ ? HistorySections::emptyView(HistorySections::roomBelowTop(kEmptyViewReserve)) : nullptr;
     if (section < 0 || section >= list_.sections().count())
         return nullptr;
-    return HistorySections::headerView(list_.sections().titleAt(section));
+    return HistorySections::headerView(tableView, list_.sections().titleAt(section));
 }
 
 int HistoryOtherItemController::heightForHeaderInSection(TableView*, int)

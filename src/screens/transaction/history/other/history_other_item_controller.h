@@ -43,9 +43,8 @@ public:
 
     // The page last asked for (0 before the first answer of page 1, or after it failed).
     int currentPage() const { return list_.page(); }
-    // The section titles and, for each, its documents.
-    QStringList listDate() const;
-    QList<HistorySections::Documents> listTransaction() const;
+    const QStringList& listDate() const { return list_.sections().titles(); }
+    const QList<HistorySections::Documents>& listTransaction() const { return list_.sections().rowsBySection(); }
     const HistorySections::Documents& currentListTransaction() const { return list_.rows(); }
     bool isEndPage() const { return isEndPage_; }
     bool isCalledApi() const { return isCalledApi_; }
