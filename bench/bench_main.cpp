@@ -38,6 +38,8 @@ const Ratio kRatios[] = {
      "BM_TaxDetailsThousandLines", false, "goal <= 2x"},
     {"dashboard entry frame / two bare QChartViews' frame", "BM_DashboardEntryFrame", "BM_BareChartViewsEntryFrame",
      false, "goal <= 2x"},
+    {"transaction list page 100 / page 2", "BM_TransactionListPage100", "BM_TransactionListPage2", false,
+     "goal <= 1.5x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

@@ -23,6 +23,23 @@ void groupByDay(const QList<std::shared_ptr<TransInvoice>>& rows, const QString&
         groups.append(ArrayUtil::filterArray(rows, &TransInvoice::transactionDateStr, day));
 }
 
+DocumentDays::Reading documentDays(const QString& titleFormat)
+{
+    DocumentDays::Reading reading;
+    reading.dateOf = [](const std::shared_ptr<TransInvoice>& document) {
+        return document ? document->transactionDate : QDateTime();
+    };
+    // Day texts compare upper-cased, as groupByDay compares them.
+    reading.dayOf = [](const std::shared_ptr<TransInvoice>& document) {
+        return document ? document->transactionDateStr.toUpper() : QString();
+    };
+    reading.titlesOf = [titleFormat](const QList<QDateTime>& dates) {
+        return ArrayUtil::distinctDates(dates, titleFormat, false);
+    };
+    reading.daysOf = [](const QList<QDateTime>& dates) { return ArrayUtil::distinctDates(dates, kDateFormat2, false); };
+    return reading;
+}
+
 }  // namespace TransactionRegister
 
 // The registers of products, contacts and accounts. Products and contacts hold the rows of the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/dated_sections.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,5 +20,14 @@ namespace TransactionRegister {
 // readable date are in no group.
 void groupByDay(const QList<std::shared_ptr<TransInvoice>>& rows, const QString& headingFormat,
                 QStringList& headings, QList<QList<std::shared_ptr<TransInvoice>>>& groups);
+
+// Documents in sections by transaction day, as the paged lists of documents show them.
+using DocumentDays = platform::ui::DatedSections<std::shared_ptr<TransInvoice>>;
+using DatedDocuments = platform::ui::DatedPagedList<std::shared_ptr<TransInvoice>>;
+
+// How documents are grouped by day: the distinct transaction dates written with `titleFormat`
+// (in the app language) as the titles, and in each section the documents whose "dd/MM/yyyy" date
+// text is that day. The sections are those groupByDay makes of the same documents.
+DocumentDays::Reading documentDays(const QString& titleFormat);
 
 }  // namespace TransactionRegister

@@ -124,6 +124,10 @@ void TableView::reloadSection(int section)
     }
     recycleCells(section);
     Section& old = sections_[size_t(section)];
+    if (old.headerOnScreenOnly) {
+        recycleHeader(old.header);
+        old.header = nullptr;
+    }
     for (QWidget* view : {old.header.data(), old.footer.data()}) {
         if (view && view != next.header && view != next.footer)
             discardView(view);
@@ -272,6 +276,7 @@ void TableView::layoutContent()
         if (!measuredViews && !measuredRows && !layoutAgain_ && !needsReload())
             break;
     }
+    syncVisibleHeaders();
     placeViews();
     pool_.hideIdle();
     inLayout_ = false;
@@ -298,8 +303,24 @@ void TableView::ensureModel()
     for (int i = 0; i < count; ++i) {
         next.push_back(buildSection(i));
         kept << next.back().header.data() << next.back().footer.data();
+        // A row still to be measured starts from what its place measured before the reload, so
+        // that rows already shown (and the rows of pages added below them) are not all laid out
+        // and measured again at the estimate.
+        if (size_t(i) < sections_.size()) {
+            const Section& old = sections_[size_t(i)];
+            Section& s = next.back();
+            const size_t common = std::min(s.heights.size(), old.heights.size());
+            for (size_t row = 0; row < common; ++row) {
+                if (s.sizing[row] == Sizing::Estimated && old.sizing[row] == Sizing::Measured)
+                    s.heights[row] = old.heights[row];
+            }
+        }
     }
-    for (const Section& old : sections_) {
+    for (Section& old : sections_) {
+        if (old.headerOnScreenOnly) {
+            recycleHeader(old.header);
+            old.header = nullptr;
+        }
         for (QWidget* view : {old.header.data(), old.footer.data()}) {
             if (view && !kept.contains(view))
                 discardView(view);
@@ -327,8 +348,18 @@ TableView::Section TableView::buildSection(int index)
             sizing = Sizing::Estimated;
         }
     };
-    s.header = adoptView(source->viewForHeaderInSection(this, index));
-    sizeView(s.header, source->heightForHeaderInSection(this, index), s.headerHeight, s.headerSizing);
+    if (!headerFactories_.isEmpty()) {
+        const int given = source->heightForHeaderInSection(this, index);
+        s.headerOnScreenOnly = given >= 0;
+        if (s.headerOnScreenOnly)
+            s.headerHeight = given;
+        else
+            s.header = adoptView(source->viewForHeaderInSection(this, index));
+        sizeView(s.header, given, s.headerHeight, s.headerSizing);
+    } else {
+        s.header = adoptView(source->viewForHeaderInSection(this, index));
+        sizeView(s.header, source->heightForHeaderInSection(this, index), s.headerHeight, s.headerSizing);
+    }
     s.footer = adoptView(source->viewForFooterInSection(this, index));
     sizeView(s.footer, source->heightForFooterInSection(this, index), s.footerHeight, s.footerSizing);
 
@@ -358,6 +389,62 @@ QWidget* TableView::adoptView(QWidget* view)
         restoreUpdatesAfterReparent(view);
     }
     return view;
+}
+
+QWidget* TableView::dequeueReusableHeaderView(const QString& identifier)
+{
+    auto idle = idleHeaders_.find(identifier);
+    while (idle != idleHeaders_.end() && !idle->isEmpty()) {
+        if (QWidget* view = idle->takeLast().data())
+            return view;
+    }
+    const auto factory = headerFactories_.constFind(identifier);
+    if (factory == headerFactories_.constEnd())
+        failDequeue(identifier);
+    QWidget* view = (*factory)();
+    reusableHeaders_.erase(std::remove_if(reusableHeaders_.begin(), reusableHeaders_.end(),
+                                          [](const auto& made) { return made.first.isNull(); }),
+                           reusableHeaders_.end());
+    reusableHeaders_.append({view, identifier});
+    return view;
+}
+
+void TableView::recycleHeader(QWidget* view)
+{
+    if (!view)
+        return;
+    for (const auto& made : std::as_const(reusableHeaders_)) {
+        if (made.first == view) {
+            view->hide();
+            idleHeaders_[made.second].append(view);
+            return;
+        }
+    }
+    discardView(view);
+}
+
+// Headers shown only on screen come as their sections do and go back for reuse as they leave.
+void TableView::syncVisibleHeaders()
+{
+    if (headerFactories_.isEmpty())
+        return;
+    TableViewDataSource* source = dataSource();
+    const int top = contentOffset().y();
+    const int bottom = top + viewport()->height();
+    for (size_t i = 0; i < sections_.size(); ++i) {
+        Section& s = sections_[i];
+        if (!s.headerOnScreenOnly)
+            continue;
+        const bool onScreen = s.headerHeight > 0 && s.top < bottom && s.top + s.headerHeight > top;
+        if (onScreen && !s.headerAsked && source) {
+            s.headerAsked = true;
+            s.header = adoptView(source->viewForHeaderInSection(this, int(i)));
+        } else if (!onScreen && s.headerAsked) {
+            s.headerAsked = false;
+            recycleHeader(s.header);
+            s.header = nullptr;
+        }
+    }
 }
 
 void TableView::recomputeTops(int fromSection)

@@ -4,10 +4,13 @@
 #include "platform/ui/reusable_cell.h"
 #include "platform/ui/scroll_view.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPointer>
 
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace platform::ui {
@@ -78,6 +81,26 @@ public:
     // Cells: registerCell<T>(identifier), dequeueReusableCell(identifier, indexPath) and
     // dequeueCell<T>(indexPath), from CellRegistry.
 
+    // Section headers reused as cells are: once a header class is registered, a header whose
+    // height the data source gives is asked for only while its section is on screen, and one
+    // dequeued here waits for reuse once its section leaves the screen (any other is deleted).
+    template <class T>
+    void registerHeaderView(const QString& identifier = typeIdentifier<T>())
+    {
+        static_assert(std::is_base_of_v<QWidget, T>, "a header is a view");
+        headerFactories_.insert(identifier, [] { return static_cast<QWidget*>(new T); });
+    }
+    // An idle header of the identifier or a new one; an identifier never registered stops the program.
+    QWidget* dequeueReusableHeaderView(const QString& identifier);
+    template <class T>
+    T* dequeueHeaderView()
+    {
+        auto* view = dynamic_cast<T*>(dequeueReusableHeaderView(typeIdentifier<T>()));
+        if (!view)
+            failDequeue(typeIdentifier<T>());
+        return view;
+    }
+
     // Asks the data source for everything again, keeping the offset where it can.
     void reloadData();
     // Asks again for one section's rows, heights, header and footer, without animation.
@@ -117,6 +140,9 @@ private:
         int footerHeight = 0;
         Sizing headerSizing = Sizing::Given;
         Sizing footerSizing = Sizing::Given;
+        // The header is asked for while the section is on screen (and was, since it came).
+        bool headerOnScreenOnly = false;
+        bool headerAsked = false;
         QPointer<QWidget> header;
         QPointer<QWidget> footer;
         std::vector<int> heights;
@@ -129,6 +155,8 @@ private:
     void ensureModel();
     Section buildSection(int index);
     QWidget* adoptView(QWidget* view);
+    void syncVisibleHeaders();
+    void recycleHeader(QWidget* view);
     void recomputeTops(int fromSection);
     bool measureSectionViews();
     bool syncVisibleRows(QList<IndexPath>& shown);
@@ -149,6 +177,10 @@ private:
     int estimatedRowHeight_ = kDefaultEstimatedRowHeight;
     bool inLayout_ = false;
     bool layoutAgain_ = false;
+    QHash<QString, std::function<QWidget*()>> headerFactories_;
+    QHash<QString, QList<QPointer<QWidget>>> idleHeaders_;
+    // The headers made by dequeueReusableHeaderView, with their identifiers.
+    QList<QPair<QPointer<QWidget>, QString>> reusableHeaders_;
 };
 
 }  // namespace platform::ui

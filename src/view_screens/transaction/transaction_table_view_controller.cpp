@@ -40,7 +40,7 @@ void TransactionTableViewController::setService(std::unique_ptr<TransactionPages
 void TransactionTableViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    getTransactionAtPage(Mode::Normal, sets_.normal.paging.refresh());
+    getTransactionAtPage(Mode::Normal, sets_.normal.list.refresh());
 }
 
 void TransactionTableViewController::getTransactionAtPage(Mode mode, const Request& request)
@@ -60,21 +60,16 @@ void TransactionTableViewController::pageArrived(Mode mode, const Request& reque
                                                  const QList<std::shared_ptr<TransInvoice>>& documents)
 {
     TransactionListDataSet& set = sets_.of(mode);
-    const auto answer = set.paging.pageLoaded(request.ticket, int(documents.size()));
+    const auto answer = set.list.answered(request.ticket, documents);
     if (answer == PagedListState::Answer::Dropped)
         return;
     mView_->setActivityIndicatorVisible(false);
-    if (answer == PagedListState::Answer::Replace && documents.isEmpty()) {
-        // Nothing at all: the documents listed before (a refresh after they went) go too.
-        set.clear();
-        if (mode == sets_.currentMode()) {
-            if (mode == Mode::Search)
-                mView_->showNoResultFoundView();
-            else
-                mView_->showEmptyDataInView(mView_->tableView());
-        }
-    } else if (!documents.isEmpty()) {
-        set.bind(documents, answer == PagedListState::Answer::Replace);
+    // Nothing at all: the documents listed before (a refresh after they went) are gone too.
+    if (answer == PagedListState::Answer::Replace && documents.isEmpty() && mode == sets_.currentMode()) {
+        if (mode == Mode::Search)
+            mView_->showNoResultFoundView();
+        else
+            mView_->showEmptyDataInView(mView_->tableView());
     }
     if (mode == sets_.currentMode())
         showEndOfPage();
@@ -82,12 +77,12 @@ void TransactionTableViewController::pageArrived(Mode mode, const Request& reque
 
 void TransactionTableViewController::pageFailed(Mode mode, const Request& request, const platform::Error& error, int code)
 {
-    if (!sets_.of(mode).paging.pageFailed(request.ticket, error))
+    if (!sets_.of(mode).list.failed(request.ticket, error))
         return;
     mView_->setActivityIndicatorVisible(false);
     // The retry asks again for the page that failed, with its keyword.
-    showErrorMessage(error.withCode(code), [this, mode] { getTransactionAtPage(mode, sets_.of(mode).paging.next()); },
-                     ErrorPresentation::inView(mView_, sets_.of(mode).paging.emptyView()));
+    showErrorMessage(error.withCode(code), [this, mode] { getTransactionAtPage(mode, sets_.of(mode).list.next()); },
+                     ErrorPresentation::inView(mView_, sets_.of(mode).list.emptyView()));
 }
 
 void TransactionTableViewController::showEndOfPage()
@@ -103,7 +98,7 @@ void TransactionTableViewController::clearAllFilter()
     sets_.isSearching = false;
     sets_.keyword.clear();
     mView_->clearSearchText();
-    getTransactionAtPage(Mode::Normal, sets_.normal.paging.refresh());
+    getTransactionAtPage(Mode::Normal, sets_.normal.list.refresh());
 }
 
 // --- Values of the rows ---
@@ -115,18 +110,17 @@ std::shared_ptr<TransInvoice> TransactionTableViewController::documentAt(const I
 
 int TransactionTableViewController::numberOfTransactionDates()
 {
-    return int(sets_.current().dates.size());
+    return sets_.current().sectionCount();
 }
 
 QString TransactionTableViewController::transactionDateAtIndex(int section)
 {
-    return sets_.current().dates.value(section);
+    return sets_.current().titleAt(section);
 }
 
 int TransactionTableViewController::numberOfTransactionsAtDateIndex(int section)
 {
-    return section >= 0 && section < sets_.current().transactionDates.size() ? int(sets_.current().transactionDates.at(section).size())
-                                                                         : 0;
+    return sets_.current().rowCount(section);
 }
 
 QColor TransactionTableViewController::titleColorOfTransactionAtIndexPath(const IndexPath& indexPath)
@@ -199,8 +193,8 @@ void TransactionTableViewController::transactionShouldSearchWithKeyword(const QS
         return;
     sets_.isSearching = true;
     sets_.keyword = keyword;
-    sets_.search.clear();
-    getTransactionAtPage(Mode::Search, sets_.search.paging.search(keyword));
+    sets_.search.list.clear();
+    getTransactionAtPage(Mode::Search, sets_.search.list.search(keyword));
 }
 
 void TransactionTableViewController::transactionDidFinishSearching()
@@ -213,12 +207,12 @@ void TransactionTableViewController::transactionDidFinishSearching()
 
 void TransactionTableViewController::scrollScreenShouldRefresh(BaseScrollScreenView*)
 {
-    getTransactionAtPage(sets_.currentMode(), sets_.of(sets_.currentMode()).paging.refresh());
+    getTransactionAtPage(sets_.currentMode(), sets_.of(sets_.currentMode()).list.refresh());
 }
 
 void TransactionTableViewController::scrollScreenShouldLoadMore(BaseScrollScreenView*)
 {
-    if (auto request = sets_.of(sets_.currentMode()).paging.loadMore()) {
+    if (auto request = sets_.of(sets_.currentMode()).list.loadMore()) {
         getTransactionAtPage(sets_.currentMode(), *request);
         return;
     }

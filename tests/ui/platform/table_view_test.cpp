@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace platform::ui;
 using State = ScrollActionControl::State;
 
@@ -30,12 +32,21 @@ public:
     QLabel* detail = new QLabel;
 };
 
+// A section header the table hands out again (found by its C++ type: it adds no meta-object).
+class HeaderLabel : public QLabel {
+public:
+    HeaderLabel() = default;
+};
+
 // Rows of text by section, answering as a screen would; records what the table asks and tells.
 class Rows : public QObject, public TableViewDataSource, public TableViewDelegate {
 public:
     QList<QStringList> sections;
     int rowHeight = TableView::kAutomaticDimension;
     bool headers = false;
+    // Headers dequeued from the table (registered by the test), at this height.
+    bool reusableHeaders = false;
+    int headerHeight = TableView::kAutomaticDimension;
     int footerHeight = TableView::kAutomaticDimension;
     bool nullCells = false;
 
@@ -66,15 +77,21 @@ public:
         return cell;
     }
     int heightForRowAtIndexPath(TableView*, const IndexPath&) override { return rowHeight; }
-    QWidget* viewForHeaderInSection(TableView*, int section) override
+    QWidget* viewForHeaderInSection(TableView* table, int section) override
     {
         if (!headers)
             return nullptr;
         ++headersMade;
+        if (reusableHeaders) {
+            auto* header = table->dequeueHeaderView<HeaderLabel>();
+            header->setText(QString("header %1").arg(section));
+            return header;
+        }
         auto* header = new QLabel(QString("header %1").arg(section));
         header->setObjectName(QString("header%1").arg(section));
         return header;
     }
+    int heightForHeaderInSection(TableView*, int) override { return headerHeight; }
     QWidget* viewForFooterInSection(TableView*, int section) override
     {
         return footerHeight >= 0 ? new QLabel(QString("footer %1").arg(section)) : nullptr;
@@ -231,6 +248,25 @@ TEST_F(TableViewUi, RowsNotYetShownCountWithTheEstimate)
     EXPECT_EQ(table.contentSize().height(), shown * measured + (100 - shown) * 100);
 }
 
+TEST_F(TableViewUi, AReloadStartsEachRowFromWhatItMeasuredBefore)
+{
+    // A list growing a page at a time and reloaded at the top, its estimate far below the rows'
+    // height: only the rows on screen are made and measured again, however long the list.
+    rows.fill(1, 20);
+    table.setEstimatedRowHeight(1);
+    show();
+    const int alive = aliveCells();
+    const QList<IndexPath> onScreen = table.indexPathsForVisibleRows();
+    ASSERT_LT(onScreen.size(), 20);
+    for (int page = 2; page <= 10; ++page) {
+        rows.fill(1, 20 * page);
+        rows.asked.clear();
+        table.reloadData();
+        ASSERT_EQ(rows.asked, onScreen) << "page " << page;
+        ASSERT_EQ(aliveCells(), alive) << "page " << page;
+    }
+}
+
 TEST_F(TableViewUi, SectionsPlaceHeadersRowsAndFootersInOrder)
 {
     rows.fill(3, 2);
@@ -260,6 +296,49 @@ TEST_F(TableViewUi, SectionsPlaceHeadersRowsAndFootersInOrder)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
     EXPECT_FALSE(table.headerViewForSection(0)->isVisible());  // scrolled off the top
+}
+
+TEST_F(TableViewUi, RegisteredHeadersComeWithTheirSectionsAndAreReused)
+{
+    rows.fill(200, 2);
+    rows.rowHeight = 40;
+    rows.headers = true;
+    rows.reusableHeaders = true;
+    rows.headerHeight = 30;
+    table.registerHeaderView<HeaderLabel>();
+    show();
+    const auto headersAlive = [this] {
+        const QList<QLabel*> labels = viewport()->findChildren<QLabel*>();
+        return std::count_if(labels.cbegin(), labels.cend(), [](QLabel* label) { return dynamic_cast<HeaderLabel*>(label); });
+    };
+    const auto titleOf = [this](int section) {
+        auto* header = qobject_cast<QLabel*>(table.headerViewForSection(section));
+        return header && header->isVisible() ? header->text() : QString();
+    };
+    // Sections of 110: six on a screen of 600, with their headers only.
+    EXPECT_EQ(table.contentSize().height(), 200 * 110);
+    EXPECT_EQ(titleOf(0), "header 0");
+    EXPECT_EQ(titleOf(5), "header 5");
+    EXPECT_EQ(table.headerViewForSection(6), nullptr);
+    EXPECT_EQ(headersAlive(), 6);
+
+    // A screen at a time to the end: each section on screen has its own header, and the headers
+    // alive stay those of a screen or two.
+    for (int y = 600; y <= 200 * 110 - 600; y += 600) {
+        table.setContentOffset(QPoint(0, y));
+        const int next = y / 110 + 1;
+        ASSERT_EQ(titleOf(next), QString("header %1").arg(next));
+        ASSERT_EQ(table.headerViewForSection(next - 7), nullptr);
+        ASSERT_LE(headersAlive(), 14);
+    }
+    // A reload at the end takes the headers on screen back and hands them out again.
+    table.setContentOffset(QPoint(0, 200 * 110 - 600));
+    const auto alive = headersAlive();
+    rows.headersMade = 0;
+    table.reloadData();
+    EXPECT_EQ(headersAlive(), alive);
+    EXPECT_LE(rows.headersMade, 7);
+    EXPECT_EQ(titleOf(199), "header 199");
 }
 
 TEST_F(TableViewUi, ReloadingASectionLeavesTheOtherSectionsCells)

@@ -4,23 +4,22 @@
 #include "components/empty_view_ui.h"
 #include "components/loading_footer.h"
 #include "models/trans_invoice.h"
+#include "models/transaction_register.h"
 #include "platform/screen.h"
+#include "platform/ui/table_view.h"
 #include "screens/inbox/cells/inbox_list_parts.h"
 #include "utils/helpers.h"
-#include "utils/array_util.h"
 #include "utils/constants_date_format.h"
 
 #include <QLabel>
 
 HistorySections HistorySections::group(const Documents& documents)
 {
+    TransactionRegister::DocumentDays days(TransactionRegister::documentDays(Constants::FormatType::kDateFormat1));
+    days.reset(documents);
     HistorySections sections;
-    sections.dates = ArrayUtil::distinctDateFromArray(documents, &TransInvoice::transactionDate,
-                                                      Constants::FormatType::kDateFormat1, false);
-    const QStringList days = ArrayUtil::distinctDateFromArray(documents, &TransInvoice::transactionDate,
-                                                              Constants::FormatType::kDateFormat2, false);
-    for (const QString& day : days)
-        sections.rows.append(ArrayUtil::filterArray(documents, &TransInvoice::transactionDateStr, day));
+    sections.dates = days.titles();
+    sections.rows = days.rowsBySection();
     return sections;
 }
 
@@ -39,12 +38,25 @@ std::shared_ptr<TransInvoice> HistorySections::documentAt(const platform::ui::In
     return section[indexPath.row];
 }
 
-QWidget* HistorySections::headerView(const QString& title)
+namespace {
+
+QWidget* titled(HeaderDefaultViewUI* header, const QString& title)
 {
-    auto* header = new HeaderDefaultViewUI;
     header->setObjectName(QStringLiteral("headerDefaultViewUI"));
     header->lblTitle()->setText(title);
     return header;
+}
+
+}  // namespace
+
+QWidget* HistorySections::headerView(const QString& title)
+{
+    return titled(new HeaderDefaultViewUI, title);
+}
+
+QWidget* HistorySections::headerView(platform::ui::TableView* table, const QString& title)
+{
+    return titled(table->dequeueHeaderView<HeaderDefaultViewUI>(), title);
 }
 
 QWidget* HistorySections::emptyView(int height)

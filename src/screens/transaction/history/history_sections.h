@@ -8,6 +8,9 @@
 #include <memory>
 
 class QWidget;
+namespace platform::ui {
+class TableView;
+}
 class TransInvoice;
 
 // Documents of a history list in sections by transaction date, newest date first: one header
@@ -29,8 +32,10 @@ struct HistorySections {
     // The views of the history tables, given to the table, which owns them.
     static constexpr int kHeaderHeight = 44;
     static constexpr int kEndFooterHeight = 60;
-    // A date section's header.
+    // A date section's header: new, or handed out again by a table that registered
+    // HeaderDefaultViewUI for its headers.
     static QWidget* headerView(const QString& title);
+    static QWidget* headerView(platform::ui::TableView* table, const QString& title);
     // The empty state over the list's first and only section, `height` high.
     static QWidget* emptyView(int height);
     // The end-of-list label under the last section.

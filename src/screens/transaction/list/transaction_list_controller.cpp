@@ -82,7 +82,7 @@ void TransactionListController::viewDidLoad()
     tableview_ = ground.tableview;
     setupUI();
     setupTable();
-    getListTransaction(Mode::Normal, sets_.normal.paging.refresh());
+    getListTransaction(Mode::Normal, sets_.normal.list.refresh());
 }
 
 void TransactionListController::viewDidDisappear(bool animated)
@@ -104,16 +104,17 @@ void TransactionListController::setupTable()
 {
     tableview_->registerCell<TransactionSearchCell>();
     tableview_->registerCell<TransactionListCell>();
+    tableview_->registerHeaderView<HeaderDefaultViewUI>();
     tableview_->addPullToRefresh(platform::ui::guarded(this, [this] {
         if (!isCallingAPI())
-            getListTransaction(sets_.currentMode(), sets_.of(sets_.currentMode()).paging.refresh());
+            getListTransaction(sets_.currentMode(), sets_.of(sets_.currentMode()).list.refresh());
     }));
     // The next page is asked for while the user is still 200 points above the end.
     tableview_->setLoadMoreDistance(kLoadMoreDistance);
     tableview_->addLoadMore(platform::ui::guarded(this, [this] {
         if (isCallingAPI())
             return;
-        if (auto request = sets_.of(sets_.currentMode()).paging.loadMore())
+        if (auto request = sets_.of(sets_.currentMode()).list.loadMore())
             getListTransaction(sets_.currentMode(), *request);
         else if (auto* control = tableview_->loadMoreControl())
             control->stopAnimating();
@@ -140,29 +141,24 @@ void TransactionListController::answered(Mode mode, const Request& request,
     TransactionListDataSet& set = sets_.of(mode);
     if (error) {
         // A superseded request's failure (an older keyword, a page asked again) is not shown.
-        if (!set.paging.pageFailed(request.ticket, *error))
+        if (!set.list.failed(request.ticket, *error))
             return;
         stopLoading();
         showCurrent();
         // Rows on show stay, with the failure's message over them.
-        showErrorMessage(*error, [this, mode] { getListTransaction(mode, sets_.of(mode).paging.next()); },
-                         ErrorPresentation::inView(set.transactions.isEmpty() ? vMain_ : nullptr, set.paging.emptyView()));
+        showErrorMessage(*error, [this, mode] { getListTransaction(mode, sets_.of(mode).list.next()); },
+                         ErrorPresentation::inView(set.list.isEmpty() ? vMain_ : nullptr, set.list.emptyView()));
         return;
     }
-    const bool wasEnded = set.paging.isEndOfList();
-    const auto answer = set.paging.pageLoaded(request.ticket, int(documents.size()), int(qMax<qint64>(totalPages, 0)));
-    if (answer == PagedListState::Answer::Dropped)
+    const bool wasEnded = set.list.isEndOfList();
+    if (set.list.answered(request.ticket, documents, int(qMax<qint64>(totalPages, 0))) == PagedListState::Answer::Dropped)
         return;
     stopLoading();
-    if (answer == PagedListState::Answer::Replace && documents.isEmpty())
-        set.clear();
-    else if (!documents.isEmpty())
-        set.bind(documents, answer == PagedListState::Answer::Replace);
     // Fewer than a page of documents in all: the next page is asked for at once, unless the list
     // had already ended before this answer. The search never fills up this way.
-    if (mode == Mode::Normal && !documents.isEmpty() && set.transactions.size() < Constants::PageSize::kItem10
+    if (mode == Mode::Normal && !documents.isEmpty() && set.list.count() < Constants::PageSize::kItem10
         && !wasEnded)
-        getListTransaction(mode, set.paging.next());
+        getListTransaction(mode, set.list.next());
     showCurrent();
 }
 
@@ -192,7 +188,7 @@ void TransactionListController::transactionShouldSearchWithKeyword(const QString
     sets_.isSearching = true;
     sets_.keyword = keyword;
     // The table keeps what it shows until the answer comes.
-    getListTransaction(Mode::Search, sets_.search.paging.search(keyword));
+    getListTransaction(Mode::Search, sets_.search.list.search(keyword));
 }
 
 void TransactionListController::transactionDidFinishSearching()
@@ -219,7 +215,7 @@ void TransactionListController::clearSearch()
         clearTextSearchCell();
     sets_.isSearching = false;
     sets_.keyword.clear();
-    getListTransaction(Mode::Normal, sets_.normal.paging.refresh());
+    getListTransaction(Mode::Normal, sets_.normal.list.refresh());
 }
 
 // --- Reloads after changes elsewhere ---
@@ -280,15 +276,14 @@ void TransactionListController::backView()
 
 int TransactionListController::numberOfSections(TableView*)
 {
-    return int(sets_.current().dates.size()) + 1;
+    return sets_.current().sectionCount() + 1;
 }
 
 int TransactionListController::numberOfRowsInSection(TableView*, int section)
 {
     if (section == 0)
         return 1;
-    const auto& groups = sets_.current().transactionDates;
-    return section - 1 < groups.size() ? int(groups.at(section - 1).size()) : 0;
+    return sets_.current().rowCount(section - 1);
 }
 
 platform::ui::TableViewCell* TransactionListController::cellForRowAtIndexPath(TableView* tableView,
@@ -318,35 +313,23 @@ int TransactionListController::heightForHeaderInSection(TableView*, int section)
     return section == 0 ? kHeaderlessHeight : kHeaderHeight;
 }
 
-QWidget* TransactionListController::viewForHeaderInSection(TableView*, int section)
+QWidget* TransactionListController::viewForHeaderInSection(TableView* tableView, int section)
 {
-    if (section == 0 || section - 1 >= sets_.current().dates.size())
+    if (section == 0 || section - 1 >= sets_.current().sectionCount())
         return nullptr;
-    auto* header = new HeaderDefaultViewUI;
-    header->lblTitle()->setText(sets_.current().dates.at(section - 1));
+    auto* header = tableView->dequeueHeaderView<HeaderDefaultViewUI>();
+    header->lblTitle()->setText(sets_.current().titleAt(section - 1));
     return header;
 }
-
-namespace {
-
-// A list that failed before it showed anything shows the error or no-connection view in place of
-// the empty state.
-bool showsFailure(const TransactionListDataSet& set)
-{
-    const PagedListState::EmptyView shown = set.paging.emptyView();
-    return shown == PagedListState::EmptyView::Error || shown == PagedListState::EmptyView::NoConnection;
-}
-
-}  // namespace
 
 int TransactionListController::heightForFooterInSection(TableView*, int section)
 {
     const TransactionListDataSet& set = sets_.current();
-    if (set.dates.isEmpty() && showsFailure(set))
+    if (set.sectionCount() == 0 && set.list.showsFailure())
         return 0;
-    if (set.dates.isEmpty())
+    if (set.sectionCount() == 0)
         return qMax(kEmptyFooterFloor, platform::Screen::main().height() - kEmptyFooterOffset - int(Helpers::getTopPadding()));
-    if (set.isShowEndOfPage() && section == set.dates.size())
+    if (set.isShowEndOfPage() && section == set.sectionCount())
         return kEndFooterHeight;
     return 0;
 }
@@ -354,14 +337,14 @@ int TransactionListController::heightForFooterInSection(TableView*, int section)
 QWidget* TransactionListController::viewForFooterInSection(TableView*, int section)
 {
     const TransactionListDataSet& set = sets_.current();
-    if (set.dates.isEmpty() && showsFailure(set))
+    if (set.sectionCount() == 0 && set.list.showsFailure())
         return nullptr;
-    if (set.dates.isEmpty()) {
+    if (set.sectionCount() == 0) {
         auto* empty = new EmptyViewUI;
         empty->setObjectName(QStringLiteral("emptyView"));
         return empty;
     }
-    if (set.isShowEndOfPage() && section == set.dates.size()) {
+    if (set.isShowEndOfPage() && section == set.sectionCount()) {
         auto* footer = BaseView::create<LoadingFooter>();
         footer->setObjectName(QStringLiteral("endOfPageFooter"));
         footer->showEndOfPageFooter();

@@ -58,7 +58,7 @@ public:
     bool isSearching() const { return sets_.isSearching; }
     QString keyword() const { return sets_.keyword; }
     // A list request of the shown data set is under way.
-    bool isCallingAPI() const { return sets_.current().paging.isLoading(); }
+    bool isCallingAPI() const { return sets_.current().list.isLoading(); }
 
     // Leaves the search and loads the whole list again from page 1; nothing before the view loads.
     void clearSearch() override;

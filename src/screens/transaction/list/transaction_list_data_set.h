@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/paged_list_state.h"
+#include "models/transaction_register.h"
 
 #include <QList>
 #include <QString>
@@ -18,23 +18,23 @@ public:
     using Documents = QList<std::shared_ptr<TransInvoice>>;
 
     explicit TransactionListDataSet(platform::ui::PagedListState::EndRule endRule);
+    TransactionListDataSet(const TransactionListDataSet&) = delete;
+    TransactionListDataSet& operator=(const TransactionListDataSet&) = delete;
 
-    platform::ui::PagedListState paging;
-    Documents transactions;
-    // Section titles ("MMM, dd yyyy" in the interface language) and, for each, the documents of
-    // that day in their loaded order.
-    QStringList dates;
-    QList<Documents> transactionDates;
+    // The paging, the documents loaded so far and their date sections: titles ("MMM, dd yyyy" in
+    // the interface language) and, for each, the documents of that day in their loaded order.
+    TransactionRegister::DatedDocuments list;
+    const Documents& transactions = list.rows();
+    const QStringList& dates = list.sections().titles();
+    const QList<Documents>& transactionDates = list.sections().rowsBySection();
 
-    // Takes an answer's documents: they replace the loaded ones or follow them; the sections are
-    // made again from the whole list.
-    void bind(const Documents& documents, bool replace);
-    void clear();
-
+    int sectionCount() const { return list.sections().count(); }
+    QString titleAt(int section) const { return list.sections().titleAt(section); }
+    int rowCount(int section) const { return list.sections().rowCount(section); }
     // The document at a row of a date section, or null.
-    std::shared_ptr<TransInvoice> documentAt(int section, int row) const;
+    std::shared_ptr<TransInvoice> documentAt(int section, int row) const { return list.sections().at(section, row); }
     // Whether the list has ended and shows its end footer under the last date section.
-    bool isShowEndOfPage() const { return paging.isEndOfList(); }
+    bool isShowEndOfPage() const { return list.isEndOfList(); }
 };
 
 // Both data sets of a transaction list (all documents, and those of the current search) and

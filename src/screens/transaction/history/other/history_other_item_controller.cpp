@@ -1,6 +1,7 @@
 #include "screens/transaction/history/other/history_other_item_controller.h"
 
 #include "components/base_screen_view.h"
+#include "components/default_header.h"
 #include "components/uitableview_ext.h"
 #include "models/trans_invoice.h"
 #include "platform/ui/guarded.h"
@@ -8,6 +9,7 @@
 #include "screens/cashbank/cells/account_table_cell.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "utils/constants_date_format.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
 
@@ -29,7 +31,9 @@ constexpr int kEmptyViewReserve = 240;  // the room above the page that its empt
 }  // namespace
 
 HistoryOtherItemController::HistoryOtherItemController(QWidget* parent)
-    : BaseViewController(parent), transactionVM_(std::make_unique<TransactionViewModel>())
+    : BaseViewController(parent),
+      transactionVM_(std::make_unique<TransactionViewModel>()),
+      list_(TransactionRegister::documentDays(Constants::FormatType::kDateFormat1), 1)
 {
 }
 
@@ -63,6 +67,7 @@ void HistoryOtherItemController::setupTable()
     tableview_->setObjectName(QStringLiteral("tableview"));
     layout->addWidget(tableview_);
     tableview_->registerCell<AccountTableCell>();
+    tableview_->registerHeaderView<HeaderDefaultViewUI>();
     tableview_->setRowHeight(TableView::kAutomaticDimension);
     tableview_->addPullToRefresh(platform::ui::guarded(this, [this] { getListTransaction(true, false); }));
     tableview_->addLoadMore(platform::ui::guarded(this, [this] { getListTransaction(false, true); }));
@@ -75,11 +80,11 @@ void HistoryOtherItemController::setupTable()
 void HistoryOtherItemController::getListTransaction(bool isPullToRefresh, bool isInfiniteScroll)
 {
     if (isPullToRefresh) {
-        send(state_.refresh(), false);
+        send(list_.refresh(), false);
         return;
     }
     if (isInfiniteScroll) {
-        const std::optional<PagedListState::Request> next = isEndPage_ ? std::nullopt : state_.loadMore();
+        const std::optional<PagedListState::Request> next = isEndPage_ ? std::nullopt : list_.loadMore();
         if (next)
             send(*next, false);
         else
@@ -87,7 +92,7 @@ void HistoryOtherItemController::getListTransaction(bool isPullToRefresh, bool i
         return;
     }
     // The first load, or the retry of the page that failed.
-    send(state_.retry(), true);
+    send(list_.retry(), true);
 }
 
 void HistoryOtherItemController::send(const PagedListState::Request& request, bool withOverlay)
@@ -113,38 +118,28 @@ void HistoryOtherItemController::pageAnswered(quint64 ticket, const std::optiona
 {
     if (error) {
         // A failure of a request that a newer one replaced is not shown.
-        if (!state_.pageFailed(ticket, *error))
+        if (!list_.failed(ticket, *error))
             return;
         vMain_->setActivityIndicatorVisible(false);
         // With nothing listed the error view (or the no-connection view) takes the list's place,
         // never the empty state.
-        const bool nothingShown = sections_.isEmpty();
+        const bool nothingShown = list_.sections().isEmpty();
         isCalledApi_ = !nothingShown;
         isEndPage_ = true;
         showErrorMessage(*error, platform::ui::guarded(this, [this] { getListTransaction(false, false); }),
-                         nothingShown ? ErrorPresentation::inView(vMain_, state_.emptyView()) : ErrorPresentation::toast());
+                         nothingShown ? ErrorPresentation::inView(vMain_, list_.emptyView()) : ErrorPresentation::toast());
         reloadData();
         return;
     }
     const HistorySections::Documents rows = documents.value_or(HistorySections::Documents());
     const int pages = int(std::clamp<qint64>(totalPages, 0, std::numeric_limits<int>::max()));
-    const PagedListState::Answer answer = state_.pageLoaded(ticket, int(rows.size()), pages);
-    if (answer == PagedListState::Answer::Dropped)
+    if (list_.answered(ticket, rows, pages) == PagedListState::Answer::Dropped)
         return;
     vMain_->setActivityIndicatorVisible(false);
     isCalledApi_ = true;
     // No page count (or a page past it) ends the list.
-    isEndPage_ = state_.isEndOfList() || state_.page() >= pages;
-    setupData(rows, answer == PagedListState::Answer::Append);
+    isEndPage_ = list_.isEndOfList() || list_.page() >= pages;
     reloadData();
-}
-
-void HistoryOtherItemController::setupData(const HistorySections::Documents& documents, bool append)
-{
-    HistorySections::Documents held = append ? currentListTransaction_ : HistorySections::Documents();
-    held.append(documents);
-    sections_ = HistorySections::group(held);
-    currentListTransaction_ = held;
 }
 
 void HistoryOtherItemController::reloadData()
@@ -156,24 +151,24 @@ void HistoryOtherItemController::reloadData()
 
 bool HistoryOtherItemController::showsEndFooter(int section) const
 {
-    return !sections_.isEmpty() && isEndPage_ && section == sections_.dates.size() - 1;
+    return !list_.sections().isEmpty() && isEndPage_ && section == list_.sections().count() - 1;
 }
 
 int HistoryOtherItemController::numberOfSections(TableView*)
 {
-    if (sections_.isEmpty())
+    if (list_.sections().isEmpty())
         return isCalledApi_ ? 1 : 0;
-    return int(sections_.dates.size());
+    return list_.sections().count();
 }
 
 int HistoryOtherItemController::numberOfRowsInSection(TableView*, int section)
 {
-    return sections_.rowCount(section);
+    return list_.sections().rowCount(section);
 }
 
 TableViewCell* HistoryOtherItemController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
-    const std::shared_ptr<TransInvoice> document = sections_.documentAt(indexPath);
+    const std::shared_ptr<TransInvoice> document = list_.sections().at(indexPath.section, indexPath.row);
     if (!document)
         return nullptr;
     auto* cell = tableView->dequeueCell<AccountTableCell>(indexPath);
@@ -181,18 +176,18 @@ TableViewCell* HistoryOtherItemController::cellForRowAtIndexPath(TableView* tabl
     return cell;
 }
 
-QWidget* HistoryOtherItemController::viewForHeaderInSection(TableView*, int section)
+QWidget* HistoryOtherItemController::viewForHeaderInSection(TableView* tableView, int section)
 {
-    if (sections_.isEmpty())
+    if (list_.sections().isEmpty())
         return isCalledApi_ ? HistorySections::emptyView(HistorySections::roomBelowTop(kEmptyViewReserve)) : nullptr;
-    if (section < 0 || section >= sections_.dates.size())
+    if (section < 0 || section >= list_.sections().count())
         return nullptr;
-    return HistorySections::headerView(sections_.dates[section]);
+    return HistorySections::headerView(tableView, list_.sections().titleAt(section));
 }
 
 int HistoryOtherItemController::heightForHeaderInSection(TableView*, int)
 {
-    if (sections_.isEmpty())
+    if (list_.sections().isEmpty())
         return isCalledApi_ ? std::max(HistorySections::roomBelowTop(kEmptyViewReserve), 0) : kNoHeight;
     return HistorySections::kHeaderHeight;
 }
@@ -210,6 +205,6 @@ int HistoryOtherItemController::heightForFooterInSection(TableView*, int section
 void HistoryOtherItemController::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
     // The row shows no highlight, so it stays as it is.
-    if (const std::shared_ptr<TransInvoice> document = sections_.documentAt(indexPath))
+    if (const std::shared_ptr<TransInvoice> document = list_.sections().at(indexPath.section, indexPath.row))
         Router::gotoTransactionDetail(this, document, false);
 }

@@ -2,7 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "platform/error.h"
-#include "platform/ui/paged_list_state.h"
+#include "models/transaction_register.h"
 #include "platform/ui/table_view.h"
 #include "screens/transaction/history/history_sections.h"
 #include "screens/transaction/history/other/history_other_page.h"
@@ -45,10 +45,10 @@ public:
     void setHistoryType(qint64 type) override { historyType_ = type; }
 
     // The page last asked for (0 before the first answer of page 1, or after it failed).
-    int currentPage() const { return state_.page(); }
-    const QStringList& listDate() const { return sections_.dates; }
-    const QList<HistorySections::Documents>& listTransaction() const { return sections_.rows; }
-    const HistorySections::Documents& currentListTransaction() const { return currentListTransaction_; }
+    int currentPage() const { return list_.page(); }
+    const QStringList& listDate() const { return list_.sections().titles(); }
+    const QList<HistorySections::Documents>& listTransaction() const { return list_.sections().rowsBySection(); }
+    const HistorySections::Documents& currentListTransaction() const { return list_.rows(); }
     bool isEndPage() const { return isEndPage_; }
     bool isCalledApi() const { return isCalledApi_; }
     BaseScreenView* vMain() const { return vMain_; }
@@ -76,7 +76,6 @@ private:
     void send(const platform::ui::PagedListState::Request& request, bool withOverlay);
     void pageAnswered(quint64 ticket, const std::optional<HistorySections::Documents>& documents, qint64 totalPages,
                       const std::optional<platform::Error>& error);
-    void setupData(const HistorySections::Documents& documents, bool append);
     void reloadData();
     bool showsEndFooter(int section) const;
 
@@ -84,9 +83,7 @@ private:
     std::shared_ptr<TransInvoice> detail_;
     std::optional<qint64> historyType_;
     // The end of the list comes from the answer's page count, whatever the size of a page.
-    platform::ui::PagedListState state_{1};
-    HistorySections sections_;
-    HistorySections::Documents currentListTransaction_;
+    TransactionRegister::DatedDocuments list_;
     bool isEndPage_ = false;
     bool isCalledApi_ = false;
     BaseScreenView* vMain_ = nullptr;
