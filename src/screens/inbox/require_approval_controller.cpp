@@ -128,19 +128,19 @@ void RequireApprovalController::reloadAction()
 void RequireApprovalController::getTransactionAtPage(bool refresh, bool loadMore)
 {
     if (refresh) {
-        send(state_.refresh(), false);
+        send(list_.refresh(), false);
         return;
     }
     if (loadMore) {
         // The page rises only with its answer: a failed page is asked for again.
-        if (const std::optional<PagedListState::Request> request = state_.loadMore())
+        if (const std::optional<PagedListState::Request> request = list_.loadMore())
             send(*request, false);
         else
             reloadData();
         return;
     }
     // The first load, or the retry of the page that failed.
-    send(state_.retry(), true);
+    send(list_.retry(), true);
 }
 
 void RequireApprovalController::send(const PagedListState::Request& request, bool withOverlay)
@@ -172,30 +172,21 @@ void RequireApprovalController::pageAnswered(quint64 ticket,
     isFinishCallApi_ = true;
     vMain_->setActivityIndicatorVisible(false);
     if (error) {
-        if (state_.pageFailed(ticket, *error)) {
+        if (list_.failed(ticket, *error)) {
             // With nothing listed the error view (or the no-connection view) takes the list's place.
             showErrorMessage(*error, [this] { getTransactionAtPage(false, false); },
-                             ErrorPresentation::inView(drafTransactions_.isEmpty() ? vMain_ : nullptr, state_.emptyView()));
+                             ErrorPresentation::inView(list_.isEmpty() ? vMain_ : nullptr, list_.emptyView()));
         }
     } else {
         // No documents come as no list: on page 1 that empties the list (the last waiting
         // document was approved); on a later page it ends the list.
         const QList<std::shared_ptr<TransInvoice>> rows = documents.value_or(QList<std::shared_ptr<TransInvoice>>());
-        switch (state_.pageLoaded(ticket, int(rows.size()))) {
-        case PagedListState::Answer::Replace:
-            drafTransactions_ = rows;
-            if (!rows.isEmpty()) {
-                platform::NotificationCenter::defaultCenter().post(
-                    kTourLoadDataApproval, nullptr, {{NotificationKey::kObject, QVariant::fromValue(rows.first())}});
-            }
+        const PagedListState::Answer answer = list_.answered(ticket, rows);
+        if (answer != PagedListState::Answer::Dropped)
             isEndOfPage_ = rows.size() != kPageSize;
-            break;
-        case PagedListState::Answer::Append:
-            drafTransactions_.append(rows);
-            isEndOfPage_ = rows.size() != kPageSize;
-            break;
-        case PagedListState::Answer::Dropped:
-            break;
+        if (answer == PagedListState::Answer::Replace && !rows.isEmpty()) {
+            platform::NotificationCenter::defaultCenter().post(
+                kTourLoadDataApproval, nullptr, {{NotificationKey::kObject, QVariant::fromValue(rows.first())}});
         }
     }
     reloadData();
@@ -240,27 +231,26 @@ void RequireApprovalController::gotoDashboard()
 
 bool RequireApprovalController::hasFooter() const
 {
-    return !drafTransactions_.isEmpty() && isEndOfPage_;
+    return !list_.isEmpty() && isEndOfPage_;
 }
 
 int RequireApprovalController::numberOfRowsInSection(TableView*, int)
 {
     // The empty row says there is nothing to approve; a failed first page says so itself.
-    const bool failed = state_.emptyView() == PagedListState::EmptyView::Error ||
-                        state_.emptyView() == PagedListState::EmptyView::NoConnection;
-    if (drafTransactions_.isEmpty())
-        return !isOpenTour_ && isFinishCallApi_ && !failed ? 1 : 0;
-    return int(drafTransactions_.size());
+    if (list_.isEmpty())
+        return !isOpenTour_ && isFinishCallApi_ && !list_.showsFailure() ? 1 : 0;
+    return list_.count();
 }
 
 TableViewCell* RequireApprovalController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
-    if (drafTransactions_.isEmpty())
+    if (list_.isEmpty())
         return tableView->dequeueCell<RequireApprovalEmptyCell>(indexPath);
-    if (indexPath.row < 0 || indexPath.row >= drafTransactions_.size())
+    const std::shared_ptr<TransInvoice> document = list_.at(indexPath.row);
+    if (!document)
         return nullptr;
     auto* cell = tableView->dequeueCell<RequireApprovalCell>(indexPath);
-    cell->loadData(*drafTransactions_[indexPath.row]);
+    cell->loadData(*document);
     return cell;
 }
 
@@ -284,7 +274,6 @@ int RequireApprovalController::heightForHeaderInSection(TableView*, int)
 void RequireApprovalController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
-    if (indexPath.row < 0 || indexPath.row >= drafTransactions_.size())
-        return;
-    Router::gotoTransactionDetailFromDraft(this, drafTransactions_[indexPath.row], false, true);
+    if (const std::shared_ptr<TransInvoice> document = list_.at(indexPath.row))
+        Router::gotoTransactionDetailFromDraft(this, document, false, true);
 }

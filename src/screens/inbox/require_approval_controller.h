@@ -2,7 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "models/menu_enums.h"
-#include "platform/ui/paged_list_state.h"
+#include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
@@ -45,9 +45,9 @@ public:
     qint64 requireApprovalTypeValue() const { return rawValue(requireApprovalType_); }
     void setRequireApprovalTypeValue(qint64 value);
 
-    const QList<std::shared_ptr<TransInvoice>>& drafTransactions() const { return drafTransactions_; }
+    const QList<std::shared_ptr<TransInvoice>>& drafTransactions() const { return list_.rows(); }
     // The page last asked for (0 before the first answer of page 1, or after it failed).
-    int transactionPage() const { return state_.page(); }
+    int transactionPage() const { return list_.page(); }
     bool isEndOfPage() const { return isEndOfPage_; }
     bool isFinishCallApi() const { return isFinishCallApi_; }
     BaseScreenView* vMain() const { return vMain_; }
@@ -92,8 +92,7 @@ private:
     std::unique_ptr<TransactionViewModel> transactionVM_;
     bool isOpenTour_ = false;
     RequireApproveType requireApprovalType_ = RequireApproveType::sales;
-    QList<std::shared_ptr<TransInvoice>> drafTransactions_;
-    platform::ui::PagedListState state_{kPageSize};
+    platform::ui::PagedList<std::shared_ptr<TransInvoice>> list_{kPageSize};
     bool isEndOfPage_ = false;
     bool isFinishCallApi_ = false;
     BaseScreenView* vMain_ = nullptr;

@@ -119,7 +119,7 @@ void CustomerListViewController::viewDidLoad()
     tableview_->addLoadMore([self] {
         if (!self)
             return;
-        if (auto next = self->paging_.loadMore())
+        if (auto next = self->list_.loadMore())
             self->getContactSelectData(*next);
         else if (auto* control = self->tableview_->loadMoreControl())
             control->stopAnimating();
@@ -130,7 +130,7 @@ void CustomerListViewController::viewDidLoad()
     viewEmpty_->hide();
     column->addWidget(viewEmpty_, 1);
 
-    getContactSelectData(paging_.search(QString()));
+    getContactSelectData(list_.search(QString()));
 }
 
 void CustomerListViewController::getContactSelectData(const PagedListState::Request& request)
@@ -142,7 +142,7 @@ void CustomerListViewController::getContactSelectData(const PagedListState::Requ
         platform::ui::guarded(this,
                               [this, request](const QList<PickerItem>& items, qint64 totalPages) {
                                   const int total = totalPages > 0 ? int(totalPages) : request.page;
-                                  const auto answer = paging_.pageLoaded(request.ticket, int(items.size()), total);
+                                  const auto answer = list_.answered(request.ticket, items, total);
                                   if (answer == PagedListState::Answer::Dropped)
                                       return;
                                   mainView_->setActivityIndicatorVisible(false);
@@ -150,13 +150,13 @@ void CustomerListViewController::getContactSelectData(const PagedListState::Requ
                                   tableview_->reloadData();
                                   if (auto* control = tableview_->loadMoreControl())
                                       control->stopAnimating();
-                                  tableview_->setLoadMoreEnabled(!paging_.isEndOfList());
+                                  tableview_->setLoadMoreEnabled(!list_.isEndOfList());
                                   // A text typed while the request ran is searched now.
                                   if (searchTextfield_->text() != request.keyword)
-                                      getContactSelectData(paging_.search(searchTextfield_->text()));
+                                      getContactSelectData(list_.search(searchTextfield_->text()));
                               }),
         platform::ui::guarded(this, [this, request](const platform::Error& error, qint64 code) {
-            if (!paging_.pageFailed(request.ticket, error))
+            if (!list_.failed(request.ticket, error))
                 return;
             mainView_->setActivityIndicatorVisible(false);
             if (auto* control = tableview_->loadMoreControl())
@@ -166,15 +166,15 @@ void CustomerListViewController::getContactSelectData(const PagedListState::Requ
                 retry();
             };
             showErrorMessage(error.withCode(int(code)), again,
-                             ErrorPresentation::picker(mainView_, paging_.emptyView() == PagedListState::EmptyView::Error));
+                             ErrorPresentation::picker(mainView_, list_.emptyView() == PagedListState::EmptyView::Error));
         }));
 }
 
 void CustomerListViewController::retry()
 {
-    if (paging_.page() < 1)
-        getContactSelectData(paging_.refresh());
-    else if (auto next = paging_.loadMore())
+    if (list_.page() < 1)
+        getContactSelectData(list_.refresh());
+    else if (auto next = list_.loadMore())
         getContactSelectData(*next);
 }
 
@@ -215,9 +215,9 @@ void CustomerListViewController::setupDataWithDataArray(const QList<PickerItem>&
 void CustomerListViewController::edidtingChangeValue()
 {
     cancelButton_->setFixedWidth(searchTextfield_->text().isEmpty() ? 0 : kCancelWidth);
-    if (paging_.isLoading())
+    if (list_.isLoading())
         return;  // searched when the answer comes
-    getContactSelectData(paging_.search(searchTextfield_->text()));
+    getContactSelectData(list_.search(searchTextfield_->text()));
 }
 
 void CustomerListViewController::cancelTextfieldAction()
@@ -225,7 +225,7 @@ void CustomerListViewController::cancelTextfieldAction()
     cancelButton_->setFixedWidth(0);
     const QSignalBlocker quiet(searchTextfield_);
     searchTextfield_->clear();
-    getContactSelectData(paging_.search(QString()));
+    getContactSelectData(list_.search(QString()));
 }
 
 void CustomerListViewController::closeScreenAction()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
-#include "platform/ui/paged_list_state.h"
+#include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
 #include "screens/pickers/picker_view_model.h"
 
@@ -40,7 +40,7 @@ public:
 
     QStringList keyArray() const { return keyArray_; }
     const QList<QList<PickerItem>>& valueArray() const { return valueArray_; }
-    const platform::ui::PagedListState& paging() const { return paging_; }
+    const platform::ui::PagedListState& paging() const { return list_.state(); }
     QLineEdit* searchTextfield() const { return searchTextfield_; }
     QPushButton* cancelButton() const { return cancelButton_; }
     QWidget* viewEmpty() const { return viewEmpty_; }
@@ -69,7 +69,7 @@ private:
     void retry();
 
     std::unique_ptr<PickerViewModel> viewModel_;
-    platform::ui::PagedListState paging_{1};
+    platform::ui::PagedList<PickerItem> list_{1};
     QStringList keyArray_;
     QList<QList<PickerItem>> valueArray_;
     BaseScreenView* mainView_ = nullptr;

@@ -94,7 +94,7 @@ void SelectedItemPopupController::initData()
         platform::MainQueue::after(kFitMs, this, [this] { updateConstraintTable(); });
         return;
     }
-    getApi(paging_.refresh());
+    getApi(items_.refresh());
 }
 
 void SelectedItemPopupController::getApi(const PagedListState::Request& request)
@@ -112,25 +112,20 @@ void SelectedItemPopupController::getApi(const PagedListState::Request& request)
                                   const int total = kind == SelectTypePaymentMethod || totalPages <= 0
                                                         ? request.page
                                                         : int(totalPages);
-                                  const auto answer = paging_.pageLoaded(request.ticket, int(items.size()), total);
-                                  if (answer == PagedListState::Answer::Dropped)
-                                      return;
-                                  if (answer == PagedListState::Answer::Replace)
-                                      items_.clear();
-                                  items_.append(items);
-                                  reloadData();
+                                  if (items_.answered(request.ticket, items, total) != PagedListState::Answer::Dropped)
+                                      reloadData();
                               }),
         platform::ui::guarded(this, [this, request](const platform::Error& error, qint64 code) {
             loadingActivity()->stopAnimating();
-            if (!paging_.pageFailed(request.ticket, error))
+            if (!items_.failed(request.ticket, error))
                 return;
             // With nothing listed the error view (or the no-connection view) takes the list's place.
             showErrorMessage(error.withCode(int(code)), [this] { retry(); },
-                             items_.isEmpty() ? ErrorPresentation::inView(mainView(), paging_.emptyView(),
+                             items_.isEmpty() ? ErrorPresentation::inView(mainView(), items_.emptyView(),
                                                                           platform::ui::fillWidget(tableView()))
                                               : ErrorPresentation::toast());
             stopLoadMore();
-            setLoadMoreEnabled(!paging_.isEndOfList());
+            setLoadMoreEnabled(!items_.isEndOfList());
             if (items_.isEmpty())
                 updateConstraintTable();
         }));
@@ -138,11 +133,11 @@ void SelectedItemPopupController::getApi(const PagedListState::Request& request)
 
 void SelectedItemPopupController::retry()
 {
-    if (paging_.isLoading())
+    if (items_.isLoading())
         return;
-    if (paging_.page() < 1)
-        getApi(paging_.refresh());
-    else if (auto next = paging_.loadMore())
+    if (items_.page() < 1)
+        getApi(items_.refresh());
+    else if (auto next = items_.loadMore())
         getApi(*next);
 }
 
@@ -150,7 +145,7 @@ void SelectedItemPopupController::loadMore()
 {
     if (!isFetched())
         return;
-    if (auto next = paging_.loadMore())
+    if (auto next = items_.loadMore())
         getApi(*next);
     else
         stopLoadMore();
@@ -160,7 +155,7 @@ void SelectedItemPopupController::reloadData()
 {
     tableView()->reloadData();
     stopLoadMore();
-    setLoadMoreEnabled(!paging_.isEndOfList());
+    setLoadMoreEnabled(!items_.isEndOfList());
     loadingActivity()->stopAnimating();
     if (items_.isEmpty())
         mainView()->showEmptyDataInView(tableView());
@@ -169,12 +164,12 @@ void SelectedItemPopupController::reloadData()
 
 int SelectedItemPopupController::numberOfRows() const
 {
-    const int rows = int(isFetched() ? items_.size() : arrayItem_.size());
+    const int rows = int(isFetched() ? items_.count() : arrayItem_.size());
     // The empty state gets the room of a few rows, the views of a failed first page (a picture, a
     // text and a button) more.
-    if (rows == 0 && isFetched() && paging_.emptyView() == PagedListState::EmptyView::Empty)
+    if (rows == 0 && isFetched() && items_.emptyView() == PagedListState::EmptyView::Empty)
         return kEmptyStateRows;
-    if (rows == 0 && isFetched() && paging_.emptyView() != PagedListState::EmptyView::None)
+    if (rows == 0 && isFetched() && items_.emptyView() != PagedListState::EmptyView::None)
         return kFailureStateRows;
     return rows;
 }
@@ -184,7 +179,7 @@ QStringList SelectedItemPopupController::rowTexts() const
     if (!isFetched())
         return arrayItem_;
     QStringList texts;
-    for (const auto& item : items_)
+    for (const auto& item : items_.rows())
         texts << (selectType == SelectTypeAccountCashBank ? item.longName : item.name);
     return texts;
 }
@@ -193,16 +188,16 @@ bool SelectedItemPopupController::isRowSelected(int row) const
 {
     if (!isFetched())
         return row >= 0 && row < arrayItem_.size() && arrayItem_.at(row) == stringSelected;
-    if (row < 0 || row >= items_.size())
+    if (row < 0 || row >= items_.count())
         return false;
     if (selectType == SelectTypeAccountCashBank)
-        return accountSelected && accountSelected->ID == items_.at(row).ID;
-    return paymentMethodSelected && paymentMethodSelected->ID == items_.at(row).ID;
+        return accountSelected && accountSelected->ID == items_.rows().at(row).ID;
+    return paymentMethodSelected && paymentMethodSelected->ID == items_.rows().at(row).ID;
 }
 
 int SelectedItemPopupController::numberOfRowsInSection(platform::ui::TableView*, int)
 {
-    return int(isFetched() ? items_.size() : arrayItem_.size());
+    return int(isFetched() ? items_.count() : arrayItem_.size());
 }
 
 platform::ui::TableViewCell* SelectedItemPopupController::cellForRowAtIndexPath(
@@ -229,13 +224,13 @@ void SelectedItemPopupController::didSelectRowAtIndexPath(platform::ui::TableVie
         stringSelected = arrayItem_.at(row);
         item = stringSelected;
     } else {
-        if (row < 0 || row >= items_.size())
+        if (row < 0 || row >= items_.count())
             return;
         if (selectType == SelectTypeAccountCashBank) {
-            accountSelected = items_.at(row).as<Account>();
+            accountSelected = items_.rows().at(row).as<Account>();
             item = QVariant::fromValue(accountSelected);
         } else {
-            paymentMethodSelected = items_.at(row).as<PaymentMethod>();
+            paymentMethodSelected = items_.rows().at(row).as<PaymentMethod>();
             item = QVariant::fromValue(paymentMethodSelected);
         }
     }

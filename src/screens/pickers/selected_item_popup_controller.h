@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/paged_list_state.h"
+#include "platform/ui/paged_list.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/pull_up_sheet_controller.h"
@@ -49,7 +49,7 @@ public:
     QStringList rowTexts() const;
     // Whether the row shows the active radio.
     bool isRowSelected(int row) const;
-    const platform::ui::PagedListState& paging() const { return paging_; }
+    const platform::ui::PagedListState& paging() const { return items_.state(); }
 
     int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
@@ -72,7 +72,6 @@ private:
     std::unique_ptr<PickerViewModel> viewModel_;
     platform::ui::WeakDelegate<SelectedItemPopupControllerDelegate> delegate_;
     Completion completion_;
-    platform::ui::PagedListState paging_{1};
     QStringList arrayItem_;
-    QList<PickerItem> items_;
+    platform::ui::PagedList<PickerItem> items_{1};
 };

@@ -91,7 +91,7 @@ void SelectedItemPopupViewController::viewDidLoad()
         platform::MainQueue::after(kFitMs, this, [this] { updateConstraintTable(); });
         return;
     }
-    getApi(paging_.refresh());
+    getApi(items_.refresh());
 }
 
 void SelectedItemPopupViewController::getApi(const PagedListState::Request& request)
@@ -106,16 +106,11 @@ void SelectedItemPopupViewController::getApi(const PagedListState::Request& requ
                                   const int total = kind == SelectTypePaymentMethod || totalPages <= 0
                                                         ? request.page
                                                         : int(totalPages);
-                                  const auto answer = paging_.pageLoaded(request.ticket, int(items.size()), total);
-                                  if (answer == PagedListState::Answer::Dropped)
-                                      return;
-                                  if (answer == PagedListState::Answer::Replace)
-                                      items_.clear();
-                                  items_.append(items);
-                                  reloadData();
+                                  if (items_.answered(request.ticket, items, total) != PagedListState::Answer::Dropped)
+                                      reloadData();
                               }),
         platform::ui::guarded(this, [this, request](const platform::Error& error, qint64 code) {
-            if (!paging_.pageFailed(request.ticket, error))
+            if (!items_.failed(request.ticket, error))
                 return;
             loadingActivity()->stopAnimating();
             mainView()->setActivityIndicatorVisible(false);
@@ -125,20 +120,20 @@ void SelectedItemPopupViewController::getApi(const PagedListState::Request& requ
                 retry();
             };
             showErrorMessage(error.withCode(int(code)), again,
-                             ErrorPresentation::picker(mainView(), paging_.emptyView() == PagedListState::EmptyView::Error));
+                             ErrorPresentation::picker(mainView(), items_.emptyView() == PagedListState::EmptyView::Error));
             updateConstraintTable();
             stopLoadMore();
-            setLoadMoreEnabled(!paging_.isEndOfList());
+            setLoadMoreEnabled(!items_.isEndOfList());
         }));
 }
 
 void SelectedItemPopupViewController::retry()
 {
-    if (paging_.isLoading())
+    if (items_.isLoading())
         return;
-    if (paging_.page() < 1)
-        getApi(paging_.refresh());
-    else if (auto next = paging_.loadMore())
+    if (items_.page() < 1)
+        getApi(items_.refresh());
+    else if (auto next = items_.loadMore())
         getApi(*next);
 }
 
@@ -146,7 +141,7 @@ void SelectedItemPopupViewController::loadMore()
 {
     if (fetchedKind() < 0)
         return;
-    if (auto next = paging_.loadMore())
+    if (auto next = items_.loadMore())
         getApi(*next);
     else
         stopLoadMore();
@@ -157,7 +152,7 @@ void SelectedItemPopupViewController::reloadData()
     mainView()->setActivityIndicatorVisible(false);
     tableView()->reloadData();
     stopLoadMore();
-    setLoadMoreEnabled(!paging_.isEndOfList());
+    setLoadMoreEnabled(!items_.isEndOfList());
     loadingActivity()->stopAnimating();
     updateConstraintTable();
 }
@@ -182,7 +177,7 @@ bool SelectedItemPopupViewController::isChosen(const PickerItem* item) const
 
 int SelectedItemPopupViewController::tableRows() const
 {
-    return fetchedKind() < 0 ? int(arrayItem_.size()) : int(items_.size()) + leadingRows();
+    return fetchedKind() < 0 ? int(arrayItem_.size()) : items_.count() + leadingRows();
 }
 
 int SelectedItemPopupViewController::numberOfRows() const
@@ -197,7 +192,7 @@ QStringList SelectedItemPopupViewController::rowTexts() const
     QStringList texts;
     for (int i = 0; i < leadingRows(); ++i)
         texts << platform::localized(QStringLiteral("Common-None"), QStringLiteral("Common"));
-    for (const auto& item : items_)
+    for (const auto& item : items_.rows())
         texts << textOfItem(item);
     return texts;
 }
@@ -210,7 +205,7 @@ bool SelectedItemPopupViewController::isRowSelected(int row) const
     const int index = row - leadingRows();
     if (index < 0)
         return row >= 0 && isChosen(nullptr);
-    return index < items_.size() && isChosen(&items_.at(index));
+    return index < items_.count() && isChosen(&items_.rows().at(index));
 }
 
 int SelectedItemPopupViewController::numberOfRowsInSection(platform::ui::TableView*, int)
@@ -234,7 +229,7 @@ std::function<void()> SelectedItemPopupViewController::answerFor(int row)
     if (fetchedKind() < 0) {
         item = arrayItem_.at(row);
     } else {
-        const PickerItem& record = items_.at(row);
+        const PickerItem& record = items_.rows().at(row);
         if (auto account = record.as<Account>(); record.kind <= SelectTypeAccountCashBank)
             item = QVariant::fromValue(account);
         else if (record.kind == SelectTypeTerm)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/paged_list_state.h"
+#include "platform/ui/paged_list.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/pull_up_sheet_controller.h"
 
@@ -33,7 +33,7 @@ public:
 
     QStringList rowTexts() const;
     bool isRowSelected(int row) const;
-    const platform::ui::PagedListState& paging() const { return paging_; }
+    const platform::ui::PagedListState& paging() const { return items_.state(); }
 
     int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
@@ -59,7 +59,7 @@ protected:
     virtual std::function<void()> answerFor(int row);
     virtual bool answers() const { return bool(completion_); }
 
-    const QList<PickerItem>& items() const { return items_; }
+    const QList<PickerItem>& items() const { return items_.rows(); }
     // The rows of the list, the leading ones included.
     int tableRows() const;
     Completion completion_;
@@ -70,9 +70,8 @@ private:
     void reloadData();
 
     std::unique_ptr<PickerViewModel> viewModel_;
-    platform::ui::PagedListState paging_{1};
     QStringList arrayItem_;
-    QList<PickerItem> items_;
+    platform::ui::PagedList<PickerItem> items_{1};
 };
 
 // The tax picker of the line editors: a None row first, then the company's full tax list. It

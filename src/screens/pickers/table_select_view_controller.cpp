@@ -134,7 +134,7 @@ void TableSelectViewController::viewDidLoad()
     showCreateOnDemandView();
     installBarButtons();
     mView_->setActivityIndicatorVisible(true);
-    getSelectData(showAll_, showAll_.paging.refresh());
+    getSelectData(showAll_, showAll_.paged.refresh());
 }
 
 void TableSelectViewController::viewWillAppear(bool animated)
@@ -218,13 +218,13 @@ void TableSelectViewController::getSelectData(List& list, const PagedListState::
                               [this, target, request](const QList<PickerItem>& items, qint64 totalPages) {
                                   // A missing page count ends the list after this page.
                                   const int total = totalPages > 0 ? int(totalPages) : request.page;
-                                  const auto answer = target->paging.pageLoaded(request.ticket, int(items.size()), total);
+                                  const auto answer = target->paged.answered(request.ticket, items, total);
                                   if (answer == PagedListState::Answer::Dropped)
                                       return;
                                   setupDataWithDataArray(*target, items, answer == PagedListState::Answer::Replace);
                               }),
         platform::ui::guarded(this, [this, target, request](const platform::Error& error, qint64 code) {
-            if (!target->paging.pageFailed(request.ticket, error))
+            if (!target->paged.failed(request.ticket, error))
                 return;
             if (target != &shownList())
                 return;
@@ -232,18 +232,18 @@ void TableSelectViewController::getSelectData(List& list, const PagedListState::
             if (auto* refresh = mView_->tableView()->pullToRefreshControl())
                 refresh->stopAnimating();
             showErrorMessage(error.withCode(int(code)), [this, target] { retry(*target); },
-                             ErrorPresentation::picker(mView_, target->paging.emptyView() == PagedListState::EmptyView::Error));
+                             ErrorPresentation::picker(mView_, target->paged.emptyView() == PagedListState::EmptyView::Error));
         }));
 }
 
 void TableSelectViewController::retry(List& list)
 {
     mView_->setActivityIndicatorVisible(true);
-    if (list.paging.page() < 1) {
-        getSelectData(list, list.paging.refresh());
+    if (list.paged.page() < 1) {
+        getSelectData(list, list.paged.refresh());
         return;
     }
-    if (auto next = list.paging.loadMore())
+    if (auto next = list.paged.loadMore())
         getSelectData(list, *next);
     else
         mView_->reloadData();
@@ -284,21 +284,21 @@ void TableSelectViewController::setupDataWithDataArray(List& list, const QList<P
     }
     if (!shown)
         return;
-    mView_->setIsEndOfPage(list.paging.isEndOfList());
+    mView_->setIsEndOfPage(list.paged.isEndOfList());
     mView_->reloadData();
 }
 
 void TableSelectViewController::shouldLoadMoreData()
 {
     List& list = shownList();
-    if (auto next = list.paging.loadMore())
+    if (auto next = list.paged.loadMore())
         getSelectData(list, *next);
 }
 
 void TableSelectViewController::shouldRefresh()
 {
     List& list = shownList();
-    getSelectData(list, list.paging.refresh());
+    getSelectData(list, list.paged.refresh());
 }
 
 // --- Search ---
@@ -308,19 +308,19 @@ void TableSelectViewController::tableSelectViewDidSearchWithKeyword(LKTableSelec
     isSearching_ = true;
     keyword_ = keyword;
     mView_->setActivityIndicatorVisible(true);
-    getSelectData(searching_, searching_.paging.search(keyword));
+    getSelectData(searching_, searching_.paged.search(keyword));
 }
 
 void TableSelectViewController::tableSelectViewDidClearSearching(LKTableSelectView*)
 {
     isSearching_ = false;
     keyword_ = QString(QLatin1String(""));
-    mView_->setIsEndOfPage(showAll_.paging.isEndOfList());
+    mView_->setIsEndOfPage(showAll_.paged.isEndOfList());
     mView_->setCreateOnDemandWithNameVisible(false);
     mView_->reloadData();
-    if (showAll_.paging.isLoading())
+    if (showAll_.paged.isLoading())
         mView_->setActivityIndicatorVisible(true);
-    else if (showAll_.paging.emptyView() == PagedListState::EmptyView::Empty)
+    else if (showAll_.paged.emptyView() == PagedListState::EmptyView::Empty)
         mView_->showEmptyDataView(true);
 }
 

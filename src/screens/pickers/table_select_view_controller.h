@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
-#include "platform/ui/paged_list_state.h"
+#include "platform/ui/paged_list.h"
 #include "screens/pickers/lk_table_select_view.h"
 #include "screens/pickers/picker_view_model.h"
 
@@ -95,8 +95,8 @@ public:
     // The section titles and records shown.
     QStringList keyArray() const;
     QList<QList<PickerItem>> valueArray() const;
-    const platform::ui::PagedListState& showAllPaging() const { return showAll_.paging; }
-    const platform::ui::PagedListState& searchingPaging() const { return searching_.paging; }
+    const platform::ui::PagedListState& showAllPaging() const { return showAll_.paged.state(); }
+    const platform::ui::PagedListState& searchingPaging() const { return searching_.paged.state(); }
 
     // The title of a kind ("Select-Account" for the accounts, ...); empty for kinds above 18.
     static QString titleForSelectType(qint64 type);
@@ -140,7 +140,7 @@ private:
     struct List {
         QStringList keys;
         QList<QList<PickerItem>> values;
-        platform::ui::PagedListState paging{1};
+        platform::ui::PagedList<PickerItem> paged{1};
     };
 
     List& shownList() { return isSearching_ ? searching_ : showAll_; }

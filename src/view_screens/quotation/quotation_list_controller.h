@@ -4,7 +4,7 @@
 #include "components/base_view_controller.h"
 #include "components/lk_search_view.h"
 #include "platform/debouncer.h"
-#include "platform/ui/paged_list_state.h"
+#include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
 #include "services/transaction_web_service.h"
 

@@ -29,7 +29,7 @@ void SaleQuotationListByStatusViewController::viewDidLoad()
 {
     QuotationListController::viewDidLoad();
     initUI();
-    getTransactionAtPage(paging_.search(keyword_));
+    getTransactionAtPage(quotes_.search(keyword_));
 }
 
 void SaleQuotationListByStatusViewController::initUI()
@@ -37,7 +37,7 @@ void SaleQuotationListByStatusViewController::initUI()
     txtSearch()->setPlaceholderText(platform::Localization::shared().localized(QStringLiteral("Common-Search")));
     updateTitleBar();
     defaultDateUI();
-    normalTransactions_.clear();
+    quotes_.clear();
 }
 
 void SaleQuotationListByStatusViewController::updateTitleBar()
@@ -64,14 +64,10 @@ void SaleQuotationListByStatusViewController::getTransactionAtPage(const Request
 void SaleQuotationListByStatusViewController::pageArrived(const Request& request,
                                                           const QList<std::shared_ptr<TransInvoice>>& quotes, qint64 total)
 {
-    const auto answer = paging_.pageLoaded(request.ticket, int(quotes.size()));
-    if (answer == PagedListState::Answer::Dropped)
+    if (quotes_.answered(request.ticket, quotes) == PagedListState::Answer::Dropped)
         return;
     mainView()->setActivityIndicatorVisible(false);
     isEndOfPage_ = quotes.size() != kTransactionPerPage;
-    if (answer == PagedListState::Answer::Replace)
-        normalTransactions_.clear();
-    normalTransactions_.append(quotes);
     transactionCount_ = total;
     updateTitleBar();
     reloadData();
@@ -79,12 +75,12 @@ void SaleQuotationListByStatusViewController::pageArrived(const Request& request
 
 void SaleQuotationListByStatusViewController::pageFailed(const Request& request, const platform::Error& error, int code)
 {
-    if (!paging_.pageFailed(request.ticket, error))
+    if (!quotes_.failed(request.ticket, error))
         return;
     mainView()->setActivityIndicatorVisible(false);
     // The quotes listed stay; the retry asks again for the page that failed, with its keyword.
-    showErrorMessage(error.withCode(code), [this] { getTransactionAtPage(paging_.next()); },
-                     ErrorPresentation::inView(mainView(), paging_.emptyView()));
+    showErrorMessage(error.withCode(code), [this] { getTransactionAtPage(quotes_.next()); },
+                     ErrorPresentation::inView(mainView(), quotes_.emptyView()));
 }
 
 void SaleQuotationListByStatusViewController::reloadData()
@@ -95,13 +91,13 @@ void SaleQuotationListByStatusViewController::reloadData()
 
 void SaleQuotationListByStatusViewController::scrollScreenShouldRefresh(BaseScrollScreenView*)
 {
-    getTransactionAtPage(paging_.search(keyword_));
+    getTransactionAtPage(quotes_.search(keyword_));
 }
 
 void SaleQuotationListByStatusViewController::scrollScreenShouldLoadMore(BaseScrollScreenView*)
 {
     if (!isEndOfPage_) {
-        if (const auto request = paging_.loadMore()) {
+        if (const auto request = quotes_.loadMore()) {
             getTransactionAtPage(*request);
             return;
         }
@@ -115,13 +111,13 @@ void SaleQuotationListByStatusViewController::scrollScreenShouldLoadMore(BaseScr
 
 int SaleQuotationListByStatusViewController::numberOfRowsInSection(TableView*, int)
 {
-    return normalTransactions_.isEmpty() ? 1 : int(normalTransactions_.size());
+    return quotes_.isEmpty() ? 1 : quotes_.count();
 }
 
 platform::ui::TableViewCell* SaleQuotationListByStatusViewController::cellForRowAtIndexPath(TableView*,
                                                                                              const IndexPath& indexPath)
 {
-    const auto quote = normalTransactions_.value(indexPath.row);
+    const auto quote = quotes_.at(indexPath.row);
     if (!quote)
         return mainView()->placeholderRow(indexPath, kPlaceholderTop);
     return mainView()->quoteRow(indexPath, *quote, false);
@@ -130,7 +126,7 @@ platform::ui::TableViewCell* SaleQuotationListByStatusViewController::cellForRow
 void SaleQuotationListByStatusViewController::didSelectRowAtIndexPath(TableView* table, const IndexPath& indexPath)
 {
     table->deselectRowAtIndexPath(indexPath);
-    const auto quote = normalTransactions_.value(indexPath.row);
+    const auto quote = quotes_.at(indexPath.row);
     if (!quote || !quote->isSupportedTransaction())
         return;
     AnalyticsHelper::logEventWithMessage(kAnalyticsTransactionDetailSales);
@@ -142,7 +138,7 @@ void SaleQuotationListByStatusViewController::didSelectRowAtIndexPath(TableView*
 void SaleQuotationListByStatusViewController::getHintsFromTextField()
 {
     keyword_ = QuotationListView::trimmedKeyword(txtSearch()->text());
-    getTransactionAtPage(paging_.search(keyword_));
+    getTransactionAtPage(quotes_.search(keyword_));
 }
 
 void SaleQuotationListByStatusViewController::editChangedTextfield()
@@ -161,7 +157,7 @@ void SaleQuotationListByStatusViewController::searchViewDidClear(LKSearchView*)
 
 void SaleQuotationListByStatusViewController::reloadAfterDetailChange()
 {
-    platform::MainQueue::after(kReloadDelayMs, this, [this] { getTransactionAtPage(paging_.search(keyword_)); });
+    platform::MainQueue::after(kReloadDelayMs, this, [this] { getTransactionAtPage(quotes_.search(keyword_)); });
 }
 
 void SaleQuotationListByStatusViewController::reloadAfterSuccessWith(qint64)

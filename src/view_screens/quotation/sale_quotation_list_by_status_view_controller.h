@@ -44,9 +44,9 @@ public:
     SaleQuotationListByStatusViewControllerDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(SaleQuotationListByStatusViewControllerDelegate* delegate) { delegate_ = delegate; }
 
-    const QList<std::shared_ptr<TransInvoice>>& normalTransactions() const { return normalTransactions_; }
+    const QList<std::shared_ptr<TransInvoice>>& normalTransactions() const { return quotes_.rows(); }
     QString keyword() const { return keyword_; }
-    int transactionPage() const { return paging_.page(); }
+    int transactionPage() const { return quotes_.page(); }
     bool isEndOfPage() const { return isEndOfPage_; }
     bool isReloadPage() const { return isReloadPage_; }
 
@@ -91,8 +91,7 @@ private:
     void searchViewDidClear(LKSearchView* view) override;
 
     QString keyword_;
-    QList<std::shared_ptr<TransInvoice>> normalTransactions_;
-    platform::ui::PagedListState paging_{kTransactionPerPage};
+    platform::ui::PagedList<std::shared_ptr<TransInvoice>> quotes_{kTransactionPerPage};
     bool isEndOfPage_ = false;
     platform::ui::WeakDelegate<SaleQuotationListByStatusViewControllerDelegate> delegate_;
     bool isOpen_ = false;

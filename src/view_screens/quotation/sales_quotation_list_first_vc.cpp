@@ -51,8 +51,8 @@ void SalesQuotationListFirstVC::initUI()
 
 void SalesQuotationListFirstVC::initData()
 {
-    openedTransactions_.clear();
-    closedtransations_.clear();
+    openQuotes_.clear();
+    closedQuotes_.clear();
     keyword_.clear();
     btnCancel()->setFixedWidth(0);
 }
@@ -67,23 +67,22 @@ void SalesQuotationListFirstVC::reloadData()
 void SalesQuotationListFirstVC::getTransactionOpenAtKeyword(const QString& keyword)
 {
     isCallingApi_ = true;
-    const Request open = openPaging_.search(keyword);
+    const Request open = openQuotes_.search(keyword);
     // The closed fetch that follows this one takes its ticket now: a closed answer still due from
     // an earlier pair is dropped.
-    const Request closed = closedPaging_.search(keyword);
+    const Request closed = closedQuotes_.search(keyword);
     getQuotes(
         QStringLiteral("open"), open, kPageSize,
         [this, open, closed](const TransactionWebService::Documents& quotes, qint64 total) {
-            if (openPaging_.pageLoaded(open.ticket, int(quotes.size())) == PagedListState::Answer::Dropped)
+            if (openQuotes_.answered(open.ticket, quotes) == PagedListState::Answer::Dropped)
                 return;
             mainView()->setActivityIndicatorVisible(false);
-            openedTransactions_ = quotes;
             openTransactionCount_ = total;
             reloadData();
             getTransactionClosed(closed);
         },
         [this, open, keyword](const platform::Error& error, int code) {
-            if (!openPaging_.pageFailed(open.ticket, error))
+            if (!openQuotes_.failed(open.ticket, error))
                 return;
             mainView()->setActivityIndicatorVisible(false);
             showErrorMessage(error.withCode(code), [this, keyword] { retryOpenAtKeyword(keyword); }, failureShown());
@@ -95,7 +94,7 @@ ErrorPresentation SalesQuotationListFirstVC::failureShown()
 {
     // With no quote on show the error view (or the no-connection view) takes the sections' place;
     // with quotes on show no connection ends the fetch without a word and the sections keep them.
-    const bool nothingShown = openedTransactions_.isEmpty() && closedtransations_.isEmpty();
+    const bool nothingShown = openQuotes_.isEmpty() && closedQuotes_.isEmpty();
     if (nothingShown)
         return ErrorPresentation::inView(mainView(), true);
     ErrorPresentation shown = ErrorPresentation::toast();
@@ -111,7 +110,7 @@ void SalesQuotationListFirstVC::retryOpenAtKeyword(const QString& keyword)
 
 void SalesQuotationListFirstVC::getTransactionClosedAtKeyword(const QString& keyword)
 {
-    getTransactionClosed(closedPaging_.search(keyword));
+    getTransactionClosed(closedQuotes_.search(keyword));
 }
 
 void SalesQuotationListFirstVC::getTransactionClosed(const Request& request)
@@ -119,9 +118,8 @@ void SalesQuotationListFirstVC::getTransactionClosed(const Request& request)
     getQuotes(
         QStringLiteral("closed"), request, kPageSize,
         [this, request](const TransactionWebService::Documents& quotes, qint64 total) {
-            if (closedPaging_.pageLoaded(request.ticket, int(quotes.size())) == PagedListState::Answer::Dropped)
+            if (closedQuotes_.answered(request.ticket, quotes) == PagedListState::Answer::Dropped)
                 return;
-            closedtransations_ = quotes;
             closedTransactionCount_ = total;
             reloadData();
             isCallingApi_ = false;
@@ -133,7 +131,7 @@ void SalesQuotationListFirstVC::getTransactionClosed(const Request& request)
             }
         },
         [this, request](const platform::Error& error, int code) {
-            if (!closedPaging_.pageFailed(request.ticket, error))
+            if (!closedQuotes_.failed(request.ticket, error))
                 return;
             const QString keyword = request.keyword;
             showErrorMessage(error.withCode(code),
@@ -201,17 +199,17 @@ void SalesQuotationListFirstVC::clearAllFilter()
 
 bool SalesQuotationListFirstVC::hasQuotes() const
 {
-    return !openedTransactions_.isEmpty() || !closedtransations_.isEmpty();
+    return !openQuotes_.isEmpty() || !closedQuotes_.isEmpty();
 }
 
 const QList<std::shared_ptr<TransInvoice>>& SalesQuotationListFirstVC::quotesOfSection(int section) const
 {
-    return section == 1 ? closedtransations_ : openedTransactions_;
+    return section == 1 ? closedQuotes_.rows() : openQuotes_.rows();
 }
 
 int SalesQuotationListFirstVC::numberOfSections(TableView*)
 {
-    return closedtransations_.isEmpty() ? 1 : 2;
+    return closedQuotes_.isEmpty() ? 1 : 2;
 }
 
 int SalesQuotationListFirstVC::numberOfRowsInSection(TableView*, int section)

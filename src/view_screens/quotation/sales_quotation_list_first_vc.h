@@ -50,8 +50,8 @@ public:
     void setDelegate(SalesQuotationListFirstVCDelegate* delegate) { delegate_ = delegate; }
 
     QPushButton* btnCancel() const;
-    const QList<std::shared_ptr<TransInvoice>>& openedTransactions() const { return openedTransactions_; }
-    const QList<std::shared_ptr<TransInvoice>>& closedtransations() const { return closedtransations_; }
+    const QList<std::shared_ptr<TransInvoice>>& openedTransactions() const { return openQuotes_.rows(); }
+    const QList<std::shared_ptr<TransInvoice>>& closedtransations() const { return closedQuotes_.rows(); }
     QString keyword() const { return keyword_; }
     qint64 openTransactionCount() const { return openTransactionCount_; }
     qint64 closedTransactionCount() const { return closedTransactionCount_; }
@@ -107,14 +107,13 @@ private:
 
     void searchViewDidClear(LKSearchView* view) override;
 
-    QList<std::shared_ptr<TransInvoice>> openedTransactions_;
-    QList<std::shared_ptr<TransInvoice>> closedtransations_;
     QString keyword_;
     qint64 openTransactionCount_ = 0;
     qint64 closedTransactionCount_ = 0;
     bool isCallingApi_ = false;
     platform::ui::WeakDelegate<SalesQuotationListFirstVCDelegate> delegate_;
-    // One ticket keeper per section: an answer of an older fetch than the section's newest is dropped.
-    platform::ui::PagedListState openPaging_{kPageSize};
-    platform::ui::PagedListState closedPaging_{kPageSize};
+    // The quotes of each section, page 1 of its newest fetch: an answer of an older fetch than the
+    // section's newest is dropped.
+    platform::ui::PagedList<std::shared_ptr<TransInvoice>> openQuotes_{kPageSize};
+    platform::ui::PagedList<std::shared_ptr<TransInvoice>> closedQuotes_{kPageSize};
 };

@@ -191,23 +191,23 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
         type, request.page, request.keyword,
         platform::ui::guarded(this, [this, request, searching](const std::optional<SelectPaymentViewModel::Accounts>& page,
                                                                qint64 totalPages, const platform::Error& error) {
-            platform::ui::PagedListState& state = searching ? search_ : full_;
+            Accounts& list = searching ? search_ : full_;
             loadingActivity_->stopAnimating();
             if (auto* control = tableView_->loadMoreControl())
                 control->stopAnimating();
             if (!page) {
-                if (!state.pageFailed(request.ticket, error))
+                if (!list.failed(request.ticket, error))
                     return;
                 QPointer<SelectPaymentController> self(this);
                 // A list that shows nothing gets the error view (or the no-connection view).
                 const bool listEmpty = (searching ? searchingPerAlphabet_ : accounts_).isEmpty();
                 const ErrorPresentation shown = listEmpty && searching == isSearching_
-                                                    ? ErrorPresentation::inView(listView_, state.emptyView())
+                                                    ? ErrorPresentation::inView(listView_, list.emptyView())
                                                     : ErrorPresentation::toast();
                 showErrorMessage(error, [self, request, searching] {
                     if (!self)
                         return;
-                    platform::ui::PagedListState& again = searching ? self->search_ : self->full_;
+                    Accounts& again = searching ? self->search_ : self->full_;
                     // The same page with the same text once more.
                     if (request.page <= 1)
                         self->send(searching ? again.search(request.keyword) : again.refresh(), searching);
@@ -219,7 +219,7 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
                 tableView_->setLoadMoreEnabled(!hasReachedEndOfPage());
                 return;
             }
-            const auto answer = state.pageLoaded(request.ticket, int(page->size()), int(totalPages));
+            const auto answer = list.answered(request.ticket, *page, int(totalPages));
             if (answer == platform::ui::PagedListState::Answer::Dropped)
                 return;
             QStringList& names = searching ? searchingAlphabets_ : characterArray_;
@@ -259,8 +259,8 @@ void SelectPaymentController::bindAccounts(const QList<std::shared_ptr<Account>>
 
 void SelectPaymentController::loadMore()
 {
-    platform::ui::PagedListState& state = isSearching_ ? search_ : full_;
-    if (auto next = state.loadMore()) {
+    Accounts& list = isSearching_ ? search_ : full_;
+    if (auto next = list.loadMore()) {
         send(*next, isSearching_);
         return;
     }

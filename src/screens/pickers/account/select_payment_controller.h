@@ -2,7 +2,7 @@
 
 #include "models/account.h"
 #include "platform/debouncer.h"
-#include "platform/ui/paged_list_state.h"
+#include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/other_info/bottom_sheet_controller.h"
@@ -79,8 +79,8 @@ public:
     const QList<QList<std::shared_ptr<Account>>>& accounts() const { return accounts_; }
     const QStringList& searchingAlphabets() const { return searchingAlphabets_; }
     const QList<QList<std::shared_ptr<Account>>>& searchingPerAlphabet() const { return searchingPerAlphabet_; }
-    const platform::ui::PagedListState& fullListState() const { return full_; }
-    const platform::ui::PagedListState& searchState() const { return search_; }
+    const platform::ui::PagedListState& fullListState() const { return full_.state(); }
+    const platform::ui::PagedListState& searchState() const { return search_.state(); }
     bool hasReachedEndOfPage() const;
     std::shared_ptr<Account> accountSelected() const { return accountSelected_; }
     int heighOfMainView() const { return heighOfMainView_; }
@@ -146,10 +146,9 @@ private:
     platform::ui::WeakDelegate<SelectPaymentControllerDelegate> delegate_;
     // Both lists end at the last page the answer counts: the reader leaves out accounts numbered
     // "0", so a page may bring fewer than ten while more follow.
-    platform::ui::PagedListState full_{platform::ui::PagedListState::kDefaultPageSize,
-                                       platform::ui::PagedListState::EndRule::PageCount};
-    platform::ui::PagedListState search_{platform::ui::PagedListState::kDefaultPageSize,
-                                         platform::ui::PagedListState::EndRule::PageCount};
+    using Accounts = platform::ui::PagedList<std::shared_ptr<Account>>;
+    Accounts full_{platform::ui::PagedListState::kDefaultPageSize, platform::ui::PagedListState::EndRule::PageCount};
+    Accounts search_{platform::ui::PagedListState::kDefaultPageSize, platform::ui::PagedListState::EndRule::PageCount};
     QStringList characterArray_;
     QList<QList<std::shared_ptr<Account>>> accounts_;
     QStringList searchingAlphabets_;
