@@ -148,11 +148,13 @@ void CashBankController::build()
     setSelectedMenu(CashBankMenu::cashBank);
 }
 
+// A button reads "&" as the mark of its shortcut letter: the titles show theirs as written.
 void CashBankController::localization()
 {
-    btnOverview_->setText(platform::localized("Overview", "Common").toUpper());
-    btnCashBank_->setText(platform::localized("CashBank-Title", "Cash&Bank").toUpper());
-    btnCreditCard_->setText(platform::localized("Credit-Card", "Cash&Bank").toUpper());
+    const auto title = [](const QString& text) { return text.toUpper().replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    btnOverview_->setText(title(platform::localized("Overview", "Common")));
+    btnCashBank_->setText(title(platform::localized("CashBank-Title", "Cash&Bank")));
+    btnCreditCard_->setText(title(platform::localized("Credit-Card", "Cash&Bank")));
 }
 
 // --- Status and pages ------------------------------------------------------------------------
@@ -181,8 +183,11 @@ void CashBankController::getOverViewStatus(bool reload)
                         overview->overviewCashBank();
                 } else if (auto* list = qobject_cast<CashBankListController*>(page)) {
                     list->setCanShowMainBalance(canShowMainBalance_);
-                    // The page on screen loads now; the others when they are shown next.
-                    if (list->isViewLoaded() && pageViewController_->viewControllers().contains(list))
+                    // The page on screen loads now, the others when they are shown next; a page
+                    // never shown loads when it first is.
+                    if (!list->isViewLoaded())
+                        continue;
+                    if (pageViewController_->viewControllers().contains(list))
                         list->getListAccount();
                     else
                         list->setShouldReloadApi(true);

@@ -59,6 +59,7 @@ public:
     int constraintWidthLine() const { return constraintWidthLine_; }
     const QList<platform::ui::ViewController*>& pages() const { return pages_; }
     platform::ui::PageViewController* pageViewController() const { return pageViewController_; }
+    BaseScreenView* vMain() const { return vMain_; }
     QWidget* vMenu() const { return vMenu_; }
     QPushButton* btnOverview() const { return btnOverview_; }
     QPushButton* btnCashBank() const { return btnCashBank_; }

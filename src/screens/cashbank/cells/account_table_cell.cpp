@@ -42,12 +42,11 @@ void AccountTableCell::initialization()
     lblBalance_->setText(platform::localized("CashBank-Balance", "Cash&Bank"));
 }
 
-// The arrow's column takes no room while the arrow is hidden.
+// The arrow sits in the row's last column, the row's right padding (16) beside it; hidden, its
+// column takes no room and the amounts reach the padding themselves.
 void AccountTableCell::setConstraintRightOfIcon(int constant)
 {
     constraintRightOfIcon_ = constant;
-    if (auto* grid = qobject_cast<QGridLayout*>(imgIcon_->parentWidget()->layout()))
-        grid->setColumnMinimumWidth(2, constant > 0 ? kIconSize + constant : 0);
 }
 
 void AccountTableCell::loadData(const Account& account, bool canShowMainBalance)

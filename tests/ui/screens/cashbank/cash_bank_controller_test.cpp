@@ -38,7 +38,7 @@ class CashBankSectionTest : public testsupport::ScreenTest {
 protected:
     CashBankController* open(const QStringList& roles = {QStringLiteral("owner")})
     {
-        testsupport::signInAs(roles);
+        testsupport::signInAs(roles, testsupport::companyWith(false, false));
         screen = new CashBankController;
         screen->setViewModelMaker([calls = calls] { return std::make_unique<cashbanktest::FakeAccounts>(calls); });
         show(screen.data(), Container::Navigation);

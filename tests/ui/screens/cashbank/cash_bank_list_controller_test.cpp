@@ -82,7 +82,7 @@ protected:
         return qobject_cast<AccountTableCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
     }
 
-    TableView* table() const { return find<TableView>("tableview"); }
+    TableView* table() const { return find<TableView>("tableview", screen.data()); }
 
     std::shared_ptr<cashbanktest::Calls> calls = std::make_shared<cashbanktest::Calls>();
     QPointer<CashBankListController> screen;

@@ -44,11 +44,11 @@ TEST_F(CashBankOverviewTest, TheFiguresShowAsSentAfterAFailedFirstLoad)
 
     screen->scrollview()->triggerPullToRefresh();
     ASSERT_EQ(calls->count(Call::Kind::Overview), 2);
-    calls->last(Call::Kind::Overview).answer(cashbanktest::object(R"({"overview": {
+    calls->last(Call::Kind::Overview).answer(cashbanktest::object(R"json({"overview": {
         "receivable_next_30_days": {"total": "Rp 7.500.000"},
         "payable_next_30_days": {"total": "(Rp 4.600.000)"},
         "cash_balance": {"total": "-Rp 77.750.000,50"},
-        "credit_card_balance": {}}})"));
+        "credit_card_balance": {}}})json"));
     advance(0);
     processEvents();
     EXPECT_TRUE(screen->vContent()->isVisibleTo(screen));

@@ -11,6 +11,7 @@
 #include "models/account.h"
 #include "models/account_total.h"
 #include "models/account_category.h"
+#include "models/trans_invoice.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
