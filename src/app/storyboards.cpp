@@ -1,5 +1,6 @@
 #include "app/storyboards.h"
 
+#include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/dashboard/dashboard_storyboard.h"
 #include "screens/expenses/expenses_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
@@ -22,6 +23,7 @@ void registerAll()
         &ShellStoryboard::load,       &SignInRoutes::load,     &DashboardStoryboard::load,   &SalesStoryboard::load,
         &PurchaseStoryboard::load,    &ExpensesStoryboard::load, &TransactionStoryboard::load, &LinesStoryboard::load,
         &OtherInfoStoryboard::load,   &PickersStoryboard::load, &InboxStoryboard::load,       &SettingStoryboard::load,
+        &CashBankStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

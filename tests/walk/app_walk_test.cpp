@@ -13,6 +13,10 @@
 #include "platform/ui/popover.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/animation.h"
+#include "screens/cashbank/cash_bank_controller.h"
+#include "screens/cashbank/cash_bank_list_controller.h"
+#include "screens/cashbank/cash_bank_overview_controller.h"
+#include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
@@ -33,6 +37,7 @@
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/login/login_sso_controller.h"
+#include "view_screens/detail/transaction_detail_view_controller.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "platform/ui/web_engine_module.h"
 #include "support/engine_view.h"
@@ -616,6 +621,49 @@ TEST_F(AppWalk, ADocumentIsApprovedFromTheInbox)
     picture(QStringLiteral("inbox-approvals-after"));
     backToSection();
     picture(QStringLiteral("back-from-inbox"));
+}
+
+TEST_F(AppWalk, CashAndBankLeadsFromAnAccountsRegisterToADocument)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    ASSERT_TRUE(waitFor([&] { return section->pages().size() == 3; })) << where();
+    auto* overview = qobject_cast<CashBankOverviewController*>(section->pages().first());
+    ASSERT_TRUE(overview) << where();
+    ASSERT_TRUE(waitFor([&] { return !overview->lblCashBalanceValue()->text().isEmpty(); })) << where();
+    picture(QStringLiteral("cashbank-overview"));
+
+    click(section->btnCashBank());
+    auto* accounts = qobject_cast<CashBankListController*>(section->pages().at(1));
+    ASSERT_TRUE(accounts) << where();
+    ASSERT_TRUE(waitFor([&] { return accounts->listAccount().size() == 3 && walk::reachable(walk::shownLabel(QStringLiteral("Rekening Bank"))); }))
+        << where();
+    picture(QStringLiteral("cashbank-accounts"));
+    // The bank account unfolds; its first sub-account opens its register.
+    click(walk::shownLabel(QStringLiteral("Rekening Bank")));
+    ASSERT_TRUE(waitFor([&] { return accounts->listAccount().size() == 5; })) << where();
+    platform::ui::TableViewCell* bca = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(bca = accounts->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(2, 0)));
+    })) << where();
+    picture(QStringLiteral("cashbank-accounts-open"));
+    click(bca);
+    auto* account = waitForScreen<CashBankTransactionListController>();
+    ASSERT_TRUE(account) << where();
+    ASSERT_TRUE(waitFor([&] { return account->currentListTransaction().size() == 10; })) << where();
+    EXPECT_EQ(account->nameStr(), QStringLiteral("Bank BCA"));
+    platform::ui::TableViewCell* row = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(row = account->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 1)));
+    })) << where();
+    picture(QStringLiteral("cashbank-register"));
+    click(row);
+    ASSERT_TRUE(waitForScreen<TransactionDetailViewController>()) << where();
+    picture(QStringLiteral("cashbank-document"));
+    backToSection();
+    EXPECT_TRUE(topScreen<CashBankController>()) << where();
+    picture(QStringLiteral("back-to-cashbank"));
 }
 
 TEST_F(AppWalk, AForbiddenAnswerReturnsToStartUp)

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/ui/screen_factory.h"
+#include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
@@ -23,11 +24,11 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kAppInfoController,       kListOfCompanyController,
         kCompanyController,       kCompanyNameController,
         kCompanyTransactionController, kOpenWebController,
-        kReportsController,       kCashBankController,
-        kCashBankTransactionListController, kContactController,
+        kReportsController,       kContactController,
         kSelectEditPersonController, kContactCreateViewController,
         kProductController,       kProductDetailController,
         kDetailTransactionViewController, kCreateBankWithdrawalViewController,
+        kCreateBankDepositViewController, kCreateBankTransferViewController,
         kCSATSpecialViewController, kTourApprovalController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
@@ -53,6 +54,10 @@ const QList<ScreenIdentifier>& all()
             {SalesStoryboard::kName, SalesStoryboard::kSalesController},
             {PurchaseStoryboard::kName, PurchaseStoryboard::kPurchaseController},
             {ExpensesStoryboard::kName, ExpensesStoryboard::kExpensesController},
+            {CashBankStoryboard::kName, CashBankStoryboard::kCashBankController},
+            {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
+            {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},
+            {CashBankStoryboard::kName, CashBankStoryboard::kCashBankTransactionListController},
             // The documents.
             {TransactionStoryboard::kName, TransactionStoryboard::kTransactionDetailController},
             {TransactionStoryboard::kCreateTransaction, TransactionStoryboard::kCreateTransactionController},

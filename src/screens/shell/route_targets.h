@@ -32,9 +32,6 @@ inline const ScreenIdentifier kCompanyTransactionController{QStringLiteral("Sett
                                                             QStringLiteral("CompanyTransactionController")};
 inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
 inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
-inline const ScreenIdentifier kCashBankController{QStringLiteral("CashBank"), QStringLiteral("CashBankController")};
-inline const ScreenIdentifier kCashBankTransactionListController{QStringLiteral("CashBank"),
-                                                                 QStringLiteral("CashBankTransactionListController")};
 inline const ScreenIdentifier kContactController{QStringLiteral("Contact"), QStringLiteral("ContactController")};
 inline const ScreenIdentifier kSelectEditPersonController{QStringLiteral("Contact"),
                                                           QStringLiteral("SelectEditPersonController")};
@@ -46,6 +43,10 @@ inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("D
                                                                QStringLiteral("DetailTransactionViewController")};
 inline const ScreenIdentifier kCreateBankWithdrawalViewController{QStringLiteral("CreateBankWithdrawalViewController"),
                                                                   QStringLiteral("CreateBankWithdrawalViewController")};
+inline const ScreenIdentifier kCreateBankDepositViewController{QStringLiteral("CreateBankDepositViewController"),
+                                                               QStringLiteral("CreateBankDepositViewController")};
+inline const ScreenIdentifier kCreateBankTransferViewController{QStringLiteral("CreateBankTransferViewController"),
+                                                                QStringLiteral("CreateBankTransferViewController")};
 inline const ScreenIdentifier kCSATSpecialViewController{QStringLiteral("CSATSpecialViewController"),
                                                          QStringLiteral("CSATSpecialViewController")};
 inline const ScreenIdentifier kTourApprovalController{QStringLiteral("Tour"), QStringLiteral("TourApprovalController")};

@@ -16,6 +16,8 @@ class Account;
 class Contact;
 class LKNavigationViewController;
 class TRXCreateNormal;
+class TRXDeposit;
+class TRXTransfer;
 class TRXWithdrawal;
 class TransInvoice;
 class TransItem;
@@ -134,6 +136,9 @@ public:
     // The bank withdrawal form ("CreateBankWithdrawalViewController", its own interface file) on
     // the draft, pushed (not built yet).
     static void gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft);
+    // The bank deposit and bank transfer forms on the draft, pushed (not built yet).
+    static void gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft);
+    static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);
     static void gotoProductDetail(ViewController* caller, qint64 productID);
 
     // --- Pop-ups over the entry form and the detail screen (deferred, over full screen) ---

@@ -5,6 +5,8 @@
 #include "components/lk_navigation_view_controller.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
+#include "screens/cashbank/cash_bank_transaction_list_controller.h"
+#include "screens/cashbank/cashbank_routes.h"
 #include "models/transaction_convert_util.h"
 #include "models/trx_create_normal.h"
 #include "platform/ui/navigation_controller.h"
@@ -135,16 +137,27 @@ void Router::gotoSendEmail(ViewController* caller, const std::shared_ptr<TransIn
 void Router::gotoCashBankDetailVC(ViewController* caller, const std::shared_ptr<Account>& account,
                                   bool canShowMainBalance)
 {
-    // Its `account`, `canShowMainBalance` and the caller as its delegate, once it is built.
-    Q_UNUSED(account);
-    Q_UNUSED(canShowMainBalance);
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCashBankTransactionListController));
+    RouterSupport::push(caller, CashBankRoutes::makeTransactionList(
+                                    account, canShowMainBalance,
+                                    RouterSupport::delegateOf<CashBankTransactionListControllerDelegate>(caller)));
 }
 
 void Router::gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft)
 {
     Q_UNUSED(draft);  // its `transaction` and the caller as its delegate, once it is built
     RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCreateBankWithdrawalViewController));
+}
+
+void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft)
+{
+    Q_UNUSED(draft);  // its `transaction` and the caller as its delegate, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCreateBankDepositViewController));
+}
+
+void Router::gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft)
+{
+    Q_UNUSED(draft);  // its `transaction` and the caller as its delegate, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCreateBankTransferViewController));
 }
 
 void Router::gotoProductDetail(ViewController* caller, qint64 productID)

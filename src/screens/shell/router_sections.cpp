@@ -3,6 +3,7 @@
 #include "screens/shell/router.h"
 
 #include "platform/ui/navigation_controller.h"
+#include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/expenses/expenses_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
@@ -92,7 +93,7 @@ void Router::gotoExpensesVC(NavigationController* navController, bool canShowOve
 
 void Router::gotoCashBankVC(NavigationController* navController)
 {
-    switchSection(navController, NotBuiltScreens::kCashBankController);
+    switchSection(navController, {CashBankStoryboard::kName, CashBankStoryboard::kCashBankController});
 }
 
 void Router::gotoContactVC(NavigationController* navController)

@@ -73,6 +73,20 @@ public:
     }
 };
 
+// The bank deposit form after a deposit was saved (null when it has none to give).
+class CreateBankDepositViewControllerDelegate {
+public:
+    virtual ~CreateBankDepositViewControllerDelegate() = default;
+    virtual void onSuccessfullyCreatedBankDeposit(const std::shared_ptr<TransInvoice>& deposit) { Q_UNUSED(deposit); }
+};
+
+// The bank transfer form after a transfer was saved (null when it has none to give).
+class CreateBankTransferViewControllerDelegate {
+public:
+    virtual ~CreateBankTransferViewControllerDelegate() = default;
+    virtual void onSuccessfullyCreatedBankTransfer(const std::shared_ptr<TransInvoice>& transfer) { Q_UNUSED(transfer); }
+};
+
 // The payment form after a payment was saved (null when it has none to give).
 class CreatePaymentViewControllerDelegate {
 public:
@@ -80,6 +94,8 @@ public:
     virtual void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) { Q_UNUSED(payment); }
 };
 
+Q_DECLARE_INTERFACE(CreateBankDepositViewControllerDelegate, "CreateBankDepositViewControllerDelegate")
+Q_DECLARE_INTERFACE(CreateBankTransferViewControllerDelegate, "CreateBankTransferViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateBankWithdrawalViewControllerDelegate, "CreateBankWithdrawalViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreatePaymentViewControllerDelegate, "CreatePaymentViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateSaleQuoteViewControllerDelegate, "CreateSaleQuoteViewControllerDelegate")

@@ -2,10 +2,13 @@
 
 #include "components/document_row.h"
 #include "components/lk_label.h"
+#include "models/account.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
+#include "platform/ui/image_view.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QGridLayout>
 
@@ -28,10 +31,41 @@ void AccountTableCell::initialization()
     grid->addWidget(lblBalance_, 0, 1);
     grid->addWidget(lblNumber_, 1, 0);
     grid->addWidget(lblTotal_, 1, 1);
+
+    imgIcon_ = new platform::ui::ImageView(this, platform::ui::ImageView::ContentMode::ScaleAspectFit);
+    imgIcon_->setObjectName(QStringLiteral("imgIcon"));
+    imgIcon_->setFixedSize(kIconSize, kIconSize);
+    imgIcon_->setImage(UIImageExt::imageNamed(QStringLiteral("ArrowDown-Grey")));
+    imgIcon_->hide();
+    grid->addWidget(imgIcon_, 0, 2, 2, 1, Qt::AlignCenter);
+    setConstraintRightOfIcon(kNoIconSpacing);
+    lblBalance_->setText(platform::localized("CashBank-Balance", "Cash&Bank"));
+}
+
+// The arrow sits in the row's last column, the row's right padding (16) beside it; hidden, its
+// column takes no room and the amounts reach the padding themselves.
+void AccountTableCell::setConstraintRightOfIcon(int constant)
+{
+    constraintRightOfIcon_ = constant;
+}
+
+void AccountTableCell::loadData(const Account& account, bool canShowMainBalance)
+{
+    lblName_->applyStyle(LKLabelStyle::forSizeCode(2, LabelWeight::Medium));
+    lblName_->setText(account.name);
+    lblNumber_->setText(account.number);
+    imgIcon_->setImage(UIImageExt::imageNamed(account.isExpanded ? QStringLiteral("ArrowUp-Grey")
+                                                                 : QStringLiteral("ArrowDown-Grey")));
+    const bool hasChildren = !account.children.isEmpty();
+    imgIcon_->setVisible(hasChildren);
+    setConstraintRightOfIcon(hasChildren ? kIconSpacing : kNoIconSpacing);
+    lblBalance_->setText(canShowMainBalance ? platform::localized("CashBank-Balance", "Cash&Bank") : QString());
+    lblTotal_->setText(canShowMainBalance && account.total ? account.total->balance : QString());
 }
 
 void AccountTableCell::loadData(const TransInvoice& document)
 {
+    setConstraintRightOfIcon(kNoIconSpacing);
     const QColor nameColor =
         document.isSupportedTransaction() ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor();
     lblName_->applyStyle(LKLabelStyle::forSizeCode(2, LabelWeight::Medium, nameColor));

@@ -1,0 +1,50 @@
+#include "screens/cashbank/cashbank_routes.h"
+
+#include "platform/ui/screen_factory.h"
+#include "screens/cashbank/cash_bank_list_controller.h"
+#include "screens/cashbank/cash_bank_overview_controller.h"
+#include "screens/cashbank/cash_bank_transaction_list_controller.h"
+#include "screens/cashbank/cashbank_storyboard.h"
+
+namespace CashBankRoutes {
+
+namespace {
+
+const platform::ui::ScreenFactory& factory()
+{
+    return platform::ui::ScreenFactory::shared();
+}
+
+}  // namespace
+
+CashBankOverviewController* makeOverviewPage()
+{
+    return factory().make<CashBankOverviewController>(CashBankStoryboard::kName,
+                                                      CashBankStoryboard::kCashBankOverviewController);
+}
+
+CashBankListController* makeListPage(qint64 category, bool canShowMainBalance)
+{
+    auto* page = factory().make<CashBankListController>(CashBankStoryboard::kName,
+                                                        CashBankStoryboard::kCashBankListController);
+    if (page) {
+        page->setTypeOfCashBank(category);
+        page->setCanShowMainBalance(canShowMainBalance);
+    }
+    return page;
+}
+
+CashBankTransactionListController* makeTransactionList(const std::shared_ptr<Account>& account, bool canShowMainBalance,
+                                                       QObject* delegate)
+{
+    auto* screen = factory().make<CashBankTransactionListController>(
+        CashBankStoryboard::kName, CashBankStoryboard::kCashBankTransactionListController);
+    if (screen) {
+        screen->setAccount(account);
+        screen->setCanShowMainBalance(canShowMainBalance);
+        screen->setDelegate(qobject_cast<CashBankTransactionListControllerDelegate*>(delegate) ? delegate : nullptr);
+    }
+    return screen;
+}
+
+}  // namespace CashBankRoutes

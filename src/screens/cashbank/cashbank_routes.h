@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+
+class Account;
+class CashBankListController;
+class CashBankOverviewController;
+class CashBankTransactionListController;
+class QObject;
+
+// The cash and bank screens as the router and the section open them: each maker answers a new
+// screen with its inputs set through its typed setters, or null when the screen factory makes
+// none of its class.
+namespace CashBankRoutes {
+
+CashBankOverviewController* makeOverviewPage();
+// An account list page of one category (3 cash and bank, 9 credit card).
+CashBankListController* makeListPage(qint64 category, bool canShowMainBalance);
+// An account's register; `delegate` is told of a change when it adopts
+// CashBankTransactionListControllerDelegate.
+CashBankTransactionListController* makeTransactionList(const std::shared_ptr<Account>& account, bool canShowMainBalance,
+                                                       QObject* delegate);
+
+}  // namespace CashBankRoutes

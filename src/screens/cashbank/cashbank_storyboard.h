@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The "CashBank" storyboard: the cash and bank section, its pages and an account's register,
+// made by the screen factory.
+namespace CashBankStoryboard {
+
+inline const QString kName = QStringLiteral("CashBank");
+inline const QString kCashBankController = QStringLiteral("CashBankController");
+inline const QString kCashBankOverviewController = QStringLiteral("CashBankOverviewController");
+inline const QString kCashBankListController = QStringLiteral("CashBankListController");
+inline const QString kCashBankTransactionListController = QStringLiteral("CashBankTransactionListController");
+
+// Registers the storyboard's screens with platform::ui::ScreenFactory;
+// called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
+void load();
+
+}  // namespace CashBankStoryboard

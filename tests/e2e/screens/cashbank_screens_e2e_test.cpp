@@ -1,0 +1,91 @@
+// The cash and bank screens against the sandbox's demo company over loopback: the section's
+// check and its three pages, the account tree of each category, and the register of the main
+// bank account over its three pages.
+#include "screens_e2e_fixture.h"
+
+#include "models/account.h"
+#include "models/trans_invoice.h"
+#include "platform/ui/page_view_controller.h"
+#include "platform/ui/table_view.h"
+#include "screens/cashbank/cash_bank_controller.h"
+#include "screens/cashbank/cash_bank_list_controller.h"
+#include "screens/cashbank/cash_bank_overview_controller.h"
+#include "screens/cashbank/cash_bank_transaction_list_controller.h"
+#include "components/lk_label.h"
+
+#include <QPointer>
+
+namespace {
+
+class CashBankScreensE2E : public ScreensE2E {
+protected:
+    // The paths (with their query) of the account reads the sandbox received, in order.
+    QStringList accountPaths() const
+    {
+        QStringList found;
+        for (const QJsonValue& request : sandbox.requests()) {
+            const QString path = request["path"].toString();
+            if (path.contains(QStringLiteral("accounts")) || path.contains(QStringLiteral("overview/registers")))
+                found.append(path);
+        }
+        return found;
+    }
+};
+
+TEST_F(CashBankScreensE2E, TheSectionChecksItsFlagsAndShowsTheOverviewAndBothTrees)
+{
+    auto* section = new CashBankController;
+    show(section);
+    ASSERT_TRUE(settle([&] { return section->pageViewController() != nullptr; }));
+    ASSERT_EQ(section->pages().size(), 3);
+    EXPECT_TRUE(section->canShowMainBalance());
+    auto* overview = qobject_cast<CashBankOverviewController*>(section->pages().first());
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(settle([&] { return !overview->lblCashBalanceValue()->text().isEmpty(); }));
+    EXPECT_TRUE(overview->lblCashBalanceValue()->text().startsWith(QStringLiteral("Rp")));
+
+    section->cashBankAction();
+    auto* cash = qobject_cast<CashBankListController*>(section->pages().at(1));
+    ASSERT_NE(cash, nullptr);
+    ASSERT_TRUE(settle([&] { return cash->isCalledApi(); }));
+    QStringList roots;
+    for (const auto& account : cash->listAccount())
+        roots << account->name;
+    EXPECT_EQ(roots, (QStringList{"Kas", "Rekening Bank", "Kas Kecil"}));
+    ASSERT_EQ(cash->listAccount().at(1)->children.size(), 2) << "the bank accounts sit under their parent";
+
+    section->creditCardAction();
+    auto* credit = qobject_cast<CashBankListController*>(section->pages().last());
+    ASSERT_TRUE(settle([&] { return credit->isCalledApi(); }));
+    EXPECT_EQ(credit->listAccount().size(), 2);
+
+    const QStringList paths = accountPaths();
+    EXPECT_TRUE(paths.contains(signedInPath(QStringLiteral("v1/accounts")))) << paths.join(", ").toStdString();
+    EXPECT_TRUE(paths.contains(signedInPath(QStringLiteral("v1/overview/registers"))));
+    EXPECT_TRUE(paths.contains(signedInPath(QStringLiteral("v1/accounts/"))));
+}
+
+TEST_F(CashBankScreensE2E, TheRegisterOfTheMainBankAccountLoadsItsThreePages)
+{
+    auto account = std::make_shared<Account>();
+    account->ID = 103;
+    account->name = QStringLiteral("Bank BCA");
+    auto* registerScreen = new CashBankTransactionListController;
+    registerScreen->setAccount(account);
+    registerScreen->setCanShowMainBalance(true);
+    show(registerScreen);
+    ASSERT_TRUE(settle([&] { return registerScreen->currentListTransaction().size() == 10; }));
+    EXPECT_EQ(registerScreen->numberStr(), "1-10003");
+    EXPECT_FALSE(registerScreen->balanceStr().isEmpty());
+    EXPECT_FALSE(registerScreen->isEndPage());
+    registerScreen->tableview()->triggerLoadMore();
+    ASSERT_TRUE(settle([&] { return registerScreen->currentListTransaction().size() == 20; }));
+    registerScreen->tableview()->triggerLoadMore();
+    ASSERT_TRUE(settle([&] { return registerScreen->currentListTransaction().size() == 25; }));
+    EXPECT_TRUE(registerScreen->isEndPage());
+    // Two rows a day, newest first: 25 rows on 13 days.
+    EXPECT_EQ(registerScreen->listDate().size(), 13);
+    EXPECT_EQ(accountPaths().last(), signedInPath(QStringLiteral("internal/accounts/103/transactions")));
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The cash and bank overview page: the four figures as the service writes them, the content
+// hidden until a first load succeeds, and loads started by a pull.
+#include "support/screen_test.h"
+
+#include "fake_accounts.h"
+
+#include "components/base_screen_view.h"
+#include "components/lk_label.h"
+#include "platform/ui/scroll_view.h"
+#include "screens/cashbank/cash_bank_overview_controller.h"
+#include "support/records.h"
+
+#include <QPointer>
+
+using cashbanktest::Call;
+
+namespace {
+
+class CashBankOverviewTest : public testsupport::ScreenTest {
+protected:
+    CashBankOverviewController* open()
+    {
+        testsupport::signInAs({QStringLiteral("owner")});
+        screen = new CashBankOverviewController;
+        screen->setViewModel(std::make_unique<cashbanktest::FakeAccounts>(calls));
+        show(screen.data(), Container::Navigation);
+        processEvents();
+        return screen;
+    }
+
+    std::shared_ptr<cashbanktest::Calls> calls = std::make_shared<cashbanktest::Calls>();
+    QPointer<CashBankOverviewController> screen;
+};
+
+TEST_F(CashBankOverviewTest, TheFiguresShowAsSentAfterAFailedFirstLoad)
+{
+    open();
+    ASSERT_EQ(calls->count(Call::Kind::Overview), 1);
+    EXPECT_TRUE(screen->vMain()->activityIndicator());
+    calls->last(Call::Kind::Overview).fail(500, QStringLiteral("Server error"));
+    advance(0);
+    EXPECT_FALSE(screen->vMain()->activityIndicator());
+    EXPECT_FALSE(screen->vContent()->isVisibleTo(screen)) << "nothing shows before a first load succeeds";
+
+    screen->scrollview()->triggerPullToRefresh();
+    ASSERT_EQ(calls->count(Call::Kind::Overview), 2);
+    calls->last(Call::Kind::Overview).answer(cashbanktest::object(R"json({"overview": {
+        "receivable_next_30_days": {"total": "Rp 7.500.000"},
+        "payable_next_30_days": {"total": "(Rp 4.600.000)"},
+        "cash_balance": {"total": "-Rp 77.750.000,50"},
+        "credit_card_balance": {}}})json"));
+    advance(0);
+    processEvents();
+    EXPECT_TRUE(screen->vContent()->isVisibleTo(screen));
+    EXPECT_EQ(screen->lblReceivableValue()->text(), "Rp 7.500.000");
+    EXPECT_EQ(screen->lblPayableValue()->text(), "(Rp 4.600.000)");
+    EXPECT_EQ(screen->lblCashBalanceValue()->text(), "-Rp 77.750.000,50");
+    EXPECT_EQ(screen->lblCreditCardBalanceValue()->text(), "");
+    EXPECT_EQ(find<LKLabel>("lblCreditCardBalanceTitle")->text(), "Credit card balance");
+    EXPECT_GE(screen->scrollview()->contentWidget()->minimumHeight(), screen->height())
+        << "the content can always be pulled down";
+    screenshot("cashbank/overview");
+}
+
+TEST_F(CashBankOverviewTest, TwoLoadsRunTogetherAndEachAnswerIsShown)
+{
+    open();
+    screen->overviewCashBank();
+    ASSERT_EQ(calls->count(Call::Kind::Overview), 2);
+    calls->of(Call::Kind::Overview).at(0).answer(
+        cashbanktest::object(R"({"overview": {"cash_balance": {"total": "Rp 1"}}})"));
+    advance(0);
+    EXPECT_EQ(screen->lblCashBalanceValue()->text(), "Rp 1");
+    calls->of(Call::Kind::Overview).at(1).answer(
+        cashbanktest::object(R"({"overview": {"cash_balance": {"total": "Rp 2"}}})"));
+    advance(0);
+    EXPECT_EQ(screen->lblCashBalanceValue()->text(), "Rp 2");
+    EXPECT_FALSE(screen->vMain()->activityIndicator());
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// An account's register: the header from the account and from the answers, day sections newest
+// first over pages of ten, the end of the list, the empty register, failures and their retry, a
+// refresh after a delete, the opener told of a change once, and rows opening their documents.
+#include "support/screen_test.h"
+
+#include "fake_accounts.h"
+
+#include "components/base_screen_view.h"
+#include "components/default_header.h"
+#include "components/lk_label.h"
+#include "models/account.h"
+#include "models/account_total.h"
+#include "models/account_category.h"
+#include "models/trans_invoice.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
+#include "screens/cashbank/cash_bank_transaction_list_controller.h"
+#include "screens/cashbank/cells/account_table_cell.h"
+#include "screens/cashbank/cells/cash_bank_detail_header_cell.h"
+#include "support/records.h"
+#include "view_screens/detail/transaction_detail_view_controller.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QPointer>
+
+using cashbanktest::Call;
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+
+namespace {
+
+class Opener : public QObject, public CashBankTransactionListControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(CashBankTransactionListControllerDelegate)
+public:
+    void cashBankDetailDidChange() override { ++changes; }
+    int changes = 0;
+};
+
+QString day(int daysAgo)
+{
+    return QDate(2026, 12, 17).addDays(-daysAgo).toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// `count` bank rows from `firstID`, two a day starting `firstDay` days ago.
+QJsonArray rows(int count, qint64 firstID, int firstDay = 0)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(cashbanktest::row(firstID + i, i % 2 ? 5 : 7, i % 2 ? "Bank Deposit" : "Bank Withdrawal",
+                                      day(firstDay + i / 2), i % 2 ? 150000 : 0, i % 2 ? 0 : 75000));
+    return list;
+}
+
+class CashBankTransactionListTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        testsupport::signInAs({QStringLiteral("owner")});
+    }
+
+    std::shared_ptr<Account> bankAccount() const
+    {
+        auto account = std::make_shared<Account>();
+        account->ID = 103;
+        account->name = QStringLiteral("   \u21B3 Bank BCA ");
+        account->number = QStringLiteral("        1-10003");
+        account->category = std::make_shared<AccountCategory>();
+        account->category->name = QStringLiteral("Kas & Bank");
+        account->total = std::make_shared<AccountTotal>();
+        account->total->balance = QStringLiteral("Rp 45.000.000");
+        return account;
+    }
+
+    CashBankTransactionListController* open(bool canShowMainBalance = true, std::shared_ptr<Account> account = nullptr)
+    {
+        screen = new CashBankTransactionListController;
+        screen->setAccount(account ? account : bankAccount());
+        screen->setCanShowMainBalance(canShowMainBalance);
+        screen->setDelegate(&opener);
+        screen->setViewModel(std::make_unique<cashbanktest::FakeAccounts>(calls));
+        show(screen.data(), Container::Navigation);
+        processEvents();
+        return screen;
+    }
+
+    void answer(const QJsonObject& page)
+    {
+        calls->last(Call::Kind::Detail).answer(page);
+        advance(0);
+        processEvents();
+    }
+
+    TableView* table() const { return find<TableView>("tableview"); }
+    CashBankDetailHeaderCell* header() const
+    {
+        return qobject_cast<CashBankDetailHeaderCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    }
+    qint64 lastPage() const { return calls->last(Call::Kind::Detail).second; }
+
+    std::shared_ptr<cashbanktest::Calls> calls = std::make_shared<cashbanktest::Calls>();
+    QPointer<CashBankTransactionListController> screen;
+    Opener opener;
+};
+
+TEST_F(CashBankTransactionListTest, PagesOfTenFormNewestFirstDaySectionsUntilTheLastPage)
+{
+    open();
+    ASSERT_EQ(calls->count(Call::Kind::Detail), 1);
+    EXPECT_EQ(calls->last(Call::Kind::Detail).first, 103);
+    EXPECT_EQ(lastPage(), 1);
+    EXPECT_EQ(screen->title(), "Kas & Bank");
+    // Before the answer: the header from the account alone, its depth marks taken off.
+    EXPECT_EQ(table()->numberOfSections(), 1);
+    EXPECT_EQ(header()->lblName()->text(), "Bank BCA");
+    EXPECT_EQ(header()->lblNumber()->text(), "1-10003");
+    EXPECT_EQ(header()->lblTotal()->text(), "Rp 45.000.000");
+
+    answer(cashbanktest::registerPage(rows(10, 1), 1, 2));
+    ASSERT_EQ(screen->listDate().size(), 5);
+    EXPECT_EQ(screen->listDate().first(), "Dec, 17 2026");
+    EXPECT_EQ(screen->listDate().last(), "Dec, 13 2026");
+    EXPECT_EQ(table()->numberOfSections(), 6);
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 2);
+    EXPECT_EQ(header()->lblTotal()->text(), "Rp 45.250.000") << "the answer's balance replaces the account's";
+    EXPECT_FALSE(screen->isEndPage());
+    EXPECT_TRUE(table()->isLoadMoreEnabled());
+
+    // Page 2 begins on the last day of page 1: one section holds the rows of both, page 1's first.
+    table()->triggerLoadMore();
+    EXPECT_EQ(lastPage(), 2);
+    answer(cashbanktest::registerPage(rows(3, 11, 4), 2, 2));
+    EXPECT_EQ(screen->listDate().size(), 6);
+    const auto& sharedDay = screen->listTransaction().at(4);
+    ASSERT_EQ(sharedDay.size(), 4);
+    EXPECT_EQ(sharedDay.at(1)->ID, 10);
+    EXPECT_EQ(sharedDay.at(2)->ID, 11);
+    EXPECT_TRUE(screen->isEndPage());
+    EXPECT_FALSE(table()->isLoadMoreEnabled());
+    const int lastSection = table()->numberOfSections() - 1;
+    EXPECT_EQ(screen->heightForFooterInSection(table(), lastSection), 60);
+    EXPECT_EQ(screen->heightForFooterInSection(table(), lastSection - 1), 0);
+    auto* cell = qobject_cast<AccountTableCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 1)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->lblName()->text(), "Bank Withdrawal");
+    EXPECT_EQ(cell->lblTotal()->text(), "-Rp 75000");
+    screenshot("cashbank/register-paged");
+    table()->scrollToRow(IndexPath::forRow(0, lastSection), TableView::ScrollPosition::Bottom);
+    processEvents();
+    screenshot("cashbank/register-end");
+
+    // A pull asks for page 1 again and the list holds page 1 alone.
+    table()->triggerPullToRefresh();
+    EXPECT_EQ(lastPage(), 1);
+    answer(cashbanktest::registerPage(rows(2, 40), 1, 1));
+    EXPECT_EQ(screen->currentListTransaction().size(), 2);
+    EXPECT_EQ(screen->listDate().size(), 1);
+}
+
+TEST_F(CashBankTransactionListTest, AnEmptyRegisterShowsTheEmptyViewUnderTheHeaderWithoutFooter)
+{
+    open();
+    answer(cashbanktest::registerPage(QJsonArray(), 1, 0));
+    EXPECT_EQ(table()->numberOfSections(), 2);
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 0);
+    EXPECT_GT(screen->heightForHeaderInSection(table(), 1), 0);
+    EXPECT_NE(screen->viewForHeaderInSection(table(), 1), nullptr);
+    EXPECT_EQ(screen->heightForFooterInSection(table(), 1), 0);
+    screenshot("cashbank/register-empty");
+}
+
+TEST_F(CashBankTransactionListTest, WithoutTheBalanceFlagTheHeaderShowsNoBalance)
+{
+    open(false);
+    answer(cashbanktest::registerPage(rows(2, 1), 1, 1));
+    EXPECT_EQ(header()->lblBalance()->text(), "");
+    EXPECT_EQ(header()->lblTotal()->text(), "");
+    EXPECT_EQ(header()->lblNumber()->text(), "1-10003");
+}
+
+// A refresh after the account's last documents were deleted answers an empty page 1: the
+// deleted rows leave the register.
+TEST_F(CashBankTransactionListTest, AnEmptyFirstPageAfterADeleteEmptiesTheRegister)
+{
+    open();
+    answer(cashbanktest::registerPage(rows(3, 1), 1, 1));
+    ASSERT_EQ(screen->currentListTransaction().size(), 3);
+    screen->transactionDetailDidChange(nullptr);
+    EXPECT_EQ(lastPage(), 1);
+    answer(cashbanktest::registerPage(QJsonArray(), 1, 0));
+    EXPECT_TRUE(screen->currentListTransaction().isEmpty());
+    EXPECT_TRUE(screen->listDate().isEmpty());
+    EXPECT_EQ(table()->numberOfSections(), 2) << "the empty view takes the rows' place";
+}
+
+// A failed load-more does not count as loaded: the next load-more asks for the same page.
+TEST_F(CashBankTransactionListTest, AFailedLoadMoreAsksForTheSamePageAgain)
+{
+    open();
+    answer(cashbanktest::registerPage(rows(10, 1), 1, 3));
+    table()->triggerLoadMore();
+    EXPECT_EQ(lastPage(), 2);
+    calls->last(Call::Kind::Detail).fail(platform::NetworkErrorCode::kNotConnected, QStringLiteral("offline"));
+    advance(0);
+    EXPECT_EQ(screen->currentListTransaction().size(), 10) << "a failure leaves the rows";
+    EXPECT_EQ(screen->currentPage(), 1);
+    table()->triggerLoadMore();
+    EXPECT_EQ(lastPage(), 2);
+    answer(cashbanktest::registerPage(rows(10, 11, 5), 2, 3));
+    table()->triggerLoadMore();
+    EXPECT_EQ(lastPage(), 3);
+}
+
+TEST_F(CashBankTransactionListTest, AChangeFromADetailReloadsAndLeavingTellsTheOpenerOnce)
+{
+    open();
+    answer(cashbanktest::registerPage(rows(2, 1), 1, 1));
+    screen->shouldReloadPage(nullptr, true);
+    EXPECT_EQ(lastPage(), 1);
+    EXPECT_FALSE(screen->vMain()->activityIndicator()) << "a refresh shows no overlay";
+    EXPECT_TRUE(screen->isParentHaveReload());
+    EXPECT_EQ(opener.changes, 0) << "the opener hears of it when the user leaves";
+    screen->backAction();
+    EXPECT_EQ(opener.changes, 1);
+}
+
+TEST_F(CashBankTransactionListTest, LeavingWithoutAChangeTellsTheOpenerNothing)
+{
+    open();
+    answer(cashbanktest::registerPage(rows(2, 1), 1, 1));
+    screen->backAction();
+    EXPECT_EQ(opener.changes, 0);
+}
+
+TEST_F(CashBankTransactionListTest, ARowOpensItsDocumentAndAnUnsupportedKindOpensNothing)
+{
+    open();
+    QJsonArray list = rows(1, 1);
+    list.append(cashbanktest::row(2, 13, "Credit Memo", day(0), 0, 5000));
+    answer(cashbanktest::registerPage(list, 1, 1));
+    ASSERT_EQ(table()->numberOfRowsInSection(1), 2);
+    auto* memo = qobject_cast<AccountTableCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(1, 1)));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->lblName()->text(), "Credit Memo");
+
+    screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(1, 1));
+    processEvents();
+    EXPECT_EQ(navigationController()->viewControllers().size(), 1);
+    screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 1));
+    processEvents();
+    EXPECT_NE(qobject_cast<TransactionDetailViewController*>(navigationController()->topViewController()), nullptr);
+}
+
+TEST_F(CashBankTransactionListTest, AnswersArrivingAfterTheScreenIsGoneAreDropped)
+{
+    open();
+    const Call pending = calls->last(Call::Kind::Detail);
+    close();
+    EXPECT_TRUE(screen.isNull());
+    pending.answer(cashbanktest::registerPage(rows(2, 1), 1, 1));
+    advance(0);
+}
+
+}  // namespace
+
+#include "cash_bank_transaction_list_controller_test.moc"
