@@ -6,9 +6,6 @@ cd "$(dirname "$0")/.."
 
 ./scripts/deps.sh
 
-# ccache and precompiled headers together need these.
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-export CCACHE_BASEDIR="$(pwd)"
 BUILD_DIR="${LEKORA_BUILD_DIR:-build}"
 
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then

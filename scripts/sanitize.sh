@@ -8,8 +8,6 @@ cd "$(dirname "$0")/.."
 
 ./scripts/deps.sh
 
-export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-export CCACHE_BASEDIR="$(pwd)"
 BUILD_DIR=build-asan
 
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then

@@ -23,6 +23,11 @@ constexpr double kSpinnerScale = 1.5;
 
 BaseScreenView::BaseScreenView(QWidget* parent) : BaseView(parent) {}
 
+platform::ui::ActivityIndicator* BaseScreenView::activityIndicator() const
+{
+    return activityIndicator_;
+}
+
 void BaseScreenView::initialization()
 {
     BaseView::initialization();

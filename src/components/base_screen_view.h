@@ -2,13 +2,16 @@
 
 #include "components/base_view.h"
 #include "components/lk_empty_view.h"
-#include "platform/ui/activity_indicator.h"
 #include "platform/ui/placement.h"
 
 #include <QIcon>
 #include <QPointer>
 
 #include <functional>
+
+namespace platform::ui {
+class ActivityIndicator;
+}
 
 // The root view of a view-based screen. Besides its content it shows the screen's loading state
 // (a spinner over an optional veil) and its empty state (no data, no result, no connection or a
@@ -23,7 +26,7 @@ public:
     explicit BaseScreenView(QWidget* parent = nullptr);
 
     QWidget* overlay() const { return overlay_; }
-    platform::ui::ActivityIndicator* activityIndicator() const { return activityIndicator_; }
+    platform::ui::ActivityIndicator* activityIndicator() const;
     LKEmptyView* emptyView() const { return emptyView_; }
 
     // The hook in which subclasses set every localised text (call it again once late labels exist).

@@ -6,6 +6,7 @@
 #include "components/lk_notification_view.h"
 #include "models/trans_attachment.h"
 #include "platform/analytics.h"
+#include "platform/error.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"

@@ -2,8 +2,6 @@
 
 #include "components/error_presentation.h"
 #include "components/lk_loading_view.h"
-#include "components/lk_notification_view.h"
-#include "platform/error.h"
 #include "platform/ui/view_controller.h"
 
 #include <QImage>
@@ -13,10 +11,15 @@
 
 #include <functional>
 
+namespace platform {
+struct Error;
+}
 namespace platform::ui {
 class AlertController;
 }
 class BaseScreenView;
+class LKNotificationQueue;
+class LKNotificationView;
 class TransAttachment;
 
 // The base of the app's screens: one shared way to show the navigation-bar logo, the loading

@@ -2,6 +2,7 @@
 
 #include "components/base_view.h"
 #include "components/lk_label.h"
+#include "utils/uicolor_ext.h"
 
 #include <QFont>
 

@@ -3,6 +3,7 @@
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/image_view.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
 #include <QVBoxLayout>

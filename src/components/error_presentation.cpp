@@ -1,6 +1,7 @@
 #include "components/error_presentation.h"
 
 #include "components/base_screen_view.h"
+#include "platform/error.h"
 #include "platform/localization.h"
 
 ErrorPresentation ErrorPresentation::toast()

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "platform/error.h"
 #include "platform/ui/paged_list_state.h"
 #include "platform/ui/placement.h"
 
 #include <QPointer>
 #include <QString>
 
+namespace platform {
+struct Error;
+enum class ErrorKind;
+}
 class BaseScreenView;
 
 // Where a screen tells of a failed request (BaseViewController::showErrorMessage decides from it

@@ -1,12 +1,15 @@
 #pragma once
 
-#include "utils/uicolor_ext.h"
-
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 
 #include <optional>
+
+// The default text colour (declared in utils/uicolor_ext.h), without the rest of the palette.
+namespace UIColorExt {
+QColor darkGreyColor();
+}
 
 // The weights a label is drawn in.
 enum class LabelWeight { Regular, Bold, Medium };

@@ -3,6 +3,7 @@
 #include "components/base_view.h"
 #include "components/lk_label.h"
 #include "platform/ui/activity_indicator.h"
+#include "utils/uicolor_ext.h"
 
 // The footer of a list's last section: a turning spinner while more pages may come, then the
 // end-of-list text once the list is complete.

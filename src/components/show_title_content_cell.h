@@ -2,6 +2,7 @@
 
 #include "components/base_table_view_cell.h"
 #include "components/lk_label.h"
+#include "utils/uicolor_ext.h"
 
 // How a title-over-content row looks: the field name small and grey above its value, and two
 // separators at the bottom, one across the full width and one inset from the left.

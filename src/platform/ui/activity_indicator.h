@@ -1,16 +1,11 @@
 #pragma once
 
+#include "platform/ui/activity_indicator_style.h"
+
 #include <QBasicTimer>
-#include <QColor>
 #include <QWidget>
 
 namespace platform::ui {
-
-// The look of a spinner; the palette fills it in the app's screens.
-struct ActivityIndicatorStyle {
-    QColor color = QColor(0x8e, 0x8e, 0x93);
-    int diameter = 20;
-};
 
 // A spinner: spokes turning while it animates; hidden while stopped unless told otherwise.
 class ActivityIndicator : public QWidget {

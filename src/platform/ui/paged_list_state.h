@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/error.h"
-
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
+
+namespace platform {
+struct Error;
+}
 
 namespace platform::ui {
 

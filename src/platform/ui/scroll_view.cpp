@@ -1,5 +1,6 @@
 #include "platform/ui/scroll_view.h"
 
+#include "platform/ui/activity_indicator.h"
 #include "platform/ui/floating_action_button.h"
 
 #include <QResizeEvent>

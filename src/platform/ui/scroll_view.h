@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/activity_indicator.h"
+#include "platform/ui/activity_indicator_style.h"
 #include "platform/ui/weak_delegate.h"
 
 #include <QAbstractScrollArea>

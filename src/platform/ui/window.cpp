@@ -2,6 +2,7 @@
 
 #include "platform/screen.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/view_controller.h"
 
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -73,6 +74,11 @@ void Window::updateVisibility()
                                 !arriving))
             covered = true;
     }
+}
+
+ViewController* Window::rootViewController() const
+{
+    return root_;
 }
 
 void Window::setRootViewController(ViewController* controller)

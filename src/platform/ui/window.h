@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ui/view_controller.h"
-
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +7,8 @@
 #include <functional>
 
 namespace platform::ui {
+
+class ViewController;
 
 // The app's top-level window: a root screen and, over it, the screens presented modally.
 // It opens phone-shaped; the most recent window's size is the size of platform::Screen.
@@ -36,7 +36,7 @@ public:
     // The window that shows `controller` (or the key window when it is not shown yet).
     static Window* windowFor(const QWidget* widget);
 
-    ViewController* rootViewController() const { return root_; }
+    ViewController* rootViewController() const;
     void setRootViewController(ViewController* controller);
 
     // The screen on top: the last presented one, else the root.

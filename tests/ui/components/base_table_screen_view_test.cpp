@@ -352,3 +352,4 @@ TEST_F(TableScreenViewUi, TheFooterTurnsUntilToldTheListHasEnded)
 }
 
 #include "base_table_screen_view_test.moc"
+#include "utils/uicolor_ext.h"

@@ -3,6 +3,7 @@
 #include "components/base_tree_screen_view.h"
 #include "components/lk_empty_view.h"
 #include "kit_fixture.h"
+#include "platform/ui/activity_indicator.h"
 #include "platform/ui/animation.h"
 #include "support/screen_test.h"
 #include "utils/constants_layout.h"

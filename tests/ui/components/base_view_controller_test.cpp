@@ -8,6 +8,7 @@
 #include "components/base_view_controller.h"
 #include "kit_screen_fixture.h"
 #include "platform/analytics.h"
+#include "platform/error.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"

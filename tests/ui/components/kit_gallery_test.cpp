@@ -7,6 +7,7 @@
 #include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
+#include "platform/error.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/widget_colors.h"
 #include "support/screen_test.h"

@@ -1,6 +1,7 @@
 // Presenting full screen and over full screen, sliding and fading, and dismissing with completions.
 #include "platform/main_queue.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 #include "window_fixture.h"
 

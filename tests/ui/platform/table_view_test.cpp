@@ -2,6 +2,8 @@
 // selection, wheel and drag scrolling, pull-to-refresh and load-more.
 #include "platform/ui/table_view.h"
 
+#include "platform/ui/activity_indicator.h"
+
 #include <QAnimationDriver>
 #include <QApplication>
 #include <QLabel>

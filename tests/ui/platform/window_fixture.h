@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/main_queue.h"
+#include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
 #include <gtest/gtest.h>

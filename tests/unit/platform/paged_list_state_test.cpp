@@ -1,5 +1,7 @@
 #include "platform/ui/paged_list_state.h"
 
+#include "platform/error.h"
+
 #include <QStringList>
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "support/screen_test.h"
 
 #include "components/lk_label.h"
+#include "components/lk_notification_view.h"
 #include "components/text_field_subtitle_cell.h"
 #include "models/contact.h"
 #include "models/other_infor_object.h"
