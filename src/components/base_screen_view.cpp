@@ -201,8 +201,3 @@ void BaseScreenView::hideEmptyView()
         shown->deleteLater();
     }
 }
-
-int BaseScreenView::shownEmptyViewHeight() const
-{
-    return emptyView_ && !emptyView_->isHidden() ? emptyView_->sizeHint().height() : 0;
-}

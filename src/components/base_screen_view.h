@@ -71,9 +71,6 @@ public:
     void showEmptyViewInView(QWidget* view, const QIcon& image, const QString& title, const QString& detail,
                              const QString& actionTitle, std::function<void()> handler);
     void hideEmptyView();
-    // The height the shown empty, no-result or error view needs (0 when none is shown): a sheet
-    // fitted to its rows grows to it.
-    int shownEmptyViewHeight() const;
 
 protected:
     void initialization() override;

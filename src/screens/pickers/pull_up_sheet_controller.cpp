@@ -121,7 +121,9 @@ void PullUpSheetController::updateConstraintTable()
         return;
     const double h = screenHeight();
     // An empty or error view shown in place of the rows gets the room it needs.
-    const double rows = std::max<double>(numberOfRows() * kRowHeight, mainView_->shownEmptyViewHeight());
+    const LKEmptyView* empty = mainView_->emptyView();
+    const int emptyHeight = empty && !empty->isHidden() ? empty->sizeHint().height() : 0;
+    const double rows = std::max<double>(numberOfRows() * kRowHeight, emptyHeight);
     const double content = rows + fitContentExtra();
     if (content > h) {
         currentTopMain_ = topPadding_;
