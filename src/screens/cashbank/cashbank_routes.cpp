@@ -5,6 +5,7 @@
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_storyboard.h"
+#include "screens/cashbank/create_bank_transfer_view_controller.h"
 
 namespace CashBankRoutes {
 
@@ -45,6 +46,17 @@ CashBankTransactionListController* makeTransactionList(const std::shared_ptr<Acc
         screen->setDelegate(qobject_cast<CashBankTransactionListControllerDelegate*>(delegate) ? delegate : nullptr);
     }
     return screen;
+}
+
+CreateBankTransferViewController* makeCreateBankTransfer(const std::shared_ptr<TRXTransfer>& draft, QObject* delegate)
+{
+    auto* form = factory().make<CreateBankTransferViewController>(CashBankStoryboard::kCreateBankTransferViewController,
+                                                                  CashBankStoryboard::kCreateBankTransferViewController);
+    if (form) {
+        form->setTransaction(draft);
+        form->setDelegate(qobject_cast<CreateBankTransferViewControllerDelegate*>(delegate) ? delegate : nullptr);
+    }
+    return form;
 }
 
 }  // namespace CashBankRoutes

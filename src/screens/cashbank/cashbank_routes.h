@@ -8,6 +8,8 @@ class Account;
 class CashBankListController;
 class CashBankOverviewController;
 class CashBankTransactionListController;
+class CreateBankTransferViewController;
+class TRXTransfer;
 class QObject;
 
 // The cash and bank screens as the router and the section open them: each maker answers a new
@@ -22,5 +24,8 @@ CashBankListController* makeListPage(qint64 category, bool canShowMainBalance);
 // CashBankTransactionListControllerDelegate.
 CashBankTransactionListController* makeTransactionList(const std::shared_ptr<Account>& account, bool canShowMainBalance,
                                                        QObject* delegate);
+// The bank transfer form on `draft` (an edit when the draft has a number); `delegate` is told of a
+// created transfer when it adopts CreateBankTransferViewControllerDelegate.
+CreateBankTransferViewController* makeCreateBankTransfer(const std::shared_ptr<TRXTransfer>& draft, QObject* delegate);
 
 }  // namespace CashBankRoutes

@@ -11,6 +11,8 @@ inline const QString kCashBankController = QStringLiteral("CashBankController");
 inline const QString kCashBankOverviewController = QStringLiteral("CashBankOverviewController");
 inline const QString kCashBankListController = QStringLiteral("CashBankListController");
 inline const QString kCashBankTransactionListController = QStringLiteral("CashBankTransactionListController");
+// The bank forms have interface files of their own: each is its storyboard and its identifier.
+inline const QString kCreateBankTransferViewController = QStringLiteral("CreateBankTransferViewController");
 
 // Registers the storyboard's screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

@@ -28,7 +28,8 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kSelectEditPersonController, kContactCreateViewController,
         kProductController,       kProductDetailController,
         kDetailTransactionViewController, kCreateBankWithdrawalViewController,
-        kCreateBankDepositViewController, kCreateBankTransferViewController,
+        kCreateBankDepositViewController, kCTMemoViewController,
+        kCTTagListViewController,
         kCSATSpecialViewController, kTourApprovalController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
@@ -58,6 +59,7 @@ const QList<ScreenIdentifier>& all()
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankTransactionListController},
+            {CashBankStoryboard::kCreateBankTransferViewController, CashBankStoryboard::kCreateBankTransferViewController},
             // The documents.
             {TransactionStoryboard::kName, TransactionStoryboard::kTransactionDetailController},
             {TransactionStoryboard::kCreateTransaction, TransactionStoryboard::kCreateTransactionController},

@@ -45,8 +45,8 @@ inline const ScreenIdentifier kCreateBankWithdrawalViewController{QStringLiteral
                                                                   QStringLiteral("CreateBankWithdrawalViewController")};
 inline const ScreenIdentifier kCreateBankDepositViewController{QStringLiteral("CreateBankDepositViewController"),
                                                                QStringLiteral("CreateBankDepositViewController")};
-inline const ScreenIdentifier kCreateBankTransferViewController{QStringLiteral("CreateBankTransferViewController"),
-                                                                QStringLiteral("CreateBankTransferViewController")};
+inline const ScreenIdentifier kCTMemoViewController{QStringLiteral("CTDetail"), QStringLiteral("CTMemoViewController")};
+inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};
 inline const ScreenIdentifier kCSATSpecialViewController{QStringLiteral("CSATSpecialViewController"),
                                                          QStringLiteral("CSATSpecialViewController")};
 inline const ScreenIdentifier kTourApprovalController{QStringLiteral("Tour"), QStringLiteral("TourApprovalController")};

@@ -18,6 +18,7 @@ class LKNavigationViewController;
 class TRXCreateNormal;
 class TRXDeposit;
 class TRXTransfer;
+class TransactionTag;
 class TRXWithdrawal;
 class TransInvoice;
 class TransItem;
@@ -25,6 +26,7 @@ class Term;
 class TransTax;
 class TableSelectViewController;
 struct SelectResourceOptions;
+class SelectPaymentControllerDelegate;
 struct TableSelectViewControllerDelegate;
 
 namespace platform::ui {
@@ -136,9 +138,15 @@ public:
     // The bank withdrawal form ("CreateBankWithdrawalViewController", its own interface file) on
     // the draft, pushed (not built yet).
     static void gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft);
-    // The bank deposit and bank transfer forms on the draft, pushed (not built yet).
+    // The bank deposit form on the draft, pushed (not built yet).
     static void gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft);
+    // The bank transfer form on the draft (a new one, or one of a stored transfer), pushed; the
+    // caller is told of a created transfer when it adopts CreateBankTransferViewControllerDelegate.
     static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);
+    // The field sub-editors of the view-based entry forms ("CTDetail"), pushed (not built yet):
+    // they answer the form by their kNotificationSubmitCT... notifications.
+    static void gotoCTMemo(ViewController* caller, const QString& memo);
+    static void gotoCTTagList(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags);
     static void gotoProductDetail(ViewController* caller, qint64 productID);
 
     // --- Pop-ups over the entry form and the detail screen (deferred, over full screen) ---
@@ -191,6 +199,10 @@ public:
     static void gotoSelectedItemPopup(ViewController* caller, qint64 selectType, const QVariant& current,
                                       const QString& titleScreen,
                                       std::function<void(const QVariant& item, qint64 type)> completion);
+    // The account picker sheet of `selectType` (1 cash and bank accounts) over the caller, the
+    // account of `selectedID` marked; `delegate` gets the pick once the sheet is gone.
+    static void gotoSelectPayment(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
+                                  SelectPaymentControllerDelegate* delegate);
     // The pull-up term picker over the caller; `completion` gets the chosen term once it is gone.
     static void gotoSelectTerm(ViewController* caller, const std::shared_ptr<Term>& current,
                                std::function<void(const std::shared_ptr<Term>& term)> completion);

@@ -7,6 +7,7 @@
 #include "models/trans_invoice.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_routes.h"
+#include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/transaction_convert_util.h"
 #include "models/trx_create_normal.h"
 #include "platform/ui/navigation_controller.h"
@@ -156,8 +157,20 @@ void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr
 
 void Router::gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft)
 {
-    Q_UNUSED(draft);  // its `transaction` and the caller as its delegate, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCreateBankTransferViewController));
+    RouterSupport::push(caller, CashBankRoutes::makeCreateBankTransfer(
+                                    draft, RouterSupport::delegateOf<CreateBankTransferViewControllerDelegate>(caller)));
+}
+
+void Router::gotoCTMemo(ViewController* caller, const QString& memo)
+{
+    Q_UNUSED(memo);  // its `setMemoValue`, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTMemoViewController));
+}
+
+void Router::gotoCTTagList(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags)
+{
+    Q_UNUSED(tags);  // its `setTag`, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTTagListViewController));
 }
 
 void Router::gotoProductDetail(ViewController* caller, qint64 productID)

@@ -22,6 +22,7 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "support/screen_test.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -144,11 +145,7 @@ protected:
 
     QString bannerText() const
     {
-        const auto banners = form ? form->arrNotification() : QList<LKNotificationView*>();
-        for (const QLabel* label : banners.isEmpty() ? QList<QLabel*>() : banners.last()->findChildren<QLabel*>())
-            if (!label->text().isEmpty())
-                return label->text();
-        return QString();
+        return testsupport::lastBannerText(form ? form->arrNotification() : QList<LKNotificationView*>());
     }
 
     qint64 salesInvoiceCount() const { return fetch(QStringLiteral("v1/sales_invoices"))["total_data"].toInteger(); }
