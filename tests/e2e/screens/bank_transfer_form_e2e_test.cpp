@@ -20,6 +20,8 @@
 #include "platform/ui/window.h"
 #include "screens/cashbank/cash_bank_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
+#include "screens/pickers/table_select_view_controller.h"
+#include "platform/ui/detail_table_view_cell.h"
 #include "services/transaction_web_service.h"
 #include "support/screen_test.h"
 #include "utils/notification_names.h"
@@ -141,6 +143,40 @@ TEST_F(BankTransferFormE2E, ANewTransferFromTheCreateMenuIsPostedWholeAndOpensIt
     ASSERT_EQ(stack.size(), 2);
     EXPECT_EQ(stack[0], section.data());
     EXPECT_FALSE(form);
+}
+
+TEST_F(BankTransferFormE2E, TheTransferFromPickerListsCashAndBankAccountsAndItsPickComesBack)
+{
+    openFromSection();
+    const qint64 depositTo = form->transaction()->depositToAccount->ID;
+    sandbox.clearRequests();
+    QTest::mouseClick(form->mView()->cellTransferFrom(), Qt::LeftButton);
+    TableSelectViewController* picker = nullptr;
+    ASSERT_TRUE(settle([&] {
+        picker = qobject_cast<TableSelectViewController*>(section->navigationController()->topViewController());
+        return picker && !picker->valueArray().isEmpty();
+    }));
+    EXPECT_EQ(picker->type(), 1);
+    const QList<QJsonObject> lists = requestsTo("GET", "internal/select2_resources/get_account");
+    ASSERT_FALSE(lists.isEmpty());
+    EXPECT_EQ(lists[0]["query"]["type"].toString(), "cash");
+    EXPECT_EQ(lists[0]["query"]["priority"].toString(), "cash-bank");
+    // The deposit-to account picked as the source too: the form says so at once and marks it.
+    platform::ui::IndexPath same;
+    const auto sections = picker->valueArray();
+    for (int s = 0; s < sections.size(); ++s) {
+        for (int r = 0; r < sections[s].size(); ++r) {
+            if (sections[s][r].ID == depositTo)
+                same = platform::ui::IndexPath{s, r};
+        }
+    }
+    ASSERT_GE(same.row, 0) << "the deposit-to account is a cash and bank account";
+    picker->tableSelectViewDidSelectRowAtIndexPath(picker->mView(), same);
+    ASSERT_TRUE(settle([this] { return section->navigationController()->topViewController() == form.data(); }));
+    EXPECT_EQ(form->transaction()->transferFromAccount->ID, depositTo);
+    EXPECT_TRUE(form->shouldShowErrorDepositTo());
+    EXPECT_NE(form->mView()->depositToErrorMark(), nullptr);
+    EXPECT_EQ(testsupport::lastBannerText(form->arrNotification()), "Transfer from and deposit to cannot be the same account");
 }
 
 TEST_F(BankTransferFormE2E, AStoredTransferIsPatchedWholeWithoutTheAttachmentDeletedOnIt)

@@ -330,7 +330,7 @@ TEST_F(CreateBankTransferTest, ARefusedSaveKeepsTheFormAndItsValues)
     screenshot("cashbank/create_bank_transfer-refused");
     EXPECT_TRUE(opener.created.isEmpty());
     EXPECT_DOUBLE_EQ(form->transaction()->transferAmount, 750000);
-    EXPECT_EQ(navigationController()->topViewController() == form || shownAlert(), true);
+    EXPECT_TRUE(navigationController()->viewControllers().contains(form.data()));
 }
 
 TEST_F(CreateBankTransferTest, AnUpdatedTransferPopsTheForm)
@@ -340,9 +340,18 @@ TEST_F(CreateBankTransferTest, AnUpdatedTransferPopsTheForm)
     draft->transactionNo = "BT/00002";
     draft->transferAmount = 250000;
     draft->attachments = {formtest::attachment(81, "nota.jpg"), formtest::attachment(82, "kontrak.pdf", EnumUtil::kNotFound)};
+    draft->attachments[0]->downloadURLStr = QStringLiteral("https://files.test/attachments/81/nota.jpg");
     open(draft);
     EXPECT_EQ(additionalInfoRows(), (QStringList{"cellAddInfo", "cellAttachment"}));
     screenshot("cashbank/create_bank_transfer-attachments");
+    // A thumbnail opens its file in the in-app browser, without the address line.
+    QList<QPair<QUrl, bool>> opened;
+    BaseViewController::setWebPageOpener([&opened](platform::ui::ViewController*, const QUrl& url, bool hideAddressBar) {
+        opened.append({url, hideAddressBar});
+    });
+    form->attachmentDidSelectAtIndex(0);
+    BaseViewController::setWebPageOpener({});
+    EXPECT_EQ(opened, (QList<QPair<QUrl, bool>>{{QUrl("https://files.test/attachments/81/nota.jpg"), true}}));
     // The strip's delete badge asks; deleting a stored transfer's file sends nothing.
     form->attachmentDidClickDeleteAtIndex(1);
     advance(platform::ui::Window::kTransitionMs);
