@@ -207,6 +207,7 @@ TEST_F(JsonAnswerReading, ReadingsOfEveryKindOfValueAgree)
         "true", "false", "null", "[]", "[1,2]", "{}", "{\"a\":1}",
         "\"\"", "\"12abc\"", "\" 3\"", "\"-4.5e1\"", "\"yes\"", "\"0x10\"", "\"1e400\"", "\"x\\u0000y\"",
         "\"\\ud83d\\ude00 caf\\u00e9\"", "\"line\\nnext\"",
+        "\"\xEF\xBF\xBF \xEF\xB7\x90 \xF4\x8F\xBF\xBF\"",  // noncharacters, as UTF-8
     };
     for (const char* value : values) {
         const QByteArray bytes = QByteArray("{\"v\":") + value + ",\"v2\":1}";
