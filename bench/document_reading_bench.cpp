@@ -1,4 +1,5 @@
 #include "models/enum_util.h"
+#include "models/json_node.h"
 #include "models/trans_invoice.h"
 
 #include <QFile>
@@ -9,7 +10,9 @@
 #include <benchmark/benchmark.h>
 
 // One page of 100 sales invoices as the list answer sends them (lines, taxes, tags, terms):
-// the JSON decoding alone, and the decoding followed by reading every row into a document.
+// Qt's JSON decoding alone (the floor), and the answer's bytes read into documents as the app
+// reads them (decoded for reading, every row read in place); the same reading through Qt's JSON
+// for comparison.
 namespace {
 
 QByteArray listAnswer()
@@ -49,14 +52,31 @@ static void BM_DecodeHundredDocumentListJson(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeHundredDocumentListJson)->Unit(benchmark::kMillisecond);
 
-static void BM_ReadHundredDocumentList(benchmark::State& state)
+namespace {
+
+// The bytes to documents, either way.
+QList<std::shared_ptr<TransInvoice>> readList(const QByteArray& bytes)
+{
+    const std::optional<RecordReading::JsonAnswer> answer = RecordReading::JsonAnswer::decode(bytes);
+    if (!answer)
+        return {};
+    return TransInvoice::initWithArray(answer->root().member(QStringLiteral("sales_invoices")),
+                                       TransactionTypeSalesInvoice);
+}
+
+QList<std::shared_ptr<TransInvoice>> readListWithQtJson(const QByteArray& bytes)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(bytes).object();
+    return TransInvoice::initWithArray(answer.value(QStringLiteral("sales_invoices")), TransactionTypeSalesInvoice);
+}
+
+template <class Read>
+void readHundredDocuments(benchmark::State& state, Read read)
 {
     const QByteArray bytes = listAnswer();
     qsizetype count = 0;
     for (auto _ : state) {
-        const QJsonObject answer = QJsonDocument::fromJson(bytes).object();
-        const auto documents =
-            TransInvoice::initWithArray(answer.value(QStringLiteral("sales_invoices")), TransactionTypeSalesInvoice);
+        const auto documents = read(bytes);
         count = documents.size();
         benchmark::DoNotOptimize(documents);
     }
@@ -64,7 +84,20 @@ static void BM_ReadHundredDocumentList(benchmark::State& state)
         state.SkipWithError("the fixture did not give 100 documents");
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+}  // namespace
+
+static void BM_ReadHundredDocumentList(benchmark::State& state)
+{
+    readHundredDocuments(state, &readList);
+}
 BENCHMARK(BM_ReadHundredDocumentList)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadHundredDocumentListThroughQtJson(benchmark::State& state)
+{
+    readHundredDocuments(state, &readListWithQtJson);
+}
+BENCHMARK(BM_ReadHundredDocumentListThroughQtJson)->Unit(benchmark::kMillisecond);
 
 static void BM_DecodeFiveHundredLineDetailJson(benchmark::State& state)
 {
@@ -75,15 +108,29 @@ static void BM_DecodeFiveHundredLineDetailJson(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeFiveHundredLineDetailJson)->Unit(benchmark::kMillisecond);
 
-static void BM_ReadFiveHundredLineDetail(benchmark::State& state)
+namespace {
+
+void readDetail(const QByteArray& bytes, TransInvoice& document)
+{
+    if (const std::optional<RecordReading::JsonAnswer> answer = RecordReading::JsonAnswer::decode(bytes))
+        document.setupDetailWithDictionary(answer->root().member(QStringLiteral("sales_invoice")));
+}
+
+void readDetailWithQtJson(const QByteArray& bytes, TransInvoice& document)
+{
+    const QJsonObject answer = QJsonDocument::fromJson(bytes).object();
+    document.setupDetailWithDictionary(answer.value(QStringLiteral("sales_invoice")).toObject());
+}
+
+template <class Read>
+void readFiveHundredLines(benchmark::State& state, Read read)
 {
     const QByteArray bytes = fiveHundredLineDetail();
     qsizetype count = 0;
     for (auto _ : state) {
-        const QJsonObject answer = QJsonDocument::fromJson(bytes).object();
         TransInvoice document;
         document.type = TransactionTypeSalesInvoice;
-        document.setupDetailWithDictionary(answer.value(QStringLiteral("sales_invoice")).toObject());
+        read(bytes, document);
         count = document.items.size();
         benchmark::DoNotOptimize(document.items);
     }
@@ -91,4 +138,17 @@ static void BM_ReadFiveHundredLineDetail(benchmark::State& state)
         state.SkipWithError("the detail did not give 500 lines");
     state.SetItemsProcessed(state.iterations() * count);
 }
+
+}  // namespace
+
+static void BM_ReadFiveHundredLineDetail(benchmark::State& state)
+{
+    readFiveHundredLines(state, &readDetail);
+}
 BENCHMARK(BM_ReadFiveHundredLineDetail)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadFiveHundredLineDetailThroughQtJson(benchmark::State& state)
+{
+    readFiveHundredLines(state, &readDetailWithQtJson);
+}
+BENCHMARK(BM_ReadFiveHundredLineDetailThroughQtJson)->Unit(benchmark::kMillisecond);

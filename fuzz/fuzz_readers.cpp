@@ -54,6 +54,7 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "models/json_node.h"
 #include "models/record_reading.h"
 #include "models/transaction_convert_util.h"
 #include "models/transaction_default_data.h"
@@ -83,6 +84,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -439,8 +441,22 @@ void readViewModelAnswers(const QJsonValue& answer)
 // download or an export.
 void readBytes(const QByteArray& bytes)
 {
-    if (const std::optional<QJsonValue> answer = AnswerReading::decodedAnswer(bytes))
+    const std::optional<QJsonValue> answer = AnswerReading::decodedAnswer(bytes);
+    if (answer)
         readViewModelAnswers(*answer);
+    // The answer decoded for reading: it decodes exactly when Qt's reader does, to the same value,
+    // and the list and detail readers read it in place.
+    const std::optional<RecordReading::JsonAnswer> decoded = RecordReading::JsonAnswer::decode(bytes);
+    if (decoded.has_value() != answer.has_value() || (decoded && decoded->root().toJsonValue() != *answer))
+        std::abort();
+    if (decoded) {
+        const auto ignore = [](const auto&...) {};
+        for (const qint64 type : {qint64(TransactionTypeSalesInvoice), qint64(TransactionTypeReceivePayment),
+                                  qint64(TransactionTypeSalesReturn), qint64(TransactionTypeExpense)}) {
+            TransactionViewModel::readListAnswer(type, decoded->root(), ignore);
+            TransactionViewModel::readDetailAnswer(type, decoded->root(), ignore);
+        }
+    }
     for (const int status : {0, 404, 422, 500, platform::NetworkErrorCode::kTimedOut}) {
         const platform::Error error{platform::kNetworkErrorDomain, -1011, QStringLiteral("failed"), status, bytes};
         ErrorUtil::fullDescription(AnswerReading::readFailedAnswer(status, error));

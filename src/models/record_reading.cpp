@@ -13,18 +13,47 @@ namespace {
 
 // A few characters of the key and its length, spread over the bits: enough to tell the keys of
 // a reader apart without reading every character.
-quint32 spreadOf(QStringView key)
+quint32 unitOf(QChar c)
 {
-    const qsizetype n = key.size();
+    return c.unicode();
+}
+
+quint32 unitOf(char c)
+{
+    return quint32(static_cast<unsigned char>(c));
+}
+
+// Alike for a key in UTF-16 and the same key in ASCII.
+template <class Key>
+quint32 spreadOf(const Key& key)
+{
+    const qsizetype n = qsizetype(key.size());
     quint32 h = quint32(n);
     if (n > 0) {
-        h = h * 31 + key[0].unicode();
-        h = h * 31 + key[n - 1].unicode();
-        h = h * 31 + key[n / 2].unicode();
-        h = h * 31 + key[n / 3].unicode();
-        h = h * 31 + key[(2 * n) / 3].unicode();
+        h = h * 31 + unitOf(key[0]);
+        h = h * 31 + unitOf(key[n - 1]);
+        h = h * 31 + unitOf(key[n / 2]);
+        h = h * 31 + unitOf(key[n / 3]);
+        h = h * 31 + unitOf(key[(2 * n) / 3]);
     }
     return h * 2654435761u;
+}
+
+// A key of the table (ASCII) and a key in UTF-8: equal when their bytes are.
+bool sameKey(const QString& tableKey, std::string_view key)
+{
+    if (tableKey.size() != qsizetype(key.size()))
+        return false;
+    for (qsizetype i = 0; i < tableKey.size(); ++i) {
+        if (tableKey[i].unicode() != unitOf(key[std::size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
+bool sameKey(const QString& tableKey, QStringView key)
+{
+    return tableKey == key;
 }
 
 // Where the keys of a table sit in objects of one shape: the objects of a list answer mostly
@@ -96,13 +125,24 @@ KeyTable::KeyTable(std::initializer_list<const char*> keys)
 
 int KeyTable::numberOf(QStringView key) const
 {
+    return find(key);
+}
+
+int KeyTable::numberOf(std::string_view key) const
+{
+    return find(key);
+}
+
+template <class Key>
+int KeyTable::find(const Key& key) const
+{
     const quint32 mask = quint32(buckets_.size() - 1);
     // At most a quarter of the buckets are taken, so the probe always meets an empty one.
     for (quint32 bucket = (spreadOf(key) >> 8) & mask;; bucket = (bucket + 1) & mask) {
         const int number = buckets_[bucket];
         if (number < 0)
             return -1;
-        if (keys_[number] == key)
+        if (sameKey(keys_[number], key))
             return number;
     }
 }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 // Small readings shared by the record readers of this folder, on top of NSDictionaryExt.
@@ -119,9 +120,14 @@ public:
     // The same for a key that may be a text of the program itself (a QStringLiteral): such a key
     // is found by where its characters lie, once it has been looked up on this thread.
     int numberOf(const QString& key) const;
+    // The same for a key in UTF-8 (the keys of a table are ASCII).
+    int numberOf(std::string_view key) const;
     int size() const { return int(keys_.size()); }
 
 private:
+    template <class Key>
+    int find(const Key& key) const;
+
     quint64 serial_;       // tells this table from any other made before or after it
     QList<QString> keys_;  // by number
     QList<int> buckets_;   // a number, or -1; open addressing over a power-of-two size

@@ -1,7 +1,7 @@
 #include "models/trans_attachment.h"
 
 #include "models/enum_util.h"
-#include "models/record_reading.h"
+#include "models/json_node.h"
 
 #include <QJsonArray>
 
@@ -22,15 +22,20 @@ QString extensionOfName(const QString& name)
 
 std::shared_ptr<TransAttachment> TransAttachment::initWithDictionary(const QJsonObject& dictionary)
 {
+    return initWithDictionary(RecordReading::Node(dictionary));
+}
+
+std::shared_ptr<TransAttachment> TransAttachment::initWithDictionary(const RecordReading::Node& dictionary)
+{
     auto attachment = std::make_shared<TransAttachment>();
-    attachment->ID = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("id"));
+    attachment->ID = RecordReading::integerValueForKey(dictionary, QStringLiteral("id"));
     attachment->name = RecordReading::textForKey(dictionary, QStringLiteral("name"));
     if (attachment->name.isEmpty())
         attachment->name = RecordReading::textForKey(dictionary, QStringLiteral("source"));
     attachment->downloadURLStr = RecordReading::textForKey(dictionary, QStringLiteral("download_url"));
     attachment->linkURLStr = RecordReading::textForKey(dictionary, QStringLiteral("link_url"));
     if (attachment->downloadURLStr.isEmpty() && attachment->linkURLStr.isEmpty()) {
-        const QJsonObject file = NSDictionaryExt::dictionaryValueForKey(dictionary, QStringLiteral("file")).toObject();
+        const RecordReading::Node file = RecordReading::objectForKey(dictionary, QStringLiteral("file"));
         attachment->downloadURLStr = RecordReading::textForKey(file, QStringLiteral("url"));
         attachment->linkURLStr = attachment->downloadURLStr;
     }
@@ -42,11 +47,14 @@ std::shared_ptr<TransAttachment> TransAttachment::initWithDictionary(const QJson
 
 QList<std::shared_ptr<TransAttachment>> TransAttachment::initWithArray(const QJsonValue& array)
 {
+    return initWithArray(RecordReading::Node(array));
+}
+
+QList<std::shared_ptr<TransAttachment>> TransAttachment::initWithArray(const RecordReading::Node& array)
+{
     QList<std::shared_ptr<TransAttachment>> attachments;
-    const QJsonArray elements = array.toArray();
-    attachments.reserve(elements.size());
-    for (const QJsonValue& element : elements)
-        attachments.append(initWithDictionary(element.toObject()));
+    attachments.reserve(array.size());
+    array.forEach([&attachments](const RecordReading::Node& element) { attachments.append(initWithDictionary(element)); });
     return attachments;
 }
 

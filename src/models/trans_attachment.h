@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace RecordReading {
+class Node;
+}
+
 // A file attached to a document, as listed in the document's "attachments" and as answered by
 // an attachment upload.
 class TransAttachment {
@@ -20,8 +24,10 @@ public:
     qint64 type = 0;         // AttachmentType: AttachmentTypeImage, or EnumUtil::kNotFound for any other file
 
     static std::shared_ptr<TransAttachment> initWithDictionary(const QJsonObject& dictionary);
+    static std::shared_ptr<TransAttachment> initWithDictionary(const RecordReading::Node& dictionary);
     // One attachment per element, in order; anything but an array gives an empty list.
     static QList<std::shared_ptr<TransAttachment>> initWithArray(const QJsonValue& array);
+    static QList<std::shared_ptr<TransAttachment>> initWithArray(const RecordReading::Node& array);
 
     // The addresses parsed from the texts; an empty QUrl when the text is not an absolute address.
     QUrl linkURL() const;

@@ -18,6 +18,9 @@ class TransStatus;
 class TransTax;
 class TransactionTag;
 class Warehouse;
+namespace RecordReading {
+class Node;
+}
 
 // A business document of any kind (invoices, orders, quotes, deliveries, payments, expenses,
 // bank deposits, transfers and withdrawals, journal entries, returns), also a row of a document
@@ -133,6 +136,7 @@ public:
     static std::shared_ptr<TransInvoice> initWithDictionary(const QJsonObject& dictionary);
     // List reader: a row of a document list whose kind the caller knows.
     static std::shared_ptr<TransInvoice> initWithDictionary(const QJsonObject& dictionary, qint64 type);
+    static std::shared_ptr<TransInvoice> initWithDictionary(const RecordReading::Node& dictionary, qint64 type);
     // Approval-list row.
     static std::shared_ptr<TransInvoice> initWithSalesDictionary(const QJsonObject& dictionary);
     // One element of a payment's "records": a paid document and the part paid on it.
@@ -140,13 +144,18 @@ public:
     // The array forms read each element in order and skip elements that are not objects.
     static QList<std::shared_ptr<TransInvoice>> initWithArray(const QJsonValue& array);
     static QList<std::shared_ptr<TransInvoice>> initWithArray(const QJsonValue& array, qint64 type);
+    // The same readings of a node (a Qt JSON value or a value of a decoded answer).
+    static QList<std::shared_ptr<TransInvoice>> initWithArray(const RecordReading::Node& array);
+    static QList<std::shared_ptr<TransInvoice>> initWithArray(const RecordReading::Node& array, qint64 type);
     static QList<std::shared_ptr<TransInvoice>> initWithArrayDic(const QJsonValue& array);
     static QList<std::shared_ptr<TransInvoice>> initRecordsWithArray(const QJsonValue& array);
+    static QList<std::shared_ptr<TransInvoice>> initRecordsWithArray(const RecordReading::Node& array);
 
     // --- Detail and register rows ---
 
     // Refills this record from a detail answer; `type` and `typeStr` stay when the answer has none.
     void setupDetailWithDictionary(const QJsonObject& dictionary);
+    void setupDetailWithDictionary(const RecordReading::Node& dictionary);
     static std::shared_ptr<TransInvoice> initProductTransactionWithDictionary(const QJsonObject& dictionary);
     static std::shared_ptr<TransInvoice> initAccountTransactionWithDictionary(const QJsonObject& dictionary);
     static std::shared_ptr<TransInvoice> initContactTransactionWithDictionary(const QJsonObject& dictionary);

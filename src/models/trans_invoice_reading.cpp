@@ -4,6 +4,7 @@
 
 #include "models/account.h"
 #include "models/enum_util.h"
+#include "models/json_node.h"
 #include "models/null_cleaner.h"
 #include "models/record_reading.h"
 #include "models/term.h"
@@ -27,6 +28,11 @@ using NSDictionaryExt::boolValueForKey;
 using NSDictionaryExt::doubleValueForKey;
 using NSDictionaryExt::integerValueForKey;
 using RecordReading::arrayForKey;
+using RecordReading::boolValueForKey;
+using RecordReading::doubleValueForKey;
+using RecordReading::integerValueForKey;
+using RecordReading::Members;
+using RecordReading::Node;
 using RecordReading::objectForKey;
 using RecordReading::textForKey;
 
@@ -81,32 +87,34 @@ QString accountDisplay(const QString& number, const QString& name)
 }
 
 // The account reader on the value under the key: no account when it is missing, null or not an object.
-std::shared_ptr<Account> accountOf(const RecordReading::Fields& fields, const QString& key)
+std::shared_ptr<Account> accountOf(const Members& fields, const QString& key)
 {
-    return Account::initWithDictionary(fields.value(key));
+    const Node account = fields.value(key);
+    return account.isObject() ? Account::initWithDictionary(account.toJsonValue()) : nullptr;
 }
 
-std::shared_ptr<Warehouse> warehouseOf(const RecordReading::Fields& fields)
+std::shared_ptr<Warehouse> warehouseOf(const Members& fields)
 {
-    return Warehouse::initWithDictionary(fields.object(QStringLiteral("warehouse")));
+    return Warehouse::initWithDictionary(fields.object(QStringLiteral("warehouse")).toJsonObject());
 }
 
 // An unsaved term of the object; a term whose name or length cannot be read keeps its identifier.
-std::shared_ptr<Term> unsavedTermOf(const QJsonObject& term)
+std::shared_ptr<Term> unsavedTermOf(const Node& term)
 {
-    if (auto read = Term::initUnsaveWithDictionary(term))
+    const QJsonObject given = term.toJsonObject();
+    if (auto read = Term::initUnsaveWithDictionary(given))
         return read;
-    return Term::initUnsaveWithDictionary(QJsonObject{{QStringLiteral("id"), term.value(QStringLiteral("id"))}});
+    return Term::initUnsaveWithDictionary(QJsonObject{{QStringLiteral("id"), given.value(QStringLiteral("id"))}});
 }
 
 // The term of a create or edit answer. A term that the answer carries (an object with an "id")
 // is stored in the local store; an answer without one gets the unsaved term of nothing (ID 0)
 // and stores nothing, so that no made-up term ever lands in the store.
-std::shared_ptr<Term> storedTermOf(const RecordReading::Fields& fields)
+std::shared_ptr<Term> storedTermOf(const Members& fields)
 {
-    const QJsonObject term = fields.object(QStringLiteral("term"));
-    if (NSDictionaryExt::hasKey(term, QStringLiteral("id"))) {
-        if (auto stored = Term::initWithDictionary(term))
+    const Node term = fields.object(QStringLiteral("term"));
+    if (RecordReading::hasKey(term, QStringLiteral("id"))) {
+        if (auto stored = Term::initWithDictionary(term.toJsonObject()))
             return stored;
     }
     return unsavedTermOf(term);
@@ -154,14 +162,14 @@ QDateTime timeStamp(const QString& text)
 // Steps shared by the readers
 // ---------------------------------------------------------------------------
 
-void tokenStep(TransInvoice& invoice, const RecordReading::Fields& fields)
+void tokenStep(TransInvoice& invoice, const Members& fields)
 {
     invoice.token = fields.text(QStringLiteral("token"));
     if (invoice.token.isEmpty())
         invoice.token = QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-void balanceDueStep(TransInvoice& invoice, const RecordReading::Fields& fields, const QString& lastKey)
+void balanceDueStep(TransInvoice& invoice, const Members& fields, const QString& lastKey)
 {
     invoice.balanceDueStr = fields.text(QStringLiteral("remaining_currency_format"));
     invoice.balanceDue = fields.real(QStringLiteral("remaining"));
@@ -175,7 +183,7 @@ void balanceDueStep(TransInvoice& invoice, const RecordReading::Fields& fields, 
 
 // Product lines win; then account lines under either of their two keys. `hasReturns` tells
 // whether any product line is marked as having a return.
-QList<std::shared_ptr<TransItem>> linesStep(const RecordReading::Fields& fields, bool& hasReturns)
+QList<std::shared_ptr<TransItem>> linesStep(const Members& fields, bool& hasReturns)
 {
     auto items = TransItem::initWithArray(fields.array(QStringLiteral("transaction_lines_attributes")), hasReturns);
     if (items.isEmpty())
@@ -187,11 +195,11 @@ QList<std::shared_ptr<TransItem>> linesStep(const RecordReading::Fields& fields,
     return items;
 }
 
-QMap<QString, bool> flagsStep(const RecordReading::Fields& fields, bool hasReturns)
+QMap<QString, bool> flagsStep(const Members& fields, bool hasReturns)
 {
-    const bool hasHistories = !fields.array(QStringLiteral("payments")).isEmpty() ||
-                              !fields.array(QStringLiteral("deliveries")).isEmpty() ||
-                              !fields.array(QStringLiteral("invoices")).isEmpty();
+    const bool hasHistories = fields.array(QStringLiteral("payments")).size() > 0 ||
+                              fields.array(QStringLiteral("deliveries")).size() > 0 ||
+                              fields.array(QStringLiteral("invoices")).size() > 0;
     return {
         {QStringLiteral("has_returns"), hasReturns},
         {QStringLiteral("has_payments"), fields.truth(QStringLiteral("has_payments"))},
@@ -200,7 +208,7 @@ QMap<QString, bool> flagsStep(const RecordReading::Fields& fields, bool hasRetur
     };
 }
 
-void paymentLinesStep(TransInvoice& invoice, const RecordReading::Fields& fields)
+void paymentLinesStep(TransInvoice& invoice, const Members& fields)
 {
     if (invoice.isTransactionTypePayment())
         invoice.records = TransInvoice::initRecordsWithArray(fields.array(QStringLiteral("records")));
@@ -214,7 +222,7 @@ void finishingStep(TransInvoice& invoice)
 }
 
 // The fields that the full and the list reader read alike.
-void readDocumentFields(TransInvoice& invoice, const RecordReading::Fields& fields)
+void readDocumentFields(TransInvoice& invoice, const Members& fields)
 {
     invoice.ID = fields.integer(QStringLiteral("id"));
     invoice.transactionNo = fields.text(QStringLiteral("transaction_no"));
@@ -235,7 +243,7 @@ void readDocumentFields(TransInvoice& invoice, const RecordReading::Fields& fiel
     invoice.shippingFee = fields.real(QStringLiteral("shipping_price"));
     invoice.shippingFeeStr = fields.text(QStringLiteral("shipping_price_currency_format"));
     invoice.withholdingStr = fields.text(QStringLiteral("witholding_amount_currency_format"));
-    const QJsonObject withholdingAccount = fields.object(QStringLiteral("witholding_account"));
+    const Node withholdingAccount = fields.object(QStringLiteral("witholding_account"));
     invoice.withholdingAccount = textForKey(withholdingAccount, QStringLiteral("name"));
     invoice.withholdingAccountDisplay = accountDisplay(textForKey(withholdingAccount, QStringLiteral("number")),
                                                        invoice.withholdingAccount);
@@ -270,15 +278,14 @@ void readDocumentFields(TransInvoice& invoice, const RecordReading::Fields& fiel
 }
 
 template <class Reader>
-QList<std::shared_ptr<TransInvoice>> readEach(const QJsonValue& array, Reader reader)
+QList<std::shared_ptr<TransInvoice>> readEach(const Node& array, Reader reader)
 {
     QList<std::shared_ptr<TransInvoice>> invoices;
-    const QJsonArray elements = array.toArray();
-    invoices.reserve(elements.size());
-    for (const QJsonValue& element : elements) {
+    invoices.reserve(array.size());
+    array.forEach([&](const Node& element) {
         if (element.isObject())
-            invoices.append(reader(element.toObject()));
-    }
+            invoices.append(reader(element));
+    });
     return invoices;
 }
 
@@ -290,15 +297,15 @@ QList<std::shared_ptr<TransInvoice>> readEach(const QJsonValue& array, Reader re
 
 std::shared_ptr<TransInvoice> TransInvoice::initWithDictionary(const QJsonObject& dictionary)
 {
-    const RecordReading::Fields fields(documentKeys(), dictionary);
+    const Members fields(documentKeys(), Node(dictionary));
     auto invoice = std::make_shared<TransInvoice>();
     TransInvoice& d = *invoice;
-    const QJsonObject transactionType = fields.object(QStringLiteral("transaction_type"));
+    const Node transactionType = fields.object(QStringLiteral("transaction_type"));
     d.type = integerValueForKey(transactionType, QStringLiteral("id"));
     d.typeStr = textForKey(transactionType, QStringLiteral("name"));
     tokenStep(d, fields);
 
-    const QJsonObject person = fields.object(QStringLiteral("person"));
+    const Node person = fields.object(QStringLiteral("person"));
     d.personID = integerValueForKey(person, QStringLiteral("id"));
     d.personName = textForKey(person, QStringLiteral("display_name"));
     if (d.personName.isEmpty())
@@ -336,16 +343,21 @@ std::shared_ptr<TransInvoice> TransInvoice::initWithDictionary(const QJsonObject
 
 std::shared_ptr<TransInvoice> TransInvoice::initWithDictionary(const QJsonObject& dictionary, qint64 type)
 {
-    const RecordReading::Fields fields(documentKeys(), dictionary);
+    return initWithDictionary(Node(dictionary), type);
+}
+
+std::shared_ptr<TransInvoice> TransInvoice::initWithDictionary(const Node& dictionary, qint64 type)
+{
+    const Members fields(documentKeys(), dictionary);
     auto invoice = std::make_shared<TransInvoice>();
     TransInvoice& d = *invoice;
-    const QJsonObject transactionType = fields.object(QStringLiteral("transaction_type"));
+    const Node transactionType = fields.object(QStringLiteral("transaction_type"));
     d.typeStr = textForKey(transactionType, QStringLiteral("name"));
     d.type = d.typeStr.isEmpty() ? type : integerValueForKey(transactionType, QStringLiteral("id"));
 
     readDocumentFields(d, fields);
 
-    const QJsonObject person = fields.object(QStringLiteral("person"));
+    const Node person = fields.object(QStringLiteral("person"));
     d.personName = textForKey(person, QStringLiteral("display_name"));
     if (d.personName.isEmpty())
         d.personName = textForKey(person, QStringLiteral("name"));
@@ -358,7 +370,7 @@ std::shared_ptr<TransInvoice> TransInvoice::initWithDictionary(const QJsonObject
         d.totalStr = fields.text(QStringLiteral("return_amount_currency_format"));
     }
 
-    const QJsonObject status = fields.object(QStringLiteral("transaction_status"));
+    const Node status = fields.object(QStringLiteral("transaction_status"));
     d.status = integerValueForKey(status, QStringLiteral("id"));
     d.transactionStatus = std::make_shared<TransStatus>();
     d.transactionStatus->ID = d.status;
@@ -369,7 +381,7 @@ std::shared_ptr<TransInvoice> TransInvoice::initWithDictionary(const QJsonObject
     d.dueDateStr = fields.text(QStringLiteral("due_date"));
     d.dueDate = serviceDate(d.dueDateStr);
 
-    const QJsonObject withholding = fields.object(QStringLiteral("witholding"));
+    const Node withholding = fields.object(QStringLiteral("witholding"));
     d.withholding = doubleValueForKey(withholding, QStringLiteral("amount"));
     d.withholdingUnit = doubleValueForKey(withholding, QStringLiteral("witholding_value"));
     d.disableLink = fields.real(QStringLiteral("disable_link")) != 0;
@@ -422,22 +434,37 @@ std::shared_ptr<TransInvoice> TransInvoice::initRecordsWithDictionary(const QJso
 
 QList<std::shared_ptr<TransInvoice>> TransInvoice::initWithArray(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& element) { return initWithDictionary(element); });
+    return initWithArray(Node(array));
+}
+
+QList<std::shared_ptr<TransInvoice>> TransInvoice::initWithArray(const Node& array)
+{
+    return readEach(array, [](const Node& element) { return initWithDictionary(element.toJsonObject()); });
 }
 
 QList<std::shared_ptr<TransInvoice>> TransInvoice::initWithArray(const QJsonValue& array, qint64 type)
 {
-    return readEach(array, [type](const QJsonObject& element) { return initWithDictionary(element, type); });
+    return initWithArray(Node(array), type);
+}
+
+QList<std::shared_ptr<TransInvoice>> TransInvoice::initWithArray(const Node& array, qint64 type)
+{
+    return readEach(array, [type](const Node& element) { return initWithDictionary(element, type); });
 }
 
 QList<std::shared_ptr<TransInvoice>> TransInvoice::initWithArrayDic(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& element) { return initWithSalesDictionary(element); });
+    return readEach(Node(array), [](const Node& element) { return initWithSalesDictionary(element.toJsonObject()); });
 }
 
 QList<std::shared_ptr<TransInvoice>> TransInvoice::initRecordsWithArray(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& element) { return initRecordsWithDictionary(element); });
+    return initRecordsWithArray(Node(array));
+}
+
+QList<std::shared_ptr<TransInvoice>> TransInvoice::initRecordsWithArray(const Node& array)
+{
+    return readEach(array, [](const Node& element) { return initRecordsWithDictionary(element.toJsonObject()); });
 }
 
 // ---------------------------------------------------------------------------
@@ -447,10 +474,10 @@ QList<std::shared_ptr<TransInvoice>> TransInvoice::initRecordsWithArray(const QJ
 namespace {
 
 // An origin document (order or quote): a new record, blank when the answer's "id" is JSON null.
-std::shared_ptr<TransInvoice> originOf(const QJsonObject& origin, qint64 originType)
+std::shared_ptr<TransInvoice> originOf(const Node& origin, qint64 originType)
 {
     auto invoice = std::make_shared<TransInvoice>();
-    if (origin.value(QStringLiteral("id")).isNull())
+    if (origin.member(QStringLiteral("id")).isNull())
         return invoice;
     invoice->ID = integerValueForKey(origin, QStringLiteral("id"));
     invoice->transactionNo = textForKey(origin, QStringLiteral("transaction_no"));
@@ -475,9 +502,14 @@ QString shippingTextOf(const QString& dateText, const QDateTime& date, const QSt
 
 void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
 {
-    const RecordReading::Fields fields(documentKeys(), dictionary);
+    setupDetailWithDictionary(Node(dictionary));
+}
+
+void TransInvoice::setupDetailWithDictionary(const Node& dictionary)
+{
+    const Members fields(documentKeys(), dictionary);
     // 1. Kind: the answer's, else the one already held.
-    const QJsonObject transactionType = fields.object(QStringLiteral("transaction_type"));
+    const Node transactionType = fields.object(QStringLiteral("transaction_type"));
     qint64 kind = integerValueForKey(transactionType, QStringLiteral("id"));
     if (kind == 0)
         kind = type;
@@ -493,7 +525,7 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
     tokenStep(*this, fields);
     ID = fields.integer(QStringLiteral("id"));
     transactionNo = fields.text(QStringLiteral("transaction_no"));
-    const QJsonObject person = fields.object(QStringLiteral("person"));
+    const Node person = fields.object(QStringLiteral("person"));
     personID = integerValueForKey(person, QStringLiteral("id"));
     personAddress = textForKey(person, QStringLiteral("address"));
     personName = textForKey(person, QStringLiteral("display_name"));
@@ -566,10 +598,10 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
     shippingFee = fields.real(QStringLiteral("shipping_price"));
 
     // 11. Withholding: the withholding account of a document, or the "witholding" object of a payment.
-    QJsonObject withholdingObject = fields.object(QStringLiteral("witholding_account"));
+    Node withholdingObject = fields.object(QStringLiteral("witholding_account"));
     if (isPayment) {
         withholdingObject = fields.object(QStringLiteral("witholding"));
-        const QJsonObject& w = withholdingObject;
+        const Node& w = withholdingObject;
         withholdingAccountID = integerValueForKey(w, QStringLiteral("account_id"));
         withholdingAccount = textForKey(w, QStringLiteral("witholding_account_name"));
         withholdingCategory = textForKey(objectForKey(w, QStringLiteral("category")), QStringLiteral("name"));
@@ -579,7 +611,7 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
         withholding = doubleValueForKey(w, QStringLiteral("amount"));
         withholdingUnit = doubleValueForKey(w, QStringLiteral("value"));
     } else {
-        const QJsonObject& w = withholdingObject;
+        const Node& w = withholdingObject;
         withholdingAccountID = integerValueForKey(w, QStringLiteral("id"));
         withholdingAccount = textForKey(w, QStringLiteral("name"));
         withholdingCategory = textForKey(objectForKey(w, QStringLiteral("category")), QStringLiteral("name"));
@@ -611,7 +643,7 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
     payFrom = textForKey(fields.object(QStringLiteral("pay_from")), QStringLiteral("name"));
     payFromAccount = accountOf(fields, QStringLiteral("pay_from"));
     isPayable = fields.truth(QStringLiteral("is_payable"));
-    const QJsonObject refund = fields.object(QStringLiteral("refund_from"));
+    const Node refund = fields.object(QStringLiteral("refund_from"));
     refundFromName = textForKey(refund, QStringLiteral("name"));
     refundFrom = accountDisplay(textForKey(refund, QStringLiteral("number")), refundFromName);
     refundFromAccount = accountOf(fields, QStringLiteral("refund_from"));
@@ -667,7 +699,7 @@ void TransInvoice::setupDetailWithDictionary(const QJsonObject& dictionary)
     message = fields.text(QStringLiteral("message"));
     memo = fields.text(QStringLiteral("memo"));
     desc = fields.text(QStringLiteral("description"));
-    const QJsonObject method = fields.object(QStringLiteral("payment_method"));
+    const Node method = fields.object(QStringLiteral("payment_method"));
     paymentMethod = textForKey(method, QStringLiteral("name"));
     paymentMethodID = integerValueForKey(method, QStringLiteral("id"));
     category = fields.text(QStringLiteral("account_category"));
@@ -758,15 +790,15 @@ std::shared_ptr<TransInvoice> TransInvoice::initContactTransactionWithDictionary
 
 QList<std::shared_ptr<TransInvoice>> TransInvoice::initProductTransactionsWithArray(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& element) { return initProductTransactionWithDictionary(element); });
+    return readEach(Node(array), [](const Node& element) { return initProductTransactionWithDictionary(element.toJsonObject()); });
 }
 
 QList<std::shared_ptr<TransInvoice>> TransInvoice::initAccountTransactionsWithArray(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& element) { return initAccountTransactionWithDictionary(element); });
+    return readEach(Node(array), [](const Node& element) { return initAccountTransactionWithDictionary(element.toJsonObject()); });
 }
 
 QList<std::shared_ptr<TransInvoice>> TransInvoice::initContactTransactionsWithArray(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& element) { return initContactTransactionWithDictionary(element); });
+    return readEach(Node(array), [](const Node& element) { return initContactTransactionWithDictionary(element.toJsonObject()); });
 }

@@ -2,6 +2,7 @@
 
 #include "models/contact.h"
 #include "models/enum_util.h"
+#include "models/json_node.h"
 #include "models/record_reading.h"
 #include "models/trans_tax.h"
 #include "models/unit.h"
@@ -15,30 +16,36 @@
 
 namespace {
 
-using NSDictionaryExt::boolValueForKey;
-using NSDictionaryExt::doubleValueForKey;
-using NSDictionaryExt::integerValueForKey;
+using RecordReading::boolValueForKey;
+using RecordReading::doubleValueForKey;
+using RecordReading::integerValueForKey;
+using RecordReading::Node;
 using RecordReading::objectForKey;
 using RecordReading::textForKey;
 
 // A member's number written as decimal text: "0" when missing, integers without fraction
 // digits, others in the shortest form of at most 16 significant digits.
-QString decimalText(const QJsonValue& value)
+QString decimalText(const Node& value)
 {
-    if (value.isDouble())
-        return NSDictionaryExt::textReading(value);
-    return NSDictionaryExt::textReading(QJsonValue(NSDictionaryExt::realReading(value)));
+    if (value.type() == QJsonValue::Double)
+        return value.text();
+    return NSDictionaryExt::textReading(QJsonValue(value.real()));
 }
 
 // The unit and the tax that every line read from the service carries.
-void readUnitAndTax(TransItem& item, const QJsonObject& line)
+void readUnitAndTax(TransItem& item, const Node& unit, const Node& tax)
 {
-    item.unit = Unit::initWithDictionary(objectForKey(line, QStringLiteral("unit")));
-    item.tax = TransTax::initWithDictionary(objectForKey(line, QStringLiteral("line_tax")));
+    item.unit = Unit::initWithDictionary(unit);
+    item.tax = TransTax::initWithDictionary(tax);
+}
+
+void readUnitAndTax(TransItem& item, const Node& line)
+{
+    readUnitAndTax(item, objectForKey(line, QStringLiteral("unit")), objectForKey(line, QStringLiteral("line_tax")));
 }
 
 // "debit" when it is positive, else "credit"; the credit text gets a leading "-".
-void readDebitOrCredit(TransItem& item, const QJsonObject& line)
+void readDebitOrCredit(TransItem& item, const Node& line)
 {
     const double debit = doubleValueForKey(line, QStringLiteral("debit"));
     if (debit > 0) {
@@ -51,15 +58,14 @@ void readDebitOrCredit(TransItem& item, const QJsonObject& line)
 }
 
 template <class Reader>
-QList<std::shared_ptr<TransItem>> readEach(const QJsonValue& array, Reader reader)
+QList<std::shared_ptr<TransItem>> readEach(const Node& array, Reader reader)
 {
     QList<std::shared_ptr<TransItem>> items;
-    const QJsonArray elements = array.toArray();
-    items.reserve(elements.size());
-    for (const QJsonValue& element : elements) {
+    items.reserve(array.size());
+    array.forEach([&](const Node& element) {
         if (element.isObject())
-            items.append(reader(element.toObject()));
-    }
+            items.append(reader(element));
+    });
     return items;
 }
 
@@ -98,27 +104,27 @@ QString summary(const QString& unitName, double discount, const QString& quantit
 }
 
 // A product line, and whether it is marked as having a return.
-std::shared_ptr<TransItem> readProductLine(const QJsonObject& dictionary, bool* hasReturnLine)
+std::shared_ptr<TransItem> readProductLine(const Node& dictionary, bool* hasReturnLine)
 {
     static const RecordReading::KeyTable lineKeys{"id", "description", "quantity", "remaining_quantity", "rate",
                                                   "rate_currency_format", "amount", "amount_currency_format",
                                                   "discount", "unit", "line_tax", "product", "has_return_line"};
-    const RecordReading::Fields line(lineKeys, dictionary);
+    const RecordReading::Members line(lineKeys, dictionary);
     if (hasReturnLine)
         *hasReturnLine = line.truth(QStringLiteral("has_return_line"));
     auto item = std::make_shared<TransItem>();
     static const RecordReading::KeyTable productKeys{"id", "name", "track_inventory"};
-    const RecordReading::Fields product(productKeys, line.object(QStringLiteral("product")));
+    const RecordReading::Members product(productKeys, line.object(QStringLiteral("product")));
     item->ID = line.integer(QStringLiteral("id"));
     item->itemID = product.integer(QStringLiteral("id"));
     item->itemName = product.text(QStringLiteral("name"));
     item->isTrackInventory = product.truth(QStringLiteral("track_inventory"));
     item->desc = line.text(QStringLiteral("description"));
-    const QJsonValue quantity = line.value(QStringLiteral("quantity"));
-    item->QTY = NSDictionaryExt::realReading(quantity);
+    const Node quantity = line.value(QStringLiteral("quantity"));
+    item->QTY = quantity.real();
     item->QTYString = decimalText(quantity);
-    const QJsonValue remainingQuantity = line.value(QStringLiteral("remaining_quantity"));
-    item->remainingQTY = NSDictionaryExt::realReading(remainingQuantity);
+    const Node remainingQuantity = line.value(QStringLiteral("remaining_quantity"));
+    item->remainingQTY = remainingQuantity.real();
     item->remainingQTYString = decimalText(remainingQuantity);
     item->rate = line.real(QStringLiteral("rate"));
     item->rateStr = line.text(QStringLiteral("rate_currency_format"));
@@ -126,8 +132,7 @@ std::shared_ptr<TransItem> readProductLine(const QJsonObject& dictionary, bool* 
     item->amountStr = line.text(QStringLiteral("amount_currency_format"));
     item->discount = line.real(QStringLiteral("discount"));
     item->discountStr = line.text(QStringLiteral("discount"));
-    item->unit = Unit::initWithDictionary(line.object(QStringLiteral("unit")));
-    item->tax = TransTax::initWithDictionary(line.object(QStringLiteral("line_tax")));
+    readUnitAndTax(*item, line.object(QStringLiteral("unit")), line.object(QStringLiteral("line_tax")));
     return item;
 }
 
@@ -135,18 +140,23 @@ std::shared_ptr<TransItem> readProductLine(const QJsonObject& dictionary, bool* 
 
 std::shared_ptr<TransItem> TransItem::initWithDictionary(const QJsonObject& dictionary)
 {
-    return readProductLine(dictionary, nullptr);
+    return readProductLine(Node(dictionary), nullptr);
 }
 
 QList<std::shared_ptr<TransItem>> TransItem::initWithArray(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& line) { return readProductLine(line, nullptr); });
+    return readEach(Node(array), [](const Node& line) { return readProductLine(line, nullptr); });
 }
 
 QList<std::shared_ptr<TransItem>> TransItem::initWithArray(const QJsonValue& array, bool& anyReturnLine)
 {
+    return initWithArray(Node(array), anyReturnLine);
+}
+
+QList<std::shared_ptr<TransItem>> TransItem::initWithArray(const RecordReading::Node& array, bool& anyReturnLine)
+{
     anyReturnLine = false;
-    return readEach(array, [&anyReturnLine](const QJsonObject& line) {
+    return readEach(array, [&anyReturnLine](const Node& line) {
         bool hasReturnLine = false;
         auto item = readProductLine(line, &hasReturnLine);
         anyReturnLine = anyReturnLine || hasReturnLine;
@@ -156,9 +166,14 @@ QList<std::shared_ptr<TransItem>> TransItem::initWithArray(const QJsonValue& arr
 
 std::shared_ptr<TransItem> TransItem::initWithAccountDictionary(const QJsonObject& dictionary)
 {
+    return initWithAccountDictionary(Node(dictionary));
+}
+
+std::shared_ptr<TransItem> TransItem::initWithAccountDictionary(const RecordReading::Node& dictionary)
+{
     auto item = std::make_shared<TransItem>();
-    const QJsonObject account = objectForKey(dictionary, QStringLiteral("account"));
-    const QJsonObject expense = objectForKey(dictionary, QStringLiteral("expense"));
+    const Node account = objectForKey(dictionary, QStringLiteral("account"));
+    const Node expense = objectForKey(dictionary, QStringLiteral("expense"));
     const qint64 expenseID = integerValueForKey(expense, QStringLiteral("id"));
     item->isExpense = expenseID >= 1;
 
@@ -188,13 +203,23 @@ std::shared_ptr<TransItem> TransItem::initWithAccountDictionary(const QJsonObjec
 
 QList<std::shared_ptr<TransItem>> TransItem::initWithAccountArray(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& line) { return initWithAccountDictionary(line); });
+    return initWithAccountArray(Node(array));
+}
+
+QList<std::shared_ptr<TransItem>> TransItem::initWithAccountArray(const RecordReading::Node& array)
+{
+    return readEach(array, [](const Node& line) { return initWithAccountDictionary(line); });
 }
 
 std::shared_ptr<TransItem> TransItem::initWithReturnLineDictionary(const QJsonObject& dictionary)
 {
+    return initWithReturnLineDictionary(Node(dictionary));
+}
+
+std::shared_ptr<TransItem> TransItem::initWithReturnLineDictionary(const RecordReading::Node& dictionary)
+{
     auto item = std::make_shared<TransItem>();
-    const QJsonObject account = objectForKey(dictionary, QStringLiteral("account"));
+    const Node account = objectForKey(dictionary, QStringLiteral("account"));
     item->ID = integerValueForKey(dictionary, QStringLiteral("id"));
     item->itemID = integerValueForKey(account, QStringLiteral("id"));
     item->itemName = textForKey(account, QStringLiteral("name"));
@@ -209,8 +234,8 @@ std::shared_ptr<TransItem> TransItem::initWithReturnLineDictionary(const QJsonOb
 
     // A line without an account name returns a product: its values come from the original line.
     if (item->itemName.isEmpty()) {
-        const QJsonObject original = objectForKey(dictionary, QStringLiteral("transaction_line"));
-        const QJsonObject product = objectForKey(original, QStringLiteral("product"));
+        const Node original = objectForKey(dictionary, QStringLiteral("transaction_line"));
+        const Node product = objectForKey(original, QStringLiteral("product"));
         item->itemID = integerValueForKey(product, QStringLiteral("id"));
         item->itemName = textForKey(product, QStringLiteral("name"));
         item->QTY = double(integerValueForKey(original, QStringLiteral("quantity")));
@@ -228,7 +253,12 @@ std::shared_ptr<TransItem> TransItem::initWithReturnLineDictionary(const QJsonOb
 
 QList<std::shared_ptr<TransItem>> TransItem::initWithReturnLineArray(const QJsonValue& array)
 {
-    return readEach(array, [](const QJsonObject& line) { return initWithReturnLineDictionary(line); });
+    return initWithReturnLineArray(Node(array));
+}
+
+QList<std::shared_ptr<TransItem>> TransItem::initWithReturnLineArray(const RecordReading::Node& array)
+{
+    return readEach(array, [](const Node& line) { return initWithReturnLineDictionary(line); });
 }
 
 QJsonObject TransItem::toDictionary() const

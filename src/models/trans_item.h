@@ -10,6 +10,9 @@
 class Contact;
 class TransTax;
 class Unit;
+namespace RecordReading {
+class Node;
+}
 
 // One line of a business document: a product line (sales and purchase documents), an account
 // line (expenses, bank deposits and withdrawals) or a return line. It keeps both the numbers and
@@ -48,10 +51,15 @@ public:
     // The same, also telling whether any line is marked as having a return ("has_return_line"
     // read as a truth).
     static QList<std::shared_ptr<TransItem>> initWithArray(const QJsonValue& array, bool& anyReturnLine);
+    static QList<std::shared_ptr<TransItem>> initWithArray(const RecordReading::Node& array, bool& anyReturnLine);
     static std::shared_ptr<TransItem> initWithAccountDictionary(const QJsonObject& dictionary);
+    static std::shared_ptr<TransItem> initWithAccountDictionary(const RecordReading::Node& dictionary);
     static QList<std::shared_ptr<TransItem>> initWithAccountArray(const QJsonValue& array);
+    static QList<std::shared_ptr<TransItem>> initWithAccountArray(const RecordReading::Node& array);
     static std::shared_ptr<TransItem> initWithReturnLineDictionary(const QJsonObject& dictionary);
+    static std::shared_ptr<TransItem> initWithReturnLineDictionary(const RecordReading::Node& dictionary);
     static QList<std::shared_ptr<TransItem>> initWithReturnLineArray(const QJsonValue& array);
+    static QList<std::shared_ptr<TransItem>> initWithReturnLineArray(const RecordReading::Node& array);
 
     // Request bodies. "id" only for a saved line; a missing tax or one with ID <= 0 is null.
     QJsonObject toDictionary() const;               // product line of any draft but an expense

@@ -1,6 +1,6 @@
 #include "models/trans_tax.h"
 
-#include "models/record_reading.h"
+#include "models/json_node.h"
 #include "utils/amount_format.h"
 #include "utils/nsdictionary_ext.h"
 
@@ -8,9 +8,14 @@
 
 std::shared_ptr<TransTax> TransTax::initWithDictionary(const QJsonObject& dictionary)
 {
+    return initWithDictionary(RecordReading::Node(dictionary));
+}
+
+std::shared_ptr<TransTax> TransTax::initWithDictionary(const RecordReading::Node& dictionary)
+{
     static const RecordReading::KeyTable taxKeys{"id",         "name",     "rate",    "tax_amount",
                                                  "tax_amount_currency_format", "compound", "children"};
-    const RecordReading::Fields fields(taxKeys, dictionary);
+    const RecordReading::Members fields(taxKeys, dictionary);
     auto tax = std::make_shared<TransTax>();
     tax->ID = fields.integer(QStringLiteral("id"));
     tax->name = fields.text(QStringLiteral("name"));
@@ -25,11 +30,16 @@ std::shared_ptr<TransTax> TransTax::initWithDictionary(const QJsonObject& dictio
 
 QList<std::shared_ptr<TransTax>> TransTax::initWithArray(const QJsonValue& array)
 {
+    return initWithArray(RecordReading::Node(array));
+}
+
+QList<std::shared_ptr<TransTax>> TransTax::initWithArray(const RecordReading::Node& array)
+{
     QList<std::shared_ptr<TransTax>> taxes;
-    const QJsonArray elements = array.toArray();
-    taxes.reserve(elements.size());
-    for (const QJsonValue& element : elements)
-        taxes.append(initWithDictionary(element.toObject()));
+    taxes.reserve(array.size());
+    array.forEach([&taxes](const RecordReading::Node& element) {
+        taxes.append(initWithDictionary(element.isObject() ? element : RecordReading::Node(QJsonObject())));
+    });
     return taxes;
 }
 

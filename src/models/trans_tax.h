@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace RecordReading {
+class Node;
+}
+
 // A tax of the company: the tax of a document line, a per-tax total of a document, the default
 // tax of a product, or an entry of the tax pickers. A tax group lists its component taxes in
 // `children`.
@@ -23,8 +27,10 @@ public:
 
     // Always gives a tax; an empty object gives ID 0, an empty name and the rate text "0".
     static std::shared_ptr<TransTax> initWithDictionary(const QJsonObject& dictionary);
+    static std::shared_ptr<TransTax> initWithDictionary(const RecordReading::Node& dictionary);
     // One tax per element, in order; anything but an array gives an empty list.
     static QList<std::shared_ptr<TransTax>> initWithArray(const QJsonValue& array);
+    static QList<std::shared_ptr<TransTax>> initWithArray(const RecordReading::Node& array);
     // The "None" entry of the tax pickers: ID -1, rate 0, name "None", no texts and no children.
     static std::shared_ptr<TransTax> initEmptyTax();
 

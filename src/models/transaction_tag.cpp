@@ -1,24 +1,32 @@
 #include "models/transaction_tag.h"
 
-#include "models/record_reading.h"
+#include "models/json_node.h"
 
 #include <QJsonArray>
 
 std::shared_ptr<TransactionTag> TransactionTag::initWithDictionary(const QJsonObject& dictionary)
 {
+    return initWithDictionary(RecordReading::Node(dictionary));
+}
+
+std::shared_ptr<TransactionTag> TransactionTag::initWithDictionary(const RecordReading::Node& dictionary)
+{
     auto tag = std::make_shared<TransactionTag>();
-    tag->ID = dictionary.value(QStringLiteral("id"));
+    tag->ID = dictionary.member(QStringLiteral("id")).toJsonValue();
     tag->name = RecordReading::textAsSent(dictionary, QStringLiteral("name"));
     return tag;
 }
 
 QList<std::shared_ptr<TransactionTag>> TransactionTag::initWithArray(const QJsonValue& array)
 {
+    return initWithArray(RecordReading::Node(array));
+}
+
+QList<std::shared_ptr<TransactionTag>> TransactionTag::initWithArray(const RecordReading::Node& array)
+{
     QList<std::shared_ptr<TransactionTag>> tags;
-    const QJsonArray elements = array.toArray();
-    tags.reserve(elements.size());
-    for (const QJsonValue& element : elements)
-        tags.append(initWithDictionary(element.toObject()));
+    tags.reserve(array.size());
+    array.forEach([&tags](const RecordReading::Node& element) { tags.append(initWithDictionary(element)); });
     return tags;
 }
 

@@ -1,18 +1,23 @@
 #include "models/unit.h"
 
-#include "models/record_reading.h"
+#include "models/json_node.h"
 #include "utils/nsdictionary_ext.h"
 
 #include <QJsonArray>
 
 std::shared_ptr<Unit> Unit::initWithDictionary(const QJsonObject& dictionary)
 {
+    return initWithDictionary(RecordReading::Node(dictionary));
+}
+
+std::shared_ptr<Unit> Unit::initWithDictionary(const RecordReading::Node& dictionary)
+{
     static const RecordReading::KeyTable unitKeys{"id", "name"};
-    const RecordReading::Fields fields(unitKeys, dictionary);
+    const RecordReading::Members fields(unitKeys, dictionary);
     auto unit = std::make_shared<Unit>();
     unit->ID = fields.integer(QStringLiteral("id"));
     if (fields.has(QStringLiteral("name")))
-        unit->name = NSDictionaryExt::textReading(fields.value(QStringLiteral("name")));
+        unit->name = fields.value(QStringLiteral("name")).text();
     return unit;
 }
 

@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace RecordReading {
+class Node;
+}
+
 // A unit of measure of a product or a document line.
 class Unit {
 public:
@@ -15,6 +19,7 @@ public:
 
     // Reads {"id", "name"}; "id" may be a number or a text holding one.
     static std::shared_ptr<Unit> initWithDictionary(const QJsonObject& dictionary);
+    static std::shared_ptr<Unit> initWithDictionary(const RecordReading::Node& dictionary);
     // One unit per element, in order; anything but an array gives an empty list.
     static QList<std::shared_ptr<Unit>> initWithArray(const QJsonValue& array);
     // The placeholder unit: identifier -1 and the given name.

@@ -1,5 +1,6 @@
 #include "services/answer_reading.h"
 
+#include "models/json_node.h"
 #include "platform/app_paths.h"
 #include "platform/http_client.h"
 #include "services/company_web_service.h"
@@ -33,11 +34,7 @@ QString bodyText(const platform::Error& error)
 
 std::optional<QJsonValue> readJsonFragment(const QByteArray& bytes)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson('[' + bytes + ']', &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray() || document.array().size() != 1)
-        return std::nullopt;
-    return document.array().first();
+    return RecordReading::JsonAnswer::decodeWithQt(bytes);
 }
 
 std::optional<QJsonValue> decodedAnswer(const QByteArray& body)
@@ -142,22 +139,35 @@ bool isArrayOfObjects(const QJsonValue& value)
     return true;
 }
 
-std::optional<QJsonArray> listRows(const QJsonValue& answer, const QString& key)
+std::optional<RecordReading::Node> listRows(const RecordReading::Node& answer, const QString& key)
 {
-    const QJsonValue list = answer.toObject().value(key);
+    const RecordReading::Node list = answer.member(key);
     if (!answer.isObject() || !list.isArray())
         return std::nullopt;
-    const QJsonArray elements = list.toArray();
-    QJsonArray rows;
-    for (const QJsonValue& element : elements) {
-        if (element.isObject())
-            rows.append(element);
-    }
-    if (rows.size() < elements.size())
+    qsizetype elements = 0;
+    qsizetype rows = 0;
+    list.forEach([&](const RecordReading::Node& element) {
+        ++elements;
+        rows += element.isObject() ? 1 : 0;
+    });
+    if (rows < elements)
         qWarning("A list answer's \"%s\" holds %lld rows that are no objects; they are left out", qPrintable(key),
-                 qlonglong(elements.size() - rows.size()));
-    if (rows.isEmpty() && !elements.isEmpty())
+                 qlonglong(elements - rows));
+    if (rows == 0 && elements > 0)
         return std::nullopt;
+    return list;
+}
+
+std::optional<QJsonArray> listRows(const QJsonValue& answer, const QString& key)
+{
+    const std::optional<RecordReading::Node> list = listRows(RecordReading::Node(answer), key);
+    if (!list)
+        return std::nullopt;
+    QJsonArray rows;
+    list->forEach([&rows](const RecordReading::Node& element) {
+        if (element.isObject())
+            rows.append(element.toJsonValue());
+    });
     return rows;
 }
 

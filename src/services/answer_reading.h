@@ -18,6 +18,9 @@ namespace platform {
 class HttpClient;
 }
 class User;
+namespace RecordReading {
+class Node;
+}
 
 // What both request layers read from the HTTP client's answers and errors.
 namespace AnswerReading {
@@ -84,6 +87,8 @@ bool isArrayOfObjects(const QJsonValue& value);
 // ones with it. Nothing (an answer of the wrong shape) when the answer is no object, `key` holds
 // no list, or the list has elements and none of them is an object; an empty list is an empty page.
 std::optional<QJsonArray> listRows(const QJsonValue& answer, const QString& key);
+// The same check on a node; the list as it is (its readers skip the elements that are no objects).
+std::optional<RecordReading::Node> listRows(const RecordReading::Node& answer, const QString& key);
 
 // Where a download under the suggested name is stored: the app's documents folder and that name.
 // "" when the name is not a plain, visible file name ("", ".", "..", a hidden name starting with

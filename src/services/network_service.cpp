@@ -1,5 +1,6 @@
 #include "services/network_service.h"
 
+#include "models/json_node.h"
 #include "platform/http_client.h"
 #include "services/answer_reading.h"
 #include "services/error_util.h"
@@ -69,10 +70,12 @@ std::optional<int> effectiveStatus(std::optional<int> status, const platform::Er
     return isNetworkCode(error.code) ? std::optional<int>(error.code) : status;
 }
 
-HttpClient::Success answerHandler(NetworkService::Success success, NetworkService::Failure failure)
+// The answer decoded by `decode` goes to `success`; a body that is not JSON fails.
+template <class Decode, class Success>
+HttpClient::Success decodingHandler(Decode decode, Success success, NetworkService::Failure failure)
 {
-    return [success = std::move(success), failure = std::move(failure)](const HttpClient::Response& response) {
-        const std::optional<QJsonValue> answer = decodedAnswer(response.body);
+    return [decode, success = std::move(success), failure = std::move(failure)](const HttpClient::Response& response) {
+        const auto answer = decode(response.body);
         if (!answer) {
             if (failure)
                 failure(platform::Error{platform::kNetworkErrorDomain, kCannotParseResponse,
@@ -84,6 +87,14 @@ HttpClient::Success answerHandler(NetworkService::Success success, NetworkServic
             success(*answer);
     };
 }
+
+HttpClient::Success answerHandler(NetworkService::Success success, NetworkService::Failure failure)
+{
+    return decodingHandler(&decodedAnswer, std::move(success), std::move(failure));
+}
+
+void sendWith(HttpClient* client, const QByteArray& verb, const Endpoint& endpoint, HttpClient::Success onSuccess,
+              HttpClient::Failure onFailure);
 
 }  // namespace
 
@@ -146,11 +157,26 @@ void NetworkService::resetSessionManagers(std::optional<int> timeoutMs)
 
 void NetworkService::send(const QByteArray& verb, const Endpoint& endpoint, Success success, Failure failure) const
 {
-    HttpClient* client = manager();
     HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
         parseError(statusOf(response), error, failure);
     };
-    HttpClient::Success onSuccess = answerHandler(std::move(success), std::move(failure));
+    sendWith(manager(), verb, endpoint, answerHandler(std::move(success), failure), std::move(onFailure));
+}
+
+void NetworkService::getForReading(const Endpoint& endpoint, ReadSuccess success, Failure failure) const
+{
+    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
+        parseError(statusOf(response), error, failure);
+    };
+    sendWith(manager(), "GET", endpoint,
+             decodingHandler(&RecordReading::JsonAnswer::decode, std::move(success), failure), std::move(onFailure));
+}
+
+namespace {
+
+void sendWith(HttpClient* client, const QByteArray& verb, const Endpoint& endpoint, HttpClient::Success onSuccess,
+              HttpClient::Failure onFailure)
+{
     const QString path = endpoint.fullUrl();
     const std::optional<QJsonObject> body = endpoint.body();
     const HttpClient::Headers headers = headersOf(endpoint);
@@ -163,6 +189,8 @@ void NetworkService::send(const QByteArray& verb, const Endpoint& endpoint, Succ
     else
         client->deleteResource(path, body, headers, std::move(onSuccess), std::move(onFailure));
 }
+
+}  // namespace
 
 void NetworkService::get(const Endpoint& endpoint, Success success, Failure failure) const
 {

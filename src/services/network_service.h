@@ -28,11 +28,17 @@ class HttpClient;
 // body is a JSON object gives an ErrorUtil error with the message read from it and the HTTP
 // status as code; another JSON value as body gives its raw text as message; a body that is
 // empty or not JSON gives the HTTP client's own error.
+namespace RecordReading {
+class JsonAnswer;
+}
+
 class NetworkService {
 public:
     // The decoded JSON answer, unchanged; Undefined when the body was empty.
     using Success = std::function<void(const QJsonValue& answer)>;
     using Failure = std::function<void(const platform::Error& error)>;
+    // The same answer decoded for the record readers, which read it in place (no Qt JSON made).
+    using ReadSuccess = std::function<void(const RecordReading::JsonAnswer& answer)>;
     // getApprove: the decoded answer, or for a 422 answer what its body gave (see getApprove).
     using ApproveAnswer = std::variant<QJsonValue, platform::Error>;
     using ApproveSuccess = std::function<void(const ApproveAnswer& answer)>;
@@ -43,6 +49,8 @@ public:
 
     // GET on the service manager; `body` in the query string.
     void get(const Endpoint& endpoint, Success success, Failure failure) const;
+    // GET whose answer goes to the record readers as decoded bytes; fails as `get` does.
+    void getForReading(const Endpoint& endpoint, ReadSuccess success, Failure failure) const;
     // POST and PATCH; `body` as one JSON object.
     void post(const Endpoint& endpoint, Success success, Failure failure) const;
     void patch(const Endpoint& endpoint, Success success, Failure failure) const;

@@ -2,6 +2,7 @@
 
 #include "models/approval_log_result.h"
 #include "models/enum_util.h"
+#include "models/json_node.h"
 #include "models/product.h"
 #include "models/record_reading.h"
 #include "models/trans_attachment.h"
@@ -132,30 +133,43 @@ void TransactionViewModel::readOverviewAnswer(qint64 overviewType, const QJsonVa
 
 void TransactionViewModel::readListAnswer(qint64 type, const QJsonValue& answer, const ListCompletion& completion)
 {
+    readListAnswer(type, RecordReading::Node(answer), completion);
+}
+
+void TransactionViewModel::readListAnswer(qint64 type, const RecordReading::Node& answer,
+                                          const ListCompletion& completion)
+{
     if (!completion)
         return;
-    const std::optional<QJsonArray> rows =
+    const std::optional<RecordReading::Node> rows =
         AnswerReading::listRows(answer, NSStringExt::nullToEmptyWithString(EnumUtil::pathForTransactionType(type)));
     if (!rows) {
         completion(std::nullopt, AnswerReading::invalidResponseFormat(), 0);
         return;
     }
     completion(TransInvoice::initWithArray(*rows, type), std::nullopt,
-               integerOrZero(answer.toObject(), QStringLiteral("total_pages")));
+               RecordReading::wholeNumber(answer.member(QStringLiteral("total_pages")).toJsonValue()).value_or(0));
 }
 
 void TransactionViewModel::readDetailAnswer(qint64 type, const QJsonValue& answer, const DocumentCompletion& completion)
 {
+    readDetailAnswer(type, RecordReading::Node(answer), completion);
+}
+
+void TransactionViewModel::readDetailAnswer(qint64 type, const RecordReading::Node& answer,
+                                            const DocumentCompletion& completion)
+{
     if (!completion)
         return;
-    const QJsonValue detail = answer.toObject().value(NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type)));
+    const RecordReading::Node detail =
+        answer.member(NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type)));
     if (!answer.isObject() || !detail.isObject()) {
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
     auto document = std::make_shared<TransInvoice>();
     document->type = type;
-    document->setupDetailWithDictionary(detail.toObject());
+    document->setupDetailWithDictionary(detail);
     completion(document, std::nullopt);
 }
 
@@ -304,9 +318,9 @@ void TransactionViewModel::getOverview(qint64 overviewType, OverviewCompletion c
 void TransactionViewModel::getListTransaction(qint64 type, qint64 page, const QString& keyword, const QString& status,
                                               ListCompletion completion) const
 {
-    NetworkService::shared().get(
+    NetworkService::shared().getForReading(
         TransactionService::getListTransaction(type, page, keyword, status),
-        [type, completion](const QJsonValue& answer) { readListAnswer(type, answer, completion); },
+        [type, completion](const RecordReading::JsonAnswer& answer) { readListAnswer(type, answer.root(), completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(std::nullopt, error, 0);
@@ -316,9 +330,9 @@ void TransactionViewModel::getListTransaction(qint64 type, qint64 page, const QS
 void TransactionViewModel::getDetail(const TransInvoice& transaction, DocumentCompletion completion) const
 {
     const qint64 type = transaction.type;
-    NetworkService::shared().get(
+    NetworkService::shared().getForReading(
         TransactionService::getDetail(transaction),
-        [type, completion](const QJsonValue& answer) { readDetailAnswer(type, answer, completion); },
+        [type, completion](const RecordReading::JsonAnswer& answer) { readDetailAnswer(type, answer.root(), completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(nullptr, error);

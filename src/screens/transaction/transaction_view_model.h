@@ -20,6 +20,9 @@ class TransInvoice;
 class TransItem;
 class TransOverview;
 class Warehouse;
+namespace RecordReading {
+class Node;
+}
 
 // The newer screens' client of every document request (TransactionService through
 // NetworkService::shared()). Each operation calls its completion exactly once per request (a 403
@@ -129,6 +132,9 @@ public:
     static void readOverviewAnswer(qint64 overviewType, const QJsonValue& answer, const OverviewCompletion& completion);
     static void readListAnswer(qint64 type, const QJsonValue& answer, const ListCompletion& completion);
     static void readDetailAnswer(qint64 type, const QJsonValue& answer, const DocumentCompletion& completion);
+    // The same readings of a node (the requests hand them the answer decoded for reading).
+    static void readListAnswer(qint64 type, const RecordReading::Node& answer, const ListCompletion& completion);
+    static void readDetailAnswer(qint64 type, const RecordReading::Node& answer, const DocumentCompletion& completion);
     static void readHistoryAnswer(qint64 relatedType, const QJsonValue& answer, const HistoryCompletion& completion);
     static void readOrderHistoryAnswer(qint64 orderType, const QJsonValue& answer,
                                        const OrderHistoryCompletion& completion);

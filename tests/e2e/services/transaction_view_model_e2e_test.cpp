@@ -23,6 +23,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <limits>
 
 namespace {
 
@@ -285,6 +289,61 @@ TEST_F(TransactionViewModelE2E, FailuresAndMalformedAnswersOfTheReadingOperation
         EXPECT_EQ(overview->paymentTransaction->count, 0);
     });
     await(calls, "expenses overview");
+}
+
+// List and detail answers are read from their bytes; answers whose bytes only Qt's JSON reader
+// takes (or that no reader takes) read, or fail, as they always did.
+TEST_F(TransactionViewModelE2E, ListAndDetailBytesReadAsQtJsonReadsThem)
+{
+    const struct {
+        const char* body;
+        std::optional<int> failureCode;  // the answer could not be read
+        qint64 id;
+        const char* number;
+        qint64 pages;
+    } lists[] = {
+        {R"({"sales_invoices": [{"id": 5, "transaction_no": "C\u00e9"}, 3], "total_pages": 2.0})", {}, 5, "C\u00e9", 2},
+        {R"({"sales_invoices": [{"id": 18446744073709551616, "transaction_no": "B"}], "total_pages": 2})", {},
+         std::numeric_limits<qint64>::max(), "B", 2},
+        {R"({"sales_invoices": [{"id": 7, "transaction_no": "A"}], "total_pages": 0.1e-400})", -1017, 0, "", 0},
+        {R"({"sales_invoices": [{"id": 8, "transaction_no": "\x"}], "total_pages": 1})", {}, 8, "\\x", 1},
+    };
+    for (const auto& c : lists) {
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", c.body}});
+        int calls = 0;
+        model.getListTransaction(1, 1, "", "", [&](const Documents& d, const Error& e, qint64 pages) {
+            ++calls;
+            EXPECT_EQ(pages, c.pages) << c.body;
+            if (c.failureCode) {
+                EXPECT_FALSE(d) << c.body;
+                ASSERT_TRUE(e) << c.body;
+                EXPECT_EQ(e->code, *c.failureCode) << c.body;
+                return;
+            }
+            EXPECT_FALSE(e) << c.body;
+            ASSERT_TRUE(d && d->size() == 1) << c.body;
+            EXPECT_EQ(d->first()->ID, c.id) << c.body;
+            EXPECT_EQ(d->first()->transactionNo, QJsonDocument::fromJson(QByteArray("[\"") + c.number + "\"]")
+                                                     .array()
+                                                     .first()
+                                                     .toString())
+                << c.body;
+        });
+        await(calls, c.body);
+    }
+
+    sandbox.fault(QJsonObject{{"status", 200},
+                              {"body", R"({"sales_invoice": {"id": 9007199254740993, "transaction_no": "D",
+                                  "transaction_lines_attributes": [{"id": 1, "quantity": "2", "rate": 1E2}]}})"}});
+    Error failure;
+    const std::shared_ptr<TransInvoice> read = detailOf(TransactionTypeSalesInvoice, 3101, &failure);
+    EXPECT_FALSE(failure);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->ID, 9007199254740993);
+    EXPECT_EQ(read->transactionNo, "D");
+    ASSERT_EQ(read->items.size(), 1);
+    EXPECT_EQ(read->items.first()->QTY, 2.0);
+    EXPECT_EQ(read->items.first()->rate, 100.0);
 }
 
 TEST_F(TransactionViewModelE2E, ApprovalInboxLogCheckAndApproveIncluding422)
