@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace platform::ui {
+
+// The pictures this desktop can hand the app in place of a phone's image picker: a file the user
+// chooses in the open-file dialog. There is no camera. A file that holds no picture, or one
+// larger than the image loader decodes, gives a null image.
+class ImagePicker {
+public:
+    // Whether pictures can be taken here: never on this desktop.
+    static bool isCameraAvailable() { return false; }
+
+    // Asks for a picture file over `parent`. `finished` gets the picture (null when the file held
+    // none); `cancelled` runs when the user closed the dialog without a file.
+    static void pickFromFiles(QWidget* parent, std::function<void(const QImage& image)> finished,
+                              std::function<void()> cancelled);
+
+    // The picture in the file at `path`, decoded under the image loader's limit; null for none.
+    static QImage readImageFile(const QString& path);
+
+    // Replaces the dialog (tests answer a path, or "" for a closed dialog); null restores it.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+    static void setFileChooser(FileChooser chooser);
+};
+
+}  // namespace platform::ui
