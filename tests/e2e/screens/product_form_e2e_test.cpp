@@ -91,17 +91,6 @@ protected:
         FAIL() << "no row named " << name.toStdString();
     }
 
-    // "METHOD path" of every request since the form opened, the path as the client names it.
-    QStringList sent() const
-    {
-        const QString prefix = signedInPath(QString());
-        QStringList lines;
-        for (const QJsonValue& request : sandbox.requests()) {
-            const QString path = request["path"].toString();
-            lines << request["method"].toString() + " " + (path.startsWith(prefix) ? path.mid(prefix.size()) : path);
-        }
-        return lines;
-    }
 
     QJsonObject firstBody() const { return sandbox.requests().first()["json"].toObject(); }
 

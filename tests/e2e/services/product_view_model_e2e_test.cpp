@@ -46,18 +46,6 @@ protected:
         return saved;
     }
 
-    // "METHOD path" of every request the sandbox received since the last clear, the path as the
-    // client names it.
-    QStringList sent() const
-    {
-        const QString prefix = signedInPath(QString());
-        QStringList lines;
-        for (const QJsonValue& request : sandbox.requests()) {
-            const QString path = request["path"].toString();
-            lines << request["method"].toString() + " " + (path.startsWith(prefix) ? path.mid(prefix.size()) : path);
-        }
-        return lines;
-    }
 
     // Whether the sandbox holds a picture for the product.
     bool storedPicture(qint64 productID) const
