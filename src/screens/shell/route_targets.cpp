@@ -7,6 +7,7 @@
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
+#include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
@@ -83,6 +84,7 @@ const QList<ScreenIdentifier>& all()
             {PickersStoryboard::kName, PickersStoryboard::kSelectTermViewController},
             {PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController},
             {PickersStoryboard::kName, PickersStoryboard::kSelectCustomerViewController},
+            {ProductStoryboard::kProductCreate, ProductStoryboard::kTokenSelectViewController},
         };
         list += notBuiltYet();
         return list;

@@ -24,6 +24,8 @@ class TransItem;
 class Term;
 class TransTax;
 class TableSelectViewController;
+class TokenSelectViewController;
+class TransactionTag;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
 
@@ -184,6 +186,11 @@ public:
     static TableSelectViewController* gotoSelectResource(ViewController* caller, qint64 selectType,
                                                          const SelectResourceOptions& options,
                                                          const TableSelectViewControllerDelegate& answers);
+    // The token picker of `type` (TokenSelectType) holding `tokens`, pushed; the caller hears of
+    // every change when it adopts TokenSelectViewControllerDelegate. Answers the picker, or null
+    // when the caller cannot show it.
+    static TokenSelectViewController* gotoTokenSelect(ViewController* caller, qint64 type,
+                                                      const QList<std::shared_ptr<TransactionTag>>& tokens);
     // The pull-up selection sheet of `selectType` (1 cash and bank accounts, 12 payment methods,
     // 20 report periods, 21 document types) over the caller, on the next turn; `current` is the
     // current choice (a std::shared_ptr<Account>, a std::shared_ptr<PaymentMethod> or the shown

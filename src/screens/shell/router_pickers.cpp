@@ -10,6 +10,8 @@
 #include "screens/pickers/selected_item_popup_controller.h"
 #include "screens/pickers/selected_item_popup_view_controller.h"
 #include "screens/pickers/table_select_view_controller.h"
+#include "screens/product/product_routes.h"
+#include "screens/product/token_select_view_controller.h"
 
 using platform::ui::NavigationController;
 using platform::ui::ViewController;
@@ -27,6 +29,19 @@ TableSelectViewController* Router::gotoSelectResource(ViewController* caller, qi
     if (options.popup)
         caller->presentViewController(new LKNavigationViewController(picker), true);
     else
+        navigation->pushViewController(picker, true);
+    return picker;
+}
+
+TokenSelectViewController* Router::gotoTokenSelect(ViewController* caller, qint64 type,
+                                                  const QList<std::shared_ptr<TransactionTag>>& tokens)
+{
+    NavigationController* navigation = caller ? caller->navigationController() : nullptr;
+    if (!navigation)
+        return nullptr;
+    TokenSelectViewController* picker =
+        ProductRoutes::makeTokenSelect(type, tokens, adoptingDelegate<TokenSelectViewControllerDelegate>(caller));
+    if (picker)
         navigation->pushViewController(picker, true);
     return picker;
 }

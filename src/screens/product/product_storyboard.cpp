@@ -1,0 +1,14 @@
+#include "screens/product/product_storyboard.h"
+
+#include "platform/ui/screen_factory.h"
+#include "screens/product/token_select_view_controller.h"
+
+namespace ProductStoryboard {
+
+void load()
+{
+    auto& factory = platform::ui::ScreenFactory::shared();
+    factory.registerScreen(kProductCreate, kTokenSelectViewController, [] { return new TokenSelectViewController; });
+}
+
+}  // namespace ProductStoryboard
