@@ -777,11 +777,12 @@ void ProductCreateController::tableSelectViewControllerDidSelectNoneResource(Tab
 
 void ProductCreateController::shouldOpenCategoriesSelect()
 {
-    // The category token picker; see ProductRoutes.
+    Router::gotoTokenSelect(this, TokenSelectType::kCategory,
+                            product_->categoryArray.value_or(QList<std::shared_ptr<TransactionTag>>()));
 }
 
-void ProductCreateController::tokenSelectViewControllerDidChangeWithArray(
-    const QList<std::shared_ptr<TransactionTag>>& tokens)
+void ProductCreateController::tokenSelectViewController(TokenSelectViewController*,
+                                                        const QList<std::shared_ptr<TransactionTag>>& tokens)
 {
     for (const auto& token : tokens) {
         if (!token)

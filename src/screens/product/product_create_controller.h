@@ -8,6 +8,7 @@
 #include "screens/product/cells/product_switch_table_cell.h"
 #include "screens/product/cells/text_field_subtitle_new_cell.h"
 #include "screens/product/product_view_model.h"
+#include "screens/product/token_select_view_controller.h"
 
 #include <QHash>
 #include <QPair>
@@ -20,7 +21,6 @@
 
 class Product;
 class TableSelectViewController;
-class TokenSelectViewController;
 class TransactionTag;
 struct PickerItem;
 
@@ -48,8 +48,10 @@ class ProductCreateController : public BaseViewController,
                                 public TextFieldNewTableCellDelegate,
                                 public TextFieldSubtitleNewCellDelegate,
                                 public ProductSwitchTableCellDelegate,
+                                public TokenSelectViewControllerDelegate,
                                 public LKUploadViewDelegate {
     Q_OBJECT
+    Q_INTERFACES(TokenSelectViewControllerDelegate)
 public:
     // A row's kind; the tag of its cell and of the picker it opens.
     enum CellType : int {
@@ -159,7 +161,6 @@ public:
     // The pickers' answers, by the picker's tag.
     void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
     void tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker);
-    void tokenSelectViewControllerDidChangeWithArray(const QList<std::shared_ptr<TransactionTag>>& tokens);
     // The picture chosen on this desktop (a null image when the file held none).
     void imagePickerDidFinishPicking(const QImage& image);
 
@@ -193,6 +194,9 @@ public:
     void textFieldSubtitleCellDidFinishEditing(TextFieldSubtitleNewCell* cell) override;
     // ProductSwitchTableCellDelegate
     void productSwitchTableCell(ProductSwitchTableCell* cell, bool isOn) override;
+    // TokenSelectViewControllerDelegate: the categories follow the token picker while it is open.
+    void tokenSelectViewController(TokenSelectViewController* picker,
+                                   const QList<std::shared_ptr<TransactionTag>>& tokens) override;
     // LKUploadViewDelegate
     void onImageDidTap() override;
     void onDeleteDidTap() override;

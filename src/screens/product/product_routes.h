@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class Product;
+class ProductCreateController;
 class QObject;
 class TokenSelectViewController;
 class TransactionTag;
@@ -18,5 +20,10 @@ namespace ProductRoutes {
 // when it adopts TokenSelectViewControllerDelegate.
 TokenSelectViewController* makeTokenSelect(qint64 type, const QList<std::shared_ptr<TransactionTag>>& tokens,
                                            QObject* delegate);
+
+// The product form: a new product when `product` is null, else an edit of (a copy of) it;
+// `delegate` hears of the saved product when it adopts ProductCreateControllerDelegate. The
+// product list and the product detail screen push it.
+ProductCreateController* makeProductForm(const std::shared_ptr<Product>& product, QObject* delegate);
 
 }  // namespace ProductRoutes

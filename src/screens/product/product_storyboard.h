@@ -14,6 +14,7 @@ inline const QString kWarehouseListController = QStringLiteral("WarehouseListCon
 
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate
+inline const QString kProductCreateController = QStringLiteral("ProductCreateController");      // in kProductCreate
 
 // Registers the product screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

@@ -85,6 +85,7 @@ const QList<ScreenIdentifier>& all()
             {PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController},
             {PickersStoryboard::kName, PickersStoryboard::kSelectCustomerViewController},
             {ProductStoryboard::kProductCreate, ProductStoryboard::kTokenSelectViewController},
+            {ProductStoryboard::kProductCreate, ProductStoryboard::kProductCreateController},
         };
         list += notBuiltYet();
         return list;

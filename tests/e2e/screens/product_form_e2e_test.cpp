@@ -10,6 +10,7 @@
 #include "platform/ui/window.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_routes.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -52,12 +53,8 @@ protected:
         window = new platform::ui::Window;
         window->setRootViewController(new LKNavigationViewController(root));
         window->show();
-        form = new ProductCreateController;
-        if (product) {
-            form->initWithProduct(product);
-            form->setEditMode(true);
-        }
-        form->setDelegate(&opener);
+        form = ProductRoutes::makeProductForm(product, &opener);
+        EXPECT_TRUE(form);
         root->navigationController()->pushViewController(form, false);
         EXPECT_TRUE(settle([&] { return !form->isCallingApi(); }));
         if (product && !product->imgURL.isEmpty())

@@ -27,7 +27,9 @@
 #include "screens/product/cells/product_switch_table_cell.h"
 #include "screens/product/cells/text_field_subtitle_new_cell.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_routes.h"
 #include "screens/product/product_view_model.h"
+#include "screens/product/token_select_view_controller.h"
 #include "support/records.h"
 
 #include <QLabel>
@@ -149,13 +151,9 @@ protected:
         testsupport::signInAs(roles, testsupport::companyWith(false, false));
         root = new platform::ui::ViewController;
         show(root.data(), Container::Navigation);
-        form = new Form;
+        form = ProductRoutes::makeProductForm(product, &opener);
+        EXPECT_TRUE(form);
         form->setViewModel(std::make_unique<FakeProducts>(requests));
-        if (product) {
-            form->initWithProduct(product);
-            form->setEditMode(true);
-        }
-        form->setDelegate(&opener);
         navigationController()->pushViewController(form, false);
         processEvents();
         return form;
@@ -434,10 +432,17 @@ TEST_F(ProductFormTest, PickersOpenByRowAndTheirAnswersFillTheRows)
     picker()->delegate.didSelectResource(picker(), *PickerItem::of(9, testsupport::tax(3, "PPh", 2)));
     EXPECT_EQ(valueOf(4, 2), "(4-40200) Penjualan Jasa");
 
-    // The categories follow the token list; an emptied list counts 0.
-    form->tokenSelectViewControllerDidChangeWithArray({testsupport::tag(1), testsupport::tag(2)});
-    EXPECT_EQ(valueOf(1, 4), "2 Selected");
-    form->tokenSelectViewControllerDidChangeWithArray({});
+    // The categories follow the real token picker while it is open; an emptied list counts 0.
+    navigationController()->popViewController(false);
+    tapRow(1, 4);
+    auto* tokens = qobject_cast<TokenSelectViewController*>(top());
+    ASSERT_TRUE(tokens);
+    EXPECT_EQ(tokens->type(), TokenSelectType::kCategory);
+    ASSERT_EQ(tokens->tokenArray().size(), 1);
+    EXPECT_EQ(tokens->tokenArray().first()->name, "Minuman");
+    tokens->tokenDidClickDeleteAtIndex(0);
+    navigationController()->popViewController(false);
+    processEvents();
     EXPECT_EQ(valueOf(1, 4), "0 Selected");
     ASSERT_TRUE(form->product()->categoryArray);
     EXPECT_TRUE(form->product()->categoryArray->isEmpty());
