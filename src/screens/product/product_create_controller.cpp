@@ -27,9 +27,11 @@
 #include "session/role_util.h"
 #include "utils/amount_format.h"
 #include "utils/constants_layout.h"
+#include "utils/uiimage_ext.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 
+#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -158,8 +160,25 @@ void ProductCreateController::setBarButton()
                                  .extra = QStringLiteral("padding: 0 8px;")});
     connect(save, &QToolButton::clicked, this, [this] { shouldValidateAllRequiredData(); });
     saveButton_ = save;
-    setRightBarWidget(save);
-    // The bar's back arrow runs backButtonDidTap (see navigationShouldPopOnBackButton).
+    // The bar's back arrow runs backButtonDidTap (see navigationShouldPopOnBackButton); the root of
+    // a stack of its own has no back arrow and gets a close button beside the save button.
+    if (!isRootOfOwnStack()) {
+        setRightBarWidget(save);
+        return;
+    }
+    auto* bar = new QWidget;
+    auto* line = new QHBoxLayout(bar);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    auto* close = new QToolButton(bar);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), Qt::white));
+    close->setIconSize(QSize(22, 22));
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, [this] { backButtonDidTap(); });
+    line->addWidget(close);
+    line->addWidget(save);
+    setRightBarWidget(bar);
 }
 
 void ProductCreateController::configTableView()
@@ -933,9 +952,21 @@ void ProductCreateController::backButtonDidTap()
                       }));
 }
 
+bool ProductCreateController::isRootOfOwnStack() const
+{
+    const platform::ui::NavigationController* navigation = navigationController();
+    return navigation && navigation->viewControllers().value(0) == this;
+}
+
+// Back to the opener: popped, or, in a stack of its own over a picker, that stack dismissed.
 void ProductCreateController::leave()
 {
-    if (platform::ui::NavigationController* navigation = navigationController())
+    platform::ui::NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    if (isRootOfOwnStack())
+        navigation->dismissViewController(true);
+    else
         navigation->popViewController(true);
 }
 
@@ -1019,7 +1050,13 @@ void ProductCreateController::saved(bool isCreate, const std::shared_ptr<Product
         if (isCreate) {
             if (opener)
                 opener->createdProduct(saved);
-            UIViewControllerExt::removeFromViewControllerStack(this);
+            // The form's last step: out of the opener's stack, or its own stack dismissed.
+            if (isRootOfOwnStack()) {
+                if (platform::ui::NavigationController* navigation = navigationController())
+                    navigation->dismissViewController(false);
+            } else {
+                UIViewControllerExt::removeFromViewControllerStack(this);
+            }
         } else {
             if (opener)
                 opener->updatedProduct(saved);

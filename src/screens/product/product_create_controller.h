@@ -223,6 +223,7 @@ private:
     void saved(bool isCreate, const std::shared_ptr<Product>& saved, const ProductViewModel::Error& error,
                const ProductViewModel::Error& imageError);
     void leave();
+    bool isRootOfOwnStack() const;
 
     std::unique_ptr<ProductViewModel> productVM_;
     std::shared_ptr<Product> product_;

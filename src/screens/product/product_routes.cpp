@@ -1,9 +1,39 @@
 #include "screens/product/product_routes.h"
 
+#include "components/lk_navigation_view_controller.h"
+#include "models/product.h"
+#include "platform/main_queue.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/product/token_select_view_controller.h"
+
+namespace {
+
+// Hands the product a form created to the one who asked for it, once the form's stack is gone.
+class CreatedProductAnswer : public QObject, public ProductCreateControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(ProductCreateControllerDelegate)
+public:
+    CreatedProductAnswer(std::function<void(const std::shared_ptr<Product>&)> created, QObject* parent)
+        : QObject(parent), created_(std::move(created))
+    {
+    }
+    void updatedProduct(const std::shared_ptr<Product>&) override {}
+    void createdProduct(const std::shared_ptr<Product>& product) override
+    {
+        // The form dismisses its stack (and this answer with it) right after telling.
+        platform::MainQueue::after(0, [created = created_, product] {
+            if (created)
+                created(product);
+        });
+    }
+
+private:
+    std::function<void(const std::shared_ptr<Product>&)> created_;
+};
+
+}  // namespace
 
 namespace ProductRoutes {
 
@@ -33,4 +63,21 @@ ProductCreateController* makeProductForm(const std::shared_ptr<Product>& product
     return form;
 }
 
+platform::ui::NavigationController* makeSoldProductFormStack(
+    std::function<void(const std::shared_ptr<Product>& product)> created, std::unique_ptr<ProductViewModel> viewModel)
+{
+    auto* form = makeProductForm(nullptr, nullptr);
+    if (!form)
+        return nullptr;
+    form->setViewModel(std::move(viewModel));
+    auto sold = std::make_shared<Product>();
+    sold->isSell = true;
+    form->initWithProduct(sold);
+    auto* stack = new LKNavigationViewController(form);
+    form->setDelegate(new CreatedProductAnswer(std::move(created), stack));
+    return stack;
+}
+
 }  // namespace ProductRoutes
+
+#include "product_routes.moc"

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "screens/product/product_view_model.h"
+
 #include <QList>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class Product;
 class ProductCreateController;
 class QObject;
 class TokenSelectViewController;
+
+namespace platform::ui {
+class NavigationController;
+}
 class TransactionTag;
 
 // The product screens as the router and the products section open them: each maker answers a
@@ -25,5 +32,13 @@ TokenSelectViewController* makeTokenSelect(qint64 type, const QList<std::shared_
 // `delegate` hears of the saved product when it adopts ProductCreateControllerDelegate. The
 // product list and the product detail screen push it.
 ProductCreateController* makeProductForm(const std::shared_ptr<Product>& product, QObject* delegate);
+
+// The product form for a new product the user sells, as the root of a navigation stack of its
+// own (for a picker that presents it): `created` gets the saved product on the main queue's turn
+// after the stack has been dismissed; leaving without saving answers nothing. A test hands in
+// the form's view model (the stack loads the form at once).
+platform::ui::NavigationController* makeSoldProductFormStack(
+    std::function<void(const std::shared_ptr<Product>& product)> created,
+    std::unique_ptr<ProductViewModel> viewModel = nullptr);
 
 }  // namespace ProductRoutes

@@ -23,6 +23,7 @@ class TransInvoice;
 class TransItem;
 class Term;
 class TransTax;
+class Product;
 class TableSelectViewController;
 class TokenSelectViewController;
 class TransactionTag;
@@ -150,6 +151,9 @@ public:
                                           bool isDisableName);
     static void gotoCreateContact(ViewController* caller, qint64 contactType);
     static void gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft);
+    // The product form for a new product the user sells, in a stack of its own over the caller;
+    // `created` gets the saved product once the form has gone (nothing when the user leaves it).
+    static void gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
     // The satisfaction prompt of a feature (CSATType) with the caller as its delegate; false when

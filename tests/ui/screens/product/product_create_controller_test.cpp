@@ -664,6 +664,31 @@ TEST_F(ProductFormTest, BackAsksOnlyAfterTheUsersOwnChanges)
     EXPECT_EQ(top(), root.data());
 }
 
+TEST_F(ProductFormTest, InAStackOfItsOwnTheFormClosesThatStackAndAnswersOnceItHasGone)
+{
+    testsupport::signInAs(kEveryProductRole, testsupport::companyWith(false, false));
+    root = new platform::ui::ViewController;
+    show(root.data());
+    QList<std::shared_ptr<Product>> answered;
+    auto* stack = ProductRoutes::makeSoldProductFormStack(
+        [&answered](const std::shared_ptr<Product>& product) { answered.append(product); },
+        std::make_unique<FakeProducts>(requests));
+    ASSERT_TRUE(stack);
+    form = qobject_cast<Form*>(stack->topViewController());
+    ASSERT_TRUE(form);
+    root->presentViewController(stack, false);
+    advance(platform::ui::Window::kTransitionMs);
+    answerDefaults();
+    EXPECT_EQ(rowCounts(), (std::vector<int>{1, 5, 1, 1, 4})) << "a product the user sells";
+    screenshot("product/product_create-own-stack");
+
+    // Closing it without a change dismisses the stack and answers nothing.
+    QTest::mouseClick(find<QWidget>("btnClose"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(window()->topViewController(), root.data());
+    EXPECT_TRUE(answered.isEmpty());
+}
+
 }  // namespace
 
 #include "product_create_controller_test.moc"
