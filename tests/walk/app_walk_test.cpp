@@ -34,6 +34,7 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "platform/ui/floating_action_button.h"
+#include "screens/product/product_create_controller.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/login/login_sso_controller.h"
@@ -491,6 +492,13 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
     ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
     picture(QStringLiteral("product-list"));
+    // The product form from the list's create row, left again without a change.
+    click(waitForShown<QWidget>(QStringLiteral("viewCreateProduct")));
+    ASSERT_TRUE(waitForScreen<ProductCreateController>()) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("I sell this product")) != nullptr; })) << where();
+    picture(QStringLiteral("product-create-from-list"));
+    click(waitForShown<QWidget>(QStringLiteral("btnClose")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<ProductCreateController>(); })) << where();
     click(walk::shownLabel(QStringLiteral("Kopi Arabika 250g")));
     auto* quantity = waitForShown<QLineEdit>(QStringLiteral("quantityTextfield"));
     ASSERT_TRUE(quantity) << where();

@@ -30,8 +30,10 @@
 #include "screens/product/product_routes.h"
 #include "screens/product/product_view_model.h"
 #include "screens/product/token_select_view_controller.h"
+#include "support/loopback_server.h"
 #include "support/records.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -662,6 +664,40 @@ TEST_F(ProductFormTest, BackAsksOnlyAfterTheUsersOwnChanges)
     advance(platform::ui::Window::kTransitionMs);
     tapAlert("Yes");
     EXPECT_EQ(top(), root.data());
+}
+
+TEST_F(ProductFormTest, AStoredPictureFillsOnlyWhatTheUserLeftAndIsNoChangeOfTheirs)
+{
+    QImage picture(24, 24, QImage::Format_ARGB32);
+    picture.fill(Qt::darkRed);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    testsupport::LoopbackServer server;
+    server.serve("/p17.png", png, "image/png");
+
+    // Loaded: shown, and leaving asks nothing.
+    auto product = stored();
+    product->imgURL = server.url("/p17.png");
+    open(product);
+    answerDefaults();
+    ASSERT_TRUE(testsupport::settle([&] { return !form->imageOfProduct().isNull(); }));
+    EXPECT_FALSE(form->isValueChanged());
+    QTest::mouseClick(find<QWidget>("navigationBackButton"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(top(), root.data());
+
+    // Deleted by the user before it came: it stays deleted, and the save removes it.
+    close();
+    open(product);
+    answerDefaults();
+    form->shouldDeleteExistingImage();
+    testsupport::settle([&] { return server.requestCount("/p17.png") >= 2; });
+    EXPECT_TRUE(form->imageOfProduct().isNull());
+    save();
+    ASSERT_EQ(requests->saves.size(), 1);
+    EXPECT_EQ(requests->saves.first().imageChange, ProductImageChange::Deleted);
 }
 
 TEST_F(ProductFormTest, InAStackOfItsOwnTheFormClosesThatStackAndAnswersOnceItHasGone)
