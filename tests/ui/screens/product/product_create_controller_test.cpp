@@ -454,7 +454,7 @@ TEST_F(ProductFormTest, APictureIsChosenFromAFileAndDeletedThroughTheUploadBox)
 {
     QTemporaryDir dir;
     const QString picture = dir.filePath("kopi.png");
-    QImage image(40, 30, QImage::Format_ARGB32);
+    QImage image(300, 200, QImage::Format_ARGB32);
     image.fill(Qt::darkGreen);
     ASSERT_TRUE(image.save(picture));
     const QString notAPicture = dir.filePath("notes.png");
@@ -495,7 +495,7 @@ TEST_F(ProductFormTest, APictureIsChosenFromAFileAndDeletedThroughTheUploadBox)
     upload->onSelfDidTap();
     advance(platform::ui::Window::kTransitionMs);
     tapAlert("Choose from files");
-    EXPECT_EQ(form->imageOfProduct().size(), QSize(40, 30));
+    EXPECT_EQ(form->imageOfProduct().size(), QSize(300, 200));
     auto* imageRow = cell<ProductImageTableCell>(0, 0);
     EXPECT_TRUE(imageRow->uploadView()->buttonDelete()->isVisibleTo(imageRow));
     EXPECT_EQ(imageRow->findChildren<LKUploadView*>().size(), 1) << "one upload box after every set-up";
