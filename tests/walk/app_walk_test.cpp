@@ -17,6 +17,7 @@
 #include "screens/cashbank/cash_bank_list_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
+#include "screens/product/product_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
@@ -437,6 +438,7 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
         {QStringLiteral("Sales"), [] { return topScreen<SalesController>() != nullptr; }},
         {QStringLiteral("Purchases"), [] { return topScreen<PurchaseController>() != nullptr; }},
         {QStringLiteral("Expenses"), [] { return topScreen<ExpensesController>() != nullptr; }},
+        {QStringLiteral("Products"), [] { return topScreen<ProductController>() != nullptr; }},
     };
     bool first = true;
     for (const auto& [title, path] : entries) {
@@ -672,6 +674,26 @@ TEST_F(AppWalk, CashAndBankLeadsFromAnAccountsRegisterToADocument)
     backToSection();
     EXPECT_TRUE(topScreen<CashBankController>()) << where();
     picture(QStringLiteral("back-to-cashbank"));
+}
+
+TEST_F(AppWalk, TheProductsSectionSwitchesItsPagesAndTheSideMenuLeadsBack)
+{
+    openSection(QStringLiteral("Products"));
+    auto* section = waitForScreen<ProductController>();
+    ASSERT_TRUE(section) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(section->productButton()); })) << where();
+    picture(QStringLiteral("products"));
+    click(section->warehouseButton());
+    ASSERT_TRUE(waitFor([&] { return section->selectedMenu() == ProductMenu::warehouse; })) << where();
+    picture(QStringLiteral("products-warehouses"));
+    // The side menu's entry again: the same section, on its product page.
+    openSection(QStringLiteral("Products"));
+    ASSERT_TRUE(waitFor([&] { return topScreen<ProductController>() == section && section->selectedMenu() == ProductMenu::product; }))
+        << where();
+    openSection(QStringLiteral("Dashboard"));
+    ASSERT_TRUE(waitFor([] { return topScreen<DashboardController>() != nullptr && walk::noneShown<ProductController>(); }))
+        << where();
+    picture(QStringLiteral("back-from-products"));
 }
 
 TEST_F(AppWalk, AForbiddenAnswerReturnsToStartUp)

@@ -2,11 +2,14 @@
 
 #include "components/lk_navigation_view_controller.h"
 #include "models/product.h"
+#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_page_placeholder.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/product/token_select_view_controller.h"
+#include "screens/shell/route_targets.h"
 
 namespace {
 
@@ -36,6 +39,20 @@ private:
 }  // namespace
 
 namespace ProductRoutes {
+
+platform::ui::ViewController* makeProductListPage()
+{
+    if (platform::ui::ViewController* page = RouteTargets::makeNotBuilt(NotBuiltScreens::kProductListController))
+        return page;
+    return new ProductPagePlaceholder(QStringLiteral("Products"), platform::localized("Product & Service", "Product"));
+}
+
+platform::ui::ViewController* makeWarehouseListPage()
+{
+    if (platform::ui::ViewController* page = RouteTargets::makeNotBuilt(NotBuiltScreens::kWarehouseListController))
+        return page;
+    return new ProductPagePlaceholder(QStringLiteral("Company"), platform::localized("Warehouse", "Product"));
+}
 
 TokenSelectViewController* makeTokenSelect(qint64 type, const QList<std::shared_ptr<TransactionTag>>& tokens,
                                            QObject* delegate)

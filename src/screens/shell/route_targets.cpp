@@ -27,7 +27,8 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCompanyTransactionController, kOpenWebController,
         kReportsController,       kContactController,
         kSelectEditPersonController, kContactCreateViewController,
-        kProductController,       kProductDetailController,
+        kProductListController,   kWarehouseListController,
+        kProductDetailController,
         kDetailTransactionViewController, kCreateBankWithdrawalViewController,
         kCreateBankDepositViewController, kCreateBankTransferViewController,
         kCSATSpecialViewController, kTourApprovalController,
@@ -84,6 +85,7 @@ const QList<ScreenIdentifier>& all()
             {PickersStoryboard::kName, PickersStoryboard::kSelectTermViewController},
             {PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController},
             {PickersStoryboard::kName, PickersStoryboard::kSelectCustomerViewController},
+            {ProductStoryboard::kNewProduct, ProductStoryboard::kProductController},
             {ProductStoryboard::kProductCreate, ProductStoryboard::kTokenSelectViewController},
             {ProductStoryboard::kProductCreate, ProductStoryboard::kProductCreateController},
         };
