@@ -118,6 +118,7 @@ void SandboxServer::installInfrastructure()
         fault.chunked = o.value("chunked").toBool();
         fault.delayMs = o.value("delay_ms").toInt();
         fault.drop = o.value("drop").toBool();
+        fault.path = o.value("path").toString().toStdString();
         const int count = std::max(1, o.value("count").toInt(1));
         std::lock_guard lock(mutex_);
         for (int i = 0; i < count; ++i)
@@ -205,15 +206,20 @@ void SandboxServer::appendLog(const QJsonObject& entry, bool sinceLastReset)
         log_.append(entry);
 }
 
-httplib::Server::HandlerResponse SandboxServer::applyFault(const httplib::Request&, httplib::Response& res)
+httplib::Server::HandlerResponse SandboxServer::applyFault(const httplib::Request& req, httplib::Response& res)
 {
     Fault fault;
     {
         std::lock_guard lock(mutex_);
-        if (faults_.empty())
+        // The first pending fault meant for this request: one without a path, or one whose
+        // path is part of the request's.
+        const auto meant = std::find_if(faults_.begin(), faults_.end(), [&req](const Fault& pending) {
+            return pending.path.empty() || req.path.find(pending.path) != std::string::npos;
+        });
+        if (meant == faults_.end())
             return httplib::Server::HandlerResponse::Unhandled;
-        fault = faults_.front();
-        faults_.pop_front();
+        fault = *meant;
+        faults_.erase(meant);
     }
     if (fault.delayMs > 0)
         sleepInterruptibly(fault.delayMs);

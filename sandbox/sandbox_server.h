@@ -56,6 +56,7 @@ private:
         bool chunked = false;  // sent without a Content-Length
         int delayMs = 0;
         bool drop = false;
+        std::string path;  // when set, only a request whose path holds it gets the fault
     };
 
     void installInfrastructure();

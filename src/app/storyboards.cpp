@@ -7,6 +7,7 @@
 #include "screens/login/sign_in_routes.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
+#include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
@@ -23,7 +24,7 @@ void registerAll()
         &ShellStoryboard::load,       &SignInRoutes::load,     &DashboardStoryboard::load,   &SalesStoryboard::load,
         &PurchaseStoryboard::load,    &ExpensesStoryboard::load, &TransactionStoryboard::load, &LinesStoryboard::load,
         &OtherInfoStoryboard::load,   &PickersStoryboard::load, &InboxStoryboard::load,       &SettingStoryboard::load,
-        &CashBankStoryboard::load,
+        &CashBankStoryboard::load,    &ProductStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

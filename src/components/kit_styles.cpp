@@ -84,6 +84,8 @@ platform::ui::PagingTabMenuOptions pagingTabMenu(int minimumTabWidth, platform::
 
 namespace {
 
+constexpr int kSectionTabFontSize = 14;
+
 // A colour as a style sheet reads it, alpha included.
 QString css(const QColor& color)
 {
@@ -263,6 +265,18 @@ void clearField(QWidget* field)
 {
     if (field)
         field->setStyleSheet(QStringLiteral("%1 { background: transparent; border: none; }").arg(fieldSelector(field)));
+}
+
+void sectionTab(QPushButton* button, bool selected)
+{
+    if (!button)
+        return;
+    button->setFont(UIFontExt::fontWithName(selected ? Constants::FontName::sFProTextBold
+                                                     : Constants::FontName::sFProTextRegular,
+                                            kSectionTabFontSize));
+    FlatButtonLook look;
+    look.titleColor = selected ? QColor(Qt::white) : UIColorExt::lightWhiteColor();
+    flatButton(button, look);
 }
 
 }  // namespace KitStyles

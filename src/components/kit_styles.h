@@ -87,4 +87,8 @@ void plainField(QWidget* field, const QColor& textColor = QColor(), const QColor
 // (platform::ui::setTextColor), for fields whose text colour follows their state.
 void clearField(QWidget* field);
 
+// A tab title of the section headers on their dodgerBlueColor bar: 14 points, bold and white
+// while selected, regular and white at 70 % otherwise; a flat button.
+void sectionTab(QPushButton* button, bool selected);
+
 }  // namespace KitStyles

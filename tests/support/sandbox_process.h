@@ -22,7 +22,8 @@ public:
     QJsonArray requests() const;
     QJsonObject lastRequest() const;
     void clearRequests() const;
-    // Makes the next answer fail: {"status", "body", "content_type"}, {"delay_ms"} or {"drop": true}.
+    // Makes the next answer fail: {"status", "body", "content_type"}, {"delay_ms"} or {"drop": true};
+    // with {"path"} the next answer to a request whose path holds that text.
     void fault(const QJsonObject& fault) const;
 
     // Points the app's bundle settings at this sandbox (BASE_URL, FUNCTIONS_URL and the two

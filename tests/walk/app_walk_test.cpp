@@ -21,6 +21,7 @@
 #include "models/trx_transfer.h"
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/text_field.h"
+#include "screens/product/product_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
@@ -38,6 +39,7 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "platform/ui/floating_action_button.h"
+#include "screens/product/product_create_controller.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/login/login_sso_controller.h"
@@ -440,6 +442,7 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
         {QStringLiteral("Sales"), [] { return topScreen<SalesController>() != nullptr; }},
         {QStringLiteral("Purchases"), [] { return topScreen<PurchaseController>() != nullptr; }},
         {QStringLiteral("Expenses"), [] { return topScreen<ExpensesController>() != nullptr; }},
+        {QStringLiteral("Products"), [] { return topScreen<ProductController>() != nullptr; }},
     };
     bool first = true;
     for (const auto& [title, path] : entries) {
@@ -495,6 +498,13 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
     ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
     picture(QStringLiteral("product-list"));
+    // The product form from the list's create row, left again without a change.
+    click(waitForShown<QWidget>(QStringLiteral("viewCreateProduct")));
+    ASSERT_TRUE(waitForScreen<ProductCreateController>()) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("I sell this product")) != nullptr; })) << where();
+    picture(QStringLiteral("product-create-from-list"));
+    click(waitForShown<QWidget>(QStringLiteral("btnClose")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<ProductCreateController>(); })) << where();
     click(walk::shownLabel(QStringLiteral("Kopi Arabika 250g")));
     auto* quantity = waitForShown<QLineEdit>(QStringLiteral("quantityTextfield"));
     ASSERT_TRUE(quantity) << where();
@@ -699,6 +709,26 @@ TEST_F(AppWalk, ATransferStartedFromTheCreateMenuAsksBeforeItIsDiscarded)
     ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr && walk::noneShown<CreateBankTransferViewController>(); }))
         << where();
     picture(QStringLiteral("transfer-discarded"));
+}
+
+TEST_F(AppWalk, TheProductsSectionSwitchesItsPagesAndTheSideMenuLeadsBack)
+{
+    openSection(QStringLiteral("Products"));
+    auto* section = waitForScreen<ProductController>();
+    ASSERT_TRUE(section) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(section->productButton()); })) << where();
+    picture(QStringLiteral("products"));
+    click(section->warehouseButton());
+    ASSERT_TRUE(waitFor([&] { return section->selectedMenu() == ProductMenu::warehouse; })) << where();
+    picture(QStringLiteral("products-warehouses"));
+    // The side menu's entry again: the same section, on its product page.
+    openSection(QStringLiteral("Products"));
+    ASSERT_TRUE(waitFor([&] { return topScreen<ProductController>() == section && section->selectedMenu() == ProductMenu::product; }))
+        << where();
+    openSection(QStringLiteral("Dashboard"));
+    ASSERT_TRUE(waitFor([] { return topScreen<DashboardController>() != nullptr && walk::noneShown<ProductController>(); }))
+        << where();
+    picture(QStringLiteral("back-from-products"));
 }
 
 TEST_F(AppWalk, AForbiddenAnswerReturnsToStartUp)

@@ -56,16 +56,6 @@ QPushButton* tabButton(QWidget* parent, const char* name)
     return button;
 }
 
-void styleTab(QPushButton* button, bool active)
-{
-    button->setFont(UIFontExt::fontWithName(active ? Constants::FontName::sFProTextBold
-                                                   : Constants::FontName::sFProTextRegular,
-                                            kTabFontSize));
-    KitStyles::FlatButtonLook look;
-    look.titleColor = active ? QColor(Qt::white) : UIColorExt::lightWhiteColor();
-    KitStyles::flatButton(button, look);
-}
-
 }  // namespace
 
 CashBankController::CashBankController(QWidget* parent)
@@ -289,9 +279,9 @@ void CashBankController::setSelectedMenu(CashBankMenu menu)
         constraintLeftLine_ = canShowOverview_ ? 2 * w / 3 : w / 2;
         break;
     }
-    styleTab(btnOverview_, menu == CashBankMenu::overview);
-    styleTab(btnCashBank_, menu == CashBankMenu::cashBank);
-    styleTab(btnCreditCard_, menu == CashBankMenu::credit);
+    KitStyles::sectionTab(btnOverview_, menu == CashBankMenu::overview);
+    KitStyles::sectionTab(btnCashBank_, menu == CashBankMenu::cashBank);
+    KitStyles::sectionTab(btnCreditCard_, menu == CashBankMenu::credit);
     placeLine(isVisible());
 }
 

@@ -7,6 +7,7 @@
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
+#include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
@@ -26,7 +27,8 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCompanyTransactionController, kOpenWebController,
         kReportsController,       kContactController,
         kSelectEditPersonController, kContactCreateViewController,
-        kProductController,       kProductDetailController,
+        kProductListController,   kWarehouseListController,
+        kProductDetailController,
         kDetailTransactionViewController, kCreateBankWithdrawalViewController,
         kCreateBankDepositViewController, kCTMemoViewController,
         kCTTagListViewController,
@@ -85,6 +87,9 @@ const QList<ScreenIdentifier>& all()
             {PickersStoryboard::kName, PickersStoryboard::kSelectTermViewController},
             {PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController},
             {PickersStoryboard::kName, PickersStoryboard::kSelectCustomerViewController},
+            {ProductStoryboard::kNewProduct, ProductStoryboard::kProductController},
+            {ProductStoryboard::kProductCreate, ProductStoryboard::kTokenSelectViewController},
+            {ProductStoryboard::kProductCreate, ProductStoryboard::kProductCreateController},
         };
         list += notBuiltYet();
         return list;

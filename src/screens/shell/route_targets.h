@@ -37,7 +37,9 @@ inline const ScreenIdentifier kSelectEditPersonController{QStringLiteral("Contac
                                                           QStringLiteral("SelectEditPersonController")};
 inline const ScreenIdentifier kContactCreateViewController{QStringLiteral("ContactCreateViewController"),
                                                            QStringLiteral("ContactCreateViewController")};
-inline const ScreenIdentifier kProductController{QStringLiteral("NewProduct"), QStringLiteral("ProductController")};
+inline const ScreenIdentifier kProductListController{QStringLiteral("NewProduct"), QStringLiteral("ProductListController")};
+inline const ScreenIdentifier kWarehouseListController{QStringLiteral("NewProduct"),
+                                                       QStringLiteral("WarehouseListController")};
 inline const ScreenIdentifier kProductDetailController{QStringLiteral("NewProduct"), QStringLiteral("ProductDetailController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};

@@ -24,7 +24,10 @@ class TransInvoice;
 class TransItem;
 class Term;
 class TransTax;
+class Product;
 class TableSelectViewController;
+class TokenSelectViewController;
+class TransactionTag;
 struct SelectResourceOptions;
 class SelectPaymentControllerDelegate;
 struct TableSelectViewControllerDelegate;
@@ -156,6 +159,9 @@ public:
                                           bool isDisableName);
     static void gotoCreateContact(ViewController* caller, qint64 contactType);
     static void gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft);
+    // The product form for a new product the user sells, in a stack of its own over the caller;
+    // `created` gets the saved product once the form has gone (nothing when the user leaves it).
+    static void gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
     // The satisfaction prompt of a feature (CSATType) with the caller as its delegate; false when
@@ -192,6 +198,11 @@ public:
     static TableSelectViewController* gotoSelectResource(ViewController* caller, qint64 selectType,
                                                          const SelectResourceOptions& options,
                                                          const TableSelectViewControllerDelegate& answers);
+    // The token picker of `type` (TokenSelectType) holding `tokens`, pushed; the caller hears of
+    // every change when it adopts TokenSelectViewControllerDelegate. Answers the picker, or null
+    // when the caller cannot show it.
+    static TokenSelectViewController* gotoTokenSelect(ViewController* caller, qint64 type,
+                                                      const QList<std::shared_ptr<TransactionTag>>& tokens);
     // The pull-up selection sheet of `selectType` (1 cash and bank accounts, 12 payment methods,
     // 20 report periods, 21 document types) over the caller, on the next turn; `current` is the
     // current choice (a std::shared_ptr<Account>, a std::shared_ptr<PaymentMethod> or the shown

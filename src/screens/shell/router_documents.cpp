@@ -16,6 +16,7 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/lines/base_line_editor_controller.h"
 #include "screens/transaction/lines/lines_routes.h"
+#include "screens/product/product_routes.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
@@ -206,6 +207,12 @@ void Router::gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRX
     if (!draft)
         return;
     presentDeferred(caller, LinesRoutes::makeProductPicker(*draft, delegateOf<SelectProductListControllerDelegate>(caller)));
+}
+
+void Router::gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created)
+{
+    if (caller)
+        presentDeferred(caller, ProductRoutes::makeSoldProductFormStack(std::move(created)));
 }
 
 void Router::gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,

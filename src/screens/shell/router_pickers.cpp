@@ -12,6 +12,8 @@
 #include "screens/pickers/selected_item_popup_controller.h"
 #include "screens/pickers/selected_item_popup_view_controller.h"
 #include "screens/pickers/table_select_view_controller.h"
+#include "screens/product/product_routes.h"
+#include "screens/product/token_select_view_controller.h"
 
 using platform::ui::NavigationController;
 using platform::ui::ViewController;
@@ -43,6 +45,19 @@ void Router::gotoSelectPayment(ViewController* caller, qint64 selectType, qint64
         return;
     sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     caller->presentViewController(sheet, false);
+}
+
+TokenSelectViewController* Router::gotoTokenSelect(ViewController* caller, qint64 type,
+                                                  const QList<std::shared_ptr<TransactionTag>>& tokens)
+{
+    NavigationController* navigation = caller ? caller->navigationController() : nullptr;
+    if (!navigation)
+        return nullptr;
+    TokenSelectViewController* picker =
+        ProductRoutes::makeTokenSelect(type, tokens, adoptingDelegate<TokenSelectViewControllerDelegate>(caller));
+    if (picker)
+        navigation->pushViewController(picker, true);
+    return picker;
 }
 
 void Router::gotoSelectedItemPopup(ViewController* caller, qint64 selectType, const QVariant& current,

@@ -6,6 +6,7 @@
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/expenses/expenses_storyboard.h"
+#include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/shell/router_support.h"
@@ -103,7 +104,7 @@ void Router::gotoContactVC(NavigationController* navController)
 
 void Router::gotoProductVC(NavigationController* navController)
 {
-    switchSection(navController, NotBuiltScreens::kProductController);
+    switchSection(navController, {ProductStoryboard::kNewProduct, ProductStoryboard::kProductController});
 }
 
 void Router::gotoReportVC(bool isOpenTour, NavigationController* navController)

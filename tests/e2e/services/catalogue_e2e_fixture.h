@@ -108,6 +108,19 @@ protected:
         return res ? QJsonValue(QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object()) : QJsonValue();
     }
 
+    // "METHOD path" of every request the sandbox received since the last clear, the path as the
+    // client names it.
+    QStringList sent() const
+    {
+        const QString prefix = signedInPath(QString());
+        QStringList lines;
+        for (const QJsonValue& request : sandbox.requests()) {
+            const QString path = request["path"].toString();
+            lines << request["method"].toString() + " " + (path.startsWith(prefix) ? path.mid(prefix.size()) : path);
+        }
+        return lines;
+    }
+
     bool production = false;
     std::shared_ptr<User> user;
 };

@@ -293,7 +293,9 @@ void installLinesHooks()
     hooks.accountPicker = [](ViewController* presenter, qint64 selectedID, LinesHooks::AccountAnswer answer) {
         pickAccount(presenter, SelectTypeAccountCashBank, selectedID, std::move(answer));
     };
-    // The product creator stays empty: no product create screen is built yet.
+    hooks.productCreator = [](ViewController* presenter, LinesHooks::ProductAnswer created) {
+        Router::gotoCreateProduct(presenter, std::move(created));
+    };
 }
 
 void installOtherInfoHooks()

@@ -122,7 +122,6 @@ TEST_F(RouterRoutes, SectionSwitchesPushWhenAbsentAndRefreshAndPopBackWhenPresen
 
     // A section whose screen is not built yet opens nothing.
     Router::gotoContactVC(navigationController());
-    Router::gotoProductVC(navigationController());
     EXPECT_EQ(stack().size(), 2);
 }
 

@@ -1,0 +1,12 @@
+#include "screens/product/cells/product_switch_table_cell.h"
+
+ProductSwitchTableCell::ProductSwitchTableCell(QWidget* parent) : SwitchCell(parent)
+{
+    connect(switchPIN(), &QAbstractButton::clicked, this, &ProductSwitchTableCell::pinSwitchDidChangeState);
+}
+
+void ProductSwitchTableCell::pinSwitchDidChangeState()
+{
+    if (ProductSwitchTableCellDelegate* delegate = productDelegate_.get())
+        delegate->productSwitchTableCell(this, switchPIN()->isChecked());
+}

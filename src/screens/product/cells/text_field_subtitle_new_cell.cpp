@@ -1,0 +1,37 @@
+#include "screens/product/cells/text_field_subtitle_new_cell.h"
+
+TextFieldSubtitleNewCell::TextFieldSubtitleNewCell(QWidget* parent) : TextFieldSubtitleCell(parent)
+{
+    TextFieldSubtitleCell::setDelegate(this);
+}
+
+void TextFieldSubtitleNewCell::setNumberOnly(bool isNumber, bool currencyMode)
+{
+    TextFieldSubtitleCell::setNumberOnly(isNumber, isNumber && currencyMode);
+}
+
+void TextFieldSubtitleNewCell::textFieldSubtitleCellDidStartEditing(TextFieldSubtitleCell*)
+{
+    if (isEditing_)
+        return;
+    isEditing_ = true;
+    if (TextFieldSubtitleNewCellDelegate* delegate = newDelegate_.get())
+        delegate->textFieldSubtitleCellDidStartEditing(this);
+}
+
+void TextFieldSubtitleNewCell::textFieldSubtitleCellSubtitleDidChangeWithText(TextFieldSubtitleCell*,
+                                                                               const QString& text)
+{
+    if (TextFieldSubtitleNewCellDelegate* delegate = newDelegate_.get())
+        delegate->textFieldSubtitleCell(this, text);
+}
+
+// Return ends editing and so does the field's loss of focus that follows: the delegate hears once.
+void TextFieldSubtitleNewCell::textFieldSubtitleCellDidFinishEditing(TextFieldSubtitleCell*)
+{
+    if (!isEditing_)
+        return;
+    isEditing_ = false;
+    if (TextFieldSubtitleNewCellDelegate* delegate = newDelegate_.get())
+        delegate->textFieldSubtitleCellDidFinishEditing(this);
+}

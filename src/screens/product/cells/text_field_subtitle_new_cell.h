@@ -1,0 +1,39 @@
+#pragma once
+
+#include "components/text_field_subtitle_cell.h"
+
+class TextFieldSubtitleNewCell;
+
+class TextFieldSubtitleNewCellDelegate {
+public:
+    virtual ~TextFieldSubtitleNewCellDelegate() = default;
+    virtual void textFieldSubtitleCellDidStartEditing(TextFieldSubtitleNewCell* cell) { Q_UNUSED(cell); }
+    // After every change the user makes, with the whole text as it now stands.
+    virtual void textFieldSubtitleCell(TextFieldSubtitleNewCell* cell, const QString& text) = 0;
+    virtual void textFieldSubtitleCellDidFinishEditing(TextFieldSubtitleNewCell* cell) { Q_UNUSED(cell); }
+};
+
+// The product form's titled text-entry row: the amount row of the kit (a tap on the row starts
+// editing; Return, Done or leaving the field ends it), told to its own delegate. Each editing
+// session is told to start once and to finish once. `configureCellWithTitle(title, placeholder,
+// input)` and `setInput` are the kit row's.
+class TextFieldSubtitleNewCell : public TextFieldSubtitleCell, private TextFieldSubtitleCellDelegate {
+    Q_OBJECT
+public:
+    explicit TextFieldSubtitleNewCell(QWidget* parent = nullptr);
+
+    TextFieldSubtitleNewCellDelegate* delegate() const { return newDelegate_.get(); }
+    void setDelegate(TextFieldSubtitleNewCellDelegate* delegate) { newDelegate_ = delegate; }
+
+    // True: the numbers-and-punctuation keyboard, and `currencyMode` decides whether the text is
+    // formatted as an amount while the user types. False: the default keyboard, no formatting.
+    void setNumberOnly(bool isNumber, bool currencyMode);
+
+private:
+    void textFieldSubtitleCellDidStartEditing(TextFieldSubtitleCell* cell) override;
+    void textFieldSubtitleCellSubtitleDidChangeWithText(TextFieldSubtitleCell* cell, const QString& text) override;
+    void textFieldSubtitleCellDidFinishEditing(TextFieldSubtitleCell* cell) override;
+
+    platform::ui::WeakDelegate<TextFieldSubtitleNewCellDelegate> newDelegate_;
+    bool isEditing_ = false;
+};

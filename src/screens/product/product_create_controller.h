@@ -1,0 +1,242 @@
+#pragma once
+
+#include "components/base_view_controller.h"
+#include "components/lk_upload_view.h"
+#include "components/text_field_new_table_cell.h"
+#include "platform/error.h"
+#include "platform/ui/table_view.h"
+#include "screens/product/cells/product_switch_table_cell.h"
+#include "screens/product/cells/text_field_subtitle_new_cell.h"
+#include "screens/product/product_view_model.h"
+#include "screens/product/token_select_view_controller.h"
+
+#include <QHash>
+#include <QPair>
+#include <QList>
+#include <QPointer>
+#include <QtPlugin>
+
+#include <memory>
+#include <optional>
+
+class Product;
+class TableSelectViewController;
+class TransactionTag;
+struct PickerItem;
+
+// Told by the product form of the product the service saved. The form hands over the service's
+// record; the opener's own product is never changed by the form.
+class ProductCreateControllerDelegate {
+public:
+    virtual ~ProductCreateControllerDelegate() = default;
+    virtual void updatedProduct(const std::shared_ptr<Product>& product) = 0;
+    virtual void createdProduct(const std::shared_ptr<Product>& product) = 0;
+};
+Q_DECLARE_INTERFACE(ProductCreateControllerDelegate, "ProductCreateControllerDelegate")
+
+// The product form: creates a product or edits one. One table whose rows follow the product
+// being edited (a copy of the opener's): the picture; name, code, description, unit and
+// categories; and, as the user's roles allow, stock tracking with its inventory account, buying
+// with its price, account and tax, selling with its price, account and tax. Switching a part off
+// hides its rows and keeps their values. Accounts and unit the user has not chosen come from the
+// company's defaults ("v1/products/new"), or placeholders when those fail. Save checks the name,
+// then creates (the opener hears of it 0.1 s later and the form leaves the stack) or updates (the
+// form pops). Back asks before it throws changes away.
+class ProductCreateController : public BaseViewController,
+                                public platform::ui::TableViewDataSource,
+                                public platform::ui::TableViewDelegate,
+                                public TextFieldNewTableCellDelegate,
+                                public TextFieldSubtitleNewCellDelegate,
+                                public ProductSwitchTableCellDelegate,
+                                public TokenSelectViewControllerDelegate,
+                                public LKUploadViewDelegate {
+    Q_OBJECT
+    Q_INTERFACES(TokenSelectViewControllerDelegate)
+public:
+    // A row's kind; the tag of its cell and of the picker it opens.
+    enum CellType : int {
+        ProductCreateSwitchCellTrack = 0,
+        ProductCreateSwitchCellBuy = 1,
+        ProductCreateSwitchCellSell = 2,
+        ProductCreateCellAccountTrack = 3,
+        ProductCreateCellAccountBuy = 4,
+        ProductCreateCellAccountSell = 5,
+        ProductCreateCellUnit = 6,
+        ProductCreateCellTaxBuy = 7,
+        ProductCreateCellTaxSell = 8,
+        ProductCreateCellPriceBuy = 9,
+        ProductCreateCellPriceSell = 10,
+        ProductCreateCellName = 11,
+        ProductCreateCellCode = 12,
+        ProductCreateCellDescription = 13,
+    };
+    // The table's sections, by index.
+    enum SectionType : int {
+        ProductCreateSectionImage = 0,
+        ProductCreateSectionGeneral = 1,
+        ProductCreateSectionTrackInfo = 2,
+        ProductCreateSectionBuyInfo = 3,
+        ProductCreateSectionSellInfo = 4,
+    };
+    // No cell for the row on screen: the tag handed to the pickers' openers.
+    static constexpr int kNoTag = -1;
+    static constexpr int kImageRowHeight = 160;
+    static constexpr int kHeaderHeight = 30;
+    static constexpr int kFooterHeight = 15;
+    // How long after a created product's answer the opener is told.
+    static constexpr int kCreatedDelayMs = 100;
+
+    explicit ProductCreateController(QWidget* parent = nullptr);
+    ~ProductCreateController() override;
+
+    // Inputs, set before the screen loads. Editing works on a copy of `productValue`: the opener's
+    // record changes only through the saved product it is handed.
+    void initWithProduct(const std::shared_ptr<Product>& productValue);
+    void setEditMode(bool isEditMode) { isEditMode_ = isEditMode; }
+    // The opener when it adopts ProductCreateControllerDelegate; held weakly.
+    void setDelegate(QObject* delegate) { delegate_ = delegate; }
+    // A test hands in a fake before the screen loads.
+    void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
+
+    const std::shared_ptr<Product>& product() const { return product_; }
+    bool isEditMode() const { return isEditMode_; }
+    ProductCreateControllerDelegate* delegate() const;
+    bool isTrackInventoryDisable() const { return isTrackInventoryDisable_; }
+    bool isValueChanged() const { return isValueChanged_; }
+    bool isCallingApi() const { return isCallingApi_; }
+    bool isUpdating() const { return isUpdating_; }
+    platform::ui::TableView* tableView() const { return tableView_; }
+    QWidget* mainView() const { return mainView_; }
+    QAbstractButton* saveButton() const { return saveButton_; }
+
+    // --- Row values, read from the product as it stands ---
+    QString nameOfProduct() const;
+    QString codeOfProduct() const;
+    QString descriptionOfProduct() const;
+    QString nameOfSelectedUnit() const;
+    QString detailOfSelectedCategories() const;
+    bool stateOfITrackSwitch() const;
+    bool shouldDisableITrackSwitch() const { return isTrackInventoryDisable_; }
+    bool stateOfIBuySwitch() const;
+    bool shouldDisableIBuySwitch() const;
+    bool stateOfISellSwitch() const;
+    bool shouldDisableISellSwitch() const;
+    QString fullNameOfTrackAccount() const;
+    QString fullNameOfBuyAccount() const;
+    QString fullNameOfSellAccount() const;
+    bool shouldDisableTrackAccountSwitching() const;
+    bool shouldDisableBuyAccountSwitching() const { return shouldDisableTrackAccountSwitching(); }
+    bool shouldDisableSellAccountSwitching() const { return shouldDisableTrackAccountSwitching(); }
+    QString nameOfBuyTax() const;
+    QString nameOfSellTax() const;
+    QString buyPriceOfProduct() const;
+    QString sellPriceOfProduct() const;
+    QImage imageOfProduct() const;
+
+    // --- Table structure ---
+    int numberOfFormSections() const { return 5; }
+    int numberOfFormAtSection(int section) const;
+    void reloadData();
+
+    // --- Editing ---
+    void shouldUpdateProductWithName(const QString& text);
+    void shouldUpdateProductWithCode(const QString& text);
+    void shouldUpdateProductWithDescription(const QString& text);
+    void iTrackSwitchDidChangeState(bool isOn);
+    void iBuySwitchDidChangeState(bool isOn);
+    void iSellSwitchDidChangeState(bool isOn);
+    void productCreateDidStartEditingBuyingPrice(TextFieldSubtitleNewCell* cell);
+    void productCreateDidStartEditingSellingPrice(TextFieldSubtitleNewCell* cell);
+    void productCreateDidFinishEditingBuyingPrice(TextFieldSubtitleNewCell* cell);
+    void productCreateDidFinishEditingSellingPrice(TextFieldSubtitleNewCell* cell);
+    void shouldUpdateProductWithBuyingPrice(const QString& text);
+    void shouldUpdateProductWithSellingPrice(const QString& text);
+    void shouldOpenUnitSelect();
+    void shouldOpenCategoriesSelect();
+    void shouldOpenAccountSelectWithCellTag(int tag);
+    void shouldOpenTaxSelectWithCellTag(int tag);
+    void shouldOpenImagePicker();
+    void shouldDeleteExistingImage();
+
+    // The pickers' answers, by the picker's tag.
+    void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
+    void tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker);
+    // The picture chosen on this desktop (a null image when the file held none).
+    void imagePickerDidFinishPicking(const QImage& image);
+
+    // --- Loading and saving ---
+    void getDefaultProductData();
+    void setupProduct(const std::shared_ptr<Product>& productValue);
+    void setDefaultFailedData();
+    void backButtonDidTap();
+    void shouldValidateAllRequiredData();
+    void shouldCreateProduct();
+    void shouldUpdateProduct();
+
+    // TableViewDataSource
+    int numberOfSections(platform::ui::TableView* tableView) override;
+    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                       const platform::ui::IndexPath& indexPath) override;
+    int heightForRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    // TableViewDelegate
+    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+
+    // TextFieldNewTableCellDelegate
+    void textFieldCell(TextFieldNewTableCell* cell, const QString& text) override;
+    // TextFieldSubtitleNewCellDelegate
+    void textFieldSubtitleCellDidStartEditing(TextFieldSubtitleNewCell* cell) override;
+    void textFieldSubtitleCell(TextFieldSubtitleNewCell* cell, const QString& text) override;
+    void textFieldSubtitleCellDidFinishEditing(TextFieldSubtitleNewCell* cell) override;
+    // ProductSwitchTableCellDelegate
+    void productSwitchTableCell(ProductSwitchTableCell* cell, bool isOn) override;
+    // TokenSelectViewControllerDelegate: the categories follow the token picker while it is open.
+    void tokenSelectViewController(TokenSelectViewController* picker,
+                                   const QList<std::shared_ptr<TransactionTag>>& tokens) override;
+    // LKUploadViewDelegate
+    void onImageDidTap() override;
+    void onDeleteDidTap() override;
+
+    // The kind (CellType) of a row, and of the row a cell on screen shows; kNoTag for any other.
+    int cellTypeAt(const platform::ui::IndexPath& indexPath) const;
+    int tagOfCell(const platform::ui::TableViewCell* cell) const;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    bool navigationShouldPopOnBackButton() override;
+
+private:
+    void setBarButton();
+    void setProductImage();
+    void configTableView();
+    void markChanged() { isValueChanged_ = true; }
+    bool sectionIsEligible(int section) const;
+    // The row's cell on screen and its tag; kNoTag without one.
+    int tagOfVisibleCell(const platform::ui::IndexPath& indexPath) const;
+    void openResourcePicker(qint64 selectType, int tag, bool showNone);
+    void saved(bool isCreate, const std::shared_ptr<Product>& saved, const ProductViewModel::Error& error,
+               const ProductViewModel::Error& imageError);
+    void leave();
+    bool isRootOfOwnStack() const;
+
+    std::unique_ptr<ProductViewModel> productVM_;
+    std::shared_ptr<Product> product_;
+    // What the user did to the picture while the form was open.
+    ProductImageChange imageChange_ = ProductImageChange::Unchanged;
+    QPointer<QObject> delegate_;
+    platform::ui::TableView* tableView_ = nullptr;
+    QWidget* mainView_ = nullptr;
+    QAbstractButton* saveButton_ = nullptr;
+    bool isEditMode_ = false;
+    bool isTrackInventoryDisable_ = false;
+    bool isValueChanged_ = false;
+    bool isCallingApi_ = false;
+    bool isUpdating_ = false;
+    bool shouldCallDelegate_ = true;
+};

@@ -1,0 +1,100 @@
+#include "screens/product/product_routes.h"
+
+#include "components/lk_navigation_view_controller.h"
+#include "models/product.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/ui/screen_factory.h"
+#include "screens/product/product_create_controller.h"
+#include "screens/product/product_page_placeholder.h"
+#include "screens/product/product_storyboard.h"
+#include "screens/product/token_select_view_controller.h"
+#include "screens/shell/route_targets.h"
+
+namespace {
+
+// Hands the product a form created to the one who asked for it, once the form's stack is gone.
+class CreatedProductAnswer : public QObject, public ProductCreateControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(ProductCreateControllerDelegate)
+public:
+    CreatedProductAnswer(std::function<void(const std::shared_ptr<Product>&)> created, QObject* parent)
+        : QObject(parent), created_(std::move(created))
+    {
+    }
+    void updatedProduct(const std::shared_ptr<Product>&) override {}
+    void createdProduct(const std::shared_ptr<Product>& product) override
+    {
+        // The form dismisses its stack (and this answer with it) right after telling.
+        platform::MainQueue::after(0, [created = created_, product] {
+            if (created)
+                created(product);
+        });
+    }
+
+private:
+    std::function<void(const std::shared_ptr<Product>&)> created_;
+};
+
+}  // namespace
+
+namespace ProductRoutes {
+
+platform::ui::ViewController* makeProductListPage()
+{
+    if (platform::ui::ViewController* page = RouteTargets::makeNotBuilt(NotBuiltScreens::kProductListController))
+        return page;
+    return new ProductPagePlaceholder(QStringLiteral("Products"), platform::localized("Product & Service", "Product"));
+}
+
+platform::ui::ViewController* makeWarehouseListPage()
+{
+    if (platform::ui::ViewController* page = RouteTargets::makeNotBuilt(NotBuiltScreens::kWarehouseListController))
+        return page;
+    return new ProductPagePlaceholder(QStringLiteral("Company"), platform::localized("Warehouse", "Product"));
+}
+
+TokenSelectViewController* makeTokenSelect(qint64 type, const QList<std::shared_ptr<TransactionTag>>& tokens,
+                                           QObject* delegate)
+{
+    auto* picker = platform::ui::ScreenFactory::shared().make<TokenSelectViewController>(
+        ProductStoryboard::kProductCreate, ProductStoryboard::kTokenSelectViewController);
+    if (picker) {
+        picker->initWithTokenType(type, tokens);
+        picker->setDelegate(qobject_cast<TokenSelectViewControllerDelegate*>(delegate));
+    }
+    return picker;
+}
+
+ProductCreateController* makeProductForm(const std::shared_ptr<Product>& product, QObject* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<ProductCreateController>(
+        ProductStoryboard::kProductCreate, ProductStoryboard::kProductCreateController);
+    if (!form)
+        return nullptr;
+    if (product) {
+        form->initWithProduct(product);
+        form->setEditMode(true);
+    }
+    form->setDelegate(delegate);
+    return form;
+}
+
+platform::ui::NavigationController* makeSoldProductFormStack(
+    std::function<void(const std::shared_ptr<Product>& product)> created, std::unique_ptr<ProductViewModel> viewModel)
+{
+    auto* form = makeProductForm(nullptr, nullptr);
+    if (!form)
+        return nullptr;
+    form->setViewModel(std::move(viewModel));
+    auto sold = std::make_shared<Product>();
+    sold->isSell = true;
+    form->initWithProduct(sold);
+    auto* stack = new LKNavigationViewController(form);
+    form->setDelegate(new CreatedProductAnswer(std::move(created), stack));
+    return stack;
+}
+
+}  // namespace ProductRoutes
+
+#include "product_routes.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "screens/product/product_view_model.h"
+
+#include <QList>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class Product;
+class ProductCreateController;
+class QObject;
+class TokenSelectViewController;
+class TransactionTag;
+
+namespace platform::ui {
+class NavigationController;
+class ViewController;
+}  // namespace platform::ui
+
+// The product screens as the router and the products section open them: each maker answers a
+// new screen with its inputs set through its typed setters, or null when the screen factory
+// makes none of its class.
+namespace ProductRoutes {
+
+// The pages of the products section. Until the product list and the warehouse list are part
+// of the app (they are NotBuiltScreens), each is a placeholder page with its name.
+platform::ui::ViewController* makeProductListPage();
+platform::ui::ViewController* makeWarehouseListPage();
+
+// The token picker of `type` (TokenSelectType) holding `tokens`; `delegate` hears of every change
+// when it adopts TokenSelectViewControllerDelegate.
+TokenSelectViewController* makeTokenSelect(qint64 type, const QList<std::shared_ptr<TransactionTag>>& tokens,
+                                           QObject* delegate);
+
+// The product form: a new product when `product` is null, else an edit of (a copy of) it;
+// `delegate` hears of the saved product when it adopts ProductCreateControllerDelegate. The
+// product list and the product detail screen push it.
+ProductCreateController* makeProductForm(const std::shared_ptr<Product>& product, QObject* delegate);
+
+// The product form for a new product the user sells, as the root of a navigation stack of its
+// own (for a picker that presents it): `created` gets the saved product on the main queue's turn
+// after the stack has been dismissed; leaving without saving answers nothing. A test hands in
+// the form's view model (the stack loads the form at once).
+platform::ui::NavigationController* makeSoldProductFormStack(
+    std::function<void(const std::shared_ptr<Product>& product)> created,
+    std::unique_ptr<ProductViewModel> viewModel = nullptr);
+
+}  // namespace ProductRoutes

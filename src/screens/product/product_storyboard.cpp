@@ -1,0 +1,18 @@
+#include "screens/product/product_storyboard.h"
+
+#include "platform/ui/screen_factory.h"
+#include "screens/product/product_controller.h"
+#include "screens/product/product_create_controller.h"
+#include "screens/product/token_select_view_controller.h"
+
+namespace ProductStoryboard {
+
+void load()
+{
+    auto& factory = platform::ui::ScreenFactory::shared();
+    factory.registerScreen(kNewProduct, kProductController, [] { return new ProductController; });
+    factory.registerScreen(kProductCreate, kTokenSelectViewController, [] { return new TokenSelectViewController; });
+    factory.registerScreen(kProductCreate, kProductCreateController, [] { return new ProductCreateController; });
+}
+
+}  // namespace ProductStoryboard

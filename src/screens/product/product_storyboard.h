@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The product screens made by the screen factory: the products section (storyboard
+// "NewProduct") and the screens of the product form (storyboard "ProductCreate"), the category
+// token picker among them.
+namespace ProductStoryboard {
+
+inline const QString kNewProduct = QStringLiteral("NewProduct");
+inline const QString kProductController = QStringLiteral("ProductController");            // in kNewProduct
+
+inline const QString kProductCreate = QStringLiteral("ProductCreate");
+inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate
+inline const QString kProductCreateController = QStringLiteral("ProductCreateController");      // in kProductCreate
+
+// Registers the product screens with platform::ui::ScreenFactory;
+// called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
+void load();
+
+}  // namespace ProductStoryboard

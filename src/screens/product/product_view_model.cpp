@@ -1,0 +1,102 @@
+#include "screens/product/product_view_model.h"
+
+#include "models/product.h"
+#include "services/error_util.h"
+#include "services/network_service.h"
+#include "services/product_service.h"
+
+#include <QImage>
+#include <QJsonObject>
+
+namespace {
+
+// The picture step for the saved product `productID`; `done` gets the step's error, if any.
+void sendImageStep(ProductImageChange imageChange, const std::shared_ptr<const QImage>& image, qint64 productID,
+                   const std::function<void(const std::optional<platform::Error>&)>& done)
+{
+    if (imageChange == ProductImageChange::Unchanged) {
+        done(std::nullopt);
+        return;
+    }
+    if (productID < 1) {
+        done(ErrorUtil::errorWithMessage(QStringLiteral("The saved product came back without its identifier.")));
+        return;
+    }
+    const NetworkService::Success succeeded = [done](const QJsonValue&) { done(std::nullopt); };
+    const NetworkService::Failure failed = [done](const platform::Error& error) { done(error); };
+    if (imageChange == ProductImageChange::Deleted) {
+        NetworkService::shared().deleteResource(ProductService::deleteProductImageforProductID(productID), succeeded,
+                                                failed);
+        return;
+    }
+    // A failed encoding (or no picture at all) answers `failed` at once.
+    NetworkService::shared().assignProductImage(image ? *image : QImage(), productID,
+                                                ProductService::assignProductImage(productID), succeeded, failed);
+}
+
+}  // namespace
+
+platform::Error ProductViewModel::invalidFormat()
+{
+    return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), 200);
+}
+
+void ProductViewModel::readProduct(const QJsonValue& answer, const ProductCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(nullptr, invalidFormat());
+        return;
+    }
+    const QJsonValue product = answer.toObject().value(QStringLiteral("product"));
+    completion(product.isObject() ? Product::initWithDictionary(product.toObject()) : nullptr, std::nullopt);
+}
+
+void ProductViewModel::getDefaultProductDataOnSuccess(ProductCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getDefaultProductDataOnSuccess(),
+        [completion](const QJsonValue& answer) { readProduct(answer, completion); },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+void ProductViewModel::createProductWithProduct(const std::shared_ptr<Product>& product,
+                                                ProductImageChange imageChange, SaveCompletion completion) const
+{
+    // A product that is only now made has no stored picture to remove.
+    saveProduct(false, product,
+                imageChange == ProductImageChange::Deleted ? ProductImageChange::Unchanged : imageChange,
+                std::move(completion));
+}
+
+void ProductViewModel::updateProductWithProduct(const std::shared_ptr<Product>& product,
+                                                ProductImageChange imageChange, SaveCompletion completion) const
+{
+    saveProduct(true, product, imageChange, std::move(completion));
+}
+
+void ProductViewModel::saveProduct(bool isUpdate, const std::shared_ptr<Product>& given,
+                                   ProductImageChange imageChange, SaveCompletion completion) const
+{
+    const std::shared_ptr<Product> product = given ? given : std::make_shared<Product>();
+    const ProductService endpoint = isUpdate ? ProductService::updateProductWithProduct(product)
+                                             : ProductService::createProductWithProduct(product);
+    // The picture as it was when the save started.
+    const std::shared_ptr<const QImage> image = product->image;
+    const NetworkService::Success answered = [imageChange, image, completion](const QJsonValue& answer) {
+        readProduct(answer, [imageChange, image, completion](const std::shared_ptr<Product>& saved, const Error& error) {
+            if (!saved) {
+                completion(nullptr, error, std::nullopt);
+                return;
+            }
+            sendImageStep(imageChange, image, saved->ID,
+                          [saved, completion](const Error& imageError) { completion(saved, std::nullopt, imageError); });
+        });
+    };
+    const NetworkService::Failure failed = [completion](const platform::Error& error) {
+        completion(nullptr, error, std::nullopt);
+    };
+    if (isUpdate)
+        NetworkService::shared().patch(endpoint, answered, failed);
+    else
+        NetworkService::shared().post(endpoint, answered, failed);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/error.h"
+
+#include <QJsonValue>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Product;
+
+// What the user did to the product's picture on the form since it was opened.
+enum class ProductImageChange {
+    Unchanged,  // nothing: the stored picture stays as it is (also when it never loaded)
+    Picked,     // a new picture, the product's `image`, replaces the stored one
+    Deleted,    // the user deleted the picture: the stored one is removed
+};
+
+// The product requests of the product form. It keeps no state. Every completion runs once, on
+// the main thread.
+//
+// A save is the create or edit, then the picture step the form asks for: a picked picture is
+// uploaded for the saved product's id, a deleted one is removed, an unchanged one is left alone
+// (a new product has no stored picture, so creating one never sends a removal). The save's
+// completion gets the saved product once the picture step is over; when that step fails the
+// product is saved all the same and `imageError` tells why its picture was not.
+class ProductViewModel {
+public:
+    using Error = std::optional<platform::Error>;
+    using ProductCompletion = std::function<void(const std::shared_ptr<Product>& product, const Error& error)>;
+    // `product` and `error` as for the other requests; `imageError` only beside a saved product.
+    using SaveCompletion =
+        std::function<void(const std::shared_ptr<Product>& product, const Error& error, const Error& imageError)>;
+
+    ProductViewModel() = default;
+    virtual ~ProductViewModel() = default;
+
+    // GET "v1/products/new": the defaults of a new product from the answer's "product".
+    virtual void getDefaultProductDataOnSuccess(ProductCompletion completion) const;
+    // POST "v1/products" with {"product": the product's request body}, then the picture step.
+    virtual void createProductWithProduct(const std::shared_ptr<Product>& product, ProductImageChange imageChange,
+                                          SaveCompletion completion) const;
+    // PATCH "v1/products/<id>" with the same body, then the picture step.
+    virtual void updateProductWithProduct(const std::shared_ptr<Product>& product, ProductImageChange imageChange,
+                                          SaveCompletion completion) const;
+
+    // The reading step of the three answers: the product of the answer's "product" object;
+    // neither product nor error without one; "Invalid Response Format" (code 200) for an answer
+    // that is not a JSON object.
+    static void readProduct(const QJsonValue& answer, const ProductCompletion& completion);
+
+    static platform::Error invalidFormat();
+
+private:
+    void saveProduct(bool isUpdate, const std::shared_ptr<Product>& product, ProductImageChange imageChange,
+                     SaveCompletion completion) const;
+};
