@@ -170,7 +170,10 @@ void SideMenuContainer::slidePanel(bool show, bool animated, std::function<void(
         waiting_.push_back(std::move(completion));
     leftShown_ = show;
     updateCatchers();
-    panel_->show();
+    // A panel already put away stays hidden: shown at its closed place it would cast its shadow
+    // over the window's left edge for the length of the slide.
+    if (show || panel_->x() > -panelWidth())
+        panel_->show();
     const int from = panel_->x();
     const int to = show ? 0 : -panelWidth();
     QPointer<SideMenuContainer> self(this);

@@ -23,6 +23,7 @@ using platform::ui::TableViewCell;
 namespace {
 
 constexpr int kEmptyViewInset = 120;
+constexpr int kBottomInsetWithoutSafeArea = 16;
 const QString kDepthSpaces = QStringLiteral("   ");
 const QString kArrow = QStringLiteral("\u21B3 ");
 const QString kNumberSpaces = QStringLiteral("     ");
@@ -67,8 +68,8 @@ void CashBankListController::viewWillAppear(bool animated)
 void CashBankListController::setupTable()
 {
     auto* layout = new QVBoxLayout(vMain_);
-    const double bottom = Helpers::getBottomPadding();
-    layout->setContentsMargins(0, 0, 0, bottom > 0 ? int(bottom) : 16);
+    // The list reaches the page's bottom; its bottom room is part of the content (the footer).
+    layout->setContentsMargins(0, 0, 0, 0);
     tableview_ = new TableView(vMain_);
     tableview_->setObjectName(QStringLiteral("tableview"));
     layout->addWidget(tableview_);
@@ -204,6 +205,13 @@ int CashBankListController::heightForHeaderInSection(TableView*, int)
     if (!listAccount_.isEmpty() || !isCalledApi_)
         return 0;
     return qMax(0, platform::Screen::main().height() - kEmptyViewInset - int(Helpers::getTopPadding()));
+}
+
+// The room under the last row: the window's bottom safe area, or 16 points without one.
+int CashBankListController::heightForFooterInSection(TableView*, int)
+{
+    const double bottom = Helpers::getBottomPadding();
+    return bottom > 0 ? int(bottom) : kBottomInsetWithoutSafeArea;
 }
 
 void CashBankListController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

@@ -121,6 +121,32 @@ TEST_F(SideMenuTest, ShowsAndHidesAnimatedWithCompletionsAndTellsBeforeShowing)
 // A newer call while the menu slides loses no caller's completion: one to the same side takes
 // the earlier ones over, one that turns the menu back ends them at once; the menu hears every
 // change of side once.
+// Putting away a menu that is already away (every section switch and push asks for it) keeps its
+// panel hidden all the while: a panel shown at its closed place would cast its shadow over the
+// window's left edge until the slide ends.
+TEST_F(SideMenuTest, PuttingAwayAClosedMenuKeepsItsPanelAndShadowHidden)
+{
+    open()->setLeftViewWidth(250);
+    int hidden = 0;
+    container->hideLeftViewAnimated(true, [&] { ++hidden; });
+    advance(Drawer::kAnimationMs / 2);
+    EXPECT_FALSE(panel()->isVisible());
+    advance(Drawer::kAnimationMs);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(panel()->isVisible());
+
+    // A menu on its way out still slides, and is hidden at the end.
+    container->showLeftViewAnimated(true);
+    advance(Drawer::kAnimationMs);
+    container->hideLeftViewAnimated(true);
+    advance(Drawer::kAnimationMs / 2);
+    EXPECT_TRUE(panel()->isVisible());
+    container->hideLeftViewAnimated(true);  // asked again on the way
+    advance(Drawer::kAnimationMs);
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_EQ(panel()->x(), -250);
+}
+
 TEST_F(SideMenuTest, ANewerSlideKeepsTheEarlierCallersCompletions)
 {
     open()->setLeftViewWidth(250);

@@ -191,3 +191,15 @@ TEST_F(CashBankListTest, AFailedReloadKeepsTheRowsShown)
 }
 
 }  // namespace
+
+// The room kept under the last row (16 points without a bottom safe area) is scrolled content:
+// the list itself reaches the bottom of the page, with no strip of the page's ground under it.
+TEST_F(CashBankListTest, TheListReachesThePagesBottomAndKeepsItsBottomRoomInsideTheContent)
+{
+    open();
+    answer(tree());
+    const QRect list(table()->mapTo(screen.data(), QPoint()), table()->size());
+    EXPECT_EQ(list.bottom(), screen->rect().bottom());
+    const QRect lastRow = table()->rectForRowAtIndexPath(IndexPath::forRow(int(screen->listAccount().size()) - 1, 0));
+    EXPECT_EQ(table()->contentSize().height(), lastRow.bottom() + 1 + 16);
+}
