@@ -53,6 +53,26 @@ void PhotoCollectionViewCell::initialization()
     connect(removeButton_, &QPushButton::clicked, this, [this] { deleteAction(); });
 }
 
+platform::ui::CollectionView* PhotoCollectionViewCell::makeStrip(QWidget* parent,
+                                                                 platform::ui::CollectionViewDataSource* dataSource,
+                                                                 platform::ui::CollectionViewDelegate* delegate)
+{
+    auto* strip = new platform::ui::CollectionView(parent);
+    strip->setObjectName(QStringLiteral("collectionview"));
+    strip->setScrollEnabled(false);
+    platform::ui::CollectionViewFlowLayout layout;
+    layout.itemSize = QSize(kSide, kSide);
+    layout.minimumInteritemSpacing = 8;
+    layout.minimumLineSpacing = 0;
+    layout.sectionInset = QMargins(0, 0, 8, 0);
+    strip->setCollectionViewLayout(layout);
+    strip->registerCell<PhotoCollectionViewCell>();
+    strip->setDataSource(dataSource);
+    strip->setDelegate(delegate);
+    strip->setFixedHeight(kSide);
+    return strip;
+}
+
 void PhotoCollectionViewCell::deleteAction()
 {
     if (auto* delegate = delegate_.get())
@@ -71,19 +91,7 @@ void PhotoListTableViewCell::initialization()
     titleLabel_ = OtherInfoCellStyle::makeTitleLabel(this, QStringLiteral("titleLabel"));
     titleLabel_->setText(platform::Localization::shared().localized(QStringLiteral("Attachment")));
     column->addWidget(titleLabel_);
-    collectionview_ = new platform::ui::CollectionView(this);
-    collectionview_->setObjectName(QStringLiteral("collectionview"));
-    collectionview_->setScrollEnabled(false);
-    platform::ui::CollectionViewFlowLayout layout;
-    layout.itemSize = QSize(PhotoCollectionViewCell::kSide, PhotoCollectionViewCell::kSide);
-    layout.minimumInteritemSpacing = 8;
-    layout.minimumLineSpacing = 0;
-    layout.sectionInset = QMargins(0, 0, 8, 0);
-    collectionview_->setCollectionViewLayout(layout);
-    collectionview_->registerCell<PhotoCollectionViewCell>();
-    collectionview_->setDataSource(this);
-    collectionview_->setDelegate(this);
-    collectionview_->setFixedHeight(PhotoCollectionViewCell::kSide);
+    collectionview_ = PhotoCollectionViewCell::makeStrip(this, this, this);
     connect(collectionview_, &platform::ui::ScrollView::contentSizeChanged, this, [this] {
         if (!collectionview_->isVisible())
             return;  // not yet placed at its real width

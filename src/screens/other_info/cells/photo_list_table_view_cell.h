@@ -57,6 +57,11 @@ public:
     void deleteAction();
     QSize sizeHint() const override { return QSize(kSide, kSide); }
 
+    // A strip of these thumbnails (named "collectionview"): not scrolled, 8 points apart, one
+    // thumbnail high, telling `dataSource` and `delegate`.
+    static platform::ui::CollectionView* makeStrip(QWidget* parent, platform::ui::CollectionViewDataSource* dataSource,
+                                                   platform::ui::CollectionViewDelegate* delegate);
+
 protected:
     void initialization() override;
 

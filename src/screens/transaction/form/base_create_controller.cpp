@@ -1,0 +1,480 @@
+#include "screens/transaction/form/base_create_controller.h"
+
+#include "components/kit_styles.h"
+#include "components/lk_label.h"
+#include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
+#include "models/transaction.h"
+#include "models/trx_expense.h"
+#include "models/trx_purchase.h"
+#include "platform/clock.h"
+#include "platform/date_formatter.h"
+#include "platform/file_picker.h"
+#include "platform/localization.h"
+#include "platform/main_queue.h"
+#include "platform/notification_center.h"
+#include "platform/screen.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "screens/transaction/form/create_form_view_model.h"
+#include "utils/constants_date_format.h"
+#include "utils/constants_page_size.h"
+#include "utils/nsstring_ext.h"
+#include "utils/uiimage_ext.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QToolButton>
+
+namespace {
+
+using platform::ui::AlertAction;
+using platform::ui::AlertController;
+
+QString text(const char* key, const char* table)
+{
+    return platform::localized(key, table);
+}
+
+// A sheet of options: an action sheet on a phone, a centred alert on a tablet; no title or message.
+AlertController* optionSheet(const QString& name)
+{
+    auto* sheet = new AlertController(QString(), QString(),
+                                      platform::Screen::main().isTablet() ? AlertController::Style::Alert
+                                                                          : AlertController::Style::ActionSheet,
+                                      KitStyles::alert());
+    sheet->setObjectName(name);
+    return sheet;
+}
+
+}  // namespace
+
+BaseCreateController::BaseCreateController(QWidget* parent)
+    : BaseViewController(parent)
+    , viewModel_(std::make_unique<CreateFormViewModel>())
+{
+}
+
+BaseCreateController::~BaseCreateController()
+{
+    unregisterNotification();
+}
+
+void BaseCreateController::setViewModel(std::unique_ptr<CreateFormViewModel> viewModel)
+{
+    if (viewModel)
+        viewModel_ = std::move(viewModel);
+}
+
+// --- Navigation bar and appearance ---
+
+void BaseCreateController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    if (protocol_)
+        setTitle(protocol_->titleOfCreatePage());
+    // The bar's back arrow runs backButtonDidTap (see navigationShouldPopOnBackButton).
+    auto* submit = new QToolButton;
+    submit->setObjectName(QStringLiteral("btnSubmit"));
+    submit->setText(isEdit_ ? text("Common-UpdateEdit", "Common") : text("Common-Create", "Common"));
+    submit->setAutoRaise(true);
+    submit->setFocusPolicy(Qt::NoFocus);
+    submit->setCursor(Qt::PointingHandCursor);
+    submit->setFont(LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font);
+    KitStyles::flatButton(submit, {.titleColor = platform::ui::NavigationBar::appearance().resolvedTintColor(),
+                                   .extra = QStringLiteral("padding: 0 8px;")});
+    connect(submit, &QToolButton::clicked, this, [this] { btnSubmitDidSelect(); });
+    btnSubmit_ = submit;
+    setRightBarWidget(submit);
+}
+
+void BaseCreateController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    // Every appearance registers the form's observations exactly once.
+    unregisterNotification();
+    registerSubEditorNotifications();
+}
+
+void BaseCreateController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    removeNavigationBarLogo();
+}
+
+void BaseCreateController::viewDidDisappear(bool animated)
+{
+    BaseViewController::viewDidDisappear(animated);
+    // Covered by a sub-editor or a picker the form keeps listening, so that their answer reaches
+    // it; once it has left the navigation stack it stops.
+    const platform::ui::NavigationController* navigation = navigationController();
+    if (!navigation || !navigation->viewControllers().contains(this))
+        unregisterNotification();
+}
+
+bool BaseCreateController::navigationShouldPopOnBackButton()
+{
+    backButtonDidTap();
+    return false;
+}
+
+void BaseCreateController::unregisterNotification()
+{
+    platform::NotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void BaseCreateController::registerSubEditorNotifications()
+{
+    if (!protocol_)
+        return;
+    auto& center = platform::NotificationCenter::defaultCenter();
+    for (const QString& name : protocol_->subEditorNotifications()) {
+        center.addObserver(this, name, [this, name](const platform::Notification& notification) {
+            isValueChanged_ = true;
+            if (protocol_)
+                protocol_->didSubmitSubEditorAnswer(SubEditorAnswer(name, notification.userInfo));
+        });
+    }
+}
+
+// --- Leaving ---
+
+void BaseCreateController::backButtonDidTap()
+{
+    const auto leave = [this] {
+        if (protocol_)
+            protocol_->isCheckSaveBefore();
+        backToPreviousPage();
+    };
+    if (!isValueChanged_) {
+        leave();
+        return;
+    }
+    auto* alert = new AlertController(text("Common-Confirmation", "Common"), text("Common-DiscardConfirmation", "Common"),
+                                      AlertController::Style::Alert, KitStyles::alert());
+    alert->setObjectName(QStringLiteral("discardAlert"));
+    alert->addAction({text("Common-No", "Common"), AlertAction::Style::Default, {}});
+    alert->addAction({text("Common-Yes", "Common"), AlertAction::Style::Default, platform::ui::guarded(this, leave)});
+    presentViewController(alert, true);
+}
+
+void BaseCreateController::backToPreviousPage()
+{
+    if (protocol_)
+        protocol_->releaseAllObject();
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+// --- Saving ---
+
+void BaseCreateController::btnSubmitDidSelect()
+{
+    // An edit in progress is finished first (the keyboard closes).
+    setFocus();
+    if (!protocol_)
+        return;
+    if (const std::optional<bool> valid = protocol_->isDataValid(); valid && !*valid)
+        return;
+    const std::shared_ptr<Transaction> draft = protocol_->dataOfTransaction();
+    if (!draft)
+        return;
+    if (isEdit_) {
+        saveDraft(draft, true);
+        return;
+    }
+    if (std::dynamic_pointer_cast<TRXExpense>(draft)) {
+        showCreateExpenseAcctionSheet(draft);
+    } else if (const auto purchase = std::dynamic_pointer_cast<TRXPurchase>(draft)) {
+        if (purchase->variantType == 0)
+            showCreateInvoiceAcctionSheet(draft);
+        else
+            showCreateOrderAcctionSheet(draft);
+    } else {
+        createTransaction(draft);
+    }
+}
+
+void BaseCreateController::showCreateOptionSheet(const std::shared_ptr<Transaction>& draft, bool withCreateNew,
+                                                 const QString& option)
+{
+    auto* sheet = optionSheet(QStringLiteral("createOptionSheet"));
+    const auto pick = [this, draft](const QString& type) {
+        return platform::ui::guarded(this, [this, draft, type] {
+            createType_ = type;
+            createTransaction(draft);
+        });
+    };
+    if (withCreateNew) {
+        const QString createNew = text("create_new", "Transaction");
+        sheet->addAction({NSStringExt::capitalizedFirstLetterString(createNew), AlertAction::Style::Default, pick(createNew)});
+    }
+    sheet->addAction({NSStringExt::capitalizedFirstLetterString(option), AlertAction::Style::Default, pick(option)});
+    sheet->addAction({text("Common-Cancel", "Common"), AlertAction::Style::Cancel, {}});
+    presentViewController(sheet, true);
+}
+
+void BaseCreateController::showCreateInvoiceAcctionSheet(const std::shared_ptr<Transaction>& draft)
+{
+    const auto purchase = std::dynamic_pointer_cast<TRXPurchase>(draft);
+    showCreateOptionSheet(draft, !(purchase && purchase->isConvertFrom()), text("PurchaseCreate-Invoice", "Payment"));
+}
+
+void BaseCreateController::showCreateOrderAcctionSheet(const std::shared_ptr<Transaction>& draft)
+{
+    showCreateOptionSheet(draft, true, text("PurchaseCreate-Order", "Payment"));
+}
+
+void BaseCreateController::showCreateExpenseAcctionSheet(const std::shared_ptr<Transaction>& draft)
+{
+    showCreateOptionSheet(draft, true, text("Create expenses", "Expenses"));
+}
+
+void BaseCreateController::createTransaction(const std::shared_ptr<Transaction>& draft)
+{
+    saveDraft(draft, false);
+}
+
+void BaseCreateController::saveDraft(const std::shared_ptr<Transaction>& draft, bool edit)
+{
+    if (!draft)
+        return;
+    setLoadingVisible(true);
+    auto answer = platform::ui::guarded(
+        this, [this, draft, edit](const std::shared_ptr<TransInvoice>& document, const CreateFormViewModel::Error& error) {
+            setLoadingVisible(false);
+            if (error || !document) {
+                showSaveFailure(error ? *error : platform::Error{}, draft, edit);
+                return;
+            }
+            if (!protocol_)
+                return;
+            if (edit)
+                protocol_->onSuccessfullyUpdatedTransaction(document);
+            else
+                protocol_->onSuccessfullyCreatedTransaction(document);
+        });
+    if (edit)
+        viewModel_->editTransaction(draft, answer);
+    else
+        viewModel_->createTransaction(draft, answer);
+}
+
+void BaseCreateController::showSaveFailure(const platform::Error& error, const std::shared_ptr<Transaction>& draft,
+                                           bool edit)
+{
+    const QString message = ErrorPresentation::messageOf(error.localizedDescription());
+    if (error.kind() == platform::ErrorKind::TimedOut) {
+        // The save may have been stored all the same: the retry sends the same draft, token and
+        // all, and gets back the document stored the first time rather than a second one.
+        showRetryAlertWithMessage(message, platform::ui::guarded(this, [this, draft, edit] { saveDraft(draft, edit); }));
+    } else {
+        showWarningAlertWithMessage(message);
+    }
+    if (!protocol_)
+        return;
+    if (edit)
+        protocol_->onFailureUpdatedTransactionWithError(error, error.code);
+    else
+        protocol_->onFailureCreatedTransactionWithError(error, error.code);
+}
+
+// --- Attachments ---
+
+void BaseCreateController::showAttachmentPickerOption()
+{
+    auto* sheet = optionSheet(QStringLiteral("attachmentSourceSheet"));
+    sheet->addAction({text("ProductCreate-TakePhoto", "Product"), AlertAction::Style::Default,
+                      platform::ui::guarded(this, [this] { presentCamera(); })});
+    sheet->addAction({text("TransactionCreate-PhotoVideoLibrary", "Transaction"), AlertAction::Style::Default,
+                      platform::ui::guarded(this, [this] { presentPhotoLibrary(); })});
+    sheet->addAction({text("TransactionCreate-Document", "Transaction"), AlertAction::Style::Default,
+                      platform::ui::guarded(this, [this] { presentDocumentBrowser(); })});
+    sheet->addAction({text("Common-Cancel", "Common"), AlertAction::Style::Cancel, {}});
+    presentViewController(sheet, true);
+}
+
+void BaseCreateController::presentCamera()
+{
+    // The only camera the form could use is the device's own.
+    if (!platform::FilePicker::isCameraAvailable())
+        showWarningAlertWithMessage(text("TransactionCreate-NoCamera", "Transaction"));
+}
+
+void BaseCreateController::presentPhotoLibrary()
+{
+    platform::FilePicker::chooseFile(
+        this, platform::FilePicker::Kind::Images, platform::ui::guarded(this, [this](const QString& path) {
+            QImageReader reader(path);
+            reader.setAutoTransform(true);
+            const QImage image = reader.read();
+            if (image.isNull()) {
+                showWarningAlertWithMessage(ErrorPresentation::messageOf(reader.errorString()));
+                return;
+            }
+            ImagePickerResult result;
+            result.source = ImagePickerResult::Source::PhotoLibrary;
+            result.originalImage = image;
+            result.referenceURL = QUrl::fromLocalFile(path);
+            imagePickerControllerDidFinishPickingMediaWithInfo(result);
+        }));
+}
+
+void BaseCreateController::presentDocumentBrowser()
+{
+    platform::FilePicker::chooseFile(this, platform::FilePicker::Kind::ImagesAndPdf,
+                                     platform::ui::guarded(this, [this](const QString& path) {
+                                         documentPickerDidPickDocumentAtURL(QUrl::fromLocalFile(path));
+                                     }));
+}
+
+QString BaseCreateController::imageFileName(const QDateTime& moment, const QString& extension)
+{
+    const QString stamp = platform::DateFormatter(kDateFormatImageFilename).stringFromDate(moment);
+    return QStringLiteral("IMG_%1_%2.%3").arg(stamp).arg(moment.toSecsSinceEpoch()).arg(extension);
+}
+
+std::optional<QByteArray> BaseCreateController::imageUploadData(const QImage& image)
+{
+    const std::optional<QImage> fitting = UIImageExt::compressWithMaxSize(image, kMaxImageFileSize);
+    if (!fitting)
+        return std::nullopt;
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    if (!fitting->save(&buffer, "JPEG", 70))
+        return std::nullopt;
+    return data;
+}
+
+QPair<QString, QString> BaseCreateController::namingOf(const QByteArray& data, const QString& sourceExtension)
+{
+    const QMimeDatabase mimes;
+    const QMimeType type = mimes.mimeTypeForData(data);
+    const QString extension = sourceExtension.toLower();
+    if (!extension.isEmpty() &&
+        mimes.mimeTypeForFile(QStringLiteral("file.") + extension, QMimeDatabase::MatchExtension) == type)
+        return {extension, type.name()};
+    QString own = type.preferredSuffix();
+    if (own.isEmpty())
+        own = QStringLiteral("bin");
+    return {own, type.name()};
+}
+
+void BaseCreateController::imagePickerControllerDidFinishPickingMediaWithInfo(const ImagePickerResult& result)
+{
+    if (isImageSelected_)
+        return;
+    isImageSelected_ = true;
+    const QDateTime now = platform::Clock::now();
+    QImage image;
+    QString sourceExtension;
+    switch (result.source) {
+    case ImagePickerResult::Source::PhotoLibrary:
+        image = result.originalImage;
+        sourceExtension = QFileInfo(result.referenceURL.path()).suffix();
+        break;
+    case ImagePickerResult::Source::Camera:
+        image = result.editedImage;
+        break;
+    case ImagePickerResult::Source::Other:
+        break;
+    }
+    if (!image.isNull()) {
+        // The bytes are always JPEG, so they are named and typed as JPEG whatever the source was.
+        if (const std::optional<QByteArray> data = imageUploadData(image)) {
+            const auto [extension, mimeType] = namingOf(*data, sourceExtension);
+            uploadAttachmentWithData(*data, imageFileName(now, extension), mimeType);
+        }
+    }
+    // The picker closes; a result arriving before it has gone is not taken.
+    platform::MainQueue::after(0, this, [this] { isImageSelected_ = false; });
+}
+
+void BaseCreateController::documentPickerDidPickDocumentAtURL(const QUrl& url)
+{
+    const QString encoded = QString::fromUtf8(url.toEncoded());
+    const QString fileName = encoded.section(QLatin1Char('/'), -1);
+    const QString path = url.toLocalFile();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showWarningAlertWithMessage(ErrorPresentation::messageOf(file.errorString()));
+        return;
+    }
+    const QByteArray data = file.readAll();
+    const QString mimeType = QMimeDatabase().mimeTypeForFileNameAndData(path, data).name();
+    uploadAttachmentWithData(data, fileName, mimeType);
+}
+
+void BaseCreateController::uploadAttachmentWithData(const QByteArray& data, const QString& fileName,
+                                                    const QString& mimeType)
+{
+    const std::shared_ptr<Transaction> draft = protocol_ ? protocol_->dataOfTransaction() : nullptr;
+    QString token = draft ? draft->UUIDString : QString();
+    if (token.isEmpty() && protocol_) {
+        if (const std::optional<QString> fallback = protocol_->getUUIDString())
+            token = *fallback;
+    }
+    setLoadingVisible(true);
+    viewModel_->uploadAttachment(
+        data, fileName, mimeType, token,
+        platform::ui::guarded(this, [this](const std::shared_ptr<TransAttachment>& attachment,
+                                           const CreateFormViewModel::Error& error) {
+            setLoadingVisible(false);
+            if (error || !attachment) {
+                showWarningAlertWithMessage(ErrorPresentation::messageOf(error ? error->localizedDescription() : QString()));
+                return;
+            }
+            isValueChanged_ = true;
+            if (protocol_)
+                protocol_->onSuccessfullyUploadedAttachment(attachment);
+        }));
+}
+
+void BaseCreateController::shouldSelectAttachment(const std::shared_ptr<TransAttachment>& attachment)
+{
+    // The kit's in-app browser opens web addresses only.
+    BaseViewController::shouldSelectAttachment(attachment);
+}
+
+void BaseCreateController::shouldDeleteAttachment(const std::shared_ptr<TransAttachment>& attachment)
+{
+    if (!attachment)
+        return;
+    const qint64 attachmentID = attachment->ID;
+    auto* alert = new AlertController(text("TransactionCreate-DeleteAttachment", "Transaction"),
+                                      text("TransactionCreate-DeleteAttachmentPrompt", "Transaction"),
+                                      AlertController::Style::Alert, KitStyles::alert());
+    alert->setObjectName(QStringLiteral("deleteAttachmentAlert"));
+    alert->addAction({text("Common-No", "Common"), AlertAction::Style::Cancel, {}});
+    alert->addAction({text("Common-Yes", "Common"), AlertAction::Style::Destructive,
+                      platform::ui::guarded(this, [this, attachmentID] { deleteAttachmentWithID(attachmentID); })});
+    presentViewController(alert, true);
+}
+
+void BaseCreateController::deleteAttachmentWithID(qint64 attachmentID)
+{
+    if (isEdit_) {
+        // The stored document keeps the file until the update leaves it out.
+        isValueChanged_ = true;
+        if (protocol_)
+            protocol_->onSuccessfullyDeletedAttachment(attachmentID);
+        return;
+    }
+    setLoadingVisible(true);
+    viewModel_->deleteAttachment(
+        attachmentID, platform::ui::guarded(this, [this, attachmentID](const CreateFormViewModel::Error& error) {
+            setLoadingVisible(false);
+            if (error) {
+                showWarningAlertWithMessage(ErrorPresentation::messageOf(error->localizedDescription()));
+                return;
+            }
+            isValueChanged_ = true;
+            if (protocol_)
+                protocol_->onSuccessfullyDeletedAttachment(attachmentID);
+        }));
+}

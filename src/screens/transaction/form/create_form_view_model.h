@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/error.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Account;
+class TransAttachment;
+class TransInvoice;
+class Transaction;
+
+// The requests of the view-based entry forms (BaseCreateController and its forms): saving the
+// draft, its attachments and the accounts a form starts with. Every completion runs once, on the
+// main thread, with a result or with an error whose code is the one the request layer reports (the
+// HTTP status, or -1001, -1009, -1005 in its place; an answer that is not a JSON object is
+// "Invalid Response Format" with code 200). A 403 answer signs the user out and calls nothing.
+class CreateFormViewModel {
+public:
+    using Error = std::optional<platform::Error>;
+    using DocumentCompletion = std::function<void(const std::shared_ptr<TransInvoice>& document, const Error& error)>;
+    using AttachmentCompletion =
+        std::function<void(const std::shared_ptr<TransAttachment>& attachment, const Error& error)>;
+    using DoneCompletion = std::function<void(const Error& error)>;
+    using AccountsCompletion = std::function<void(const QList<std::shared_ptr<Account>>& accounts, const Error& error)>;
+
+    CreateFormViewModel() = default;
+    virtual ~CreateFormViewModel() = default;
+
+    // POST of the draft's kind with {<kind key>: the draft's body}; the stored document.
+    virtual void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const;
+    // PATCH "<kind path>/<ID>" with the same body; the stored document.
+    virtual void editTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const;
+    // Multipart POST "internal/transaction_attachments" tied to the draft's `token`.
+    virtual void uploadAttachment(const QByteArray& data, const QString& fileName, const QString& mimeType,
+                                  const QString& token, AttachmentCompletion completion) const;
+    // DELETE "internal/transaction_attachments/<id>".
+    virtual void deleteAttachment(qint64 attachmentID, DoneCompletion completion) const;
+    // One page of "internal/select2_resources/get_account" (AccountType, AccountPriority).
+    virtual void getAccountWithType(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
+                                    AccountsCompletion completion) const;
+};
