@@ -9,7 +9,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/cashbank/cells/ct_attachment_table_cell.h"
+#include "screens/transaction/form/ct_attachment_table_cell.h"
 #include "screens/cashbank/cells/ct_item_cell.h"
 #include "screens/cashbank/cells/ct_tax_cell.h"
 #include "utils/constants_layout.h"

@@ -12,7 +12,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/view_controller.h"
-#include "screens/cashbank/cells/ct_attachment_table_cell.h"
+#include "screens/transaction/form/ct_attachment_table_cell.h"
 #include "screens/cashbank/cells/ct_item_cell.h"
 #include "screens/cashbank/cells/ct_tax_cell.h"
 #include "screens/cashbank/create_bank_deposit_view.h"
@@ -68,11 +68,11 @@ public:
     void createDepositDidSelectTags() override { told << "tags"; }
     void createDepositDidSelectAttachment() override { told << "attachment"; }
 
-    qint64 numberOfAttachments() override { return attachments; }
-    QString titleOfAttachmentAtIndex(qint64 i) override { return QString("file%1.pdf").arg(i); }
-    QUrl imageURLOfAttachmentAtIndex(qint64) override { return QUrl(); }
-    bool isAttachmentTypeImageAtIndex(qint64) override { return false; }
-    QString extensionOfAttachmentAtIndex(qint64) override { return ".pdf"; }
+    int numberOfAttachments() override { return attachments; }
+    QString titleOfAttachmentAtIndex(int i) override { return QString("file%1.pdf").arg(i); }
+    QUrl imageURLOfAttachmentAtIndex(int) override { return QUrl(); }
+    bool isAttachmentTypeImageAtIndex(int) override { return false; }
+    QString extensionOfAttachmentAtIndex(int) override { return "pdf"; }
 };
 
 class CreateBankDepositViewTest : public testsupport::ScreenTest {
