@@ -658,8 +658,10 @@ void TableView::placeViews()
         cell->setGeometry(0, s.tops[row] - y, width, s.heights[row]);
         if (cell->isSelected() != (it.key() == selected_))
             cell->setSelected(it.key() == selected_);
-        if (cell->isHidden())
-            cell->show();
+        // A row of no height (collapsed by its data source) shows nothing, as a header of none.
+        const bool shown = s.heights[row] > 0;
+        if (cell->isHidden() == shown)
+            cell->setVisible(shown);
     }
     auto place = [&](QWidget* view, int top, int viewHeight) {
         if (!view)

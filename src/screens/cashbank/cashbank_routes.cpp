@@ -5,6 +5,7 @@
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_storyboard.h"
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
 
 namespace CashBankRoutes {
 
@@ -45,6 +46,17 @@ CashBankTransactionListController* makeTransactionList(const std::shared_ptr<Acc
         screen->setDelegate(qobject_cast<CashBankTransactionListControllerDelegate*>(delegate) ? delegate : nullptr);
     }
     return screen;
+}
+
+CreateBankDepositViewController* makeCreateBankDeposit(const std::shared_ptr<TRXDeposit>& draft, QObject* delegate)
+{
+    auto* form = factory().make<CreateBankDepositViewController>(CashBankStoryboard::kCreateBankDepositViewController,
+                                                                 CashBankStoryboard::kCreateBankDepositViewController);
+    if (form) {
+        form->initWithTransaction(draft);
+        form->setDelegate(delegate);
+    }
+    return form;
 }
 
 }  // namespace CashBankRoutes

@@ -8,7 +8,9 @@ class Account;
 class CashBankListController;
 class CashBankOverviewController;
 class CashBankTransactionListController;
+class CreateBankDepositViewController;
 class QObject;
+class TRXDeposit;
 
 // The cash and bank screens as the router and the section open them: each maker answers a new
 // screen with its inputs set through its typed setters, or null when the screen factory makes
@@ -22,5 +24,8 @@ CashBankListController* makeListPage(qint64 category, bool canShowMainBalance);
 // CashBankTransactionListControllerDelegate.
 CashBankTransactionListController* makeTransactionList(const std::shared_ptr<Account>& account, bool canShowMainBalance,
                                                        QObject* delegate);
+// The bank deposit form on `draft` (a new deposit for none); `delegate` is told of a created
+// deposit when it adopts CreateBankDepositViewControllerDelegate.
+CreateBankDepositViewController* makeCreateBankDeposit(const std::shared_ptr<TRXDeposit>& draft, QObject* delegate);
 
 }  // namespace CashBankRoutes

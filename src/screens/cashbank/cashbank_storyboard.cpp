@@ -5,6 +5,7 @@
 #include "screens/cashbank/cash_bank_list_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
 
 namespace CashBankStoryboard {
 
@@ -15,6 +16,8 @@ void load()
     factory.registerScreen(kName, kCashBankOverviewController, [] { return new CashBankOverviewController; });
     factory.registerScreen(kName, kCashBankListController, [] { return new CashBankListController; });
     factory.registerScreen(kName, kCashBankTransactionListController, [] { return new CashBankTransactionListController; });
+    factory.registerScreen(kCreateBankDepositViewController, kCreateBankDepositViewController,
+                           [] { return new CreateBankDepositViewController; });
 }
 
 }  // namespace CashBankStoryboard

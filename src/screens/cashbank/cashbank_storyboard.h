@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The "CashBank" storyboard: the cash and bank section, its pages and an account's register,
-// made by the screen factory.
+// The "CashBank" storyboard: the cash and bank section, its pages and an account's register, and
+// the bank forms, made by the screen factory.
 namespace CashBankStoryboard {
 
 inline const QString kName = QStringLiteral("CashBank");
@@ -11,6 +11,8 @@ inline const QString kCashBankController = QStringLiteral("CashBankController");
 inline const QString kCashBankOverviewController = QStringLiteral("CashBankOverviewController");
 inline const QString kCashBankListController = QStringLiteral("CashBankListController");
 inline const QString kCashBankTransactionListController = QStringLiteral("CashBankTransactionListController");
+// The bank deposit form, its own interface file (storyboard and identifier alike).
+inline const QString kCreateBankDepositViewController = QStringLiteral("CreateBankDepositViewController");
 
 // Registers the storyboard's screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

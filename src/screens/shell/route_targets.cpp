@@ -6,6 +6,7 @@
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
+#include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
@@ -28,7 +29,9 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kSelectEditPersonController, kContactCreateViewController,
         kProductController,       kProductDetailController,
         kDetailTransactionViewController, kCreateBankWithdrawalViewController,
-        kCreateBankDepositViewController, kCreateBankTransferViewController,
+        kCreateBankTransferViewController,
+        kCTContactDetailViewController, kCTAccountDetailViewController,
+        kCTMemoViewController,    kCTTagListViewController,
         kCSATSpecialViewController, kTourApprovalController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
@@ -58,6 +61,7 @@ const QList<ScreenIdentifier>& all()
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankTransactionListController},
+            {CashBankStoryboard::kCreateBankDepositViewController, CashBankStoryboard::kCreateBankDepositViewController},
             // The documents.
             {TransactionStoryboard::kName, TransactionStoryboard::kTransactionDetailController},
             {TransactionStoryboard::kCreateTransaction, TransactionStoryboard::kCreateTransactionController},
@@ -83,6 +87,7 @@ const QList<ScreenIdentifier>& all()
             {PickersStoryboard::kName, PickersStoryboard::kSelectTermViewController},
             {PickersStoryboard::kName, PickersStoryboard::kCustomerListViewController},
             {PickersStoryboard::kName, PickersStoryboard::kSelectCustomerViewController},
+            {OtherInfoStoryboard::kTransaction, OtherInfoStoryboard::kSelectPaymentController},
         };
         list += notBuiltYet();
         return list;

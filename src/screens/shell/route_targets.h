@@ -43,8 +43,12 @@ inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("D
                                                                QStringLiteral("DetailTransactionViewController")};
 inline const ScreenIdentifier kCreateBankWithdrawalViewController{QStringLiteral("CreateBankWithdrawalViewController"),
                                                                   QStringLiteral("CreateBankWithdrawalViewController")};
-inline const ScreenIdentifier kCreateBankDepositViewController{QStringLiteral("CreateBankDepositViewController"),
-                                                               QStringLiteral("CreateBankDepositViewController")};
+inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),
+                                                             QStringLiteral("CTContactDetailViewController")};
+inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTDetail"),
+                                                             QStringLiteral("CTAccountDetailViewController")};
+inline const ScreenIdentifier kCTMemoViewController{QStringLiteral("CTDetail"), QStringLiteral("CTMemoViewController")};
+inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};
 inline const ScreenIdentifier kCreateBankTransferViewController{QStringLiteral("CreateBankTransferViewController"),
                                                                 QStringLiteral("CreateBankTransferViewController")};
 inline const ScreenIdentifier kCSATSpecialViewController{QStringLiteral("CSATSpecialViewController"),

@@ -24,6 +24,8 @@ class TransItem;
 class Term;
 class TransTax;
 class TableSelectViewController;
+class SelectPaymentControllerDelegate;
+class TransactionTag;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
 
@@ -136,7 +138,8 @@ public:
     // The bank withdrawal form ("CreateBankWithdrawalViewController", its own interface file) on
     // the draft, pushed (not built yet).
     static void gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft);
-    // The bank deposit and bank transfer forms on the draft, pushed (not built yet).
+    // The bank deposit form on the draft, pushed; the caller is told of a created deposit when it
+    // adopts CreateBankDepositViewControllerDelegate. The bank transfer form (not built yet).
     static void gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft);
     static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);
     static void gotoProductDetail(ViewController* caller, qint64 productID);
@@ -150,6 +153,23 @@ public:
     static void gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
+    // --- Field sub-editors of the view-based entry forms (storyboard "CTDetail", pushed; not built
+    // yet): each answers its form by its kNotificationSubmitCT... notification ---
+
+    // The contact editor of a document's contact (create type 3 withdrawal, 4 deposit); its change
+    // button lists contacts of `contactSelectType`.
+    static void gotoContactDetailEditor(ViewController* caller, const std::shared_ptr<Contact>& contact,
+                                        qint64 createType, qint64 contactSelectType);
+    // The account-line editor on a copy of `line`.
+    static void gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line);
+    static void gotoMemoEditor(ViewController* caller, const QString& memo);
+    static void gotoTagListEditor(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags);
+    // The account picker sheet ("SelectPaymentController") of a pay-from (`isPayFrom`) or deposit-to
+    // field over the caller: accounts of `selectType` (1 cash and bank), `selectedID` shown as
+    // chosen; `delegate` gets the pick once the sheet is gone.
+    static void gotoAccountPickerSheet(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
+                                       SelectPaymentControllerDelegate* delegate);
+
     // The satisfaction prompt of a feature (CSATType) with the caller as its delegate; false when
     // no prompt could be made (the caller then goes on without one).
     static bool gotoCSAT(ViewController* caller, qint64 type);
