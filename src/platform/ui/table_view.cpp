@@ -764,7 +764,7 @@ bool TableView::handleSwipeEvent(TableViewCell* cell, QEvent* event)
         return false;
     }
     case QEvent::MouseMove: {
-        if (swipe_.phase == Phase::Swallowing)
+        if (swipe_.phase == Phase::Swallowing || swipe_.phase == Phase::Dragged)
             return true;
         if (!(mouse->buttons() & Qt::LeftButton) || cell != swipe_.cell)
             return false;
@@ -773,8 +773,11 @@ bool TableView::handleSwipeEvent(TableViewCell* cell, QEvent* event)
             const bool sideways = std::abs(delta.x()) >= kSwipeStartDistance && std::abs(delta.x()) > std::abs(delta.y());
             if (sideways && (delta.x() < 0 || swipeOpen_) && (swipeOpen_ || beginSwipe())) {
                 swipe_.phase = Phase::Sliding;
-            } else if (std::abs(delta.y()) >= kSwipeStartDistance || sideways) {
-                swipe_.phase = Phase::Idle;  // left to scrolling, or a row without buttons
+            } else if (sideways) {
+                swipe_.phase = Phase::Dragged;  // a row without buttons: no swipe, and no tap either
+                return swipeOpen_;
+            } else if (std::abs(delta.y()) >= kSwipeStartDistance) {
+                swipe_.phase = Phase::Idle;  // left to scrolling
                 return swipeOpen_;
             } else {
                 return swipeOpen_;
@@ -790,7 +793,7 @@ bool TableView::handleSwipeEvent(TableViewCell* cell, QEvent* event)
         if (mouse->button() != Qt::LeftButton)
             return false;
         const Phase phase = swipe_.phase;
-        if (phase == Phase::Swallowing) {
+        if (phase == Phase::Swallowing || phase == Phase::Dragged) {
             swipe_.phase = Phase::Idle;
             return true;
         }

@@ -214,7 +214,8 @@ private:
 
     // One row's swipe, from the press that may start it to the close.
     struct Swipe {
-        enum class Phase : unsigned char { Idle, Pressed, Sliding, Swallowing };
+        // Dragged: moved sideways on a row without buttons; its release is no tap.
+        enum class Phase : unsigned char { Idle, Pressed, Sliding, Swallowing, Dragged };
         Phase phase = Phase::Idle;
         IndexPath path;
         QPointer<TableViewCell> cell;

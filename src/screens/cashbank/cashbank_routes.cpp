@@ -6,6 +6,8 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/transaction/transaction_detail_delegates.h"
 
 namespace CashBankRoutes {
 
@@ -55,6 +57,18 @@ CreateBankDepositViewController* makeCreateBankDeposit(const std::shared_ptr<TRX
     if (form) {
         form->initWithTransaction(draft);
         form->setDelegate(delegate);
+    }
+    return form;
+}
+
+CreateBankWithdrawalViewController* makeCreateBankWithdrawal(const std::shared_ptr<TRXWithdrawal>& draft,
+                                                             QObject* delegate)
+{
+    auto* form = factory().make<CreateBankWithdrawalViewController>(
+        CashBankStoryboard::kCreateBankWithdrawalViewController, CashBankStoryboard::kCreateBankWithdrawalViewController);
+    if (form) {
+        form->initWithTransaction(draft);
+        form->setDelegate(dynamic_cast<CreateBankWithdrawalViewControllerDelegate*>(delegate));
     }
     return form;
 }

@@ -13,6 +13,8 @@ inline const QString kCashBankListController = QStringLiteral("CashBankListContr
 inline const QString kCashBankTransactionListController = QStringLiteral("CashBankTransactionListController");
 // The bank deposit form, its own interface file (storyboard and identifier alike).
 inline const QString kCreateBankDepositViewController = QStringLiteral("CreateBankDepositViewController");
+// The bank withdrawal form, its own interface file (storyboard and identifier alike).
+inline const QString kCreateBankWithdrawalViewController = QStringLiteral("CreateBankWithdrawalViewController");
 
 // Registers the storyboard's screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

@@ -41,13 +41,17 @@ inline const ScreenIdentifier kProductController{QStringLiteral("NewProduct"), Q
 inline const ScreenIdentifier kProductDetailController{QStringLiteral("NewProduct"), QStringLiteral("ProductDetailController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
-inline const ScreenIdentifier kCreateBankWithdrawalViewController{QStringLiteral("CreateBankWithdrawalViewController"),
-                                                                  QStringLiteral("CreateBankWithdrawalViewController")};
 inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),
                                                              QStringLiteral("CTContactDetailViewController")};
 inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTDetail"),
                                                              QStringLiteral("CTAccountDetailViewController")};
 inline const ScreenIdentifier kCTMemoViewController{QStringLiteral("CTDetail"), QStringLiteral("CTMemoViewController")};
+inline const ScreenIdentifier kCTExpenseListViewController{QStringLiteral("CTDetail"),
+                                                           QStringLiteral("CTExpenseListViewController")};
+inline const ScreenIdentifier kCTExpenseDetailViewController{QStringLiteral("CTDetail"),
+                                                             QStringLiteral("CTExpenseDetailViewController")};
+inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),
+                                                           QStringLiteral("CTWithholdingViewController")};
 inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};
 inline const ScreenIdentifier kCreateBankTransferViewController{QStringLiteral("CreateBankTransferViewController"),
                                                                 QStringLiteral("CreateBankTransferViewController")};

@@ -237,6 +237,17 @@ public:
     static void gotoSelectCustomerPopup(ViewController* caller, const std::shared_ptr<Contact>& contact,
                                         qint64 selectType, bool isConvertFrom, qint64 currentTransaction,
                                         std::function<void(const std::shared_ptr<Contact>& contact)> completion);
+    // The bank withdrawal form's expense sub-editors (storyboard "CTDetail", pushed; not built
+    // yet): the list of a contact's unpaid expenses, which tells the caller the chosen one, and
+    // the editor of a line paying one expense, which answers by kNotificationSubmitCTContactDetail
+    // then kNotificationSubmitCTItemDetail.
+    static void gotoExpenseListPicker(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
+                                      const QList<qint64>& excludedExpenseIDs);
+    static void gotoExpenseDetailEditor(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
+                                        const QList<qint64>& excludedExpenseIDs, const std::shared_ptr<TransItem>& line);
+    // The withholding editor (type 0 value, 1 percent); answers by kNotificationSubmitCTWithholding.
+    static void gotoWithholdingEditor(ViewController* caller, qint64 withholdingType, const QString& amount,
+                                      const std::shared_ptr<Account>& account);
 
     // The detail screen of a document named by an opened push notification (only its ID and type
     // need be known), as the root of a new navigation controller that the caller presents and

@@ -8,6 +8,7 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_routes.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "models/transaction_convert_util.h"
@@ -147,8 +148,8 @@ void Router::gotoCashBankDetailVC(ViewController* caller, const std::shared_ptr<
 
 void Router::gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft)
 {
-    Q_UNUSED(draft);  // its `transaction` and the caller as its delegate, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCreateBankWithdrawalViewController));
+    RouterSupport::push(caller, CashBankRoutes::makeCreateBankWithdrawal(
+                                    draft, delegateOf<CreateBankWithdrawalViewControllerDelegate>(caller)));
 }
 
 void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft)
@@ -273,4 +274,39 @@ LKNavigationViewController* Router::gotoDetailFromNoti(const std::shared_ptr<Tra
     else
         screen = olderDetail(invoice);
     return new LKNavigationViewController(screen);
+}
+
+// --- The bank withdrawal form's sub-editors (storyboard "CTDetail", pushed; not built yet) ---
+
+void Router::gotoExpenseListPicker(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
+                                   const QList<qint64>& excludedExpenseIDs)
+{
+    // The unpaid expenses of the contact without the excluded ones, the caller told of the pick
+    // (`expenseDidSelect`), once it is built.
+    Q_UNUSED(personID);
+    Q_UNUSED(relatedExpenseID);
+    Q_UNUSED(excludedExpenseIDs);
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTExpenseListViewController));
+}
+
+void Router::gotoExpenseDetailEditor(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
+                                     const QList<qint64>& excludedExpenseIDs, const std::shared_ptr<TransItem>& line)
+{
+    // Its contact, the related and excluded expenses of its change button and a copy of the line,
+    // once it is built.
+    Q_UNUSED(personID);
+    Q_UNUSED(relatedExpenseID);
+    Q_UNUSED(excludedExpenseIDs);
+    Q_UNUSED(line);
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTExpenseDetailViewController));
+}
+
+void Router::gotoWithholdingEditor(ViewController* caller, qint64 withholdingType, const QString& amount,
+                                   const std::shared_ptr<Account>& account)
+{
+    // Its type, amount text and account, once it is built.
+    Q_UNUSED(withholdingType);
+    Q_UNUSED(amount);
+    Q_UNUSED(account);
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTWithholdingViewController));
 }
