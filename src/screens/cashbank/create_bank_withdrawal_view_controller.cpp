@@ -216,7 +216,8 @@ QList<qint64> CreateBankWithdrawalViewController::lineItemIDs() const
 void CreateBankWithdrawalViewController::createWithdrawalDidChangeTransactionNumber(const QString& number)
 {
     setIsValueChanged(true);
-    transaction_->transactionNo = number;
+    // A number the user cleared is sent as empty text, never as the null of a number never set.
+    transaction_->transactionNo = number.isNull() ? QStringLiteral("") : number;
 }
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayee()

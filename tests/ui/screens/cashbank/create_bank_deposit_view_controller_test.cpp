@@ -3,6 +3,8 @@
 // rows it shows from the draft, the refused save and its error mark, the create and the update.
 #include "support/screen_test.h"
 
+#include "fake_form_requests.h"
+
 #include "components/lk_label.h"
 #include "components/lk_popover_view.h"
 #include "components/lk_subtitle_cell.h"
@@ -35,6 +37,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using cashbanktest::FakeRequests;
 using platform::ui::AlertController;
 using platform::ui::IndexPath;
 using Form = CreateBankDepositViewController;
@@ -46,37 +49,6 @@ QString text(const char* key)
 {
     return platform::localized(key, "Cash&Bank");
 }
-
-// Holds the form's requests for the test to answer.
-class FakeRequests : public CreateFormViewModel {
-public:
-    struct Save {
-        bool edit;
-        std::shared_ptr<Transaction> draft;
-        DocumentCompletion completion;
-    };
-    struct Accounts {
-        qint64 type, priority, page;
-        QString keyword;
-        AccountsCompletion completion;
-    };
-    mutable QList<Save> saves;
-    mutable QList<Accounts> accounts;
-
-    void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
-    {
-        saves.append({false, draft, std::move(completion)});
-    }
-    void editTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
-    {
-        saves.append({true, draft, std::move(completion)});
-    }
-    void getAccountWithType(qint64 type, qint64 priority, qint64 page, const QString& keyword,
-                            AccountsCompletion completion) const override
-    {
-        accounts.append({type, priority, page, keyword, std::move(completion)});
-    }
-};
 
 // The section's side of a created deposit.
 class Opener : public QObject, public CreateBankDepositViewControllerDelegate {
@@ -113,15 +85,11 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The sub-editors are not built: a plain screen stands in for each, so the form is covered
-        // while one is open and appears again when it closes, as with the real ones.
-        for (const auto& editor : {NotBuiltScreens::kCTAccountDetailViewController, NotBuiltScreens::kCTMemoViewController,
-                                   NotBuiltScreens::kCTTagListViewController, NotBuiltScreens::kCTContactDetailViewController})
-            platform::ui::ScreenFactory::shared().registerScreen(editor.storyboard, editor.identifier, [name = editor.identifier] {
-                auto* screen = new platform::ui::ViewController;
-                screen->setObjectName(name);
-                return screen;
-            });
+        // The sub-editors are not built: a plain screen stands in for each.
+        cashbanktest::registerSubEditorStandIns({NotBuiltScreens::kCTAccountDetailViewController,
+                                                 NotBuiltScreens::kCTMemoViewController,
+                                                 NotBuiltScreens::kCTTagListViewController,
+                                                 NotBuiltScreens::kCTContactDetailViewController});
     }
 
     Form* open(std::shared_ptr<TRXDeposit> draft = std::make_shared<TRXDeposit>())
