@@ -22,6 +22,7 @@
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/text_field.h"
 #include "screens/product/product_controller.h"
+#include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
@@ -678,6 +679,25 @@ TEST_F(AppWalk, CashAndBankLeadsFromAnAccountsRegisterToADocument)
     backToSection();
     EXPECT_TRUE(topScreen<CashBankController>()) << where();
     picture(QStringLiteral("back-to-cashbank"));
+
+    // The create menu's Pay Money opens the withdrawal form; a typed number is a change, so going
+    // back asks first, and Yes leaves it.
+    click(section->btnAction());
+    ASSERT_TRUE(waitFor([] { return walk::reachable(shown<QWidget>(QStringLiteral("itemBankWithdrawal"))); })) << where();
+    click(shown<QWidget>(QStringLiteral("itemBankWithdrawal")));
+    auto* form = waitForScreen<CreateBankWithdrawalViewController>();
+    ASSERT_TRUE(form) << where();
+    auto* number = form->mView()->cellTransactionNumber()->txtField();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(number); })) << where();
+    click(number);
+    QTest::keyClicks(number, QStringLiteral("PAY-001"));
+    ASSERT_TRUE(waitFor([&] { return form->isValueChanged(); })) << where();
+    picture(QStringLiteral("cashbank-pay-money"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    picture(QStringLiteral("cashbank-pay-money-discard"));
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
 }
 
 TEST_F(AppWalk, ATransferStartedFromTheCreateMenuAsksBeforeItIsDiscarded)

@@ -6,6 +6,9 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/transaction/transaction_detail_delegates.h"
 
 namespace CashBankRoutes {
 
@@ -55,6 +58,29 @@ CreateBankTransferViewController* makeCreateBankTransfer(const std::shared_ptr<T
     if (form) {
         form->setTransaction(draft);
         form->setDelegate(qobject_cast<CreateBankTransferViewControllerDelegate*>(delegate) ? delegate : nullptr);
+    }
+    return form;
+}
+
+CreateBankDepositViewController* makeCreateBankDeposit(const std::shared_ptr<TRXDeposit>& draft, QObject* delegate)
+{
+    auto* form = factory().make<CreateBankDepositViewController>(CashBankStoryboard::kCreateBankDepositViewController,
+                                                                 CashBankStoryboard::kCreateBankDepositViewController);
+    if (form) {
+        form->initWithTransaction(draft);
+        form->setDelegate(delegate);
+    }
+    return form;
+}
+
+CreateBankWithdrawalViewController* makeCreateBankWithdrawal(const std::shared_ptr<TRXWithdrawal>& draft,
+                                                             QObject* delegate)
+{
+    auto* form = factory().make<CreateBankWithdrawalViewController>(
+        CashBankStoryboard::kCreateBankWithdrawalViewController, CashBankStoryboard::kCreateBankWithdrawalViewController);
+    if (form) {
+        form->initWithTransaction(draft);
+        form->setDelegate(dynamic_cast<CreateBankWithdrawalViewControllerDelegate*>(delegate));
     }
     return form;
 }

@@ -10,7 +10,11 @@ class CashBankOverviewController;
 class CashBankTransactionListController;
 class CreateBankTransferViewController;
 class TRXTransfer;
+class CreateBankDepositViewController;
+class CreateBankWithdrawalViewController;
 class QObject;
+class TRXDeposit;
+class TRXWithdrawal;
 
 // The cash and bank screens as the router and the section open them: each maker answers a new
 // screen with its inputs set through its typed setters, or null when the screen factory makes
@@ -27,5 +31,12 @@ CashBankTransactionListController* makeTransactionList(const std::shared_ptr<Acc
 // The bank transfer form on `draft` (an edit when the draft has a number); `delegate` is told of a
 // created transfer when it adopts CreateBankTransferViewControllerDelegate.
 CreateBankTransferViewController* makeCreateBankTransfer(const std::shared_ptr<TRXTransfer>& draft, QObject* delegate);
+// The bank deposit form on `draft` (a new deposit for none); `delegate` is told of a created
+// deposit when it adopts CreateBankDepositViewControllerDelegate.
+CreateBankDepositViewController* makeCreateBankDeposit(const std::shared_ptr<TRXDeposit>& draft, QObject* delegate);
+// The bank withdrawal form on `draft` (a new withdrawal for none); `delegate` is told of a created
+// withdrawal when it adopts CreateBankWithdrawalViewControllerDelegate.
+CreateBankWithdrawalViewController* makeCreateBankWithdrawal(const std::shared_ptr<TRXWithdrawal>& draft,
+                                                             QObject* delegate);
 
 }  // namespace CashBankRoutes

@@ -6,6 +6,8 @@
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 
 namespace CashBankStoryboard {
 
@@ -18,6 +20,10 @@ void load()
     factory.registerScreen(kName, kCashBankTransactionListController, [] { return new CashBankTransactionListController; });
     factory.registerScreen(kCreateBankTransferViewController, kCreateBankTransferViewController,
                            [] { return new CreateBankTransferViewController; });
+    factory.registerScreen(kCreateBankDepositViewController, kCreateBankDepositViewController,
+                           [] { return new CreateBankDepositViewController; });
+    factory.registerScreen(kCreateBankWithdrawalViewController, kCreateBankWithdrawalViewController,
+                           [] { return new CreateBankWithdrawalViewController; });
 }
 
 }  // namespace CashBankStoryboard

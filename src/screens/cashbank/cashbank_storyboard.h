@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The "CashBank" storyboard: the cash and bank section, its pages and an account's register,
-// made by the screen factory.
+// The "CashBank" storyboard: the cash and bank section, its pages and an account's register, and
+// the bank forms, made by the screen factory.
 namespace CashBankStoryboard {
 
 inline const QString kName = QStringLiteral("CashBank");
@@ -13,6 +13,10 @@ inline const QString kCashBankListController = QStringLiteral("CashBankListContr
 inline const QString kCashBankTransactionListController = QStringLiteral("CashBankTransactionListController");
 // The bank forms have interface files of their own: each is its storyboard and its identifier.
 inline const QString kCreateBankTransferViewController = QStringLiteral("CreateBankTransferViewController");
+// The bank deposit form, its own interface file (storyboard and identifier alike).
+inline const QString kCreateBankDepositViewController = QStringLiteral("CreateBankDepositViewController");
+// The bank withdrawal form, its own interface file (storyboard and identifier alike).
+inline const QString kCreateBankWithdrawalViewController = QStringLiteral("CreateBankWithdrawalViewController");
 
 // Registers the storyboard's screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

@@ -253,8 +253,8 @@ void CreateBankTransferViewController::createTransferDidSelectTransferFrom()
 
 void CreateBankTransferViewController::createTransferDidSelectDepositTo()
 {
-    Router::gotoSelectPayment(this, SelectTypeAccountCashBank,
-                              transaction_->depositToAccount ? transaction_->depositToAccount->ID : 0, false, this);
+    Router::gotoAccountPickerSheet(this, SelectTypeAccountCashBank,
+                                   transaction_->depositToAccount ? transaction_->depositToAccount->ID : 0, false, this);
 }
 
 void CreateBankTransferViewController::selectAccount(const std::shared_ptr<Account>& account, qint64, bool)
@@ -303,12 +303,12 @@ void CreateBankTransferViewController::createTransferDidSelectAdditionalInfoAtIn
 
 void CreateBankTransferViewController::createTransferDidSelectMemo()
 {
-    Router::gotoCTMemo(this, transaction_->memo);
+    Router::gotoMemoEditor(this, transaction_->memo);
 }
 
 void CreateBankTransferViewController::createTransferDidSelectTags()
 {
-    Router::gotoCTTagList(this, transaction_->tags);
+    Router::gotoTagListEditor(this, transaction_->tags);
 }
 
 void CreateBankTransferViewController::createTransferDidSelectAttachment()

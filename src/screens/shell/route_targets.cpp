@@ -6,6 +6,7 @@
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
+#include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
@@ -29,9 +30,10 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kSelectEditPersonController, kContactCreateViewController,
         kProductListController,   kWarehouseListController,
         kProductDetailController,
-        kDetailTransactionViewController, kCreateBankWithdrawalViewController,
-        kCreateBankDepositViewController, kCTMemoViewController,
-        kCTTagListViewController,
+        kDetailTransactionViewController,
+        kCTContactDetailViewController, kCTAccountDetailViewController,
+        kCTMemoViewController,    kCTTagListViewController,
+        kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
         kCSATSpecialViewController, kTourApprovalController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
@@ -62,6 +64,9 @@ const QList<ScreenIdentifier>& all()
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankTransactionListController},
             {CashBankStoryboard::kCreateBankTransferViewController, CashBankStoryboard::kCreateBankTransferViewController},
+            {CashBankStoryboard::kCreateBankDepositViewController, CashBankStoryboard::kCreateBankDepositViewController},
+            {CashBankStoryboard::kCreateBankWithdrawalViewController,
+             CashBankStoryboard::kCreateBankWithdrawalViewController},
             // The documents.
             {TransactionStoryboard::kName, TransactionStoryboard::kTransactionDetailController},
             {TransactionStoryboard::kCreateTransaction, TransactionStoryboard::kCreateTransactionController},
@@ -90,6 +95,7 @@ const QList<ScreenIdentifier>& all()
             {ProductStoryboard::kNewProduct, ProductStoryboard::kProductController},
             {ProductStoryboard::kProductCreate, ProductStoryboard::kTokenSelectViewController},
             {ProductStoryboard::kProductCreate, ProductStoryboard::kProductCreateController},
+            {OtherInfoStoryboard::kTransaction, OtherInfoStoryboard::kSelectPaymentController},
         };
         list += notBuiltYet();
         return list;

@@ -43,11 +43,17 @@ inline const ScreenIdentifier kWarehouseListController{QStringLiteral("NewProduc
 inline const ScreenIdentifier kProductDetailController{QStringLiteral("NewProduct"), QStringLiteral("ProductDetailController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
-inline const ScreenIdentifier kCreateBankWithdrawalViewController{QStringLiteral("CreateBankWithdrawalViewController"),
-                                                                  QStringLiteral("CreateBankWithdrawalViewController")};
-inline const ScreenIdentifier kCreateBankDepositViewController{QStringLiteral("CreateBankDepositViewController"),
-                                                               QStringLiteral("CreateBankDepositViewController")};
+inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),
+                                                             QStringLiteral("CTContactDetailViewController")};
+inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTDetail"),
+                                                             QStringLiteral("CTAccountDetailViewController")};
 inline const ScreenIdentifier kCTMemoViewController{QStringLiteral("CTDetail"), QStringLiteral("CTMemoViewController")};
+inline const ScreenIdentifier kCTExpenseListViewController{QStringLiteral("CTDetail"),
+                                                           QStringLiteral("CTExpenseListViewController")};
+inline const ScreenIdentifier kCTExpenseDetailViewController{QStringLiteral("CTDetail"),
+                                                             QStringLiteral("CTExpenseDetailViewController")};
+inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),
+                                                           QStringLiteral("CTWithholdingViewController")};
 inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};
 inline const ScreenIdentifier kCSATSpecialViewController{QStringLiteral("CSATSpecialViewController"),
                                                          QStringLiteral("CSATSpecialViewController")};

@@ -139,17 +139,15 @@ public:
     static void gotoCashBankDetailVC(ViewController* caller, const std::shared_ptr<Account>& account,
                                      bool canShowMainBalance);
     // The bank withdrawal form ("CreateBankWithdrawalViewController", its own interface file) on
-    // the draft, pushed (not built yet).
+    // the draft, pushed; the caller is told of a created withdrawal when it adopts
+    // CreateBankWithdrawalViewControllerDelegate.
     static void gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft);
-    // The bank deposit form on the draft, pushed (not built yet).
+    // The bank deposit form on the draft, pushed; the caller is told of a created deposit when it
+    // adopts CreateBankDepositViewControllerDelegate.
     static void gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft);
     // The bank transfer form on the draft (a new one, or one of a stored transfer), pushed; the
     // caller is told of a created transfer when it adopts CreateBankTransferViewControllerDelegate.
     static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);
-    // The field sub-editors of the view-based entry forms ("CTDetail"), pushed (not built yet):
-    // they answer the form by their kNotificationSubmitCT... notifications.
-    static void gotoCTMemo(ViewController* caller, const QString& memo);
-    static void gotoCTTagList(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags);
     static void gotoProductDetail(ViewController* caller, qint64 productID);
 
     // --- Pop-ups over the entry form and the detail screen (deferred, over full screen) ---
@@ -164,6 +162,23 @@ public:
     static void gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
+    // --- Field sub-editors of the view-based entry forms (storyboard "CTDetail", pushed; not built
+    // yet): each answers its form by its kNotificationSubmitCT... notification ---
+
+    // The contact editor of a document's contact (create type 3 withdrawal, 4 deposit); its change
+    // button lists contacts of `contactSelectType`.
+    static void gotoContactDetailEditor(ViewController* caller, const std::shared_ptr<Contact>& contact,
+                                        qint64 createType, qint64 contactSelectType);
+    // The account-line editor on a copy of `line`.
+    static void gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line);
+    static void gotoMemoEditor(ViewController* caller, const QString& memo);
+    static void gotoTagListEditor(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags);
+    // The account picker sheet ("SelectPaymentController") of a pay-from (`isPayFrom`) or deposit-to
+    // field over the caller: accounts of `selectType` (1 cash and bank), `selectedID` shown as
+    // chosen; `delegate` gets the pick once the sheet is gone.
+    static void gotoAccountPickerSheet(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
+                                       SelectPaymentControllerDelegate* delegate);
+
     // The satisfaction prompt of a feature (CSATType) with the caller as its delegate; false when
     // no prompt could be made (the caller then goes on without one).
     static bool gotoCSAT(ViewController* caller, qint64 type);
@@ -210,10 +225,6 @@ public:
     static void gotoSelectedItemPopup(ViewController* caller, qint64 selectType, const QVariant& current,
                                       const QString& titleScreen,
                                       std::function<void(const QVariant& item, qint64 type)> completion);
-    // The account picker sheet of `selectType` (1 cash and bank accounts) over the caller, the
-    // account of `selectedID` marked; `delegate` gets the pick once the sheet is gone.
-    static void gotoSelectPayment(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
-                                  SelectPaymentControllerDelegate* delegate);
     // The pull-up term picker over the caller; `completion` gets the chosen term once it is gone.
     static void gotoSelectTerm(ViewController* caller, const std::shared_ptr<Term>& current,
                                std::function<void(const std::shared_ptr<Term>& term)> completion);
@@ -240,6 +251,17 @@ public:
     static void gotoSelectCustomerPopup(ViewController* caller, const std::shared_ptr<Contact>& contact,
                                         qint64 selectType, bool isConvertFrom, qint64 currentTransaction,
                                         std::function<void(const std::shared_ptr<Contact>& contact)> completion);
+    // The bank withdrawal form's expense sub-editors (storyboard "CTDetail", pushed; not built
+    // yet): the list of a contact's unpaid expenses, which tells the caller the chosen one, and
+    // the editor of a line paying one expense, which answers by kNotificationSubmitCTContactDetail
+    // then kNotificationSubmitCTItemDetail.
+    static void gotoExpenseListPicker(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
+                                      const QList<qint64>& excludedExpenseIDs);
+    static void gotoExpenseDetailEditor(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
+                                        const QList<qint64>& excludedExpenseIDs, const std::shared_ptr<TransItem>& line);
+    // The withholding editor (type 0 value, 1 percent); answers by kNotificationSubmitCTWithholding.
+    static void gotoWithholdingEditor(ViewController* caller, qint64 withholdingType, const QString& amount,
+                                      const std::shared_ptr<Account>& account);
 
     // The detail screen of a document named by an opened push notification (only its ID and type
     // need be known), as the root of a new navigation controller that the caller presents and

@@ -8,6 +8,10 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_routes.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/other_info/other_info_storyboard.h"
+#include "screens/pickers/account/select_payment_controller.h"
 #include "models/transaction_convert_util.h"
 #include "models/trx_create_normal.h"
 #include "platform/ui/navigation_controller.h"
@@ -146,14 +150,14 @@ void Router::gotoCashBankDetailVC(ViewController* caller, const std::shared_ptr<
 
 void Router::gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft)
 {
-    Q_UNUSED(draft);  // its `transaction` and the caller as its delegate, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCreateBankWithdrawalViewController));
+    RouterSupport::push(caller, CashBankRoutes::makeCreateBankWithdrawal(
+                                    draft, delegateOf<CreateBankWithdrawalViewControllerDelegate>(caller)));
 }
 
 void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft)
 {
-    Q_UNUSED(draft);  // its `transaction` and the caller as its delegate, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCreateBankDepositViewController));
+    RouterSupport::push(caller, CashBankRoutes::makeCreateBankDeposit(
+                                    draft, delegateOf<CreateBankDepositViewControllerDelegate>(caller)));
 }
 
 void Router::gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft)
@@ -162,22 +166,53 @@ void Router::gotoCreateBankTransfer(ViewController* caller, const std::shared_pt
                                     draft, RouterSupport::delegateOf<CreateBankTransferViewControllerDelegate>(caller)));
 }
 
-void Router::gotoCTMemo(ViewController* caller, const QString& memo)
-{
-    Q_UNUSED(memo);  // its `setMemoValue`, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTMemoViewController));
-}
-
-void Router::gotoCTTagList(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags)
-{
-    Q_UNUSED(tags);  // its `setTag`, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTTagListViewController));
-}
-
 void Router::gotoProductDetail(ViewController* caller, qint64 productID)
 {
     Q_UNUSED(productID);  // its `product` (made from the ID), once it is built
     RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kProductDetailController));
+}
+
+// --- Field sub-editors ---
+
+void Router::gotoContactDetailEditor(ViewController* caller, const std::shared_ptr<Contact>& contact, qint64 createType,
+                                     qint64 contactSelectType)
+{
+    // Its create type, the payer change allowed, a copy of `contact` and the select type of its
+    // change button, once it is built.
+    Q_UNUSED(contact);
+    Q_UNUSED(createType);
+    Q_UNUSED(contactSelectType);
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTContactDetailViewController));
+}
+
+void Router::gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line)
+{
+    Q_UNUSED(line);  // a copy of the line to edit, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTAccountDetailViewController));
+}
+
+void Router::gotoMemoEditor(ViewController* caller, const QString& memo)
+{
+    Q_UNUSED(memo);  // its memo value, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTMemoViewController));
+}
+
+void Router::gotoTagListEditor(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags)
+{
+    Q_UNUSED(tags);  // a copy of the tags, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTTagListViewController));
+}
+
+void Router::gotoAccountPickerSheet(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
+                                    SelectPaymentControllerDelegate* delegate)
+{
+    ViewController* sheet = OtherInfoStoryboard::makeAccountPicker(selectType, selectedID, isPayFrom, delegate);
+    if (!caller || !sheet) {
+        delete sheet;
+        return;
+    }
+    sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+    caller->presentViewController(sheet, false);
 }
 
 // --- Pop-ups ---
@@ -247,4 +282,39 @@ LKNavigationViewController* Router::gotoDetailFromNoti(const std::shared_ptr<Tra
     else
         screen = olderDetail(invoice);
     return new LKNavigationViewController(screen);
+}
+
+// --- The bank withdrawal form's sub-editors (storyboard "CTDetail", pushed; not built yet) ---
+
+void Router::gotoExpenseListPicker(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
+                                   const QList<qint64>& excludedExpenseIDs)
+{
+    // The unpaid expenses of the contact without the excluded ones, the caller told of the pick
+    // (`expenseDidSelect`), once it is built.
+    Q_UNUSED(personID);
+    Q_UNUSED(relatedExpenseID);
+    Q_UNUSED(excludedExpenseIDs);
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTExpenseListViewController));
+}
+
+void Router::gotoExpenseDetailEditor(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
+                                     const QList<qint64>& excludedExpenseIDs, const std::shared_ptr<TransItem>& line)
+{
+    // Its contact, the related and excluded expenses of its change button and a copy of the line,
+    // once it is built.
+    Q_UNUSED(personID);
+    Q_UNUSED(relatedExpenseID);
+    Q_UNUSED(excludedExpenseIDs);
+    Q_UNUSED(line);
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTExpenseDetailViewController));
+}
+
+void Router::gotoWithholdingEditor(ViewController* caller, qint64 withholdingType, const QString& amount,
+                                   const std::shared_ptr<Account>& account)
+{
+    // Its type, amount text and account, once it is built.
+    Q_UNUSED(withholdingType);
+    Q_UNUSED(amount);
+    Q_UNUSED(account);
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTWithholdingViewController));
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/page_view_controller.h"
 #include "screens/cashbank/cash_bank_controller.h"
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/cash_bank_list_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "support/records.h"
@@ -236,12 +237,18 @@ TEST_F(CashBankSectionTest, ACreateItemLogsItsEventAndASavedDocumentOpensItsDeta
     screen->btnAction()->items().at(1)->tap();
     advance(1000);
     EXPECT_EQ(testsupport::analyticsEventsNamed("RECEIVE_MONEY_CASH_BANK"), 1);
+    // The deposit form opens on a new draft, with the section as the one it tells of a deposit.
+    auto* form = qobject_cast<CreateBankDepositViewController*>(navigationController()->topViewController());
+    ASSERT_NE(form, nullptr);
+    EXPECT_FALSE(form->isEdit());
+    EXPECT_EQ(form->delegate(), static_cast<CreateBankDepositViewControllerDelegate*>(screen.data()));
+    const auto depth = navigationController()->viewControllers().size();
 
     auto deposit = std::make_shared<TransInvoice>();
     deposit->ID = 77;
     deposit->type = 5;
     screen->onSuccessfullyCreatedBankDeposit(nullptr);
-    EXPECT_EQ(navigationController()->viewControllers().size(), 1) << "no document, nothing opens";
+    EXPECT_EQ(navigationController()->viewControllers().size(), depth) << "no document, nothing opens";
     screen->onSuccessfullyCreatedBankDeposit(deposit);
     processEvents();
     EXPECT_NE(qobject_cast<TransactionDetailViewController*>(navigationController()->topViewController()), nullptr);

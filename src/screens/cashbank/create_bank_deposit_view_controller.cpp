@@ -1,0 +1,476 @@
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
+
+#include "components/view_controller_util.h"
+#include "models/account.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
+#include "models/trans_tax.h"
+#include "models/transaction_tag.h"
+#include "models/transaction_util.h"
+#include "models/trx_deposit.h"
+#include "platform/localization.h"
+#include "platform/notification_center.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "screens/pickers/table_select_view_controller.h"
+#include "screens/shell/router.h"
+#include "screens/transaction/form/create_form_view_model.h"
+#include "screens/transaction/transaction_detail_delegates.h"
+#include "utils/notification_names.h"
+
+#include <QVBoxLayout>
+
+namespace {
+
+// The resource picker's kinds and the tags that tell its two lists apart.
+constexpr qint64 kSelectTypeAllAccounts = 0;
+constexpr qint64 kSelectTypeCashBank = 1;
+constexpr qint64 kSelectTypeContacts = 15;
+// The contact editor opened for a deposit's payer.
+constexpr qint64 kContactCreateTypeBankDeposit = 4;
+// The first page of the cash and bank accounts (account type 1, priority 2) gives the default.
+constexpr qint64 kDefaultAccountType = 1;
+constexpr qint64 kDefaultAccountPriority = 2;
+
+QString text(const char* key)
+{
+    return platform::localized(key, "Cash&Bank");
+}
+
+}  // namespace
+
+CreateBankDepositViewController::CreateBankDepositViewController(QWidget* parent)
+    : BaseCreateController(parent), transaction_(std::make_shared<TRXDeposit>())
+{
+    setProtocol(this);
+    selectedItemIndex_ = kNoLine;
+    configureAdditionalInfoList();
+    mView_ = BaseView::create<CreateBankDepositView>(this);
+    mView_->setObjectName(QStringLiteral("mView"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mView_);
+    mView_->setDataSource(this);
+    mView_->setDelegate(this);
+    mView_->cellAttachment()->setDataSource(this);
+    mView_->cellAttachment()->setDelegate(this);
+}
+
+CreateBankDepositViewController::~CreateBankDepositViewController() = default;
+
+void CreateBankDepositViewController::initWithTransaction(const std::shared_ptr<TRXDeposit>& transaction)
+{
+    transaction_ = transaction ? transaction : std::make_shared<TRXDeposit>();
+    setIsEdit(!transaction_->transactionNo.isEmpty());
+    if (!isEdit())
+        getDefaultDepositToAccount();
+}
+
+CreateBankDepositViewControllerDelegate* CreateBankDepositViewController::delegate() const
+{
+    return qobject_cast<CreateBankDepositViewControllerDelegate*>(delegate_.data());
+}
+
+void CreateBankDepositViewController::setDelegate(QObject* delegate)
+{
+    delegate_ = qobject_cast<CreateBankDepositViewControllerDelegate*>(delegate) ? delegate : nullptr;
+}
+
+// The first cash or bank account the service lists. An empty or failed answer leaves the row
+// empty, and the answer does not count as a change of the user's.
+void CreateBankDepositViewController::getDefaultDepositToAccount()
+{
+    viewModel().getAccountWithType(
+        kDefaultAccountType, kDefaultAccountPriority, 1, QStringLiteral(""),
+        platform::ui::guarded(this, [this](const QList<std::shared_ptr<Account>>& accounts,
+                                           const CreateFormViewModel::Error& error) {
+            if (error || accounts.isEmpty() || !accounts.first())
+                return;
+            transaction_->depositToAccount = std::make_shared<Account>(*accounts.first());
+            mView_->setDepositToName(transaction_->depositToAccount->longName());
+        }));
+}
+
+void CreateBankDepositViewController::configureAdditionalInfoList()
+{
+    additionalInfoList_ = {text("TransactionDetail-Memo"), text("TransactionDetail-Tags"), text("Attachment")};
+}
+
+void CreateBankDepositViewController::viewWillAppear(bool animated)
+{
+    BaseCreateController::viewWillAppear(animated);
+    selectedItemIndex_ = kNoLine;
+    openedLine_.reset();
+    refreshCreateDepositTable();
+}
+
+void CreateBankDepositViewController::refreshCreateDepositTable()
+{
+    TRXDeposit& draft = *transaction_;
+    mView_->setTransactionNumber(draft.transactionNo);
+    mView_->setPayerName(draft.person ? draft.person->displayName : QString());
+    mView_->setTransactionDate(draft.formattedTransactionDate());
+    mView_->setDepositToName(draft.depositToAccount ? draft.depositToAccount->longName() : QString());
+    mView_->setSubtotal(draft.formattedSubtotal());
+    QStringList taxNames;
+    for (const auto& tax : std::as_const(draft.taxDetails))
+        taxNames << (tax ? tax->name : QString());
+    mView_->setTaxValue(draft.formattedTotalTax(), taxNames, draft.formattedTaxDetail());
+    mView_->setTotal(draft.formattedTotal());
+    mView_->setMemo(draft.memo);
+    mView_->setTagDetail(draft.formattedTagCount());
+    configureAdditionalInfoList();
+    mView_->cellAttachment()->reloadData();
+    mView_->reloadData();
+}
+
+std::shared_ptr<TransItem> CreateBankDepositViewController::lineAt(qint64 index) const
+{
+    return index >= 0 && index < transaction_->items.size() ? transaction_->items.at(index) : nullptr;
+}
+
+std::shared_ptr<TransAttachment> CreateBankDepositViewController::attachmentAt(qint64 index) const
+{
+    return index >= 0 && index < transaction_->attachments.size() ? transaction_->attachments.at(index) : nullptr;
+}
+
+// --- The base's hooks ---
+
+QString CreateBankDepositViewController::titleOfCreatePage()
+{
+    return text("TransactionType-BankDeposit");
+}
+
+std::shared_ptr<Transaction> CreateBankDepositViewController::dataOfTransaction()
+{
+    return transaction_;
+}
+
+void CreateBankDepositViewController::onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment)
+{
+    if (attachment)
+        transaction_->addTransactionAttachment(attachment);
+    refreshCreateDepositTable();
+}
+
+void CreateBankDepositViewController::onSuccessfullyDeletedAttachment(qint64 attachmentID)
+{
+    transaction_->removeTransactionAttachmentWithID(attachmentID);
+    refreshCreateDepositTable();
+}
+
+// The opener (the cash and bank section) pushes the new deposit's detail screen, and the form
+// steps out from under it.
+void CreateBankDepositViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
+{
+    showSuccessNotificationWithMessage(text("BankDeposit-Created"));
+    if (auto* opener = delegate())
+        opener->onSuccessfullyCreatedBankDeposit(document);
+    UIViewControllerExt::removeFromViewControllerStack(this);
+}
+
+void CreateBankDepositViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
+{
+    showSuccessNotificationWithMessage(text("BankDeposit-Updated"));
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+// A refused save keeps everything entered; a deposit without lines marks the add-account row.
+void CreateBankDepositViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)
+{
+    isItemError_ = transaction_->items.isEmpty();
+    mView_->reloadData();
+}
+
+void CreateBankDepositViewController::onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode)
+{
+    onFailureCreatedTransactionWithError(error, responseCode);
+}
+
+QStringList CreateBankDepositViewController::subEditorNotifications()
+{
+    return {kNotificationSubmitCTContactDetail, kNotificationSubmitCTDeposit, kNotificationSubmitCTItemDetail,
+            kNotificationSubmitCTMemo, kNotificationSubmitCTTag};
+}
+
+void CreateBankDepositViewController::didSubmitSubEditorAnswer(const SubEditorAnswer& answer)
+{
+    TRXDeposit& draft = *transaction_;
+    const QString name = answer.name();
+    if (name == kNotificationSubmitCTContactDetail) {
+        if (auto contact = answer.record<Contact>(NotificationKey::kContact))
+            draft.person = *contact;
+    } else if (name == kNotificationSubmitCTDeposit) {
+        if (auto account = answer.record<Account>(NotificationKey::kDepositTo))
+            draft.depositToAccount = *account;
+    } else if (name == kNotificationSubmitCTItemDetail) {
+        if (auto line = answer.record<TransItem>(NotificationKey::kItem))
+            applyLine(*line);
+    } else if (name == kNotificationSubmitCTMemo) {
+        if (auto memo = answer.field<QString>(NotificationKey::kMemo))
+            draft.memo = *memo;
+    } else if (name == kNotificationSubmitCTTag) {
+        if (auto tags = answer.field<QList<std::shared_ptr<TransactionTag>>>(NotificationKey::kTags))
+            draft.tags = *tags;
+    }
+}
+
+// The line editor's answer: a line with no line open is a new line, a line for the open one
+// replaces it, null removes it. An answer for a line that is no longer where it was opened
+// (removed while its editor was open, so that its index names no line or another one) changes
+// nothing.
+void CreateBankDepositViewController::applyLine(const std::shared_ptr<TransItem>& line)
+{
+    TRXDeposit& draft = *transaction_;
+    if (selectedItemIndex_ == kNoLine) {
+        if (!line)
+            return;
+        isItemError_ = false;
+        draft.addTransactionItem(line);
+        return;
+    }
+    if (!openedLine_ || lineAt(selectedItemIndex_) != openedLine_)
+        return;
+    if (line)
+        draft.updateTransactionItem(line, selectedItemIndex_);
+    else
+        draft.removeTransactionItemAtIndex(selectedItemIndex_);
+}
+
+// --- What the view asks ---
+
+qint64 CreateBankDepositViewController::numberOfItems()
+{
+    return transaction_->items.size();
+}
+
+QString CreateBankDepositViewController::titleOfItemAtIndex(qint64 index)
+{
+    const auto line = lineAt(index);
+    return line ? line->itemName : QString();
+}
+
+QString CreateBankDepositViewController::subtotalOfItemAtIndex(qint64 index)
+{
+    const auto line = lineAt(index);
+    return line ? line->formattedAmount() : QString();
+}
+
+QString CreateBankDepositViewController::detailOfItemAtIndex(qint64 index)
+{
+    const auto line = lineAt(index);
+    return line ? line->accountNumber : QString();
+}
+
+QString CreateBankDepositViewController::taxOfItemAtIndex(qint64 index)
+{
+    const auto line = lineAt(index);
+    return line && line->tax ? line->tax->name : QString();
+}
+
+qint64 CreateBankDepositViewController::numberOfAdditionalInfo()
+{
+    return additionalInfoList_.size();
+}
+
+QString CreateBankDepositViewController::titleOfAdditionalInfoAtIndex(qint64 index)
+{
+    return additionalInfoList_.value(index);
+}
+
+QDateTime CreateBankDepositViewController::dateOfTransaction()
+{
+    return transaction_->transactionDate;
+}
+
+bool CreateBankDepositViewController::shouldShowErrorAddItem()
+{
+    return isItemError_;
+}
+
+bool CreateBankDepositViewController::shouldShowTax()
+{
+    return !transaction_->taxDetails.isEmpty();
+}
+
+bool CreateBankDepositViewController::shouldShowAttachmentInfo()
+{
+    return !transaction_->attachments.isEmpty();
+}
+
+// --- What the view tells ---
+
+void CreateBankDepositViewController::createDepositDidChangeTransactionNumber(const QString& number)
+{
+    setIsValueChanged(true);
+    transaction_->transactionNo = number;
+}
+
+// A known payer opens its editor (whose Remove row clears it); otherwise the contact list, whose
+// pick comes back as the contact editor's answer would.
+void CreateBankDepositViewController::createDepositDidSelectPayer()
+{
+    const auto& payer = transaction_->person;
+    if (payer && payer->ID > 0) {
+        Router::gotoContactDetailEditor(this, payer, kContactCreateTypeBankDeposit, kSelectTypeContacts);
+        return;
+    }
+    SelectResourceOptions options;
+    options.searchable = true;
+    options.header = false;
+    options.multipleSelect = false;
+    options.selectedID = payer ? payer->ID : 0;
+    options.tag = kSelectTypeContacts;
+    TableSelectViewControllerDelegate answers;
+    answers.didSelectResource = [](TableSelectViewController* picker, const PickerItem& resource) {
+        const auto contact = resource.as<Contact>();
+        if (!picker || picker->tag != kSelectTypeContacts || !contact)
+            return;
+        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTContactDetail, nullptr,
+                                                           {{NotificationKey::kContact, QVariant::fromValue(contact)}});
+    };
+    Router::gotoSelectResource(this, kSelectTypeContacts, options, answers);
+}
+
+void CreateBankDepositViewController::createDepositDidSelectTransactionDate(const QDateTime& date)
+{
+    setIsValueChanged(true);
+    transaction_->transactionDate = date;
+    refreshCreateDepositTable();
+}
+
+void CreateBankDepositViewController::createDepositDidSelectDepositTo()
+{
+    const auto& account = transaction_->depositToAccount;
+    Router::gotoAccountPickerSheet(this, kSelectTypeCashBank, account ? account->ID : 0, false, this);
+}
+
+// The account sheet answers as the sub-editors do; the form does not appear again after a
+// presented sheet, so it refreshes at once.
+void CreateBankDepositViewController::selectAccount(const std::shared_ptr<Account>& account, qint64, bool)
+{
+    if (!account)
+        return;
+    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, nullptr,
+                                                       {{NotificationKey::kDepositTo, QVariant::fromValue(account)}});
+    refreshCreateDepositTable();
+}
+
+// The account list stays under the line editor, which closes both when it answers.
+void CreateBankDepositViewController::createDepositDidSelectAddItem()
+{
+    SelectResourceOptions options;
+    options.searchable = true;
+    options.header = false;
+    options.multipleSelect = false;
+    options.popAfterSelect = false;
+    options.tag = kSelectTypeAllAccounts;
+    TableSelectViewControllerDelegate answers;
+    QPointer<CreateBankDepositViewController> self(this);
+    answers.didSelectResource = [self](TableSelectViewController* picker, const PickerItem& resource) {
+        const auto account = resource.as<Account>();
+        if (!self || !picker || picker->tag != kSelectTypeAllAccounts || !account)
+            return;
+        Router::gotoAccountDetailEditor(picker, TransactionUtil::transactionItemWithAccount(*account));
+    };
+    Router::gotoSelectResource(this, kSelectTypeAllAccounts, options, answers);
+}
+
+void CreateBankDepositViewController::createDepositDidSelectItemAtIndex(qint64 index)
+{
+    const auto line = lineAt(index);
+    if (!line)
+        return;
+    selectedItemIndex_ = index;
+    openedLine_ = line;
+    Router::gotoAccountDetailEditor(this, line);
+}
+
+void CreateBankDepositViewController::createDepositDidDeleteItemAtIndex(qint64 index)
+{
+    if (!lineAt(index))
+        return;
+    setIsValueChanged(true);
+    transaction_->removeTransactionItemAtIndex(index);
+    refreshCreateDepositTable();
+}
+
+void CreateBankDepositViewController::createDepositDidSelectAdditionalInfoAtIndex(qint64 index)
+{
+    const QString entry = additionalInfoList_.value(index);
+    if (entry.isEmpty())
+        return;
+    if (entry == text("TransactionDetail-Memo"))
+        createDepositDidSelectMemo();
+    else if (entry == text("TransactionDetail-Tags"))
+        createDepositDidSelectTags();
+    else if (entry == text("Attachment"))
+        createDepositDidSelectAttachment();
+}
+
+void CreateBankDepositViewController::createDepositDidSelectMemo()
+{
+    Router::gotoMemoEditor(this, transaction_->memo);
+}
+
+void CreateBankDepositViewController::createDepositDidSelectTags()
+{
+    Router::gotoTagListEditor(this, transaction_->tags);
+}
+
+void CreateBankDepositViewController::createDepositDidSelectAttachment()
+{
+    showAttachmentPickerOption();
+}
+
+// --- The attachment strip ---
+
+int CreateBankDepositViewController::numberOfAttachments()
+{
+    return int(transaction_->attachments.size());
+}
+
+QString CreateBankDepositViewController::titleOfAttachmentAtIndex(int index)
+{
+    const auto attachment = attachmentAt(index);
+    return attachment ? attachment->name : QString();
+}
+
+QUrl CreateBankDepositViewController::imageURLOfAttachmentAtIndex(int index)
+{
+    const auto attachment = attachmentAt(index);
+    return attachment ? attachment->linkURL() : QUrl();
+}
+
+bool CreateBankDepositViewController::isAttachmentTypeImageAtIndex(int index)
+{
+    const auto attachment = attachmentAt(index);
+    return attachment && attachment->type == AttachmentTypeImage;
+}
+
+QString CreateBankDepositViewController::extensionOfAttachmentAtIndex(int index)
+{
+    const auto attachment = attachmentAt(index);
+    return attachment ? attachment->extension : QString();
+}
+
+void CreateBankDepositViewController::attachmentDidClickAdd()
+{
+    showAttachmentPickerOption();
+}
+
+void CreateBankDepositViewController::attachmentDidSelectAtIndex(int index)
+{
+    if (const auto attachment = attachmentAt(index))
+        shouldSelectAttachment(attachment);
+}
+
+void CreateBankDepositViewController::attachmentDidClickDeleteAtIndex(int index)
+{
+    if (const auto attachment = attachmentAt(index))
+        shouldDeleteAttachment(attachment);
+}

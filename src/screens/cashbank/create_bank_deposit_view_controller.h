@@ -1,0 +1,126 @@
+#pragma once
+
+#include "screens/cashbank/create_bank_deposit_view.h"
+#include "screens/pickers/account/select_payment_controller.h"
+#include "screens/transaction/form/base_create_controller.h"
+#include "screens/transaction/form/ct_attachment_table_cell.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QToolButton>  // the base's save button
+
+#include <limits>
+#include <memory>
+
+class CreateBankDepositViewControllerDelegate;
+class TRXDeposit;
+class TransItem;
+
+// The bank deposit form: money received into one cash or bank account (the deposit-to account)
+// from an optional payer, against credit lines on other accounts, with memo, tags, attachments
+// and an optional number. It creates a new deposit or edits a stored one on a TRXDeposit draft,
+// which computes the taxes and totals. Single fields are edited on the sub-editors and pickers,
+// whose answers come back as the sub-editor notifications; the base saves, leaves and handles
+// attachments.
+class CreateBankDepositViewController : public BaseCreateController,
+                                        public BaseCreateControllerProtocol,
+                                        public CreateBankDepositViewDataSource,
+                                        public CreateBankDepositViewDelegate,
+                                        public CTAttachmentTableCellDataSource,
+                                        public CTAttachmentTableCellDelegate,
+                                        public SelectPaymentControllerDelegate {
+    Q_OBJECT
+public:
+    // `selectedItemIndex` while no line is open in the line editor.
+    static constexpr qint64 kNoLine = std::numeric_limits<qint64>::max();
+
+    explicit CreateBankDepositViewController(QWidget* parent = nullptr);
+    ~CreateBankDepositViewController() override;
+
+    // Takes the draft (a new one for none) and, for a new deposit, asks for the default
+    // deposit-to account. A draft with a number edits a stored deposit.
+    void initWithTransaction(const std::shared_ptr<TRXDeposit>& transaction);
+
+    CreateBankDepositView* mView() const { return mView_; }
+    const std::shared_ptr<TRXDeposit>& transaction() const { return transaction_; }
+    qint64 selectedItemIndex() const { return selectedItemIndex_; }
+    const QStringList& additionalInfoList() const { return additionalInfoList_; }
+    bool isItemError() const { return isItemError_; }
+    // Told of a created deposit; none for an edit.
+    CreateBankDepositViewControllerDelegate* delegate() const;
+    void setDelegate(QObject* delegate);
+
+    // Writes every row from the draft and reloads the table.
+    void refreshCreateDepositTable();
+
+    // BaseCreateControllerProtocol
+    QString titleOfCreatePage() override;
+    std::shared_ptr<Transaction> dataOfTransaction() override;
+    void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
+    void onSuccessfullyDeletedAttachment(qint64 attachmentID) override;
+    void onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
+    void onFailureCreatedTransactionWithError(const platform::Error& error, int responseCode) override;
+    void onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
+    void onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode) override;
+    QStringList subEditorNotifications() override;
+    void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) override;
+
+    // CreateBankDepositViewDataSource
+    qint64 numberOfItems() override;
+    QString titleOfItemAtIndex(qint64 index) override;
+    QString subtotalOfItemAtIndex(qint64 index) override;
+    QString detailOfItemAtIndex(qint64 index) override;
+    QString taxOfItemAtIndex(qint64 index) override;
+    qint64 numberOfAdditionalInfo() override;
+    QString titleOfAdditionalInfoAtIndex(qint64 index) override;
+    QDateTime dateOfTransaction() override;
+    bool shouldShowErrorAddItem() override;
+    bool shouldShowTax() override;
+    bool shouldShowAttachmentInfo() override;
+
+    // CreateBankDepositViewDelegate
+    void createDepositDidChangeTransactionNumber(const QString& number) override;
+    void createDepositDidSelectPayer() override;
+    void createDepositDidSelectTransactionDate(const QDateTime& date) override;
+    void createDepositDidSelectDepositTo() override;
+    void createDepositDidSelectAddItem() override;
+    void createDepositDidSelectItemAtIndex(qint64 index) override;
+    void createDepositDidDeleteItemAtIndex(qint64 index) override;
+    void createDepositDidSelectAdditionalInfoAtIndex(qint64 index) override;
+    void createDepositDidSelectMemo() override;
+    void createDepositDidSelectTags() override;
+    void createDepositDidSelectAttachment() override;
+
+    // The attachment strip
+    int numberOfAttachments() override;
+    QString titleOfAttachmentAtIndex(int index) override;
+    QUrl imageURLOfAttachmentAtIndex(int index) override;
+    bool isAttachmentTypeImageAtIndex(int index) override;
+    QString extensionOfAttachmentAtIndex(int index) override;
+    void attachmentDidClickAdd() override;
+    void attachmentDidSelectAtIndex(int index) override;
+    void attachmentDidClickDeleteAtIndex(int index) override;
+
+    // The deposit-to account sheet
+    void selectAccount(const std::shared_ptr<Account>& account, qint64 type, bool isPayFrom) override;
+
+protected:
+    void viewWillAppear(bool animated) override;
+
+private:
+    void configureAdditionalInfoList();
+    void getDefaultDepositToAccount();
+    void applyLine(const std::shared_ptr<TransItem>& line);
+    void openLineEditor(const std::shared_ptr<TransItem>& line);
+    std::shared_ptr<TransItem> lineAt(qint64 index) const;
+    std::shared_ptr<TransAttachment> attachmentAt(qint64 index) const;
+
+    CreateBankDepositView* mView_ = nullptr;
+    std::shared_ptr<TRXDeposit> transaction_;
+    qint64 selectedItemIndex_ = kNoLine;
+    // The line open in the line editor, as it stood in the list when it was opened.
+    std::shared_ptr<TransItem> openedLine_;
+    QStringList additionalInfoList_;
+    bool isItemError_ = false;
+    QPointer<QObject> delegate_;
+};

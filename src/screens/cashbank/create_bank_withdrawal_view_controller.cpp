@@ -1,0 +1,577 @@
+#include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+
+#include "models/account.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/select_type.h"
+#include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
+#include "models/trans_tax.h"
+#include "models/transaction_tag.h"
+#include "models/transaction_util.h"
+#include "models/trx_withdrawal.h"
+#include "platform/localization.h"
+#include "platform/notification_center.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "components/view_controller_util.h"
+#include "screens/pickers/table_select_view_controller.h"
+#include "screens/shell/router.h"
+#include "screens/transaction/form/create_form_view_model.h"
+#include "screens/transaction/transaction_detail_delegates.h"
+#include "utils/amount_format.h"
+#include "utils/notification_names.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char* key)
+{
+    return platform::localized(key);
+}
+
+// The default pay-from request: accounts of the "account" kind, from every priority.
+constexpr qint64 kAccountTypeAccount = 1;
+constexpr qint64 kAccountPriorityAll = 2;
+// The create type the contact editor is told for a withdrawal, and the kind of its account sheet.
+constexpr qint64 kCreateTypeBankWithdrawal = 3;
+constexpr qint64 kPayFromAccounts = 1;
+constexpr qint64 kContactTypeVendor = 2;
+
+}  // namespace
+
+CreateBankWithdrawalViewController::CreateBankWithdrawalViewController(QWidget* parent)
+    : BaseCreateController(parent), transaction_(std::make_shared<TRXWithdrawal>())
+{
+    setObjectName(QStringLiteral("CreateBankWithdrawalViewController"));
+    setProtocol(this);
+    rebuildChoiceLists();
+    mView_ = BaseView::create<CreateBankWithdrawalView>(this);
+    mView_->setObjectName(QStringLiteral("mView"));
+    mView_->setDataSource(this);
+    mView_->setDelegate(this);
+    mView_->cellAttachment()->setDataSource(this);
+    mView_->cellAttachment()->setDelegate(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(mView_);
+}
+
+CreateBankWithdrawalViewController::~CreateBankWithdrawalViewController() = default;
+
+void CreateBankWithdrawalViewController::initWithTransaction(const std::shared_ptr<TRXWithdrawal>& transaction)
+{
+    transaction_ = transaction ? transaction : std::make_shared<TRXWithdrawal>();
+    setIsEdit(!transaction_->transactionNo.isEmpty());
+    if (!isEdit())
+        loadDefaultPayFromAccount();
+}
+
+void CreateBankWithdrawalViewController::loadDefaultPayFromAccount()
+{
+    // A failure, or an answer without accounts, leaves the row empty (the body then sends 0).
+    viewModel().getAccountWithType(
+        kAccountTypeAccount, kAccountPriorityAll, 1, QString(),
+        platform::ui::guarded(this, [this](const QList<std::shared_ptr<Account>>& accounts,
+                                           const CreateFormViewModel::Error& error) {
+            if (error || accounts.isEmpty() || !accounts.first())
+                return;
+            transaction_->payFromAccount = std::make_shared<Account>(*accounts.first());
+            mView_->setPayFromName(transaction_->payFromAccount->longName());
+        }));
+}
+
+void CreateBankWithdrawalViewController::viewWillAppear(bool animated)
+{
+    BaseCreateController::viewWillAppear(animated);
+    selectedItemIndex_ = kNoSelectedItem;
+    selectedItem_ = nullptr;
+    refreshCreateWithdrawalTable();
+}
+
+void CreateBankWithdrawalViewController::rebuildChoiceLists()
+{
+    paymentForList_ = {text("EmptyTitle-Account"), text("Common-Expense")};
+    additionalInfoList_ = {text("TransactionDetail-Memo"), text("TransactionDetail-Tags"), text("Attachment")};
+}
+
+void CreateBankWithdrawalViewController::refreshCreateWithdrawalTable()
+{
+    TRXWithdrawal& draft = *transaction_;
+    mView_->setTransactionNumber(draft.transactionNo);
+    mView_->setPayeeName(draft.person ? draft.person->displayName : QString());
+    mView_->setTransactionDate(draft.formattedTransactionDate());
+    mView_->setPayFromName(draft.payFromAccount ? draft.payFromAccount->longName() : QString());
+    mView_->setPaymentFor(draft.formattedPaymentFor());
+    mView_->setSubtotal(draft.formattedSubtotal());
+    QStringList taxNames;
+    for (const std::shared_ptr<TransTax>& tax : draft.taxDetails)
+        taxNames << (tax ? tax->name : QString());
+    mView_->setTaxValueAndTaxDetailNameAndTaxDetailValue(draft.formattedTotalTax(), taxNames,
+                                                         draft.formattedTaxDetail());
+    mView_->setTotal(draft.formattedTotal());
+    mView_->setWithholdingAmount(draft.formattedWithholding());
+    mView_->setBalanceDue(draft.formattedBalanceDue());
+    mView_->setMemo(draft.memo);
+    mView_->setTagDetail(draft.formattedTagCount());
+    rebuildChoiceLists();
+    mView_->cellAttachment()->reloadData();
+    mView_->reloadData();
+}
+
+// --- The view's questions ---
+
+qint64 CreateBankWithdrawalViewController::numberOfItems()
+{
+    return transaction_->items.size();
+}
+
+QString CreateBankWithdrawalViewController::titleOfItemAtIndex(qint64 index)
+{
+    const std::shared_ptr<TransItem> line = transaction_->items.value(index);
+    return line ? line->itemName : QString();
+}
+
+QString CreateBankWithdrawalViewController::subtotalOfItemAtIndex(qint64 index)
+{
+    const std::shared_ptr<TransItem> line = transaction_->items.value(index);
+    return line ? line->formattedAmount() : QString();
+}
+
+QString CreateBankWithdrawalViewController::detailOfItemAtIndex(qint64 index)
+{
+    const std::shared_ptr<TransItem> line = transaction_->items.value(index);
+    if (!line || transaction_->payForType == BankWithdrawalPaymentForTypeExpense)
+        return QString();
+    return line->accountNumber;
+}
+
+QString CreateBankWithdrawalViewController::taxOfItemAtIndex(qint64 index)
+{
+    const std::shared_ptr<TransItem> line = transaction_->items.value(index);
+    return line && line->tax ? line->tax->name : QString();
+}
+
+bool CreateBankWithdrawalViewController::shouldShowTax()
+{
+    return !transaction_->taxDetails.isEmpty();
+}
+
+bool CreateBankWithdrawalViewController::shouldDisablePaymentFor()
+{
+    return isEdit() || transaction_->isFromExpense;
+}
+
+bool CreateBankWithdrawalViewController::shouldShowPayee()
+{
+    return !(transaction_->isFromExpense && payeeID() <= 0);
+}
+
+bool CreateBankWithdrawalViewController::shouldDisablePayee()
+{
+    return transaction_->isFromExpense;
+}
+
+bool CreateBankWithdrawalViewController::shouldShowAttachmentInfo()
+{
+    return !transaction_->attachments.isEmpty();
+}
+
+bool CreateBankWithdrawalViewController::shouldSelectPaymentForAtIndex(qint64 index)
+{
+    return index >= 0 && index < paymentForList_.size() &&
+           EnumUtil::bankWithdrawalPaymentForTypeWithString(paymentForList_.at(index)) == transaction_->payForType;
+}
+
+QString CreateBankWithdrawalViewController::titleOfAddItem()
+{
+    switch (transaction_->payForType) {
+    case BankWithdrawalPaymentForTypeAccount:
+        return text("BankWithdrawalCreate-AddAccount");
+    case BankWithdrawalPaymentForTypeExpense:
+        return text("ExpenseCreate-AddExpenses");
+    default:
+        return QString();
+    }
+}
+
+qint64 CreateBankWithdrawalViewController::payeeID() const
+{
+    return transaction_->person ? transaction_->person->ID : 0;
+}
+
+QList<qint64> CreateBankWithdrawalViewController::lineItemIDs() const
+{
+    QList<qint64> ids;
+    for (const std::shared_ptr<TransItem>& line : transaction_->items)
+        ids << (line ? line->itemID : 0);
+    return ids;
+}
+
+// --- The view's messages ---
+
+void CreateBankWithdrawalViewController::createWithdrawalDidChangeTransactionNumber(const QString& number)
+{
+    setIsValueChanged(true);
+    // A number the user cleared is sent as empty text, never as the null of a number never set.
+    transaction_->transactionNo = number.isNull() ? QStringLiteral("") : number;
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayee()
+{
+    const qint64 selectType = EnumUtil::contactSelectTypeForBankWithdrawalPaymentForType(transaction_->payForType);
+    if (payeeID() > 0) {
+        Router::gotoContactDetailEditor(this, transaction_->person, kCreateTypeBankWithdrawal, selectType);
+        return;
+    }
+    SelectResourceOptions options;
+    options.searchable = true;
+    options.selectedID = payeeID();
+    options.tag = kPayeePickerTag;
+    TableSelectViewControllerDelegate answers;
+    answers.didSelectResource = platform::ui::guarded(this, [this](TableSelectViewController*, const PickerItem& item) {
+        tableSelectDidSelectResource(kPayeePickerTag, item.as<Contact>(), item.as<Account>());
+    });
+    Router::gotoSelectResource(this, selectType, options, answers);
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayFrom()
+{
+    const qint64 selectedID = transaction_->payFromAccount ? transaction_->payFromAccount->ID : 0;
+    Router::gotoAccountPickerSheet(this, kPayFromAccounts, selectedID, true, this);
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectTransactionDate(const QDateTime& date)
+{
+    transaction_->transactionDate = date;
+    refreshCreateWithdrawalTable();
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectPaymentForAtIndex(qint64 index)
+{
+    if (index < 0 || index >= paymentForList_.size())
+        return;
+    const qint64 type = EnumUtil::bankWithdrawalPaymentForTypeWithString(paymentForList_.at(index));
+    TRXWithdrawal& draft = *transaction_;
+    if (type != draft.payForType)
+        draft.removeAllTransactionItems();
+    // Expense bills are paid to a vendor: a payee of another kind goes.
+    if (type == BankWithdrawalPaymentForTypeExpense && payeeID() >= 1 && draft.person->type != kContactTypeVendor)
+        draft.person = nullptr;
+    draft.payForType = type;
+    refreshCreateWithdrawalTable();
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectAddItem()
+{
+    switch (transaction_->payForType) {
+    case BankWithdrawalPaymentForTypeAccount: {
+        SelectResourceOptions options;
+        options.searchable = true;
+        options.popAfterSelect = false;
+        options.tag = kAccountPickerTag;
+        TableSelectViewControllerDelegate answers;
+        answers.didSelectResource =
+            platform::ui::guarded(this, [this](TableSelectViewController*, const PickerItem& item) {
+                tableSelectDidSelectResource(kAccountPickerTag, item.as<Contact>(), item.as<Account>());
+            });
+        Router::gotoSelectResource(this, SelectTypeAccountAll, options, answers);
+        break;
+    }
+    case BankWithdrawalPaymentForTypeExpense: {
+        const QList<qint64> excluded = lineItemIDs();
+        Router::gotoExpenseListPicker(this, payeeID(), excluded.isEmpty() ? 0 : excluded.first(), excluded);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectItemAtIndex(qint64 index)
+{
+    const std::shared_ptr<TransItem> line = transaction_->items.value(index);
+    if (!line)
+        return;
+    selectedItemIndex_ = index;
+    selectedItem_ = line;
+    if (transaction_->payForType == BankWithdrawalPaymentForTypeAccount)
+        openAccountLineEditor(line);
+    else if (transaction_->payForType == BankWithdrawalPaymentForTypeExpense)
+        openExpenseLineEditor(line);
+}
+
+void CreateBankWithdrawalViewController::openAccountLineEditor(const std::shared_ptr<TransItem>& line)
+{
+    Router::gotoAccountDetailEditor(this, line);
+}
+
+void CreateBankWithdrawalViewController::openExpenseLineEditor(const std::shared_ptr<TransItem>& line)
+{
+    Router::gotoExpenseDetailEditor(this, payeeID(), transaction_->getOtherItemIDExclude(line), lineItemIDs(), line);
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidDeleteItemAtIndex(qint64 index)
+{
+    if (index < 0 || index >= transaction_->items.size())
+        return;
+    setIsValueChanged(true);
+    transaction_->removeTransactionItemAtIndex(index);
+    refreshCreateWithdrawalTable();
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectWithholding()
+{
+    const TRXWithdrawal& draft = *transaction_;
+    Router::gotoWithholdingEditor(this, draft.withholdingType, draft.withholdingAmountStr, draft.withholdingAccount);
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectAdditionalInfoAtIndex(qint64 index)
+{
+    const QString entry = additionalInfoList_.value(index);
+    if (entry.isEmpty())
+        return;
+    if (entry == text("TransactionDetail-Memo"))
+        createWithdrawalDidSelectMemo();
+    else if (entry == text("TransactionDetail-Tags"))
+        createWithdrawalDidSelectTags();
+    else if (entry == text("Attachment"))
+        createWithdrawalDidSelectAttachment();
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectMemo()
+{
+    Router::gotoMemoEditor(this, transaction_->memo);
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectTags()
+{
+    Router::gotoTagListEditor(this, transaction_->tags);
+}
+
+void CreateBankWithdrawalViewController::createWithdrawalDidSelectAttachment()
+{
+    showAttachmentPickerOption();
+}
+
+// --- Pickers ---
+
+void CreateBankWithdrawalViewController::tableSelectDidSelectResource(qint64 pickerTag,
+                                                                      const std::shared_ptr<Contact>& contact,
+                                                                      const std::shared_ptr<Account>& account)
+{
+    if (pickerTag == kPayeePickerTag) {
+        if (!contact)
+            return;
+        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTContactDetail, this,
+                                                           {{NotificationKey::kContact, QVariant::fromValue(contact)}});
+    } else if (pickerTag == kAccountPickerTag && account) {
+        // A new line of the account, opened in its editor over the picker; the editor's answer
+        // comes back as a new line, since no line's editor is open.
+        openAccountLineEditor(TransactionUtil::transactionItemWithAccount(*account));
+    }
+}
+
+void CreateBankWithdrawalViewController::selectAccount(const std::shared_ptr<Account>& account, qint64, bool)
+{
+    if (!account)
+        return;
+    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, this,
+                                                       {{NotificationKey::kPayFrom, QVariant::fromValue(account)}});
+    // The sheet closes over the form, which does not appear again: refresh at once.
+    refreshCreateWithdrawalTable();
+}
+
+void CreateBankWithdrawalViewController::expenseDidSelect(const std::shared_ptr<TransInvoice>& expense)
+{
+    if (!expense)
+        return;
+    openExpenseLineEditor(TransactionUtil::transactionItemWithExpense(*expense));
+}
+
+// --- The sub-editors' answers ---
+
+QStringList CreateBankWithdrawalViewController::subEditorNotifications()
+{
+    return {kNotificationSubmitCTContactDetail, kNotificationSubmitCTDeposit, kNotificationSubmitCTItemDetail,
+            kNotificationSubmitCTWithholding, kNotificationSubmitCTMemo, kNotificationSubmitCTTag};
+}
+
+void CreateBankWithdrawalViewController::didSubmitSubEditorAnswer(const SubEditorAnswer& answer)
+{
+    TRXWithdrawal& draft = *transaction_;
+    const QString name = answer.name();
+    if (name == kNotificationSubmitCTContactDetail) {
+        const std::optional<std::shared_ptr<Contact>> contact = answer.record<Contact>(NotificationKey::kContact);
+        if (!contact)
+            return;
+        const qint64 newID = *contact ? (*contact)->ID : 0;
+        // Bills are paid to one vendor: another payee empties the lines first.
+        if (newID != payeeID() && draft.payForType == BankWithdrawalPaymentForTypeExpense)
+            draft.removeAllTransactionItems();
+        draft.person = *contact;
+    } else if (name == kNotificationSubmitCTDeposit) {
+        if (const auto account = answer.record<Account>(NotificationKey::kPayFrom))
+            draft.payFromAccount = *account;
+    } else if (name == kNotificationSubmitCTItemDetail) {
+        applyItemAnswer(answer);
+    } else if (name == kNotificationSubmitCTWithholding) {
+        applyWithholdingAnswer(answer);
+    } else if (name == kNotificationSubmitCTMemo) {
+        if (const std::optional<QString> memo = answer.field<QString>(NotificationKey::kMemo))
+            draft.memo = *memo;
+    } else if (name == kNotificationSubmitCTTag) {
+        if (const auto tags = answer.field<QList<std::shared_ptr<TransactionTag>>>(NotificationKey::kTags))
+            draft.tags = *tags;
+    }
+}
+
+void CreateBankWithdrawalViewController::applyItemAnswer(const SubEditorAnswer& answer)
+{
+    const std::optional<std::shared_ptr<TransItem>> item = answer.record<TransItem>(NotificationKey::kItem);
+    if (!item)
+        return;
+    TRXWithdrawal& draft = *transaction_;
+    if (selectedItemIndex_ == kNoSelectedItem) {
+        if (*item) {
+            isItemError_ = false;
+            draft.addTransactionItem(*item);
+        }
+        return;
+    }
+    // The line the editor was opened on may have gone meanwhile (a payee change empties the
+    // lines of a bill payment), or another line may stand at its index: the answer is for a line
+    // that is no longer there, and changes nothing.
+    if (selectedItemIndex_ < 0 || selectedItemIndex_ >= draft.items.size() ||
+        draft.items.at(selectedItemIndex_) != selectedItem_)
+        return;
+    if (*item)
+        draft.updateTransactionItem(*item, selectedItemIndex_);
+    else
+        draft.removeTransactionItemAtIndex(selectedItemIndex_);
+}
+
+void CreateBankWithdrawalViewController::applyWithholdingAnswer(const SubEditorAnswer& answer)
+{
+    TRXWithdrawal& draft = *transaction_;
+    const std::shared_ptr<Account> account =
+        answer.record<Account>(NotificationKey::kWithholdingAccount).value_or(nullptr);
+    if (!account) {
+        draft.withholdingType = 0;
+        draft.withholdingAmount = 0;
+        draft.withholdingAmountStr = QString();
+        draft.withholdingAccount = nullptr;
+        return;
+    }
+    draft.withholdingType = answer.field<qint64>(NotificationKey::kWithholdingType).value_or(0);
+    draft.withholdingAmount =
+        NSStringExt::formattedToDoubleFromString(answer.field<QString>(NotificationKey::kWithholdingAmount).value_or(QString()));
+    draft.withholdingAmountStr =
+        NSStringExt::formattedWithoutCurrencyInLekoraFormatWithNumber(draft.withholdingAmount, 6, 0);
+    draft.withholdingAccount = account;
+}
+
+// --- The base's hooks ---
+
+QString CreateBankWithdrawalViewController::titleOfCreatePage()
+{
+    return text("TransactionType-BankWithdrawal");
+}
+
+std::shared_ptr<Transaction> CreateBankWithdrawalViewController::dataOfTransaction()
+{
+    return transaction_;
+}
+
+void CreateBankWithdrawalViewController::onSuccessfullyUploadedAttachment(
+    const std::shared_ptr<TransAttachment>& attachment)
+{
+    if (attachment)
+        transaction_->addTransactionAttachment(attachment);
+    refreshCreateWithdrawalTable();
+}
+
+void CreateBankWithdrawalViewController::onSuccessfullyDeletedAttachment(qint64 attachmentID)
+{
+    transaction_->removeTransactionAttachmentWithID(attachmentID);
+    refreshCreateWithdrawalTable();
+}
+
+void CreateBankWithdrawalViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
+{
+    showSuccessNotificationWithMessage(text("BankWithdrawal-Created"));
+    if (CreateBankWithdrawalViewControllerDelegate* d = delegate())
+        d->onSuccessfullyCreatedBankWithdrawal(document);
+    // Going back from the new document's detail returns to the opener.
+    UIViewControllerExt::removeFromViewControllerStack(this);
+}
+
+void CreateBankWithdrawalViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
+{
+    showSuccessNotificationWithMessage(text("BankWithdrawal-Updated"));
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void CreateBankWithdrawalViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)
+{
+    isItemError_ = transaction_->items.isEmpty();
+    mView_->reloadData();
+}
+
+void CreateBankWithdrawalViewController::onFailureUpdatedTransactionWithError(const platform::Error& error,
+                                                                              int responseCode)
+{
+    onFailureCreatedTransactionWithError(error, responseCode);
+}
+
+// --- The attachment strip ---
+
+int CreateBankWithdrawalViewController::numberOfAttachments()
+{
+    return int(transaction_->attachments.size());
+}
+
+QString CreateBankWithdrawalViewController::titleOfAttachmentAtIndex(int index)
+{
+    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
+    return attachment ? attachment->name : QString();
+}
+
+QUrl CreateBankWithdrawalViewController::imageURLOfAttachmentAtIndex(int index)
+{
+    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
+    return attachment ? attachment->linkURL() : QUrl();
+}
+
+bool CreateBankWithdrawalViewController::isAttachmentTypeImageAtIndex(int index)
+{
+    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
+    return attachment && attachment->type == 0;
+}
+
+QString CreateBankWithdrawalViewController::extensionOfAttachmentAtIndex(int index)
+{
+    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
+    return attachment ? attachment->extension : QString();
+}
+
+void CreateBankWithdrawalViewController::attachmentDidClickAdd()
+{
+    showAttachmentPickerOption();
+}
+
+void CreateBankWithdrawalViewController::attachmentDidSelectAtIndex(int index)
+{
+    if (const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index))
+        shouldSelectAttachment(attachment);
+}
+
+void CreateBankWithdrawalViewController::attachmentDidClickDeleteAtIndex(int index)
+{
+    if (const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index))
+        shouldDeleteAttachment(attachment);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The bank forms' requests held for the test to answer, and plain screens standing in for the
+// field sub-editors that are not built yet.
+#include "platform/ui/screen_factory.h"
+#include "platform/ui/view_controller.h"
+#include "screens/shell/route_targets.h"
+#include "screens/transaction/form/create_form_view_model.h"
+
+#include <QList>
+
+#include <initializer_list>
+
+namespace cashbanktest {
+
+// Records every save and default-account request with its completion.
+class FakeRequests : public CreateFormViewModel {
+public:
+    struct Save {
+        bool edit;
+        std::shared_ptr<Transaction> draft;
+        DocumentCompletion completion;
+    };
+    struct Accounts {
+        qint64 type, priority, page;
+        QString keyword;
+        AccountsCompletion completion;
+    };
+    mutable QList<Save> saves;
+    mutable QList<Accounts> accounts;
+
+    void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
+    {
+        saves.append({false, draft, std::move(completion)});
+    }
+    void editTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
+    {
+        saves.append({true, draft, std::move(completion)});
+    }
+    void getAccountWithType(qint64 type, qint64 priority, qint64 page, const QString& keyword,
+                            AccountsCompletion completion) const override
+    {
+        accounts.append({type, priority, page, keyword, std::move(completion)});
+    }
+};
+
+// A plain screen, named after the editor, for each editor: the form is covered while one is open
+// and appears again when it closes, as with the real ones.
+inline void registerSubEditorStandIns(std::initializer_list<ScreenIdentifier> editors)
+{
+    for (const ScreenIdentifier& editor : editors)
+        platform::ui::ScreenFactory::shared().registerScreen(editor.storyboard, editor.identifier,
+                                                             [name = editor.identifier] {
+                                                                 auto* screen = new platform::ui::ViewController;
+                                                                 screen->setObjectName(name);
+                                                                 return screen;
+                                                             });
+}
+
+}  // namespace cashbanktest
