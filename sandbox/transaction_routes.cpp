@@ -389,6 +389,8 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
         problems << "Transaction lines can't be blank";
     if ((type == 4 || type == 5 || type == 7) && accountLines.isEmpty())
         problems << "Transaction account lines can't be blank";
+    if (type == 5 && catalogue::accountOrNull(store, body["deposit_to_id"].toInteger()).isNull())
+        problems << "Deposit to can't be blank";
     if (!problems.isEmpty())
         return QJsonObject();
 
