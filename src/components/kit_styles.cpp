@@ -1,6 +1,7 @@
 #include "components/kit_styles.h"
 
 #include "components/lk_tab_bar_view.h"
+#include "platform/ui/table_view.h"
 #include "utils/constants_color.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
@@ -17,6 +18,17 @@
 #include <limits>
 
 namespace KitStyles {
+
+platform::ui::TableViewRowActionStyle rowActions()
+{
+    platform::ui::TableViewRowActionStyle style;
+    style.font = UIFontExt::customRegularFont(kLabelSizeDefault);
+    style.titleColor = QColor(Qt::white);
+    style.destructiveColor = UIColorExt::systemRedColor();
+    style.normalColor = UIColorExt::lightGreyColor();
+    style.padding = kPadding;
+    return style;
+}
 
 platform::ui::AlertStyle alert()
 {

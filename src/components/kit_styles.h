@@ -11,6 +11,9 @@ class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QWidget;
+namespace platform::ui {
+struct TableViewRowActionStyle;
+}
 
 // The app's looks of the toolkit pieces the screens share: alerts, action sheets, toasts and
 // the tab menus of the section and history containers.
@@ -18,6 +21,9 @@ namespace KitStyles {
 
 platform::ui::AlertStyle alert();
 platform::ui::ToastStyle toast();
+// The buttons of a swiped table row: white titles in the regular face, a destructive one on the
+// system red, any other on the light grey.
+platform::ui::TableViewRowActionStyle rowActions();
 
 // The tab menu of the newer containers, over `base`: a 56-point dodgerBlueColor bar, tabs fitted to their
 // titles (16 points a side) and at least `minimumTabWidth` wide from the leading edge, titles

@@ -1,14 +1,24 @@
 #include "platform/ui/table_view.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScroller>
+#include <QScrollerProperties>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::ui {
 
 namespace {
 
 constexpr int kMaxLayoutPasses = 8;
+// How far a finger moves before a press becomes a swipe (sideways) or is left to scrolling.
+constexpr int kSwipeStartDistance = 10;
 const QString kPlaceholderIdentifier = QStringLiteral("platform.ui.TableView.placeholder");
 
 // The height a view asks for at the given width.
@@ -23,6 +33,60 @@ void discardView(QWidget* view)
     view->hide();
     view->deleteLater();
 }
+
+bool isInside(const QObject* object, const QWidget* ancestor)
+{
+    for (; object && ancestor; object = object->parent()) {
+        if (object == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// Runs a function for the events of whatever it watches.
+class EventWatcher : public QObject {
+public:
+    EventWatcher(QObject* parent, std::function<void(QObject*, QEvent*)> fn) : QObject(parent), fn_(std::move(fn)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        fn_(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> fn_;
+};
+
+// One button of a swiped row: its colour filled edge to edge, its title centred.
+class RowActionButton : public QAbstractButton {
+public:
+    RowActionButton(const QString& title, const QColor& fill, const TableViewRowActionStyle& style, QWidget* parent)
+        : QAbstractButton(parent), fill_(fill), style_(style)
+    {
+        setText(title);
+        setFont(style.font);
+        setFocusPolicy(Qt::NoFocus);
+        const int width = fontMetrics().horizontalAdvance(title) + 2 * style.padding;
+        setFixedWidth(std::max(width, style.minimumWidth));
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), isDown() ? fill_.darker(115) : fill_);
+        painter.setPen(style_.titleColor);
+        painter.setFont(font());
+        painter.drawText(rect().adjusted(style_.padding / 2, 0, -style_.padding / 2, 0), Qt::AlignCenter, text());
+    }
+
+private:
+    QColor fill_;
+    TableViewRowActionStyle style_;
+};
 
 }  // namespace
 
@@ -62,10 +126,22 @@ void TableViewDelegate::didSelectRowAtIndexPath(TableView*, const IndexPath&) {}
 
 void TableViewDelegate::willDisplayCell(TableView*, TableViewCell*, const IndexPath&) {}
 
+QList<TableViewRowAction> TableViewDelegate::trailingSwipeActionsForRowAtIndexPath(TableView*, const IndexPath&)
+{
+    return {};
+}
+
 TableView::TableView(QWidget* parent, const ScrollViewStyle& style)
     : ScrollView(parent, style), CellRegistry<TableViewCell>(viewport())
 {
     registerCell<TableViewCell>(kPlaceholderIdentifier);
+    connect(this, &ScrollView::contentOffsetChanged, this, [this] { closeSwipedRow(); });
+    // Rows hear a press at once rather than when the drag is decided, so that a sideways drag
+    // reaches them to swipe; the scroller still takes a vertical drag (and then no tap comes).
+    QScroller* scroller = QScroller::scroller(viewport());
+    QScrollerProperties properties = scroller->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
+    scroller->setScrollerProperties(properties);
 }
 
 TableView::~TableView() = default;
@@ -122,6 +198,8 @@ void TableView::reloadSection(int section)
         layoutContent();
         return;
     }
+    if (swipe_.path.section == section)
+        closeSwipedRow();
     recycleCells(section);
     Section& old = sections_[size_t(section)];
     if (old.headerOnScreenOnly) {
@@ -294,6 +372,7 @@ void TableView::ensureModel()
     if (!needsReload())
         return;
     reloaded();
+    closeSwipedRow();
     recycleCells(-1);
     TableViewDataSource* source = dataSource();
     const int count = source ? std::max(source->numberOfSections(this), 0) : 0;
@@ -490,6 +569,8 @@ bool TableView::syncVisibleRows(QList<IndexPath>& shown)
     const QList<IndexPath> wanted = rowsInRange(top, top + viewport()->height());
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (!std::binary_search(wanted.cbegin(), wanted.cend(), it.key())) {
+            if (it.value() && it.value() == swipe_.cell)
+                closeSwipedRow();
             pool_.recycle(it.value());
             it = visible_.erase(it);
         } else {
@@ -547,6 +628,7 @@ TableViewCell* TableView::obtainCell(const IndexPath& indexPath)
     if (cell->parentWidget() != viewport())
         cell->setParent(viewport());
     connect(cell, &ReusableCell::tapped, this, &TableView::onCellTapped, Qt::UniqueConnection);
+    cell->installEventFilter(this);
     return cell;
 }
 
@@ -594,6 +676,7 @@ void TableView::placeViews()
         place(s.header, s.top, s.headerHeight);
         place(s.footer, s.rowsBottom(), s.footerHeight);
     }
+    placeSwipeButtons();
 }
 
 void TableView::onCellTapped()
@@ -604,6 +687,200 @@ void TableView::onCellTapped()
     selectRowAtIndexPath(path);
     if (TableViewDelegate* d = delegate())
         d->didSelectRowAtIndexPath(this, path);
+}
+
+void TableView::closeSwipedRow()
+{
+    if (swipe_.buttons) {
+        swipe_.buttons->hide();
+        swipe_.buttons->deleteLater();
+    }
+    if (swipe_.cell)
+        swipe_.cell->move(0, swipe_.cell->y());
+    if (outsideWatcher_)
+        qApp->removeEventFilter(outsideWatcher_);
+    swipeOpen_ = false;
+    const auto phase = swipe_.phase == Swipe::Phase::Swallowing ? Swipe::Phase::Swallowing : Swipe::Phase::Idle;
+    swipe_ = Swipe();
+    swipe_.phase = phase;
+}
+
+bool TableView::viewportEvent(QEvent* event)
+{
+    // A press beside the rows (a header, the space below them) only closes an open row.
+    if (event->type() == QEvent::MouseButtonPress && swipeOpen_) {
+        closeSwipedRow();
+        swipe_.phase = Swipe::Phase::Swallowing;
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && swipe_.phase == Swipe::Phase::Swallowing) {
+        swipe_.phase = Swipe::Phase::Idle;
+        return true;
+    }
+    return ScrollView::viewportEvent(event);
+}
+
+bool TableView::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return ScrollView::eventFilter(watched, event);
+    }
+    auto* cell = qobject_cast<TableViewCell*>(watched);
+    if (!cell || cell->parentWidget() != viewport())
+        return ScrollView::eventFilter(watched, event);
+    return handleSwipeEvent(cell, event);
+}
+
+bool TableView::handleSwipeEvent(TableViewCell* cell, QEvent* event)
+{
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    using Phase = Swipe::Phase;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (swipeOpen_ && cell != swipe_.cell) {
+            closeSwipedRow();
+            swipe_.phase = Phase::Swallowing;
+            return true;
+        }
+        if (swipeOpen_) {
+            // The open row: a drag moves it on, a tap closes it; neither selects it.
+            swipe_.phase = Phase::Pressed;
+            swipe_.pressAt = mouse->globalPosition();
+            swipe_.startOffset = swipe_.offset;
+            return true;
+        }
+        swipe_ = Swipe();
+        swipe_.phase = Phase::Pressed;
+        swipe_.path = indexPathForCell(cell);
+        swipe_.cell = cell;
+        swipe_.pressAt = mouse->globalPosition();
+        return false;
+    }
+    case QEvent::MouseMove: {
+        if (swipe_.phase == Phase::Swallowing)
+            return true;
+        if (!(mouse->buttons() & Qt::LeftButton) || cell != swipe_.cell)
+            return false;
+        const QPointF delta = mouse->globalPosition() - swipe_.pressAt;
+        if (swipe_.phase == Phase::Pressed) {
+            const bool sideways = std::abs(delta.x()) >= kSwipeStartDistance && std::abs(delta.x()) > std::abs(delta.y());
+            if (sideways && (delta.x() < 0 || swipeOpen_) && (swipeOpen_ || beginSwipe())) {
+                swipe_.phase = Phase::Sliding;
+            } else if (std::abs(delta.y()) >= kSwipeStartDistance || sideways) {
+                swipe_.phase = Phase::Idle;  // left to scrolling, or a row without buttons
+                return swipeOpen_;
+            } else {
+                return swipeOpen_;
+            }
+        }
+        if (swipe_.phase != Phase::Sliding)
+            return false;
+        swipe_.offset = std::clamp(swipe_.startOffset + int(std::lround(delta.x())), -swipe_.buttonsWidth, 0);
+        placeSwipeButtons();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        const Phase phase = swipe_.phase;
+        if (phase == Phase::Swallowing) {
+            swipe_.phase = Phase::Idle;
+            return true;
+        }
+        if (phase == Phase::Sliding) {
+            if (-swipe_.offset * 2 > swipe_.buttonsWidth) {
+                swipe_.offset = -swipe_.buttonsWidth;
+                swipe_.phase = Phase::Idle;
+                watchOutsidePresses();
+                swipeOpen_ = true;
+                placeSwipeButtons();
+            } else {
+                closeSwipedRow();
+            }
+            return true;
+        }
+        if (swipeOpen_ && cell == swipe_.cell) {
+            closeSwipedRow();
+            return true;
+        }
+        swipe_.phase = Phase::Idle;
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// While a row is open the whole application is watched: a press outside the table closes the row
+// and goes on; presses inside are met by the rows and the viewport.
+void TableView::watchOutsidePresses()
+{
+    if (!outsideWatcher_) {
+        outsideWatcher_ = new EventWatcher(this, [this](QObject* watched, QEvent* event) {
+            if (event->type() == QEvent::MouseButtonPress && swipeOpen_ && watched->isWidgetType() &&
+                !isInside(watched, viewport()))
+                closeSwipedRow();
+        });
+    }
+    qApp->removeEventFilter(outsideWatcher_);
+    qApp->installEventFilter(outsideWatcher_);
+}
+
+bool TableView::beginSwipe()
+{
+    TableViewDelegate* d = delegate();
+    if (!d || !rowExists(swipe_.path))
+        return false;
+    const QList<TableViewRowAction> actions = d->trailingSwipeActionsForRowAtIndexPath(this, swipe_.path);
+    if (actions.isEmpty())
+        return false;
+    auto* buttons = new QWidget(viewport());
+    buttons->setObjectName(QStringLiteral("rowActions"));
+    auto* layout = new QHBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    int width = 0;
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        const TableViewRowAction& action = actions.at(i);
+        const QColor fill = action.style == TableViewRowAction::Style::Destructive ? rowActionStyle_.destructiveColor
+                                                                                   : rowActionStyle_.normalColor;
+        auto* button = new RowActionButton(action.title, fill, rowActionStyle_, buttons);
+        button->setObjectName(action.identifier.isEmpty() ? QStringLiteral("rowAction%1").arg(i) : action.identifier);
+        connect(button, &QAbstractButton::clicked, this, [this, handler = action.handler] {
+            const IndexPath path = swipe_.path;
+            closeSwipedRow();
+            if (handler)
+                handler(path);
+        });
+        layout->addWidget(button);
+        width += button->width();
+    }
+    restoreUpdatesAfterReparent(buttons);
+    swipe_.buttons = buttons;
+    swipe_.buttonsWidth = width;
+    swipe_.startOffset = 0;
+    return true;
+}
+
+void TableView::placeSwipeButtons()
+{
+    TableViewCell* cell = swipe_.cell;
+    if (!cell || !swipe_.buttons)
+        return;
+    const QRect row = cell->geometry();
+    cell->move(swipe_.offset, row.y());
+    swipe_.buttons->setGeometry(viewport()->width() + swipe_.offset, row.y(), swipe_.buttonsWidth, row.height());
+    swipe_.buttons->layout()->activate();
+    if (swipe_.buttons->isHidden())
+        swipe_.buttons->show();
+    swipe_.buttons->raise();
 }
 
 bool TableView::rowExists(const IndexPath& indexPath) const

@@ -4,6 +4,8 @@
 #include "platform/ui/reusable_cell.h"
 #include "platform/ui/scroll_view.h"
 
+#include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -45,11 +47,37 @@ public:
     virtual int heightForFooterInSection(TableView* tableView, int section);
 };
 
+// A button that a row swiped to the left shows at its trailing edge. A tap on it closes the row
+// and runs the handler with the row's index path.
+struct TableViewRowAction {
+    enum class Style { Normal, Destructive };
+
+    QString title;
+    Style style = Style::Normal;
+    std::function<void(const IndexPath&)> handler;
+    // The button's object name, by which tests and the walk find it (empty: "rowAction<n>").
+    QString identifier;
+};
+
+// The look of the row action buttons; the app fills it from its palette and faces.
+struct TableViewRowActionStyle {
+    QFont font;
+    QColor titleColor = QColor(0xff, 0xff, 0xff);
+    QColor normalColor = QColor(0xc7, 0xc7, 0xcc);
+    QColor destructiveColor = QColor(0xff, 0x3b, 0x30);
+    int minimumWidth = 74;
+    int padding = 16;
+};
+
 // Told what the user does with a table; every method is optional.
 class TableViewDelegate : public ScrollViewDelegate {
 public:
     virtual void didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath);
     virtual void willDisplayCell(TableView* tableView, TableViewCell* cell, const IndexPath& indexPath);
+    // The buttons of a row swiped to the left, first at the leading end; none (the default)
+    // keeps the row from sliding.
+    virtual QList<TableViewRowAction> trailingSwipeActionsForRowAtIndexPath(TableView* tableView,
+                                                                            const IndexPath& indexPath);
 };
 
 // A list of rows in sections, with section headers and footers, of which only the rows on
@@ -125,9 +153,21 @@ public:
     void deselectRowAtIndexPath(const IndexPath& indexPath);
     IndexPath indexPathForSelectedRow() const { return selected_; }
 
+    // Swiped rows: a row dragged to the left (by a finger or the mouse) slides over to show the
+    // buttons its delegate gives; released past half their width it stays open, else it closes.
+    // One row is open at a time; scrolling, reloading, or a press anywhere else closes it (that
+    // press does nothing more), and so does a tap on the open row itself.
+    const TableViewRowActionStyle& rowActionStyle() const { return rowActionStyle_; }
+    void setRowActionStyle(const TableViewRowActionStyle& style) { rowActionStyle_ = style; }
+    // The row whose buttons show, or an invalid path.
+    IndexPath indexPathForSwipedRow() const { return swipeOpen_ ? swipe_.path : IndexPath(); }
+    void closeSwipedRow();
+
 protected:
     void layoutContent() override;
     void viewportWidthChanged() override;
+    bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Where a height comes from: the data source or the table (given), or the view itself
@@ -167,6 +207,27 @@ private:
     void onCellTapped();
     bool rowExists(const IndexPath& indexPath) const;
     int totalHeight() const;
+    bool handleSwipeEvent(TableViewCell* cell, QEvent* event);
+    bool beginSwipe();
+    void placeSwipeButtons();
+    void watchOutsidePresses();
+
+    // One row's swipe, from the press that may start it to the close.
+    struct Swipe {
+        enum class Phase : unsigned char { Idle, Pressed, Sliding, Swallowing };
+        Phase phase = Phase::Idle;
+        IndexPath path;
+        QPointer<TableViewCell> cell;
+        QPointF pressAt;  // global
+        int startOffset = 0;
+        int offset = 0;  // how far the row is slid to the left, as a negative x
+        int buttonsWidth = 0;
+        QPointer<QWidget> buttons;
+    };
+    Swipe swipe_;
+    bool swipeOpen_ = false;
+    TableViewRowActionStyle rowActionStyle_;
+    QPointer<QObject> outsideWatcher_;
 
     WeakDelegate<TableViewDataSource> dataSource_;
     WeakDelegate<TableViewDelegate> tableDelegate_;
