@@ -21,12 +21,16 @@
 #include "screens/cashbank/cash_bank_controller.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/shell/router.h"
+#include "screens/transaction/form/create_form_view_model.h"
+#include "services/base_web_service.h"
+#include "services/network_service.h"
 #include "support/records.h"
 #include "utils/notification_names.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace {
@@ -235,6 +239,53 @@ TEST_F(BankDepositFormE2E, ADepositWithoutLinesOrAccountIsRefusedWithTheServices
         EXPECT_TRUE(formOnStack(shown)) << c.name << ": the form stays with what was entered";
         EXPECT_EQ(shown->transaction()->items.size(), c.withLine ? 1 : 0) << c.name;
     }
+}
+
+// The first answer is lost to a time-out after the service may have stored the deposit (here it
+// is stored by a second sender with the same draft); the alert's Retry sends the same token again
+// and gets the deposit stored first, not a second one.
+TEST_F(BankDepositFormE2E, ARetryAfterATimedOutSaveGetsTheDepositStoredFirst)
+{
+    QList<std::shared_ptr<TransInvoice>> saved;
+    QObject listener;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &listener, kNotificationTransactionDetailChanged, [&](const platform::Notification& note) {
+            saved << note.userInfo.value(NotificationKey::kTransaction).value<std::shared_ptr<TransInvoice>>();
+        });
+    show(new platform::ui::ViewController);
+    Router::gotoCreateBankDeposit(navigation()->topViewController(), std::make_shared<TRXDeposit>());
+    ASSERT_TRUE(settle([&] { return form() && form()->transaction()->depositToAccount; }));
+    QPointer<CreateBankDepositViewController> shown = form();
+    pin(shown, "9D1E2C1B-0000-4000-8000-000000000003");
+    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+         QVariant::fromValue(incomeLine(7, "Pendapatan Jasa", 12500, "Jasa")));
+
+    NetworkService::resetSessionManagers(300);
+    BaseWebService::setTimeoutOverride(300);
+    sandbox.fault(QJsonObject{{"delay_ms", 3000}});
+    shown->submitButton()->click();
+    platform::ui::AlertController* alert = nullptr;
+    ASSERT_TRUE(settle([&] {
+        alert = qobject_cast<platform::ui::AlertController*>(window->topViewController());
+        return alert && alert->buttonWithTitle(platform::localized("Common-Retry"));
+    }));
+
+    CreateFormViewModel other;
+    bool storedFirst = false;
+    other.createTransaction(shown->transaction(),
+                            [&](const std::shared_ptr<TransInvoice>& document, const CreateFormViewModel::Error&) {
+                                storedFirst = document != nullptr;
+                            });
+    ASSERT_TRUE(settle([&] { return storedFirst; }));
+    ASSERT_EQ(saved.size(), 1);
+
+    alert->buttonWithTitle(platform::localized("Common-Retry"))->click();
+    ASSERT_TRUE(settle([&] { return !formOnStack(shown); }));
+    ASSERT_EQ(saved.size(), 2);
+    ASSERT_TRUE(saved.at(0) && saved.at(1));
+    EXPECT_EQ(saved.at(1)->ID, saved.at(0)->ID) << "the retry made no second deposit";
+    EXPECT_EQ(lastSave("POST")["json"].toObject()["bank_deposit"].toObject()["token"].toString(),
+              "9D1E2C1B-0000-4000-8000-000000000003");
 }
 
 }  // namespace
