@@ -389,8 +389,16 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
         problems << "Transaction lines can't be blank";
     if ((type == 4 || type == 5 || type == 7) && accountLines.isEmpty())
         problems << "Transaction account lines can't be blank";
-    if (type == 5 && catalogue::accountOrNull(store, body["deposit_to_id"].toInteger()).isNull())
+    if (type == 5 && !store.find("accounts", body["deposit_to_id"].toInteger()))
         problems << "Deposit to can't be blank";
+    if (type == 6) {
+        // A transfer moves its amount from one account to another.
+        subtotal += body["transfer_amount"].toDouble();
+        if (!store.find("accounts", body["refund_from_id"].toInteger()))
+            problems << "Transfer from can't be blank";
+        if (!store.find("accounts", body["deposit_to_id"].toInteger()))
+            problems << "Deposit to can't be blank";
+    }
     if (!problems.isEmpty())
         return QJsonObject();
 

@@ -8,6 +8,7 @@
 #include "platform/ui/window.h"
 #include "support/test_support.h"
 
+#include <QLabel>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -23,6 +24,20 @@ namespace testsupport {
 // Saves a picture of `widget` as <gallery>/<name>.png ("transaction/transaction_detail-content");
 // answers the file's path. A picture that cannot be saved fails the test.
 QString saveScreenshot(QWidget* widget, const QString& name);
+
+// The text of the last of `banners` (a screen's arrNotification()): its first label that says
+// something; "" without a banner.
+template <class Banner>
+QString lastBannerText(const QList<Banner*>& banners)
+{
+    if (banners.isEmpty() || !banners.last())
+        return QString();
+    for (const QLabel* label : banners.last()->template findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            return label->text();
+    }
+    return QString();
+}
 
 // Thrown by the finders below; the test fails with its message.
 class WidgetNotFound : public std::runtime_error {

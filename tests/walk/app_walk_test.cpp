@@ -21,6 +21,8 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "models/trx_deposit.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/cashbank/create_bank_transfer_view_controller.h"
+#include "models/trx_transfer.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
@@ -670,6 +672,37 @@ TEST_F(AppWalk, CashAndBankLeadsFromAnAccountsRegisterToADocument)
     picture(QStringLiteral("back-to-cashbank"));
 }
 
+TEST_F(AppWalk, ATransferStartedFromTheCreateMenuAsksBeforeItIsDiscarded)
+{
+    auto* section = topScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    ASSERT_TRUE(waitFor([] { return walk::reachable(shown<QWidget>(QStringLiteral("itemBankTransfer"))); })) << where();
+    picture(QStringLiteral("cashbank-create-menu"));
+    click(shown<QWidget>(QStringLiteral("itemBankTransfer")));
+    auto* form = waitForScreen<CreateBankTransferViewController>();
+    ASSERT_TRUE(form) << where();
+    // The first two accounts the service lists fill the two sides.
+    ASSERT_TRUE(waitFor([&] { return !form->mView()->cellDepositTo()->detailTextLabel()->text().isEmpty(); })) << where();
+    picture(QStringLiteral("transfer-new"));
+
+    // A little filled in: an amount typed into its row.
+    click(form->mView()->cellTransferAmount());
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellTransferAmount()->txtSubtitle()->hasFocus(); })) << where();
+    QTest::keyClicks(form->mView()->cellTransferAmount()->txtSubtitle(), QStringLiteral("50000"));
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->transferAmount == 50000; })) << where();
+    picture(QStringLiteral("transfer-amount"));
+
+    // Back asks first; "Yes" discards it and the section is back.
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    picture(QStringLiteral("transfer-discard-prompt"));
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr && walk::noneShown<CreateBankTransferViewController>(); }))
+        << where();
+    picture(QStringLiteral("transfer-discarded"));
+}
+
 TEST_F(AppWalk, TheCashAndBankCreateMenuOpensTheDepositFormWhoseBackAsksBeforeDiscarding)
 {
     auto* section = waitForScreen<CashBankController>();
@@ -678,7 +711,7 @@ TEST_F(AppWalk, TheCashAndBankCreateMenuOpensTheDepositFormWhoseBackAsksBeforeDi
     auto* item = waitForShown<QWidget>(QStringLiteral("itemBankDeposit"));
     ASSERT_TRUE(item) << where();
     ASSERT_TRUE(waitFor([&] { return fadedIn(item); })) << where();
-    picture(QStringLiteral("cashbank-create-menu"));
+    picture(QStringLiteral("cashbank-create-menu-deposit"));
     click(item);
     auto* form = waitForScreen<CreateBankDepositViewController>();
     ASSERT_TRUE(form) << where();

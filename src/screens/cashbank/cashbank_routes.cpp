@@ -6,6 +6,7 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/cashbank/create_bank_transfer_view_controller.h"
 
 namespace CashBankRoutes {
 
@@ -55,6 +56,17 @@ CreateBankDepositViewController* makeCreateBankDeposit(const std::shared_ptr<TRX
     if (form) {
         form->initWithTransaction(draft);
         form->setDelegate(delegate);
+    }
+    return form;
+}
+
+CreateBankTransferViewController* makeCreateBankTransfer(const std::shared_ptr<TRXTransfer>& draft, QObject* delegate)
+{
+    auto* form = factory().make<CreateBankTransferViewController>(CashBankStoryboard::kCreateBankTransferViewController,
+                                                                  CashBankStoryboard::kCreateBankTransferViewController);
+    if (form) {
+        form->setTransaction(draft);
+        form->setDelegate(qobject_cast<CreateBankTransferViewControllerDelegate*>(delegate) ? delegate : nullptr);
     }
     return form;
 }

@@ -9,6 +9,8 @@ class CashBankListController;
 class CashBankOverviewController;
 class CashBankTransactionListController;
 class CreateBankDepositViewController;
+class CreateBankTransferViewController;
+class TRXTransfer;
 class QObject;
 class TRXDeposit;
 
@@ -27,5 +29,8 @@ CashBankTransactionListController* makeTransactionList(const std::shared_ptr<Acc
 // The bank deposit form on `draft` (a new deposit for none); `delegate` is told of a created
 // deposit when it adopts CreateBankDepositViewControllerDelegate.
 CreateBankDepositViewController* makeCreateBankDeposit(const std::shared_ptr<TRXDeposit>& draft, QObject* delegate);
+// The bank transfer form on `draft` (an edit when the draft has a number); `delegate` is told of a
+// created transfer when it adopts CreateBankTransferViewControllerDelegate.
+CreateBankTransferViewController* makeCreateBankTransfer(const std::shared_ptr<TRXTransfer>& draft, QObject* delegate);
 
 }  // namespace CashBankRoutes

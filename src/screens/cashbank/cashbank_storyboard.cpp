@@ -6,6 +6,7 @@
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/cashbank/create_bank_transfer_view_controller.h"
 
 namespace CashBankStoryboard {
 
@@ -18,6 +19,8 @@ void load()
     factory.registerScreen(kName, kCashBankTransactionListController, [] { return new CashBankTransactionListController; });
     factory.registerScreen(kCreateBankDepositViewController, kCreateBankDepositViewController,
                            [] { return new CreateBankDepositViewController; });
+    factory.registerScreen(kCreateBankTransferViewController, kCreateBankTransferViewController,
+                           [] { return new CreateBankTransferViewController; });
 }
 
 }  // namespace CashBankStoryboard

@@ -11,8 +11,9 @@ inline const QString kCashBankController = QStringLiteral("CashBankController");
 inline const QString kCashBankOverviewController = QStringLiteral("CashBankOverviewController");
 inline const QString kCashBankListController = QStringLiteral("CashBankListController");
 inline const QString kCashBankTransactionListController = QStringLiteral("CashBankTransactionListController");
-// The bank deposit form, its own interface file (storyboard and identifier alike).
+// The bank forms have interface files of their own: each is its storyboard and its identifier.
 inline const QString kCreateBankDepositViewController = QStringLiteral("CreateBankDepositViewController");
+inline const QString kCreateBankTransferViewController = QStringLiteral("CreateBankTransferViewController");
 
 // Registers the storyboard's screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

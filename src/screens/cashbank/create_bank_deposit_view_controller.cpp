@@ -414,12 +414,12 @@ void CreateBankDepositViewController::createDepositDidSelectAdditionalInfoAtInde
 
 void CreateBankDepositViewController::createDepositDidSelectMemo()
 {
-    Router::gotoMemoEditor(this, transaction_->memo);
+    Router::gotoCTMemo(this, transaction_->memo);
 }
 
 void CreateBankDepositViewController::createDepositDidSelectTags()
 {
-    Router::gotoTagListEditor(this, transaction_->tags);
+    Router::gotoCTTagList(this, transaction_->tags);
 }
 
 void CreateBankDepositViewController::createDepositDidSelectAttachment()

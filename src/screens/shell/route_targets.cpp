@@ -29,7 +29,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kSelectEditPersonController, kContactCreateViewController,
         kProductController,       kProductDetailController,
         kDetailTransactionViewController, kCreateBankWithdrawalViewController,
-        kCreateBankTransferViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
         kCSATSpecialViewController, kTourApprovalController,
@@ -62,6 +61,7 @@ const QList<ScreenIdentifier>& all()
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankTransactionListController},
             {CashBankStoryboard::kCreateBankDepositViewController, CashBankStoryboard::kCreateBankDepositViewController},
+            {CashBankStoryboard::kCreateBankTransferViewController, CashBankStoryboard::kCreateBankTransferViewController},
             // The documents.
             {TransactionStoryboard::kName, TransactionStoryboard::kTransactionDetailController},
             {TransactionStoryboard::kCreateTransaction, TransactionStoryboard::kCreateTransactionController},

@@ -49,8 +49,6 @@ inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTD
                                                              QStringLiteral("CTAccountDetailViewController")};
 inline const ScreenIdentifier kCTMemoViewController{QStringLiteral("CTDetail"), QStringLiteral("CTMemoViewController")};
 inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};
-inline const ScreenIdentifier kCreateBankTransferViewController{QStringLiteral("CreateBankTransferViewController"),
-                                                                QStringLiteral("CreateBankTransferViewController")};
 inline const ScreenIdentifier kCSATSpecialViewController{QStringLiteral("CSATSpecialViewController"),
                                                          QStringLiteral("CSATSpecialViewController")};
 inline const ScreenIdentifier kTourApprovalController{QStringLiteral("Tour"), QStringLiteral("TourApprovalController")};

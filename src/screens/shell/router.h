@@ -18,6 +18,7 @@ class LKNavigationViewController;
 class TRXCreateNormal;
 class TRXDeposit;
 class TRXTransfer;
+class TransactionTag;
 class TRXWithdrawal;
 class TransInvoice;
 class TransItem;
@@ -25,7 +26,6 @@ class Term;
 class TransTax;
 class TableSelectViewController;
 class SelectPaymentControllerDelegate;
-class TransactionTag;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
 
@@ -139,9 +139,15 @@ public:
     // the draft, pushed (not built yet).
     static void gotoCreateBankWithdrawal(ViewController* caller, const std::shared_ptr<TRXWithdrawal>& draft);
     // The bank deposit form on the draft, pushed; the caller is told of a created deposit when it
-    // adopts CreateBankDepositViewControllerDelegate. The bank transfer form (not built yet).
+    // adopts CreateBankDepositViewControllerDelegate.
     static void gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft);
+    // The bank transfer form on the draft (a new one, or one of a stored transfer), pushed; the
+    // caller is told of a created transfer when it adopts CreateBankTransferViewControllerDelegate.
     static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);
+    // The field sub-editors of the view-based entry forms ("CTDetail"), pushed (not built yet):
+    // they answer the form by their kNotificationSubmitCT... notifications.
+    static void gotoCTMemo(ViewController* caller, const QString& memo);
+    static void gotoCTTagList(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags);
     static void gotoProductDetail(ViewController* caller, qint64 productID);
 
     // --- Pop-ups over the entry form and the detail screen (deferred, over full screen) ---
@@ -153,8 +159,8 @@ public:
     static void gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
-    // --- Field sub-editors of the view-based entry forms (storyboard "CTDetail", pushed; not built
-    // yet): each answers its form by its kNotificationSubmitCT... notification ---
+    // --- More field sub-editors ("CTDetail", pushed; not built yet), beside gotoCTMemo and
+    // gotoCTTagList above ---
 
     // The contact editor of a document's contact (create type 3 withdrawal, 4 deposit); its change
     // button lists contacts of `contactSelectType`.
@@ -162,8 +168,6 @@ public:
                                         qint64 createType, qint64 contactSelectType);
     // The account-line editor on a copy of `line`.
     static void gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line);
-    static void gotoMemoEditor(ViewController* caller, const QString& memo);
-    static void gotoTagListEditor(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags);
     // The account picker sheet ("SelectPaymentController") of a pay-from (`isPayFrom`) or deposit-to
     // field over the caller: accounts of `selectType` (1 cash and bank), `selectedID` shown as
     // chosen; `delegate` gets the pick once the sheet is gone.
@@ -211,6 +215,10 @@ public:
     static void gotoSelectedItemPopup(ViewController* caller, qint64 selectType, const QVariant& current,
                                       const QString& titleScreen,
                                       std::function<void(const QVariant& item, qint64 type)> completion);
+    // The account picker sheet of `selectType` (1 cash and bank accounts) over the caller, the
+    // account of `selectedID` marked; `delegate` gets the pick once the sheet is gone.
+    static void gotoSelectPayment(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
+                                  SelectPaymentControllerDelegate* delegate);
     // The pull-up term picker over the caller; `completion` gets the chosen term once it is gone.
     static void gotoSelectTerm(ViewController* caller, const std::shared_ptr<Term>& current,
                                std::function<void(const std::shared_ptr<Term>& term)> completion);

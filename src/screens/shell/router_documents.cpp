@@ -10,6 +10,7 @@
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
+#include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/transaction_convert_util.h"
 #include "models/trx_create_normal.h"
 #include "platform/ui/navigation_controller.h"
@@ -159,8 +160,20 @@ void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr
 
 void Router::gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft)
 {
-    Q_UNUSED(draft);  // its `transaction` and the caller as its delegate, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCreateBankTransferViewController));
+    RouterSupport::push(caller, CashBankRoutes::makeCreateBankTransfer(
+                                    draft, RouterSupport::delegateOf<CreateBankTransferViewControllerDelegate>(caller)));
+}
+
+void Router::gotoCTMemo(ViewController* caller, const QString& memo)
+{
+    Q_UNUSED(memo);  // its `setMemoValue`, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTMemoViewController));
+}
+
+void Router::gotoCTTagList(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags)
+{
+    Q_UNUSED(tags);  // its `setTag`, once it is built
+    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTTagListViewController));
 }
 
 void Router::gotoProductDetail(ViewController* caller, qint64 productID)
@@ -186,18 +199,6 @@ void Router::gotoAccountDetailEditor(ViewController* caller, const std::shared_p
 {
     Q_UNUSED(line);  // a copy of the line to edit, once it is built
     RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTAccountDetailViewController));
-}
-
-void Router::gotoMemoEditor(ViewController* caller, const QString& memo)
-{
-    Q_UNUSED(memo);  // its memo value, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTMemoViewController));
-}
-
-void Router::gotoTagListEditor(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags)
-{
-    Q_UNUSED(tags);  // a copy of the tags, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTTagListViewController));
 }
 
 void Router::gotoAccountPickerSheet(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,

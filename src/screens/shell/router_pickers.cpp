@@ -3,6 +3,8 @@
 
 #include "components/lk_navigation_view_controller.h"
 #include "platform/ui/navigation_controller.h"
+#include "screens/other_info/other_info_storyboard.h"
+#include "screens/pickers/account/select_payment_controller.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/new_select_term_controller.h"
 #include "screens/pickers/pickers_routes.h"
@@ -29,6 +31,18 @@ TableSelectViewController* Router::gotoSelectResource(ViewController* caller, qi
     else
         navigation->pushViewController(picker, true);
     return picker;
+}
+
+void Router::gotoSelectPayment(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
+                               SelectPaymentControllerDelegate* delegate)
+{
+    if (!caller)
+        return;
+    SelectPaymentController* sheet = OtherInfoStoryboard::makeAccountPicker(selectType, selectedID, isPayFrom, delegate);
+    if (!sheet)
+        return;
+    sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+    caller->presentViewController(sheet, false);
 }
 
 void Router::gotoSelectedItemPopup(ViewController* caller, qint64 selectType, const QVariant& current,

@@ -4,7 +4,7 @@
 // is compared whole; a create whose answer is lost to a time-out is retried without making a
 // second document; a stored expense edited through its line editor's answer is sent as a PATCH;
 // an attachment's file name cannot break out of its part's header.
-#include "../services/catalogue_e2e_fixture.h"
+#include "form_e2e_fixture.h"
 
 #include "components/lk_loading_view.h"
 #include "components/lk_navigation_view_controller.h"
@@ -22,6 +22,7 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "support/screen_test.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -47,28 +48,17 @@ public:
     QList<Told> told;
 };
 
-std::string indented(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
-}
-
-class CreateTransactionScreenE2E : public CatalogueE2E {
+class CreateTransactionScreenE2E : public FormE2E {
 protected:
     void SetUp() override
     {
-        CatalogueE2E::SetUp();
-        start(QStringLiteral("staging"));
-        platform::Localization::shared().loadBundledTables();
-        platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
-        platform::Clock::pin(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+        FormE2E::SetUp();
         CreateTransactionHooks::shared() = CreateTransactionHooks();
     }
     void TearDown() override
     {
-        delete window.data();
         CreateTransactionHooks::shared() = CreateTransactionHooks();
-        platform::Clock::pin(QDateTime());
-        CatalogueE2E::TearDown();
+        FormE2E::TearDown();
     }
 
     // The form on `draft`, pushed over its opener as the router does, once its default lists
@@ -91,27 +81,6 @@ protected:
     }
 
     bool loading() const { return form && form->loadingView() && form->loadingView()->isPresented(); }
-
-    QList<QJsonObject> requestsTo(const QString& method, const QString& path) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonValue& request : sandbox.requests())
-            if (request["method"].toString() == method && request["path"].toString() == signedInPath(path))
-                found << request.toObject();
-        return found;
-    }
-
-    // Taps the button of that title on the alert or sheet on top, once it shows.
-    void tap(const QString& title)
-    {
-        QPushButton* button = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            auto* alert = qobject_cast<platform::ui::AlertController*>(window->topViewController());
-            button = alert ? alert->buttonWithTitle(title) : nullptr;
-            return button && button->isVisible();
-        })) << title.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
 
     // The line editor stand-in: keeps what the form hands it and its answer.
     void holdLineEditor()
@@ -144,16 +113,11 @@ protected:
 
     QString bannerText() const
     {
-        const auto banners = form ? form->arrNotification() : QList<LKNotificationView*>();
-        for (const QLabel* label : banners.isEmpty() ? QList<QLabel*>() : banners.last()->findChildren<QLabel*>())
-            if (!label->text().isEmpty())
-                return label->text();
-        return QString();
+        return testsupport::lastBannerText(form ? form->arrNotification() : QList<LKNotificationView*>());
     }
 
     qint64 salesInvoiceCount() const { return fetch(QStringLiteral("v1/sales_invoices"))["total_data"].toInteger(); }
 
-    QPointer<platform::ui::Window> window;
     QPointer<FormOpener> opener;
     QPointer<CreateTransactionController> form;
     QList<std::shared_ptr<TransItem>> editorLines;

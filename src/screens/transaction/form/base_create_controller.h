@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QStringList>
+#include <QToolButton>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -14,7 +15,7 @@
 #include <optional>
 
 class CreateFormViewModel;
-class QToolButton;
+
 class TransAttachment;
 class TransInvoice;
 class Transaction;

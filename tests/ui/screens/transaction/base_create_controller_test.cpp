@@ -15,6 +15,7 @@
 #include "platform/ui/alert_controller.h"
 #include "screens/transaction/form/base_create_controller.h"
 #include "screens/transaction/form/create_form_view_model.h"
+#include "ui/screens/transaction/fake_create_form_view_model.h"
 #include "utils/notification_names.h"
 #include "utils/nsstring_ext.h"
 
@@ -35,47 +36,7 @@ QString text(const char* key)
     return platform::Localization::shared().localized(QString::fromLatin1(key));
 }
 
-// Holds every request for the test to answer.
-class FakeRequests : public CreateFormViewModel {
-public:
-    struct Save {
-        bool edit;
-        std::shared_ptr<Transaction> draft;
-        DocumentCompletion completion;
-    };
-    struct Upload {
-        QByteArray data;
-        QString fileName;
-        QString mimeType;
-        QString token;
-        AttachmentCompletion completion;
-    };
-    struct Delete {
-        qint64 ID;
-        DoneCompletion completion;
-    };
-    mutable QList<Save> saves;
-    mutable QList<Upload> uploads;
-    mutable QList<Delete> deletes;
-
-    void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
-    {
-        saves.append({false, draft, std::move(completion)});
-    }
-    void editTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
-    {
-        saves.append({true, draft, std::move(completion)});
-    }
-    void uploadAttachment(const QByteArray& data, const QString& fileName, const QString& mimeType,
-                          const QString& token, AttachmentCompletion completion) const override
-    {
-        uploads.append({data, fileName, mimeType, token, std::move(completion)});
-    }
-    void deleteAttachment(qint64 attachmentID, DoneCompletion completion) const override
-    {
-        deletes.append({attachmentID, std::move(completion)});
-    }
-};
+using FakeRequests = formtest::FakeCreateFormViewModel;
 
 // A form on the base that answers every hook and records what it is told.
 class RecordingForm : public BaseCreateController, public BaseCreateControllerProtocol {
@@ -144,14 +105,6 @@ std::shared_ptr<TransAttachment> attachment(qint64 id)
     return made;
 }
 
-platform::Error failure(const QString& domain, int code, const QString& message)
-{
-    platform::Error error;
-    error.domain = domain;
-    error.code = code;
-    error.message = message;
-    return error;
-}
 
 class BaseCreateControllerTest : public testsupport::ScreenTest {
 protected:
@@ -341,7 +294,7 @@ TEST_F(BaseCreateControllerTest, AFailedSaveShowsTheMessageThenTellsTheForm)
 {
     open();
     form->btnSubmitDidSelect();
-    fake->saves.takeFirst().completion(nullptr, failure("app", 422, "Refund from can't be blank"));
+    fake->saves.takeFirst().completion(nullptr, formtest::failure(422, "Refund from can't be blank"));
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_FALSE(loading());
     ASSERT_TRUE(shownAlert());
@@ -358,7 +311,7 @@ TEST_F(BaseCreateControllerTest, RetryAfterATimeOutResendsTheSameDraft)
     const QString token = draft->UUIDString;
     open(draft);
     form->btnSubmitDidSelect();
-    fake->saves.takeFirst().completion(nullptr, failure("net", platform::NetworkErrorCode::kTimedOut, "The request timed out."));
+    fake->saves.takeFirst().completion(nullptr, formtest::failure(platform::NetworkErrorCode::kTimedOut, "The request timed out."));
     advance(platform::ui::Window::kTransitionMs);
     ASSERT_TRUE(shownAlert());
     EXPECT_NE(shownAlert()->buttonWithTitle(text("Common-Retry")), nullptr);
@@ -449,7 +402,7 @@ TEST_F(BaseCreateControllerTest, AnUploadChangesTheFormOnlyWhenItSucceeds)
     open();
     form->uploadAttachmentWithData("a", "a.pdf", "application/pdf");
     EXPECT_TRUE(loading());
-    fake->uploads.takeFirst().completion(nullptr, failure("app", 500, "Upload failed"));
+    fake->uploads.takeFirst().completion(nullptr, formtest::failure(500, "Upload failed"));
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_FALSE(loading());
     ASSERT_TRUE(shownAlert());
@@ -485,7 +438,7 @@ TEST_F(BaseCreateControllerTest, DeletingAskesThenGoesByNewOrStoredDocument)
     ASSERT_EQ(fake->deletes.size(), 1);
     EXPECT_EQ(fake->deletes[0].ID, 5);
     EXPECT_TRUE(loading());
-    fake->deletes.takeFirst().completion(failure("net", platform::NetworkErrorCode::kNotConnected, "Offline"));
+    fake->deletes.takeFirst().completion(formtest::failure(platform::NetworkErrorCode::kNotConnected, "Offline"));
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_FALSE(loading());
     EXPECT_TRUE(told.isEmpty());

@@ -215,17 +215,7 @@ protected:
         return draft;
     }
 
-    QString bannerText() const
-    {
-        const auto banners = form->arrNotification();
-        if (banners.isEmpty())
-            return QString();
-        for (const QLabel* label : banners.last()->findChildren<QLabel*>()) {
-            if (!label->text().isEmpty())
-                return label->text();
-        }
-        return QString();
-    }
+    QString bannerText() const { return testsupport::lastBannerText(form->arrNotification()); }
     AlertController* sheet() const { return qobject_cast<AlertController*>(window()->topViewController()); }
     QStringList sheetButtons() const
     {

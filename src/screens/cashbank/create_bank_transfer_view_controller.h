@@ -1,0 +1,105 @@
+#pragma once
+
+#include "screens/cashbank/create_bank_transfer_view.h"
+#include "screens/pickers/account/select_payment_controller.h"
+#include "screens/transaction/form/base_create_controller.h"
+#include "screens/transaction/form/ct_attachment_table_cell.h"
+#include "screens/transaction/transaction_detail_delegates.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <memory>
+
+class TRXTransfer;
+
+// The bank transfer form: money moved from one of the company's accounts to another, new (from
+// the cash and bank section's create menu, which is told of the created transfer) or the edit of
+// a stored transfer. It refuses the same account on both sides and an amount that is not above 0;
+// a new transfer starts with the first two accounts the service lists. Save, the discard prompt
+// and the attachments are the form base's.
+class CreateBankTransferViewController : public BaseCreateController,
+                                         public BaseCreateControllerProtocol,
+                                         public CreateBankTransferViewDataSource,
+                                         public CreateBankTransferViewDelegate,
+                                         public CTAttachmentTableCellDataSource,
+                                         public CTAttachmentTableCellDelegate,
+                                         public SelectPaymentControllerDelegate {
+    Q_OBJECT
+public:
+    explicit CreateBankTransferViewController(QWidget* parent = nullptr);
+    ~CreateBankTransferViewController() override;
+
+    // initWithTransaction: the draft; a draft with a number edits its stored transfer.
+    void setTransaction(const std::shared_ptr<TRXTransfer>& transaction);
+    std::shared_ptr<TRXTransfer> transaction() const { return transaction_; }
+    // The opener told of a created transfer (a QObject adopting CreateBankTransferViewControllerDelegate).
+    void setDelegate(QObject* delegate) { delegate_ = delegate; }
+    CreateBankTransferView* mView() const { return mView_; }
+    const QStringList& additionalInfoList() const { return additionalInfoList_; }
+    bool shouldShowErrorDepositTo() const { return shouldShowErrorDepositTo_; }
+
+    // BaseCreateControllerProtocol
+    QString titleOfCreatePage() override;
+    std::shared_ptr<Transaction> dataOfTransaction() override;
+    std::optional<bool> isDataValid() override;
+    void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
+    void onSuccessfullyDeletedAttachment(qint64 attachmentID) override;
+    void onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
+    void onFailureCreatedTransactionWithError(const platform::Error& error, int responseCode) override;
+    void onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
+    void onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode) override;
+    QStringList subEditorNotifications() override;
+    void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) override;
+
+    // CreateBankTransferViewDataSource
+    QDateTime dateOfTransaction() override;
+    bool shouldShowAttachmentInfo() override;
+    qint64 numberOfAdditionalInfo() override;
+    QString titleOfAdditionalInfoAtIndex(qint64 index) override;
+    bool shouldShowErrorDepositToAccount() override { return shouldShowErrorDepositTo_; }
+
+    // CreateBankTransferViewDelegate
+    void createTransferDidChangeTransactionNumber(const QString& text) override;
+    void createTransferDidSelectTransferFrom() override;
+    void createTransferDidSelectDepositTo() override;
+    void createTransferDidChangeTransferAmount(const QString& text) override;
+    void createTransferDidStartEditingTransferAmount() override;
+    void createTransferDidFinishEditingTransferAmount() override;
+    void createTransferDidSelectTransactionDate(const QDateTime& date) override;
+    void createTransferDidSelectAdditionalInfoAtIndex(qint64 index) override;
+    void createTransferDidSelectMemo() override;
+    void createTransferDidSelectTags() override;
+    void createTransferDidSelectAttachment() override;
+
+    // CTAttachmentTableCellDataSource / Delegate
+    int numberOfAttachments() override;
+    QString titleOfAttachmentAtIndex(int index) override;
+    QUrl imageURLOfAttachmentAtIndex(int index) override;
+    bool isAttachmentTypeImageAtIndex(int index) override;
+    QString extensionOfAttachmentAtIndex(int index) override;
+    void attachmentDidClickAdd() override;
+    void attachmentDidSelectAtIndex(int index) override;
+    void attachmentDidClickDeleteAtIndex(int index) override;
+
+    // The deposit-to sheet's pick.
+    void selectAccount(const std::shared_ptr<Account>& account, qint64 type, bool isPayFrom) override;
+
+    // Shows the draft in the rows.
+    void refreshCreateTransferTable();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void getDefaultAccounts();
+    void buildAdditionalInfoList();
+    std::shared_ptr<TransAttachment> attachmentAt(int index) const;
+
+    std::shared_ptr<TRXTransfer> transaction_;
+    CreateBankTransferView* mView_ = nullptr;
+    QPointer<QObject> delegate_;
+    QStringList additionalInfoList_;
+    bool shouldShowErrorDepositTo_ = false;
+};
