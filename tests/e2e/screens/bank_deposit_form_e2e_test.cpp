@@ -3,8 +3,9 @@
 // sandbox received is compared whole, the new deposit's detail is on top of the section and the
 // form has left the stack. A stored deposit is edited the same way, and a deposit without lines
 // is refused with the service's message.
-#include "screens_e2e_fixture.h"
+#include "form_e2e_fixture.h"
 
+#include "components/lk_navigation_view_controller.h"
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
@@ -35,11 +36,6 @@
 
 namespace {
 
-std::string indented(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
-}
-
 QJsonObject bodyOf(const char* json)
 {
     return QJsonObject{{"bank_deposit", QJsonDocument::fromJson(QByteArray(json)).object()}};
@@ -64,8 +60,18 @@ std::shared_ptr<TransItem> incomeLine(qint64 accountID, const QString& name, dou
     return line;
 }
 
-class BankDepositFormE2E : public ScreensE2E {
+class BankDepositFormE2E : public FormE2E {
 protected:
+    // Shows `screen` as the root of a navigation stack in a new window (the one before goes).
+    template <class Screen>
+    Screen* show(Screen* screen)
+    {
+        delete window.data();
+        window = new platform::ui::Window;
+        window->setRootViewController(new LKNavigationViewController(screen));
+        window->show();
+        return screen;
+    }
     CreateBankDepositViewController* form() const
     {
         return window ? qobject_cast<CreateBankDepositViewController*>(navigation()->topViewController()) : nullptr;
@@ -231,10 +237,8 @@ TEST_F(BankDepositFormE2E, ADepositWithoutLinesOrAccountIsRefusedWithTheServices
         if (!c.withAccount)
             post(kNotificationSubmitCTDeposit, NotificationKey::kDepositTo, QVariant());
         shown->submitButton()->click();
-        ASSERT_TRUE(settle([&] { return qobject_cast<platform::ui::AlertController*>(window->topViewController()); }))
-            << c.name;
-        auto* alert = qobject_cast<platform::ui::AlertController*>(window->topViewController());
-        EXPECT_EQ(alert->message(), c.message) << c.name;
+        ASSERT_TRUE(settle([&] { return shownAlert() != nullptr; })) << c.name;
+        EXPECT_EQ(shownAlert()->message(), c.message) << c.name;
         EXPECT_EQ(shown->isItemError(), c.itemError) << c.name;
         EXPECT_TRUE(formOnStack(shown)) << c.name << ": the form stays with what was entered";
         EXPECT_EQ(shown->transaction()->items.size(), c.withLine ? 1 : 0) << c.name;
@@ -264,11 +268,7 @@ TEST_F(BankDepositFormE2E, ARetryAfterATimedOutSaveGetsTheDepositStoredFirst)
     BaseWebService::setTimeoutOverride(300);
     sandbox.fault(QJsonObject{{"delay_ms", 3000}});
     shown->submitButton()->click();
-    platform::ui::AlertController* alert = nullptr;
-    ASSERT_TRUE(settle([&] {
-        alert = qobject_cast<platform::ui::AlertController*>(window->topViewController());
-        return alert && alert->buttonWithTitle(platform::localized("Common-Retry"));
-    }));
+    ASSERT_TRUE(settle([&] { return shownAlert() && shownAlert()->buttonWithTitle(platform::localized("Common-Retry")); }));
 
     CreateFormViewModel other;
     bool storedFirst = false;
@@ -279,7 +279,7 @@ TEST_F(BankDepositFormE2E, ARetryAfterATimedOutSaveGetsTheDepositStoredFirst)
     ASSERT_TRUE(settle([&] { return storedFirst; }));
     ASSERT_EQ(saved.size(), 1);
 
-    alert->buttonWithTitle(platform::localized("Common-Retry"))->click();
+    tap(platform::localized("Common-Retry"));
     ASSERT_TRUE(settle([&] { return !formOnStack(shown); }));
     ASSERT_EQ(saved.size(), 2);
     ASSERT_TRUE(saved.at(0) && saved.at(1));
