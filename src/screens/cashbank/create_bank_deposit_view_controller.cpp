@@ -346,7 +346,7 @@ void CreateBankDepositViewController::createDepositDidSelectTransactionDate(cons
 void CreateBankDepositViewController::createDepositDidSelectDepositTo()
 {
     const auto& account = transaction_->depositToAccount;
-    Router::gotoAccountPickerSheet(this, kSelectTypeCashBank, account ? account->ID : 0, false, this);
+    Router::gotoSelectPayment(this, kSelectTypeCashBank, account ? account->ID : 0, false, this);
 }
 
 // The account sheet answers as the sub-editors do; the form does not appear again after a

@@ -168,11 +168,6 @@ public:
                                         qint64 createType, qint64 contactSelectType);
     // The account-line editor on a copy of `line`.
     static void gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line);
-    // The account picker sheet ("SelectPaymentController") of a pay-from (`isPayFrom`) or deposit-to
-    // field over the caller: accounts of `selectType` (1 cash and bank), `selectedID` shown as
-    // chosen; `delegate` gets the pick once the sheet is gone.
-    static void gotoAccountPickerSheet(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
-                                       SelectPaymentControllerDelegate* delegate);
 
     // The satisfaction prompt of a feature (CSATType) with the caller as its delegate; false when
     // no prompt could be made (the caller then goes on without one).

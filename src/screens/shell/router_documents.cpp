@@ -8,8 +8,6 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_routes.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
-#include "screens/other_info/other_info_storyboard.h"
-#include "screens/pickers/account/select_payment_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/transaction_convert_util.h"
 #include "models/trx_create_normal.h"
@@ -199,18 +197,6 @@ void Router::gotoAccountDetailEditor(ViewController* caller, const std::shared_p
 {
     Q_UNUSED(line);  // a copy of the line to edit, once it is built
     RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTAccountDetailViewController));
-}
-
-void Router::gotoAccountPickerSheet(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
-                                    SelectPaymentControllerDelegate* delegate)
-{
-    ViewController* sheet = OtherInfoStoryboard::makeAccountPicker(selectType, selectedID, isPayFrom, delegate);
-    if (!caller || !sheet) {
-        delete sheet;
-        return;
-    }
-    sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
-    caller->presentViewController(sheet, false);
 }
 
 // --- Pop-ups ---
