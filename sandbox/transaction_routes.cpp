@@ -389,6 +389,8 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
         problems << "Transaction lines can't be blank";
     if ((type == 4 || type == 5 || type == 7) && accountLines.isEmpty())
         problems << "Transaction account lines can't be blank";
+    if (type == 5 && !store.find("accounts", body["deposit_to_id"].toInteger()))
+        problems << "Deposit to can't be blank";
     if (type == 6) {
         // A transfer moves its amount from one account to another.
         subtotal += body["transfer_amount"].toDouble();

@@ -13,10 +13,14 @@
 #include "platform/ui/popover.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/detail_table_view_cell.h"
+#include "platform/ui/text_field.h"
 #include "screens/cashbank/cash_bank_controller.h"
 #include "screens/cashbank/cash_bank_list_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
+#include "models/trx_deposit.h"
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/trx_transfer.h"
 #include "platform/ui/detail_table_view_cell.h"
@@ -729,6 +733,34 @@ TEST_F(AppWalk, ATransferStartedFromTheCreateMenuAsksBeforeItIsDiscarded)
     ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr && walk::noneShown<CreateBankTransferViewController>(); }))
         << where();
     picture(QStringLiteral("transfer-discarded"));
+}
+
+TEST_F(AppWalk, TheCashAndBankCreateMenuOpensTheDepositFormWhoseBackAsksBeforeDiscarding)
+{
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    auto* item = waitForShown<QWidget>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(item) << where();
+    ASSERT_TRUE(waitFor([&] { return fadedIn(item); })) << where();
+    picture(QStringLiteral("cashbank-create-menu-deposit"));
+    click(item);
+    auto* form = waitForScreen<CreateBankDepositViewController>();
+    ASSERT_TRUE(form) << where();
+    // The first account the service lists is the deposit-to account.
+    ASSERT_TRUE(waitFor([&] { return !form->mView()->cellDepositTo()->detailTextLabel()->text().isEmpty(); })) << where();
+    picture(QStringLiteral("bank-deposit-new"));
+    auto* number = form->mView()->cellTransactionNumber()->txtField();
+    click(number);
+    QTest::keyClicks(number, QStringLiteral("BD-WALK"));
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->transactionNo == QStringLiteral("BD-WALK"); })) << where();
+    picture(QStringLiteral("bank-deposit-number"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    picture(QStringLiteral("bank-deposit-discard"));
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    picture(QStringLiteral("bank-deposit-discarded"));
 }
 
 TEST_F(AppWalk, TheProductsSectionSwitchesItsPagesAndTheSideMenuLeadsBack)

@@ -12,6 +12,7 @@ inline const QString kCashBankOverviewController = QStringLiteral("CashBankOverv
 inline const QString kCashBankListController = QStringLiteral("CashBankListController");
 inline const QString kCashBankTransactionListController = QStringLiteral("CashBankTransactionListController");
 // The bank forms have interface files of their own: each is its storyboard and its identifier.
+inline const QString kCreateBankDepositViewController = QStringLiteral("CreateBankDepositViewController");
 inline const QString kCreateBankTransferViewController = QStringLiteral("CreateBankTransferViewController");
 // The bank deposit form, its own interface file (storyboard and identifier alike).
 inline const QString kCreateBankDepositViewController = QStringLiteral("CreateBankDepositViewController");

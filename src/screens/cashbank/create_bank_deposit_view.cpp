@@ -1,6 +1,7 @@
 #include "screens/cashbank/create_bank_deposit_view.h"
 
 #include "components/default_header.h"
+#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/lk_subtitle_cell.h"
 #include "components/ui_util.h"
@@ -61,6 +62,7 @@ void CreateBankDepositView::initialization()
     tableView_->setObjectName(QStringLiteral("tableView"));
     tableView_->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
     tableView_->registerCell<CTItemCell>();
+    tableView_->setRowActionStyle(KitStyles::rowActions());
     layout->addWidget(tableView_);
     platform::ui::setBackgroundColor(tableView_->viewport(), UIColorExt::solitudeBlueColor());
 
@@ -224,6 +226,23 @@ void CreateBankDepositView::commitDeleteRowAtIndexPath(const IndexPath& indexPat
         return;
     if (auto* target = delegate())
         target->createDepositDidDeleteItemAtIndex(indexPath.row);
+}
+
+QList<platform::ui::TableViewRowAction> CreateBankDepositView::trailingSwipeActionsForRowAtIndexPath(
+    TableView*, const IndexPath& indexPath)
+{
+    if (!canDeleteRowAtIndexPath(indexPath))
+        return {};
+    platform::ui::TableViewRowAction remove;
+    remove.title = platform::localized("Common-Delete", "Common");
+    remove.style = platform::ui::TableViewRowAction::Style::Destructive;
+    remove.identifier = QStringLiteral("btnDeleteItem");
+    QPointer<CreateBankDepositView> self(this);
+    remove.handler = [self](const IndexPath& path) {
+        if (self)
+            self->commitDeleteRowAtIndexPath(path);
+    };
+    return {remove};
 }
 
 int CreateBankDepositView::numberOfSections(TableView*)

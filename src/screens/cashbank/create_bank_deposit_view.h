@@ -131,6 +131,9 @@ public:
     QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+    // A line row swiped to the left shows "Common-Delete", which commits the delete.
+    QList<platform::ui::TableViewRowAction> trailingSwipeActionsForRowAtIndexPath(
+        platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
     // The add-information list
     qint64 numberOfItemsAtPopOverView(LKPopoverView* view) override;
     QString popoverViewTitleOfItemAtIndex(LKPopoverView* view, qint64 index) override;

@@ -27,9 +27,8 @@ class TransTax;
 class Product;
 class TableSelectViewController;
 class TokenSelectViewController;
-class TransactionTag;
-struct SelectResourceOptions;
 class SelectPaymentControllerDelegate;
+struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
 
 namespace platform::ui {
@@ -162,8 +161,8 @@ public:
     static void gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
-    // --- Field sub-editors of the view-based entry forms (storyboard "CTDetail", pushed; not built
-    // yet): each answers its form by its kNotificationSubmitCT... notification ---
+    // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
+    // each answers its form by its kNotificationSubmitCT... notification ---
 
     // The contact editor of a document's contact (create type 3 withdrawal, 4 deposit); its change
     // button lists contacts of `contactSelectType`.

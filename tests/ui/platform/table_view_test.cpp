@@ -1,5 +1,5 @@
-// The table view offscreen: virtualised rows, self-sizing heights, sections, reloads,
-// selection, wheel and drag scrolling, pull-to-refresh and load-more.
+// The table view offscreen: virtualised rows, self-sizing and collapsed heights, sections,
+// reloads, selection, wheel and drag scrolling, pull-to-refresh and load-more.
 #include "platform/ui/table_view.h"
 
 #include "platform/ui/activity_indicator.h"
@@ -78,7 +78,12 @@ public:
         cell->detail->setText(sections[path.section][path.row]);
         return cell;
     }
-    int heightForRowAtIndexPath(TableView*, const IndexPath&) override { return rowHeight; }
+    // Rows of the first section the data source collapses to no height.
+    QList<int> collapsedRows;
+    int heightForRowAtIndexPath(TableView*, const IndexPath& path) override
+    {
+        return path.section == 0 && collapsedRows.contains(path.row) ? 0 : rowHeight;
+    }
     QWidget* viewForHeaderInSection(TableView* table, int section) override
     {
         if (!headers)
@@ -237,6 +242,26 @@ TEST_F(TableViewUi, RowsSizeThemselvesUntilTheDataSourceGivesAHeight)
     table.reloadData();
     EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)).height(), 30);
     EXPECT_EQ(table.contentSize().height(), 90);
+}
+
+TEST_F(TableViewUi, ARowOfNoHeightIsHiddenUntilItHasOneAgain)
+{
+    rows.fill(1, 4);
+    rows.rowHeight = 40;
+    rows.collapsedRows = {1};
+    show();
+    TableViewCell* collapsed = table.cellForRowAtIndexPath(IndexPath::forRow(1, 0));
+    ASSERT_NE(collapsed, nullptr);
+    EXPECT_FALSE(collapsed->isVisible());
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(2, 0)).top(), 40);
+    EXPECT_TRUE(table.cellForRowAtIndexPath(IndexPath::forRow(2, 0))->isVisible());
+
+    rows.collapsedRows.clear();
+    table.reloadData();
+    QApplication::processEvents();
+    ASSERT_NE(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0)), nullptr);
+    EXPECT_TRUE(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0))->isVisible());
+    EXPECT_EQ(table.contentSize().height(), 160);
 }
 
 TEST_F(TableViewUi, RowsNotYetShownCountWithTheEstimate)

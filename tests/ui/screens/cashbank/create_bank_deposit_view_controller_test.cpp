@@ -201,6 +201,18 @@ TEST_F(CreateBankDepositTest, SubEditorAnswersChangeTheDraftAndShowWhenTheFormAp
     EXPECT_EQ(detail(form->mView()->cellTag()), "3 Tags");
     EXPECT_GT(rowHeight(View::kSectionAdditional, View::kRowMemo), 0);
 
+    // Answers of the wrong type are no answers: the draft keeps what it has.
+    form->createDepositDidSelectMemo();
+    post(kNotificationSubmitCTContactDetail, NotificationKey::kContact, QString("Budi"));
+    post(kNotificationSubmitCTDeposit, NotificationKey::kDepositTo, 12);
+    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem, QVariant::fromValue(payer));
+    post(kNotificationSubmitCTTag, NotificationKey::kTags, QString("1,2"));
+    closeEditor();
+    EXPECT_EQ(draft()->person, payer);
+    EXPECT_EQ(draft()->depositToAccount, bca);
+    EXPECT_TRUE(draft()->items.isEmpty());
+    EXPECT_EQ(draft()->tags.size(), 3);
+
     // The contact editor's Remove row clears the payer.
     form->createDepositDidSelectPayer();
     ASSERT_EQ(topName(), "CTContactDetailViewController");

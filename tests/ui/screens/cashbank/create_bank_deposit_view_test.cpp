@@ -7,6 +7,7 @@
 #include "components/lk_label.h"
 #include "components/lk_popover_view.h"
 #include "components/lk_subtitle_cell.h"
+#include "platform/localization.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/image_view.h"
@@ -17,6 +18,7 @@
 #include "screens/cashbank/cells/ct_tax_cell.h"
 #include "screens/cashbank/create_bank_deposit_view.h"
 
+#include <QAbstractButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -275,20 +277,38 @@ TEST_F(CreateBankDepositViewTest, TheAddInfoPopoverListsTheDataSourcesEntriesAnd
     EXPECT_EQ(form.told, QStringList{"info 1"});
 }
 
-TEST_F(CreateBankDepositViewTest, OnlyLineRowsCanBeDeleted)
+TEST_F(CreateBankDepositViewTest, OnlyLineRowsCanBeSwipedAndTheirDeleteReachesTheDelegate)
 {
     open();
-    form.lines = {{"Pendapatan Jasa", "4-40000", "Rp 100.000,00", ""}};
+    form.lines = {{"Pendapatan Jasa", "4-40000", "Rp 100.000,00", ""}, {"Modal", "3-30000", "Rp 5,00", ""}};
     reload();
-    EXPECT_TRUE(view->canDeleteRowAtIndexPath(IndexPath::forRow(0, View::kSectionItems)));
-    for (const auto& path : {IndexPath::forRow(1, View::kSectionItems), IndexPath::forRow(0, View::kSectionInfo),
+    for (const auto& path : {IndexPath::forRow(2, View::kSectionItems), IndexPath::forRow(0, View::kSectionInfo),
                              IndexPath::forRow(0, View::kSectionAdditional)}) {
-        EXPECT_FALSE(view->canDeleteRowAtIndexPath(path));
+        EXPECT_TRUE(view->trailingSwipeActionsForRowAtIndexPath(table(), path).isEmpty());
         view->commitDeleteRowAtIndexPath(path);
     }
     EXPECT_TRUE(form.told.isEmpty());
-    view->commitDeleteRowAtIndexPath(IndexPath::forRow(0, View::kSectionItems));
-    EXPECT_EQ(form.told, QStringList{"delete 0"});
+
+    // A real swipe on the second line shows the delete button; its tap deletes that line.
+    const auto second = IndexPath::forRow(1, View::kSectionItems);
+    table()->scrollToRow(second, TableView::ScrollPosition::Middle);
+    processEvents();
+    auto* cell = table()->cellForRowAtIndexPath(second);
+    ASSERT_NE(cell, nullptr);
+    QWidget* top = window();
+    const QPoint from = cell->mapTo(top, QPoint(cell->width() - 40, cell->height() / 2));
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 10; ++i)
+        QTest::mouseMove(top->windowHandle(), from + QPoint(-15 * i, 0));
+    QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, from + QPoint(-150, 0));
+    processEvents();
+    EXPECT_EQ(table()->indexPathForSwipedRow(), second);
+    auto* remove = find<QAbstractButton>("btnDeleteItem");
+    EXPECT_EQ(remove->text(), platform::localized("Common-Delete"));
+    screenshot("cashbank/create_bank_deposit_view-swiped");
+    QTest::mouseClick(remove, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(form.told, QStringList{"delete 1"});
 }
 
 }  // namespace
