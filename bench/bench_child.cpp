@@ -1,5 +1,7 @@
 #include "bench_child.h"
 
+#include "bench_paths.h"
+
 #include "platform/app_paths.h"
 #include "platform/bundle.h"
 #include "platform/secure_store.h"
@@ -31,7 +33,7 @@ BenchSandbox& BenchSandbox::instance()
 
 BenchSandbox::BenchSandbox()
 {
-    process_.setProgram(QStringLiteral(LEKORA_SANDBOX_EXE));
+    process_.setProgram(benchpaths::sandboxProgram());
     process_.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
     process_.start();
     QByteArray line;
@@ -123,7 +125,7 @@ QProcessEnvironment launchEnvironment(const QString& dataRoot, const char* repor
 QString appProgram()
 {
     const QString other = qEnvironmentVariable("LEKORA_BENCH_APP");
-    return other.isEmpty() ? QStringLiteral(LEKORA_APP_EXE) : other;
+    return other.isEmpty() ? benchpaths::appProgram() : other;
 }
 
 }  // namespace
@@ -136,8 +138,8 @@ LaunchRun launchAndReport(LaunchProgram program, const char* report, const QStri
         return run;
     const bool memory = qstrcmp(report, "dashboard-memory") == 0;
     const QString exe = program == LaunchProgram::App ? appProgram()
-                        : memory                     ? QStringLiteral(LEKORA_BARE_CHARTS_EXE)
-                                                     : QStringLiteral(LEKORA_BARE_WINDOW_EXE);
+                        : memory                     ? benchpaths::bareChartsProgram()
+                                                     : benchpaths::bareWindowProgram();
     const QStringList arguments;
     QProcess child;
     child.setProcessEnvironment(launchEnvironment(dataRoot, report));

@@ -1,5 +1,7 @@
 #include "dashboard_fixture.h"
 
+#include "bench_paths.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,7 +9,7 @@
 void FixtureDashboardViewModel::getDashboard(DashboardCompletion completion) const
 {
     static const QJsonObject summary = [] {
-        QFile file(QStringLiteral(LEKORA_FIXTURES_DIR "/models/dashboard_screen.json"));
+        QFile file(benchpaths::fixture(QStringLiteral("models/dashboard_screen.json")));
         file.open(QIODevice::ReadOnly);
         return QJsonDocument::fromJson(file.readAll()).object().value("summary").toObject();
     }();

@@ -1,3 +1,4 @@
+#include "bench_paths.h"
 #include "models/enum_util.h"
 #include "models/json_node.h"
 #include "models/trans_invoice.h"
@@ -17,7 +18,7 @@ namespace {
 
 QByteArray listAnswer()
 {
-    QFile file(QStringLiteral(LEKORA_FIXTURES_DIR "/bench/sales_invoices_100.json"));
+    QFile file(benchpaths::fixture(QStringLiteral("bench/sales_invoices_100.json")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();

@@ -43,7 +43,8 @@ rm -f "$out.sum"
 # Without the list of files it read there is no checksum, and ccache hashes the header itself.
 [ -n "$depfile" ] && [ -f "$depfile" ] || exit 0
 
-relative() { sed -e "s|$CCACHE_BASEDIR/||g"; }
+# Paths under the base dir lose it; the base dir itself (as in -fdebug-prefix-map=<base dir>=.) is ".".
+relative() { sed -e "s|$CCACHE_BASEDIR/||g" -e "s|$CCACHE_BASEDIR|.|g"; }
 {
   printf '%s\n' "$@" | relative
   # The dependency file holds "target: file file \" lines: one file a line, the target dropped.

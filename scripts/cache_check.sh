@@ -6,7 +6,8 @@
 #
 # Clones the current commit (committed work only) twice into a temporary folder, builds each with
 # scripts/build.sh and one temporary ccache folder, and prints the second build's hit rate. Exits
-# non-zero when fewer than 90% of the second build's compiles come from the cache. Both builds are
+# non-zero when fewer than 90% of the second build's compiles come from the cache, after naming the
+# object of every compile that missed (from ccache's log of the second build). Both builds are
 # full builds of what is asked for: on a 2-core machine, all of it takes about an hour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +27,8 @@ for clone in "$work/first" "$work/second-clone"; do
   git -C "$clone" checkout --quiet --detach "$commit"
   ccache --zero-stats >/dev/null
   echo "cache_check: building $commit in $clone"
-  (cd "$clone" && LEKORA_BUILD_DIR=build ./scripts/build.sh "$@" >"$work/build.log" 2>&1) || {
+  log="$clone.ccache.log"
+  (cd "$clone" && CCACHE_LOGFILE="$log" LEKORA_BUILD_DIR=build ./scripts/build.sh "$@" >"$work/build.log" 2>&1) || {
     tail -n 40 "$work/build.log" >&2
     exit 2
   }
@@ -39,6 +41,8 @@ if [ "$total" -eq 0 ]; then
   echo "cache_check: the second build compiled nothing" >&2
   exit 2
 fi
+# Each compile logs its object file and, later, its result, under its process id.
+awk '{ pid = $2 } / Object file: / { object[pid] = $NF } / Result: cache_miss$/ { print "cache_check: missed " object[pid] }' "$log" | sort
 percent=$((100 * hits / total))
 echo "cache_check: the second clone took $hits of its $total compiles from the cache ($percent%)"
 unusable=$(stat could_not_use_precompiled_header)

@@ -2,7 +2,7 @@
 
 #include "components/base_cell.h"
 #include "platform/ui/reusable_cell.h"
-#include "platform/ui/table_view.h"
+#include "platform/ui/table_view_cell.h"
 
 // The base of the app's table cells: one set-up hook (`initialization`, see CellWithSetUp), and
 // one name for the cell class and its reuse identifier (`cellIdentifier<T>()`).

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "platform/ui/alert_controller.h"
-#include "platform/ui/paging_tab_menu.h"
-#include "platform/ui/toast.h"
-
 #include <QColor>
 #include <QString>
 
@@ -14,6 +10,14 @@ class QWidget;
 namespace platform::ui {
 struct TableViewRowActionStyle;
 }
+
+// The looks below are told by value; a file that shows an alert, a toast or a tab menu includes
+// that piece's header.
+namespace platform::ui {
+struct AlertStyle;
+struct PagingTabMenuOptions;
+struct ToastStyle;
+}  // namespace platform::ui
 
 // The app's looks of the toolkit pieces the screens share: alerts, action sheets, toasts and
 // the tab menus of the section and history containers.
@@ -29,8 +33,7 @@ platform::ui::TableViewRowActionStyle rowActions();
 // titles (16 points a side) and at least `minimumTabWidth` wide from the leading edge, titles
 // in white at 70 % (the selected one bold and white), a white CustomIndicatorView 8 points high
 // of which the top 4 show, in front of everything, and a clear border just behind it.
-platform::ui::PagingTabMenuOptions pagingTabMenu(int minimumTabWidth,
-                                                 platform::ui::PagingTabMenuOptions base = platform::ui::PagingTabMenuOptions());
+platform::ui::PagingTabMenuOptions pagingTabMenu(int minimumTabWidth, platform::ui::PagingTabMenuOptions base);
 
 // The looks of the plain Qt controls that screens place themselves. Each preset sets the whole
 // look of its control from the palette: screens pick one and never write a style sheet or a

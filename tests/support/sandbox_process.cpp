@@ -1,5 +1,7 @@
 #include "support/sandbox_process.h"
 
+#include "support/build_paths.h"
+
 #include "platform/bundle.h"
 
 #include <httplib.h>
@@ -60,7 +62,7 @@ private:
     {
         port_ = 0;
         startedOn_ = QDate::currentDate();
-        process_.setProgram(QStringLiteral(LEKORA_SANDBOX_EXE));
+        process_.setProgram(sandboxProgram());
         process_.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start();

@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "support/build_paths.h"
+
 #include "platform/analytics.h"
 #include "platform/app_paths.h"
 
@@ -49,7 +51,7 @@ bool settle(const std::function<bool()>& done, int timeoutMs)
 
 QByteArray fixture(const QString& name)
 {
-    QFile file(QStringLiteral(LEKORA_FIXTURES_DIR "/") + name);
+    QFile file(fixturesDir() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
@@ -125,7 +127,7 @@ QJsonObject with(QJsonObject object, const QJsonObject& more)
 
 QString galleryDir()
 {
-    const QString folder = QStringLiteral(LEKORA_GALLERY_DIR);
+    const QString folder = galleryPath();
     if (!QDir().mkpath(folder))
         qFatal("cannot make the gallery folder %s", qPrintable(folder));
     return folder;

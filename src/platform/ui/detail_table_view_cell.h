@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/table_view.h"
+#include "platform/ui/table_view_cell.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,7 @@
 #include "platform/ui/navigation_controller.h"
 
 #include "platform/localization.h"
+#include "platform/ui/weak_delegate.h"
 #include "platform/ui/widget_colors.h"
 
 #include <QHBoxLayout>
@@ -134,7 +135,10 @@ void NavigationBar::setRightWidget(QWidget* widget)
 }
 
 NavigationController::NavigationController(ViewController* rootViewController, QWidget* parent)
-    : ViewController(parent), bar_(new NavigationBar(this)), stack_(new QStackedWidget(this))
+    : ViewController(parent),
+      bar_(new NavigationBar(this)),
+      stack_(new QStackedWidget(this)),
+      delegate_(std::make_unique<WeakDelegate<NavigationControllerDelegate>>())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -274,7 +278,7 @@ void NavigationController::showTop(ViewController* previousTop, bool animated)
     if (visible && previousTop)
         previousTop->beginAppearanceTransition(false, animated);
     if (top) {
-        if (NavigationControllerDelegate* delegate = delegate_.get())
+        if (NavigationControllerDelegate* delegate = delegate_->get())
             delegate->navigationControllerWillShowViewController(this, top, animated);
         top->loadViewIfNeeded();
         if (visible)
@@ -306,9 +310,16 @@ void NavigationController::updateBar()
     bar_->setRightWidget(top ? top->rightBarWidget() : nullptr);
 }
 
+NavigationController::~NavigationController() = default;
+
+NavigationControllerDelegate* NavigationController::delegate() const
+{
+    return delegate_->get();
+}
+
 void NavigationController::setDelegate(NavigationControllerDelegate* delegate)
 {
-    delegate_ = delegate;
+    *delegate_ = delegate;
     ViewController* top = topViewController();
     if (delegate && top)
         delegate->navigationControllerWillShowViewController(this, top, false);

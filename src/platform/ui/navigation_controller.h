@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/ui/view_controller.h"
-#include "platform/ui/weak_delegate.h"
 
 #include <QColor>
 #include <QFont>
 #include <QList>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -15,6 +15,9 @@ class QToolButton;
 class QHBoxLayout;
 
 namespace platform::ui {
+
+template <class Interface>
+class WeakDelegate;
 
 // How navigation bars look. What is not given is the toolkit's own look: a light bar with a
 // hairline, a black title and blue items.
@@ -78,6 +81,7 @@ class NavigationController : public ViewController {
     Q_OBJECT
 public:
     explicit NavigationController(ViewController* rootViewController = nullptr, QWidget* parent = nullptr);
+    ~NavigationController() override;
 
     QList<ViewController*> viewControllers() const;
     ViewController* topViewController() const;
@@ -92,7 +96,7 @@ public:
 
     NavigationBar* navigationBar() const { return bar_; }
     // The delegate is told about the screen on top at once, then before every new top.
-    NavigationControllerDelegate* delegate() const { return delegate_.get(); }
+    NavigationControllerDelegate* delegate() const;
     void setDelegate(NavigationControllerDelegate* delegate);
     bool isNavigationBarHidden() const;
     void setNavigationBarHidden(bool hidden);
@@ -109,7 +113,8 @@ private:
     NavigationBar* bar_;
     QStackedWidget* stack_;
     QList<QPointer<ViewController>> controllers_;
-    WeakDelegate<NavigationControllerDelegate> delegate_;
+    // Held apart, so that the many files that use a navigation stack need not see how.
+    std::unique_ptr<WeakDelegate<NavigationControllerDelegate>> delegate_;
 };
 
 }  // namespace platform::ui

@@ -3,6 +3,7 @@
 #include "platform/ui/index_path.h"
 #include "platform/ui/reusable_cell.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/table_view_cell.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,14 +19,6 @@
 namespace platform::ui {
 
 class TableView;
-
-// A row of a table view. Rows that size themselves answer hasHeightForWidth()/heightForWidth()
-// (a layout with word-wrapped labels does) or their sizeHint().
-class TableViewCell : public ReusableCell {
-    Q_OBJECT
-public:
-    explicit TableViewCell(QWidget* parent = nullptr);
-};
 
 // What a table shows. Only the row count and the cells must be answered; the rest is optional.
 // Heights answer TableView::kAutomaticDimension when the table should work them out.

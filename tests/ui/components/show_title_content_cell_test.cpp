@@ -1,6 +1,7 @@
 // Title-over-content rows and their records, in a table the way the detail screens use them.
 #include "components/show_title_content_cell.h"
 #include "models/title_content_object.h"
+#include "platform/ui/table_view.h"
 #include "support/screen_test.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "platform/bundle.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,17 @@ TEST(Bundle, BuiltDictionaryHasTheSettingsAndVersions)
     EXPECT_TRUE(settings.value("BASE_URL").toString().endsWith('/'));
     for (const char* key : {"CFBundleVersion", "CFBundleShortVersionString", "CFBundleName"})
         EXPECT_FALSE(Bundle::stringForKey(key).isEmpty()) << key;
+}
+
+// The built-in files carry one fixed time, not the time of their checkout: a clone at another
+// path (a CI runner) then builds the same resources and takes them from the compiler cache.
+TEST(Bundle, BuiltInFilesCarryNoCheckoutTime)
+{
+    for (const char* path : {":/bundle/Info.json", ":/resources/id.json"}) {
+        const QResource resource(QString::fromLatin1(path));
+        ASSERT_TRUE(resource.isValid()) << path;
+        EXPECT_EQ(resource.lastModified(), QDateTime::fromSecsSinceEpoch(1)) << path;
+    }
 }
 
 TEST(Bundle, OverrideReplacesTheWholeDictionary)

@@ -1,5 +1,6 @@
 #include "utils/uiimage_ext.h"
 
+#include "support/build_paths.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ const char* const kDesignImageNames[] = {
 
 QString sourceRoot()
 {
-    return QDir(QStringLiteral(LEKORA_FIXTURES_DIR "/../../src")).absolutePath();
+    return QDir(testsupport::fixturesDir() + QStringLiteral("/../../src")).absolutePath();
 }
 
 // Image names written as literals in calls of the image helpers anywhere in src/.
