@@ -1,9 +1,9 @@
 #include "components/kit_styles.h"
 
 #include "components/lk_tab_bar_view.h"
-#include "platform/ui/table_view.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/paging_tab_menu.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
 #include "utils/constants_color.h"
 #include "utils/constants_font.h"

@@ -23,8 +23,6 @@
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/trx_transfer.h"
-#include "platform/ui/detail_table_view_cell.h"
-#include "platform/ui/text_field.h"
 #include "screens/product/product_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"

@@ -14,9 +14,6 @@ inline const QString kCashBankTransactionListController = QStringLiteral("CashBa
 // The bank forms have interface files of their own: each is its storyboard and its identifier.
 inline const QString kCreateBankDepositViewController = QStringLiteral("CreateBankDepositViewController");
 inline const QString kCreateBankTransferViewController = QStringLiteral("CreateBankTransferViewController");
-// The bank deposit form, its own interface file (storyboard and identifier alike).
-inline const QString kCreateBankDepositViewController = QStringLiteral("CreateBankDepositViewController");
-// The bank withdrawal form, its own interface file (storyboard and identifier alike).
 inline const QString kCreateBankWithdrawalViewController = QStringLiteral("CreateBankWithdrawalViewController");
 
 // Registers the storyboard's screens with platform::ui::ScreenFactory;

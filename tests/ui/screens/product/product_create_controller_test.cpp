@@ -476,7 +476,7 @@ TEST_F(ProductFormTest, APictureIsChosenFromAFileAndDeletedThroughTheUploadBox)
     advance(platform::ui::Window::kTransitionMs);
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->alertTitle(), "Add a product picture");
-    tapAlert("Take a photo");
+    tapAlert("Take Photo");
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->message(), "This computer has no camera. Choose a file instead.");
     tapAlert("OK");
