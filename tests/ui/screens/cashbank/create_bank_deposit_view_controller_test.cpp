@@ -3,7 +3,7 @@
 // rows it shows from the draft, the refused save and its error mark, the create and the update.
 #include "support/screen_test.h"
 
-#include "fake_form_requests.h"
+#include "bank_form_test.h"
 
 #include "components/lk_label.h"
 #include "components/lk_popover_view.h"
@@ -79,7 +79,7 @@ void post(const QString& name, const QString& key, const QVariant& value)
     platform::NotificationCenter::defaultCenter().post(name, nullptr, {{key, value}});
 }
 
-class CreateBankDepositTest : public testsupport::ScreenTest {
+class CreateBankDepositTest : public cashbanktest::BankFormTest<CreateBankDepositViewController> {
 protected:
     void SetUp() override
     {
@@ -94,44 +94,10 @@ protected:
 
     Form* open(std::shared_ptr<TRXDeposit> draft = std::make_shared<TRXDeposit>())
     {
-        auto* root = new platform::ui::ViewController;
-        show(root, Container::Navigation);
-        form = new Form;
-        auto vm = std::make_unique<FakeRequests>();
-        fake = vm.get();
-        form->setViewModel(std::move(vm));
-        form->initWithTransaction(draft);
-        form->setDelegate(&opener);
-        navigationController()->pushViewController(form, false);
-        processEvents();
-        return form;
-    }
-
-    // The open sub-editor closes: the form appears again.
-    void closeEditor()
-    {
-        navigationController()->popViewController(false);
-        advance(platform::ui::Window::kTransitionMs);
-        processEvents();
-    }
-    QString topName() const { return navigationController()->topViewController()->objectName(); }
-
-    QString detail(platform::ui::DetailTableViewCell* cell) const { return cell->detailTextLabel()->text(); }
-    AlertController* shownAlert() const { return qobject_cast<AlertController*>(window()->topViewController()); }
-    void save()
-    {
-        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
-        processEvents();
-    }
-    std::shared_ptr<TRXDeposit> draft() const { return form->transaction(); }
-    int rowHeight(int section, int row) const
-    {
-        return form->mView()->tableView()->rectForRowAtIndexPath(IndexPath::forRow(row, section)).height();
+        return pushForm(draft, &opener);
     }
 
     Opener opener;
-    QPointer<Form> form;
-    FakeRequests* fake = nullptr;
 };
 
 TEST_F(CreateBankDepositTest, ANewFormTakesTheFirstCashAndBankAccountWithoutCountingItAsAChange)

@@ -4,7 +4,7 @@
 // the create, the update, paying one expense, and the pay-from sheet's answer.
 #include "support/screen_test.h"
 
-#include "fake_form_requests.h"
+#include "bank_form_test.h"
 
 #include "models/account.h"
 #include "models/contact.h"
@@ -93,7 +93,7 @@ QList<double> amounts(const TRXWithdrawal& draft)
     return list;
 }
 
-class CreateBankWithdrawalTest : public testsupport::ScreenTest {
+class CreateBankWithdrawalTest : public cashbanktest::BankFormTest<CreateBankWithdrawalViewController> {
 protected:
     void SetUp() override
     {
@@ -109,19 +109,7 @@ protected:
 
     Form* open(std::shared_ptr<TRXWithdrawal> draft = std::make_shared<TRXWithdrawal>(), bool withOpener = true)
     {
-        auto* root = new platform::ui::ViewController;
-        root->setObjectName("opener");
-        show(root, Container::Navigation);
-        form = new Form;
-        auto vm = std::make_unique<FakeRequests>();
-        fake = vm.get();
-        form->setViewModel(std::move(vm));
-        form->initWithTransaction(draft);
-        if (withOpener)
-            form->setDelegate(&opener);
-        navigationController()->pushViewController(form, false);
-        processEvents();
-        return form;
+        return pushForm(draft, withOpener ? &opener : nullptr);
     }
 
     // A sub-editor opens over the form, answers, and closes: the form appears again.
@@ -131,25 +119,6 @@ protected:
         post(name, userInfo);
         closeEditor();
     }
-    void closeEditor()
-    {
-        navigationController()->popViewController(false);
-        advance(platform::ui::Window::kTransitionMs);
-        processEvents();
-    }
-    QString topName() const { return navigationController()->topViewController()->objectName(); }
-    QString detail(platform::ui::DetailTableViewCell* cell) const { return cell->detailTextLabel()->text(); }
-    AlertController* shownAlert() const { return qobject_cast<AlertController*>(window()->topViewController()); }
-    void save()
-    {
-        QTest::mouseClick(form->submitButton(), Qt::LeftButton);
-        processEvents();
-    }
-    std::shared_ptr<TRXWithdrawal> draft() const { return form->transaction(); }
-    int rowHeight(int section, int row) const
-    {
-        return form->mView()->tableView()->rectForRowAtIndexPath(IndexPath::forRow(row, section)).height();
-    }
     void choosePayFor(qint64 type)
     {
         form->createWithdrawalDidSelectPaymentForAtIndex(
@@ -157,8 +126,6 @@ protected:
     }
 
     Opener opener;
-    QPointer<Form> form;
-    FakeRequests* fake = nullptr;
 };
 
 TEST_F(CreateBankWithdrawalTest, ANewFormTakesTheFirstAccountAsPayFromAndStartsOnAccountLines)
