@@ -60,13 +60,16 @@ void WarehouseDetailController::viewDidLoad()
                                                     QStringLiteral("text-align: left; padding-left: 16px; font-weight: 600;")});
     column->addWidget(detailButton_);
 
-    auto* stack = new QGridLayout;
+    // The card's place keeps its room below the header while the table is hidden.
+    auto* body = new QWidget(mainView_);
+    body->setObjectName(QStringLiteral("vBody"));
+    auto* stack = new QGridLayout(body);
     stack->setContentsMargins(0, 0, 0, 0);
-    tableView_ = new TableView(mainView_);
+    tableView_ = new TableView(body);
     tableView_->setObjectName(QStringLiteral("tableView"));
     stack->addWidget(tableView_, 0, 0);
-    loadingIcon_ = addPageSpinner(stack, mainView_);
-    column->addLayout(stack, 1);
+    loadingIcon_ = addPageSpinner(stack, body);
+    column->addWidget(body, 1);
 
     setupUI();
     configTableView();

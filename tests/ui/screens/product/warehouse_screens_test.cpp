@@ -7,7 +7,10 @@
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "models/warehouse.h"
+#include "platform/localization.h"
 #include "platform/ui/activity_indicator.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/window.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
@@ -22,6 +25,7 @@
 #include <QJsonArray>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 using platform::ui::IndexPath;
 
@@ -67,11 +71,12 @@ QList<std::shared_ptr<Warehouse>> warehouses(int count)
     return Warehouse::initWithArray(list);
 }
 
-platform::Error failure()
+// A failed request: by default one the screen only reports; -1001 (timed out) offers the retry.
+platform::Error failure(int code = 500)
 {
     platform::Error error;
     error.domain = QStringLiteral("lekora");
-    error.code = 500;
+    error.code = code;
     error.message = QStringLiteral("Server error");
     return error;
 }
@@ -138,6 +143,16 @@ protected:
         return qobject_cast<WarehouseDetailCell*>(detail->tableView()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
     }
 
+    // Taps "Retry" on the alert a timed-out request brought up.
+    void retryFromAlert()
+    {
+        auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+        ASSERT_NE(alert, nullptr);
+        QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Retry")), Qt::LeftButton);
+        advance(300);
+        processEvents();
+    }
+
     void pull(platform::ui::TableView* table)
     {
         table->triggerPullToRefresh();
@@ -154,6 +169,7 @@ TEST_F(WarehouseScreensTest, TheFirstHundredWarehousesShowAndNoFurtherPageIsAske
     openList();
     ASSERT_EQ(requests->pages, QList<qint64>{1});
     EXPECT_TRUE(list->loadingIcon()->isAnimating());
+    screenshot("product/warehouse-list-loading");
     answerList(warehouses(100));
     EXPECT_FALSE(list->loadingIcon()->isAnimating());
     ASSERT_EQ(list->tableView()->numberOfRowsInSection(0), 100);
@@ -216,13 +232,14 @@ TEST_F(WarehouseScreensTest, PullingToRefreshAsksForPageOneAgainAndReplacesTheRo
 TEST_F(WarehouseScreensTest, AFailedLoadKeepsWhatIsShownWithoutTheEmptyView)
 {
     openList();
-    answerList(std::nullopt, failure());
+    answerList(std::nullopt, failure(-1001));
     EXPECT_FALSE(list->isCallingApi());
     EXPECT_FALSE(list->loadingIcon()->isAnimating());
     EXPECT_TRUE(list->tableView()->isVisible());
     EXPECT_FALSE(list->emptyView()->isVisible());
     EXPECT_EQ(list->warehousePage(), 1);
-    pull(list->tableView());
+    retryFromAlert();
+    ASSERT_EQ(requests->pages, (QList<qint64>{1, 1})) << "the retry asks for the same page";
     answerList(warehouses(2));
     pull(list->tableView());
     answerList(std::nullopt, failure());
@@ -300,23 +317,28 @@ TEST_F(WarehouseScreensTest, AnAnswerWithoutTheWarehouseShowsWhatTheListHad)
     EXPECT_EQ(card()->lblCode()->text(), "WH-3");
 }
 
-TEST_F(WarehouseScreensTest, AFailedDetailKeepsTheCardHiddenUntilARefreshSucceeds)
+TEST_F(WarehouseScreensTest, AFailedDetailKeepsTheCardHiddenUntilARetrySucceeds)
 {
     openDetail(Warehouse::initWithDictionary(warehouse(4, "Gudang Empat", "Surabaya")));
-    answerDetail(QJsonObject(), failure());
+    answerDetail(QJsonObject(), failure(-1001));
     EXPECT_FALSE(detail->isCallingApi());
     EXPECT_FALSE(detail->loadingIcon()->isAnimating());
     EXPECT_FALSE(detail->tableView()->isVisible());
     EXPECT_TRUE(detail->detailButton()->isVisible());
+    advance(500);
     screenshot("product/warehouse-detail-failed");
 
-    pull(detail->tableView());
-    ASSERT_EQ(requests->details.size(), 2);
-    pull(detail->tableView());
-    EXPECT_EQ(requests->details.size(), 2) << "one request at a time";
-    EXPECT_FALSE(detail->loadingIcon()->isAnimating());
+    retryFromAlert();
+    ASSERT_EQ(requests->details.size(), 2) << "the retry sends the request again";
+    EXPECT_FALSE(detail->loadingIcon()->isAnimating()) << "the spinner is the first load's only";
     answerDetail(QJsonObject{{"name", "Gudang Empat"}});
     EXPECT_TRUE(detail->tableView()->isVisible());
+
+    pull(detail->tableView());
+    ASSERT_EQ(requests->details.size(), 3);
+    pull(detail->tableView());
+    EXPECT_EQ(requests->details.size(), 3) << "one request at a time";
+    answerDetail(QJsonObject{{"name", "Gudang Empat"}});
     EXPECT_FALSE(detail->tableView()->pullToRefreshControl()->isLoading());
 }
 
