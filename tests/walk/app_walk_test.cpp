@@ -24,6 +24,8 @@
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/trx_transfer.h"
 #include "screens/product/product_controller.h"
+#include "screens/product/warehouse_detail_controller.h"
+#include "screens/product/warehouse_list_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
@@ -770,7 +772,19 @@ TEST_F(AppWalk, TheProductsSectionSwitchesItsPagesAndTheSideMenuLeadsBack)
     picture(QStringLiteral("products"));
     click(section->warehouseButton());
     ASSERT_TRUE(waitFor([&] { return section->selectedMenu() == ProductMenu::warehouse; })) << where();
+    auto* warehouses = qobject_cast<WarehouseListController*>(section->pages().last());
+    ASSERT_TRUE(warehouses) << where();
+    ASSERT_TRUE(waitFor([&] { return !warehouses->tableView()->visibleCells().isEmpty(); })) << where();
     picture(QStringLiteral("products-warehouses"));
+    // A warehouse opens its card; back returns to the warehouse page.
+    click(warehouses->tableView()->visibleCells().first());
+    auto* card = waitForScreen<WarehouseDetailController>();
+    ASSERT_TRUE(card) << where();
+    ASSERT_TRUE(waitFor([&] { return card->tableView()->isVisible(); })) << where();
+    picture(QStringLiteral("warehouse-detail"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<WarehouseDetailController>() && topScreen<ProductController>() == section; }))
+        << where();
     // The side menu's entry again: the same section, on its product page.
     openSection(QStringLiteral("Products"));
     ASSERT_TRUE(waitFor([&] { return topScreen<ProductController>() == section && section->selectedMenu() == ProductMenu::product; }))

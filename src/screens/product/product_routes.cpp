@@ -9,6 +9,8 @@
 #include "screens/product/product_page_placeholder.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/product/token_select_view_controller.h"
+#include "screens/product/warehouse_detail_controller.h"
+#include "screens/product/warehouse_list_controller.h"
 #include "screens/shell/route_targets.h"
 
 namespace {
@@ -49,9 +51,17 @@ platform::ui::ViewController* makeProductListPage()
 
 platform::ui::ViewController* makeWarehouseListPage()
 {
-    if (platform::ui::ViewController* page = RouteTargets::makeNotBuilt(NotBuiltScreens::kWarehouseListController))
-        return page;
-    return new ProductPagePlaceholder(QStringLiteral("Company"), platform::localized("Warehouse", "Product"));
+    return platform::ui::ScreenFactory::shared().make<WarehouseListController>(
+        ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseListController);
+}
+
+WarehouseDetailController* makeWarehouseDetail(const std::shared_ptr<Warehouse>& warehouse)
+{
+    auto* detail = platform::ui::ScreenFactory::shared().make<WarehouseDetailController>(
+        ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseDetailController);
+    if (detail)
+        detail->setWarehouse(warehouse);
+    return detail;
 }
 
 TokenSelectViewController* makeTokenSelect(qint64 type, const QList<std::shared_ptr<TransactionTag>>& tokens,

@@ -13,6 +13,8 @@ class ProductCreateController;
 class QObject;
 class TokenSelectViewController;
 class TransactionTag;
+class Warehouse;
+class WarehouseDetailController;
 
 namespace platform::ui {
 class NavigationController;
@@ -24,10 +26,13 @@ class ViewController;
 // makes none of its class.
 namespace ProductRoutes {
 
-// The pages of the products section. Until the product list and the warehouse list are part
-// of the app (they are NotBuiltScreens), each is a placeholder page with its name.
+// The pages of the products section. Until the product list is part of the app (it is one of
+// the NotBuiltScreens), its page is a placeholder with its name.
 platform::ui::ViewController* makeProductListPage();
+// The warehouse list; it loads its rows itself.
 platform::ui::ViewController* makeWarehouseListPage();
+// The detail of `warehouse`, which it refills from the service (the opener's own record).
+WarehouseDetailController* makeWarehouseDetail(const std::shared_ptr<Warehouse>& warehouse);
 
 // The token picker of `type` (TokenSelectType) holding `tokens`; `delegate` hears of every change
 // when it adopts TokenSelectViewControllerDelegate.

@@ -4,6 +4,8 @@
 #include "screens/product/product_controller.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/token_select_view_controller.h"
+#include "screens/product/warehouse_detail_controller.h"
+#include "screens/product/warehouse_list_controller.h"
 
 namespace ProductStoryboard {
 
@@ -13,6 +15,8 @@ void load()
     factory.registerScreen(kNewProduct, kProductController, [] { return new ProductController; });
     factory.registerScreen(kProductCreate, kTokenSelectViewController, [] { return new TokenSelectViewController; });
     factory.registerScreen(kProductCreate, kProductCreateController, [] { return new ProductCreateController; });
+    factory.registerScreen(kNewProduct, kWarehouseListController, [] { return new WarehouseListController; });
+    factory.registerScreen(kNewProduct, kWarehouseDetailController, [] { return new WarehouseDetailController; });
 }
 
 }  // namespace ProductStoryboard

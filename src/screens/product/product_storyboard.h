@@ -9,6 +9,8 @@ namespace ProductStoryboard {
 
 inline const QString kNewProduct = QStringLiteral("NewProduct");
 inline const QString kProductController = QStringLiteral("ProductController");            // in kNewProduct
+inline const QString kWarehouseListController = QStringLiteral("WarehouseListController");    // in kNewProduct
+inline const QString kWarehouseDetailController = QStringLiteral("WarehouseDetailController");  // in kNewProduct
 
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate

@@ -1,6 +1,7 @@
 #include "screens/product/product_view_model.h"
 
 #include "models/product.h"
+#include "models/warehouse.h"
 #include "services/error_util.h"
 #include "services/network_service.h"
 #include "services/product_service.h"
@@ -99,4 +100,53 @@ void ProductViewModel::saveProduct(bool isUpdate, const std::shared_ptr<Product>
         NetworkService::shared().patch(endpoint, answered, failed);
     else
         NetworkService::shared().post(endpoint, answered, failed);
+}
+
+// --- Warehouses ---------------------------------------------------------------------------------
+
+void ProductViewModel::readWarehouses(const QJsonValue& answer, const WarehousesCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(std::nullopt, invalidFormat());
+        return;
+    }
+    const QJsonValue list = answer.toObject().value(QStringLiteral("warehouses"));
+    if (!list.isArray()) {
+        completion(std::nullopt, std::nullopt);
+        return;
+    }
+    completion(Warehouse::initWithArray(list), std::nullopt);
+}
+
+void ProductViewModel::readWarehouseDetail(const QJsonValue& answer, const std::shared_ptr<Warehouse>& warehouse,
+                                           const WarehouseCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(nullptr, invalidFormat());
+        return;
+    }
+    const QJsonValue detail = answer.toObject().value(QStringLiteral("warehouse"));
+    if (!detail.isObject() || !warehouse) {
+        completion(nullptr, std::nullopt);
+        return;
+    }
+    warehouse->setupDetailWithDictionary(detail.toObject());
+    completion(warehouse, std::nullopt);
+}
+
+void ProductViewModel::getWarehousesOnPage(qint64 page, WarehousesCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getWarehousesOnPage(page),
+        [completion](const QJsonValue& answer) { readWarehouses(answer, completion); },
+        [completion](const platform::Error& error) { completion(std::nullopt, error); });
+}
+
+void ProductViewModel::getWarehouseDetailWithWarehouse(const std::shared_ptr<Warehouse>& warehouse,
+                                                       WarehouseCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getWarehouseDetailWithWarehouse(warehouse),
+        [warehouse, completion](const QJsonValue& answer) { readWarehouseDetail(answer, warehouse, completion); },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
 }

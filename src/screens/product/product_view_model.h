@@ -3,12 +3,14 @@
 #include "platform/error.h"
 
 #include <QJsonValue>
+#include <QList>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 class Product;
+class Warehouse;
 
 // What the user did to the product's picture on the form since it was opened.
 enum class ProductImageChange {
@@ -51,6 +53,23 @@ public:
     static void readProduct(const QJsonValue& answer, const ProductCompletion& completion);
 
     static platform::Error invalidFormat();
+
+    // --- Warehouses ---
+    using WarehousesCompletion =
+        std::function<void(const std::optional<QList<std::shared_ptr<Warehouse>>>& warehouses, const Error& error)>;
+    using WarehouseCompletion = std::function<void(const std::shared_ptr<Warehouse>& warehouse, const Error& error)>;
+    // GET "v1/warehouses/minified_data", 100 a page in ascending order: the answer's "warehouses"
+    // (no list and no error without that array).
+    virtual void getWarehousesOnPage(qint64 page, WarehousesCompletion completion) const;
+    // GET "v1/warehouses/<id>" ("0" without an id): the answer's "warehouse" object refills the
+    // given warehouse itself, which the completion gets; without that object neither warehouse
+    // nor error.
+    virtual void getWarehouseDetailWithWarehouse(const std::shared_ptr<Warehouse>& warehouse,
+                                                 WarehouseCompletion completion) const;
+    // The reading steps of those two answers; "Invalid Response Format" for a non-object answer.
+    static void readWarehouses(const QJsonValue& answer, const WarehousesCompletion& completion);
+    static void readWarehouseDetail(const QJsonValue& answer, const std::shared_ptr<Warehouse>& warehouse,
+                                    const WarehouseCompletion& completion);
 
 private:
     void saveProduct(bool isUpdate, const std::shared_ptr<Product>& product, ProductImageChange imageChange,

@@ -28,7 +28,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCompanyTransactionController, kOpenWebController,
         kReportsController,       kContactController,
         kSelectEditPersonController, kContactCreateViewController,
-        kProductListController,   kWarehouseListController,
+        kProductListController,
         kProductDetailController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
@@ -95,6 +95,8 @@ const QList<ScreenIdentifier>& all()
             {ProductStoryboard::kNewProduct, ProductStoryboard::kProductController},
             {ProductStoryboard::kProductCreate, ProductStoryboard::kTokenSelectViewController},
             {ProductStoryboard::kProductCreate, ProductStoryboard::kProductCreateController},
+            {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseListController},
+            {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseDetailController},
             {OtherInfoStoryboard::kTransaction, OtherInfoStoryboard::kSelectPaymentController},
         };
         list += notBuiltYet();

@@ -38,8 +38,6 @@ inline const ScreenIdentifier kSelectEditPersonController{QStringLiteral("Contac
 inline const ScreenIdentifier kContactCreateViewController{QStringLiteral("ContactCreateViewController"),
                                                            QStringLiteral("ContactCreateViewController")};
 inline const ScreenIdentifier kProductListController{QStringLiteral("NewProduct"), QStringLiteral("ProductListController")};
-inline const ScreenIdentifier kWarehouseListController{QStringLiteral("NewProduct"),
-                                                       QStringLiteral("WarehouseListController")};
 inline const ScreenIdentifier kProductDetailController{QStringLiteral("NewProduct"), QStringLiteral("ProductDetailController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};

@@ -1,6 +1,8 @@
 // Reading the product answers: the wrong shape is an error, a missing product is neither product
-// nor error, and mistyped members inside a product are no error.
+// nor error, and mistyped members inside a product are no error. The warehouse answers: a missing
+// list is no list and no error, and the detail refills the very warehouse it was given.
 #include "models/product.h"
+#include "models/warehouse.h"
 #include "screens/product/product_view_model.h"
 
 #include <QJsonDocument>
@@ -47,6 +49,70 @@ TEST(ProductViewModel, ReadsTheProductOrTellsTheShapeWasWrong)
             }
         });
         EXPECT_EQ(calls, 1) << shown.toStdString();
+    }
+}
+
+TEST(ProductViewModel, ReadsTheWarehouseListOrTellsTheShapeWasWrong)
+{
+    const struct {
+        QJsonValue answer;
+        std::optional<int> count;  // none: no list
+        bool formatError;
+    } cases[] = {
+        {json("[1]"), std::nullopt, true},
+        {QJsonValue(), std::nullopt, true},
+        {json("{}"), std::nullopt, false},
+        {json(R"({"warehouses": {"id": 1}})"), std::nullopt, false},
+        {json(R"({"warehouses": []})"), 0, false},
+        {json(R"({"warehouses": [{"id": 1, "name": "A"}, {"id": "2", "name": 5}]})"), 2, false},
+    };
+    for (const auto& c : cases) {
+        const QString shown = QString::fromUtf8(QJsonDocument(QJsonArray{c.answer}).toJson(QJsonDocument::Compact));
+        int calls = 0;
+        ProductViewModel::readWarehouses(c.answer, [&](const std::optional<QList<std::shared_ptr<Warehouse>>>& list,
+                                                       const ProductViewModel::Error& error) {
+            ++calls;
+            EXPECT_EQ(list.has_value(), c.count.has_value()) << shown.toStdString();
+            if (list && c.count)
+                EXPECT_EQ(list->size(), *c.count) << shown.toStdString();
+            EXPECT_EQ(error.has_value(), c.formatError) << shown.toStdString();
+            if (error)
+                EXPECT_EQ(error->message, "Invalid Response Format");
+        });
+        EXPECT_EQ(calls, 1) << shown.toStdString();
+    }
+}
+
+TEST(ProductViewModel, TheWarehouseDetailRefillsTheGivenWarehouse)
+{
+    const auto given = Warehouse::initWithDictionary(QJsonObject{{"id", 9}, {"name", "Old"}, {"code", "C"}});
+    std::shared_ptr<Warehouse> answered;
+    ProductViewModel::readWarehouseDetail(
+        json(R"({"warehouse": {"name": "New", "code": "", "address": "Jl. 1", "description": "D"}})"), given,
+        [&](const std::shared_ptr<Warehouse>& warehouse, const ProductViewModel::Error& error) {
+            EXPECT_FALSE(error);
+            answered = warehouse;
+        });
+    EXPECT_EQ(answered.get(), given.get());
+    EXPECT_EQ(given->name, "New");
+    EXPECT_EQ(given->address, "Jl. 1");
+    EXPECT_EQ(given->desc, "D");
+
+    const struct {
+        QJsonValue answer;
+        bool formatError;
+    } without[] = {{json("{}"), false}, {json(R"({"warehouse": [1]})"), false}, {json("[]"), true}};
+    for (const auto& c : without) {
+        int calls = 0;
+        ProductViewModel::readWarehouseDetail(c.answer, given,
+                                              [&](const std::shared_ptr<Warehouse>& warehouse,
+                                                  const ProductViewModel::Error& error) {
+                                                  ++calls;
+                                                  EXPECT_EQ(warehouse, nullptr);
+                                                  EXPECT_EQ(error.has_value(), c.formatError);
+                                              });
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(given->name, "New") << "a record that came without its object is left as it was";
     }
 }
 
