@@ -24,8 +24,8 @@ class ViewController;
 // makes none of its class.
 namespace ProductRoutes {
 
-// The pages of the products section. Until the product list and the warehouse list are part
-// of the app (they are NotBuiltScreens), each is a placeholder page with its name.
+// The pages of the products section: the product list, and the warehouse list (until it is part
+// of the app, a NotBuiltScreens placeholder page with its name).
 platform::ui::ViewController* makeProductListPage();
 platform::ui::ViewController* makeWarehouseListPage();
 

@@ -9,6 +9,7 @@ namespace ProductStoryboard {
 
 inline const QString kNewProduct = QStringLiteral("NewProduct");
 inline const QString kProductController = QStringLiteral("ProductController");            // in kNewProduct
+inline const QString kProductListController = QStringLiteral("ProductListController");    // in kNewProduct
 
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate

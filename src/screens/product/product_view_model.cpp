@@ -100,3 +100,27 @@ void ProductViewModel::saveProduct(bool isUpdate, const std::shared_ptr<Product>
     else
         NetworkService::shared().post(endpoint, answered, failed);
 }
+
+// --- The product list ---
+
+void ProductViewModel::readProducts(const QJsonValue& answer, const ProductsCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(std::nullopt, invalidFormat());
+        return;
+    }
+    const QJsonValue products = answer.toObject().value(QStringLiteral("products"));
+    if (!products.isArray()) {
+        completion(std::nullopt, std::nullopt);
+        return;
+    }
+    completion(Product::initWithArray(products), std::nullopt);
+}
+
+void ProductViewModel::getProductsOnPage(qint64 page, const QString& keyword, ProductsCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getProductsOnPage(page, keyword),
+        [completion](const QJsonValue& answer) { readProducts(answer, completion); },
+        [completion](const platform::Error& error) { completion(std::nullopt, error); });
+}
