@@ -32,7 +32,7 @@ using platform::ui::PagedListState;
 using platform::ui::TableView;
 
 ProductListController::ProductListController(QWidget* parent)
-    : BaseCenterViewController(parent), productVM_(std::make_unique<ProductViewModel>())
+    : BaseViewController(parent), productVM_(std::make_unique<ProductViewModel>())
 {
 }
 
@@ -83,7 +83,7 @@ bool ProductListController::hasReachedEndOfPage() const
 
 void ProductListController::viewDidLoad()
 {
-    BaseCenterViewController::viewDidLoad();
+    BaseViewController::viewDidLoad();
     build();
     send(false, productList_.refresh());
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/table_view.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_view_model.h"
-#include "screens/shell/base_center_view_controller.h"
+#include "components/base_view_controller.h"
 
 #include <QStringList>
 
@@ -23,12 +23,14 @@ class ActivityIndicator;
 // sections by the first character of the upper-cased name in the service's order, with a search
 // run one second after the last keystroke (a list of its own), pull-to-refresh, the next page at
 // the end of the list, prices and stock as the user's roles allow, and the add button for users
-// who may create products. A row opens the product's detail.
+// who may create products. A row opens the product's detail. It is a plain screen, not a centre
+// screen of the side menu: the section around it is that screen, and a page turned away must not
+// switch the side menu off.
 //
 // The full list and the search each keep their own paging: only the answer to the newest request
 // of a list counts, a search typed while a request runs is sent once that request ends, and an
 // empty first page shows the no-result view over the list (the rows are kept for when the search ends).
-class ProductListController : public BaseCenterViewController,
+class ProductListController : public BaseViewController,
                               public platform::ui::TableViewDataSource,
                               public platform::ui::TableViewDelegate,
                               public platform::ui::FloatingActionButtonDelegate,
