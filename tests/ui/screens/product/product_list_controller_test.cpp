@@ -125,6 +125,21 @@ TEST_F(ProductListTest, GroupsPagesOfTenAndShowsTheEndLineAfterAShortPage)
     EXPECT_EQ(apple->lblSellingPrice()->text(), "Selling Price: 15.000");
     EXPECT_EQ(apple->widthBundleStock(), NewProductCell::kBundleWidth);
     EXPECT_EQ(apple->lblProductName()->accessibleName(), "product_item_name_[1, 0]");
+    NewProductCell* avocado = cellAt(1, 1);
+    ASSERT_NE(avocado, nullptr);
+    EXPECT_EQ(avocado->lblStock()->text(), "Archived");
+    EXPECT_EQ(avocado->lblStock()->palette().color(QPalette::WindowText), UIColorExt::orangeredColor());
+    {
+        const QImage shot = avocado->lblStock()->grab().toImage();
+        int reddish = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 120)
+                    ++reddish;
+            }
+        EXPECT_GT(reddish, 0) << "the archived mark is drawn orange-red";
+    }
     EXPECT_TRUE(list->addButton()->isVisible());
     screenshot(QStringLiteral("product/product_list-filled"));
 
