@@ -45,6 +45,7 @@
 #include "screens/transaction/transaction_detail_controller.h"
 #include "platform/ui/floating_action_button.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_list_controller.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/login/login_sso_controller.h"
@@ -769,6 +770,11 @@ TEST_F(AppWalk, TheProductsSectionSwitchesItsPagesAndTheSideMenuLeadsBack)
     auto* section = waitForScreen<ProductController>();
     ASSERT_TRUE(section) << where();
     ASSERT_TRUE(waitFor([&] { return walk::reachable(section->productButton()); })) << where();
+    // The product page lists the demo company's products in their letter sections.
+    auto* products = qobject_cast<ProductListController*>(section->pages().value(0));
+    ASSERT_TRUE(products) << where();
+    ASSERT_TRUE(waitFor([&] { return !products->initials().isEmpty() && products->tableView()->isVisible(); }))
+        << where();
     picture(QStringLiteral("products"));
     click(section->warehouseButton());
     ASSERT_TRUE(waitFor([&] { return section->selectedMenu() == ProductMenu::warehouse; })) << where();

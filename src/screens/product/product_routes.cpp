@@ -6,6 +6,7 @@
 #include "platform/main_queue.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_list_controller.h"
 #include "screens/product/product_page_placeholder.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/product/token_select_view_controller.h"
@@ -44,9 +45,8 @@ namespace ProductRoutes {
 
 platform::ui::ViewController* makeProductListPage()
 {
-    if (platform::ui::ViewController* page = RouteTargets::makeNotBuilt(NotBuiltScreens::kProductListController))
-        return page;
-    return new ProductPagePlaceholder(QStringLiteral("Products"), platform::localized("Product & Service", "Product"));
+    return platform::ui::ScreenFactory::shared().make<ProductListController>(ProductStoryboard::kNewProduct,
+                                                                            ProductStoryboard::kProductListController);
 }
 
 platform::ui::ViewController* makeWarehouseListPage()

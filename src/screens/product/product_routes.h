@@ -26,8 +26,7 @@ class ViewController;
 // makes none of its class.
 namespace ProductRoutes {
 
-// The pages of the products section. Until the product list is part of the app (it is one of
-// the NotBuiltScreens), its page is a placeholder with its name.
+// The product list page of the products section; it loads its rows itself.
 platform::ui::ViewController* makeProductListPage();
 // The warehouse list; it loads its rows itself.
 platform::ui::ViewController* makeWarehouseListPage();

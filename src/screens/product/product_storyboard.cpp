@@ -3,6 +3,7 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_controller.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_list_controller.h"
 #include "screens/product/token_select_view_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
@@ -13,6 +14,7 @@ void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
     factory.registerScreen(kNewProduct, kProductController, [] { return new ProductController; });
+    factory.registerScreen(kNewProduct, kProductListController, [] { return new ProductListController; });
     factory.registerScreen(kProductCreate, kTokenSelectViewController, [] { return new TokenSelectViewController; });
     factory.registerScreen(kProductCreate, kProductCreateController, [] { return new ProductCreateController; });
     factory.registerScreen(kNewProduct, kWarehouseListController, [] { return new WarehouseListController; });

@@ -9,6 +9,7 @@ namespace ProductStoryboard {
 
 inline const QString kNewProduct = QStringLiteral("NewProduct");
 inline const QString kProductController = QStringLiteral("ProductController");            // in kNewProduct
+inline const QString kProductListController = QStringLiteral("ProductListController");    // in kNewProduct
 inline const QString kWarehouseListController = QStringLiteral("WarehouseListController");    // in kNewProduct
 inline const QString kWarehouseDetailController = QStringLiteral("WarehouseDetailController");  // in kNewProduct
 

@@ -150,3 +150,27 @@ void ProductViewModel::getWarehouseDetailWithWarehouse(const std::shared_ptr<War
         [warehouse, completion](const QJsonValue& answer) { readWarehouseDetail(answer, warehouse, completion); },
         [completion](const platform::Error& error) { completion(nullptr, error); });
 }
+
+// --- The product list ---
+
+void ProductViewModel::readProducts(const QJsonValue& answer, const ProductsCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(std::nullopt, invalidFormat());
+        return;
+    }
+    const QJsonValue products = answer.toObject().value(QStringLiteral("products"));
+    if (!products.isArray()) {
+        completion(std::nullopt, std::nullopt);
+        return;
+    }
+    completion(Product::initWithArray(products), std::nullopt);
+}
+
+void ProductViewModel::getProductsOnPage(qint64 page, const QString& keyword, ProductsCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getProductsOnPage(page, keyword),
+        [completion](const QJsonValue& answer) { readProducts(answer, completion); },
+        [completion](const platform::Error& error) { completion(std::nullopt, error); });
+}

@@ -4,6 +4,7 @@
 
 #include <QJsonValue>
 #include <QList>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -70,6 +71,16 @@ public:
     static void readWarehouses(const QJsonValue& answer, const WarehousesCompletion& completion);
     static void readWarehouseDetail(const QJsonValue& answer, const std::shared_ptr<Warehouse>& warehouse,
                                     const WarehouseCompletion& completion);
+
+    // --- The product list ---
+    using ProductsCompletion =
+        std::function<void(const std::optional<QList<std::shared_ptr<Product>>>& products, const Error& error)>;
+    // GET "v1/products/minified_data": page `page` (10 a page, ascending) of the products whose
+    // name matches `keyword` (all of them when it is empty).
+    virtual void getProductsOnPage(qint64 page, const QString& keyword, ProductsCompletion completion) const;
+    // The reading step: the answer's "products" array; no list and no error without one; the
+    // format error for an answer that is not a JSON object.
+    static void readProducts(const QJsonValue& answer, const ProductsCompletion& completion);
 
 private:
     void saveProduct(bool isUpdate, const std::shared_ptr<Product>& product, ProductImageChange imageChange,

@@ -37,7 +37,6 @@ inline const ScreenIdentifier kSelectEditPersonController{QStringLiteral("Contac
                                                           QStringLiteral("SelectEditPersonController")};
 inline const ScreenIdentifier kContactCreateViewController{QStringLiteral("ContactCreateViewController"),
                                                            QStringLiteral("ContactCreateViewController")};
-inline const ScreenIdentifier kProductListController{QStringLiteral("NewProduct"), QStringLiteral("ProductListController")};
 inline const ScreenIdentifier kProductDetailController{QStringLiteral("NewProduct"), QStringLiteral("ProductDetailController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};

@@ -1,5 +1,5 @@
 // The products section: the header's two buttons and indicator over one pager of the product and
-// warehouse pages (placeholders until those lists are part of the app), taps and swipes, the ends
+// warehouse pages (the warehouse page a placeholder until that list is part of the app), taps and swipes, the ends
 // of the pager, and the side menu's re-entry from deeper in the stack.
 #include "support/screen_test.h"
 
@@ -10,6 +10,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/page_view_controller.h"
 #include "screens/product/product_controller.h"
+#include "screens/product/product_list_controller.h"
 #include "screens/shell/router.h"
 #include "utils/uicolor_ext.h"
 
@@ -68,8 +69,7 @@ TEST_F(ProductSectionTest, OpensOnTheProductPageWithItsTitleSelectedAndTheIndica
     EXPECT_EQ(section->selectView()->x(), 0);
     ASSERT_EQ(section->pages().size(), 2);
     EXPECT_EQ(shownPage(), section->pages().first());
-    // The product list is not part of the app yet: its page says what it is.
-    EXPECT_TRUE(shownPage()->findChild<LKEmptyView*>()->textLabel()->text().contains("Product & Service"));
+    EXPECT_NE(qobject_cast<ProductListController*>(shownPage()), nullptr);
     screenshot("product/product_section-products");
 }
 

@@ -1,0 +1,94 @@
+#include "screens/product/cells/new_product_cell.h"
+
+#include "components/lk_label.h"
+#include "platform/localization.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/widget_colors.h"
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+NewProductCell::NewProductCell(QWidget* parent) : BaseTableViewCell(parent) {}
+
+void NewProductCell::initialization()
+{
+    BaseTableViewCell::initialization();
+    platform::ui::setBackgroundColor(this, Qt::white);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kPadding, kPaddingSmall + 2, kPadding, kPaddingSmall + 2);
+    row->setSpacing(kPaddingSmall);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    auto* nameLine = new QHBoxLayout;
+    nameLine->setSpacing(0);
+    lblProductName_ = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::darkGreyColor()));
+    lblProductName_->setObjectName(QStringLiteral("lblProductName"));
+    lblProductName_->setWordWrap(true);
+    bundleGap_ = new QWidget(this);
+    bundleGap_->setFixedSize(0, 0);
+    imgBundleStock_ = new platform::ui::ImageView(this);
+    imgBundleStock_->setObjectName(QStringLiteral("imgBundleStock"));
+    imgBundleStock_->setContentMode(platform::ui::ImageView::ContentMode::ScaleAspectFit);
+    imgBundleStock_->setImage(UIImageExt::imageNamedWithColor(QStringLiteral("Products"), UIColorExt::mediumGreyColor()));
+    imgBundleStock_->setFixedSize(0, kBundleWidth);
+    nameLine->addWidget(lblProductName_, 1);
+    nameLine->addWidget(bundleGap_);
+    nameLine->addWidget(imgBundleStock_, 0, Qt::AlignVCenter);
+    left->addLayout(nameLine);
+    const LKLabelStyle small = LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor());
+    lblBuyingPrice_ = new LKLabel(this, small);
+    lblBuyingPrice_->setObjectName(QStringLiteral("lblBuyingPrice"));
+    lblSellingPrice_ = new LKLabel(this, small);
+    lblSellingPrice_->setObjectName(QStringLiteral("lblSellingPrice"));
+    left->addWidget(lblBuyingPrice_);
+    left->addWidget(lblSellingPrice_);
+    row->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    lblStockTitle_ = new LKLabel(this, small);
+    lblStockTitle_->setObjectName(QStringLiteral("lblStockTitle"));
+    lblStockTitle_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblStock_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::darkGreyColor()));
+    lblStock_->setObjectName(QStringLiteral("lblStock"));
+    lblStock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->addWidget(lblStockTitle_);
+    right->addWidget(lblStock_);
+    right->addStretch(1);
+    row->addLayout(right);
+}
+
+void NewProductCell::configureCellWithProductName(const QString& productName, const QString& buyingPrice,
+                                                  const QString& sellingPrice, const QString& stock, bool hasStock,
+                                                  bool shouldShowBundleInfo, bool isArchive)
+{
+    if (hasStock) {
+        platform::ui::setTextColor(lblStock_, UIColorExt::darkGreyColor());
+        platform::ui::setTextColor(lblStockTitle_, UIColorExt::mediumGreyColor());
+        lblStockTitle_->setText(platform::localized("Stock", "Product"));
+    } else {
+        platform::ui::setTextColor(lblStock_, UIColorExt::systemRedColor());
+        platform::ui::setTextColor(lblStockTitle_, UIColorExt::systemRedColor());
+        lblStockTitle_->setText(platform::localized("Out of Stock", "Product"));
+    }
+    lblStockTitle_->setVisible(!stock.isEmpty());
+    if (isArchive) {
+        platform::ui::setTextColor(lblStock_, UIColorExt::orangeredColor());
+        lblStock_->setText(platform::localized("Archived", "Product"));
+        lblStockTitle_->setText(QString());
+    } else {
+        lblStock_->setText(stock);
+    }
+    widthBundleStock_ = shouldShowBundleInfo ? kBundleWidth : 0;
+    leadingBundleStock_ = shouldShowBundleInfo ? kBundleLeading : 0;
+    imgBundleStock_->setFixedSize(widthBundleStock_, kBundleWidth);
+    bundleGap_->setFixedSize(leadingBundleStock_, 0);
+    lblProductName_->setText(productName);
+    lblBuyingPrice_->setText(buyingPrice);
+    lblSellingPrice_->setText(sellingPrice);
+}

@@ -1,0 +1,322 @@
+// The product list: letter sections over pages of ten, the end line, prices and stock by role,
+// the debounced search with its own list (a search typed during a request, an answer that came
+// too late), the no-result view, a failed page asked for again, the add button and a created
+// product; and the row cell's marks, also on reuse.
+#include "support/screen_test.h"
+
+#include "components/lk_empty_view.h"
+#include "components/lk_notification_view.h"
+#include "components/lk_label.h"
+#include "models/product.h"
+#include "platform/error.h"
+#include "platform/main_queue.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/navigation_controller.h"
+#include "screens/product/cells/new_product_cell.h"
+#include "screens/product/product_create_controller.h"
+#include "screens/product/product_list_controller.h"
+#include "screens/product/product_view_model.h"
+#include "support/records.h"
+#include "utils/uicolor_ext.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using platform::ui::IndexPath;
+using Products = ProductListController::Products;
+
+namespace {
+
+const QStringList kEveryProductRole{"owner"};
+const QStringList kSalesRolesOnly{"sales", "sales_order_quote", "sales_payment"};
+
+struct Call {
+    qint64 page = 0;
+    QString keyword;
+    ProductViewModel::ProductsCompletion completion;
+};
+
+class FakeProducts : public ProductViewModel {
+public:
+    explicit FakeProducts(std::shared_ptr<QList<Call>> calls) : calls_(std::move(calls)) {}
+    void getProductsOnPage(qint64 page, const QString& keyword, ProductsCompletion completion) const override
+    {
+        calls_->append({page, keyword, std::move(completion)});
+    }
+
+private:
+    std::shared_ptr<QList<Call>> calls_;
+};
+
+std::shared_ptr<Product> product(qint64 id, const QString& name)
+{
+    auto p = std::make_shared<Product>();
+    p->ID = id;
+    p->name = name;
+    p->sellingPriceStr = QStringLiteral("15.000");
+    p->buyingPriceStr = QStringLiteral("9.000");
+    return p;
+}
+
+Products page(int count, const QString& prefix = QStringLiteral("Item"))
+{
+    Products products;
+    for (int i = 0; i < count; ++i)
+        products << product(i + 1, QStringLiteral("%1 %2").arg(prefix).arg(i + 1));
+    return products;
+}
+
+class ProductListTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        platform::MainQueue::setManual(true);
+    }
+    ProductListController* open(const QStringList& roles = kEveryProductRole)
+    {
+        testsupport::signInAs(roles, testsupport::companyWith(false, true));
+        list = new ProductListController;
+        list->setViewModel(std::make_unique<FakeProducts>(calls));
+        show(list.data(), Container::Navigation);
+        processEvents();
+        return list;
+    }
+    void answer(int i, const std::optional<Products>& products, const ProductViewModel::Error& error = std::nullopt)
+    {
+        ASSERT_LT(i, calls->size());
+        (*calls)[i].completion(products, error);
+        processEvents();
+    }
+    void type(const QString& text)
+    {
+        list->txtSearch()->setFocus();
+        QTest::keyClicks(list->txtSearch(), text);
+    }
+    NewProductCell* cellAt(int section, int row)
+    {
+        return qobject_cast<NewProductCell*>(list->tableView()->cellForRowAtIndexPath(IndexPath{section, row}));
+    }
+
+    std::shared_ptr<QList<Call>> calls = std::make_shared<QList<Call>>();
+    QPointer<ProductListController> list;
+};
+
+TEST_F(ProductListTest, GroupsPagesOfTenAndShowsTheEndLineAfterAShortPage)
+{
+    open();
+    ASSERT_EQ(calls->size(), 1);
+    EXPECT_EQ((*calls)[0].page, 1);
+    EXPECT_TRUE((*calls)[0].keyword.isEmpty());
+    Products first{product(1, "Zebra"), product(2, "apple"), product(3, "Avocado"), product(4, "1 Cable"),
+                   product(5, "zinc")};
+    first << page(5, QStringLiteral("Beans"));
+    first[1]->isBundle = true;
+    first[2]->isArchive = true;
+    answer(0, first);
+    EXPECT_EQ(list->initials(), (QStringList{"Z", "A", "1", "B"}));
+    EXPECT_FALSE(list->hasReachedEndOfPage());
+    EXPECT_EQ(list->tableView()->footerViewForSection(3), nullptr);
+    NewProductCell* apple = cellAt(1, 0);
+    ASSERT_NE(apple, nullptr);
+    EXPECT_EQ(apple->lblBuyingPrice()->text(), "Buying Price: 9.000");
+    EXPECT_EQ(apple->lblSellingPrice()->text(), "Selling Price: 15.000");
+    EXPECT_EQ(apple->widthBundleStock(), NewProductCell::kBundleWidth);
+    EXPECT_EQ(apple->lblProductName()->accessibleName(), "product_item_name_[1, 0]");
+    NewProductCell* avocado = cellAt(1, 1);
+    ASSERT_NE(avocado, nullptr);
+    EXPECT_EQ(avocado->lblStock()->text(), "Archived");
+    EXPECT_EQ(avocado->lblStock()->palette().color(QPalette::WindowText), UIColorExt::orangeredColor());
+    {
+        const QImage shot = avocado->lblStock()->grab().toImage();
+        int reddish = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 120)
+                    ++reddish;
+            }
+        EXPECT_GT(reddish, 0) << "the archived mark is drawn orange-red";
+    }
+    EXPECT_TRUE(list->addButton()->isVisible());
+    screenshot(QStringLiteral("product/product_list-filled"));
+
+    list->scrollViewLoadMore();
+    ASSERT_EQ(calls->size(), 2);
+    EXPECT_EQ((*calls)[1].page, 2);
+    answer(1, Products{product(20, "Avocado Oil")});
+    EXPECT_EQ(list->groups().at(1).size(), 3);  // a later page joins the section it belongs to
+    EXPECT_TRUE(list->hasReachedEndOfPage());
+    EXPECT_NE(list->tableView()->footerViewForSection(3), nullptr);
+    list->scrollViewLoadMore();
+    EXPECT_EQ(calls->size(), 2);  // the list has ended
+    screenshot(QStringLiteral("product/product_list-end"));
+}
+
+TEST_F(ProductListTest, SalesRolesSeeOnlyTheSellingPrice)
+{
+    open(kSalesRolesOnly);
+    Products products = page(2);
+    products[0]->quantityStr = QStringLiteral("4");
+    answer(0, products);
+    NewProductCell* cell = cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->lblBuyingPrice()->text().isEmpty());
+    EXPECT_TRUE(cell->lblStock()->text().isEmpty());
+    EXPECT_FALSE(cell->lblStockTitle()->isVisible());
+    EXPECT_EQ(cell->lblSellingPrice()->text(), "Selling Price: 15.000");
+    EXPECT_TRUE(list->addButton()->isVisible());  // sales staff may add what they sell
+    screenshot(QStringLiteral("product/product_list-sales_roles"));
+}
+
+TEST_F(ProductListTest, AUserWhoMayNotCreateProductsSeesNoAddButton)
+{
+    open(QStringList{"sales_payment"});
+    answer(0, page(1));
+    EXPECT_FALSE(list->addButton()->isVisible());
+}
+
+TEST_F(ProductListTest, TheSearchWaitsASecondAndKeepsItsOwnList)
+{
+    open();
+    answer(0, page(3));
+    type(QStringLiteral("ko"));
+    list->txtSearch()->clear();
+    QTest::keyClick(list->txtSearch(), Qt::Key_Backspace);
+    advance(ProductListController::kSearchDelayMs);
+    EXPECT_EQ(calls->size(), 1);  // typed and erased within the second: nothing sent
+    EXPECT_FALSE(list->isSearching());
+
+    type(QStringLiteral("kop"));
+    advance(ProductListController::kSearchDelayMs - 1);
+    EXPECT_EQ(calls->size(), 1);
+    advance(1);
+    ASSERT_EQ(calls->size(), 2);
+    EXPECT_EQ((*calls)[1].keyword, "kop");
+    EXPECT_EQ((*calls)[1].page, 1);
+    answer(1, Products{product(9, "Kopi Bubuk")});
+    EXPECT_TRUE(list->isSearching());
+    EXPECT_EQ(list->initials(), QStringList{"K"});
+    screenshot(QStringLiteral("product/product_list-searching"));
+
+    list->scrollViewRefresh();  // the search's page 1, not the full list's
+    ASSERT_EQ(calls->size(), 3);
+    EXPECT_EQ((*calls)[2].keyword, "kop");
+
+    QTest::mouseClick(list->btnCancel(), Qt::LeftButton);
+    EXPECT_FALSE(list->isSearching());
+    EXPECT_EQ(list->groups().size(), 1);  // the full list as it was, without a request
+    EXPECT_TRUE(list->hasReachedEndOfPage());
+    answer(2, Products{product(9, "Kopi Bubuk")});  // the search's late answer leaves the full list alone
+    EXPECT_EQ(list->initials(), QStringList{"I"});
+    EXPECT_EQ(calls->size(), 3);
+}
+
+TEST_F(ProductListTest, ASearchTypedDuringARequestIsSentWhenItEndsAndTheOldAnswerIsNotShown)
+{
+    open();
+    type(QStringLiteral("teh"));
+    advance(ProductListController::kSearchDelayMs);
+    EXPECT_EQ(calls->size(), 1);  // the first page is still on its way
+    answer(0, page(10));
+    ASSERT_EQ(calls->size(), 2);
+    EXPECT_EQ((*calls)[1].keyword, "teh");
+    EXPECT_TRUE(list->isSearching());
+    EXPECT_TRUE(list->groups().isEmpty());  // the full list's answer is not the search's
+
+    type(QStringLiteral("x"));
+    advance(ProductListController::kSearchDelayMs);
+    answer(1, Products{product(3, "Teh Hijau")});  // "teh" came too late: "tehx" is sent
+    ASSERT_EQ(calls->size(), 3);
+    EXPECT_EQ((*calls)[2].keyword, "tehx");
+    EXPECT_TRUE(list->groups().isEmpty());
+    answer(2, Products{});
+    EXPECT_TRUE(list->emptyView()->isVisible());
+    EXPECT_FALSE(list->tableView()->isVisible());
+    screenshot(QStringLiteral("product/product_list-no_result"));
+
+    list->txtSearch()->clear();  // the clear button
+    EXPECT_FALSE(list->isSearching());
+    EXPECT_FALSE(list->emptyView()->isVisible());
+    EXPECT_EQ(list->groups().size(), 1);
+    EXPECT_FALSE(list->hasReachedEndOfPage());
+}
+
+TEST_F(ProductListTest, AFailedPageIsAskedForAgainAndAnEmptyCompanyShowsTheEmptyView)
+{
+    open();
+    answer(0, page(10));
+    list->scrollViewLoadMore();
+    answer(1, std::nullopt, platform::Error{QString(), 500, QStringLiteral("Server down")});
+    EXPECT_EQ(list->groups().at(0).size(), 10);  // the rows stay
+    list->scrollViewLoadMore();
+    ASSERT_EQ(calls->size(), 3);
+    EXPECT_EQ((*calls)[2].page, 2);  // the failed page, not the one after it
+    answer(2, std::nullopt);  // no list at all: an empty page
+    EXPECT_TRUE(list->hasReachedEndOfPage());
+    EXPECT_FALSE(list->emptyView()->isVisible());
+
+    list->scrollViewRefresh();
+    answer(3, Products{});
+    EXPECT_TRUE(list->emptyView()->isVisible());
+    screenshot(QStringLiteral("product/product_list-empty"));
+}
+
+TEST_F(ProductListTest, TheAddButtonOpensTheFormAndACreatedProductReloadsTheFullList)
+{
+    open();
+    answer(0, page(2));
+    type(QStringLiteral("a"));
+    advance(ProductListController::kSearchDelayMs);
+    answer(1, page(1));
+    list->addButton()->toggle();
+    processEvents();
+    EXPECT_NE(qobject_cast<ProductCreateController*>(navigationController()->topViewController()), nullptr);
+    navigationController()->popViewController(false);
+    processEvents();
+
+    list->createdProduct(product(77, "Gula"));
+    processEvents();
+    EXPECT_FALSE(list->isSearching());
+    EXPECT_TRUE(list->txtSearch()->text().isEmpty());
+    ASSERT_EQ(calls->size(), 3);
+    EXPECT_EQ((*calls)[2].page, 1);
+    EXPECT_TRUE((*calls)[2].keyword.isEmpty());
+    EXPECT_EQ(testsupport::lastBannerText(list->arrNotification()), "Product-Created");
+}
+
+// The cell's marks for every combination that matters, configured one after another on the same
+// cell, so that each row also shows that nothing of the row before stays.
+TEST_F(ProductListTest, TheCellShowsStockArchiveAndBundleMarksAndForgetsThemOnReuse)
+{
+    auto* cell = show(new NewProductCell);
+    const struct {
+        QString stock;
+        bool hasStock, bundle, archive;
+        QString stockText, titleText;
+        bool titleShown;
+        QColor stockColor;
+        int bundleWidth;
+    } cases[] = {
+        {"3 pcs", true, false, true, "Archived", "", true, UIColorExt::orangeredColor(), 0},
+        {"", false, true, true, "Archived", "", false, UIColorExt::orangeredColor(), NewProductCell::kBundleWidth},
+        {"3 pcs", true, false, false, "3 pcs", "Stock", true, UIColorExt::darkGreyColor(), 0},
+        {"0 pcs", false, true, false, "0 pcs", "Out of Stock", true, UIColorExt::systemRedColor(), NewProductCell::kBundleWidth},
+        {"", true, false, false, "", "Stock", false, UIColorExt::darkGreyColor(), 0},
+    };
+    for (const auto& c : cases) {
+        cell->configureCellWithProductName("Kopi", "", "Selling Price: 1", c.stock, c.hasStock, c.bundle, c.archive);
+        const std::string at = (c.stock + "/" + c.stockText).toStdString();
+        EXPECT_EQ(cell->lblStock()->text(), c.stockText) << at;
+        EXPECT_EQ(cell->lblStockTitle()->text(), c.titleText) << at;
+        EXPECT_EQ(cell->lblStockTitle()->isVisible(), c.titleShown) << at;
+        EXPECT_EQ(cell->lblStock()->palette().color(QPalette::WindowText), c.stockColor) << at;
+        EXPECT_EQ(cell->widthBundleStock(), c.bundleWidth) << at;
+        EXPECT_EQ(cell->leadingBundleStock(), c.bundle ? NewProductCell::kBundleLeading : 0) << at;
+        EXPECT_TRUE(cell->lblBuyingPrice()->text().isEmpty()) << at;
+    }
+}
+
+}  // namespace
