@@ -4,7 +4,7 @@
 #include "models/account_overview.h"
 #include "models/trans_invoice.h"
 #include "services/account_service.h"
-#include "services/error_util.h"
+#include "services/answer_reading.h"
 #include "services/network_service.h"
 
 #include <QJsonArray>
@@ -36,15 +36,10 @@ qint64 integer(const QJsonObject& object, const QString& key)
 
 }  // namespace
 
-platform::Error AccountViewModel::invalidFormat()
-{
-    return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), 200);
-}
-
 void AccountViewModel::readFlags(const QJsonValue& answer, const FlagsCompletion& completion)
 {
     if (!answer.isObject()) {
-        completion(std::nullopt, std::nullopt, invalidFormat());
+        completion(std::nullopt, std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonObject object = answer.toObject();
@@ -55,7 +50,7 @@ void AccountViewModel::readFlags(const QJsonValue& answer, const FlagsCompletion
 void AccountViewModel::readOverview(const QJsonValue& answer, const OverviewCompletion& completion)
 {
     if (!answer.isObject()) {
-        completion(nullptr, invalidFormat());
+        completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonValue overview = answer.toObject().value(QStringLiteral("overview"));
@@ -66,7 +61,7 @@ void AccountViewModel::readOverview(const QJsonValue& answer, const OverviewComp
 void AccountViewModel::readAccounts(const QJsonValue& answer, qint64 category, const AccountsCompletion& completion)
 {
     if (!answer.isObject()) {
-        completion(std::nullopt, invalidFormat());
+        completion(std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonValue accounts = answer.toObject().value(QStringLiteral("accounts"));
@@ -78,7 +73,7 @@ void AccountViewModel::readDetail(const QJsonValue& answer, const DetailCompleti
 {
     const QJsonValue accounts = answer.isObject() ? answer.toObject().value(QStringLiteral("accounts")) : QJsonValue();
     if (!accounts.isObject()) {
-        completion(std::nullopt, invalidFormat());
+        completion(std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonObject object = accounts.toObject();

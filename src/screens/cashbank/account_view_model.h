@@ -58,6 +58,4 @@ public:
     static void readOverview(const QJsonValue& answer, const OverviewCompletion& completion);
     static void readAccounts(const QJsonValue& answer, qint64 category, const AccountsCompletion& completion);
     static void readDetail(const QJsonValue& answer, const DetailCompletion& completion);
-
-    static platform::Error invalidFormat();
 };

@@ -18,6 +18,7 @@
 #include "screens/cashbank/cells/account_table_cell.h"
 #include "screens/cashbank/cells/cash_bank_detail_header_cell.h"
 #include "screens/shell/router.h"
+#include "services/answer_reading.h"
 #include "utils/constants_date_format.h"
 #include "utils/helpers.h"
 
@@ -136,7 +137,7 @@ void CashBankTransactionListController::send(const PagedListState::Request& requ
 {
     if (!account_) {
         // Nothing to ask for: the register is empty.
-        list_.failed(request.ticket, AccountViewModel::invalidFormat());
+        list_.failed(request.ticket, AnswerReading::invalidResponseFormat());
         isCalledApi_ = true;
         reloadData();
         return;

@@ -2,6 +2,7 @@
 
 #include "models/product.h"
 #include "models/warehouse.h"
+#include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/network_service.h"
 #include "services/product_service.h"
@@ -37,15 +38,10 @@ void sendImageStep(ProductImageChange imageChange, const std::shared_ptr<const Q
 
 }  // namespace
 
-platform::Error ProductViewModel::invalidFormat()
-{
-    return ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), 200);
-}
-
 void ProductViewModel::readProduct(const QJsonValue& answer, const ProductCompletion& completion)
 {
     if (!answer.isObject()) {
-        completion(nullptr, invalidFormat());
+        completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonValue product = answer.toObject().value(QStringLiteral("product"));
@@ -107,7 +103,7 @@ void ProductViewModel::saveProduct(bool isUpdate, const std::shared_ptr<Product>
 void ProductViewModel::readWarehouses(const QJsonValue& answer, const WarehousesCompletion& completion)
 {
     if (!answer.isObject()) {
-        completion(std::nullopt, invalidFormat());
+        completion(std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonValue list = answer.toObject().value(QStringLiteral("warehouses"));
@@ -122,7 +118,7 @@ void ProductViewModel::readWarehouseDetail(const QJsonValue& answer, const std::
                                            const WarehouseCompletion& completion)
 {
     if (!answer.isObject()) {
-        completion(nullptr, invalidFormat());
+        completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonValue detail = answer.toObject().value(QStringLiteral("warehouse"));
@@ -156,7 +152,7 @@ void ProductViewModel::getWarehouseDetailWithWarehouse(const std::shared_ptr<War
 void ProductViewModel::readProducts(const QJsonValue& answer, const ProductsCompletion& completion)
 {
     if (!answer.isObject()) {
-        completion(std::nullopt, invalidFormat());
+        completion(std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonValue products = answer.toObject().value(QStringLiteral("products"));

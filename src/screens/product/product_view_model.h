@@ -53,8 +53,6 @@ public:
     // that is not a JSON object.
     static void readProduct(const QJsonValue& answer, const ProductCompletion& completion);
 
-    static platform::Error invalidFormat();
-
     // --- Warehouses ---
     using WarehousesCompletion =
         std::function<void(const std::optional<QList<std::shared_ptr<Warehouse>>>& warehouses, const Error& error)>;

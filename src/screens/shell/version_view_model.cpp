@@ -1,6 +1,6 @@
 #include "screens/shell/version_view_model.h"
 
-#include "services/error_util.h"
+#include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "services/version_service.h"
 
@@ -18,7 +18,7 @@ qint64 VersionViewModel::wholeNumber(const QJsonValue& value)
 void VersionViewModel::readVersionAnswer(const QJsonValue& answer, const Completion& completion)
 {
     if (!answer.isObject()) {
-        completion(0, 0, std::nullopt, ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format"), 200));
+        completion(0, 0, std::nullopt, AnswerReading::invalidResponseFormat());
         return;
     }
     const QJsonObject object = answer.toObject();
