@@ -7,7 +7,6 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_list_controller.h"
-#include "screens/product/product_page_placeholder.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/product/token_select_view_controller.h"
 #include "screens/product/warehouse_detail_controller.h"

@@ -1,6 +1,5 @@
 // The products section: the header's two buttons and indicator over one pager of the product and
-// warehouse pages (the warehouse page a placeholder until that list is part of the app), taps and swipes, the ends
-// of the pager, and the side menu's re-entry from deeper in the stack.
+// warehouse pages, taps and swipes, the ends of the pager, and the side menu's re-entry from deeper in the stack.
 #include "support/screen_test.h"
 
 #include "components/base_screen_view.h"
