@@ -4,6 +4,7 @@
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
+#include "models/select_type.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
@@ -25,10 +26,6 @@
 
 namespace {
 
-// The resource picker's kinds and the tags that tell its two lists apart.
-constexpr qint64 kSelectTypeAllAccounts = 0;
-constexpr qint64 kSelectTypeCashBank = 1;
-constexpr qint64 kSelectTypeContacts = 15;
 // The contact editor opened for a deposit's payer.
 constexpr qint64 kContactCreateTypeBankDeposit = 4;
 // The first page of the cash and bank accounts (account type 1, priority 2) gives the default.
@@ -316,7 +313,7 @@ void CreateBankDepositViewController::createDepositDidSelectPayer()
 {
     const auto& payer = transaction_->person;
     if (payer && payer->ID > 0) {
-        Router::gotoContactDetailEditor(this, payer, kContactCreateTypeBankDeposit, kSelectTypeContacts);
+        Router::gotoContactDetailEditor(this, payer, kContactCreateTypeBankDeposit, SelectTypeCustomerVendor);
         return;
     }
     SelectResourceOptions options;
@@ -324,16 +321,16 @@ void CreateBankDepositViewController::createDepositDidSelectPayer()
     options.header = false;
     options.multipleSelect = false;
     options.selectedID = payer ? payer->ID : 0;
-    options.tag = kSelectTypeContacts;
+    options.tag = SelectTypeCustomerVendor;
     TableSelectViewControllerDelegate answers;
     answers.didSelectResource = [](TableSelectViewController* picker, const PickerItem& resource) {
         const auto contact = resource.as<Contact>();
-        if (!picker || picker->tag != kSelectTypeContacts || !contact)
+        if (!picker || picker->tag != SelectTypeCustomerVendor || !contact)
             return;
         platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTContactDetail, nullptr,
                                                            {{NotificationKey::kContact, QVariant::fromValue(contact)}});
     };
-    Router::gotoSelectResource(this, kSelectTypeContacts, options, answers);
+    Router::gotoSelectResource(this, SelectTypeCustomerVendor, options, answers);
 }
 
 void CreateBankDepositViewController::createDepositDidSelectTransactionDate(const QDateTime& date)
@@ -346,7 +343,7 @@ void CreateBankDepositViewController::createDepositDidSelectTransactionDate(cons
 void CreateBankDepositViewController::createDepositDidSelectDepositTo()
 {
     const auto& account = transaction_->depositToAccount;
-    Router::gotoAccountPickerSheet(this, kSelectTypeCashBank, account ? account->ID : 0, false, this);
+    Router::gotoAccountPickerSheet(this, SelectTypeAccountCashBank, account ? account->ID : 0, false, this);
 }
 
 // The account sheet answers as the sub-editors do; the form does not appear again after a
@@ -368,16 +365,16 @@ void CreateBankDepositViewController::createDepositDidSelectAddItem()
     options.header = false;
     options.multipleSelect = false;
     options.popAfterSelect = false;
-    options.tag = kSelectTypeAllAccounts;
+    options.tag = SelectTypeAccountAll;
     TableSelectViewControllerDelegate answers;
     QPointer<CreateBankDepositViewController> self(this);
     answers.didSelectResource = [self](TableSelectViewController* picker, const PickerItem& resource) {
         const auto account = resource.as<Account>();
-        if (!self || !picker || picker->tag != kSelectTypeAllAccounts || !account)
+        if (!self || !picker || picker->tag != SelectTypeAccountAll || !account)
             return;
         Router::gotoAccountDetailEditor(picker, TransactionUtil::transactionItemWithAccount(*account));
     };
-    Router::gotoSelectResource(this, kSelectTypeAllAccounts, options, answers);
+    Router::gotoSelectResource(this, SelectTypeAccountAll, options, answers);
 }
 
 void CreateBankDepositViewController::createDepositDidSelectItemAtIndex(qint64 index)

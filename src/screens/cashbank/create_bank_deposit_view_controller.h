@@ -7,7 +7,6 @@
 
 #include <QPointer>
 #include <QStringList>
-#include <QToolButton>  // the base's save button
 
 #include <limits>
 #include <memory>

@@ -36,9 +36,8 @@ QString text(const char* key)
 // The default pay-from request: accounts of the "account" kind, from every priority.
 constexpr qint64 kAccountTypeAccount = 1;
 constexpr qint64 kAccountPriorityAll = 2;
-// The create type the contact editor is told for a withdrawal, and the kind of its account sheet.
+// The create type the contact editor is told for a withdrawal.
 constexpr qint64 kCreateTypeBankWithdrawal = 3;
-constexpr qint64 kPayFromAccounts = 1;
 constexpr qint64 kContactTypeVendor = 2;
 
 }  // namespace
@@ -241,7 +240,7 @@ void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayee()
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayFrom()
 {
     const qint64 selectedID = transaction_->payFromAccount ? transaction_->payFromAccount->ID : 0;
-    Router::gotoAccountPickerSheet(this, kPayFromAccounts, selectedID, true, this);
+    Router::gotoAccountPickerSheet(this, SelectTypeAccountCashBank, selectedID, true, this);
 }
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectTransactionDate(const QDateTime& date)
