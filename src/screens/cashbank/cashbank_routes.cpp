@@ -57,7 +57,7 @@ CreateBankTransferViewController* makeCreateBankTransfer(const std::shared_ptr<T
                                                                   CashBankStoryboard::kCreateBankTransferViewController);
     if (form) {
         form->setTransaction(draft);
-        form->setDelegate(qobject_cast<CreateBankTransferViewControllerDelegate*>(delegate) ? delegate : nullptr);
+        form->setDelegate(qobject_cast<CreateBankTransferViewControllerDelegate*>(delegate));
     }
     return form;
 }
@@ -68,7 +68,7 @@ CreateBankDepositViewController* makeCreateBankDeposit(const std::shared_ptr<TRX
                                                                  CashBankStoryboard::kCreateBankDepositViewController);
     if (form) {
         form->initWithTransaction(draft);
-        form->setDelegate(delegate);
+        form->setDelegate(qobject_cast<CreateBankDepositViewControllerDelegate*>(delegate));
     }
     return form;
 }
@@ -80,7 +80,7 @@ CreateBankWithdrawalViewController* makeCreateBankWithdrawal(const std::shared_p
         CashBankStoryboard::kCreateBankWithdrawalViewController, CashBankStoryboard::kCreateBankWithdrawalViewController);
     if (form) {
         form->initWithTransaction(draft);
-        form->setDelegate(dynamic_cast<CreateBankWithdrawalViewControllerDelegate*>(delegate));
+        form->setDelegate(qobject_cast<CreateBankWithdrawalViewControllerDelegate*>(delegate));
     }
     return form;
 }

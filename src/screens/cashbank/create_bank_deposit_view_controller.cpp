@@ -66,16 +66,6 @@ void CreateBankDepositViewController::initWithTransaction(const std::shared_ptr<
         getDefaultDepositToAccount();
 }
 
-CreateBankDepositViewControllerDelegate* CreateBankDepositViewController::delegate() const
-{
-    return qobject_cast<CreateBankDepositViewControllerDelegate*>(delegate_.data());
-}
-
-void CreateBankDepositViewController::setDelegate(QObject* delegate)
-{
-    delegate_ = qobject_cast<CreateBankDepositViewControllerDelegate*>(delegate) ? delegate : nullptr;
-}
-
 // The first cash or bank account the service lists. An empty or failed answer leaves the row
 // empty, and the answer does not count as a change of the user's.
 void CreateBankDepositViewController::getDefaultDepositToAccount()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/ui/weak_delegate.h"
 #include "screens/cashbank/create_bank_deposit_view.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "screens/transaction/form/base_create_controller.h"
 #include "screens/transaction/form/ct_attachment_table_cell.h"
 
-#include <QPointer>
 #include <QStringList>
 
 #include <limits>
@@ -46,8 +46,8 @@ public:
     const QStringList& additionalInfoList() const { return additionalInfoList_; }
     bool isItemError() const { return isItemError_; }
     // Told of a created deposit; none for an edit.
-    CreateBankDepositViewControllerDelegate* delegate() const;
-    void setDelegate(QObject* delegate);
+    CreateBankDepositViewControllerDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(CreateBankDepositViewControllerDelegate* delegate) { delegate_ = delegate; }
 
     // Writes every row from the draft and reloads the table.
     void refreshCreateDepositTable();
@@ -121,5 +121,5 @@ private:
     std::shared_ptr<TransItem> openedLine_;
     QStringList additionalInfoList_;
     bool isItemError_ = false;
-    QPointer<QObject> delegate_;
+    platform::ui::WeakDelegate<CreateBankDepositViewControllerDelegate> delegate_;
 };

@@ -150,7 +150,7 @@ void CreateBankTransferViewController::onSuccessfullyDeletedAttachment(qint64 at
 void CreateBankTransferViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
     showSuccessNotificationWithMessage(text("BankTransfer-Created"));
-    if (auto* opener = qobject_cast<CreateBankTransferViewControllerDelegate*>(delegate_.data()))
+    if (auto* opener = delegate())
         opener->onSuccessfullyCreatedBankTransfer(document);
     // Going back from the new transfer's detail returns to the form's opener.
     UIViewControllerExt::removeFromViewControllerStack(this);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/ui/weak_delegate.h"
 #include "screens/cashbank/create_bank_transfer_view.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "screens/transaction/form/base_create_controller.h"
 #include "screens/transaction/form/ct_attachment_table_cell.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
-#include <QPointer>
 #include <QStringList>
 
 #include <memory>
@@ -33,8 +33,9 @@ public:
     // initWithTransaction: the draft; a draft with a number edits its stored transfer.
     void setTransaction(const std::shared_ptr<TRXTransfer>& transaction);
     std::shared_ptr<TRXTransfer> transaction() const { return transaction_; }
-    // The opener told of a created transfer (a QObject adopting CreateBankTransferViewControllerDelegate).
-    void setDelegate(QObject* delegate) { delegate_ = delegate; }
+    // The opener told of a created transfer; none for an edit.
+    CreateBankTransferViewControllerDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(CreateBankTransferViewControllerDelegate* delegate) { delegate_ = delegate; }
     CreateBankTransferView* mView() const { return mView_; }
     const QStringList& additionalInfoList() const { return additionalInfoList_; }
     bool shouldShowErrorDepositTo() const { return shouldShowErrorDepositTo_; }
@@ -99,7 +100,7 @@ private:
 
     std::shared_ptr<TRXTransfer> transaction_;
     CreateBankTransferView* mView_ = nullptr;
-    QPointer<QObject> delegate_;
+    platform::ui::WeakDelegate<CreateBankTransferViewControllerDelegate> delegate_;
     QStringList additionalInfoList_;
     bool shouldShowErrorDepositTo_ = false;
 };
