@@ -169,6 +169,18 @@ TEST_F(ProductLookupsE2E, TheDocumentsOfAProductFillTheGivenProduct)
     EXPECT_EQ(product->transactions[0]->displayTypeTransactionNumber(), "Sales Invoice #INV/00012");
     EXPECT_EQ(product->transactions[0]->quantity, "2");
 
+    // A kind without a detail screen comes as it is, its signed quantity as the service's text.
+    sandbox.clearRequests();
+    calls = 0;
+    auto other = Product::initWithID(3);
+    viewModel.getProductTransactionWithProduct(other, [&](const std::shared_ptr<Product>&,
+                                                          const ProductViewModel::Error&) { ++calls; });
+    await([&] { return calls > 0; });
+    ASSERT_EQ(other->transactions.size(), 2);
+    EXPECT_TRUE(other->transactions[0]->isSupportedTransaction());
+    EXPECT_FALSE(other->transactions[1]->isSupportedTransaction());
+    EXPECT_EQ(other->transactions[1]->quantity, "-1");
+
     // An unknown product: the service's error passes through and the product keeps its list.
     sandbox.clearRequests();
     calls = 0;
