@@ -6,6 +6,7 @@
 #include "platform/main_queue.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_list_controller.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/product/token_select_view_controller.h"
@@ -102,6 +103,18 @@ platform::ui::NavigationController* makeSoldProductFormStack(
     auto* stack = new LKNavigationViewController(form);
     form->setDelegate(new CreatedProductAnswer(std::move(created), stack));
     return stack;
+}
+
+ProductDetailTransactionController* makeProductTransactions(const std::shared_ptr<Product>& product,
+                                                            bool productDetailLoaded)
+{
+    auto* page = platform::ui::ScreenFactory::shared().make<ProductDetailTransactionController>(
+        ProductStoryboard::kNewProduct, ProductStoryboard::kProductDetailTransactionController);
+    if (!page)
+        return nullptr;
+    page->setProduct(product);
+    page->setProductDetailLoaded(productDetailLoaded);
+    return page;
 }
 
 }  // namespace ProductRoutes

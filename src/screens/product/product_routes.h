@@ -10,6 +10,7 @@
 
 class Product;
 class ProductCreateController;
+class ProductDetailTransactionController;
 class QObject;
 class TokenSelectViewController;
 class TransactionTag;
@@ -50,5 +51,10 @@ ProductCreateController* makeProductForm(const std::shared_ptr<Product>& product
 platform::ui::NavigationController* makeSoldProductFormStack(
     std::function<void(const std::shared_ptr<Product>& product)> created,
     std::unique_ptr<ProductViewModel> viewModel = nullptr);
+
+// The documents page of the product detail for `product`. With `productDetailLoaded` the
+// product's documents are loaded already and the page shows them without a request of its own.
+ProductDetailTransactionController* makeProductTransactions(const std::shared_ptr<Product>& product,
+                                                            bool productDetailLoaded);
 
 }  // namespace ProductRoutes

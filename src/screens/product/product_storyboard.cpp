@@ -3,6 +3,7 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_controller.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_list_controller.h"
 #include "screens/product/token_select_view_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
@@ -19,6 +20,8 @@ void load()
     factory.registerScreen(kProductCreate, kProductCreateController, [] { return new ProductCreateController; });
     factory.registerScreen(kNewProduct, kWarehouseListController, [] { return new WarehouseListController; });
     factory.registerScreen(kNewProduct, kWarehouseDetailController, [] { return new WarehouseDetailController; });
+    factory.registerScreen(kNewProduct, kProductDetailTransactionController,
+                           [] { return new ProductDetailTransactionController; });
 }
 
 }  // namespace ProductStoryboard

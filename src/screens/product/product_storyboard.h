@@ -12,6 +12,8 @@ inline const QString kProductController = QStringLiteral("ProductController");  
 inline const QString kProductListController = QStringLiteral("ProductListController");    // in kNewProduct
 inline const QString kWarehouseListController = QStringLiteral("WarehouseListController");    // in kNewProduct
 inline const QString kWarehouseDetailController = QStringLiteral("WarehouseDetailController");  // in kNewProduct
+inline const QString kProductDetailTransactionController =
+    QStringLiteral("ProductDetailTransactionController");  // in kNewProduct
 
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate
