@@ -1,8 +1,11 @@
 // The company view model against the sandbox: the switch to another company of the signed-in
-// user, with the detail of the new selected company, and a refused switch.
+// user, with the detail of the new selected company, and a refused switch; the term and
+// payment-method lists; the demo sales clerk.
 #include "services_e2e_fixture.h"
 
 #include "screens/company/company_view_model.h"
+#include "models/payment_method.h"
+#include "models/term.h"
 #include "session/company.h"
 #include "session/record_store.h"
 
@@ -88,6 +91,110 @@ TEST_F(CompanyViewModelE2E, AnAnswerWhoseUserHasNoTokenKeepsTheStoredUser)
         EXPECT_EQ(stored->ID, before->ID);
         EXPECT_TRUE(stored->token == before->token);
     }
+}
+
+namespace {
+
+// What a list request ended with: how often the completion ran, the number of records (none for
+// no list), the total of pages and the error.
+struct Listed {
+    int calls = 0;
+    std::optional<qsizetype> records;
+    qint64 totalPages = -1;
+    std::optional<platform::Error> error;
+};
+
+template <class T>
+Listed askList(void (CompanyViewModel::*get)(qint64, const QString&, CompanyViewModel::ListCompletion<T>) const)
+{
+    Listed result;
+    (CompanyViewModel().*get)(0, "", [&result](const std::optional<QList<std::shared_ptr<T>>>& list, qint64 totalPages,
+                                               const std::optional<platform::Error>& error) {
+        ++result.calls;
+        if (list)
+            result.records = list->size();
+        result.totalPages = totalPages;
+        result.error = error;
+    });
+    settle([&] { return result.calls > 0; });
+    return result;
+}
+
+}  // namespace
+
+TEST_F(CompanyViewModelE2E, TheTermsOfTheFirstPageComeWithTheirTotalOfPages)
+{
+    ASSERT_TRUE(signInDemoUser());
+    const Listed result = askList(&CompanyViewModel::getTerm);
+    EXPECT_EQ(result.calls, 1);
+    ASSERT_TRUE(result.records) << (result.error ? result.error->message.toStdString() : std::string());
+    EXPECT_GT(*result.records, 0);
+    EXPECT_GE(result.totalPages, 1);
+    EXPECT_EQ(sandbox.lastRequest()["target"].toString(),
+              signedInPath("internal/select2_resources/get_term?page=0&q=&type=term"));
+}
+
+// A company without terms or payment methods gets empty lists; only an answer of another shape
+// fails.
+TEST_F(CompanyViewModelE2E, ListAnswersAreReadByTheirShape)
+{
+    ASSERT_TRUE(signInDemoUser());
+    struct Case {
+        const char* name;
+        bool terms;
+        const char* body;
+        int records;  // -1: the shape error
+        qint64 totalPages;
+    };
+    const Case cases[] = {
+        {"empty terms", true, R"({"data": [], "total_pages": 0})", 0, 0},
+        {"no terms member", true, R"({"total_pages": 2})", 0, 2},
+        {"null terms", true, R"({"data": null})", 0, 0},
+        {"terms without total", true, R"({"data": [{"id": 3, "name": "Net 30", "longetivity": 30}]})", 1, 0},
+        {"fractional total", true, R"({"data": [{"id": 3, "name": "Net 30"}], "total_pages": 1.5})", 1, 0},
+        {"terms of another kind", true, R"({"data": {"id": 3}})", -1, 0},
+        {"terms answer not an object", true, R"([{"id": 3, "name": "Net 30"}])", -1, 0},
+        {"empty payment methods", false, R"({"payment_methods": []})", 0, 0},
+        {"payment methods", false, R"({"payment_methods": [{"id": 4, "name": "Tunai"}], "total_pages": 1})", 1, 1},
+        {"payment methods of another kind", false, R"({"payment_methods": "Tunai"})", -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox.fault({{"status", 200}, {"body", c.body}, {"content_type", "application/json"}});
+        const Listed result =
+            c.terms ? askList(&CompanyViewModel::getTerm) : askList(&CompanyViewModel::getPaymentMethod);
+        EXPECT_EQ(result.calls, 1);
+        if (c.records < 0) {
+            EXPECT_FALSE(result.records);
+            ASSERT_TRUE(result.error);
+            EXPECT_EQ(result.error->message, "Invalid Response Format");
+            EXPECT_EQ(result.error->code, 200);
+        } else {
+            EXPECT_FALSE(result.error);
+            EXPECT_EQ(result.records, std::optional<qsizetype>(c.records));
+        }
+        EXPECT_EQ(result.totalPages, c.totalPages);
+    }
+}
+
+// The sales clerk of the demo signs in with the owner's companies but his own roles, and the
+// second company tells which of its settings its documents fix.
+TEST_F(CompanyViewModelE2E, TheSalesClerkKeepsHisRolesInTheSecondCompanyWithItsFixedSettings)
+{
+    const auto clerk = signInDemoUser("sales@lekora.test");
+    ASSERT_TRUE(clerk);
+    EXPECT_EQ(clerk->roles, "sales");
+    const Switched result = switchTo(12);
+    ASSERT_TRUE(result.user) << (result.error ? result.error->message.toStdString() : std::string());
+    EXPECT_EQ(User::defaultUser()->roles, "sales");
+    const auto company = User::defaultUser()->selectedCompany;
+    ASSERT_TRUE(company);
+    EXPECT_EQ(company->ID, 12);
+    EXPECT_TRUE(company->hasSalesTransactionWithShipping);
+    EXPECT_TRUE(company->hasSaleWithDiscountLines);
+    EXPECT_FALSE(company->hasPurchaseTransactionWithShipping);
+    EXPECT_FALSE(company->salesShippingAccountChangeable);
+    EXPECT_TRUE(company->purchaseShippingAccountChangeable);
 }
 
 namespace {
