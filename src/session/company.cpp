@@ -111,10 +111,11 @@ std::shared_ptr<T> linked(const QJsonValue& key)
     return key.isNull() || key.isUndefined() ? nullptr : RecordStore::objectForPrimaryKey<T>(key);
 }
 
+// The identifier of a linked record; null for a company without one, so the service never
+// takes a made-up 0 for a record.
 template <class T>
 QJsonValue linkedID(const std::shared_ptr<T>& record)
 {
-    // A company without the linked record sends null, never an identifier 0 that names nothing.
     return record ? QJsonValue(record->ID) : QJsonValue(QJsonValue::Null);
 }
 
@@ -249,10 +250,10 @@ QJsonObject Company::getRequestDictionaryOfCompanyDetailWithCompany(const Compan
     body.insert(QStringLiteral("sale_shipping_account_id"), linkedID(company.salesShippingAccount));
     body.insert(QStringLiteral("purchase_shipping_account_id"), linkedID(company.purchaseShippingAccount));
 
-    // A company without bank detail sends null for it, as for the other linked records.
-    QJsonValue bankBody(QJsonValue::Null);
+    // A company without bank detail sends none.
+    QJsonValue bankAttributes(QJsonValue::Null);
     if (const BankDetail* bank = company.companyBankDetail.get()) {
-        bankBody = QJsonObject{
+        bankAttributes = QJsonObject{
             {QStringLiteral("account_name"), StoredValues::fromText(bank->accountName)},
             {QStringLiteral("account_number"), StoredValues::fromText(bank->accountNumber)},
             {QStringLiteral("bank_address"), StoredValues::fromText(bank->bankAddress)},
@@ -262,7 +263,7 @@ QJsonObject Company::getRequestDictionaryOfCompanyDetailWithCompany(const Compan
             {QStringLiteral("id"), bank->ID},
         };
     }
-    body.insert(QStringLiteral("company_bank_detail_attributes"), bankBody);
+    body.insert(QStringLiteral("company_bank_detail_attributes"), bankAttributes);
     return QJsonObject{{QStringLiteral("company"), body}};
 }
 
