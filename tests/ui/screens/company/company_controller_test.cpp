@@ -240,8 +240,10 @@ TEST_F(CompanyProfileTest, ABadEmailIsRefusedWithAToastAndNothingIsSent)
         EXPECT_EQ(toast(), "Email Address in invalid format!");
         EXPECT_TRUE(held->updates.isEmpty());
         EXPECT_EQ(screen->txtEmail()->text(), email);
-        if (email == "halo.majujaya")
+        if (email == "halo.majujaya") {
+            advance(platform::ui::Toast::kFadeMs);
             screenshot("company/company-bad_email");
+        }
         close();
     }
 }
