@@ -314,8 +314,10 @@ TEST_F(CompanyProfileTest, AFailedSaveShowsByCodeAndARetryAfterATimeOutSendsTheS
         EXPECT_TRUE(screen->isNewData());
         if (!c.banner.isEmpty()) {
             EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), c.banner);
-            if (c.code == 422)
+            if (c.code == 422) {
+                advance(LKNotificationView::kSlideMs);
                 screenshot("company/company-save_refused");
+            }
         } else {
             // The retry sends the copy as it was, without reading or checking the form again.
             retype(line("txtEmail"), "not an e-mail");
