@@ -2,6 +2,11 @@
 #include "screens/shell/router.h"
 
 #include "components/lk_navigation_view_controller.h"
+#include "screens/company/company_controller.h"
+#include "screens/company/company_controller_delegate.h"
+#include "screens/company/company_name_controller.h"
+#include "screens/company/company_routes.h"
+#include "screens/company/list_of_company_controller.h"
 #include "screens/setting/security_controller.h"
 #include "screens/setting/setting_routes.h"
 #include "screens/shell/router_support.h"
@@ -9,6 +14,7 @@
 #include "screens/transaction/viewer/open_document_web_controller.h"
 
 using platform::ui::ViewController;
+using RouterSupport::delegateOf;
 
 namespace {
 
@@ -45,21 +51,20 @@ void Router::gotoAppInfo(ViewController* caller)
     caller->presentViewController(RouterSupport::wrapped(info), true);
 }
 
-// The company screens take the caller as their delegate once they are built.
+// The company screens take the caller as their delegate when it adopts their delegate interface.
 void Router::gotoListOfCompany(ViewController* caller)
 {
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kListOfCompanyController));
+    RouterSupport::push(caller, CompanyRoutes::makeListOfCompany(delegateOf<ListOfCompanyControllerDelegate>(caller)));
 }
 
 void Router::gotoCompanyEdit(ViewController* caller)
 {
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCompanyController));
+    RouterSupport::push(caller, CompanyRoutes::makeCompanyEdit(delegateOf<CompanyControllerDelegate>(caller)));
 }
 
 void Router::gotoCompanyName(ViewController* caller, const QString& name)
 {
-    Q_UNUSED(name);  // its `companyName`, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCompanyNameController));
+    RouterSupport::push(caller, CompanyRoutes::makeCompanyName(name, delegateOf<CompanyNameControllerDelegate>(caller)));
 }
 
 void Router::gotoCompanyTransaction(ViewController* caller)

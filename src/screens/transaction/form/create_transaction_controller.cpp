@@ -26,6 +26,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/company/company_view_model.h"
 #include "screens/other_info/other_info_controller.h"
 #include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
@@ -87,6 +88,7 @@ CreateTransactionController::CreateTransactionController(QWidget* parent)
     auto viewModel = std::make_unique<CreateTransactionViewModel>();
     viewModel_ = viewModel.get();
     setTransactionVM(std::move(viewModel));
+    companyVM_ = std::make_unique<CompanyViewModel>();
     selectedDate_ = BaseView::create<LKDatePickerView>(this);
     selectedDate_->setObjectName(QStringLiteral("selectedDate"));
     selectedDate_->hide();
@@ -100,6 +102,12 @@ void CreateTransactionController::setViewModel(std::unique_ptr<CreateTransaction
         return;
     viewModel_ = viewModel.get();
     setTransactionVM(std::move(viewModel));
+}
+
+void CreateTransactionController::setCompanyViewModel(std::unique_ptr<CompanyViewModel> companyVM)
+{
+    if (companyVM)
+        companyVM_ = std::move(companyVM);
 }
 
 TableView* CreateTransactionController::tableView() const

@@ -22,6 +22,7 @@
 #include <optional>
 
 class Account;
+class CompanyViewModel;
 class OtherInfoTableView;
 class Contact;
 class CreateTransactionViewModel;
@@ -121,6 +122,8 @@ public:
 
     // A test hands a fake before the screen loads.
     void setViewModel(std::unique_ptr<CreateTransactionViewModel> viewModel);
+    // The term and payment-method lists of the defaults come from the company's view model.
+    void setCompanyViewModel(std::unique_ptr<CompanyViewModel> companyVM);
 
     std::shared_ptr<TRXCreateNormal> transaction() const { return transaction_; }
     void setTransaction(const std::shared_ptr<TRXCreateNormal>& transaction) { transaction_ = transaction; }
@@ -312,6 +315,7 @@ private:
     std::shared_ptr<PaymentMethod> paymentMethodDefault_;
     bool isUseTaxInclusive_ = false;
     CreateTransactionViewModel* viewModel_ = nullptr;  // owned by the base as its transactionVM
+    std::unique_ptr<CompanyViewModel> companyVM_;
 
     QWidget* vMain_ = nullptr;
     QWidget* vNavigation_ = nullptr;

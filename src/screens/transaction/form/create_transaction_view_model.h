@@ -10,12 +10,10 @@
 #include <optional>
 
 class Account;
-class PaymentMethod;
-class Term;
 
 // The requests of the entry form: saving and the stock of its lines (those of the document view
-// model) and the lists its defaults come from. Each completion runs once; a failure hands on no
-// list and the error.
+// model) and the accounts its defaults come from (its terms and payment methods come from the
+// company view model). Each completion runs once; a failure hands on no list and the error.
 class CreateTransactionViewModel : public TransactionViewModel {
 public:
     template <class T>
@@ -26,10 +24,4 @@ public:
     // (possibly none); an answer without "data" is the shape error.
     virtual void getAccount(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
                             ListCompletion<Account> completion) const;
-    // GET "internal/select2_resources/get_term": the answer's "data" as unsaved terms; an empty or
-    // missing list is the shape error.
-    virtual void getTerm(qint64 page, const QString& keyword, ListCompletion<Term> completion) const;
-    // GET "v1/payment_methods" with "key": the answer's "payment_methods"; an empty or missing list
-    // is the shape error.
-    virtual void getPaymentMethod(qint64 page, const QString& keyword, ListCompletion<PaymentMethod> completion) const;
 };

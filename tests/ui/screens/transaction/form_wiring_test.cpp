@@ -22,6 +22,7 @@
 #include "screens/other_info/other_info_hooks.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/pickers_storyboard.h"
+#include "screens/company/company_view_model.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_view_model.h"
@@ -50,22 +51,27 @@ public:
     {
         completion(QList<std::shared_ptr<Account>>(), std::nullopt);
     }
+    void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse>,
+                             ProductsCompletion completion) const override
+    {
+        completion({}, std::nullopt);
+    }
+};
+
+// The company's lists of the form: one term, no payment methods.
+class QuietCompanyViewModel : public CompanyViewModel {
+public:
     void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
     {
         auto net30 = std::make_shared<Term>();
         net30->ID = 8;
         net30->name = QStringLiteral("Net 30");
         net30->longetivity = 30;
-        completion(QList<std::shared_ptr<Term>>{net30}, std::nullopt);
+        completion(QList<std::shared_ptr<Term>>{net30}, 1, std::nullopt);
     }
     void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
     {
-        completion(QList<std::shared_ptr<PaymentMethod>>(), std::nullopt);
-    }
-    void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse>,
-                             ProductsCompletion completion) const override
-    {
-        completion({}, std::nullopt);
+        completion(QList<std::shared_ptr<PaymentMethod>>(), 0, std::nullopt);
     }
 };
 
@@ -148,6 +154,7 @@ TEST_F(FormWiringTest, ASalesInvoiceTakesItsContactAndLineFromTheRealPickersAndS
     draft->dueDate = draft->transactionDate;
     form = new CreateTransactionController;
     form->setViewModel(std::make_unique<QuietFormViewModel>());
+    form->setCompanyViewModel(std::make_unique<QuietCompanyViewModel>());
     form->setTransaction(draft);
     navigationController()->pushViewController(form, false);
     processEvents();
