@@ -28,7 +28,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCompanyTransactionController, kOpenWebController,
         kReportsController,       kContactController,
         kSelectEditPersonController, kContactCreateViewController,
-        kProductDetailController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
@@ -97,6 +96,7 @@ const QList<ScreenIdentifier>& all()
             {ProductStoryboard::kProductCreate, ProductStoryboard::kProductCreateController},
             {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseListController},
             {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseDetailController},
+            {ProductStoryboard::kNewProduct, ProductStoryboard::kProductDetailController},
             {OtherInfoStoryboard::kTransaction, OtherInfoStoryboard::kSelectPaymentController},
         };
         list += notBuiltYet();
