@@ -4,6 +4,7 @@
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/product/product_list_controller.h"
 #include "screens/product/product_routes.h"
 #include "screens/product/product_screen_parts.h"
 #include "utils/uicolor_ext.h"
@@ -18,6 +19,9 @@ ProductController::ProductController(QWidget* parent) : BaseCenterViewController
 
 ProductController::~ProductController()
 {
+    for (ViewController* page : std::as_const(pages_))
+        if (auto* list = qobject_cast<ProductListController*>(page))
+            list->releaseObservers();
     // A page the pager never showed has no parent.
     for (ViewController* page : std::as_const(pages_))
         if (page && !page->parentWidget())

@@ -8,6 +8,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_routes.h"
 #include "screens/product/product_screen_parts.h"
 #include "session/analytics_helper.h"
@@ -39,6 +40,8 @@ ProductDetailController::ProductDetailController(QWidget* parent)
 
 ProductDetailController::~ProductDetailController()
 {
+    if (productDetailTransaction_)
+        productDetailTransaction_->releaseObservers();
     // A page the pager never showed has no parent.
     for (ViewController* page : std::as_const(pages_))
         if (page && !page->parentWidget())
@@ -134,7 +137,7 @@ void ProductDetailController::createView()
         pages_.append(info);
     }
     if (!isHidenTransaction_) {
-        if (ViewController* transactions = ProductRoutes::makeProductTransactionsPage(product_)) {
+        if (ProductDetailTransactionController* transactions = ProductRoutes::makeProductTransactions(product_, false)) {
             productDetailTransaction_ = transactions;
             pages_.append(transactions);
         }
@@ -276,11 +279,24 @@ void ProductDetailController::getProductDetail()
         }));
 }
 
+// Not guarded against overlap: only the detail request keeps one at a time.
 void ProductDetailController::getProductTransaction()
 {
     if (!product_)
         return;
-    // The documents request and the transactions tab are filled in by the transactions tab's work.
+    productVM_->getProductTransactionWithProduct(
+        product_, platform::ui::guarded(this, [this](const std::shared_ptr<Product>& product,
+                                                     const ProductViewModel::Error& error) {
+            if (error) {
+                showErrorMessage(*error, platform::ui::guarded(this, [this] { getProductTransaction(); }));
+                return;
+            }
+            // The page shows them when it loads or at its next reload.
+            if (product && productDetailTransaction_) {
+                productDetailTransaction_->setProduct(product);
+                productDetailTransaction_->setProductDetailLoaded(true);
+            }
+        }));
 }
 
 void ProductDetailController::setupProductDetailInfo(const std::shared_ptr<Product>& p)

@@ -6,6 +6,7 @@
 #include "platform/ui/page_view_controller.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_detail_info_controller.h"
+#include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_view_model.h"
 
 #include <QList>
@@ -66,7 +67,7 @@ public:
     platform::ui::PageViewController* pageViewController() const { return pageViewController_; }
     const QList<platform::ui::ViewController*>& pages() const { return pages_; }
     ProductDetailInfoController* productDetailInfo() const { return productDetailInfo_; }
-    platform::ui::ViewController* productDetailTransaction() const { return productDetailTransaction_; }
+    ProductDetailTransactionController* productDetailTransaction() const { return productDetailTransaction_; }
     ProductDetailMenu selectedMenu() const { return selectedMenu_; }
     int currentIndex() const { return currentIndex_; }
     bool isCallingApi() const { return isCallingApi_; }
@@ -136,7 +137,7 @@ private:
 
     QList<platform::ui::ViewController*> pages_;
     QPointer<ProductDetailInfoController> productDetailInfo_;
-    QPointer<platform::ui::ViewController> productDetailTransaction_;
+    QPointer<ProductDetailTransactionController> productDetailTransaction_;
     QWidget* tabBar_ = nullptr;
     QPushButton* btnDetail_ = nullptr;
     QPushButton* btnTransaction_ = nullptr;

@@ -18,7 +18,8 @@ class QLineEdit;
 class QPushButton;
 namespace platform::ui {
 class ActivityIndicator;
-}
+class ScrollView;
+}  // namespace platform::ui
 
 // The product page of the products section: the company's products ten a page, in letter
 // sections by the first character of the upper-cased name in the service's order, with a search
@@ -27,6 +28,9 @@ class ActivityIndicator;
 // who may create products. A row opens the product's detail. It is a plain screen, not a centre
 // screen of the side menu: the section around it is that screen, and a page turned away must not
 // switch the side menu off.
+//
+// The page scrolls as a whole: the search row and the table, which does not scroll by itself and
+// is as high as its rows, lie in one scroll area that carries pull-to-refresh and the next page.
 //
 // The full list and the search each keep their own paging: only the answer to the newest request
 // of a list counts, a search typed while a request runs is sent once that request ends, and an
@@ -63,6 +67,7 @@ public:
     bool hasReachedEndOfPage() const;
     QLineEdit* txtSearch() const { return txtSearch_; }
     QPushButton* btnCancel() const { return btnCancel_; }
+    platform::ui::ScrollView* scrollView() const { return scrollView_; }
     platform::ui::TableView* tableView() const { return tableView_; }
     LKEmptyView* emptyView() const { return emptyView_; }
     platform::ui::FloatingActionButton* addButton() const { return addButton_; }
@@ -73,6 +78,8 @@ public:
     void btnCancelTouchUpInside();
     void scrollViewRefresh();
     void scrollViewLoadMore();
+    // Stops following the table's height; the products section calls it before it goes.
+    void releaseObservers();
 
     // ProductCreateControllerDelegate.
     void updatedProduct(const std::shared_ptr<Product>& product) override;
@@ -127,7 +134,10 @@ private:
 
     QLineEdit* txtSearch_ = nullptr;
     QPushButton* btnCancel_ = nullptr;
+    platform::ui::ScrollView* scrollView_ = nullptr;
+    QWidget* vContent_ = nullptr;
     platform::ui::TableView* tableView_ = nullptr;
+    QMetaObject::Connection tableHeight_;
     platform::ui::ActivityIndicator* loadingIcon_ = nullptr;
     LKEmptyView* emptyView_ = nullptr;
     platform::ui::FloatingActionButton* addButton_ = nullptr;

@@ -11,6 +11,7 @@
 #include "screens/product/product_detail_info_controller.h"
 #include "screens/product/product_price_controller.h"
 #include "screens/product/product_stock_info_controller.h"
+#include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_list_controller.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/product/token_select_view_controller.h"
@@ -119,12 +120,6 @@ Screen* makeOnNewProduct(const QString& identifier)
     return platform::ui::ScreenFactory::shared().make<Screen>(ProductStoryboard::kNewProduct, identifier);
 }
 
-// Stands in for the transactions tab until that tab is built: an empty page.
-class TransactionsTabPlaceholder : public platform::ui::ViewController {
-public:
-    TransactionsTabPlaceholder() { setObjectName(QStringLiteral("transactionsTabPlaceholder")); }
-};
-
 }  // namespace
 
 ProductDetailController* makeProductDetail(const std::shared_ptr<Product>& product, QObject* delegate)
@@ -143,12 +138,6 @@ ProductDetailInfoController* makeProductDetailInfoPage(ProductDetailInfoControll
     if (info)
         info->setDelegate(delegate);
     return info;
-}
-
-platform::ui::ViewController* makeProductTransactionsPage(const std::shared_ptr<Product>& product)
-{
-    Q_UNUSED(product);
-    return new TransactionsTabPlaceholder;
 }
 
 ProductPriceController* makeProductPrice(const std::shared_ptr<Product>& product, ProductPrice price)
@@ -173,6 +162,18 @@ ProductBundleInfoController* makeProductBundleInfo(const std::shared_ptr<Product
     if (bundle)
         bundle->setProduct(product);
     return bundle;
+}
+
+ProductDetailTransactionController* makeProductTransactions(const std::shared_ptr<Product>& product,
+                                                            bool productDetailLoaded)
+{
+    auto* page = platform::ui::ScreenFactory::shared().make<ProductDetailTransactionController>(
+        ProductStoryboard::kNewProduct, ProductStoryboard::kProductDetailTransactionController);
+    if (!page)
+        return nullptr;
+    page->setProduct(product);
+    page->setProductDetailLoaded(productDetailLoaded);
+    return page;
 }
 
 }  // namespace ProductRoutes

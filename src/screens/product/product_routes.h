@@ -17,6 +17,7 @@ class ProductDetailInfoControllerDelegate;
 class ProductPriceController;
 class ProductStockInfoController;
 enum class ProductPrice : qint64;
+class ProductDetailTransactionController;
 class QObject;
 class TokenSelectViewController;
 class TransactionTag;
@@ -65,13 +66,16 @@ platform::ui::NavigationController* makeSoldProductFormStack(
 ProductDetailController* makeProductDetail(const std::shared_ptr<Product>& product, QObject* delegate);
 // The detail's information tab, telling `delegate` of pull-to-refresh.
 ProductDetailInfoController* makeProductDetailInfoPage(ProductDetailInfoControllerDelegate* delegate);
-// The detail's transactions tab on `product` (the detail's own record).
-platform::ui::ViewController* makeProductTransactionsPage(const std::shared_ptr<Product>& product);
 // The pop-up of one price of `product`, over the current screen, fading in.
 ProductPriceController* makeProductPrice(const std::shared_ptr<Product>& product, ProductPrice price);
 // The stock per warehouse of `product`, which it refills.
 ProductStockInfoController* makeProductStockInfo(const std::shared_ptr<Product>& product);
 // The components of the bundle `product`.
 ProductBundleInfoController* makeProductBundleInfo(const std::shared_ptr<Product>& product);
+
+// The documents page of the product detail for `product`. With `productDetailLoaded` the
+// product's documents are loaded already and the page shows them without a request of its own.
+ProductDetailTransactionController* makeProductTransactions(const std::shared_ptr<Product>& product,
+                                                            bool productDetailLoaded);
 
 }  // namespace ProductRoutes

@@ -6,6 +6,7 @@
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_detail_controller.h"
 #include "screens/product/product_detail_info_controller.h"
+#include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_list_controller.h"
 #include "screens/product/product_price_controller.h"
 #include "screens/product/product_stock_info_controller.h"
@@ -29,6 +30,8 @@ void load()
     factory.registerScreen(kNewProduct, kProductPriceController, [] { return new ProductPriceController; });
     factory.registerScreen(kNewProduct, kProductStockInfoController, [] { return new ProductStockInfoController; });
     factory.registerScreen(kNewProduct, kProductBundleInfoController, [] { return new ProductBundleInfoController; });
+    factory.registerScreen(kNewProduct, kProductDetailTransactionController,
+                           [] { return new ProductDetailTransactionController; });
 }
 
 }  // namespace ProductStoryboard

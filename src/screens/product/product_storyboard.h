@@ -17,6 +17,8 @@ inline const QString kProductDetailInfoController = QStringLiteral("ProductDetai
 inline const QString kProductPriceController = QStringLiteral("ProductPriceController");            // in kNewProduct
 inline const QString kProductStockInfoController = QStringLiteral("ProductStockInfoController");    // in kNewProduct
 inline const QString kProductBundleInfoController = QStringLiteral("ProductBundleInfoController");  // in kNewProduct
+inline const QString kProductDetailTransactionController =
+    QStringLiteral("ProductDetailTransactionController");  // in kNewProduct
 
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate

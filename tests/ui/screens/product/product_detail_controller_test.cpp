@@ -131,21 +131,28 @@ TEST_F(ProductDetailTest, TheTabsFollowTheUsersRoles)
         EXPECT_EQ(testsupport::analyticsEventsNamed("Product Transaction List"), listEvents + (c.twoTabs ? 1 : 0))
             << c.name;
         EXPECT_EQ(requests->details.size(), 1) << c.name;
+        EXPECT_EQ(requests->documents.size(), c.twoTabs ? 1 : 0) << c.name << ": the documents only with their tab";
         EXPECT_EQ(detail->btnDetail()->text(), "DETAIL") << c.name;
         EXPECT_TRUE(info()->loadingView()->isVisible()) << c.name << ": the first load covers the page";
         if (!c.twoTabs)
             screenshot("product/detail-one-tab-loading");
         close();
-        requests->details.clear();
-        requests->detailAnswers.clear();
+        *requests = Requests();
     }
 }
 
 TEST_F(ProductDetailTest, TabButtonsAndSwipesMoveTheSelection)
 {
     const int W = platform::Screen::main().width();
-    open(Product::initWithID(1));
+    const auto shown = Product::initWithID(1);
+    open(shown);
     answerDetail(trackedDetail());
+    // The container's documents answer reaches the transactions tab, on the same record.
+    ASSERT_EQ(requests->documentAnswers.size(), 1);
+    requests->documentAnswers.last()(shown, std::nullopt);
+    ASSERT_TRUE(detail->productDetailTransaction());
+    EXPECT_TRUE(detail->productDetailTransaction()->productDetailLoaded());
+    EXPECT_EQ(detail->productDetailTransaction()->product().get(), shown.get());
     detail->detaiButtonAction();
     EXPECT_EQ(detail->selectedMenu(), ProductDetailMenu::detail) << "the tab shown already changes nothing";
     QTest::mouseClick(detail->btnTransaction(), Qt::LeftButton);

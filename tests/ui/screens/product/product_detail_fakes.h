@@ -16,6 +16,8 @@ namespace productdetail {
 struct Requests {
     QList<std::shared_ptr<Product>> details;
     QList<ProductViewModel::ProductCompletion> detailAnswers;
+    QList<std::shared_ptr<Product>> documents;
+    QList<ProductViewModel::ProductCompletion> documentAnswers;
     QList<std::shared_ptr<Product>> stocks;
     QList<ProductViewModel::ProductCompletion> stockAnswers;
     QList<std::shared_ptr<Product>> deletes;
@@ -31,6 +33,12 @@ public:
     {
         requests_->details.append(product);
         requests_->detailAnswers.append(std::move(completion));
+    }
+    void getProductTransactionWithProduct(const std::shared_ptr<Product>& product,
+                                          ProductCompletion completion) const override
+    {
+        requests_->documents.append(product);
+        requests_->documentAnswers.append(std::move(completion));
     }
     void getProductStockInfoWithProduct(const std::shared_ptr<Product>& product,
                                         ProductCompletion completion) const override
