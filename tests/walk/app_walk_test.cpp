@@ -23,6 +23,8 @@
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/trx_transfer.h"
+#include "models/product.h"
+#include "platform/ui/scroll_view.h"
 #include "screens/product/product_bundle_info_controller.h"
 #include "screens/product/product_controller.h"
 #include "screens/product/product_detail_controller.h"
@@ -844,6 +846,14 @@ TEST_F(AppWalk, SignOutFromTheSideMenuReturnsToTheWalkthrough)
 
 TEST_F(AppWalk, AProductsDetailLeadsToItsStockAndABundleToItsComponents)
 {
+    if (!User::defaultUser()) {
+        // Signed out by an earlier step: in again past the walkthrough.
+        for (int page = 0; page <= NewWalkthroughController::kLastPage && !topScreen<LoginSSOController>(); ++page) {
+            click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+            waitFor([] { return topScreen<LoginSSOController>() != nullptr; }, 1500);
+        }
+        signOnByKeys(QStringLiteral("products"));
+    }
     openSection(QStringLiteral("Products"));
     auto* section = waitForScreen<ProductController>();
     ASSERT_TRUE(section) << where();
@@ -878,8 +888,12 @@ TEST_F(AppWalk, AProductsDetailLeadsToItsStockAndABundleToItsComponents)
             for (int r = 0; r < products->groups().at(s).size(); ++r)
                 if (products->groups().at(s).at(r)->isBundle) {
                     const platform::ui::IndexPath at = platform::ui::IndexPath::forRow(r, s);
-                    products->tableView()->scrollToRow(at);
-                    return products->tableView()->cellForRowAtIndexPath(at);
+                    QWidget* cell = products->tableView()->cellForRowAtIndexPath(at);
+                    // The page scrolls as one: bring the row into its view.
+                    auto* page = products->findChild<platform::ui::ScrollView*>(QStringLiteral("scrollView"));
+                    if (cell && page && page->contentWidget())
+                        page->setContentOffset(QPoint(0, std::max(0, cell->mapTo(page->contentWidget(), QPoint()).y() - 100)));
+                    return cell;
                 }
         return nullptr;
     };
