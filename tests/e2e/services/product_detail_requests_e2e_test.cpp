@@ -107,6 +107,10 @@ TEST_P(ProductDetailRequestsE2E, TheStockRefillsTheGivenProductsWarehouses)
     EXPECT_EQ(gula->warehouseInventories[0]->quantity, "150");
     EXPECT_EQ(gula->warehouseInventories[1]->quantity, "60.5");
     EXPECT_EQ(gula->name, "as the opener shows it") << "the stock answer touches the stock rows only";
+    // As the service words them: each stock as text, also in the detail and a bundle's components.
+    EXPECT_TRUE(fetch("v1/products/10/stock_info")["product"]["warehouse_inventory"][1]["quantity"].isString());
+    EXPECT_TRUE(fetch("v1/products/10")["product"]["warehouse_inventory"][0]["quantity"].isString());
+    EXPECT_TRUE(fetch("v1/products/11")["product"]["product_bundles"][0]["quantity"].isString());
 
     const Answer gone = detail(Product::initWithID(999), true);
     ASSERT_TRUE(gone.error);
