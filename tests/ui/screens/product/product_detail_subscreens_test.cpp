@@ -171,7 +171,6 @@ TEST_F(ProductSubScreensTest, StockRowsJoinTheQuantityAndTheProductsUnit)
         EXPECT_EQ(cell->lblWarehouseName()->text(), "Gudang Utama") << c.name;
         close();
     }
-    EXPECT_EQ(stock.isNull() ? QString() : QString(), QString());
 }
 
 TEST_F(ProductSubScreensTest, TheStockHeaderAndAFailedLoadThenItsRetry)
