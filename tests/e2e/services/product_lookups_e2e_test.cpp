@@ -108,6 +108,42 @@ TEST_F(ProductLookupsE2E, TheExpenseAccountsAndATax)
     EXPECT_EQ(tax->name, "PPN");
 }
 
+// The stock of the lines' products goes through the older web-service layer.
+TEST_F(ProductLookupsE2E, TheStockOfTheLinesProductsPerWarehouse)
+{
+    const struct {
+        const char* name;
+        QJsonValue warehouse;
+        QJsonObject query;
+    } cases[] = {
+        {"warehouse 2", QJsonValue(2), QJsonObject{{"warehouse_id", "2"}}},
+        {"no warehouse", QJsonValue(QJsonValue::Null), QJsonObject{{"warehouse_id", ""}}},
+    };
+    for (const auto& c : cases) {
+        sandbox.clearRequests();
+        int calls = 0;
+        QList<std::shared_ptr<Product>> read;
+        viewModel.getStockInfoForProducts({1, 2}, c.warehouse,
+                                          [&](const QList<std::shared_ptr<Product>>& products,
+                                              const ProductViewModel::Error& error) {
+                                              ++calls;
+                                              EXPECT_FALSE(error) << c.name;
+                                              read = products;
+                                          });
+        await([&] { return calls > 0; });
+        const QJsonArray requests = sandbox.requests();
+        ASSERT_EQ(requests.size(), 1) << c.name;
+        const QJsonObject request = requests[0].toObject();
+        EXPECT_EQ(request["method"].toString(), "GET") << c.name;
+        EXPECT_EQ(request["path"].toString(), signedInPath("internal/products/get_product_quantity_per_warehouse/1,2"))
+            << c.name;
+        EXPECT_EQ(request["query"].toObject(), c.query) << c.name;
+        EXPECT_EQ(request["body"].toString(), "") << c.name;
+        expectOlderHeaders(request["headers"].toObject(), c.name);
+        EXPECT_EQ(read.size(), 2) << c.name;
+    }
+}
+
 // A "data" list missing from the answer: the product search reads an empty page, the account
 // look-up fails with the format error; an answer that is no object fails both.
 TEST_F(ProductLookupsE2E, EachLookUpReadsAMisshapenAnswerByItsOwnRule)

@@ -220,6 +220,9 @@ TEST_F(ProductTransactionsTest, DocumentsTheContainerLoadedShowAtOnceWithoutAReq
 TEST_F(ProductTransactionsTest, OneRequestAtATimeAndAFailureEndsTheFirstLoad)
 {
     open(product());
+    EXPECT_TRUE(page->loadingView()->isVisible());
+    advance(1000);  // the spinner's fade-in
+    screenshot("product/product_transactions-loading");
     pull();
     EXPECT_EQ(requests->asked.size(), 1) << "a pull while the first request runs sends nothing";
 
