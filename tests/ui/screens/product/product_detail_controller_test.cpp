@@ -343,6 +343,7 @@ TEST_F(ProductDetailTest, ChoosingEditPushesTheFormInEditModeAndAnUpdateTellsThe
     processEvents();
     EXPECT_EQ(testsupport::lastBannerText(detail->arrNotification()), "Product updated");
     EXPECT_EQ(requests->details.size(), 2);
+    EXPECT_EQ(requests->documents.size(), 1) << "the documents are not asked for again";
     EXPECT_EQ(requests->pages, (QList<qint64>{1, 1})) << "the list went back to its first page";
 }
 
