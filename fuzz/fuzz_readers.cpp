@@ -419,6 +419,8 @@ void readViewModelAnswers(const QJsonValue& answer)
     ProductViewModel::readAccountPage(answer, ignore);
     ProductViewModel::readTax(answer, ignore);
     ProductViewModel::readProductTransactions(answer, std::make_shared<Product>(), ignore);
+    ProductViewModel::readProductDetail(answer, std::make_shared<Product>(), ignore);
+    ProductViewModel::readProductStock(answer, std::make_shared<Product>(), ignore);
 
     DashboardViewModel::readDashboardAnswer(answer, ignore);
     for (qint64 type = -1; type <= 4; ++type)

@@ -384,8 +384,7 @@ void ProductListController::createdProduct(const std::shared_ptr<Product>& produ
 
 void ProductListController::openProductDetailWithProduct(const std::shared_ptr<Product>& product)
 {
-    if (product)
-        Router::gotoProductDetail(this, product->ID);
+    Router::gotoProductDetail(this, product);
 }
 
 std::shared_ptr<Product> ProductListController::productAt(const IndexPath& indexPath) const

@@ -4,6 +4,7 @@
 #include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_detail_controller.h"
 #include "screens/product/product_view_model.h"
 #include "components/base_view_controller.h"
 
@@ -38,9 +39,10 @@ class ProductListController : public BaseViewController,
                               public platform::ui::TableViewDataSource,
                               public platform::ui::TableViewDelegate,
                               public platform::ui::FloatingActionButtonDelegate,
-                              public ProductCreateControllerDelegate {
+                              public ProductCreateControllerDelegate,
+                              public ProductDetailControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(ProductCreateControllerDelegate)
+    Q_INTERFACES(ProductCreateControllerDelegate ProductDetailControllerDelegate)
 public:
     static constexpr int kSearchDelayMs = 1000;
     static constexpr int kHeaderHeight = 40;
@@ -71,7 +73,7 @@ public:
     platform::ui::FloatingActionButton* addButton() const { return addButton_; }
 
     // The product detail or the form changed the products: back to page 1 of the full list.
-    void productDetailChanged();
+    void productDetailChanged() override;
     void onProductDetailChanged() { productDetailChanged(); }
     void btnCancelTouchUpInside();
     void scrollViewRefresh();

@@ -313,3 +313,64 @@ void ProductViewModel::getProductTransactionWithProduct(const std::shared_ptr<Pr
         [product, completion](const QJsonValue& answer) { readProductTransactions(answer, product, completion); },
         [completion](const platform::Error& error) { completion(nullptr, error); });
 }
+
+// --- A product's detail, stock and delete ---
+
+void ProductViewModel::readProductDetail(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                         const ProductCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue detail = answer.toObject().value(QStringLiteral("product"));
+    if (!detail.isObject() || !product) {
+        completion(nullptr, std::nullopt);
+        return;
+    }
+    product->setupDetailWithDictionary(detail.toObject());
+    completion(product, std::nullopt);
+}
+
+void ProductViewModel::readProductStock(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                        const ProductCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue detail = answer.toObject().value(QStringLiteral("product"));
+    const QJsonValue rows = detail.toObject().value(QStringLiteral("warehouse_inventory"));
+    if (!detail.isObject() || !rows.isArray() || !product) {
+        completion(nullptr, std::nullopt);
+        return;
+    }
+    product->setupWarehouseInventoriesWithArray(rows);
+    completion(product, std::nullopt);
+}
+
+void ProductViewModel::getProductDetailWithProduct(const std::shared_ptr<Product>& product,
+                                                   ProductCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getProductDetailWithProduct(product),
+        [product, completion](const QJsonValue& answer) { readProductDetail(answer, product, completion); },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+void ProductViewModel::getProductStockInfoWithProduct(const std::shared_ptr<Product>& product,
+                                                      ProductCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getProductStockInfoWithProduct(product),
+        [product, completion](const QJsonValue& answer) { readProductStock(answer, product, completion); },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+void ProductViewModel::deleteProductWithProduct(const std::shared_ptr<Product>& product,
+                                                DeleteCompletion completion) const
+{
+    NetworkService::shared().deleteResource(
+        ProductService::deleteProductWithProduct(product), [completion](const QJsonValue&) { completion(std::nullopt); },
+        [completion](const platform::Error& error) { completion(error); });
+}

@@ -82,6 +82,25 @@ public:
     // format error for an answer that is not a JSON object.
     static void readProducts(const QJsonValue& answer, const ProductsCompletion& completion);
 
+    // --- A product's detail, stock and delete ---
+    using DeleteCompletion = std::function<void(const Error& error)>;
+    // GET "v1/products/<id>": the answer's "product" object refills the given product itself,
+    // which the completion gets; without that object neither product nor error.
+    virtual void getProductDetailWithProduct(const std::shared_ptr<Product>& product,
+                                             ProductCompletion completion) const;
+    // GET "v1/products/<id>/stock_info": the answer's "product" object's "warehouse_inventory"
+    // array replaces the given product's stock rows, and the completion gets that product;
+    // without either neither product nor error.
+    virtual void getProductStockInfoWithProduct(const std::shared_ptr<Product>& product,
+                                                ProductCompletion completion) const;
+    // DELETE "v1/products/<id>": no error once the service has deleted it; the answer is not read.
+    virtual void deleteProductWithProduct(const std::shared_ptr<Product>& product, DeleteCompletion completion) const;
+    // The reading steps of the detail and stock answers; "Invalid Response Format" (code 200)
+    // for an answer that is not a JSON object. Mistyped members leave the product as it was.
+    static void readProductDetail(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                  const ProductCompletion& completion);
+    static void readProductStock(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                 const ProductCompletion& completion);
     // --- Look-ups of the document lines ---
     // The product picker's search, the expense accounts, the tax of a picked product and the
     // stock of the lines' products. An answer that is no JSON object is "Invalid Response Format"
