@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/cashbank/cashbank_storyboard.h"
+#include "screens/contact/contact_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
@@ -27,7 +28,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCompanyController,       kCompanyNameController,
         kCompanyTransactionController, kOpenWebController,
         kReportsController,       kContactController,
-        kSelectEditPersonController, kContactCreateViewController,
         kProductDetailController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
@@ -98,6 +98,9 @@ const QList<ScreenIdentifier>& all()
             {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseListController},
             {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseDetailController},
             {OtherInfoStoryboard::kTransaction, OtherInfoStoryboard::kSelectPaymentController},
+            // The contact sheet of the entry form and the view-based contact form.
+            {ContactStoryboard::kName, ContactStoryboard::kSelectEditPersonController},
+            {ContactStoryboard::kContactCreateViewController, ContactStoryboard::kContactCreateViewController},
         };
         list += notBuiltYet();
         return list;
