@@ -7,23 +7,33 @@
 #include "session/analytics_helper.h"
 #include "session/user.h"
 
+namespace {
+
+// A company answer (of the detail and of the update alike): its "company" object is stored and
+// handed on. An answer that is not an object, or whose company cannot be read, is "Invalid
+// Response Format" with code 200.
+void readCompanyAnswer(const QJsonValue& answer, const CompanyViewModel::CompanyCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue company = answer.toObject().value(QStringLiteral("company"));
+    const auto stored = company.isObject() ? Company::initWithDictionary(company.toObject()) : nullptr;
+    if (!stored) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(stored, std::nullopt);
+}
+
+}  // namespace
+
 void CompanyViewModel::getDetail(qint64 companyID, CompanyCompletion completion) const
 {
     NetworkService::shared().get(
         CompanyService::getDetail(companyID),
-        [completion](const QJsonValue& answer) {
-            if (!answer.isObject()) {
-                completion(nullptr, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            const QJsonValue company = answer.toObject().value(QStringLiteral("company"));
-            const auto stored = company.isObject() ? Company::initWithDictionary(company.toObject()) : nullptr;
-            if (!stored) {
-                completion(nullptr, AnswerReading::invalidResponseFormat());
-                return;
-            }
-            completion(stored, std::nullopt);
-        },
+        [completion](const QJsonValue& answer) { readCompanyAnswer(answer, completion); },
         [completion](const platform::Error& error) { completion(nullptr, error); });
 }
 
@@ -53,5 +63,15 @@ void CompanyViewModel::switchCompany(qint64 companyID, UserCompletion completion
             }
             CompanyViewModel().getDetail(user->selectedCompany->ID, finish);
         },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+// ---- Saving the company ------------------------------------------------------------------
+
+void CompanyViewModel::update(const Company& company, CompanyCompletion completion) const
+{
+    NetworkService::shared().patch(
+        CompanyService::update(company),
+        [completion](const QJsonValue& answer) { readCompanyAnswer(answer, completion); },
         [completion](const platform::Error& error) { completion(nullptr, error); });
 }

@@ -12,7 +12,7 @@ class Company;
 class User;
 
 // The company requests of the newer layer (CompanyService through NetworkService::shared()):
-// a company's detail and the switch to another company. Each completion runs once; a 403
+// a company's detail, its update and the switch to another company. Each completion runs once; a 403
 // answer calls nothing (the session ends).
 class CompanyViewModel {
 public:
@@ -37,4 +37,10 @@ public:
     // The reading step of the switch answer: the stored user, or nothing (an answer whose "user"
     // has no token signs nobody in, and the stored user stays as it was).
     static std::shared_ptr<User> storeSwitchedUser(const QJsonValue& answer);
+
+    // ---- Saving the company ----
+    // PATCH "v1/companies/<company ID>" with the whole company (CompanyService::updateBody, 40
+    // members): the answer's company is stored before the completion runs, so that the caller
+    // reads the saved values from the store; its shape is checked as for `getDetail`.
+    virtual void update(const Company& company, CompanyCompletion completion) const;
 };

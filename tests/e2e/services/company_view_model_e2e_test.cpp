@@ -89,3 +89,139 @@ TEST_F(CompanyViewModelE2E, AnAnswerWhoseUserHasNoTokenKeepsTheStoredUser)
         EXPECT_TRUE(stored->token == before->token);
     }
 }
+
+namespace {
+
+struct Saved {
+    int calls = 0;
+    std::shared_ptr<Company> company;
+    std::optional<platform::Error> error;
+    QString storedNameAtCompletion;
+};
+
+Saved updateCompany(const Company& company)
+{
+    Saved result;
+    CompanyViewModel().update(company, [&result, id = company.ID](const std::shared_ptr<Company>& saved,
+                                                                 const std::optional<platform::Error>& error) {
+        ++result.calls;
+        result.company = saved;
+        result.error = error;
+        if (const auto stored = RecordStore::objectForPrimaryKey<Company>(QJsonValue(id)))
+            result.storedNameAtCompletion = stored->name;
+    });
+    settle([&] { return result.calls > 0; });
+    return result;
+}
+
+}  // namespace
+
+TEST_F(CompanyViewModelE2E, AnUpdateSendsTheWholeCompanyAndStoresTheAnswerBeforeItCompletes)
+{
+    const auto user = signInDemoUser();
+    ASSERT_TRUE(user && user->selectedCompany);
+    Company copy = *user->selectedCompany;  // detached: the store keeps its own until the answer
+    copy.name = "PT Lekora Demo Baru";
+    copy.companyEmail = "halo@lekora.test";
+    copy.fax = QString();  // no text: null
+    copy.phone = "";       // the empty text stays the empty text
+    copy.showLogoReport = true;
+    sandbox.clearRequests();
+
+    const Saved result = updateCompany(copy);
+    EXPECT_EQ(result.calls, 1);
+    ASSERT_TRUE(result.company) << (result.error ? result.error->message.toStdString() : std::string());
+    EXPECT_EQ(result.company->name, "PT Lekora Demo Baru");
+    EXPECT_EQ(result.storedNameAtCompletion, "PT Lekora Demo Baru");
+    EXPECT_EQ(user->selectedCompany->name, "PT Lekora Demo Baru");
+
+    const QJsonArray requests = sandbox.requests();
+    ASSERT_EQ(requests.size(), 1);
+    const QJsonObject request = requests.first().toObject();
+    EXPECT_EQ(request["method"].toString(), "PATCH");
+    EXPECT_EQ(request["path"].toString(), signedInPath("v1/companies/11"));
+    const QJsonObject expected{
+        {"address", "Jl. Merdeka 1, Jakarta"},
+        {"company_bank_detail_attributes", QJsonObject{{"account_name", "PT Lekora Demo"},
+                                                       {"account_number", "1234567890"},
+                                                       {"bank_address", "Jl. MH Thamrin 1, Jakarta"},
+                                                       {"bank_branch", "KCU Thamrin"},
+                                                       {"bank_name", "Bank BCA"},
+                                                       {"id", 1},
+                                                       {"swift_code", "CENAIDJA"}}},
+        {"company_currency_id", 1},
+        {"company_email", "halo@lekora.test"},
+        {"company_tax_number", "01.234.567.8-901.000"},
+        {"company_website", "lekora.test"},
+        {"currency_format_view", "Rp. 1.000,00"},
+        {"defult_delivery_slip_message", ""},
+        {"defult_invoice_message", "Terima kasih atas kepercayaan Anda"},
+        {"defult_purchase_order_message", ""},
+        {"deposit_purchase", false},
+        {"deposit_sale", true},
+        {"disable_sell_on_no_product", false},
+        {"discount_lines_sale", false},
+        {"discount_lines_purchase", false},
+        {"discount_purchase", false},
+        {"discount_sale", true},
+        {"enable_monthly_performance_email", false},
+        {"has_purchase_with_discount_lines", false},
+        {"has_sale_with_discount_lines", false},
+        {"fax", QJsonValue::Null},
+        {"industry", "Retail / Online Shop"},
+        {"name", "PT Lekora Demo Baru"},
+        {"phone", ""},
+        {"preferred_invoice_term_id", 3},
+        {"preferred_purchase_term_id", 3},
+        {"product_category", false},
+        {"product_image", false},
+        {"purchase_shipping_account_id", 222},
+        {"sale_shipping_account_id", 204},
+        {"shipping_address", "Gudang Utama, Jakarta"},
+        {"shipping_purchase", false},
+        {"shipping_sale", true},
+        {"show_logo_report", true},
+        {"show_stock", true},
+        {"source", "ios"},
+        {"tag", true},
+        {"total_accounts", 87},
+        {"use_multi_currency", false},
+        {"use_profit_margin", false},
+    };
+    EXPECT_EQ(request["json"].toObject(), (QJsonObject{{"company", expected}}))
+        << QJsonDocument(request["json"].toObject()).toJson().toStdString();
+}
+
+TEST_F(CompanyViewModelE2E, ARefusedUpdateCompletesWithTheServiceMessageAndLeavesTheStoredCompany)
+{
+    const auto user = signInDemoUser();
+    ASSERT_TRUE(user && user->selectedCompany);
+    Company copy = *user->selectedCompany;
+    copy.name = " ";
+    const Saved result = updateCompany(copy);
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_FALSE(result.company);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->code, 422);
+    EXPECT_EQ(result.error->message, "Name can't be blank");
+    EXPECT_EQ(result.storedNameAtCompletion, "PT Lekora Demo");
+}
+
+TEST_F(CompanyViewModelE2E, ASwitchWhoseDetailFailsStillCompletesWithTheSwitchedUser)
+{
+    ASSERT_TRUE(signInDemoUser());
+    sandbox.fault({{"status", 500}, {"path", "v1/companies/12"}, {"body", "{\"errors\": \"boom\"}"},
+                   {"content_type", "application/json"}});
+    const Switched result = switchTo(12);
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_FALSE(result.error);
+    ASSERT_TRUE(result.user && result.user->selectedCompany);
+    EXPECT_EQ(result.user->selectedCompany->ID, 12);
+    // The company keeps what the switch answer stored for it.
+    EXPECT_EQ(User::defaultUser()->selectedCompany->name, "CV Lekora Jasa");
+    EXPECT_EQ(RecordStore::store().count(User::storedTypeName()), 1);
+    QStringList paths;
+    for (const QJsonValue& request : sandbox.requests())
+        paths << request["path"].toString().section('/', -3);
+    EXPECT_EQ(paths, (QStringList{"v1/users/switch_company", "v1/companies/12"}));
+}
