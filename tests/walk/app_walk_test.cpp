@@ -856,6 +856,8 @@ TEST_F(AppWalk, AnOrderTurnedIntoAnInvoiceOpensItsContactSheet)
     openSection(QStringLiteral("Sales"));
     auto* section = waitForScreen<SectionContainerController>();
     ASSERT_TRUE(section) << where();
+    // The strip follows the chosen tab: the invoice tab first brings the order tab into sight.
+    tapTab(section, QStringLiteral("Invoice"));
     tapTab(section, QStringLiteral("Order"));
     const QString order = QStringLiteral("Sales Order #SO/00003");
     ASSERT_TRUE(waitFor([&] { return walk::shownLabel(order) != nullptr; })) << where();

@@ -8,6 +8,7 @@
 #include "models/enum_util.h"
 #include "models/trx_create_normal.h"
 #include "platform/localization.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/sheet.h"
 #include "utils/constants_layout.h"
 #include "utils/string_ext.h"
@@ -164,6 +165,21 @@ void SelectEditPersonController::setupUI()
         txtName_->setEnabled(false);
         btnClearName_->hide();
     }
+}
+
+void SelectEditPersonController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    keyboard.setEnable(true);
+    keyboard.setEnableAutoToolbar(false);
+    keyboard.setKeyboardDistanceFromTextField(kKeyboardDistance);
+}
+
+void SelectEditPersonController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    platform::ui::KeyboardManager::shared().setEnable(false);
 }
 
 void SelectEditPersonController::viewDidAppear(bool animated)

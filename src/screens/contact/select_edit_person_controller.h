@@ -34,7 +34,8 @@ Q_DECLARE_INTERFACE(SelectEditPersonControllerDelegate, "SelectEditPersonControl
 // gone hands that contact to its delegate. Cancel and a drag of 240 points down close it and tell
 // nobody. A draft converted from an order or a quote locks the name, and, when the draft itself is
 // an order, the e-mail; `isDisableName` locks the name too. The address box grows with its text
-// from 30 to 88 points; once the address has been edited the panel no longer follows drags.
+// from 30 to 88 points; once the address has been edited the panel no longer follows drags. While
+// it is on screen the app's keyboard manager keeps the focused field 150 points clear, no toolbar.
 class SelectEditPersonController : public BaseViewController {
     Q_OBJECT
 public:
@@ -44,6 +45,7 @@ public:
     static constexpr int kSelectOutMs = 200;
     static constexpr int kDragCloseMs = 200;
     static constexpr int kAddressSettleMs = 200;
+    static constexpr int kKeyboardDistance = 150;
 
     explicit SelectEditPersonController(QWidget* parent = nullptr);
     ~SelectEditPersonController() override;
@@ -89,7 +91,9 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     void build();

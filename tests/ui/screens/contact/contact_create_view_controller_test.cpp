@@ -222,7 +222,9 @@ TEST_F(ContactCreateViewControllerTest, ANewContactLoadsTermsAndDefaultsThatFill
     EXPECT_EQ(picker->tag, ContactCreateCellAccountReceivable);
     picker->delegate.didSelectResource(picker, *PickerItem::of(SelectTypeAccountReceivable,
                                                                account(12, "1-10200", "Piutang Lain")));
+    navigationController()->popViewController(false);  // as the picker does after a tap
     advance(Window::kTransitionMs);
+    ASSERT_EQ(navigationController()->topViewController(), form.data());
     answerDefaults(account(11, "1-10100", "Piutang Usaha"), account(21, "2-20100", "Hutang Usaha"),
                    term(3, QStringLiteral("Net 30"), 30));
     EXPECT_EQ(value(ContactCreateCellAccountReceivable), QStringLiteral("(1-10200) Piutang Lain"));

@@ -10,6 +10,7 @@
 #include "models/trx_create_normal.h"
 #include "platform/screen.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
@@ -102,10 +103,16 @@ TEST_F(SelectEditPersonControllerTest, OpensWithTheContactSlidInAndItsTitleByCon
     EXPECT_GT(sheet->constraintHeightOfBilling(), 32);  // the long address takes more than one line
     EXPECT_DOUBLE_EQ(platform::ui::Animation::opacity(sheet->vCancel()), 0.6);  // dimmed once slid in
     EXPECT_TRUE(sheet->txtName()->isEnabled());
+    // The keyboard manager keeps the focused field clear while the sheet is up, and no longer.
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    EXPECT_TRUE(keyboard.isEnabled());
+    EXPECT_FALSE(keyboard.enableAutoToolbar());
+    EXPECT_EQ(keyboard.keyboardDistanceFromTextField(), 150);
     screenshot(QStringLiteral("contact/select_edit_person-open"));
 
     sheet->closeAction();
     gone();
+    EXPECT_FALSE(keyboard.isEnabled());
     open(ContactTypeVendor);
     EXPECT_EQ(sheet->lblTitle()->text(), QStringLiteral("Vendor"));
 }
