@@ -5,6 +5,7 @@
 #include "models/record_reading.h"
 #include "models/term.h"
 #include "services/contact_service.h"
+#include "services/error_util.h"
 
 namespace {
 
@@ -67,11 +68,17 @@ void ContactWebService::saveContact(bool isUpdate, const std::shared_ptr<Contact
     const ContactService endpoint = isUpdate ? ContactService::updateContactWithContact(contact)
                                              : ContactService::createContactWithContact(contact);
     request(jwtManager(), isUpdate ? Method::Patch : Method::Post, endpoint.path(), endpoint.body(),
-            [type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = ContactService::contactKey(type);
-                const QJsonObject saved = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
+            [type, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                // Without its object the answer names no stored contact (reading it would make
+                // one with ID 0): the answer is of the wrong shape.
+                const QJsonValue saved = answer.value(ContactService::contactKey(type));
+                if (!saved.isObject()) {
+                    if (onFailure)
+                        onFailure(ErrorUtil::invalidFormatError(), 200);
+                    return;
+                }
                 if (onSuccess)
-                    onSuccess(Contact::initWithDictionary(saved, type));
+                    onSuccess(Contact::initWithDictionary(saved.toObject(), type));
             },
-            std::move(onFailure));
+            onFailure);
 }

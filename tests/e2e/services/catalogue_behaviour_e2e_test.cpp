@@ -573,6 +573,22 @@ TEST_F(CatalogueBehaviourE2E, AnswersOfTheWrongShape)
     testsupport::awaitOne(contactCreate);
     EXPECT_EQ(contactCreate.failures, 1);
     EXPECT_EQ(contactCreate.code, 200);
+
+    // A save answered without its contact names no stored contact: the wrong shape, never a
+    // contact with ID 0.
+    for (const bool update : {false, true}) {
+        sandbox.fault(QJsonObject{{"status", update ? 200 : 201}, {"body", R"({"message": "saved"})"}});
+        WebOutcome saved;
+        if (update)
+            ContactWebService::sharedInstance().updateContactWithContact(siti, saved.success(), saved.failure());
+        else
+            ContactWebService::sharedInstance().createContactWithContact(vendor, saved.success(), saved.failure());
+        testsupport::awaitOne(saved);
+        EXPECT_EQ(saved.successes, 0) << update;
+        EXPECT_EQ(saved.failures, 1) << update;
+        EXPECT_EQ(saved.code, 200) << update;
+        EXPECT_EQ(saved.error.code, ErrorUtil::kInvalidFormatCode) << update;
+    }
 }
 
 TEST_F(CatalogueBehaviourE2E, NewerLayerSaveIsTheSameTwoRequests)
