@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QRegularExpression>
-#include <QStringList>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -81,14 +80,6 @@ bool RegexMatch(const QString& text, const QString& format)
 bool isValidEmail(const QString& text)
 {
     return RegexMatch(text, QStringLiteral("[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,}"));
-}
-
-bool isValidEmailList(const QString& text)
-{
-    QString joined = text;
-    joined.remove(QLatin1Char(' '));
-    const QStringList pieces = joined.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    return std::all_of(pieces.begin(), pieces.end(), [](const QString& piece) { return isValidEmail(piece); });
 }
 
 QString appendNewLineObject(const QString& text, const QString& line)

@@ -27,11 +27,6 @@ QString subscript(const QString& text, qsizetype offset);
 // Whether the whole text matches "[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,}" (not trimmed).
 bool isValidEmail(const QString& text);
 
-// Whether a contact's e-mail field holds only well-formed addresses: every blank (U+0020) taken
-// out, the rest split at ",", empty pieces dropped, each piece passing isValidEmail. A field with
-// no pieces (empty, or only blanks and commas) passes.
-bool isValidEmailList(const QString& text);
-
 // Whether the whole text matches the regular expression (case-sensitive); an invalid one never matches.
 bool RegexMatch(const QString& text, const QString& format);
 

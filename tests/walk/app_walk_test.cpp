@@ -881,6 +881,7 @@ TEST_F(AppWalk, AnOrderTurnedIntoAnInvoiceOpensItsContactSheet)
     ASSERT_TRUE(sheet) << where();
     ASSERT_TRUE(waitFor([&] { return sheet->constraintBottomOfMainView() == SelectEditPersonController::kRestConstant; }))
         << where();
+    ASSERT_TRUE(waitFor([&] { return fadedIn(sheet->vMain()); })) << where();
     EXPECT_EQ(sheet->txtName()->text(), customer);
     EXPECT_FALSE(sheet->txtName()->isEnabled());  // a converted document keeps its customer's name
     picture(QStringLiteral("order-to-invoice-contact-sheet"));

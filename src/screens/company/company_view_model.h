@@ -3,12 +3,15 @@
 #include "platform/error.h"
 
 #include <QJsonValue>
+#include <QList>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 class Company;
+class Term;
 class User;
 
 // The company requests of the newer layer (CompanyService through NetworkService::shared()):
@@ -43,4 +46,13 @@ public:
     // members): the answer's company is stored before the completion runs, so that the caller
     // reads the saved values from the store; its shape is checked as for `getDetail`.
     virtual void update(const Company& company, CompanyCompletion completion) const;
+
+    // --- The payment-term list (the contact form's term sheet) ---
+    using TermsCompletion = std::function<void(const std::optional<QList<std::shared_ptr<Term>>>& terms,
+                                               qint64 totalPages, const std::optional<platform::Error>& error)>;
+    // GET "internal/select2_resources/get_term" with the page and the keyword: the unsaved terms of
+    // the answer's "data" (possibly none) and its "total_pages" (0 when it is no whole number); an
+    // answer without that list is "Invalid Response Format" with code 200.
+    virtual void getTerm(qint64 page, const QString& keyword, TermsCompletion completion) const;
+    static void readTerms(const QJsonValue& answer, const TermsCompletion& completion);
 };

@@ -6,7 +6,7 @@
 #include "components/text_field_subtitle_cell.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
-#include "screens/contact/contact_create_cell_tag.h"
+#include "screens/contact/create_contact_controller.h"  // ContactCreateCellTag, ContactCreateSection
 
 #include <QString>
 

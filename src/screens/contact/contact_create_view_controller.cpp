@@ -11,10 +11,10 @@
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "screens/contact/contact_email.h"
 #include "screens/contact/contact_form_requests.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
-#include "utils/string_ext.h"
 #include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
@@ -231,7 +231,7 @@ void ContactCreateViewController::shouldValidateAllRequiredData()
     QString problem;
     if (c.displayName.isEmpty())
         problem = text("ContactCreate-BlankName").arg(contactTypeName());
-    else if (!c.email.isEmpty() && !StringExt::isValidEmailList(c.email))
+    else if (!c.email.isEmpty() && !ContactEmail::isValidEmailList(c.email))
         problem = text("ContactCreate-IncorrectEmail");
     else if (isWrongNumber(c.phone))
         problem = text("ContactCreate-IncorrectPhone");

@@ -3,9 +3,25 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/contact/contact_create_view_controller.h"
 #include "screens/contact/contact_storyboard.h"
+#include "screens/contact/create_contact_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
 
 namespace ContactRoutes {
+
+CreateContactController* makeCreateContact(qint64 contactType, const std::shared_ptr<Contact>& contact,
+                                           QObject* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<CreateContactController>(
+        ContactStoryboard::kCreateContact, ContactStoryboard::kCreateContactController);
+    if (!form)
+        return nullptr;
+    if (contact)
+        form->setupWithContact(contact);
+    else
+        form->setupWithType(contactType);
+    form->setDelegate(delegate);
+    return form;
+}
 
 SelectEditPersonController* makeSelectEditPerson(const std::shared_ptr<TRXCreateNormal>& draft,
                                                  const std::shared_ptr<Contact>& contact, qint64 contactType,

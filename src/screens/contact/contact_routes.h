@@ -7,15 +7,23 @@
 class Contact;
 class ContactCreateViewController;
 class ContactCreateViewControllerDelegate;
+class CreateContactController;
 class QObject;
 class SelectEditPersonController;
 class SelectEditPersonControllerDelegate;
 class TRXCreateNormal;
 
-// The contact screens as the router, the entry form's wiring and the pickers open them: each
-// maker answers a new screen with its inputs set, or null when the screen factory makes none of
-// its class.
+// The contact screens as the contacts section, the contact detail, the router, the entry form's
+// wiring and the pickers open them: each maker answers a new screen with its inputs set, or null
+// when the screen factory makes none of its class.
 namespace ContactRoutes {
+
+// The contact create and edit form, pushed by its opener. Without `contact`: a new contact of
+// `contactType` (1 customer, 2 vendor). With `contact`: an edit of that record (its own type
+// counts), which takes the edit only once the service has taken it. `delegate` hears of the saved
+// contact when it adopts CreateContactControllerDelegate (held weakly).
+CreateContactController* makeCreateContact(qint64 contactType, const std::shared_ptr<Contact>& contact,
+                                           QObject* delegate);
 
 // The document contact sheet on `contact` (edited in place) for the entry form's `draft`: the
 // customer title unless `contactType` is 2 (vendor), the name locked by `isDisableName`; `delegate`

@@ -1,5 +1,6 @@
 #include "screens/contact/select_edit_person_controller.h"
 
+#include "screens/contact/contact_email.h"
 #include "screens/contact/contact_sheet_parts.h"
 
 #include "components/kit_styles.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/keyboard_manager.h"
 #include "platform/ui/sheet.h"
 #include "utils/constants_layout.h"
-#include "utils/string_ext.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -244,7 +244,7 @@ void SelectEditPersonController::clearBillingAction()
 
 bool SelectEditPersonController::isValidEmail() const
 {
-    return StringExt::isValidEmailList(txtEmail_->text());
+    return ContactEmail::isValidEmailList(txtEmail_->text());
 }
 
 void SelectEditPersonController::selectAction()

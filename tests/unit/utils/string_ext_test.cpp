@@ -101,23 +101,3 @@ TEST(StringExt, AppendNewLineObjectAndIntegerText)
     EXPECT_EQ(IntExt::string(-1234567), "-1234567");
     EXPECT_EQ(IntExt::string(std::numeric_limits<qint64>::max()), "9223372036854775807");
 }
-
-// A contact's e-mail field may hold several addresses: blanks go before the test, only commas
-// separate, and every address must pass on its own.
-TEST(StringExt, IsValidEmailListChecksEachAddress)
-{
-    const std::pair<const char*, bool> cases[] = {
-        {"ana@example.com", true},
-        {"ana@example.com, budi@example.co.id", true},
-        {" ana@example.com ", true},
-        {"ana @example.com", true},  // the blank is taken out for the test
-        {"", true},
-        {" , ,", true},
-        {"ana@example.c", false},
-        {"ana@example.com; budi@example.com", false},
-        {"ana@example.com, budi", false},
-        {"ana@example.com,\tbudi@example.com", false},  // only blanks are taken out
-    };
-    for (const auto& [text, valid] : cases)
-        EXPECT_EQ(isValidEmailList(QString::fromUtf8(text)), valid) << text;
-}
