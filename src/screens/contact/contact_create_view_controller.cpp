@@ -1,7 +1,6 @@
 #include "screens/contact/contact_create_view_controller.h"
 
-#include "components/kit_styles.h"
-#include "components/lk_label.h"
+#include "components/form_bar_buttons.h"
 #include "components/view_controller_util.h"
 #include "models/account.h"
 #include "models/contact.h"
@@ -15,9 +14,7 @@
 #include "screens/contact/contact_form_requests.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
-#include "utils/uiimage_ext.h"
 
-#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -114,35 +111,11 @@ bool ContactCreateViewController::navigationShouldPopOnBackButton()
 
 void ContactCreateViewController::setBarButton()
 {
-    btnSave_ = new QToolButton;
-    btnSave_->setObjectName(QStringLiteral("btnSave"));
-    btnSave_->setText(text(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"));
-    btnSave_->setAutoRaise(true);
-    btnSave_->setFocusPolicy(Qt::NoFocus);
-    btnSave_->setCursor(Qt::PointingHandCursor);
-    btnSave_->setFont(LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font);
-    KitStyles::flatButton(btnSave_, {.titleColor = platform::ui::NavigationBar::appearance().resolvedTintColor(),
-                                     .extra = QStringLiteral("padding: 0 8px;")});
-    connect(btnSave_, &QToolButton::clicked, this, [this] { shouldValidateAllRequiredData(); });
     // The bar's back arrow leaves through backButtonDidTap (see navigationShouldPopOnBackButton);
     // as the root of a presented stack the form has no back arrow, so its way back sits beside save.
-    if (!fromPopupVC_) {
-        setRightBarWidget(btnSave_);
-        return;
-    }
-    auto* bar = new QWidget;
-    auto* line = new QHBoxLayout(bar);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
-    auto* back = new QToolButton(bar);
-    back->setObjectName(QStringLiteral("btnBack"));
-    back->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), Qt::white));
-    back->setIconSize(QSize(22, 22));
-    back->setAutoRaise(true);
-    connect(back, &QToolButton::clicked, this, [this] { backButtonDidTap(); });
-    line->addWidget(back);
-    line->addWidget(btnSave_);
-    setRightBarWidget(bar);
+    btnSave_ = FormBarButtons::install(
+        this, text(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"), [this] { shouldValidateAllRequiredData(); },
+        fromPopupVC_, QStringLiteral("btnBack"), [this] { backButtonDidTap(); });
 }
 
 QString ContactCreateViewController::contactTypeName() const
