@@ -346,7 +346,7 @@ TEST_F(ContactCreateViewControllerTest, AFailedSaveIsShownByItsCodeAndATimedOutO
 {
     open(ContactTypeCustomer);
     answerDefaults(account(11, "1-10100", "Piutang Usaha"), account(21, "2-20100", "Hutang Usaha"), nullptr);
-    form->contact()->displayName = QStringLiteral("Toko Baru");
+    QTest::keyClicks(form->mView()->textFieldCell(ContactCreateCellName)->txtField(), QStringLiteral("Toko Baru"));
     for (int code : {0, -1009, -1005}) {
         form->shouldValidateAllRequiredData();
         log->saves.last().failed(failure(code, QStringLiteral("offline")), code);
@@ -357,6 +357,7 @@ TEST_F(ContactCreateViewControllerTest, AFailedSaveIsShownByItsCodeAndATimedOutO
     log->saves.last().failed(failure(422, QStringLiteral("Nama sudah dipakai")), 422);
     ASSERT_NE(platform::ui::Toast::current(form), nullptr);
     EXPECT_EQ(platform::ui::Toast::current(form)->message(), QStringLiteral("Nama sudah dipakai"));
+    advance(platform::ui::Toast::kFadeMs + 100);  // the spinner has gone, the toast is in
     screenshot(QStringLiteral("contact/contact_create-failed"));
     advance(3000);
 
