@@ -2,6 +2,7 @@
 
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
+#include "screens/contact/contact_storyboard.h"
 #include "screens/dashboard/dashboard_storyboard.h"
 #include "screens/expenses/expenses_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
@@ -27,6 +28,7 @@ void registerAll()
         &OtherInfoStoryboard::load,   &PickersStoryboard::load, &InboxStoryboard::load,       &SettingStoryboard::load,
         &CashBankStoryboard::load,    &ProductStoryboard::load,
         &CompanyStoryboard::load,
+        &ContactStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

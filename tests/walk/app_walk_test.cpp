@@ -16,6 +16,9 @@
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/text_field.h"
 #include "screens/cashbank/cash_bank_controller.h"
+#include "screens/contact/select_edit_person_controller.h"
+#include "models/contact.h"
+#include "models/trx_create_normal.h"
 #include "screens/cashbank/cash_bank_list_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
@@ -913,5 +916,57 @@ TEST_F(AppWalk, AProductsDetailLeadsToItsStockAndABundleToItsComponents)
     click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
     ASSERT_TRUE(waitFor([&] { return walk::noneShown<ProductBundleInfoController>() && topScreen<ProductDetailController>() == detail; }))
         << where();
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<ProductDetailController>() && topScreen<ProductController>() == section; }))
+        << where();
 }
 
+// A sales order turned into an invoice keeps its customer: the invoice form's contact row opens the
+// document contact sheet on that customer, which closes again without a change.
+TEST_F(AppWalk, AnOrderTurnedIntoAnInvoiceOpensItsContactSheet)
+{
+    // Signed out by the stretch before: through the walkthrough to the sign-on page, and on.
+    if (topScreen<NewWalkthroughController>() || topScreen<WalkthroughPager>()) {
+        for (int page = 0; page <= NewWalkthroughController::kLastPage && !topScreen<LoginSSOController>(); ++page) {
+            click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+            waitFor([] { return topScreen<LoginSSOController>() != nullptr; }, 1500);
+        }
+        signOnByKeys(QStringLiteral("contact-sheet"));
+    }
+    openSection(QStringLiteral("Sales"));
+    auto* section = waitForScreen<SectionContainerController>();
+    ASSERT_TRUE(section) << where();
+    // The strip follows the chosen tab: the invoice tab first brings the order tab into sight.
+    tapTab(section, QStringLiteral("Invoice"));
+    tapTab(section, QStringLiteral("Order"));
+    const QString order = QStringLiteral("Sales Order #SO/00003");
+    ASSERT_TRUE(waitFor([&] { return walk::shownLabel(order) != nullptr; })) << where();
+    click(walk::shownLabel(order));
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QStringLiteral("#SO/00003"); })) << where();
+
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    auto* convert = waitForShown<QWidget>(QStringLiteral("ic-sale-create-transaction"));
+    ASSERT_TRUE(convert) << where();
+    click(convert);
+    auto* form = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(form->transaction()->isConvertFrom());
+    const QString customer = form->transaction()->person ? form->transaction()->person->displayName : QString();
+    ASSERT_FALSE(customer.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return walk::shownLabel(customer) != nullptr; })) << where();
+    picture(QStringLiteral("order-to-invoice"));
+
+    click(waitForShown<QWidget>(QStringLiteral("vPerson")));
+    auto* sheet = waitForScreen<SelectEditPersonController>();
+    ASSERT_TRUE(sheet) << where();
+    ASSERT_TRUE(waitFor([&] { return sheet->constraintBottomOfMainView() == SelectEditPersonController::kRestConstant; }))
+        << where();
+    ASSERT_TRUE(waitFor([&] { return fadedIn(sheet->vMain()); })) << where();
+    EXPECT_EQ(sheet->txtName()->text(), customer);
+    EXPECT_FALSE(sheet->txtName()->isEnabled());  // a converted document keeps its customer's name
+    picture(QStringLiteral("order-to-invoice-contact-sheet"));
+    click(sheet->btnClose());
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<SelectEditPersonController>(); })) << where();
+    ASSERT_EQ(topScreen<CreateTransactionController>(), form) << where();
+    picture(QStringLiteral("order-to-invoice-after-sheet"));
+}

@@ -77,6 +77,14 @@ SheetStyle SheetStyle::contactPopup()
     return style;
 }
 
+SheetStyle SheetStyle::documentContact()
+{
+    SheetStyle style = contactPopup();
+    style.drag.belowTopInset = true;
+    style.drag.springMs = 400;
+    return style;
+}
+
 SheetStyle SheetStyle::list()
 {
     SheetStyle style;
@@ -285,13 +293,18 @@ void Sheet::settle(int ms, std::function<void()> completion)
 
 void Sheet::close(int ms, std::function<void()> completion)
 {
+    closeTo(hiddenOffset(), ms, std::move(completion));
+}
+
+void Sheet::closeTo(double offset, int ms, std::function<void()> completion)
+{
     if (closing_)
         return;
     closing_ = true;
     open_ = false;
     pending_ = nullptr;  // the sheet leaves: nothing its rise was to do is done now
     Animation::fade(backdrop_, 0, ms);
-    moveTo(hiddenOffset(), ms, std::move(completion));
+    moveTo(offset, ms, std::move(completion));
 }
 
 void Sheet::closeAndDismiss(ViewController* screen, int ms, bool animated, std::function<void()> then)

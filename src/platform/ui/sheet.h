@@ -63,6 +63,9 @@ struct SheetStyle {
     // The contact confirmation popup: rounded, 10 points below the edge, 0.5 s in; a 240-point
     // drag closes it.
     static SheetStyle contactPopup();
+    // The document contact sheet: as the contact popup, but a drag up beyond the host's height less
+    // the top inset less 330 points, or a released one, springs back over 0.4 s.
+    static SheetStyle documentContact();
     // The titled list of the kit: a light grey backdrop at half strength fading with the 0.3 s
     // slide; not dragged.
     static SheetStyle list();
@@ -116,6 +119,8 @@ public:
     void settle(int ms, std::function<void()> completion = {});
     // Slides out over `ms` while the backdrop fades, then runs `completion`.
     void close(int ms, std::function<void()> completion = {});
+    // The same, sliding to `offset` instead of out of sight.
+    void closeTo(double offset, int ms, std::function<void()> completion = {});
     // The close of a sheet that is a screen of its own: slides out over `ms`, then dismisses
     // `screen` (animated or not) and runs `then` once it is gone; nothing once `screen` is.
     void closeAndDismiss(ViewController* screen, int ms, bool animated, std::function<void()> then = {});

@@ -14,7 +14,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/pickers/cells/table_select_row_cell.h"
+#include "screens/contact/cells/customer_table_view_cell.h"
 #include "screens/pickers/select_customer_view_controller.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "utils/constants_layout.h"
@@ -113,7 +113,7 @@ void CustomerListViewController::viewDidLoad()
 
     tableview_ = new platform::ui::TableView(mainView_);
     tableview_->setObjectName(QStringLiteral("tableview"));
-    tableview_->registerCell<TableSelectRowCell>();
+    tableview_->registerCell<CustomerTableViewCell>();
     tableview_->setDataSource(this);
     tableview_->setDelegate(this);
     tableview_->addLoadMore([self] {
@@ -245,7 +245,7 @@ void CustomerListViewController::createNewCustomerAction()
 {
     QPointer<CustomerListViewController> self(this);
     const qint64 type = selectType == SelectTypeVendor ? 2 : 1;
-    auto* form = TableSelectViewController::makeContactForm(type, QString(), [self](const std::shared_ptr<Contact>& c) {
+    auto* form = TableSelectViewController::makeContactForm(type, QString(), true, [self](const std::shared_ptr<Contact>& c) {
         platform::MainQueue::after(kCreatedDelayMs, [self, c] {
             if (self)
                 self->clickContact(c);
@@ -276,13 +276,12 @@ int CustomerListViewController::numberOfRowsInSection(platform::ui::TableView*, 
 platform::ui::TableViewCell* CustomerListViewController::cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                                                const IndexPath& indexPath)
 {
-    auto* cell = tableView->dequeueCell<TableSelectRowCell>(indexPath);
-    if (indexPath.section < valueArray_.size() && indexPath.row < valueArray_.at(indexPath.section).size()) {
-        const PickerItem& item = valueArray_.at(indexPath.section).at(indexPath.row);
-        cell->configure(item.name, item.subtitle, false, false);
-    } else {
-        cell->configure(QString(), QString(), false, false);
-    }
+    auto* cell = tableView->dequeueCell<CustomerTableViewCell>(indexPath);
+    const int rows = numberOfRowsInSection(tableView, indexPath.section);
+    const bool known = indexPath.row < rows;
+    // The last row of a section goes without a separator.
+    cell->loadData(known ? valueArray_.at(indexPath.section).at(indexPath.row).as<Contact>() : nullptr,
+                   known && indexPath.row < rows - 1);
     return cell;
 }
 

@@ -5,31 +5,20 @@
 #include "models/contact.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
+#include "screens/contact/contact_sheet_parts.h"
 #include "utils/constants_layout.h"
 #include "utils/nsstring_ext.h"
 #include "utils/string_ext.h"
-#include "utils/uicolor_ext.h"
-#include "utils/uiimage_ext.h"
 
-#include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+#include <algorithm>
 
-QToolButton* clearButton(QWidget* parent, const char* name)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::defaultDetailTextColor()));
-    button->setIconSize(QSize(14, 14));
-    KitStyles::iconButton(button);
-    return button;
-}
+namespace {
 
 // Blanks and line breaks taken off both ends.
 QString trimmed(const QString& value)
@@ -57,50 +46,30 @@ void SelectCustomerViewController::viewDidLoad()
     auto* column = new QVBoxLayout(mainView);
     column->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingMedium);
     column->setSpacing(kPaddingSmall);
-    auto* header = new QHBoxLayout;
-    auto* close = new QToolButton(mainView);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), UIColorExt::darkGreyColor()));
-    close->setIconSize(QSize(20, 20));
-    KitStyles::iconButton(close);
-    connect(close, &QToolButton::clicked, this, [this] { closeAction(); });
-    titleLabel_ = new LKLabel(mainView, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(),
-                                                                   Qt::AlignCenter));
+    QToolButton* close = nullptr;
+    ContactSheetParts::addHeader(column, mainView, close, titleLabel_, selectButton_);
     titleLabel_->setObjectName(QStringLiteral("titleLabel"));
-    selectButton_ = new QPushButton(platform::localized("Common-Select"), mainView);
     selectButton_->setObjectName(QStringLiteral("selectButton"));
-    selectButton_->setFlat(true);
-    KitStyles::flatButton(selectButton_, {.titleColor = UIColorExt::dodgerBlueColor()});
+    connect(close, &QToolButton::clicked, this, [this] { closeAction(); });
     connect(selectButton_, &QPushButton::clicked, this, [this] { selectAction(); });
-    header->addWidget(close);
-    header->addWidget(titleLabel_, 1);
-    header->addWidget(selectButton_);
-    column->addLayout(header);
 
-    const auto caption = LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::defaultDetailTextColor());
     auto field = [&](const QString& title, QWidget* input, QToolButton* clear) {
-        auto* label = new LKLabel(mainView, caption);
-        label->setText(title);
-        column->addWidget(label);
-        auto* line = new QHBoxLayout;
-        line->addWidget(input, 1);
-        line->addWidget(clear, 0, Qt::AlignTop);
-        column->addLayout(line);
+        ContactSheetParts::addField(column, mainView, title, input, clear);
     };
     nameTextfield_ = new QLineEdit(mainView);
     nameTextfield_->setObjectName(QStringLiteral("nameTextfield"));
     KitStyles::underlinedField(nameTextfield_);
-    clearNameButton_ = clearButton(mainView, "clearNameButton");
+    clearNameButton_ = ContactSheetParts::clearButton(mainView, "clearNameButton");
     field(platform::localized("Name"), nameTextfield_, clearNameButton_);
     emailTextfield_ = new QLineEdit(mainView);
     emailTextfield_->setObjectName(QStringLiteral("emailTextfield"));
     KitStyles::underlinedField(emailTextfield_);
-    clearEmailButton_ = clearButton(mainView, "clearEmailButton");
+    clearEmailButton_ = ContactSheetParts::clearButton(mainView, "clearEmailButton");
     field(platform::localized("Common-Email"), emailTextfield_, clearEmailButton_);
     billingAddressTextview_ = new QPlainTextEdit(mainView);
     billingAddressTextview_->setObjectName(QStringLiteral("billingAddressTextview"));
     KitStyles::underlinedField(billingAddressTextview_);
-    clearAddressButton_ = clearButton(mainView, "clearAddressButton");
+    clearAddressButton_ = ContactSheetParts::clearButton(mainView, "clearAddressButton");
     field(StringExt::capitalizingFirstLetter(platform::localized("ContactDetail-BillingAddress")), billingAddressTextview_,
           clearAddressButton_);
 
@@ -156,15 +125,8 @@ void SelectCustomerViewController::checkButtonClear()
 
 void SelectCustomerViewController::calculateHeightAndAnimation(bool animated)
 {
-    const QString address = billingAddressTextview_->toPlainText();
-    int height = 30;
-    if (!address.isEmpty()) {
-        QFont font = billingAddressTextview_->font();
-        font.setPointSizeF(16);
-        const int width = std::max(1, billingAddressTextview_->viewport()->width());
-        const int h = QFontMetrics(font).boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, address).height();
-        height = h < 20 ? 30 : (h > 76 ? 88 : h + 12);
-    }
+    const int width = std::max(1, billingAddressTextview_->viewport()->width());
+    const int height = qRound(ContactSheetParts::addressHeight(billingAddressTextview_->toPlainText(), width));
     addressHeight_ = height;
     billingAddressTextview_->setFixedHeight(height);
     if (animated && !sheet_->isClosing())

@@ -42,10 +42,10 @@ void TableSelectViewController::setContactFormMaker(ContactFormMaker maker)
 }
 
 platform::ui::ViewController* TableSelectViewController::makeContactForm(
-    qint64 contactType, const QString& name, std::function<void(const std::shared_ptr<Contact>&)> onCreated)
+    qint64 contactType, const QString& name, bool fromPopup, std::function<void(const std::shared_ptr<Contact>&)> onCreated)
 {
     auto& maker = contactFormMaker();
-    return maker ? maker(contactType, name, std::move(onCreated)) : nullptr;
+    return maker ? maker(contactType, name, fromPopup, std::move(onCreated)) : nullptr;
 }
 
 TableSelectViewController::TableSelectViewController(QWidget* parent)
@@ -518,7 +518,7 @@ void TableSelectViewController::openContactForm(qint64 contactType, const QStrin
     if (!navigation)
         return;
     QPointer<TableSelectViewController> self(this);
-    auto* form = makeContactForm(contactType, name, [self](const std::shared_ptr<Contact>& contact) {
+    auto* form = makeContactForm(contactType, name, false, [self](const std::shared_ptr<Contact>& contact) {
         if (self)
             self->onSuccessfullyCreatedContact(contact);
     });

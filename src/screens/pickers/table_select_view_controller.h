@@ -53,15 +53,17 @@ class TableSelectViewController : public BaseViewController,
                                   public LKTableSelectViewDelegate {
     Q_OBJECT
 public:
-    // Makes the contact form that creation on demand pushes: a new customer (1) or vendor (2),
-    // named `name` when one is given, that calls `onCreated` once the service has created it and
-    // then takes itself off the stack. The contacts area installs it; without one the add rows of
-    // the contact kinds do nothing.
+    // Makes the contact form that creation on demand pushes (or, `fromPopup`, presents as the root
+    // of a stack of its own): a new customer (1) or vendor (2), named `name` when one is given,
+    // that calls `onCreated` once the service has created it, after it has left the screen when
+    // presented. The contacts area installs it; without one the add rows of the contact kinds do
+    // nothing.
     using ContactFormMaker = std::function<platform::ui::ViewController*(
-        qint64 contactType, const QString& name, std::function<void(const std::shared_ptr<Contact>&)> onCreated)>;
+        qint64 contactType, const QString& name, bool fromPopup,
+        std::function<void(const std::shared_ptr<Contact>&)> onCreated)>;
     static void setContactFormMaker(ContactFormMaker maker);
     // A form from the installed maker; null without one.
-    static platform::ui::ViewController* makeContactForm(qint64 contactType, const QString& name,
+    static platform::ui::ViewController* makeContactForm(qint64 contactType, const QString& name, bool fromPopup,
                                                          std::function<void(const std::shared_ptr<Contact>&)> onCreated);
 
     // Pushed (`popup` false) or presented in its own navigation stack (`popup` true).

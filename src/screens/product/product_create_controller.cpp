@@ -1,5 +1,6 @@
 #include "screens/product/product_create_controller.h"
 
+#include "components/form_bar_buttons.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/lk_subtitle_cell.h"
@@ -150,36 +151,11 @@ bool ProductCreateController::navigationShouldPopOnBackButton()
 
 void ProductCreateController::setBarButton()
 {
-    auto* save = new QToolButton;
-    save->setObjectName(QStringLiteral("btnSave"));
-    save->setText(commonText(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"));
-    save->setAutoRaise(true);
-    save->setFocusPolicy(Qt::NoFocus);
-    save->setCursor(Qt::PointingHandCursor);
-    save->setFont(LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font);
-    KitStyles::flatButton(save, {.titleColor = platform::ui::NavigationBar::appearance().resolvedTintColor(),
-                                 .extra = QStringLiteral("padding: 0 8px;")});
-    connect(save, &QToolButton::clicked, this, [this] { shouldValidateAllRequiredData(); });
-    saveButton_ = save;
     // The bar's back arrow runs backButtonDidTap (see navigationShouldPopOnBackButton); the root of
     // a stack of its own has no back arrow and gets a close button beside the save button.
-    if (!isRootOfOwnStack()) {
-        setRightBarWidget(save);
-        return;
-    }
-    auto* bar = new QWidget;
-    auto* line = new QHBoxLayout(bar);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(4);
-    auto* close = new QToolButton(bar);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), Qt::white));
-    close->setIconSize(QSize(22, 22));
-    close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, [this] { backButtonDidTap(); });
-    line->addWidget(close);
-    line->addWidget(save);
-    setRightBarWidget(bar);
+    saveButton_ = FormBarButtons::install(
+        this, commonText(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"), [this] { shouldValidateAllRequiredData(); },
+        isRootOfOwnStack(), QStringLiteral("btnClose"), [this] { backButtonDidTap(); });
 }
 
 void ProductCreateController::configTableView()

@@ -4,6 +4,7 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
+#include "screens/contact/contact_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
@@ -27,7 +28,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kAppInfoController,
         kCompanyTransactionController, kOpenWebController,
         kReportsController,       kContactController,
-        kSelectEditPersonController, kContactCreateViewController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
@@ -102,6 +102,9 @@ const QList<ScreenIdentifier>& all()
             {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseDetailController},
             {ProductStoryboard::kNewProduct, ProductStoryboard::kProductDetailController},
             {OtherInfoStoryboard::kTransaction, OtherInfoStoryboard::kSelectPaymentController},
+            // The contact sheet of the entry form and the view-based contact form.
+            {ContactStoryboard::kName, ContactStoryboard::kSelectEditPersonController},
+            {ContactStoryboard::kContactCreateViewController, ContactStoryboard::kContactCreateViewController},
         };
         list += notBuiltYet();
         return list;

@@ -30,10 +30,6 @@ inline const ScreenIdentifier kCompanyTransactionController{QStringLiteral("Sett
 inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
 inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
 inline const ScreenIdentifier kContactController{QStringLiteral("Contact"), QStringLiteral("ContactController")};
-inline const ScreenIdentifier kSelectEditPersonController{QStringLiteral("Contact"),
-                                                          QStringLiteral("SelectEditPersonController")};
-inline const ScreenIdentifier kContactCreateViewController{QStringLiteral("ContactCreateViewController"),
-                                                           QStringLiteral("ContactCreateViewController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
 inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),

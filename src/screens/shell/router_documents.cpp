@@ -11,6 +11,9 @@
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/contact/contact_create_view_controller.h"
+#include "screens/contact/contact_routes.h"
+#include "screens/contact/select_edit_person_controller.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "models/transaction_convert_util.h"
@@ -230,20 +233,19 @@ void Router::gotoSelectPersonEditPopup(ViewController* caller, const std::shared
                                        const std::shared_ptr<Contact>& contact, qint64 contactType,
                                        bool isDisableName)
 {
-    // Its `contact`, `contactType`, `createTransaction`, `isDisableName` and the caller as its
-    // delegate, once it is built.
-    Q_UNUSED(draft);
-    Q_UNUSED(contact);
-    Q_UNUSED(contactType);
-    Q_UNUSED(isDisableName);
-    presentDeferred(caller, RouterSupport::make(NotBuiltScreens::kSelectEditPersonController));
+    if (!caller)
+        return;
+    auto* delegate = qobject_cast<SelectEditPersonControllerDelegate*>(delegateOf<SelectEditPersonControllerDelegate>(caller));
+    presentDeferred(caller, ContactRoutes::makeSelectEditPerson(draft, contact, contactType, isDisableName, delegate));
 }
 
 void Router::gotoCreateContact(ViewController* caller, qint64 contactType)
 {
-    Q_UNUSED(contactType);  // its `contactType`, `fromPopupVC` and the caller as its delegate, once it is built
-    if (ViewController* form = RouterSupport::make(NotBuiltScreens::kContactCreateViewController))
-        presentDeferred(caller, new NavigationController(form));
+    if (!caller)
+        return;
+    auto* delegate = qobject_cast<ContactCreateViewControllerDelegate*>(delegateOf<ContactCreateViewControllerDelegate>(caller));
+    if (ViewController* form = ContactRoutes::makeContactCreateForm(contactType, true, delegate))
+        presentDeferred(caller, RouterSupport::wrapped(form));
 }
 
 void Router::gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft)

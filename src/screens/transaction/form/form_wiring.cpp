@@ -14,6 +14,9 @@
 #include "models/warehouse.h"
 #include "platform/localization.h"
 #include "platform/ui/navigation_controller.h"
+#include "screens/contact/contact_create_view_controller.h"
+#include "screens/contact/contact_routes.h"
+#include "screens/contact/select_edit_person_controller.h"
 #include "screens/other_info/new_other_field_controller.h"
 #include "screens/other_info/other_info_controller.h"
 #include "screens/other_info/other_info_hooks.h"
@@ -32,7 +35,6 @@
 #include "screens/transaction/lines/payment_amount_view_controller.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
-#include "services/helper.h"
 #include "utils/nsdictionary_ext.h"
 
 using platform::ui::ViewController;
@@ -74,6 +76,18 @@ public:
     {
         if (answer && account)
             answer(account);
+        done();
+    }
+};
+
+class PersonRelay : public Relay<SelectEditPersonControllerDelegate> {
+public:
+    using Relay::Relay;
+    std::function<void(const std::shared_ptr<Contact>&)> answer;
+    void savePerson(const std::shared_ptr<Contact>& contact) override
+    {
+        if (answer && contact)
+            answer(contact);
         done();
     }
 };
@@ -174,17 +188,22 @@ void installFormHooks()
         const qint64 selectType = contactType == ContactTypeVendor ? SelectTypeVendor : SelectTypeCustomer;
         Router::gotoCustomerList(form, selectType, false, std::move(onChosen));
     };
-    // The contact confirmation popup edits the chosen contact; a converted draft or a locked
-    // purchase invoice keeps its name.
+    // The document contact sheet edits the draft's contact in place; its select reaches the form
+    // once the sheet is gone. It reads the draft for the locks of a converted one.
     hooks.contactEdit = [](ViewController* form, const std::shared_ptr<Contact>& contact, qint64 contactType,
                            bool isDisableName, CreateTransactionHooks::Chosen<std::shared_ptr<Contact>> onSaved) {
-        const auto draft = draftOf(form);
-        qint64 variant = 0;
-        if (draft)
-            variant = std::get<0>(Helper::getVariantType(draft->type));
-        const bool lockName = isDisableName || (draft && draft->isConvertFrom());
-        const qint64 selectType = contactType == ContactTypeVendor ? SelectTypeVendor : SelectTypeCustomer;
-        Router::gotoSelectCustomerPopup(form, contact, selectType, lockName, variant, std::move(onSaved));
+        if (!form)
+            return;
+        auto* relay = new PersonRelay(form);
+        relay->answer = std::move(onSaved);
+        auto* sheet = ContactRoutes::makeSelectEditPerson(draftOf(form), contact, contactType, isDisableName, relay);
+        if (!sheet) {
+            relay->done();
+            return;
+        }
+        // A sheet closed without a select leaves its relay with nothing to answer.
+        QObject::connect(sheet, &QObject::destroyed, relay, &QObject::deleteLater);
+        Router::presentDeferred(form, sheet);
     };
     hooks.term = [](ViewController* form, const std::shared_ptr<Term>& selected,
                     CreateTransactionHooks::Chosen<std::shared_ptr<Term>> onChosen) {
@@ -329,6 +348,36 @@ void installOtherInfoHooks()
     };
 }
 
+// The resource pickers' and the contact list picker's contact creation: the view-based contact form.
+class CreatedContactRelay : public Relay<ContactCreateViewControllerDelegate> {
+public:
+    using Relay::Relay;
+    std::function<void(const std::shared_ptr<Contact>&)> answer;
+    void onSuccessfullyCreatedContact(const std::shared_ptr<Contact>& contact) override
+    {
+        if (answer && contact)
+            answer(contact);
+        done();
+    }
+};
+
+void installPickerHooks()
+{
+    TableSelectViewController::setContactFormMaker(
+        [](qint64 contactType, const QString& name, bool fromPopup,
+           std::function<void(const std::shared_ptr<Contact>&)> onCreated) -> ViewController* {
+            auto* form = ContactRoutes::makeContactCreateForm(contactType, fromPopup, nullptr);
+            if (!form)
+                return nullptr;
+            auto* relay = new CreatedContactRelay(form);
+            relay->answer = std::move(onCreated);
+            form->setDelegate(relay);
+            if (!name.isNull())
+                form->setContactWithName(name);
+            return form;
+        });
+}
+
 }  // namespace
 
 namespace FormWiring {
@@ -338,6 +387,7 @@ void install()
     installFormHooks();
     installLinesHooks();
     installOtherInfoHooks();
+    installPickerHooks();
 }
 
 }  // namespace FormWiring

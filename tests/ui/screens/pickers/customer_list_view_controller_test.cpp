@@ -7,7 +7,9 @@
 
 #include "fake_picker_view_model.h"
 
+#include "components/lk_label.h"
 #include "platform/ui/window.h"
+#include "screens/contact/cells/customer_table_view_cell.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/select_customer_view_controller.h"
 
@@ -139,6 +141,37 @@ TEST_F(CustomerListViewControllerTest, WithThePopupTheCheckedContactIsHandedBack
     ASSERT_EQ(heard.size(), 1);
     EXPECT_EQ(heard[0]->displayName, QStringLiteral("Toko Jaya Abadi"));
     EXPECT_EQ(opener->presentedViewController(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Each contact shows as a person row: its name over its e-mail (an empty second line without
+// one) and a separator under every row but the last of its letter group, also when the group
+// holds one contact.
+TEST_F(CustomerListViewControllerTest, PersonRowsShowNameAndEmailWithoutASeparatorUnderTheLastOfAGroup)
+{
+    open(16, true);
+    answer(0, {contact(1, QStringLiteral("Budi"), QStringLiteral("budi@example.com"), 16),
+               contact(2, QStringLiteral("Bayu"), QString(), 16), contact(3, QStringLiteral("Ana"), QString(), 16)},
+           1);
+    processEvents();
+    struct Row {
+        IndexPath at;
+        QString name, email;
+        bool line;
+    } rows[] = {{IndexPath::forRow(0, 0), QStringLiteral("Budi"), QStringLiteral("budi@example.com"), true},
+                {IndexPath::forRow(1, 0), QStringLiteral("Bayu"), QString(), false},
+                {IndexPath::forRow(0, 1), QStringLiteral("Ana"), QString(), false}};
+    for (const Row& row : rows) {
+        auto* cell = qobject_cast<CustomerTableViewCell*>(picker->tableview()->cellForRowAtIndexPath(row.at));
+        ASSERT_NE(cell, nullptr) << row.name.toStdString();
+        EXPECT_EQ(cell->titleLabel()->text(), row.name);
+        EXPECT_EQ(cell->emailLabel()->text(), row.email);
+        EXPECT_EQ(cell->lineView()->isVisibleTo(cell), row.line) << row.name.toStdString();
+    }
+    screenshot(QStringLiteral("pickers/customer_list-person_rows"));
 }
 
 }  // namespace

@@ -394,7 +394,9 @@ TEST_F(TableSelectViewControllerTest, AContactCreatedOnTheSpotIsTheChoiceAndTheP
     qint64 formType = 0;
     QString formName;
     TableSelectViewController::setContactFormMaker(
-        [&](qint64 type, const QString& name, std::function<void(const std::shared_ptr<Contact>&)> onCreated) {
+        [&](qint64 type, const QString& name, bool fromPopup,
+            std::function<void(const std::shared_ptr<Contact>&)> onCreated) {
+            EXPECT_FALSE(fromPopup);  // pushed onto the picker's stack
             formType = type;
             formName = name;
             created = std::move(onCreated);

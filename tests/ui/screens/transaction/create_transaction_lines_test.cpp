@@ -25,6 +25,7 @@
 #include "screens/transaction/form/create_transaction_view_model.h"
 #include "session/realm_util.h"
 #include "support/records.h"
+#include "fake_entry_form_accounts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -46,10 +47,6 @@ public:
     std::shared_ptr<TransInvoice> answer;
     Error failure;
 
-    void getAccount(qint64, qint64, qint64, const QString&, ListCompletion<Account> completion) const override
-    {
-        completion(QList<std::shared_ptr<Account>>(), std::nullopt);
-    }
     void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse> warehouse,
                              ProductsCompletion completion) const override
     {
@@ -128,6 +125,7 @@ protected:
         auto fake = std::make_unique<FakeLinesFormViewModel>();
         viewModel = fake.get();
         log = fake->log;
+        form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
         form->setViewModel(std::move(fake));
         form->setCompanyViewModel(std::make_unique<EmptyListsCompanyViewModel>());
         form->setTransaction(draft);

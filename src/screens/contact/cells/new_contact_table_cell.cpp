@@ -1,0 +1,63 @@
+#include "screens/contact/cells/new_contact_table_cell.h"
+
+#include "components/lk_label.h"
+#include "platform/localization.h"
+#include "platform/ui/widget_colors.h"
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+NewContactTableCell::NewContactTableCell(QWidget* parent) : BaseTableViewCell(parent) {}
+
+void NewContactTableCell::initialization()
+{
+    BaseTableViewCell::initialization();
+    platform::ui::setBackgroundColor(this, Qt::white);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kPadding, kPaddingSmall + 2, kPadding, kPaddingSmall + 2);
+    row->setSpacing(kPaddingSmall);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    nameLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Medium, UIColorExt::dodgerBlueColor()));
+    nameLabel_->setObjectName(QStringLiteral("nameLabel"));
+    nameLabel_->setWordWrap(true);
+    const LKLabelStyle small = LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor());
+    companyLabel_ = new LKLabel(this, small);
+    companyLabel_->setObjectName(QStringLiteral("companyLabel"));
+    companyLabel_->setWordWrap(true);
+    left->addWidget(nameLabel_);
+    left->addWidget(companyLabel_);
+    row->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    balanceTitleLabel_ = new LKLabel(this, small);
+    balanceTitleLabel_->setObjectName(QStringLiteral("balanceTitleLabel"));
+    balanceTitleLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    balanceLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::darkGreyColor()));
+    balanceLabel_->setObjectName(QStringLiteral("balanceLabel"));
+    balanceLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->addWidget(balanceTitleLabel_);
+    right->addWidget(balanceLabel_);
+    right->addStretch(1);
+    row->addLayout(right);
+}
+
+void NewContactTableCell::configure(const QString& name, const QString& companyName, const QString& balance)
+{
+    platform::ui::setTextColor(nameLabel_, UIColorExt::dodgerBlueColor());
+    nameLabel_->setText(name);
+    companyLabel_->setText(companyName);
+    balanceLabel_->setText(balance);
+    balanceTitleLabel_->setText(platform::localized("Balance", "Contact"));
+}
+
+void NewContactTableCell::setBalanceHidden(bool hidden)
+{
+    balanceLabel_->setVisible(!hidden);
+    balanceTitleLabel_->setVisible(!hidden);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "screens/transaction/list/cells/transaction_list_cell.h"
+
+// One document of a contact's transactions page: type and number as the title (blue when a tap
+// opens the document, dark grey otherwise), the description, the amount under its caption (the
+// total for payments and paid documents, the balance due otherwise, both as the service sent
+// them), the status beside its coloured dot, and the paper clip whose room the caller collapses.
+// Every updateData() writes each text, colour and width it controls, so a reused row keeps
+// nothing of the document it showed before.
+class TransactionCellNew : public TransactionListCell {
+    Q_OBJECT
+public:
+    static constexpr int kAttachmentWidth = 14;
+    static constexpr int kAttachmentTrailing = 8;
+
+    explicit TransactionCellNew(QWidget* parent = nullptr);
+
+    void updateData(const TransInvoice& document, bool showsAttachment);
+    void setupLocalization();
+
+    int attachmentWidth() const { return attachmentWidth_; }
+    int attachmentTrailing() const { return attachmentTrailing_; }
+
+protected:
+    void initialization() override;
+
+private:
+    int attachmentWidth_ = kAttachmentWidth;
+    int attachmentTrailing_ = kAttachmentTrailing;
+};

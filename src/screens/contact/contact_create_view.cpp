@@ -1,0 +1,359 @@
+#include "screens/contact/contact_create_view.h"
+
+#include "components/lk_subtitle_cell.h"
+#include "platform/localization.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/tap_recognizer.h"
+#include "platform/ui/widget_colors.h"
+#include "utils/uicolor_ext.h"
+
+#include <QVBoxLayout>
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
+
+namespace {
+
+// The first tag of each section.
+constexpr int kFirstTagOfSection[] = {ContactCreateCellName, ContactCreateCellAccountReceivable,
+                                      ContactCreateCellBillingAddress};
+
+QString text(const char* key)
+{
+    return platform::localized(key);
+}
+
+}  // namespace
+
+// --- The foldable section header ---
+
+ExpandableHeader::ExpandableHeader(QWidget* parent) : BaseView(parent) {}
+
+void ExpandableHeader::initialization()
+{
+    BaseView::initialization();
+    setObjectName(QStringLiteral("expandableHeader"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    header_ = new NewExpandableHeader(this);
+    header_->setDelegate(this);
+    layout->addWidget(header_);
+    platform::ui::addTapRecognizer(header_, [this] { selfDidTap(); });
+}
+
+QLabel* ExpandableHeader::lblTitle() const
+{
+    return header_->lblTitle();
+}
+
+QToolButton* ExpandableHeader::btnExpandable() const
+{
+    return header_->btnExpand();
+}
+
+int ExpandableHeader::arrowRotation() const
+{
+    return header_->arrowRotation();
+}
+
+void ExpandableHeader::configureViewWithTitle(const QString& title, bool isExpanded)
+{
+    header_->configure(title, isExpanded);
+}
+
+void ExpandableHeader::expandableHeaderDidTap(NewExpandableHeader*)
+{
+    selfDidTap();
+}
+
+void ExpandableHeader::selfDidTap()
+{
+    if (ExpandableHeaderDelegate* d = delegate())
+        d->expandableHeaderDidTap(this);
+}
+
+// --- The form view ---
+
+ContactCreateView::ContactCreateView(QWidget* parent) : BaseScreenView(parent) {}
+
+ContactCreateView::~ContactCreateView() = default;
+
+void ContactCreateView::initialization()
+{
+    BaseScreenView::initialization();
+    platform::ui::setBackgroundColor(this, UIColorExt::solitudeBlueColor());
+
+    // The term sheet lies under the table until the term row is tapped.
+    bottomSheet_ = LKBottomSheet::initWithTitle(text("Select-Term"), this);
+    bottomSheet_->setDataSource(this);
+    bottomSheet_->setDelegate(this);
+    platform::ui::pin(bottomSheet_, platform::ui::fillParent());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tableView_ = new TableView(this);
+    tableView_->setObjectName(QStringLiteral("tableView"));
+    platform::ui::setBackgroundColor(tableView_->viewport(), UIColorExt::solitudeBlueColor());
+    layout->addWidget(tableView_);
+    bottomSheet_->raise();
+    tableView_->raise();
+
+    auto adopt = [this](TableViewCell* cell, int tag, const char* name) {
+        cell->setParent(tableView_->viewport());
+        cell->setObjectName(QLatin1String(name));
+        cell->hide();
+        cells_[size_t(tag)] = cell;
+    };
+    auto field = [&](int tag, const char* name, bool numbersOnly) {
+        auto* cell = BaseTableViewCell::create<TextFieldCell>();
+        cell->setDelegate(this);
+        // Mobile and phone take digits and "," only.
+        cell->setNumberOnly(numbersOnly, false);
+        adopt(cell, tag, name);
+    };
+    field(ContactCreateCellName, "cellName", false);
+    field(ContactCreateCellEmail, "cellEmail", false);
+    field(ContactCreateCellDodive, "cellDodive", true);
+    field(ContactCreateCellPhone, "cellPhone", true);
+    adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), ContactCreateCellAccountReceivable, "cellAccountReceivable");
+    adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), ContactCreateCellAccountPayable, "cellAccountPayable");
+    adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), ContactCreateCellDefaultTerm, "cellDefaultTerm");
+    for (auto [tag, name] : {std::pair{ContactCreateCellBillingAddress, "cellBillingAddress"},
+                             std::pair{ContactCreateCellShippingAddress, "cellShippingAddress"}}) {
+        auto* cell = BaseTableViewCell::create<TextViewCell>();
+        cell->setDelegate(this);
+        adopt(cell, tag, name);
+    }
+
+    tableView_->setDataSource(this);
+    tableView_->setDelegate(this);
+}
+
+TableViewCell* ContactCreateView::cellWithTag(ContactCreateCellTag tag) const
+{
+    return tag >= 0 && size_t(tag) < cells_.size() ? cells_[size_t(tag)] : nullptr;
+}
+
+TextFieldCell* ContactCreateView::textFieldCell(ContactCreateCellTag tag) const
+{
+    return qobject_cast<TextFieldCell*>(cellWithTag(tag));
+}
+
+TextViewCell* ContactCreateView::textViewCell(ContactCreateCellTag tag) const
+{
+    return qobject_cast<TextViewCell*>(cellWithTag(tag));
+}
+
+VerticalSubtitleCell* ContactCreateView::subtitleCell(ContactCreateCellTag tag) const
+{
+    return qobject_cast<VerticalSubtitleCell*>(cellWithTag(tag));
+}
+
+void ContactCreateView::reloadData()
+{
+    tableView_->reloadData();
+}
+
+void ContactCreateView::reloadBottomSheetData()
+{
+    bottomSheet_->reloadData();
+}
+
+int ContactCreateView::tagAt(const IndexPath& indexPath)
+{
+    if (indexPath.section < 0 || indexPath.section > ContactCreateSectionAddress)
+        return -1;
+    return kFirstTagOfSection[indexPath.section] + indexPath.row;
+}
+
+int ContactCreateView::tagOf(const QWidget* cell) const
+{
+    for (size_t tag = 0; tag < cells_.size(); ++tag)
+        if (cells_[tag] == cell)
+            return int(tag);
+    return -1;
+}
+
+int ContactCreateView::numberOfSections(TableView*)
+{
+    ContactCreateViewDataSource* source = dataSource();
+    return source ? source->numberOfFormSections() : 0;
+}
+
+int ContactCreateView::numberOfRowsInSection(TableView*, int section)
+{
+    ContactCreateViewDataSource* source = dataSource();
+    return source ? source->numberOfFormAtSection(section) : 0;
+}
+
+TableViewCell* ContactCreateView::cellForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    ContactCreateViewDataSource* source = dataSource();
+    const int tag = tagAt(indexPath);
+    TableViewCell* cell = tag >= 0 && tag <= ContactCreateCellShippingAddress ? cells_[size_t(tag)] : nullptr;
+    if (!cell || !source)
+        return cell;
+    auto value = [&](const char* title, const QString& shown) {
+        auto* row = static_cast<VerticalSubtitleCell*>(cell);
+        // Until the controller has a value the row turns its spinner.
+        if (shown.isEmpty())
+            row->configureCellWithTitleAndLoadingPlaceholder(text(title), shown);
+        else
+            row->configureCellWithTitle(text(title), shown);
+    };
+    switch (tag) {
+    case ContactCreateCellName:
+        static_cast<TextFieldCell*>(cell)->configureCellWithInput(source->nameOfPerson(), source->placeholderOfName());
+        break;
+    case ContactCreateCellEmail:
+        static_cast<TextFieldCell*>(cell)->configureCellWithInput(source->emailOfPerson(),
+                                                                  text("ContactCreate-EmailAddress"));
+        break;
+    case ContactCreateCellDodive:
+        static_cast<TextFieldCell*>(cell)->configureCellWithInput(source->dodiveNumberOfPerson(),
+                                                                  text("ContactCreate-DodiveNumber"));
+        break;
+    case ContactCreateCellPhone:
+        static_cast<TextFieldCell*>(cell)->configureCellWithInput(source->phoneNumberOfPerson(),
+                                                                  text("ContactCreate-PhoneNumber"));
+        break;
+    case ContactCreateCellAccountReceivable:
+        value("ContactDetail-AccountReceivable", source->fullNameOfAccountReceivable());
+        break;
+    case ContactCreateCellAccountPayable:
+        value("ContactDetail-AccountPayable", source->fullNameOfAccountPayable());
+        break;
+    case ContactCreateCellDefaultTerm:
+        value("ContactDetail-DefaultTerm", source->fullNameOfDefaultTerm());
+        break;
+    case ContactCreateCellBillingAddress:
+        static_cast<TextViewCell*>(cell)->configureCellWithPlaceholder(text("ContactDetail-BillingAddress"),
+                                                                       source->fullAddressOfBilling());
+        break;
+    case ContactCreateCellShippingAddress:
+        static_cast<TextViewCell*>(cell)->configureCellWithPlaceholder(text("ContactDetail-ShippingAddress"),
+                                                                       source->fullAddressOfShipping());
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
+
+int ContactCreateView::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    switch (indexPath.section) {
+    case ContactCreateSectionAddress:
+        return kAddressRowHeight;
+    case ContactCreateSectionAccount:
+        // A caption over its value: as tall as the two lines need.
+        return TableView::kAutomaticDimension;
+    default:
+        return kRowHeight;
+    }
+}
+
+QWidget* ContactCreateView::viewForHeaderInSection(TableView*, int section)
+{
+    ContactCreateViewDataSource* source = dataSource();
+    if (section == ContactCreateSectionGeneral || section > ContactCreateSectionAddress || !source)
+        return nullptr;
+    auto* header = BaseView::create<ExpandableHeader>();
+    if (section == ContactCreateSectionAccount)
+        header->configureViewWithTitle(source->titleOfAccountSection(), source->shouldExpandAccountSection());
+    else
+        header->configureViewWithTitle(source->titleOfAddressSection(), source->shouldExpandAddressSection());
+    header->setTag(section);
+    header->setDelegate(this);
+    return header;
+}
+
+int ContactCreateView::heightForHeaderInSection(TableView*, int section)
+{
+    return section == ContactCreateSectionGeneral ? kGeneralHeaderHeight : kFoldHeaderHeight;
+}
+
+int ContactCreateView::heightForFooterInSection(TableView*, int section)
+{
+    // 0.1 points for the first two sections: no room at all on this toolkit.
+    return section == ContactCreateSectionAddress ? kAddressFooterHeight : 0;
+}
+
+void ContactCreateView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    if (indexPath.section != ContactCreateSectionAccount)
+        return;
+    const int tag = tagAt(indexPath);
+    if (tag == ContactCreateCellDefaultTerm) {
+        bottomSheet_->show();
+        return;
+    }
+    if (ContactCreateViewDelegate* d = delegate())
+        d->shouldOpenAccountSelectWithCellTag(ContactCreateCellTag(tag));
+}
+
+void ContactCreateView::textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& value)
+{
+    ContactCreateViewDelegate* d = delegate();
+    if (!d)
+        return;
+    switch (tagOf(cell)) {
+    case ContactCreateCellName:
+        d->shouldUpdateContactWithName(value);
+        break;
+    case ContactCreateCellEmail:
+        d->shouldUpdateContactWithEmail(value);
+        break;
+    case ContactCreateCellDodive:
+        d->shouldUpdateContactWithDodiveNumber(value);
+        break;
+    case ContactCreateCellPhone:
+        d->shouldUpdateContactWithPhoneNumber(value);
+        break;
+    default:
+        break;
+    }
+}
+
+void ContactCreateView::textViewCellTextDidChangeWithText(TextViewCell* cell, const QString& value)
+{
+    ContactCreateViewDelegate* d = delegate();
+    if (!d)
+        return;
+    const int tag = tagOf(cell);
+    if (tag == ContactCreateCellBillingAddress)
+        d->shouldUpdateContactWithBillingAddress(value);
+    else if (tag == ContactCreateCellShippingAddress)
+        d->shouldUpdateContactWithShippingAddress(value);
+}
+
+void ContactCreateView::expandableHeaderDidTap(ExpandableHeader* header)
+{
+    ContactCreateViewDelegate* d = delegate();
+    if (!d || !header)
+        return;
+    if (header->tag() == ContactCreateSectionAccount)
+        d->shouldUpdateExpandStateOfAccountSection();
+    else if (header->tag() == ContactCreateSectionAddress)
+        d->shouldUpdateExpandStateOfAddressSection();
+}
+
+qint64 ContactCreateView::numberOfItemsInBottomSheet(LKBottomSheet*)
+{
+    ContactCreateViewDataSource* source = dataSource();
+    return source ? source->numberOfTerms() : 0;
+}
+
+QString ContactCreateView::bottomSheetNameOfItemAtRow(LKBottomSheet*, qint64 row)
+{
+    ContactCreateViewDataSource* source = dataSource();
+    return source ? source->nameOfTermAtRow(int(row)) : QString();
+}
+
+void ContactCreateView::bottomSheetDidSelectAtRow(LKBottomSheet*, qint64 row)
+{
+    if (ContactCreateViewDelegate* d = delegate())
+        d->shouldSelectTermAtRow(int(row));
+}

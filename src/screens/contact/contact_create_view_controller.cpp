@@ -1,0 +1,512 @@
+#include "screens/contact/contact_create_view_controller.h"
+
+#include "components/form_bar_buttons.h"
+#include "components/view_controller_util.h"
+#include "models/account.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/select_type.h"
+#include "models/term.h"
+#include "platform/localization.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "screens/contact/contact_email.h"
+#include "screens/contact/contact_form_requests.h"
+#include "screens/pickers/table_select_view_controller.h"
+#include "screens/shell/router.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qsizetype kShortestNumber = 6;
+constexpr qsizetype kLongestNumber = 13;
+
+QString text(const char* key)
+{
+    return platform::localized(key);
+}
+
+// A phone or mobile number given but of a length the service refuses.
+bool isWrongNumber(const QString& number)
+{
+    return !number.isEmpty() && (number.size() < kShortestNumber || number.size() > kLongestNumber);
+}
+
+}  // namespace
+
+ContactCreateViewController::ContactCreateViewController(QWidget* parent)
+    : BaseViewController(parent)
+    , contact_(std::make_shared<Contact>())
+    , requests_(std::make_unique<ContactFormRequests>())
+{
+    mView_ = BaseView::create<ContactCreateView>(this);
+    mView_->setObjectName(QStringLiteral("mView"));
+    mView_->setDataSource(this);
+    mView_->setDelegate(this);
+}
+
+ContactCreateViewController::~ContactCreateViewController() = default;
+
+void ContactCreateViewController::initWithContactType(qint64 contactType)
+{
+    contact_->type = contactType;
+}
+
+void ContactCreateViewController::initWithContact(const std::shared_ptr<Contact>& contact)
+{
+    contact_ = contact ? contact->copy() : std::make_shared<Contact>();
+}
+
+void ContactCreateViewController::setContactWithName(const QString& name)
+{
+    contact_->displayName = name;
+}
+
+void ContactCreateViewController::updateContact(const std::shared_ptr<Contact>& contact)
+{
+    if (contact)
+        contact_ = contact;
+}
+
+void ContactCreateViewController::setRequests(std::unique_ptr<ContactFormRequests> requests)
+{
+    if (requests)
+        requests_ = std::move(requests);
+}
+
+// --- Life of the screen ---
+
+void ContactCreateViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mView_);
+    setBarButton();
+    getTermList();
+    if (isEditMode_)
+        configureEditData();
+    getDefaultContactData();
+}
+
+void ContactCreateViewController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    setTitle(contactTypeName());
+}
+
+void ContactCreateViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    removeNavigationBarLogo();
+}
+
+bool ContactCreateViewController::navigationShouldPopOnBackButton()
+{
+    backButtonDidTap();
+    return false;
+}
+
+void ContactCreateViewController::setBarButton()
+{
+    // The bar's back arrow leaves through backButtonDidTap (see navigationShouldPopOnBackButton);
+    // as the root of a presented stack the form has no back arrow, so its way back sits beside save.
+    btnSave_ = FormBarButtons::install(
+        this, text(isEditMode_ ? "Common-UpdateEdit" : "Common-Create"), [this] { shouldValidateAllRequiredData(); },
+        fromPopupVC_, QStringLiteral("btnBack"), [this] { backButtonDidTap(); });
+}
+
+QString ContactCreateViewController::contactTypeName() const
+{
+    const QString key = EnumUtil::localizedKeyForContactType(contact_->type);
+    return key.isEmpty() ? QString() : platform::localized(key);
+}
+
+QString ContactCreateViewController::selectPrompt(const char* key) const
+{
+    return QStringLiteral("%1 %2").arg(text("Common-Select"), text(key));
+}
+
+// --- Terms and defaults ---
+
+void ContactCreateViewController::getTermList()
+{
+    // The first page only; the none row comes first.
+    requests_->getTermResourceOnPage(
+        0, QStringLiteral(""),
+        platform::ui::guarded(this,
+                              [this](const QList<std::shared_ptr<Term>>& terms) {
+                                  termArray_.clear();
+                                  termArray_.append(Term::initSimpleTermWithTermName(text("Common-None")));
+                                  termArray_.append(terms);
+                                  mView_->reloadBottomSheetData();
+                              }),
+        platform::ui::guarded(this, [this](const platform::Error& error, int code) {
+            showErrorMessage(error.withCode(code), [this] { getTermList(); });
+        }));
+}
+
+void ContactCreateViewController::getDefaultContactData()
+{
+    auto failed = platform::ui::guarded(this, [this](const platform::Error& error, int code) {
+        setDefaultFailedData();
+        reportFailure(error, code, [this] { getDefaultContactData(); });
+    });
+    requests_->getDefaultContactForActiveCompany(
+        platform::ui::guarded(this,
+                              [this](const std::shared_ptr<Account>& receivable, const std::shared_ptr<Account>& payable) {
+                                  if (!contact_->accountReceivable)
+                                      contact_->accountReceivable = receivable;
+                                  if (!contact_->accountPayable)
+                                      contact_->accountPayable = payable;
+                                  mView_->reloadData();
+                              }),
+        failed);
+    requests_->getDefaultContactDataWithContactType(
+        contact_->type,
+        platform::ui::guarded(this,
+                              [this](const std::shared_ptr<Account>&, const std::shared_ptr<Account>&,
+                                     const std::shared_ptr<Term>& term) {
+                                  // Only the term: the accounts come from the company's defaults.
+                                  if (!contact_->defaultTerm)
+                                      contact_->defaultTerm = term;
+                                  mView_->reloadData();
+                              }),
+        failed);
+}
+
+void ContactCreateViewController::setDefaultFailedData()
+{
+    if (!contact_->accountReceivable)
+        contact_->accountReceivable = Account::initSimpleAccountWithAccountName(selectPrompt("ContactDetail-AccountReceivable"));
+    if (!contact_->accountPayable)
+        contact_->accountPayable = Account::initSimpleAccountWithAccountName(selectPrompt("ContactDetail-AccountPayable"));
+    if (!contact_->defaultTerm)
+        contact_->defaultTerm = Term::initSimpleTermWithTermName(selectPrompt("ContactDetail-DefaultTerm"));
+    mView_->reloadData();
+}
+
+void ContactCreateViewController::configureEditData()
+{
+    if (!contact_->defaultTerm)
+        contact_->defaultTerm = Term::initSimpleTermWithTermName(selectPrompt("ContactDetail-DefaultTerm"));
+}
+
+// --- Saving ---
+
+void ContactCreateViewController::shouldValidateAllRequiredData()
+{
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();  // the keyboard closes
+    Contact& c = *contact_;
+    QString problem;
+    if (c.displayName.isEmpty())
+        problem = text("ContactCreate-BlankName").arg(contactTypeName());
+    else if (!c.email.isEmpty() && !ContactEmail::isValidEmailList(c.email))
+        problem = text("ContactCreate-IncorrectEmail");
+    else if (isWrongNumber(c.phone))
+        problem = text("ContactCreate-IncorrectPhone");
+    else if (isWrongNumber(c.dodive))
+        problem = text("ContactCreate-IncorrectDodive");
+    else if (!c.accountReceivable || c.accountReceivable->ID < 1)
+        problem = text("ContactCreate-BlankReceivable");
+    else if (!c.accountPayable || c.accountPayable->ID < 1)
+        problem = text("ContactCreate-BlankPayable");
+    else if (c.accountReceivable->ID == c.accountPayable->ID)
+        problem = text("ContactCreate-SameAccount");
+    if (!problem.isEmpty()) {
+        showFailedNotificationWithMessage(problem);
+        return;
+    }
+    for (QString* value : {&c.displayName, &c.email, &c.phone, &c.dodive})
+        if (value->isNull())
+            *value = QStringLiteral("");
+    if (isEditMode_)
+        shouldUpdateContact();
+    else
+        shouldCreateContact();
+}
+
+void ContactCreateViewController::shouldCreateContact()
+{
+    setLoadingVisible(true);
+    requests_->createContactWithContact(
+        contact_, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& stored) { saved(stored, false); }),
+        platform::ui::guarded(this, [this](const platform::Error& error, int code) {
+            setLoadingVisible(false);
+            reportFailure(error, code, [this] { shouldCreateContact(); });
+        }));
+}
+
+void ContactCreateViewController::shouldUpdateContact()
+{
+    setLoadingVisible(true);
+    requests_->updateContactWithContact(
+        contact_, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& stored) { saved(stored, true); }),
+        platform::ui::guarded(this, [this](const platform::Error& error, int code) {
+            setLoadingVisible(false);
+            reportFailure(error, code, [this] { shouldUpdateContact(); });
+        }));
+}
+
+void ContactCreateViewController::saved(const std::shared_ptr<Contact>& stored, bool isUpdate)
+{
+    sendKPICustomEventWithEventNameForCreate(!isUpdate);
+    setLoadingVisible(false);
+    const auto opener = delegate_;
+    auto tell = [opener, stored, isUpdate] {
+        ContactCreateViewControllerDelegate* heard = opener.get();
+        if (!heard)
+            return;
+        if (isUpdate)
+            heard->onSuccessfullyUpdatedContact(stored);
+        else
+            heard->onSuccessfullyCreatedContact(stored);
+    };
+    platform::ui::NavigationController* navigation = navigationController();
+    if (fromPopupVC_) {
+        // Told once the presentation is gone.
+        if (navigation)
+            navigation->dismissViewController(true, tell);
+        else
+            tell();
+        return;
+    }
+    // Told first, so that whatever the opener pushes or removes meanwhile stays.
+    tell();
+    if (isUpdate) {
+        if (navigation)
+            navigation->popViewController(true);
+    } else {
+        UIViewControllerExt::removeFromViewControllerStack(this);
+    }
+}
+
+void ContactCreateViewController::reportFailure(const platform::Error& error, int code, std::function<void()> retry)
+{
+    // A failure without an answer reads as no connection.
+    ErrorPresentation presentation = ErrorPresentation::toast();
+    presentation.noAnswerIsNoConnection = true;
+    showErrorMessage(error.withCode(code), std::move(retry), presentation);
+}
+
+void ContactCreateViewController::sendKPICustomEventWithEventNameForCreate(bool isCreate)
+{
+    setCustomEventWithName(QStringLiteral("%1 %2").arg(isCreate ? QStringLiteral("Create") : QStringLiteral("Edit"),
+                                                       EnumUtil::stringForContactType(contact_->type)));
+}
+
+// --- Leaving ---
+
+void ContactCreateViewController::backButtonDidTap()
+{
+    if (!isValueChanged_) {
+        leave();
+        return;
+    }
+    Router::showAlert(this, platform::localized("Common-Confirmation", "Common"),
+                      platform::localized("Common-DiscardConfirmation", "Common"), platform::localized("Common-Yes", "Common"),
+                      platform::localized("Common-No", "Common"), platform::ui::guarded(this, [this](bool yes) {
+                          if (yes)
+                              leave();
+                      }));
+}
+
+void ContactCreateViewController::leave()
+{
+    platform::ui::NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    if (fromPopupVC_)
+        navigation->dismissViewController(true);
+    else
+        navigation->popViewController(true);
+}
+
+// --- The view's questions ---
+
+int ContactCreateViewController::numberOfFormSections()
+{
+    return 3;
+}
+
+int ContactCreateViewController::numberOfFormAtSection(int section)
+{
+    switch (section) {
+    case ContactCreateSectionGeneral:
+        return 4;
+    case ContactCreateSectionAccount:
+        return isExpandAccountSection_ ? 3 : 0;
+    case ContactCreateSectionAddress:
+        // A vendor has no shipping address.
+        return isExpandAddressSection_ ? (contact_->type == ContactTypeCustomer ? 2 : 1) : 0;
+    default:
+        return 0;
+    }
+}
+
+QString ContactCreateViewController::nameOfPerson()
+{
+    return contact_->displayName;
+}
+
+QString ContactCreateViewController::emailOfPerson()
+{
+    return contact_->email;
+}
+
+QString ContactCreateViewController::dodiveNumberOfPerson()
+{
+    return contact_->dodive;
+}
+
+QString ContactCreateViewController::phoneNumberOfPerson()
+{
+    return contact_->phone;
+}
+
+QString ContactCreateViewController::fullNameOfAccountReceivable()
+{
+    return contact_->accountReceivable ? contact_->accountReceivable->longName() : QString();
+}
+
+QString ContactCreateViewController::fullNameOfAccountPayable()
+{
+    return contact_->accountPayable ? contact_->accountPayable->longName() : QString();
+}
+
+QString ContactCreateViewController::fullNameOfDefaultTerm()
+{
+    const std::shared_ptr<Term>& term = contact_->defaultTerm;
+    if (term && term->ID == -1)
+        return selectPrompt("ContactDetail-DefaultTerm");
+    return term ? term->name : QString();
+}
+
+QString ContactCreateViewController::titleOfAccountSection()
+{
+    return text("ContactDetail-AccountMapping");
+}
+
+QString ContactCreateViewController::titleOfAddressSection()
+{
+    return text("WarehouseDetail-Address");
+}
+
+QString ContactCreateViewController::fullAddressOfBilling()
+{
+    return contact_->billingAddress;
+}
+
+QString ContactCreateViewController::fullAddressOfShipping()
+{
+    return contact_->shippingAddress;
+}
+
+QString ContactCreateViewController::placeholderOfName()
+{
+    return text("ContactCreate-Name").arg(contactTypeName());
+}
+
+bool ContactCreateViewController::shouldExpandAccountSection()
+{
+    return isExpandAccountSection_;
+}
+
+bool ContactCreateViewController::shouldExpandAddressSection()
+{
+    return isExpandAddressSection_;
+}
+
+int ContactCreateViewController::numberOfTerms()
+{
+    return int(termArray_.size());
+}
+
+QString ContactCreateViewController::nameOfTermAtRow(int row)
+{
+    return row >= 0 && row < termArray_.size() && termArray_.at(row) ? termArray_.at(row)->name : QString();
+}
+
+// --- The view's edits ---
+
+void ContactCreateViewController::shouldUpdateContactWithName(const QString& value)
+{
+    markChanged();
+    contact_->displayName = value;
+}
+
+void ContactCreateViewController::shouldUpdateContactWithEmail(const QString& value)
+{
+    markChanged();
+    contact_->email = value;
+}
+
+void ContactCreateViewController::shouldUpdateContactWithDodiveNumber(const QString& value)
+{
+    markChanged();
+    contact_->dodive = value;
+}
+
+void ContactCreateViewController::shouldUpdateContactWithPhoneNumber(const QString& value)
+{
+    markChanged();
+    contact_->phone = value;
+}
+
+void ContactCreateViewController::shouldUpdateContactWithBillingAddress(const QString& value)
+{
+    markChanged();
+    contact_->billingAddress = value;
+}
+
+void ContactCreateViewController::shouldUpdateContactWithShippingAddress(const QString& value)
+{
+    markChanged();
+    contact_->shippingAddress = value;
+}
+
+void ContactCreateViewController::shouldOpenAccountSelectWithCellTag(ContactCreateCellTag tag)
+{
+    const qint64 selectType = tag == ContactCreateCellAccountReceivable ? SelectTypeAccountReceivable
+                              : tag == ContactCreateCellAccountPayable  ? SelectTypeAccountPayable
+                                                                        : SelectTypeAccountAll;
+    SelectResourceOptions options;
+    options.tag = tag;
+    TableSelectViewControllerDelegate answers;
+    answers.didSelectResource = platform::ui::guarded(this, [this](TableSelectViewController* picker,
+                                                                   const PickerItem& resource) {
+        markChanged();
+        if (auto account = resource.as<Account>()) {
+            if (picker && picker->tag == ContactCreateCellAccountReceivable)
+                contact_->accountReceivable = account;
+            else if (picker && picker->tag == ContactCreateCellAccountPayable)
+                contact_->accountPayable = account;
+        }
+        mView_->reloadData();
+    });
+    Router::gotoSelectResource(this, selectType, options, answers);
+}
+
+void ContactCreateViewController::shouldSelectTermAtRow(int row)
+{
+    if (row < 0 || row >= termArray_.size())
+        return;
+    markChanged();
+    contact_->defaultTerm = termArray_.at(row);
+    mView_->reloadData();
+}
+
+void ContactCreateViewController::shouldUpdateExpandStateOfAccountSection()
+{
+    isExpandAccountSection_ = !isExpandAccountSection_;
+    mView_->reloadData();
+}
+
+void ContactCreateViewController::shouldUpdateExpandStateOfAddressSection()
+{
+    isExpandAddressSection_ = !isExpandAddressSection_;
+    mView_->reloadData();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <memory>
+
+class Contact;
+class ContactCreateViewController;
+class ContactCreateViewControllerDelegate;
+class CreateContactController;
+class QObject;
+class SelectEditPersonController;
+class SelectEditPersonControllerDelegate;
+class TRXCreateNormal;
+
+// The contact screens as the contacts section, the contact detail, the router, the entry form's
+// wiring and the pickers open them: each maker answers a new screen with its inputs set, or null
+// when the screen factory makes none of its class.
+namespace ContactRoutes {
+
+// The contact create and edit form, pushed by its opener. Without `contact`: a new contact of
+// `contactType` (1 customer, 2 vendor). With `contact`: an edit of that record (its own type
+// counts), which takes the edit only once the service has taken it. `delegate` hears of the saved
+// contact when it adopts CreateContactControllerDelegate (held weakly).
+CreateContactController* makeCreateContact(qint64 contactType, const std::shared_ptr<Contact>& contact,
+                                           QObject* delegate);
+
+// The document contact sheet on `contact` (edited in place) for the entry form's `draft`: the
+// customer title unless `contactType` is 2 (vendor), the name locked by `isDisableName`; `delegate`
+// (none for nobody) hears of the saved contact. Shown over the full screen.
+SelectEditPersonController* makeSelectEditPerson(const std::shared_ptr<TRXCreateNormal>& draft,
+                                                 const std::shared_ptr<Contact>& contact, qint64 contactType,
+                                                 bool isDisableName, SelectEditPersonControllerDelegate* delegate);
+
+// The view-based form for a new contact of `contactType` (1 customer, 2 vendor); `fromPopupVC`
+// when it will be the root of a stack of its own that is presented (leaving then dismisses that
+// stack); `delegate` (none for nobody) hears of the saved contact.
+ContactCreateViewController* makeContactCreateForm(qint64 contactType, bool fromPopupVC,
+                                                   ContactCreateViewControllerDelegate* delegate);
+
+}  // namespace ContactRoutes
