@@ -14,6 +14,8 @@
 #include "models/account.h"
 #include "models/term.h"
 #include "platform/localization.h"
+#include "platform/screen.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
@@ -538,4 +540,39 @@ TEST_F(CompanyTransactionControllerTest, LeavingAsksOnlyAfterAChange)
     EXPECT_EQ(navigationController()->topViewController(), host.data());
     EXPECT_TRUE(log->updates.isEmpty());
     EXPECT_FALSE(User::defaultUser()->selectedCompany->depositSale);
+}
+
+// The save bar rides on the keyboard for a user who may save; a read-only user's bar stays away.
+TEST_F(CompanyTransactionControllerTest, TheSaveBarRidesAboveTheKeyboard)
+{
+    platform::Screen::main().setSafeAreaInsets(QMargins(0, 44, 0, 34));
+    auto& keyboard = platform::ui::KeyboardManager::shared();
+    for (const bool owner : {true, false}) {
+        SCOPED_TRACE(owner ? "owner" : "sales");
+        open(owner ? QStringList{"owner"} : QStringList{"sales"});
+        EXPECT_EQ(screen->constraintBottomSaveView(), owner ? 34 : 0);
+        keyboard.keyboardWillShow(QRect(0, 512, 375, 300));
+        processEvents();
+        EXPECT_EQ(screen->constraintBottomSaveView(), owner ? 300 : 0);
+        keyboard.keyboardWillShow(std::nullopt);
+        processEvents();
+        EXPECT_EQ(screen->constraintBottomSaveView(), owner ? 240 : 0) << "a keyboard of unknown size";
+        keyboard.keyboardWillHide();
+        processEvents();
+        EXPECT_EQ(screen->constraintBottomSaveView(), owner ? 34 : 0);
+        close();
+    }
+    platform::Screen::main().setSafeAreaInsets(QMargins());
+}
+
+TEST_F(CompanyTransactionControllerTest, WithNobodySignedInTheScreenClosesItself)
+{
+    testsupport::signInAs({"owner"}, settingsCompany());
+    User::clearUser();
+    host = new Host;
+    show(static_cast<platform::ui::ViewController*>(host), Container::Navigation);
+    Router::gotoCompanyTransaction(host);
+    advance(platform::ui::Window::kTransitionMs * 2);
+    EXPECT_EQ(navigationController()->topViewController(), host.data());
+    EXPECT_EQ(log->termCalls, 0);
 }
