@@ -25,8 +25,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kSettingController,       kPushNotificationController,
-        kAppInfoController,
-        kCompanyTransactionController, kOpenWebController,
+        kAppInfoController,       kOpenWebController,
         kReportsController,       kContactController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
@@ -81,6 +80,7 @@ const QList<ScreenIdentifier>& all()
             {CompanyStoryboard::kName, CompanyStoryboard::kListOfCompanyController},
             {CompanyStoryboard::kName, CompanyStoryboard::kCompanyController},
             {CompanyStoryboard::kName, CompanyStoryboard::kCompanyNameController},
+            {SettingStoryboard::kName, SettingStoryboard::kCompanyTransactionController},
             // The inbox.
             {InboxStoryboard::kName, InboxStoryboard::kInboxController},
             {InboxStoryboard::kName, InboxStoryboard::kRequireApprovalController},

@@ -25,8 +25,6 @@ inline const ScreenIdentifier kSettingController{QStringLiteral("Setting"), QStr
 inline const ScreenIdentifier kPushNotificationController{QStringLiteral("Setting"),
                                                           QStringLiteral("PushNotificationController")};
 inline const ScreenIdentifier kAppInfoController{QStringLiteral("Setting"), QStringLiteral("AppInfoController")};
-inline const ScreenIdentifier kCompanyTransactionController{QStringLiteral("Setting"),
-                                                            QStringLiteral("CompanyTransactionController")};
 inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
 inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
 inline const ScreenIdentifier kContactController{QStringLiteral("Contact"), QStringLiteral("ContactController")};

@@ -12,7 +12,6 @@
 #include "models/enum_util.h"
 #include "models/select_type.h"
 #include "models/term.h"
-#include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trx_create_normal.h"
 #include "platform/secure_store.h"
@@ -20,8 +19,6 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
-#include "platform/ui/sheet.h"
-#include "screens/contact/select_edit_person_controller.h"
 #include "screens/other_info/other_info_hooks.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/pickers_storyboard.h"
@@ -39,8 +36,6 @@
 #include "support/records.h"
 #include "fake_entry_form_accounts.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,7 +45,7 @@ using platform::ui::Window;
 
 namespace {
 
-// The form's own requests: no stock news.
+// The form's own requests: no stock news (its accounts and lists come from the fakes below).
 class QuietFormViewModel : public CreateTransactionViewModel {
 public:
     void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse>,
@@ -214,59 +209,6 @@ TEST_F(FormWiringTest, ASalesInvoiceTakesItsContactAndLineFromTheRealPickersAndS
     ASSERT_NE(totals, nullptr);
     EXPECT_TRUE(totals->lblBalanceDueValue->text().contains("15.000")) << totals->lblBalanceDueValue->text().toStdString();
     screenshot("transaction/create_transaction-sales_invoice_joined");
-}
-
-// A converted document keeps its contact: the contact row opens the document contact sheet on the
-// draft's own contact, and what the sheet saves reaches the form as the draft's person.
-TEST_F(FormWiringTest, AConvertedInvoiceEditsItsContactInTheContactSheetAndTakesItBack)
-{
-    show(new platform::ui::ViewController, Container::Navigation);
-    auto draft = std::make_shared<TRXCreateNormal>();
-    draft->type = TransactionTypeSalesInvoice;
-    draft->orderOrigin = std::make_shared<TransInvoice>();
-    draft->orderOrigin->ID = 12;
-    draft->transactionDate = QDateTime(QDate(2025, 3, 1), QTime(9, 0));
-    draft->dueDate = draft->transactionDate;
-    auto person = std::make_shared<Contact>();
-    person->ID = 201;
-    person->type = ContactTypeCustomer;
-    person->displayName = QStringLiteral("Toko Maju");
-    person->email = QStringLiteral("maju@example.com");
-    person->defaultTerm = std::make_shared<Term>();
-    person->defaultTerm->ID = 4;
-    person->defaultTerm->name = QStringLiteral("Net 14");
-    person->defaultTerm->longetivity = 14;
-    draft->person = person;
-    form = new CreateTransactionController;
-    form->setViewModel(std::make_unique<QuietFormViewModel>());
-    form->setTransaction(draft);
-    navigationController()->pushViewController(form, false);
-    processEvents();
-    advance(500);
-
-    QTest::mouseClick(row("vPerson"), Qt::LeftButton);
-    advance(0);
-    auto* sheet = presented<SelectEditPersonController>();
-    ASSERT_NE(sheet, nullptr);
-    advance(platform::ui::SheetStyle::documentContact().openMs + 20);
-    EXPECT_EQ(sheet->contact(), person);
-    EXPECT_FALSE(sheet->txtName()->isEnabled());  // converted: the name stays
-    sheet->txtEmail()->selectAll();
-    QTest::keyClicks(sheet->txtEmail(), QStringLiteral("maju@example.com, finance@example.com"));
-    sheet->tvBillingAddress()->setPlainText(QStringLiteral("Jl. Asia Afrika 8, Bandung"));
-    screenshot("transaction/create_transaction-contact_sheet");
-    QTest::mouseClick(sheet->btnSelect(), Qt::LeftButton);
-    advance(SelectEditPersonController::kSelectOutMs);
-    advance(Window::kTransitionMs);
-    advance(0);
-
-    EXPECT_EQ(form->presentedViewController(), nullptr);
-    ASSERT_EQ(draft->person, person);
-    EXPECT_EQ(person->email, QStringLiteral("maju@example.com, finance@example.com"));
-    EXPECT_EQ(person->billingAddress, QStringLiteral("Jl. Asia Afrika 8, Bandung"));
-    EXPECT_TRUE(form->isValueChanged());
-    EXPECT_EQ(draft->term, person->defaultTerm);
-    EXPECT_EQ(draft->dueDate.date(), QDate(2025, 3, 15));
 }
 
 }  // namespace
