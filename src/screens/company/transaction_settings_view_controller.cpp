@@ -40,6 +40,11 @@ TransactionSettingsViewController::TransactionSettingsViewController(QWidget* pa
 
 TransactionSettingsViewController::~TransactionSettingsViewController() = default;
 
+TableSelectViewController* TransactionSettingsViewController::selectController() const
+{
+    return selectController_;
+}
+
 void TransactionSettingsViewController::setRequests(std::unique_ptr<CompanyWebRequests> requests)
 {
     if (requests)
@@ -61,6 +66,13 @@ void TransactionSettingsViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     setTitle(platform::localized("Options-CompanySettings"));
+    CompanyFormParts::setKeyboardManagerEnabled(true);
+}
+
+void TransactionSettingsViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    CompanyFormParts::setKeyboardManagerEnabled(false);
 }
 
 void TransactionSettingsViewController::viewDidAppear(bool animated)

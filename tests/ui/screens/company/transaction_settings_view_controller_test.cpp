@@ -5,6 +5,7 @@
 
 #include "company_twin_fixtures.h"
 #include "components/lk_bottom_sheet.h"
+#include "components/bordered_text_view.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
 #include "platform/ui/scroll_view.h"
@@ -121,8 +122,15 @@ TEST_F(TransactionSettingsViewControllerTest, AnOwnerPicksATermTogglesAndEditsTh
     EXPECT_TRUE(view()->bottomSheet()->isShown());
     EXPECT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 0);
     answerTerms();
-    ASSERT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 2);
+    view()->bottomSheet()->backgroundDidTapped();
     advance(platform::ui::Window::kTransitionMs);
+    EXPECT_FALSE(view()->bottomSheet()->isShown());
+    EXPECT_FALSE(view()->btnSave()->isEnabled());  // looking is no change
+
+    click(view()->txtPurchaseTerm());
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 2);
     screenshot("company/transaction_settings_view-term_sheet");
     view()->bottomSheet()->didSelectRowAtIndexPath(view()->bottomSheet()->tableContent(),
                                                    platform::ui::IndexPath::forRow(1, 0));
@@ -136,7 +144,9 @@ TEST_F(TransactionSettingsViewControllerTest, AnOwnerPicksATermTogglesAndEditsTh
 
     click(view()->checkBoxContainer(CheckBoxPurchaseDiscount));
     EXPECT_EQ(view()->checkBoxImageName(CheckBoxPurchaseDiscount), "Selected");
-    view()->txtSalesMessage()->setPlainText("  Bayar ke BCA\n");
+    click(view()->txtSalesMessage());
+    QTest::keyClicks(view()->txtSalesMessage(), "  Bayar ke BCA");
+    QTest::keyClick(view()->txtSalesMessage(), Qt::Key_Return);
     screenshot("company/transaction_settings_view-changed");
 
     click(view()->btnSave());
