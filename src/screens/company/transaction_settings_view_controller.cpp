@@ -159,6 +159,8 @@ qint64 TransactionSettingsViewController::numberOfTerms()
 
 QString TransactionSettingsViewController::nameOfTermAtRow(qint64 row)
 {
+    if (row < 0 || row >= termArray_.size())
+        return QString();
     return NSDictionaryExt::stringValueForKey(termArray_.at(row).toObject(), QStringLiteral("name")).toString();
 }
 
