@@ -25,7 +25,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kSettingController,       kPushNotificationController,
         kAppInfoController,       kListOfCompanyController,
         kCompanyController,       kCompanyNameController,
-        kCompanyTransactionController, kOpenWebController,
+        kOpenWebController,
         kReportsController,       kContactController,
         kSelectEditPersonController, kContactCreateViewController,
         kProductDetailController,
@@ -78,6 +78,7 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
+            {SettingStoryboard::kName, SettingStoryboard::kCompanyTransactionController},
             // The inbox.
             {InboxStoryboard::kName, InboxStoryboard::kInboxController},
             {InboxStoryboard::kName, InboxStoryboard::kRequireApprovalController},
