@@ -3,6 +3,7 @@
 #include "components/base_screen_view.h"
 #include "components/lk_bottom_sheet.h"
 #include "platform/ui/weak_delegate.h"
+#include "screens/company/transaction_settings_tags.h"
 
 #include <QList>
 #include <QString>
@@ -18,12 +19,6 @@ class ImageView;
 class ScrollView;
 }  // namespace platform::ui
 
-// The two uses of the term sheet and of the shipping-account picker.
-enum TransactionSettingsTermTag : qint64 { TransactionSettingsTermTagSales = 0, TransactionSettingsTermTagPurchase = 1 };
-enum TransactionSettingsShippingAccountTag : qint64 {
-    TransactionSettingsShippingAccountTagSales = 0,
-    TransactionSettingsShippingAccountTagPurchase = 1,
-};
 
 // The check boxes of the transaction settings, by index (each box's tag).
 enum TransactionSettingsCheckBox : int {
