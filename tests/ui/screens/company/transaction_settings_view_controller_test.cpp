@@ -117,6 +117,15 @@ TEST_F(TransactionSettingsViewControllerTest, AnOwnerPicksATermTogglesAndEditsTh
     EXPECT_TRUE(calls->terms[0].keyword.isEmpty());
     screenshot("company/transaction_settings_view-owner");
 
+    // The sales account is fixed by the service here; the purchase one can still be picked.
+    click(view()->txtSalesShipping());
+    EXPECT_FALSE(picker());
+    click(view()->txtPurchaseShipping());
+    ASSERT_TRUE(picker());
+    EXPECT_EQ(picker()->tag, TransactionSettingsShippingAccountTagPurchase);
+    navigationController()->popViewController(false);
+    processEvents();
+
     // The sheet opens before the terms are here, with no rows; their arrival fills it.
     click(view()->txtPurchaseTerm());
     EXPECT_TRUE(view()->bottomSheet()->isShown());
