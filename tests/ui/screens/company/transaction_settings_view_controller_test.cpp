@@ -7,6 +7,7 @@
 #include "components/lk_bottom_sheet.h"
 #include "components/bordered_text_view.h"
 #include "components/lk_label.h"
+#include "components/lk_list_item_cell.h"
 #include "components/material_text_field.h"
 #include "platform/ui/scroll_view.h"
 #include "models/account.h"
@@ -131,7 +132,13 @@ TEST_F(TransactionSettingsViewControllerTest, AnOwnerPicksATermTogglesAndEditsTh
     EXPECT_TRUE(view()->bottomSheet()->isShown());
     EXPECT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 0);
     answerTerms();
+    advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 2);
+    // They show in the open sheet, not only in its list's count.
+    EXPECT_EQ(view()->bottomSheet()->tableContent()->height(), 2 * LKListItemCell::kRowHeight);
+    const QRect panel = view()->bottomSheet()->containerBottomSheet()->geometry();
+    EXPECT_EQ(panel.y() + panel.height(), view()->bottomSheet()->height());
+    screenshot("company/transaction_settings_view-term_sheet_late");
     view()->bottomSheet()->backgroundDidTapped();
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_FALSE(view()->bottomSheet()->isShown());
