@@ -79,6 +79,29 @@ void LKBottomSheet::setTitle(const QString& title)
 void LKBottomSheet::reloadData()
 {
     tableContent_->reloadData();
+    // Rows that arrive while the sheet is up show in place: the list grows for them (it keeps
+    // its height for fewer rows until the next show, so that nothing jumps under a finger).
+    if (shown_ && listHeightForRows() > listHeight_) {
+        fitListToRows();
+        sheet_->settle(0);
+    }
+}
+
+int LKBottomSheet::listHeightForRows() const
+{
+    // The list is as tall as its rows, up to half the view.
+    const qint64 rows = std::max<qint64>(0, tableContent_->numberOfRowsInSection(0));
+    const qint64 content = rows * LKListItemCell::kRowHeight;
+    return static_cast<int>(std::min<qint64>(content, height() / 2));
+}
+
+void LKBottomSheet::fitListToRows()
+{
+    listHeight_ = listHeightForRows();
+    tableContent_->setFixedHeight(listHeight_);
+    sheet_->setPanelHeight(sheetHeight());
+    if (QLayout* column = sheet_->panel()->layout())
+        column->activate();
 }
 
 int LKBottomSheet::sheetHeight() const
@@ -93,17 +116,10 @@ void LKBottomSheet::show()
     raise();
     BaseView::setVisible(true);
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    // The list is as tall as its rows, up to half the view.
     tableContent_->reloadData();
-    const qint64 rows = std::max<qint64>(0, tableContent_->numberOfRowsInSection(0));
-    const qint64 content = rows * LKListItemCell::kRowHeight;
-    listHeight_ = static_cast<int>(std::min<qint64>(content, height() / 2));
-    tableContent_->setFixedHeight(listHeight_);
-    sheet_->setPanelHeight(sheetHeight());
+    fitListToRows();
     if (sheet_->panelTop() >= height())
         sheet_->park();  // out of sight: rises from just below the edge whatever its new height
-    if (QLayout* column = sheet_->panel()->layout())
-        column->activate();
     shown_ = true;
     sheet_->open();
 }

@@ -82,6 +82,8 @@ protected:
 
 private:
     int sheetHeight() const;
+    int listHeightForRows() const;
+    void fitListToRows();
 
     platform::ui::Sheet* sheet_ = nullptr;
     QWidget* containerTitle_ = nullptr;

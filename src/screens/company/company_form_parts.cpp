@@ -1,10 +1,12 @@
 #include "screens/company/company_form_parts.h"
 
+#include "components/bordered_text_view.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 #include "screens/shell/router.h"
@@ -18,7 +20,7 @@
 
 namespace {
 constexpr int kSaveCornerRadius = 2;
-constexpr int kTextBoxCornerRadius = 8;
+constexpr int kKeyboardDistance = 80;
 }  // namespace
 
 namespace CompanyFormParts {
@@ -61,16 +63,11 @@ MaterialTextField* makeField(const QString& placeholder, const QString& objectNa
     return field;
 }
 
-QPlainTextEdit* makeTextBox(const QString& objectName)
+BorderedTextView* makeTextBox(const QString& objectName)
 {
-    auto* box = new QPlainTextEdit;
+    auto* box = new BorderedTextView;
     box->setObjectName(objectName);
     box->setFixedHeight(2 * kTextFieldHeight);
-    box->setFont(LKLabelStyle::forSizeCode(1).font);
-    KitStyles::box(box, {.fillColor = QColor(Qt::white),
-                         .cornerRadius = kTextBoxCornerRadius,
-                         .borderColor = QColor(Qt::black)});
-    platform::ui::setTextColor(box, QColor(Qt::black));
     return box;
 }
 
@@ -85,6 +82,14 @@ void setInputEditable(QWidget* input, bool editable)
     input->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
     if (auto* box = qobject_cast<QPlainTextEdit*>(input))
         box->setReadOnly(!editable);
+}
+
+void setKeyboardManagerEnabled(bool enabled)
+{
+    platform::ui::KeyboardManager& manager = platform::ui::KeyboardManager::shared();
+    manager.setEnable(enabled);
+    if (enabled)
+        manager.setKeyboardDistanceFromTextField(kKeyboardDistance);
 }
 
 void installScreenView(QWidget* screen, QWidget* view)

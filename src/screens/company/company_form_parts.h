@@ -2,8 +2,8 @@
 
 #include <QString>
 
+class BorderedTextView;
 class MaterialTextField;
-class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 namespace platform::ui {
@@ -22,13 +22,14 @@ void setSaveButtonLook(QPushButton* button, bool enabled);
 // A one-line field: black 14-point text under a mediumGreyColor placeholder and underline, no
 // autocorrection.
 MaterialTextField* makeField(const QString& placeholder, const QString& objectName);
-// A multi-line box: black 14-point text in a thin black border with rounded corners, two
-// field heights high.
-QPlainTextEdit* makeTextBox(const QString& objectName);
+// A bordered multi-line box, two field heights high.
+BorderedTextView* makeTextBox(const QString& objectName);
 // A field or box that takes no touches shows grey text.
 void setInputEditable(QWidget* input, bool editable);
 // Makes `view` (named "mView") the screen's root view, filling it.
 void installScreenView(QWidget* screen, QWidget* view);
+// While a form screen shows, the focused field is kept in sight above the keyboard.
+void setKeyboardManagerEnabled(bool enabled);
 // Leaving an edit screen: pops it at once when nothing changed, else asks
 // "Common-DiscardConfirmation" first and pops it on "Common-Yes".
 void leaveAskingIfChanged(platform::ui::ViewController* screen, bool changed);

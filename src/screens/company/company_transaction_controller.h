@@ -4,6 +4,7 @@
 #include "components/lk_bottom_sheet.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/company/company_controller_delegate.h"
+#include "screens/company/transaction_settings_tags.h"
 
 #include <QList>
 #include <QString>
@@ -24,14 +25,6 @@ struct PickerItem;
 namespace platform::ui {
 class ImageView;
 }
-
-// Which term the sheet is choosing while it is open: the sales invoices' or the purchases'.
-enum TransactionSettingsTermTag { TransactionSettingsTermTagSales = 0, TransactionSettingsTermTagPurchase = 1 };
-// Which shipping-fee account the account picker is choosing.
-enum TransactionSettingsShippingAccountTag {
-    TransactionSettingsShippingAccountTagSales = 0,
-    TransactionSettingsShippingAccountTagPurchase = 1,
-};
 
 // The company's document defaults (storyboard "Setting", identifier "CompanyTransactionController"):
 // for sales the preferred invoice term, the shipping-fee account, the invoice and delivery-slip

@@ -1,5 +1,6 @@
 #include "screens/company/company_view.h"
 
+#include "components/bordered_text_view.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
 #include "platform/localization.h"
@@ -17,7 +18,6 @@
 
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -154,7 +154,7 @@ MaterialTextField* CompanyView::textField(const char* placeholderKey, const QStr
     return field;
 }
 
-QPlainTextEdit* CompanyView::addressBox(const QString& objectName)
+BorderedTextView* CompanyView::addressBox(const QString& objectName)
 {
     return CompanyFormParts::makeTextBox(objectName);
 }
@@ -208,8 +208,8 @@ void CompanyView::setCompanyDataWithImageUrl(const CompanyProfileValues& values)
     lblCompanyName_->setText(profile.name);
     textFieldEmail_->setText(profile.email);
     textFieldPhone_->setText(profile.phone);
-    txtCompanyAddress_->setPlainText(profile.companyAddress);
-    txtShippingAddress_->setPlainText(profile.shippingAddress);
+    txtCompanyAddress_->setText(profile.companyAddress);
+    txtShippingAddress_->setText(profile.shippingAddress);
     textFieldFax_->setText(profile.fax);
     textFieldWebsite_->setText(profile.website);
     textFieldCompanyTaxNumber_->setText(profile.companyTaxNumber);
@@ -230,8 +230,8 @@ void CompanyView::setChangeObserver()
     for (MaterialTextField* field : {textFieldEmail_, textFieldPhone_, textFieldFax_, textFieldWebsite_,
                                      textFieldCompanyTaxNumber_})
         connect(field->textField(), &QLineEdit::textEdited, this, [this] { setSaveButtonEnable(true); });
-    for (QPlainTextEdit* box : {txtCompanyAddress_, txtShippingAddress_})
-        connect(box, &QPlainTextEdit::textChanged, this, [this] { setSaveButtonEnable(true); });
+    for (BorderedTextView* box : {txtCompanyAddress_, txtShippingAddress_})
+        connect(box, &BorderedTextView::textViewDidChange, this, [this] { setSaveButtonEnable(true); });
 }
 
 void CompanyView::setCompanyName(const QString& name)

@@ -5,10 +5,10 @@
 
 #include <QList>
 
+class BorderedTextView;
 class LKLabel;
 class MaterialTextField;
 class QBoxLayout;
-class QPlainTextEdit;
 class QPushButton;
 namespace platform::ui {
 class ImageView;
@@ -77,8 +77,8 @@ public:
     platform::ui::ScrollView* scrollView() const { return scrollView_; }
     MaterialTextField* textFieldEmail() const { return textFieldEmail_; }
     MaterialTextField* textFieldPhone() const { return textFieldPhone_; }
-    QPlainTextEdit* txtCompanyAddress() const { return txtCompanyAddress_; }
-    QPlainTextEdit* txtShippingAddress() const { return txtShippingAddress_; }
+    BorderedTextView* txtCompanyAddress() const { return txtCompanyAddress_; }
+    BorderedTextView* txtShippingAddress() const { return txtShippingAddress_; }
     MaterialTextField* textFieldFax() const { return textFieldFax_; }
     MaterialTextField* textFieldWebsite() const { return textFieldWebsite_; }
     MaterialTextField* textFieldCompanyTaxNumber() const { return textFieldCompanyTaxNumber_; }
@@ -109,7 +109,7 @@ protected:
 
 private:
     MaterialTextField* textField(const char* placeholderKey, const QString& objectName);
-    QPlainTextEdit* addressBox(const QString& objectName);
+    BorderedTextView* addressBox(const QString& objectName);
     QWidget* checkBoxRow(const char* key, int index, const QString& objectName, int height);
     void showCheckBox(int index);
 
@@ -120,8 +120,8 @@ private:
     platform::ui::ScrollView* scrollView_ = nullptr;
     MaterialTextField* textFieldEmail_ = nullptr;
     MaterialTextField* textFieldPhone_ = nullptr;
-    QPlainTextEdit* txtCompanyAddress_ = nullptr;
-    QPlainTextEdit* txtShippingAddress_ = nullptr;
+    BorderedTextView* txtCompanyAddress_ = nullptr;
+    BorderedTextView* txtShippingAddress_ = nullptr;
     MaterialTextField* textFieldFax_ = nullptr;
     MaterialTextField* textFieldWebsite_ = nullptr;
     MaterialTextField* textFieldCompanyTaxNumber_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "platform/error.h"
 #include "platform/localization.h"
+#include "platform/notification_center.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/company/company_form_parts.h"
@@ -34,12 +36,28 @@ void CompanyViewController::viewDidLoad()
     currentCompany_ = user && user->selectedCompany ? std::make_shared<Company>(*user->selectedCompany)
                                                     : std::make_shared<Company>();
     setUserInfo();
+    using platform::ui::KeyboardManager;
+    platform::NotificationCenter& center = platform::NotificationCenter::defaultCenter();
+    center.addObserver(this, KeyboardManager::kKeyboardWillShowNotification,
+                       [this](const platform::Notification& note) {
+                           const QRect frame = note.userInfo.value(KeyboardManager::kKeyboardFrameEndUserInfoKey).toRect();
+                           keyboardWillShow(frame.height());
+                       });
+    center.addObserver(this, KeyboardManager::kKeyboardWillHideNotification,
+                       [this](const platform::Notification&) { keyboardWillHide(); });
 }
 
 void CompanyViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     setTitle(platform::localized("Options-CompanyProfile"));
+    CompanyFormParts::setKeyboardManagerEnabled(true);
+}
+
+void CompanyViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    CompanyFormParts::setKeyboardManagerEnabled(false);
 }
 
 void CompanyViewController::viewDidAppear(bool animated)

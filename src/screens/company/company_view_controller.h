@@ -43,6 +43,7 @@ public:
     void setUserInfo();
     void updateCompanyDetail();
     void backButtonDidTap();
+    // The keyboard's comings and goings (its will-show and will-hide notifications) move Save.
     void keyboardWillShow(int keyboardHeight);
     void keyboardWillHide();
 
@@ -57,6 +58,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     bool navigationShouldPopOnBackButton() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "screens/company/transaction_settings_view.h"
 
 #include "components/kit_styles.h"
+#include "components/bordered_text_view.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
 #include "platform/localization.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -124,7 +124,7 @@ QWidget* TransactionSettingsView::buildSection(bool sales)
         caption->setMinimumHeight(kTextFieldHeight);
         rows->addWidget(caption);
         rows->addSpacing(kCaptionGap);
-        QPlainTextEdit* box = CompanyFormParts::makeTextBox(name);
+        BorderedTextView* box = CompanyFormParts::makeTextBox(name);
         rows->addWidget(box);
         return box;
     };
@@ -227,11 +227,11 @@ void TransactionSettingsView::setTransactionDataWithSalesTerm(const TransactionS
 {
     txtSalesTerm_->setText(values.salesTerm);
     txtSalesShipping_->setText(values.salesShipping);
-    txtSalesMessage_->setPlainText(values.salesDefaultMessage);
-    txtSalesDeliverySlipMessage_->setPlainText(values.salesDelivery);
+    txtSalesMessage_->setText(values.salesDefaultMessage);
+    txtSalesDeliverySlipMessage_->setText(values.salesDelivery);
     txtPurchaseTerm_->setText(values.purchaseTerm);
     txtPurchaseShipping_->setText(values.purchaseShipping);
-    txtPurchaseOrderMessage_->setPlainText(values.purchaseOrderMessage);
+    txtPurchaseOrderMessage_->setText(values.purchaseOrderMessage);
     for (int index = 0; index < CheckBoxCount; ++index) {
         isCheckedArray_[index] = values.checks[index];
         showCheckBox(index, values.checks[index] ? kSelected : kUnSelected);
@@ -251,8 +251,8 @@ void TransactionSettingsView::setChangeObserver()
     if (observing_)
         return;
     observing_ = true;
-    for (QPlainTextEdit* box : {txtSalesMessage_, txtSalesDeliverySlipMessage_, txtPurchaseOrderMessage_})
-        connect(box, &QPlainTextEdit::textChanged, this, [this] { setSaveButtonEnable(true); });
+    for (BorderedTextView* box : {txtSalesMessage_, txtSalesDeliverySlipMessage_, txtPurchaseOrderMessage_})
+        connect(box, &BorderedTextView::textViewDidChange, this, [this] { setSaveButtonEnable(true); });
 }
 
 void TransactionSettingsView::disableCheckBox(bool locked, qint64 tag)

@@ -3,27 +3,22 @@
 #include "components/base_screen_view.h"
 #include "components/lk_bottom_sheet.h"
 #include "platform/ui/weak_delegate.h"
+#include "screens/company/transaction_settings_tags.h"
 
 #include <QList>
 #include <QString>
 
 #include <array>
 
+class BorderedTextView;
 class LKLabel;
 class MaterialTextField;
-class QPlainTextEdit;
 class QPushButton;
 namespace platform::ui {
 class ImageView;
 class ScrollView;
 }  // namespace platform::ui
 
-// The two uses of the term sheet and of the shipping-account picker.
-enum TransactionSettingsTermTag : qint64 { TransactionSettingsTermTagSales = 0, TransactionSettingsTermTagPurchase = 1 };
-enum TransactionSettingsShippingAccountTag : qint64 {
-    TransactionSettingsShippingAccountTagSales = 0,
-    TransactionSettingsShippingAccountTagPurchase = 1,
-};
 
 // The check boxes of the transaction settings, by index (each box's tag).
 enum TransactionSettingsCheckBox : int {
@@ -124,9 +119,9 @@ public:
     MaterialTextField* txtSalesShipping() const { return txtSalesShipping_; }
     MaterialTextField* txtPurchaseTerm() const { return txtPurchaseTerm_; }
     MaterialTextField* txtPurchaseShipping() const { return txtPurchaseShipping_; }
-    QPlainTextEdit* txtSalesMessage() const { return txtSalesMessage_; }
-    QPlainTextEdit* txtSalesDeliverySlipMessage() const { return txtSalesDeliverySlipMessage_; }
-    QPlainTextEdit* txtPurchaseOrderMessage() const { return txtPurchaseOrderMessage_; }
+    BorderedTextView* txtSalesMessage() const { return txtSalesMessage_; }
+    BorderedTextView* txtSalesDeliverySlipMessage() const { return txtSalesDeliverySlipMessage_; }
+    BorderedTextView* txtPurchaseOrderMessage() const { return txtPurchaseOrderMessage_; }
     QWidget* checkBoxContainer(int index) const { return checkBoxRows_.value(index); }
     LKLabel* checkBoxTitle(int index) const { return checkBoxTitles_.value(index); }
     platform::ui::ImageView* checkBox(int index) const { return checkBoxes_.value(index); }
@@ -194,9 +189,9 @@ private:
     MaterialTextField* txtSalesShipping_ = nullptr;
     MaterialTextField* txtPurchaseTerm_ = nullptr;
     MaterialTextField* txtPurchaseShipping_ = nullptr;
-    QPlainTextEdit* txtSalesMessage_ = nullptr;
-    QPlainTextEdit* txtSalesDeliverySlipMessage_ = nullptr;
-    QPlainTextEdit* txtPurchaseOrderMessage_ = nullptr;
+    BorderedTextView* txtSalesMessage_ = nullptr;
+    BorderedTextView* txtSalesDeliverySlipMessage_ = nullptr;
+    BorderedTextView* txtPurchaseOrderMessage_ = nullptr;
     QList<QWidget*> checkBoxRows_;
     QList<LKLabel*> checkBoxTitles_;
     QList<platform::ui::ImageView*> checkBoxes_;

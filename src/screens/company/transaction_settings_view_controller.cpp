@@ -40,6 +40,11 @@ TransactionSettingsViewController::TransactionSettingsViewController(QWidget* pa
 
 TransactionSettingsViewController::~TransactionSettingsViewController() = default;
 
+TableSelectViewController* TransactionSettingsViewController::selectController() const
+{
+    return selectController_;
+}
+
 void TransactionSettingsViewController::setRequests(std::unique_ptr<CompanyWebRequests> requests)
 {
     if (requests)
@@ -61,6 +66,13 @@ void TransactionSettingsViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     setTitle(platform::localized("Options-CompanySettings"));
+    CompanyFormParts::setKeyboardManagerEnabled(true);
+}
+
+void TransactionSettingsViewController::viewWillDisappear(bool animated)
+{
+    BaseViewController::viewWillDisappear(animated);
+    CompanyFormParts::setKeyboardManagerEnabled(false);
 }
 
 void TransactionSettingsViewController::viewDidAppear(bool animated)
@@ -147,6 +159,8 @@ qint64 TransactionSettingsViewController::numberOfTerms()
 
 QString TransactionSettingsViewController::nameOfTermAtRow(qint64 row)
 {
+    if (row < 0 || row >= termArray_.size())
+        return QString();
     return NSDictionaryExt::stringValueForKey(termArray_.at(row).toObject(), QStringLiteral("name")).toString();
 }
 

@@ -42,7 +42,8 @@ public:
     TransactionSettingsView* mView() const { return mView_; }
     const std::shared_ptr<Company>& currentCompany() const { return currentCompany_; }
     const QJsonArray& termArray() const { return termArray_; }
-    TableSelectViewController* selectController() const { return selectController_; }
+    // The account picker opened last (null once it has gone).
+    TableSelectViewController* selectController() const;
     bool isNewData() const { return isNewData_; }
     TransactionSettingsViewControllerDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(TransactionSettingsViewControllerDelegate* delegate) { delegate_ = delegate; }
@@ -70,6 +71,7 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     bool navigationShouldPopOnBackButton() override;
 
 private:

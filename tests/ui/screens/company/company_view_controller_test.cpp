@@ -4,10 +4,12 @@
 #include "support/screen_test.h"
 
 #include "company_twin_fixtures.h"
+#include "components/bordered_text_view.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/keyboard_manager.h"
 #include "platform/ui/window.h"
 #include "screens/company/company_view_controller.h"
 #include "platform/screen.h"
@@ -201,8 +203,8 @@ TEST_F(CompanyViewControllerTest, SaveRisesAboveTheKeyboardAndComesBackToItsPlac
     };
     const int resting = gapUnderSave();
     EXPECT_EQ(resting, CompanyView::kSaveBottom + platform::Screen::main().safeAreaInsets().bottom());
-    screen->keyboardWillShow(300);
+    platform::ui::KeyboardManager::shared().keyboardWillShow(QRect(0, 512, 375, 300));
     EXPECT_EQ(gapUnderSave(), CompanyView::kSaveBottom + 300);
-    screen->keyboardWillHide();
+    platform::ui::KeyboardManager::shared().keyboardWillHide();
     EXPECT_EQ(gapUnderSave(), resting);
 }

@@ -5,7 +5,9 @@
 
 #include "company_twin_fixtures.h"
 #include "components/lk_bottom_sheet.h"
+#include "components/bordered_text_view.h"
 #include "components/lk_label.h"
+#include "components/lk_list_item_cell.h"
 #include "components/material_text_field.h"
 #include "platform/ui/scroll_view.h"
 #include "models/account.h"
@@ -116,13 +118,35 @@ TEST_F(TransactionSettingsViewControllerTest, AnOwnerPicksATermTogglesAndEditsTh
     EXPECT_TRUE(calls->terms[0].keyword.isEmpty());
     screenshot("company/transaction_settings_view-owner");
 
+    // The sales account is fixed by the service here; the purchase one can still be picked.
+    click(view()->txtSalesShipping());
+    EXPECT_FALSE(picker());
+    click(view()->txtPurchaseShipping());
+    ASSERT_TRUE(picker());
+    EXPECT_EQ(picker()->tag, TransactionSettingsShippingAccountTagPurchase);
+    navigationController()->popViewController(false);
+    processEvents();
+
     // The sheet opens before the terms are here, with no rows; their arrival fills it.
     click(view()->txtPurchaseTerm());
     EXPECT_TRUE(view()->bottomSheet()->isShown());
     EXPECT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 0);
     answerTerms();
-    ASSERT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 2);
     advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 2);
+    // They show in the open sheet, not only in its list's count.
+    EXPECT_EQ(view()->bottomSheet()->tableContent()->height(), 2 * LKListItemCell::kRowHeight);
+    const QRect panel = view()->bottomSheet()->containerBottomSheet()->geometry();
+    EXPECT_EQ(panel.y() + panel.height(), view()->bottomSheet()->height());
+    screenshot("company/transaction_settings_view-term_sheet_late");
+    view()->bottomSheet()->backgroundDidTapped();
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_FALSE(view()->bottomSheet()->isShown());
+    EXPECT_FALSE(view()->btnSave()->isEnabled());  // looking is no change
+
+    click(view()->txtPurchaseTerm());
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(view()->bottomSheet()->tableContent()->numberOfRowsInSection(0), 2);
     screenshot("company/transaction_settings_view-term_sheet");
     view()->bottomSheet()->didSelectRowAtIndexPath(view()->bottomSheet()->tableContent(),
                                                    platform::ui::IndexPath::forRow(1, 0));
@@ -136,7 +160,9 @@ TEST_F(TransactionSettingsViewControllerTest, AnOwnerPicksATermTogglesAndEditsTh
 
     click(view()->checkBoxContainer(CheckBoxPurchaseDiscount));
     EXPECT_EQ(view()->checkBoxImageName(CheckBoxPurchaseDiscount), "Selected");
-    view()->txtSalesMessage()->setPlainText("  Bayar ke BCA\n");
+    click(view()->txtSalesMessage());
+    QTest::keyClicks(view()->txtSalesMessage(), "  Bayar ke BCA");
+    QTest::keyClick(view()->txtSalesMessage(), Qt::Key_Return);
     screenshot("company/transaction_settings_view-changed");
 
     click(view()->btnSave());
