@@ -1,7 +1,6 @@
 #include "components/form_bar_buttons.h"
 
 #include "components/kit_styles.h"
-#include "components/lk_label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 #include "utils/uiimage_ext.h"
@@ -14,15 +13,7 @@ namespace FormBarButtons {
 QToolButton* install(platform::ui::ViewController* form, const QString& saveTitle, std::function<void()> save,
                      bool withClose, const QString& closeName, std::function<void()> close)
 {
-    auto* saveButton = new QToolButton;
-    saveButton->setObjectName(QStringLiteral("btnSave"));
-    saveButton->setText(saveTitle);
-    saveButton->setAutoRaise(true);
-    saveButton->setFocusPolicy(Qt::NoFocus);
-    saveButton->setCursor(Qt::PointingHandCursor);
-    saveButton->setFont(LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font);
-    KitStyles::flatButton(saveButton, {.titleColor = platform::ui::NavigationBar::appearance().resolvedTintColor(),
-                                       .extra = QStringLiteral("padding: 0 8px;")});
+    auto* saveButton = KitStyles::barTextButton(QStringLiteral("btnSave"), saveTitle);
     QObject::connect(saveButton, &QToolButton::clicked, form, std::move(save));
     if (!withClose) {
         form->setRightBarWidget(saveButton);
