@@ -181,10 +181,13 @@ void registerContactRoutes(SandboxServer& server)
 
     server.route("GET", R"(v1/(customers|vendors)/new)", [&store](const httplib::Request& req, httplib::Response& res) {
         const QString type = typeOfWord(req.matches[1].str());
-        // The defaults of a new contact spell the receivable key in full.
+        // The defaults of a new contact carry the receivable account under both spellings the
+        // service has used ("receivable" and, as the company answer, "receiveable").
+        const QJsonValue receivable = catalogue::accountOrNull(store, catalogue::kAccountReceivable);
         SandboxServer::sendJson(
             res, QJsonObject{{type, QJsonObject{
-                                        {"default_account_receivable", catalogue::accountOrNull(store, catalogue::kAccountReceivable)},
+                                        {"default_account_receivable", receivable},
+                                        {"default_account_receiveable", receivable},
                                         {"default_account_payable", catalogue::accountOrNull(store, catalogue::kAccountPayable)},
                                         {"default_payment_term", catalogue::termOrNull(store, 3)},
                                     }}});

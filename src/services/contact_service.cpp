@@ -174,6 +174,15 @@ QJsonObject ContactService::defaultAccountPayable(const QJsonObject& defaults)
     return objectUnder(defaults, QStringLiteral("default_account_payable"));
 }
 
+QString ContactService::contactKey(qint64 contactType)
+{
+    if (contactType == kCustomer)
+        return QStringLiteral("customer");
+    if (contactType == kVendor)
+        return QStringLiteral("vendor");
+    return QStringLiteral("");
+}
+
 QString ContactService::baseCore() const
 {
     return Helper::getSignedInBaseCore();

@@ -74,6 +74,9 @@ public:
     static QJsonObject defaultAccountReceivable(const QJsonObject& defaults);
     // The payable account object ("default_account_payable"); {} when it holds no object.
     static QJsonObject defaultAccountPayable(const QJsonObject& defaults);
+    // The key of one contact's object in an answer: "customer" (1), "vendor" (2), "" for any
+    // other type.
+    static QString contactKey(qint64 contactType);
 
 private:
     explicit ContactService(Case kind) : case_(kind) {}

@@ -10,16 +10,6 @@
 
 namespace {
 
-// The answer key of one contact: "customer" (1), "vendor" (2), "" for any other type.
-QString singularKey(qint64 type)
-{
-    if (type == ContactTypeCustomer)
-        return QStringLiteral("customer");
-    if (type == ContactTypeVendor)
-        return QStringLiteral("vendor");
-    return QStringLiteral("");
-}
-
 QString pluralKey(qint64 type)
 {
     if (type == ContactTypeCustomer)
@@ -73,7 +63,7 @@ void ContactWebService::getContactDetailWithCustomer(const std::shared_ptr<Conta
     const ContactService endpoint = ContactService::getContactDetailWithCustomer(type, contact->ID);
     request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
             [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = singularKey(type);
+                const QString key = ContactService::contactKey(type);
                 const QJsonObject detail = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
                 const bool show = !key.isEmpty() && NSDictionaryExt::boolValueForKey(answer, showTransactionsKey(type));
                 contact->setDetailWithDictionary(detail);
@@ -104,7 +94,7 @@ void ContactWebService::getContactTransactionWithContact(const std::shared_ptr<C
     const ContactService endpoint = ContactService::getContactTransactionWithContact(type, contact->ID);
     request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
             [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = singularKey(type);
+                const QString key = ContactService::contactKey(type);
                 const QJsonObject owner = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
                 contact->setTransactionWithArray(owner.value(QStringLiteral("transactions")));
                 if (onSuccess)
@@ -134,7 +124,7 @@ void ContactWebService::getDefaultContactDataWithContactType(qint64 contactType,
     const ContactService endpoint = ContactService::getDefaultContactDataWithContactType(contactType);
     request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
             [contactType, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = singularKey(contactType);
+                const QString key = ContactService::contactKey(contactType);
                 const QJsonObject defaults = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
                 const auto receivable = Account::initWithDictionary(ContactService::defaultAccountReceivable(defaults));
                 const auto payable = Account::initWithDictionary(ContactService::defaultAccountPayable(defaults));
@@ -166,7 +156,7 @@ void ContactWebService::saveContact(bool isUpdate, const std::shared_ptr<Contact
                                              : ContactService::createContactWithContact(contact);
     request(jwtManager(), isUpdate ? Method::Patch : Method::Post, endpoint.path(), endpoint.body(),
             [type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = singularKey(type);
+                const QString key = ContactService::contactKey(type);
                 const QJsonObject saved = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
                 if (onSuccess)
                     onSuccess(Contact::initWithDictionary(saved, type));

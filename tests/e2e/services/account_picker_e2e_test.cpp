@@ -6,7 +6,7 @@
 #include "platform/main_queue.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
-#include "screens/pickers/account/select_payment_view_model.h"
+#include "screens/contact/contact_view_model.h"
 
 #include <QLineEdit>
 #include <QPointer>

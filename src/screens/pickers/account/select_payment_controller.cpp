@@ -41,14 +41,14 @@ QPushButton* flatButton(QWidget* parent, const QString& name)
 }  // namespace
 
 SelectPaymentController::SelectPaymentController(QWidget* parent)
-    : BottomSheetController(platform::ui::SheetStyle::accountPicker(), parent), contactVM_(std::make_unique<SelectPaymentViewModel>())
+    : BottomSheetController(platform::ui::SheetStyle::accountPicker(), parent), contactVM_(std::make_unique<ContactViewModel>())
 {
     setStoryboardIdentifier(QStringLiteral("SelectPaymentController"));
 }
 
 SelectPaymentController::~SelectPaymentController() = default;
 
-void SelectPaymentController::setViewModel(std::unique_ptr<SelectPaymentViewModel> viewModel)
+void SelectPaymentController::setViewModel(std::unique_ptr<ContactViewModel> viewModel)
 {
     contactVM_ = std::move(viewModel);
 }
@@ -189,8 +189,9 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
     listView_->hideEmptyView();
     contactVM_->getAccountWithSelectType(
         type, request.page, request.keyword,
-        platform::ui::guarded(this, [this, request, searching](const std::optional<SelectPaymentViewModel::Accounts>& page,
-                                                               qint64 totalPages, const platform::Error& error) {
+        platform::ui::guarded(this, [this, request, searching](const std::optional<ContactViewModel::Accounts>& page,
+                                                               qint64 totalPages, const ContactViewModel::Error& answerError) {
+            const platform::Error error = answerError.value_or(platform::Error());
             Accounts& list = searching ? search_ : full_;
             loadingActivity_->stopAnimating();
             if (auto* control = tableView_->loadMoreControl())

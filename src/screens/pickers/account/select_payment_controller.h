@@ -6,7 +6,7 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/other_info/bottom_sheet_controller.h"
-#include "screens/pickers/account/select_payment_view_model.h"
+#include "screens/contact/contact_view_model.h"
 
 #include <QList>
 #include <QStringList>
@@ -61,7 +61,7 @@ public:
     qint64 type = 0;  // SelectType, handed back unchanged
     SelectPaymentControllerDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(SelectPaymentControllerDelegate* delegate) { delegate_ = delegate; }
-    void setViewModel(std::unique_ptr<SelectPaymentViewModel> viewModel);
+    void setViewModel(std::unique_ptr<ContactViewModel> viewModel);
 
     LKLabel* titleLabel() const { return titleLabel_; }
     QPushButton* closeButton() const { return closeButton_; }
@@ -142,7 +142,7 @@ private:
     platform::ui::TableView* tableView_ = nullptr;
     platform::ui::ActivityIndicator* loadingActivity_ = nullptr;
 
-    std::unique_ptr<SelectPaymentViewModel> contactVM_;
+    std::unique_ptr<ContactViewModel> contactVM_;
     platform::ui::WeakDelegate<SelectPaymentControllerDelegate> delegate_;
     // Both lists end at the last page the answer counts: the reader leaves out accounts numbered
     // "0", so a page may bring fewer than ten while more follow.

@@ -26,6 +26,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/contact/contact_view_model.h"
 #include "screens/other_info/other_info_controller.h"
 #include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
@@ -87,6 +88,7 @@ CreateTransactionController::CreateTransactionController(QWidget* parent)
     auto viewModel = std::make_unique<CreateTransactionViewModel>();
     viewModel_ = viewModel.get();
     setTransactionVM(std::move(viewModel));
+    contactVM_ = std::make_unique<ContactViewModel>();
     selectedDate_ = BaseView::create<LKDatePickerView>(this);
     selectedDate_->setObjectName(QStringLiteral("selectedDate"));
     selectedDate_->hide();
@@ -100,6 +102,12 @@ void CreateTransactionController::setViewModel(std::unique_ptr<CreateTransaction
         return;
     viewModel_ = viewModel.get();
     setTransactionVM(std::move(viewModel));
+}
+
+void CreateTransactionController::setContactViewModel(std::unique_ptr<ContactViewModel> contactViewModel)
+{
+    if (contactViewModel)
+        contactVM_ = std::move(contactViewModel);
 }
 
 TableView* CreateTransactionController::tableView() const

@@ -24,6 +24,7 @@
 class Account;
 class OtherInfoTableView;
 class Contact;
+class ContactViewModel;
 class CreateTransactionViewModel;
 class LKButton;
 class QPushButton;
@@ -121,6 +122,8 @@ public:
 
     // A test hands a fake before the screen loads.
     void setViewModel(std::unique_ptr<CreateTransactionViewModel> viewModel);
+    // The client of its deposit-to and withholding account look-ups; a test hands a fake.
+    void setContactViewModel(std::unique_ptr<ContactViewModel> contactViewModel);
 
     std::shared_ptr<TRXCreateNormal> transaction() const { return transaction_; }
     void setTransaction(const std::shared_ptr<TRXCreateNormal>& transaction) { transaction_ = transaction; }
@@ -312,6 +315,7 @@ private:
     std::shared_ptr<PaymentMethod> paymentMethodDefault_;
     bool isUseTaxInclusive_ = false;
     CreateTransactionViewModel* viewModel_ = nullptr;  // owned by the base as its transactionVM
+    std::unique_ptr<ContactViewModel> contactVM_;
 
     QWidget* vMain_ = nullptr;
     QWidget* vNavigation_ = nullptr;

@@ -26,6 +26,7 @@
 #include "platform/ui/animation.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "screens/contact/contact_view_model.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_views.h"
@@ -210,10 +211,10 @@ void CreateTransactionController::callDefaultApi()
 void CreateTransactionController::getDepositAccountApi()
 {
     setRequestVisible(true);
-    viewModel_->getAccount(
+    contactVM_->getAccount(
         AccountTypeCash, AccountPriorityCashBank, 1, QStringLiteral(""),
         platform::ui::guarded(this, [this](const std::optional<QList<std::shared_ptr<Account>>>& accounts,
-                                           const TransactionViewModel::Error&) {
+                                           const ContactViewModel::Error&) {
             setRequestVisible(false);
             TRXCreateNormal& draft = *transaction_;
             const qint64 type = draft.type;
@@ -247,10 +248,10 @@ void CreateTransactionController::getDepositAccountApi()
 void CreateTransactionController::getWithholdingAccountApi()
 {
     setRequestVisible(true);
-    viewModel_->getAccount(
+    contactVM_->getAccount(
         AccountTypeAccount, AccountPriorityAll, 1, QStringLiteral(""),
         platform::ui::guarded(this, [this](const std::optional<QList<std::shared_ptr<Account>>>& accounts,
-                                           const TransactionViewModel::Error&) {
+                                           const ContactViewModel::Error&) {
             setRequestVisible(false);
             TRXCreateNormal& draft = *transaction_;
             if (accounts && !accounts->isEmpty() && accounts->first()) {

@@ -1,12 +1,9 @@
 #include "screens/transaction/form/create_transaction_view_model.h"
 
-#include "models/account.h"
 #include "models/payment_method.h"
 #include "models/term.h"
-#include "screens/pickers/account/select_payment_view_model.h"
 #include "services/answer_reading.h"
 #include "services/company_service.h"
-#include "services/contact_service.h"
 #include "services/network_service.h"
 
 #include <QJsonArray>
@@ -26,21 +23,6 @@ std::optional<QJsonArray> listIn(const QJsonValue& answer, const QString& key)
 }
 
 }  // namespace
-
-void CreateTransactionViewModel::getAccount(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
-                                            ListCompletion<Account> completion) const
-{
-    NetworkService::shared().get(
-        ContactService::getAccount(accountType, priority, page, keyword),
-        [completion](const QJsonValue& answer) {
-            SelectPaymentViewModel::readAnswer(
-                answer, [&completion](const std::optional<SelectPaymentViewModel::Accounts>& accounts, qint64,
-                                      const platform::Error& error) {
-                    completion(accounts, accounts ? Error() : Error(error));
-                });
-        },
-        [completion](const platform::Error& error) { completion(std::nullopt, error); });
-}
 
 // Sends `endpoint` and reads the non-empty list under `key` with `read`; an empty or missing list
 // is the shape error.

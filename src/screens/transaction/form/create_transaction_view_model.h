@@ -9,23 +9,18 @@
 #include <memory>
 #include <optional>
 
-class Account;
 class PaymentMethod;
 class Term;
 
 // The requests of the entry form: saving and the stock of its lines (those of the document view
-// model) and the lists its defaults come from. Each completion runs once; a failure hands on no
+// model) and the term and payment-method lists its defaults come from (its accounts come from the
+// contact view model). Each completion runs once; a failure hands on no
 // list and the error.
 class CreateTransactionViewModel : public TransactionViewModel {
 public:
     template <class T>
     using ListCompletion = std::function<void(const std::optional<QList<std::shared_ptr<T>>>& list, const Error& error)>;
 
-    // GET "internal/select2_resources/get_account" with the texts of the AccountType and the
-    // AccountPriority, the page, the keyword and "size" 10: the answer's "data" as accounts
-    // (possibly none); an answer without "data" is the shape error.
-    virtual void getAccount(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
-                            ListCompletion<Account> completion) const;
     // GET "internal/select2_resources/get_term": the answer's "data" as unsaved terms; an empty or
     // missing list is the shape error.
     virtual void getTerm(qint64 page, const QString& keyword, ListCompletion<Term> completion) const;

@@ -4,9 +4,8 @@
 #include "models/enum_util.h"
 #include "models/product.h"
 #include "models/trans_tax.h"
-#include "screens/pickers/account/select_payment_view_model.h"
+#include "screens/contact/contact_view_model.h"
 #include "services/answer_reading.h"
-#include "services/contact_service.h"
 #include "services/network_service.h"
 #include "services/product_service.h"
 #include "services/resource_web_service.h"
@@ -49,8 +48,8 @@ void LinesViewModel::readAccountPage(const QJsonValue& answer, const AccountPage
 {
     if (!completion)
         return;
-    SelectPaymentViewModel::readAnswer(answer, [&completion](const std::optional<SelectPaymentViewModel::Accounts>& accounts,
-                                                             qint64 totalPages, const platform::Error& error) {
+    ContactViewModel::readAccountPage(answer, [&completion](const std::optional<ContactViewModel::Accounts>& accounts,
+                                                            qint64 totalPages, const ContactViewModel::Error& error) {
         if (!accounts) {
             completion({}, 0, error);
             return;
@@ -85,12 +84,18 @@ void LinesViewModel::getSearchProductOnPage(int page, qint64 createType, const Q
 
 void LinesViewModel::getExpenseAccountOnPage(int page, const QString& keyword, AccountPage completion) const
 {
-    NetworkService::shared().get(
-        ContactService::getAccount(AccountTypeExpense, AccountPriorityCOGSExpense, page, keyword),
-        [completion](const QJsonValue& answer) { readAccountPage(answer, completion); },
-        [completion](const platform::Error& error) {
-            if (completion)
+    // The account look-ups have one client.
+    ContactViewModel().getAccountDeposit(
+        AccountTypeExpense, AccountPriorityCOGSExpense, page, keyword,
+        [completion](const std::optional<ContactViewModel::Accounts>& accounts, qint64 totalPages,
+                     const ContactViewModel::Error& error) {
+            if (!completion)
+                return;
+            if (!accounts) {
                 completion({}, 0, error);
+                return;
+            }
+            completion(*accounts, totalPages <= 1e9 ? int(totalPages) : 0, std::nullopt);
         });
 }
 

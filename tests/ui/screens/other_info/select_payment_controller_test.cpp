@@ -35,15 +35,15 @@ std::shared_ptr<Account> account(qint64 id, const QString& name, const QString& 
 }
 
 // Holds every request for the test to answer.
-class FakeAccounts : public SelectPaymentViewModel {
+class FakeAccounts : public ContactViewModel {
 public:
     struct Call {
         qint64 page;
         QString keyword;
-        AccountsCompletion completion;
+        AccountPageCompletion completion;
     };
     mutable QList<Call> calls;
-    void getAccountWithSelectType(qint64, qint64 page, const QString& keyword, AccountsCompletion completion) const override
+    void getAccountWithSelectType(qint64, qint64 page, const QString& keyword, AccountPageCompletion completion) const override
     {
         calls.append({page, keyword, std::move(completion)});
     }
@@ -159,7 +159,7 @@ TEST_F(SelectPaymentControllerTest, PagesGoOnUntilTheCountedTotalWhateverTheirLe
         sent.append(QJsonObject{{"id", i}, {"name", QStringLiteral("Akun %1").arg(i)},
                                 {"number", i == 4 ? QStringLiteral("0") : QStringLiteral("1-100%1").arg(i)}});
     ASSERT_EQ(fake->calls.size(), 1);
-    SelectPaymentViewModel::readAnswer(QJsonObject{{"data", sent}, {"total_pages", 3}}, fake->calls.takeFirst().completion);
+    ContactViewModel::readAccountPage(QJsonObject{{"data", sent}, {"total_pages", 3}}, fake->calls.takeFirst().completion);
     processEvents();
     ASSERT_EQ(sheet->accounts().size(), 1);
     EXPECT_EQ(sheet->accounts()[0].size(), 9);

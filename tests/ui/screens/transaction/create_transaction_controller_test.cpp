@@ -38,6 +38,7 @@
 #include "session/user.h"
 #include "session/user_default_util.h"
 #include "support/records.h"
+#include "fake_entry_form_accounts.h"
 #include "utils/preference_keys.h"
 
 #include <QLabel>
@@ -73,10 +74,14 @@ public:
         std::make_shared<QList<std::shared_ptr<const TRXCreateNormal>>>();
     mutable QList<Error> failures;
 
-    void getAccount(qint64 accountType, qint64, qint64, const QString&, ListCompletion<Account> completion) const override
+    // The form's account look-ups, answered from the two lists above and logged in `calls`.
+    std::unique_ptr<formtest::FakeEntryFormAccounts> accounts() const
     {
-        calls << (accountType == AccountTypeCash ? "cash accounts" : "all accounts");
-        completion(accountType == AccountTypeCash ? cashAccounts : allAccounts, std::nullopt);
+        auto fake = std::make_unique<formtest::FakeEntryFormAccounts>();
+        fake->cashAccounts = cashAccounts;
+        fake->allAccounts = allAccounts;
+        fake->log = &calls;
+        return fake;
     }
     void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
     {
@@ -198,6 +203,7 @@ protected:
         fake->methods = {method(3, "Transfer Bank"), method(4, "Tunai")};
         viewModel = fake.get();
         sent = fake->sent;
+        form->setContactViewModel(fake->accounts());
         form->setViewModel(std::move(fake));
         form->setTransaction(draft);
         form->setDelegateObject(opener);
@@ -721,6 +727,7 @@ TEST_F(CreateTransactionControllerTest, AConvertedSalesOrderRefreshesItsLinesSto
     auto fake = std::make_unique<FakeFormViewModel>();
     fake->stock = {coffeeStock, teaStock};
     viewModel = fake.get();
+    form->setContactViewModel(fake->accounts());
     form->setViewModel(std::move(fake));
     form->setTransaction(draft);
     navigationController()->pushViewController(form, false);

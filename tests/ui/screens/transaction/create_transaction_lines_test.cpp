@@ -24,6 +24,7 @@
 #include "screens/transaction/form/create_transaction_view_model.h"
 #include "session/realm_util.h"
 #include "support/records.h"
+#include "fake_entry_form_accounts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -45,10 +46,6 @@ public:
     std::shared_ptr<TransInvoice> answer;
     Error failure;
 
-    void getAccount(qint64, qint64, qint64, const QString&, ListCompletion<Account> completion) const override
-    {
-        completion(QList<std::shared_ptr<Account>>(), std::nullopt);
-    }
     void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
     {
         completion(QList<std::shared_ptr<Term>>(), std::nullopt);
@@ -122,6 +119,7 @@ protected:
         auto fake = std::make_unique<FakeLinesFormViewModel>();
         viewModel = fake.get();
         log = fake->log;
+        form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
         form->setViewModel(std::move(fake));
         form->setTransaction(draft);
         navigationController()->pushViewController(form, false);

@@ -33,6 +33,7 @@
 #include "screens/transaction/rows/transaction_detail_product_cell.h"
 #include "session/realm_util.h"
 #include "support/records.h"
+#include "fake_entry_form_accounts.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -43,13 +44,9 @@ using platform::ui::Window;
 
 namespace {
 
-// The form's own requests: one term, no accounts, no payment methods, no stock news.
+// The form's own requests: one term, no payment methods, no stock news (and no accounts).
 class QuietFormViewModel : public CreateTransactionViewModel {
 public:
-    void getAccount(qint64, qint64, qint64, const QString&, ListCompletion<Account> completion) const override
-    {
-        completion(QList<std::shared_ptr<Account>>(), std::nullopt);
-    }
     void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
     {
         auto net30 = std::make_shared<Term>();
@@ -147,6 +144,7 @@ TEST_F(FormWiringTest, ASalesInvoiceTakesItsContactAndLineFromTheRealPickersAndS
     draft->transactionDate = QDateTime(QDate(2025, 3, 1), QTime(9, 0));
     draft->dueDate = draft->transactionDate;
     form = new CreateTransactionController;
+    form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
     form->setViewModel(std::make_unique<QuietFormViewModel>());
     form->setTransaction(draft);
     navigationController()->pushViewController(form, false);
