@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/cashbank/cashbank_storyboard.h"
+#include "screens/contact/contact_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
@@ -26,7 +27,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kAppInfoController,       kListOfCompanyController,
         kCompanyController,       kCompanyNameController,
         kCompanyTransactionController, kOpenWebController,
-        kReportsController,       kContactController,
+        kReportsController,
         kSelectEditPersonController, kContactCreateViewController,
         kProductDetailController,
         kDetailTransactionViewController,
@@ -98,6 +99,12 @@ const QList<ScreenIdentifier>& all()
             {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseListController},
             {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseDetailController},
             {OtherInfoStoryboard::kTransaction, OtherInfoStoryboard::kSelectPaymentController},
+            // The contacts.
+            {ContactStoryboard::kContact, ContactStoryboard::kContactController},
+            {ContactStoryboard::kContact, ContactStoryboard::kContactListController},
+            {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
+            {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
+            {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
         };
         list += notBuiltYet();
         return list;

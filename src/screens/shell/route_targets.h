@@ -32,7 +32,6 @@ inline const ScreenIdentifier kCompanyTransactionController{QStringLiteral("Sett
                                                             QStringLiteral("CompanyTransactionController")};
 inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
 inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
-inline const ScreenIdentifier kContactController{QStringLiteral("Contact"), QStringLiteral("ContactController")};
 inline const ScreenIdentifier kSelectEditPersonController{QStringLiteral("Contact"),
                                                           QStringLiteral("SelectEditPersonController")};
 inline const ScreenIdentifier kContactCreateViewController{QStringLiteral("ContactCreateViewController"),
