@@ -1,6 +1,8 @@
 #include "components/kit_styles.h"
 
+#include "components/lk_label.h"
 #include "components/lk_tab_bar_view.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/paging_tab_menu.h"
 #include "platform/ui/table_view.h"
@@ -292,6 +294,20 @@ void sectionTab(QPushButton* button, bool selected)
     FlatButtonLook look;
     look.titleColor = selected ? QColor(Qt::white) : UIColorExt::lightWhiteColor();
     flatButton(button, look);
+}
+
+QToolButton* barTextButton(const QString& name, const QString& title)
+{
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(title);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font);
+    flatButton(button, {.titleColor = platform::ui::NavigationBar::appearance().resolvedTintColor(),
+                        .extra = QStringLiteral("padding: 0 8px;")});
+    return button;
 }
 
 }  // namespace KitStyles

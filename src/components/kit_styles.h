@@ -6,6 +6,7 @@
 class QAbstractButton;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 namespace platform::ui {
 struct TableViewRowActionStyle;
@@ -99,5 +100,9 @@ void clearField(QWidget* field);
 // A tab title of the section headers on their dodgerBlueColor bar: 14 points, bold and white
 // while selected, regular and white at 70 % otherwise; a flat button.
 void sectionTab(QPushButton* button, bool selected);
+
+// The text button at the right of the navigation bar (save, create, send): its title bold in the
+// bar's tint, without frame or fill, named `name` for the tests; the caller connects it.
+QToolButton* barTextButton(const QString& name, const QString& title);
 
 }  // namespace KitStyles

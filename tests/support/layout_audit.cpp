@@ -325,12 +325,19 @@ private:
         const QRect rootArea = root_->rect();
         QList<std::pair<const QWidget*, QRect>> above;
         for (const QWidget* over : std::as_const(visible_)) {
-            if (over == widget || isPassingNotice(over) || !isDrawnAbove(over, widget, root_))
+            if (over == widget || !isDrawnAbove(over, widget, root_))
                 continue;
             QString ignored;
             const QRect cover = visiblePart(over, root_, rectIn(over, root_), &ignored);
             if (!cover.intersects(seen))
                 continue;
+            // A passing banner may cover anything for its few seconds; what lies wholly under it
+            // is not shown then, so there is nothing of it to read.
+            if (isPassingNotice(over)) {
+                if (cover.contains(seen))
+                    return;
+                continue;
+            }
             // Behind a page, an empty view or a cover over all of it, or behind a backdrop over
             // the whole window, nothing of the text is left to read.
             const bool whole = cover.contains(seen);

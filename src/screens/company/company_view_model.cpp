@@ -1,5 +1,7 @@
 #include "screens/company/company_view_model.h"
 
+#include "models/term.h"
+#include "screens/contact/contact_view_model.h"
 #include "services/company_service.h"
 #include "services/answer_reading.h"
 #include "services/network_service.h"
@@ -54,4 +56,23 @@ void CompanyViewModel::switchCompany(qint64 companyID, UserCompletion completion
             CompanyViewModel().getDetail(user->selectedCompany->ID, finish);
         },
         [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+// --- The payment-term list ---
+
+void CompanyViewModel::readTerms(const QJsonValue& answer, const TermsCompletion& completion)
+{
+    const std::optional<QJsonArray> rows = AnswerReading::listRows(answer, QStringLiteral("data"));
+    if (!rows) {
+        completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(Term::initUnsaveWithArray(*rows), ContactViewModel::totalPagesOf(answer), std::nullopt);
+}
+
+void CompanyViewModel::getTerm(qint64 page, const QString& keyword, TermsCompletion completion) const
+{
+    NetworkService::shared().get(
+        CompanyService::getTerm(page, keyword), [completion](const QJsonValue& answer) { readTerms(answer, completion); },
+        [completion](const platform::Error& error) { completion(std::nullopt, 0, error); });
 }

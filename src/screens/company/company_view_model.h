@@ -3,12 +3,15 @@
 #include "platform/error.h"
 
 #include <QJsonValue>
+#include <QList>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
 class Company;
+class Term;
 class User;
 
 // The company requests of the newer layer (CompanyService through NetworkService::shared()):
@@ -37,4 +40,13 @@ public:
     // The reading step of the switch answer: the stored user, or nothing (an answer whose "user"
     // has no token signs nobody in, and the stored user stays as it was).
     static std::shared_ptr<User> storeSwitchedUser(const QJsonValue& answer);
+
+    // --- The payment-term list (the contact form's term sheet) ---
+    using TermsCompletion = std::function<void(const std::optional<QList<std::shared_ptr<Term>>>& terms,
+                                               qint64 totalPages, const std::optional<platform::Error>& error)>;
+    // GET "internal/select2_resources/get_term" with the page and the keyword: the unsaved terms of
+    // the answer's "data" (possibly none) and its "total_pages" (0 when it is no whole number); an
+    // answer without that list is "Invalid Response Format" with code 200.
+    virtual void getTerm(qint64 page, const QString& keyword, TermsCompletion completion) const;
+    static void readTerms(const QJsonValue& answer, const TermsCompletion& completion);
 };

@@ -347,7 +347,8 @@ void ContactDetailController::editContact()
 {
     if (!contact_)
         return;
-    ContactRoutes::pushContactForm(this, contact_, contact_->type);
+    CreateContactController* form = ContactRoutes::makeCreateContact(contact_->type, contact_, this);
+    ContactRoutes::push(this, form);
 }
 
 void ContactDetailController::onSuccessfullyUpdatedContact(const std::shared_ptr<Contact>& contact)

@@ -7,6 +7,7 @@
 #include "platform/ui/weak_delegate.h"
 #include "screens/contact/contact_detail_info_view_controller.h"
 #include "screens/contact/contact_detail_transaction_view_controller.h"
+#include "screens/contact/create_contact_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
 #include <QPointer>
@@ -42,9 +43,11 @@ class ContactDetailController : public BaseViewController,
                                 public ContactDetailInfoViewControllerDelegate,
                                 public ContactDetailTransactionViewControllerDelegate,
                                 public TransactionDetailControllerDelegate,
-                                public TransactionDetailViewControllerDelegate {
+                                public TransactionDetailViewControllerDelegate,
+                                public CreateContactControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(TransactionDetailControllerDelegate TransactionDetailViewControllerDelegate)
+    Q_INTERFACES(TransactionDetailControllerDelegate TransactionDetailViewControllerDelegate
+                     CreateContactControllerDelegate)
 public:
     static constexpr int kMenuHeight = 50;
     static constexpr int kLineHeight = 3;
@@ -89,8 +92,9 @@ public:
     void sendEmail();
     void refreshTransactionList();
 
-    // The contact form saved the edit.
-    void onSuccessfullyUpdatedContact(const std::shared_ptr<Contact>& contact);
+    // CreateContactControllerDelegate: the form saved the edit (a create never comes from here).
+    void onSuccessfullyUpdatedContact(const std::shared_ptr<Contact>& contact) override;
+    void onSuccessfullyCreatedContact(const std::shared_ptr<Contact>& contact) override { Q_UNUSED(contact); }
 
     // ContactDetailInfoViewControllerDelegate.
     void clickOnPhone() override { callPhone(); }

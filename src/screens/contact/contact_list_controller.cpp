@@ -328,13 +328,7 @@ void ContactListController::contactTableViewDidSelectContact(const std::shared_p
             }
             if (!detail)
                 return;
-            ContactDetailController* screen = ContactRoutes::makeDetail(detail, !showTransactions, this);
-            if (!screen)
-                return;
-            if (platform::ui::NavigationController* navigation = navigationController())
-                navigation->pushViewController(screen, true);
-            else
-                delete screen;
+            ContactRoutes::push(this, ContactRoutes::makeDetail(detail, !showTransactions, this));
         }));
 }
 
@@ -352,7 +346,8 @@ void ContactListController::shouldOpenVendorCreate()
 
 void ContactListController::openContactForm(qint64 type)
 {
-    ContactRoutes::pushContactForm(this, nullptr, type);
+    CreateContactController* form = ContactRoutes::makeCreateContact(type, nullptr, this);
+    ContactRoutes::push(this, form);
 }
 
 void ContactListController::onSuccessfullyCreatedContact(const std::shared_ptr<Contact>& contact)

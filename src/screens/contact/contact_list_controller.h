@@ -4,6 +4,7 @@
 #include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
 #include "screens/contact/contact_detail_controller.h"
+#include "screens/contact/create_contact_controller.h"
 
 #include <QStringList>
 
@@ -34,9 +35,10 @@ class ScrollView;
 class ContactListController : public BaseViewController,
                               public platform::ui::TableViewDataSource,
                               public platform::ui::TableViewDelegate,
-                              public ContactDetailDelegate {
+                              public ContactDetailDelegate,
+                              public CreateContactControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(ContactDetailDelegate)
+    Q_INTERFACES(ContactDetailDelegate CreateContactControllerDelegate)
 public:
     static constexpr int kSearchDelayMs = 1000;
     static constexpr int kHeaderHeight = 40;
@@ -76,9 +78,10 @@ public:
     // Loads the contact's detail, then opens the detail screen with it.
     void contactTableViewDidSelectContact(const std::shared_ptr<Contact>& contact);
 
-    // The contact form created a contact (or updated one: nothing to do here).
-    void onSuccessfullyCreatedContact(const std::shared_ptr<Contact>& contact);
-    void onSuccessfullyUpdatedContact(const std::shared_ptr<Contact>& contact) { Q_UNUSED(contact); }
+    // CreateContactControllerDelegate: a created contact reloads the list and opens; an update
+    // made from here needs nothing.
+    void onSuccessfullyCreatedContact(const std::shared_ptr<Contact>& contact) override;
+    void onSuccessfullyUpdatedContact(const std::shared_ptr<Contact>& contact) override { Q_UNUSED(contact); }
 
     // ContactDetailDelegate.
     void contactDidDelete(const std::shared_ptr<Contact>& contact) override;

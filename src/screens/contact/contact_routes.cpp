@@ -1,5 +1,6 @@
 #include "screens/contact/contact_routes.h"
 
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/contact/contact_detail_controller.h"
@@ -7,6 +8,7 @@
 #include "screens/contact/contact_detail_transaction_view_controller.h"
 #include "screens/contact/contact_list_controller.h"
 #include "screens/contact/contact_storyboard.h"
+#include "screens/contact/create_contact_controller.h"
 
 using platform::ui::ScreenFactory;
 
@@ -54,13 +56,29 @@ ContactDetailTransactionViewController* makeDetailTransactionPage(ContactDetailC
     return page;
 }
 
-void pushContactForm(platform::ui::ViewController* caller, const std::shared_ptr<Contact>& contact, qint64 type)
+CreateContactController* makeCreateContact(qint64 contactType, const std::shared_ptr<Contact>& contact,
+                                           QObject* delegate)
 {
-    // HOOK: the contact create and edit form comes with the contact form's branch; until it is
-    // merged the add items and Edit open nothing.
-    Q_UNUSED(caller);
-    Q_UNUSED(contact);
-    Q_UNUSED(type);
+    auto* form = ScreenFactory::shared().make<CreateContactController>(ContactStoryboard::kCreateContact,
+                                                                       ContactStoryboard::kCreateContactController);
+    if (!form)
+        return nullptr;
+    if (contact)
+        form->setupWithContact(contact);
+    else
+        form->setupWithType(contactType);
+    form->setDelegate(delegate);
+    return form;
+}
+
+void push(platform::ui::ViewController* caller, platform::ui::ViewController* screen)
+{
+    if (!screen)
+        return;
+    if (platform::ui::NavigationController* navigation = caller ? caller->navigationController() : nullptr)
+        navigation->pushViewController(screen, true);
+    else
+        delete screen;
 }
 
 }  // namespace ContactRoutes

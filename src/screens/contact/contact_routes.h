@@ -10,6 +10,7 @@ class ContactDetailInfoViewController;
 class ContactDetailInfoViewControllerDelegate;
 class ContactDetailTransactionViewController;
 class ContactListController;
+class CreateContactController;
 class QObject;
 
 namespace platform::ui {
@@ -34,8 +35,14 @@ ContactDetailController* makeDetail(const std::shared_ptr<Contact>& contact, boo
 ContactDetailInfoViewController* makeDetailInfoPage(ContactDetailController* detail);
 ContactDetailTransactionViewController* makeDetailTransactionPage(ContactDetailController* detail);
 
-// Pushes the contact form over `caller`: an edit of `contact`, or a new contact of `type` (1
-// customer, 2 vendor) without one. `caller` hears of the saved contact.
-void pushContactForm(platform::ui::ViewController* caller, const std::shared_ptr<Contact>& contact, qint64 type);
+// The contact create and edit form. Without `contact`: a new contact of `contactType` (1
+// customer, 2 vendor). With `contact`: an edit of that record (its own type counts), which takes
+// the edit only once the service has taken it. `delegate` hears of the saved contact when it
+// adopts CreateContactControllerDelegate (held weakly).
+CreateContactController* makeCreateContact(qint64 contactType, const std::shared_ptr<Contact>& contact,
+                                           QObject* delegate);
+
+// Pushes `screen` onto `caller`'s navigation stack, animated; without a stack the screen goes.
+void push(platform::ui::ViewController* caller, platform::ui::ViewController* screen);
 
 }  // namespace ContactRoutes

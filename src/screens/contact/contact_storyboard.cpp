@@ -7,6 +7,7 @@
 #include "screens/contact/contact_detail_info_view_controller.h"
 #include "screens/contact/contact_detail_transaction_view_controller.h"
 #include "screens/contact/contact_list_controller.h"
+#include "screens/contact/create_contact_controller.h"
 
 namespace ContactStoryboard {
 
@@ -20,6 +21,7 @@ void load()
                            [] { return new ContactDetailInfoViewController; });
     factory.registerScreen(kContactDetail, kContactDetailTransactionViewController,
                            [] { return new ContactDetailTransactionViewController; });
+    factory.registerScreen(kCreateContact, kCreateContactController, [] { return new CreateContactController; });
 }
 
 }  // namespace ContactStoryboard

@@ -174,16 +174,7 @@ void NewSendEmailController::configureViewWithCompanyEmail(const QString& compan
 
 void NewSendEmailController::setupBarButtonItem()
 {
-    const QColor tint = platform::ui::NavigationBar::appearance().resolvedTintColor();
-    auto* send = new QToolButton;
-    send->setObjectName(QStringLiteral("btnSend"));
-    send->setText(platform::localized("Send", "Transaction"));
-    send->setAutoRaise(true);
-    send->setFocusPolicy(Qt::NoFocus);
-    send->setCursor(Qt::PointingHandCursor);
-    QFont font = LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font;
-    send->setFont(font);
-    KitStyles::flatButton(send, {.titleColor = tint, .extra = QStringLiteral("padding: 0 8px;")});
+    auto* send = KitStyles::barTextButton(QStringLiteral("btnSend"), platform::localized("Send", "Transaction"));
     connect(send, &QToolButton::clicked, this, [this] { sendEmail(); });
     setRightBarWidget(send);
     // The bar's back arrow runs closeVC (see navigationShouldPopOnBackButton).

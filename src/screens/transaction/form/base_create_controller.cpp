@@ -78,15 +78,8 @@ void BaseCreateController::viewDidLoad()
     if (protocol_)
         setTitle(protocol_->titleOfCreatePage());
     // The bar's back arrow runs backButtonDidTap (see navigationShouldPopOnBackButton).
-    auto* submit = new QToolButton;
-    submit->setObjectName(QStringLiteral("btnSubmit"));
-    submit->setText(isEdit_ ? text("Common-UpdateEdit", "Common") : text("Common-Create", "Common"));
-    submit->setAutoRaise(true);
-    submit->setFocusPolicy(Qt::NoFocus);
-    submit->setCursor(Qt::PointingHandCursor);
-    submit->setFont(LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font);
-    KitStyles::flatButton(submit, {.titleColor = platform::ui::NavigationBar::appearance().resolvedTintColor(),
-                                   .extra = QStringLiteral("padding: 0 8px;")});
+    auto* submit = KitStyles::barTextButton(
+        QStringLiteral("btnSubmit"), isEdit_ ? text("Common-UpdateEdit", "Common") : text("Common-Create", "Common"));
     connect(submit, &QToolButton::clicked, this, [this] { btnSubmitDidSelect(); });
     btnSubmit_ = submit;
     setRightBarWidget(submit);

@@ -3,12 +3,15 @@
 // add button's items by the user's roles.
 #include "support/screen_test.h"
 
+#include "models/contact.h"
 #include "platform/screen.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/page_view_controller.h"
+#include "platform/ui/window.h"
 #include "screens/contact/contact_controller.h"
 #include "screens/contact/contact_list_controller.h"
+#include "screens/contact/create_contact_controller.h"
 #include "screens/shell/router.h"
 #include "support/records.h"
 #include "utils/uicolor_ext.h"
@@ -129,6 +132,23 @@ TEST_F(ContactSectionTest, TheAddButtonOffersTheKindsTheRolesMayCreate)
     advance(500);
     screenshot("contact/contact_section-add-menu");
     section->floatingButton()->close();
+}
+
+// After a swipe the items still act on the page the buttons chose: the vendor form opens with the
+// customer page as the form's delegate.
+TEST_F(ContactSectionTest, TheAddItemsOpenTheirFormForThePageTheButtonsChose)
+{
+    open();
+    swipe(-300);
+    ASSERT_EQ(section->selectedMenu(), ContactMenu::vendor);
+    const auto items = section->floatingButton()->items();
+    ASSERT_EQ(items.size(), 2);
+    items.first()->tap();  // "Create Vendor"
+    advance(platform::ui::Window::kTransitionMs);
+    auto* form = qobject_cast<CreateContactController*>(navigationController()->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->contact()->type, 2);
+    EXPECT_EQ(dynamic_cast<QObject*>(form->delegate()), section->pages().first());
 }
 
 }  // namespace

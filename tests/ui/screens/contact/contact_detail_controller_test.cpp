@@ -23,6 +23,7 @@
 #include "screens/contact/contact_detail_controller.h"
 #include "screens/contact/contact_routes.h"
 #include "screens/contact/contact_view_model.h"
+#include "screens/contact/create_contact_controller.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -272,6 +273,27 @@ TEST_F(ContactDetailTest, DeletesOnlyAfterYesThenTellsTheOpenerAndLeaves)
     EXPECT_EQ(testsupport::lastBannerText(detail->arrNotification()), "CV Sumber Kopi has been deleted");
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(navigationController()->topViewController(), opener.data());
+}
+
+TEST_F(ContactDetailTest, EditOpensTheFormOnTheShownContactAndASavedEditReloadsAndTellsTheOpener)
+{
+    open(vendor());
+    answerDetail();
+    chooseAction("Edit");
+    auto* form = qobject_cast<CreateContactController*>(navigationController()->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isEditMode());
+    EXPECT_EQ(form->contact()->ID, 205);
+    EXPECT_EQ(dynamic_cast<QObject*>(form->delegate()), detail.data());
+    navigationController()->popViewController(false);
+    processEvents();
+
+    auto saved = vendor();
+    saved->displayName = QStringLiteral("CV Sumber Kopi Baru");
+    detail->onSuccessfullyUpdatedContact(saved);
+    EXPECT_EQ(testsupport::lastBannerText(detail->arrNotification()), "Contact updated");
+    EXPECT_EQ(calls->details.size(), 2);  // reloaded
+    EXPECT_EQ(opener->events, QStringList{"changed CV Sumber Kopi Baru"});
 }
 
 // Only the digits (and a leading "+") of the stored number reach the dialler.

@@ -1,0 +1,718 @@
+#include "screens/contact/create_contact_controller.h"
+
+#include "components/kit_styles.h"
+#include "components/lk_label.h"
+#include "components/lk_subtitle_cell.h"
+#include "components/view_controller_util.h"
+#include "models/account.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/select_type.h"
+#include "models/term.h"
+#include "platform/localization.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/company/company_view_model.h"
+#include "screens/contact/contact_email.h"
+#include "screens/pickers/picker_view_model.h"
+#include "screens/pickers/table_select_view_controller.h"
+#include "screens/shell/router.h"
+#include "services/helper.h"
+#include "utils/uicolor_ext.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
+
+namespace {
+
+const QString kContactTable = QStringLiteral("Contact");
+const QString kCommonTable = QStringLiteral("Common");
+const char* const kTagProperty = "tag";
+
+QString contactText(const char* key)
+{
+    return platform::localized(QLatin1String(key), kContactTable);
+}
+
+QString commonText(const char* key)
+{
+    return platform::localized(QLatin1String(key), kCommonTable);
+}
+
+// The shortest and longest phone and mobile numbers the form takes, in characters.
+constexpr qsizetype kMinNumberLength = 6;
+constexpr qsizetype kMaxNumberLength = 13;
+
+bool isBadNumber(const QString& number)
+{
+    return !number.isEmpty() && (number.size() < kMinNumberLength || number.size() > kMaxNumberLength);
+}
+
+qint64 idOf(const std::shared_ptr<Account>& account)
+{
+    return account ? account->ID : 0;
+}
+
+QWidget* clearGap()
+{
+    auto* gap = new QWidget;
+    platform::ui::setBackgroundColor(gap, Qt::transparent);
+    return gap;
+}
+
+}  // namespace
+
+CreateContactController::CreateContactController(QWidget* parent)
+    : BaseViewController(parent), contactVM_(std::make_unique<ContactViewModel>()), contact_(std::make_shared<Contact>())
+{
+    setStoryboardIdentifier(QStringLiteral("CreateContactController"));
+    termLookup_ = [](qint64 page, const QString& keyword, TermsCompletion completion) {
+        CompanyViewModel().getTerm(page, keyword, std::move(completion));
+    };
+}
+
+CreateContactController::~CreateContactController() = default;
+
+void CreateContactController::setupWithType(qint64 type)
+{
+    contact_->type = type;
+}
+
+void CreateContactController::setupWithContact(const std::shared_ptr<Contact>& contact)
+{
+    if (!contact)
+        return;
+    sharedContact_ = contact;
+    contact_ = contact->copy();
+    isEditMode_ = true;
+}
+
+void CreateContactController::setupWithName(const QString& name)
+{
+    contact_->displayName = name;
+}
+
+void CreateContactController::setViewModel(std::unique_ptr<ContactViewModel> viewModel)
+{
+    if (viewModel)
+        contactVM_ = std::move(viewModel);
+}
+
+void CreateContactController::setTermLookup(TermLookup lookup)
+{
+    if (lookup)
+        termLookup_ = std::move(lookup);
+}
+
+CreateContactControllerDelegate* CreateContactController::delegate() const
+{
+    return qobject_cast<CreateContactControllerDelegate*>(delegate_.data());
+}
+
+QString CreateContactController::contactTypeWord() const
+{
+    const QString key = EnumUtil::localizedKeyForContactType(contact_->type);
+    return key.isEmpty() ? QString() : platform::localized(key, kContactTable);
+}
+
+// --- Life of the screen ------------------------------------------------------------------------
+
+void CreateContactController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tableView_ = new TableView(this);
+    tableView_->setObjectName(QStringLiteral("tableView"));
+    layout->addWidget(tableView_);
+    setBarButton();
+    getTermList();
+    if (isEditMode_)
+        configureEditData();
+    getDefaultContactData();
+    configTableView();
+    setupUI();
+}
+
+void CreateContactController::viewWillAppear(bool animated)
+{
+    BaseViewController::viewWillAppear(animated);
+    setTitle(contactTypeWord());
+}
+
+void CreateContactController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    removeNavigationBarLogo();
+}
+
+bool CreateContactController::navigationShouldPopOnBackButton()
+{
+    backButtonDidTap();
+    return false;
+}
+
+void CreateContactController::setBarButton()
+{
+    auto* save = KitStyles::barTextButton(QStringLiteral("btnSave"), contactText(isEditMode_ ? "Update" : "Create"));
+    connect(save, &QToolButton::clicked, this, [this] { shouldValidateAllRequiredData(); });
+    saveButton_ = save;
+    setRightBarWidget(save);
+}
+
+void CreateContactController::configTableView()
+{
+    platform::ui::setBackgroundColor(tableView_, UIColorExt::solitudeBlueColor());
+    platform::ui::setBackgroundColor(tableView_->viewport(), UIColorExt::solitudeBlueColor());
+    tableView_->registerCell<TextViewNewTableCell>();
+    tableView_->registerCell<TextFieldNewTableCell>();
+    tableView_->registerCell<VerticalSubtitleNewTableCell>();
+    tableView_->setDataSource(this);
+    tableView_->setDelegate(this);
+}
+
+void CreateContactController::setupUI()
+{
+    platform::ui::setBackgroundColor(this, UIColorExt::solitudeBlueColor());
+    bottomSheet_ = LKBottomSheet::initWithTitle(commonText("Select-Term"), this);
+    bottomSheet_->setDataSource(this);
+    bottomSheet_->setDelegate(this);
+    platform::ui::pin(bottomSheet_, platform::ui::fillParent());
+    bottomSheet_->reloadData();
+}
+
+void CreateContactController::reloadData()
+{
+    if (tableView_)
+        tableView_->reloadData();
+}
+
+// --- Term list and defaults --------------------------------------------------------------------
+
+void CreateContactController::getTermList()
+{
+    // The service's first page only; later pages are never asked for.
+    termLookup_(0, QStringLiteral(""), platform::ui::guarded(this, [this](const auto& terms, qint64,
+                                                                          const ContactViewModel::Error& error) {
+                    if (error || !terms) {
+                        showErrorMessage(error.value_or(platform::Error()),
+                                         platform::ui::guarded(this, [this] { getTermList(); }));
+                        return;
+                    }
+                    termList_.clear();
+                    termList_.append(Term::initSimpleTermWithTermName(commonText("Common-None")));
+                    termList_.append(*terms);
+                    if (bottomSheet_)
+                        bottomSheet_->reloadData();
+                }));
+}
+
+void CreateContactController::configureEditData()
+{
+    if (!contact_->defaultTerm || contact_->defaultTerm->ID <= 0)
+        contact_->defaultTerm = Term::initSimpleTermWithTermName(commonText("Common-None"));
+}
+
+// Both requests at once; each answer fills only what is still unset, in whatever order they come.
+void CreateContactController::getDefaultContactData()
+{
+    const auto failed = [this](const platform::Error& error) {
+        showErrorMessage(error, platform::ui::guarded(this, [this] {
+                             setDefaultFailedData();
+                             getDefaultContactData();
+                         }));
+    };
+    contactVM_->getDefaultContactForActiveCompany(platform::ui::guarded(
+        this, [this, failed](const std::shared_ptr<Account>& receivable, const std::shared_ptr<Account>& payable,
+                             const ContactViewModel::Error& error) {
+            if (error) {
+                failed(*error);
+                return;
+            }
+            if (!contact_->accountReceivable)
+                contact_->accountReceivable = receivable;
+            if (!contact_->accountPayable)
+                contact_->accountPayable = payable;
+            reloadData();
+        }));
+    contactVM_->getDefaultContactDataWithContactType(
+        contact_->type, platform::ui::guarded(this, [this, failed](const std::shared_ptr<Account>&,
+                                                                   const std::shared_ptr<Account>&,
+                                                                   const std::shared_ptr<Term>& term,
+                                                                   const ContactViewModel::Error& error) {
+            if (error) {
+                failed(*error);
+                return;
+            }
+            if (!contact_->defaultTerm && term) {
+                contact_->defaultTerm = term;
+                reloadData();
+            }
+        }));
+}
+
+void CreateContactController::setDefaultFailedData()
+{
+    const QString select = commonText("Common-Select") + QLatin1Char(' ');
+    if (!contact_->accountReceivable)
+        contact_->accountReceivable =
+            Account::initSimpleAccountWithAccountName(select + contactText("ContactDetail-AccountReceivable"));
+    if (!contact_->accountPayable)
+        contact_->accountPayable =
+            Account::initSimpleAccountWithAccountName(select + contactText("ContactDetail-AccountPayable"));
+    if (!contact_->defaultTerm)
+        contact_->defaultTerm = Term::initSimpleTermWithTermName(commonText("Common-None"));
+    reloadData();
+}
+
+// --- Table ---------------------------------------------------------------------------------------
+
+int CreateContactController::numberOfSections(TableView*)
+{
+    return 3;
+}
+
+int CreateContactController::numberOfRowsInSection(TableView*, int section)
+{
+    switch (section) {
+    case ContactCreateSectionGeneral:
+        return 4;
+    case ContactCreateSectionAccount:
+        return isExpandAccountSection_ ? 3 : 0;
+    case ContactCreateSectionAddress:
+        if (!isExpandAddressSection_)
+            return 0;
+        return contact_->type == ContactTypeCustomer ? 2 : 1;
+    default:
+        return 0;
+    }
+}
+
+int CreateContactController::tagAt(const IndexPath& indexPath) const
+{
+    switch (indexPath.section) {
+    case ContactCreateSectionGeneral:
+        return indexPath.row >= 0 && indexPath.row < 4 ? ContactCreateCellName + indexPath.row : -1;
+    case ContactCreateSectionAccount:
+        return indexPath.row >= 0 && indexPath.row < 3 ? ContactCreateCellAccountReceivable + indexPath.row : -1;
+    case ContactCreateSectionAddress:
+        return indexPath.row >= 0 && indexPath.row < 2 ? ContactCreateCellBillingAddress + indexPath.row : -1;
+    default:
+        return -1;
+    }
+}
+
+QString CreateContactController::valueOfRow(int tag) const
+{
+    const Contact& c = *contact_;
+    switch (tag) {
+    case ContactCreateCellName:
+        return c.displayName;
+    case ContactCreateCellEmail:
+        return c.email;
+    case ContactCreateCellDodive:
+        return c.dodive;
+    case ContactCreateCellPhone:
+        return c.phone;
+    case ContactCreateCellAccountReceivable:
+        return c.accountReceivable ? c.accountReceivable->longName() : QString();
+    case ContactCreateCellAccountPayable:
+        return c.accountPayable ? c.accountPayable->longName() : QString();
+    case ContactCreateCellDefaultTerm:
+        if (!c.defaultTerm)
+            return QString();
+        return c.defaultTerm->ID < 1 ? commonText("Common-None") : c.defaultTerm->name;
+    case ContactCreateCellBillingAddress:
+        return c.billingAddress;
+    case ContactCreateCellShippingAddress:
+        return c.shippingAddress;
+    default:
+        return QString();
+    }
+}
+
+TableViewCell* CreateContactController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    const int tag = tagAt(indexPath);
+    switch (tag) {
+    case ContactCreateCellName:
+    case ContactCreateCellEmail:
+    case ContactCreateCellDodive:
+    case ContactCreateCellPhone: {
+        auto* cell = tableView->dequeueCell<TextFieldNewTableCell>(indexPath);
+        cell->setProperty(kTagProperty, tag);
+        QString placeholder;
+        if (tag == ContactCreateCellName)
+            placeholder = Helper::isEnglishLanguage() ? contactTypeWord() + QStringLiteral(" Name")
+                                                      : QStringLiteral("Nama ") + contactTypeWord();
+        else if (tag == ContactCreateCellEmail)
+            placeholder = contactText("ContactCreate-EmailAddress");
+        else if (tag == ContactCreateCellDodive)
+            placeholder = contactText("ContactCreate-DodiveNumber");
+        else
+            placeholder = contactText("ContactCreate-PhoneNumber");
+        cell->configure(valueOfRow(tag), placeholder);
+        cell->setNumberOnly(tag == ContactCreateCellDodive || tag == ContactCreateCellPhone, false);
+        cell->setDelegate(this);
+        return cell;
+    }
+    case ContactCreateCellAccountReceivable:
+    case ContactCreateCellAccountPayable:
+    case ContactCreateCellDefaultTerm: {
+        auto* cell = tableView->dequeueCell<VerticalSubtitleNewTableCell>(indexPath);
+        cell->setProperty(kTagProperty, tag);
+        const char* title = tag == ContactCreateCellAccountReceivable ? "ContactDetail-AccountReceivable"
+                            : tag == ContactCreateCellAccountPayable  ? "ContactDetail-AccountPayable"
+                                                                      : "ContactDetail-DefaultTerm";
+        const QString value = valueOfRow(tag);
+        // A row still waiting for its value turns its spinner.
+        if (value.isEmpty())
+            cell->configurePlaceholder(contactText(title), value);
+        else
+            cell->configure(contactText(title), value);
+        return cell;
+    }
+    case ContactCreateCellBillingAddress:
+    case ContactCreateCellShippingAddress: {
+        auto* cell = tableView->dequeueCell<TextViewNewTableCell>(indexPath);
+        cell->setProperty(kTagProperty, tag);
+        cell->configure(contactText(tag == ContactCreateCellBillingAddress ? "ContactDetail-BillingAddress"
+                                                                           : "ContactDetail-ShippingAddress"),
+                        valueOfRow(tag));
+        cell->setDelegate(this);
+        return cell;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+int CreateContactController::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    if (indexPath.section == ContactCreateSectionAddress)
+        return kAddressRowHeight;
+    // A caption over a value takes the height both need.
+    return indexPath.section == ContactCreateSectionAccount ? TableView::kAutomaticDimension : kRowHeight;
+}
+
+QWidget* CreateContactController::viewForHeaderInSection(TableView*, int section)
+{
+    if (section == ContactCreateSectionGeneral)
+        return clearGap();
+    auto* header = new NewExpandableHeader;
+    header->setObjectName(section == ContactCreateSectionAccount ? QStringLiteral("headerAccount")
+                                                                 : QStringLiteral("headerAddress"));
+    header->setTag(section);
+    header->setDelegate(this);
+    if (section == ContactCreateSectionAccount)
+        header->configure(contactText("ContactDetail-AccountMapping"), isExpandAccountSection_);
+    else
+        header->configure(contactText("Address"), isExpandAddressSection_);
+    return header;
+}
+
+int CreateContactController::heightForHeaderInSection(TableView*, int section)
+{
+    return section == ContactCreateSectionGeneral ? kGeneralHeaderHeight : kExpandableHeaderHeight;
+}
+
+QWidget* CreateContactController::viewForFooterInSection(TableView*, int)
+{
+    return clearGap();
+}
+
+int CreateContactController::heightForFooterInSection(TableView*, int section)
+{
+    // The design's 0.1 point: no gap at all.
+    return section == ContactCreateSectionAddress ? kAddressFooterHeight : 0;
+}
+
+void CreateContactController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    const int tag = tagAt(indexPath);
+    if (tag == ContactCreateCellAccountReceivable || tag == ContactCreateCellAccountPayable) {
+        setFocus();  // the keyboard goes
+        shouldOpenAccountSelectWithCellTag(tag);
+    } else if (tag == ContactCreateCellDefaultTerm) {
+        setFocus();
+        if (bottomSheet_)
+            bottomSheet_->show();
+    }
+}
+
+// --- Editing -------------------------------------------------------------------------------------
+
+void CreateContactController::textFieldCell(TextFieldNewTableCell* cell, const QString& text)
+{
+    if (!cell)
+        return;
+    QString* field = nullptr;
+    switch (cell->property(kTagProperty).toInt()) {
+    case ContactCreateCellName:
+        field = &contact_->displayName;
+        break;
+    case ContactCreateCellEmail:
+        field = &contact_->email;
+        break;
+    case ContactCreateCellDodive:
+        field = &contact_->dodive;
+        break;
+    case ContactCreateCellPhone:
+        field = &contact_->phone;
+        break;
+    default:
+        return;
+    }
+    markChanged();
+    *field = text;
+}
+
+void CreateContactController::textViewCell(TextViewNewTableCell* textViewCell, const QString& text)
+{
+    if (!textViewCell)
+        return;
+    switch (textViewCell->property(kTagProperty).toInt()) {
+    case ContactCreateCellBillingAddress:
+        markChanged();
+        contact_->billingAddress = text;
+        break;
+    case ContactCreateCellShippingAddress:
+        markChanged();
+        contact_->shippingAddress = text;
+        break;
+    default:
+        break;
+    }
+}
+
+void CreateContactController::expandableHeaderDidTap(NewExpandableHeader* newExpandableHeader)
+{
+    if (!newExpandableHeader)
+        return;
+    if (newExpandableHeader->tag() == ContactCreateSectionAccount)
+        isExpandAccountSection_ = !isExpandAccountSection_;
+    else if (newExpandableHeader->tag() == ContactCreateSectionAddress)
+        isExpandAddressSection_ = !isExpandAddressSection_;
+    reloadData();
+}
+
+void CreateContactController::shouldOpenAccountSelectWithCellTag(int tag)
+{
+    SelectResourceOptions options;
+    options.searchable = true;
+    options.header = false;
+    options.multipleSelect = false;
+    options.tag = tag;
+    TableSelectViewControllerDelegate answers;
+    answers.didSelectResource = platform::ui::guarded(
+        this, [this](TableSelectViewController* picker, const PickerItem& resource) {
+            tableSelectViewControllerDidSelectResource(picker, resource);
+        });
+    Router::gotoSelectResource(this,
+                               tag == ContactCreateCellAccountPayable ? SelectTypeAccountPayable
+                                                                      : SelectTypeAccountReceivable,
+                               options, answers);
+}
+
+void CreateContactController::tableSelectViewControllerDidSelectResource(TableSelectViewController* picker,
+                                                                         const PickerItem& resource)
+{
+    markChanged();
+    const auto account = resource.as<Account>();
+    const qint64 tag = picker ? picker->tag : -1;
+    if (tag == ContactCreateCellAccountReceivable && account)
+        contact_->accountReceivable = account;
+    else if (tag == ContactCreateCellAccountPayable && account)
+        contact_->accountPayable = account;
+    reloadData();
+}
+
+qint64 CreateContactController::numberOfItemsInBottomSheet(LKBottomSheet*)
+{
+    return termList_.size();
+}
+
+QString CreateContactController::bottomSheetNameOfItemAtRow(LKBottomSheet*, qint64 row)
+{
+    const auto term = termList_.value(row);
+    return term ? term->name : QString();
+}
+
+void CreateContactController::bottomSheetDidSelectAtRow(LKBottomSheet*, qint64 row)
+{
+    if (row < 0 || row >= termList_.size())
+        return;
+    markChanged();
+    contact_->defaultTerm = termList_.at(row);
+    reloadData();
+}
+
+// --- Saving and leaving --------------------------------------------------------------------------
+
+QString CreateContactController::validationMessage() const
+{
+    const Contact& c = *contact_;
+    if (c.displayName.isEmpty()) {
+        return Helper::isEnglishLanguage()
+                   ? contactTypeWord() + QStringLiteral(" Name can't be blank")
+                   : QStringLiteral("Nama ") + contactTypeWord() + QStringLiteral(" tidak boleh kosong");
+    }
+    // A stored contact may hold several addresses: each of them is checked.
+    if (!ContactEmail::isValidEmailList(c.email))
+        return contactText("ContactCreate-IncorrectEmail");
+    if (isBadNumber(c.phone))
+        return contactText("ContactCreate-IncorrectPhone");
+    if (isBadNumber(c.dodive))
+        return contactText("ContactCreate-IncorrectDodive");
+    const qint64 receivable = idOf(c.accountReceivable);
+    const qint64 payable = idOf(c.accountPayable);
+    if (receivable <= 0)
+        return contactText("ContactCreate-BlankReceivable");
+    if (payable <= 0)
+        return contactText("ContactCreate-BlankPayable");
+    if (receivable == payable)
+        return contactText("ContactCreate-SameAccount");
+    return QString();
+}
+
+void CreateContactController::shouldValidateAllRequiredData()
+{
+    // The field being edited hands in its last text first, and the keyboard goes.
+    setFocus();
+    const QString message = validationMessage();
+    if (!message.isEmpty()) {
+        showFailedNotificationWithMessage(message);
+        return;
+    }
+    for (QString* text : {&contact_->displayName, &contact_->email, &contact_->phone, &contact_->dodive}) {
+        if (text->isNull())
+            *text = QStringLiteral("");
+    }
+    if (isEditMode_)
+        shouldUpdateContact();
+    else
+        shouldCreateContact();
+}
+
+void CreateContactController::shouldCreateContact()
+{
+    if (isSaving_)
+        return;
+    isSaving_ = true;
+    setLoadingVisible(true);
+    contactVM_->createContactWithContact(
+        contact_, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& saved,
+                                                     const ContactViewModel::Error& error) {
+            isSaving_ = false;
+            setLoadingVisible(false);
+            this->saved(true, saved, error);
+        }));
+}
+
+void CreateContactController::shouldUpdateContact()
+{
+    if (isSaving_)
+        return;
+    isSaving_ = true;
+    setLoadingVisible(true);
+    contactVM_->updateContactWithContact(
+        contact_, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& saved,
+                                                     const ContactViewModel::Error& error) {
+            isSaving_ = false;
+            setLoadingVisible(false);
+            this->saved(false, saved, error);
+        }));
+}
+
+void CreateContactController::saved(bool isCreate, const std::shared_ptr<Contact>& saved,
+                                    const ContactViewModel::Error& error)
+{
+    if (error || !saved) {
+        showErrorMessage(error.value_or(platform::Error()), platform::ui::guarded(this, [this, isCreate] {
+                             if (isCreate)
+                                 shouldCreateContact();
+                             else
+                                 shouldUpdateContact();
+                         }));
+        return;
+    }
+    // The service took the edit: now the opener's record takes it too.
+    if (!isCreate && sharedContact_) {
+        Contact& shared = *sharedContact_;
+        shared.displayName = contact_->displayName;
+        shared.email = contact_->email;
+        shared.dodive = contact_->dodive;
+        shared.phone = contact_->phone;
+        shared.billingAddress = contact_->billingAddress;
+        shared.shippingAddress = contact_->shippingAddress;
+        shared.accountReceivable = contact_->accountReceivable;
+        shared.accountPayable = contact_->accountPayable;
+        shared.defaultTerm = contact_->defaultTerm;
+    }
+    sendKPICustomEventWithEventNameForCreate(isCreate);
+    QPointer<QObject> opener = delegate_;
+    const auto tell = [opener, isCreate, saved] {
+        auto* answer = qobject_cast<CreateContactControllerDelegate*>(opener.data());
+        if (!answer)
+            return;
+        if (isCreate)
+            answer->onSuccessfullyCreatedContact(saved);
+        else
+            answer->onSuccessfullyUpdatedContact(saved);
+    };
+    if (fromPopupVC_) {
+        dismissPresented(tell);
+        return;
+    }
+    tell();
+    if (isCreate) {
+        UIViewControllerExt::removeFromViewControllerStack(this);
+    } else if (platform::ui::NavigationController* navigation = navigationController()) {
+        navigation->popViewController(true);
+    }
+}
+
+void CreateContactController::sendKPICustomEventWithEventNameForCreate(bool isCreate)
+{
+    setCustomEventWithName((isCreate ? QStringLiteral("Create ") : QStringLiteral("Edit ")) + contactTypeWord());
+}
+
+void CreateContactController::backButtonDidTap()
+{
+    if (!isValueChanged_) {
+        leave();
+        return;
+    }
+    Router::showAlert(this, commonText("Common-Confirmation"), commonText("Common-DiscardConfirmation"),
+                      commonText("Common-Yes"), commonText("Common-No"), platform::ui::guarded(this, [this](bool yes) {
+                          if (yes)
+                              leave();
+                      }));
+}
+
+// A presented form goes with the stack it is the root of, or by itself.
+void CreateContactController::dismissPresented(std::function<void()> completion)
+{
+    platform::ui::NavigationController* navigation = navigationController();
+    if (navigation && navigation->viewControllers().value(0) == this)
+        navigation->dismissViewController(true, std::move(completion));
+    else
+        dismissViewController(true, std::move(completion));
+}
+
+void CreateContactController::leave()
+{
+    if (fromPopupVC_) {
+        dismissPresented({});
+        return;
+    }
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
+}

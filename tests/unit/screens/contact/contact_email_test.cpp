@@ -1,0 +1,27 @@
+// The e-mail field of a contact holds one address or a comma list; each address is checked whole.
+#include "screens/contact/contact_email.h"
+
+#include <gtest/gtest.h>
+
+TEST(ContactEmail, EveryAddressOfTheCommaListIsChecked)
+{
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {" , ,, ", true},
+        {"budi@pelanggan.test", true},
+        {"budi@pelanggan.test, kasir@toko.co.id", true},
+        {" budi @ pelanggan.test ", true},  // spaces are no part of an address
+        {"budi@pelanggan.test,", true},
+        {"budi@pelanggan.t", false},        // one letter after the last dot
+        {"budi@pelanggan.te", true},
+        {"budi@pelanggan.test; kasir@toko.co.id", false},  // only commas separate addresses
+        {"budi@pelanggan.test, kasir", false},
+        {"kasir, budi@pelanggan.test", false},
+        {"budi@@pelanggan.test", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContactEmail::isValidEmailList(QString::fromUtf8(c.text)), c.valid) << c.text;
+}
