@@ -878,7 +878,9 @@ TEST_F(AppWalk, TheContactsSectionLeadsFromAVendorToItsDocumentsAndBack)
     ASSERT_TRUE(walk::reachable(detail->transactionButton())) << where();
     click(detail->transactionButton());
     ASSERT_TRUE(waitFor([&] {
-        return detail->contactDetailTransaction() && detail->contactDetailTransaction()->tableView()->numberOfSections() > 0;
+        // The page builds its table once it first shows.
+        ContactDetailTransactionViewController* page = detail->contactDetailTransaction();
+        return page && page->tableView() && page->tableView()->numberOfSections() > 0;
     })) << where();
     picture(QStringLiteral("contact-detail-transactions"));
 

@@ -6,6 +6,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/contact/contact_list_controller.h"
 #include "screens/contact/contact_routes.h"
+#include "screens/contact/contact_tab_header.h"
 #include "screens/sales/section_pages.h"
 #include "session/role_user_util.h"
 #include "utils/constants_font.h"
@@ -53,28 +54,14 @@ void ContactController::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    headerView_ = new QWidget(this);
-    headerView_->setObjectName(QStringLiteral("headerView"));
-    headerView_->setFixedHeight(kHeaderHeight);
-    platform::ui::setBackgroundColor(headerView_, UIColorExt::dodgerBlueColor());
-    auto* buttons = new QHBoxLayout(headerView_);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(0);
-    const auto headerButton = [this, buttons](const char* name, void (ContactController::*action)()) {
-        auto* button = new QPushButton(headerView_);
-        button->setObjectName(QLatin1String(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-        buttons->addWidget(button, 1);
-        connect(button, &QPushButton::clicked, this, action);
-        return button;
-    };
-    customerButton_ = headerButton("customerButton", &ContactController::customerButtonTouchUpInside);
-    vendorButton_ = headerButton("vendorButton", &ContactController::vendorButtonTouchUpInside);
-    selectView_ = new QWidget(headerView_);
-    selectView_->setObjectName(QStringLiteral("selectView"));
-    platform::ui::setBackgroundColor(selectView_, Qt::white);
+    const ContactTabHeader header = ContactTabHeader::make(
+        this, kHeaderHeight, QStringLiteral("headerView"), QStringLiteral("customerButton"),
+        [this] { customerButtonTouchUpInside(); }, QStringLiteral("vendorButton"), [this] { vendorButtonTouchUpInside(); },
+        QStringLiteral("selectView"));
+    headerView_ = header.view;
+    customerButton_ = header.leftButton;
+    vendorButton_ = header.rightButton;
+    selectView_ = header.indicator;
     column->addWidget(headerView_);
 
     containerView_ = new QWidget(this);

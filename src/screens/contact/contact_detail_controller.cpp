@@ -13,6 +13,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/contact/contact_routes.h"
+#include "screens/contact/contact_tab_header.h"
 #include "screens/contact/contact_view_model.h"
 #include "screens/shell/router.h"
 #include "session/analytics_helper.h"
@@ -91,28 +92,13 @@ void ContactDetailController::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    vMenu_ = new QWidget(this);
-    vMenu_->setObjectName(QStringLiteral("vMenu"));
-    vMenu_->setFixedHeight(kMenuHeight);
-    platform::ui::setBackgroundColor(vMenu_, UIColorExt::dodgerBlueColor());
-    auto* buttons = new QHBoxLayout(vMenu_);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(0);
-    const auto tab = [this, buttons](const char* name, void (ContactDetailController::*action)()) {
-        auto* button = new QPushButton(vMenu_);
-        button->setObjectName(QLatin1String(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-        buttons->addWidget(button, 1);
-        connect(button, &QPushButton::clicked, this, action);
-        return button;
-    };
-    detailsButton_ = tab("detailsButton", &ContactDetailController::clickOnDetailsButton);
-    transactionButton_ = tab("transactionButton", &ContactDetailController::clickOnTransactionButton);
-    line_ = new QWidget(vMenu_);
-    line_->setObjectName(QStringLiteral("line"));
-    platform::ui::setBackgroundColor(line_, Qt::white);
+    const ContactTabHeader header = ContactTabHeader::make(
+        this, kMenuHeight, QStringLiteral("vMenu"), QStringLiteral("detailsButton"), [this] { clickOnDetailsButton(); },
+        QStringLiteral("transactionButton"), [this] { clickOnTransactionButton(); }, QStringLiteral("line"));
+    vMenu_ = header.view;
+    detailsButton_ = header.leftButton;
+    transactionButton_ = header.rightButton;
+    line_ = header.indicator;
     column->addWidget(vMenu_);
 
     vContainer_ = new QWidget(this);
@@ -195,6 +181,11 @@ void ContactDetailController::setPageIndex(int index)
 void ContactDetailController::setSelectedMenu(ContactDetailMenu menu)
 {
     selectedMenu_ = menu;
+    // The documents page counts once per screen, the first time it shows.
+    if (menu == ContactDetailMenu::transaction && !transactionTabLogged_) {
+        transactionTabLogged_ = true;
+        AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsTransactionTabContact);
+    }
     constraintLeftLine_ = menu == ContactDetailMenu::details ? 0 : platform::Screen::main().width() / 2;
     const auto style = [](QPushButton* button, bool active) {
         button->setFont(UIFontExt::fontWithName(Constants::FontName::sFProTextRegular, kTabFontSize));

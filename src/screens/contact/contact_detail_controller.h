@@ -149,6 +149,7 @@ private:
     QPointer<ContactDetailTransactionViewController> contactDetailTransaction_;
     int constraintLeftLine_ = 0;
     int constraintWidthLine_ = 0;
+    bool transactionTabLogged_ = false;
 
     QWidget* vMenu_ = nullptr;
     QPushButton* detailsButton_ = nullptr;

@@ -110,7 +110,8 @@ void ContactDetailTransactionViewController::releaseObservers()
 void ContactDetailTransactionViewController::getContactTransaction(bool fromRefresh)
 {
     const std::shared_ptr<Contact> contact = parentVc_ ? parentVc_->contact() : nullptr;
-    if (!contact)
+    // Before the page first shows there is nothing to fill: it loads when it shows.
+    if (!contact || !centerLoadingView_)
         return;
     if (!fromRefresh)
         centerLoadingView_->startAnimating();

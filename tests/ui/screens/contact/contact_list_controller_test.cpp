@@ -189,6 +189,7 @@ TEST_F(ContactListTest, AnEmptyLaterPageEndsTheListWithTheEndLineNotTheEmptyView
     EXPECT_TRUE(endLineShown());
     EXPECT_FALSE(list->emptyView()->isVisible());
     EXPECT_EQ(cellAt(0, 0)->nameLabel()->accessibleName(), "vendor_item_name_[0, 0]");
+    screenshot("contact/contact_list-vendors-filled");
 }
 
 // A page counts only once its answer came: a load-more while a page is on its way, or a failed
