@@ -56,8 +56,20 @@ void seed(DemoStore& store)
                                                            {"number", "4-40300"}}},
                      {"purchase_shipping_account", QJsonObject{{"id", 222}, {"name", "Ongkos Kirim Pembelian"},
                                                                {"number", "5-50300"}}},
+                     {"sales_shipping_account_changeable", true},
+                     {"purchases_shipping_account_changeable", true},
                  });
-    store.update("companies", 12, QJsonObject{{"company_bank_detail", QJsonValue::Null}});
+    // The second company already has documents: the settings those documents depend on are
+    // fixed (shipping and deposits of sales, per-line discounts of both sides, discounts of
+    // purchases), and its sales shipping account can no longer change.
+    store.update("companies", 12, QJsonObject{{"company_bank_detail", QJsonValue::Null},
+                                              {"has_sales_transaction_with_shipping", true},
+                                              {"has_sale_with_discount_lines", true},
+                                              {"has_sales_transaction_with_deposit", true},
+                                              {"has_purchase_with_discount_lines", true},
+                                              {"has_purchase_transaction_with_discount", true},
+                                              {"sales_shipping_account_changeable", false},
+                                              {"purchases_shipping_account_changeable", true}});
 }
 
 // A linked record named by "<member>": the stored object, null for 0, unchanged when unknown.
@@ -127,7 +139,8 @@ void registerCompanyRoutes(SandboxServer& server)
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);
             return;
         }
-        SandboxServer::sendJson(res, QJsonObject{{"company", *company}});
+        const auto user = sandboxSessionUser(server.store(), req);
+        SandboxServer::sendJson(res, QJsonObject{{"company", user ? sandboxCompanyForUser(*company, *user) : *company}});
     });
 
     server.route("PATCH", R"(v1/companies/(\d+))", [&server](const httplib::Request& req, httplib::Response& res) {

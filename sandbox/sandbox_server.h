@@ -101,3 +101,5 @@ void registerLookupRoutes(SandboxServer& server);
 std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req);
 // Opens a new session for the account: the "user" object of a sign-in or company-switch answer.
 QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user);
+// A company as the account sees it: "roles" and "is_owner" are the account's own.
+QJsonObject sandboxCompanyForUser(QJsonObject company, const QJsonObject& user);

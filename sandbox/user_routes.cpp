@@ -18,6 +18,7 @@
 namespace {
 
 constexpr qint64 kDemoUserID = 501;
+constexpr qint64 kSalesUserID = 502;
 
 QString randomHex(int bytes)
 {
@@ -96,21 +97,30 @@ QJsonObject demoMenuGrouping()
     };
 }
 
+// A seeded account of both demo companies, working in the first; it takes any password.
+QJsonObject demoUser(qint64 id, const QString& name, const QString& email, qint64 manageID, const QString& role)
+{
+    return QJsonObject{
+        {"id", id},
+        {"name", name},
+        {"email", email},
+        {"manage_id", manageID},
+        {"roles", QJsonArray{role}},
+        {"company_id", 11},
+        {"company_ids", QJsonArray{11, 12}},
+    };
+}
+
 void seed(DemoStore& store)
 {
     if (store.find("users", kDemoUserID))
         return;
     store.insert("companies", demoCompany(11, "PT Lekora Demo", "Retail / Online Shop"));
     store.insert("companies", demoCompany(12, "CV Lekora Jasa", "Service"));
-    store.insert("users", QJsonObject{
-                              {"id", kDemoUserID},
-                              {"name", "Demo Owner"},
-                              {"email", "owner@lekora.test"},
-                              {"manage_id", 7001},
-                              {"roles", QJsonArray{"owner"}},
-                              {"company_id", 11},
-                              {"company_ids", QJsonArray{11, 12}},
-                          });
+    store.insert("users", demoUser(kDemoUserID, "Demo Owner", "owner@lekora.test", 7001, "owner"));
+    // A clerk of the same companies who may only read and write sales: the company screens show
+    // him their read-only and sales-only forms. He signs in like the owner.
+    store.insert("users", demoUser(kSalesUserID, "Demo Sales", "sales@lekora.test", 7002, "sales"));
 }
 
 std::optional<QJsonObject> userWithEmail(const DemoStore& store, const QString& email)
@@ -127,7 +137,7 @@ bool passwordMatches(const QJsonObject& user, const QString& password)
 {
     if (password.isEmpty())
         return false;
-    // The seeded account takes any password; a signed-up one its own.
+    // The seeded accounts take any password; a signed-up one its own.
     if (!user.contains("password_digest"))
         return true;
     return passwordDigest(user.value("password_salt").toString(), password) == user.value("password_digest").toString();
@@ -146,6 +156,8 @@ QJsonObject signedInUser(DemoStore& store, const QJsonObject& user)
             companies.append(*company);
     }
     const auto selected = store.find("companies", user.value("company_id").toInteger());
+    for (QJsonValueRef company : companies)
+        company = sandboxCompanyForUser(company.toObject(), user);
     return QJsonObject{
         {"id", user.value("id")},
         {"name", user.value("name")},
@@ -154,7 +166,7 @@ QJsonObject signedInUser(DemoStore& store, const QJsonObject& user)
         {"token", token},
         {"checksum", checksum},
         {"roles", user.value("roles")},
-        {"company", selected ? QJsonValue(*selected) : QJsonValue(QJsonObject())},
+        {"company", selected ? QJsonValue(sandboxCompanyForUser(*selected, user)) : QJsonValue(QJsonObject())},
         {"company_lists", companies},
         {"menu_credentials", demoMenus()},
         {"menu_grouping", demoMenuGrouping()},
@@ -257,6 +269,14 @@ QString signOnPage(const httplib::Request& req, const QString& message, bool wit
 }
 
 }  // namespace
+
+QJsonObject sandboxCompanyForUser(QJsonObject company, const QJsonObject& user)
+{
+    const QJsonArray roles = user.value("roles").toArray();
+    company.insert("roles", roles);
+    company.insert("is_owner", roles.contains(QJsonValue("owner")));
+    return company;
+}
 
 QJsonObject sandboxSignedInUser(DemoStore& store, const QJsonObject& user)
 {

@@ -65,8 +65,7 @@ std::shared_ptr<User> replaceSignedInUser(const QJsonObject& answer)
     const std::optional<QJsonObject> userObject = signedInUserObject(answer);
     if (!userObject)
         return nullptr;
-    User::clearUser();
-    return User::initWithDictionary(*userObject);
+    return User::replaceWithDictionary(*userObject);
 }
 
 void storeSignedInUser(const QJsonObject& answer, std::function<void(const std::shared_ptr<User>&)> onSignedIn,

@@ -2,31 +2,12 @@
 
 #include "models/account.h"
 #include "models/contact.h"
-#include "models/enum_util.h"
 #include "models/record_reading.h"
 #include "models/term.h"
 #include "services/contact_service.h"
-#include "utils/nsdictionary_ext.h"
+#include "services/error_util.h"
 
 namespace {
-
-QString pluralKey(qint64 type)
-{
-    if (type == ContactTypeCustomer)
-        return QStringLiteral("customers");
-    if (type == ContactTypeVendor)
-        return QStringLiteral("vendors");
-    return QStringLiteral("");
-}
-
-QString showTransactionsKey(qint64 type)
-{
-    if (type == ContactTypeCustomer)
-        return QStringLiteral("show_customer_transactions");
-    if (type == ContactTypeVendor)
-        return QStringLiteral("show_vendor_transactions");
-    return QStringLiteral("");
-}
 
 std::shared_ptr<Contact> orNewContact(const std::shared_ptr<Contact>& contact)
 {
@@ -34,74 +15,6 @@ std::shared_ptr<Contact> orNewContact(const std::shared_ptr<Contact>& contact)
 }
 
 }  // namespace
-
-void ContactWebService::getContactsWithType(qint64 contactType, const QString& keyword, qint64 page,
-                                            ContactsBlock onSuccess, FailureBlock onFailure) const
-{
-    const ContactService endpoint = ContactService::getContactWithType(contactType, keyword, page);
-    const QString key = pluralKey(contactType);
-    const auto answered = [contactType, onSuccess = std::move(onSuccess)](const QJsonArray& rows,
-                                                                          const QJsonObject& answer) {
-        if (onSuccess)
-            onSuccess(Contact::initWithArray(rows, contactType),
-                      NSDictionaryExt::boolValueForKey(answer, QStringLiteral("show_total")));
-    };
-    // A kind without a list word reads no rows.
-    if (key.isEmpty()) {
-        request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
-                [answered](const QJsonObject& answer) { answered(QJsonArray(), answer); }, std::move(onFailure));
-        return;
-    }
-    requestList(jwtManager(), Method::Get, endpoint.path(), endpoint.body(), key, answered, std::move(onFailure));
-}
-
-void ContactWebService::getContactDetailWithCustomer(const std::shared_ptr<Contact>& given,
-                                                     ContactDetailBlock onSuccess, FailureBlock onFailure) const
-{
-    const std::shared_ptr<Contact> contact = orNewContact(given);
-    const qint64 type = contact->type;
-    const ContactService endpoint = ContactService::getContactDetailWithCustomer(type, contact->ID);
-    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
-            [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = ContactService::contactKey(type);
-                const QJsonObject detail = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
-                const bool show = !key.isEmpty() && NSDictionaryExt::boolValueForKey(answer, showTransactionsKey(type));
-                contact->setDetailWithDictionary(detail);
-                if (onSuccess)
-                    onSuccess(contact, show);
-            },
-            std::move(onFailure));
-}
-
-void ContactWebService::deleteContactWithCustomer(const std::shared_ptr<Contact>& given, ContactBlock onSuccess,
-                                                  FailureBlock onFailure) const
-{
-    const std::shared_ptr<Contact> contact = orNewContact(given);
-    const ContactService endpoint = ContactService::deleteContactWithCustomer(contact->type, contact->ID);
-    requestAnswer(jwtManager(), Method::Delete, endpoint.path(), endpoint.body(),
-                  [contact, onSuccess = std::move(onSuccess)](const QJsonValue&) {
-                      if (onSuccess)
-                          onSuccess(contact);
-                  },
-                  std::move(onFailure));
-}
-
-void ContactWebService::getContactTransactionWithContact(const std::shared_ptr<Contact>& given,
-                                                         ContactBlock onSuccess, FailureBlock onFailure) const
-{
-    const std::shared_ptr<Contact> contact = orNewContact(given);
-    const qint64 type = contact->type;
-    const ContactService endpoint = ContactService::getContactTransactionWithContact(type, contact->ID);
-    request(jwtManager(), Method::Get, endpoint.path(), endpoint.body(),
-            [contact, type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = ContactService::contactKey(type);
-                const QJsonObject owner = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
-                contact->setTransactionWithArray(owner.value(QStringLiteral("transactions")));
-                if (onSuccess)
-                    onSuccess(contact);
-            },
-            std::move(onFailure));
-}
 
 void ContactWebService::getDefaultContactForActiveCompanyOnSuccess(DefaultAccountsBlock onSuccess,
                                                                    FailureBlock onFailure) const
@@ -155,11 +68,17 @@ void ContactWebService::saveContact(bool isUpdate, const std::shared_ptr<Contact
     const ContactService endpoint = isUpdate ? ContactService::updateContactWithContact(contact)
                                              : ContactService::createContactWithContact(contact);
     request(jwtManager(), isUpdate ? Method::Patch : Method::Post, endpoint.path(), endpoint.body(),
-            [type, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key = ContactService::contactKey(type);
-                const QJsonObject saved = key.isEmpty() ? QJsonObject() : RecordReading::objectForKey(answer, key);
+            [type, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                // Without its object the answer names no stored contact (reading it would make
+                // one with ID 0): the answer is of the wrong shape.
+                const QJsonValue saved = answer.value(ContactService::contactKey(type));
+                if (!saved.isObject()) {
+                    if (onFailure)
+                        onFailure(ErrorUtil::invalidFormatError(), 200);
+                    return;
+                }
                 if (onSuccess)
-                    onSuccess(Contact::initWithDictionary(saved, type));
+                    onSuccess(Contact::initWithDictionary(saved.toObject(), type));
             },
-            std::move(onFailure));
+            onFailure);
 }

@@ -111,10 +111,12 @@ std::shared_ptr<T> linked(const QJsonValue& key)
     return key.isNull() || key.isUndefined() ? nullptr : RecordStore::objectForPrimaryKey<T>(key);
 }
 
+// The identifier of a linked record; null for a company without one, so the service never
+// takes a made-up 0 for a record.
 template <class T>
 QJsonValue linkedID(const std::shared_ptr<T>& record)
 {
-    return QJsonValue(record ? record->ID : qint64(0));
+    return record ? QJsonValue(record->ID) : QJsonValue(QJsonValue::Null);
 }
 
 // After the selected company's import: its roles become the signed-in user's.
@@ -248,20 +250,20 @@ QJsonObject Company::getRequestDictionaryOfCompanyDetailWithCompany(const Compan
     body.insert(QStringLiteral("sale_shipping_account_id"), linkedID(company.salesShippingAccount));
     body.insert(QStringLiteral("purchase_shipping_account_id"), linkedID(company.purchaseShippingAccount));
 
-    const BankDetail* bank = company.companyBankDetail.get();
-    const auto bankText = [bank](QString BankDetail::*field) {
-        return bank ? StoredValues::fromText(bank->*field) : QJsonValue(QJsonValue::Null);
-    };
-    body.insert(QStringLiteral("company_bank_detail_attributes"),
-                QJsonObject{
-                    {QStringLiteral("account_name"), bankText(&BankDetail::accountName)},
-                    {QStringLiteral("account_number"), bankText(&BankDetail::accountNumber)},
-                    {QStringLiteral("bank_address"), bankText(&BankDetail::bankAddress)},
-                    {QStringLiteral("bank_branch"), bankText(&BankDetail::bankBranch)},
-                    {QStringLiteral("bank_name"), bankText(&BankDetail::bankName)},
-                    {QStringLiteral("swift_code"), bankText(&BankDetail::swiftCode)},
-                    {QStringLiteral("id"), linkedID(company.companyBankDetail)},
-                });
+    // A company without bank detail sends none.
+    QJsonValue bankAttributes(QJsonValue::Null);
+    if (const BankDetail* bank = company.companyBankDetail.get()) {
+        bankAttributes = QJsonObject{
+            {QStringLiteral("account_name"), StoredValues::fromText(bank->accountName)},
+            {QStringLiteral("account_number"), StoredValues::fromText(bank->accountNumber)},
+            {QStringLiteral("bank_address"), StoredValues::fromText(bank->bankAddress)},
+            {QStringLiteral("bank_branch"), StoredValues::fromText(bank->bankBranch)},
+            {QStringLiteral("bank_name"), StoredValues::fromText(bank->bankName)},
+            {QStringLiteral("swift_code"), StoredValues::fromText(bank->swiftCode)},
+            {QStringLiteral("id"), bank->ID},
+        };
+    }
+    body.insert(QStringLiteral("company_bank_detail_attributes"), bankAttributes);
     return QJsonObject{{QStringLiteral("company"), body}};
 }
 

@@ -68,6 +68,16 @@ QString User::primaryKey()
 
 std::shared_ptr<User> User::initWithDictionary(const QJsonObject& dictionary)
 {
+    return importDictionary(dictionary, false);
+}
+
+std::shared_ptr<User> User::replaceWithDictionary(const QJsonObject& dictionary)
+{
+    return importDictionary(dictionary, true);
+}
+
+std::shared_ptr<User> User::importDictionary(const QJsonObject& dictionary, bool replacingStoredUsers)
+{
     using namespace NSDictionaryExt;
 
     // 1. Scalars.
@@ -97,7 +107,11 @@ std::shared_ptr<User> User::initWithDictionary(const QJsonObject& dictionary)
     auto& store = RecordStore::store();
     if (!store.beginWrite())
         return nullptr;
-    auto user = RecordStore::first<User>({{QStringLiteral("ID"), QJsonValue(userID)}});
+    // Replacing: the stored users go in the write that stores this one, so that no moment (and
+    // no failed write) leaves the device without a user.
+    if (replacingStoredUsers)
+        RecordStore::deleteObjects<User>();
+    auto user = replacingStoredUsers ? nullptr : RecordStore::first<User>({{QStringLiteral("ID"), QJsonValue(userID)}});
     if (!user) {
         user = std::make_shared<User>();
         user->ID = userID;
@@ -109,7 +123,10 @@ std::shared_ptr<User> User::initWithDictionary(const QJsonObject& dictionary)
     user->roles = userRoles;
     user->selectedCompany = selected;
     user->companyList.append(companies);
-    RecordStore::addOrUpdate(user);
+    if (!RecordStore::addOrUpdate(user) && replacingStoredUsers) {
+        store.cancelWrite();
+        return nullptr;
+    }
     store.commitWrite();
 
     // 7-8. Menus and their groups.

@@ -39,6 +39,11 @@ public:
     // Imports the "user" object of a sign-in or switch-company answer and gives the stored user.
     // Callers clear the stored user first (`clearUser`).
     static std::shared_ptr<User> initWithDictionary(const QJsonObject& dictionary);
+    // The same for the user of a sign-in or switch answer that takes the place of every stored
+    // user: they are deleted in the write transaction that stores this one (one write, so the
+    // device never holds no user between the two). Nothing, and the stored users as they were,
+    // when that write fails.
+    static std::shared_ptr<User> replaceWithDictionary(const QJsonObject& dictionary);
     // The first stored user, or nothing when nobody is signed in.
     static std::shared_ptr<User> defaultUser();
     // Deletes every stored user in one write transaction; companies, menus and groups stay.
@@ -66,4 +71,7 @@ public:
     QJsonValue storedKey() const;
     QJsonObject storedFields() const;
     void readStoredFields(const QJsonObject& fields);
+
+private:
+    static std::shared_ptr<User> importDictionary(const QJsonObject& dictionary, bool replacingStoredUsers);
 };

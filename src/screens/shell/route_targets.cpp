@@ -26,7 +26,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kSettingController,       kPushNotificationController,
         kAppInfoController,       kListOfCompanyController,
         kCompanyController,       kCompanyNameController,
-        kCompanyTransactionController, kOpenWebController,
+        kOpenWebController,
         kReportsController,
         kSelectEditPersonController, kContactCreateViewController,
         kProductDetailController,
@@ -79,6 +79,7 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
+            {SettingStoryboard::kName, SettingStoryboard::kCompanyTransactionController},
             // The inbox.
             {InboxStoryboard::kName, InboxStoryboard::kInboxController},
             {InboxStoryboard::kName, InboxStoryboard::kRequireApprovalController},

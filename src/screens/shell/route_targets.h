@@ -28,8 +28,6 @@ inline const ScreenIdentifier kAppInfoController{QStringLiteral("Setting"), QStr
 inline const ScreenIdentifier kListOfCompanyController{QStringLiteral("Setting"), QStringLiteral("ListOfCompanyController")};
 inline const ScreenIdentifier kCompanyController{QStringLiteral("Setting"), QStringLiteral("CompanyController")};
 inline const ScreenIdentifier kCompanyNameController{QStringLiteral("Setting"), QStringLiteral("CompanyNameController")};
-inline const ScreenIdentifier kCompanyTransactionController{QStringLiteral("Setting"),
-                                                            QStringLiteral("CompanyTransactionController")};
 inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
 inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
 inline const ScreenIdentifier kSelectEditPersonController{QStringLiteral("Contact"),

@@ -2,6 +2,7 @@
 #include "screens/shell/router.h"
 
 #include "components/lk_navigation_view_controller.h"
+#include "screens/company/company_transaction_controller.h"
 #include "screens/setting/security_controller.h"
 #include "screens/setting/setting_routes.h"
 #include "screens/shell/router_support.h"
@@ -64,7 +65,7 @@ void Router::gotoCompanyName(ViewController* caller, const QString& name)
 
 void Router::gotoCompanyTransaction(ViewController* caller)
 {
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCompanyTransactionController));
+    RouterSupport::push(caller, SettingRoutes::makeCompanyTransaction(dynamic_cast<CompanyControllerDelegate*>(caller)));
 }
 
 void Router::gotoWebView(ViewController* caller, const QString& urlString, const QString& title)

@@ -15,6 +15,7 @@
 #include "models/unit.h"
 #include "models/warehouse.h"
 #include "models/warehouse_inventory.h"
+#include "screens/contact/contact_view_model.h"
 #include "services/contact_service.h"
 #include "services/contact_web_service.h"
 #include "services/error_util.h"
@@ -237,26 +238,28 @@ TEST_F(CatalogueBehaviourE2E, TaxTagAndWarehouseAnswersAreRead)
 TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
 {
     auto& service = ContactWebService::sharedInstance();
-    QList<std::shared_ptr<Contact>> vendors;
+    const ContactViewModel contacts;
+    std::optional<ContactViewModel::Contacts> vendors;
     bool showTotal = false;
     WebOutcome list;
-    service.getContactsWithType(ContactTypeVendor, "", 1, [&](const QList<std::shared_ptr<Contact>>& c, bool total) {
-        ++list.successes, vendors = c, showTotal = total;
-    }, list.failure());
+    contacts.getContactsWithType(ContactTypeVendor, "", 1, [&](const auto& c, bool total, const auto& error) {
+        ++(error ? list.failures : list.successes), vendors = c, showTotal = total;
+    });
     testsupport::awaitOne(list);
-    ASSERT_EQ(vendors.size(), 10);  // the first page of the demo company's vendors
+    ASSERT_TRUE(vendors);
+    ASSERT_EQ(vendors->size(), 10);  // the first page of the demo company's vendors
     EXPECT_TRUE(showTotal);
-    EXPECT_EQ(vendors.first()->displayName, "CV Sumber Kopi");
-    EXPECT_EQ(vendors.first()->type, ContactTypeVendor);
-    EXPECT_EQ(vendors.first()->balanceCurrencyFormatStr, "Rp. 3.200.000,00");
+    EXPECT_EQ(vendors->first()->displayName, "CV Sumber Kopi");
+    EXPECT_EQ(vendors->first()->type, ContactTypeVendor);
+    EXPECT_EQ(vendors->first()->balanceCurrencyFormatStr, "Rp. 3.200.000,00");
 
     auto customer = Contact::initWithDictionary(QJsonObject{{"id", 203}}, ContactTypeCustomer);
     bool showTransactions = false;
     WebOutcome detail;
-    service.getContactDetailWithCustomer(customer, [&](const std::shared_ptr<Contact>& c, bool show) {
-        ++detail.successes, showTransactions = show;
+    contacts.getContactDetailWithCustomer(customer, [&](const std::shared_ptr<Contact>& c, bool show, const auto& error) {
+        ++(error ? detail.failures : detail.successes), showTransactions = show;
         EXPECT_EQ(c, customer);
-    }, detail.failure());
+    });
     testsupport::awaitOne(detail);
     EXPECT_TRUE(showTransactions);
     EXPECT_EQ(customer->displayName, "PT Maju Jaya");
@@ -266,16 +269,18 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
     EXPECT_EQ(customer->maxCreditLimit.toInteger(), 10000000);
     EXPECT_EQ(customer->openingBalanceFormatStr, "Rp. 2.500.000,00");
 
-    // The list of type all goes to the empty path; an object answer there gives an empty list.
+    // The list of type all goes to the empty path; its list key is "vendors", so an answer with
+    // customers only is an empty page.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"customers":[{"id":1}],"show_total":true})"}});
     WebOutcome all;
-    vendors = {std::make_shared<Contact>()};
-    service.getContactsWithType(ContactTypeAll, "", 1, [&](const QList<std::shared_ptr<Contact>>& c, bool total) {
-        ++all.successes, vendors = c, showTotal = total;
-    }, all.failure());
+    vendors = ContactViewModel::Contacts{std::make_shared<Contact>()};
+    contacts.getContactsWithType(ContactTypeAll, "", 1, [&](const auto& c, bool total, const auto& error) {
+        ++(error ? all.failures : all.successes), vendors = c, showTotal = total;
+    });
     testsupport::awaitOne(all);
-    EXPECT_TRUE(vendors.isEmpty());
-    EXPECT_TRUE(showTotal);
+    ASSERT_TRUE(vendors);
+    EXPECT_TRUE(vendors->isEmpty());
+    EXPECT_FALSE(showTotal);
 
     // Create and edit answer with the stored contact.
     auto draft = std::make_shared<Contact>();
@@ -551,8 +556,9 @@ TEST_F(CatalogueBehaviourE2E, AnswersOfTheWrongShape)
     sandbox.fault(QJsonObject{{"status", 200}, {"body", ""}});
     std::shared_ptr<Contact> deleted;
     WebOutcome contactDelete;
-    ContactWebService::sharedInstance().deleteContactWithCustomer(
-        siti, [&](const std::shared_ptr<Contact>& c) { ++contactDelete.successes, deleted = c; }, contactDelete.failure());
+    ContactViewModel().deleteContactWithCustomer(siti, [&](const std::shared_ptr<Contact>& c, const auto& error) {
+        ++(error ? contactDelete.failures : contactDelete.successes), deleted = c;
+    });
     testsupport::awaitOne(contactDelete);
     EXPECT_EQ(deleted, siti);
 
@@ -567,6 +573,22 @@ TEST_F(CatalogueBehaviourE2E, AnswersOfTheWrongShape)
     testsupport::awaitOne(contactCreate);
     EXPECT_EQ(contactCreate.failures, 1);
     EXPECT_EQ(contactCreate.code, 200);
+
+    // A save answered without its contact names no stored contact: the wrong shape, never a
+    // contact with ID 0.
+    for (const bool update : {false, true}) {
+        sandbox.fault(QJsonObject{{"status", update ? 200 : 201}, {"body", R"({"message": "saved"})"}});
+        WebOutcome saved;
+        if (update)
+            ContactWebService::sharedInstance().updateContactWithContact(siti, saved.success(), saved.failure());
+        else
+            ContactWebService::sharedInstance().createContactWithContact(vendor, saved.success(), saved.failure());
+        testsupport::awaitOne(saved);
+        EXPECT_EQ(saved.successes, 0) << update;
+        EXPECT_EQ(saved.failures, 1) << update;
+        EXPECT_EQ(saved.code, 200) << update;
+        EXPECT_EQ(saved.error.code, ErrorUtil::kInvalidFormatCode) << update;
+    }
 }
 
 TEST_F(CatalogueBehaviourE2E, NewerLayerSaveIsTheSameTwoRequests)

@@ -1,12 +1,12 @@
-// The product and contact registers of the older layer: the request as the sandbox receives it
-// in both flavours, and the register filled from its answer.
+// The product register of the older layer and the contact register of the contact view model:
+// the request as the sandbox receives it in both flavours, and the register filled from its answer.
 #include "catalogue_e2e_fixture.h"
 
 #include "models/contact.h"
 #include "models/enum_util.h"
 #include "models/product.h"
 #include "models/trans_invoice.h"
-#include "services/contact_web_service.h"
+#include "screens/contact/contact_view_model.h"
 #include "services/error_util.h"
 #include "services/product_web_service.h"
 
@@ -14,7 +14,8 @@ namespace {
 
 class CatalogueRegistersE2E : public FlavouredCatalogueE2E {
 protected:
-    void expectOneGet(const QString& path, const std::string& label)
+    // `newer`: sent by the newer layer (the contact view model), with its headers.
+    void expectOneGet(const QString& path, const std::string& label, bool newer = false)
     {
         const QJsonArray requests = sandbox.requests();
         ASSERT_EQ(requests.size(), 1) << label;
@@ -23,7 +24,10 @@ protected:
         EXPECT_EQ(request["path"].toString(), signedInPath(path)) << label;
         EXPECT_EQ(request["query"].toObject(), QJsonObject()) << label;
         EXPECT_EQ(request["body"].toString(), "") << label;
-        expectOlderHeaders(request["headers"].toObject(), label);
+        if (newer)
+            expectNewerHeaders(request["headers"].toObject(), label);
+        else
+            expectOlderHeaders(request["headers"].toObject(), label);
     }
 
     std::shared_ptr<Product> productRegister(const std::shared_ptr<Product>& product, WebOutcome& outcome)
@@ -45,13 +49,17 @@ protected:
     {
         sandbox.clearRequests();
         std::shared_ptr<Contact> answered;
-        ContactWebService::sharedInstance().getContactTransactionWithContact(
-            contact,
-            [&](const std::shared_ptr<Contact>& c) {
+        ContactViewModel().getContactTransactionWithContact(
+            contact, [&](const std::shared_ptr<Contact>& c, const ContactViewModel::Error& error) {
+                if (error) {
+                    ++outcome.failures;
+                    outcome.error = *error;
+                    outcome.code = error->code;
+                    return;
+                }
                 ++outcome.successes;
                 answered = c;
-            },
-            outcome.failure());
+            });
         testsupport::awaitOne(outcome);
         return answered;
     }
@@ -98,7 +106,7 @@ TEST_P(CatalogueRegistersE2E, ContactRegisterIsReadUnderTheContactsKind)
     const auto budi = Contact::initWithDictionary(QJsonObject{{"id", 201}}, ContactTypeCustomer);
     WebOutcome outcome;
     const auto answered = contactRegister(budi, outcome);
-    expectOneGet("internal/persons/201/customer_transactions", "customer register");
+    expectOneGet("internal/persons/201/customer_transactions", "customer register", true);
     ASSERT_EQ(outcome.successes, 1);
     EXPECT_EQ(answered, budi);
     ASSERT_EQ(budi->transactions.size(), 2);
@@ -109,18 +117,19 @@ TEST_P(CatalogueRegistersE2E, ContactRegisterIsReadUnderTheContactsKind)
     const auto vendor = Contact::initWithDictionary(QJsonObject{{"id", 205}}, ContactTypeVendor);
     WebOutcome vendorOutcome;
     contactRegister(vendor, vendorOutcome);
-    expectOneGet("internal/persons/205/vendor_transactions", "vendor register");
+    expectOneGet("internal/persons/205/vendor_transactions", "vendor register", true);
     EXPECT_EQ(vendorOutcome.successes, 1);
     EXPECT_EQ(vendor->transactions.size(), 1);
 
-    // A contact of neither kind asks with the vendor word and finds nothing in the answer.
+    // A contact of neither kind asks with the vendor word and finds nothing of its own in the
+    // answer: its register stays as it was.
     const auto neither = Contact::initWithDictionary(QJsonObject{{"id", 205}}, ContactTypeAll);
     neither->setTransactionWithArray(QJsonArray{QJsonObject{{"transaction_date", "01/01/2024"}}});
     WebOutcome neitherOutcome;
     contactRegister(neither, neitherOutcome);
-    expectOneGet("internal/persons/205/vendor_transactions", "contact of neither kind");
+    expectOneGet("internal/persons/205/vendor_transactions", "contact of neither kind", true);
     EXPECT_EQ(neitherOutcome.successes, 1);
-    EXPECT_TRUE(neither->transactions.isEmpty());
+    EXPECT_EQ(neither->transactions.size(), 1);
 }
 
 TEST_P(CatalogueRegistersE2E, AnswersOfTheWrongShapeLeaveTheRegister)
@@ -146,7 +155,7 @@ TEST_P(CatalogueRegistersE2E, AnswersOfTheWrongShapeLeaveTheRegister)
     // A 403 ends the session without a callback.
     sandbox.fault(QJsonObject{{"status", 403}, {"body", R"({"errors":"forbidden"})"}});
     WebOutcome forbidden;
-    ContactWebService::sharedInstance().getContactTransactionWithContact(budi, forbidden.success(), forbidden.failure());
+    ContactViewModel().getContactTransactionWithContact(budi, [&forbidden](const auto&, const auto&) { ++forbidden.successes; });
     EXPECT_TRUE(settle([&] { return forcedSignOuts > 0; }));
     EXPECT_EQ(forbidden.calls(), 0);
     EXPECT_EQ(forcedSignOuts, 1);

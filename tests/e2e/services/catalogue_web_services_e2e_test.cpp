@@ -169,8 +169,6 @@ TEST_P(CatalogueWebServicesE2E, ProductRequests)
 TEST_P(CatalogueWebServicesE2E, ContactRequests)
 {
     const auto& contacts = ContactWebService::sharedInstance();
-    auto vendor = Contact::initWithDictionary(QJsonObject{{"id", 205}}, ContactTypeVendor);
-    auto siti = Contact::initWithDictionary(QJsonObject{{"id", 202}}, ContactTypeCustomer);
     auto newVendor = std::make_shared<Contact>();
     newVendor->type = ContactTypeVendor;
     newVendor->displayName = "CV Kemasan Prima";
@@ -180,13 +178,6 @@ TEST_P(CatalogueWebServicesE2E, ContactRequests)
     edited->openingBalance = 3000000;
 
     const std::vector<WebCase> cases = {
-        {"vendor list, page 2",
-         [&](WebOutcome& o) { contacts.getContactsWithType(ContactTypeVendor, "", 2, o.success(), o.failure()); }, Verb::Get,
-         "v1/vendors", QJsonObject{{"page", "2"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}}},
-        {"vendor detail", [&](WebOutcome& o) { contacts.getContactDetailWithCustomer(vendor, o.success(), o.failure()); },
-         Verb::Get, "v1/vendors/205", {}},
-        {"delete", [&](WebOutcome& o) { contacts.deleteContactWithCustomer(siti, o.success(), o.failure()); }, Verb::Delete,
-         "v1/customers/202", {}},
         {"company defaults",
          [&](WebOutcome& o) { contacts.getDefaultContactForActiveCompanyOnSuccess(o.success(), o.failure()); }, Verb::Get,
          "v1/companies/active", {}},
@@ -200,9 +191,6 @@ TEST_P(CatalogueWebServicesE2E, ContactRequests)
     };
     runTable(cases);
 
-    int status = 0;
-    fetch("v1/customers/202", &status);
-    EXPECT_EQ(status, 404);
     const QJsonObject updated = fetch("v1/customers/203")["customer"].toObject();
     EXPECT_EQ(updated["display_name"].toString(), "PT Maju Jaya Abadi");
     EXPECT_EQ(updated["opening_balance"].toInt(), 3000000);

@@ -128,7 +128,7 @@ TEST_P(CompanyEndpointsE2E, DetailAndUpdateReadAndChangeTheCompany)
     const QJsonObject sent = sandbox.lastRequest()["json"].toObject()["company"].toObject();
     EXPECT_EQ(sent.size(), 40);
     EXPECT_TRUE(sent["fax"].isNull());
-    EXPECT_EQ(sent["sale_shipping_account_id"], QJsonValue(0));
+    EXPECT_TRUE(sent["sale_shipping_account_id"].isNull());
 
     const auto saved = Company::initWithDictionary(updated.answer["company"].toObject());
     ASSERT_TRUE(saved);

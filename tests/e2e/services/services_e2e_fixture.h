@@ -106,13 +106,13 @@ protected:
         });
     }
 
-    // Signs the sandbox's demo account in and stores the answer's user, as the sign-in does.
-    std::shared_ptr<User> signInDemoUser()
+    // Signs a sandbox demo account in (the owner unless told) and stores the answer's user, as the
+    // sign-in does.
+    std::shared_ptr<User> signInDemoUser(const QString& email = QStringLiteral("owner@lekora.test"))
     {
-        const NetworkOutcome signIn = run([](NetworkOutcome& o) {
-            NetworkService::shared().post(
-                LoginService::signIn(QStringLiteral("owner@lekora.test"), QStringLiteral("rahasia")), o.success(),
-                o.failure());
+        const NetworkOutcome signIn = run([&email](NetworkOutcome& o) {
+            NetworkService::shared().post(LoginService::signIn(email, QStringLiteral("rahasia")), o.success(),
+                                          o.failure());
         });
         User::clearUser();
         const auto user = User::initWithDictionary(signIn.answer.toObject().value(QStringLiteral("user")).toObject());

@@ -59,12 +59,8 @@ TEST(LookupRequests, CompanyUpdateBodyIsTheOlderBodyWithoutTaxInclusive)
     for (const char* text : {"name", "address", "company_email", "fax", "industry", "phone", "company_website"})
         EXPECT_TRUE(company[text].isNull()) << text;
     for (const char* id : {"company_currency_id", "preferred_invoice_term_id", "preferred_purchase_term_id",
-                           "purchase_shipping_account_id", "sale_shipping_account_id"})
-        EXPECT_EQ(company[id], QJsonValue(0)) << id;
-    const QJsonObject bank = company["company_bank_detail_attributes"].toObject();
-    EXPECT_EQ(bank.size(), 7);
-    EXPECT_EQ(bank["id"], QJsonValue(0));
-    EXPECT_TRUE(bank["bank_name"].isNull());
+                           "purchase_shipping_account_id", "sale_shipping_account_id", "company_bank_detail_attributes"})
+        EXPECT_TRUE(company[id].isNull()) << id;
     EXPECT_EQ(company["source"].toString(), "ios");
 
     // An empty text travels as the empty text; the edited values and links as held.

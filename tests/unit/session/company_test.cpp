@@ -159,14 +159,10 @@ TEST_F(CompanyTest, SettingsUpdateBody)
     Company bare;
     const QJsonObject bareBody = Company::getRequestDictionaryOfCompanyDetailWithCompany(bare).value("company").toObject();
     EXPECT_EQ(bareBody.size(), 41);
-    const QJsonObject bareBank = bareBody.value("company_bank_detail_attributes").toObject();
-    EXPECT_EQ(bareBank.size(), 7);
-    EXPECT_EQ(bareBank.value("id"), QJsonValue(0));
-    for (const char* key : {"account_name", "account_number", "bank_address", "bank_branch", "bank_name", "swift_code"})
-        EXPECT_TRUE(bareBank.value(key).isNull()) << key;
-    for (const char* key : {"company_currency_id", "preferred_invoice_term_id", "preferred_purchase_term_id",
-                            "sale_shipping_account_id", "purchase_shipping_account_id"})
-        EXPECT_EQ(bareBody.value(key), QJsonValue(0)) << key;
+    // Without bank detail, currency, terms or shipping accounts those members are null, never 0.
+    for (const char* key : {"company_bank_detail_attributes", "company_currency_id", "preferred_invoice_term_id",
+                            "preferred_purchase_term_id", "sale_shipping_account_id", "purchase_shipping_account_id"})
+        EXPECT_TRUE(bareBody.value(key).isNull()) << key;
 }
 
 TEST_F(CompanyTest, TheSelectedCompanyGivesTheSignedInUserItsRoles)

@@ -27,6 +27,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/contact/contact_view_model.h"
+#include "screens/company/company_view_model.h"
 #include "screens/other_info/other_info_controller.h"
 #include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
@@ -89,6 +90,7 @@ CreateTransactionController::CreateTransactionController(QWidget* parent)
     viewModel_ = viewModel.get();
     setTransactionVM(std::move(viewModel));
     contactVM_ = std::make_unique<ContactViewModel>();
+    companyVM_ = std::make_unique<CompanyViewModel>();
     selectedDate_ = BaseView::create<LKDatePickerView>(this);
     selectedDate_->setObjectName(QStringLiteral("selectedDate"));
     selectedDate_->hide();
@@ -108,6 +110,12 @@ void CreateTransactionController::setContactViewModel(std::unique_ptr<ContactVie
 {
     if (contactViewModel)
         contactVM_ = std::move(contactViewModel);
+}
+
+void CreateTransactionController::setCompanyViewModel(std::unique_ptr<CompanyViewModel> companyVM)
+{
+    if (companyVM)
+        companyVM_ = std::move(companyVM);
 }
 
 TableView* CreateTransactionController::tableView() const

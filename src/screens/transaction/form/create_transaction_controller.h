@@ -22,6 +22,7 @@
 #include <optional>
 
 class Account;
+class CompanyViewModel;
 class OtherInfoTableView;
 class Contact;
 class ContactViewModel;
@@ -124,6 +125,8 @@ public:
     void setViewModel(std::unique_ptr<CreateTransactionViewModel> viewModel);
     // The client of its deposit-to and withholding account look-ups; a test hands a fake.
     void setContactViewModel(std::unique_ptr<ContactViewModel> contactViewModel);
+    // The term and payment-method lists of the defaults come from the company's view model.
+    void setCompanyViewModel(std::unique_ptr<CompanyViewModel> companyVM);
 
     std::shared_ptr<TRXCreateNormal> transaction() const { return transaction_; }
     void setTransaction(const std::shared_ptr<TRXCreateNormal>& transaction) { transaction_ = transaction; }
@@ -316,6 +319,7 @@ private:
     bool isUseTaxInclusive_ = false;
     CreateTransactionViewModel* viewModel_ = nullptr;  // owned by the base as its transactionVM
     std::unique_ptr<ContactViewModel> contactVM_;
+    std::unique_ptr<CompanyViewModel> companyVM_;
 
     QWidget* vMain_ = nullptr;
     QWidget* vNavigation_ = nullptr;

@@ -27,6 +27,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/contact/contact_view_model.h"
+#include "screens/company/company_view_model.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_views.h"
@@ -273,9 +274,9 @@ void CreateTransactionController::getWithholdingAccountApi()
 void CreateTransactionController::getTermApi()
 {
     setRequestVisible(true);
-    viewModel_->getTerm(0, QStringLiteral(""),
+    companyVM_->getTerm(0, QStringLiteral(""),
                         platform::ui::guarded(this, [this](const std::optional<QList<std::shared_ptr<Term>>>& terms,
-                                                           const TransactionViewModel::Error&) {
+                                                           qint64, const std::optional<platform::Error>&) {
                             setRequestVisible(false);
                             if (terms) {
                                 termList_ = *terms;
@@ -291,10 +292,10 @@ void CreateTransactionController::getTermApi()
 void CreateTransactionController::getPaymentMethodApi()
 {
     setRequestVisible(true);
-    viewModel_->getPaymentMethod(
+    companyVM_->getPaymentMethod(
         0, QStringLiteral(""),
-        platform::ui::guarded(this, [this](const std::optional<QList<std::shared_ptr<PaymentMethod>>>& methods,
-                                           const TransactionViewModel::Error&) {
+        platform::ui::guarded(this, [this](const std::optional<QList<std::shared_ptr<PaymentMethod>>>& methods, qint64,
+                                           const std::optional<platform::Error>&) {
             setRequestVisible(false);
             TRXCreateNormal& draft = *transaction_;
             if (methods && !methods->isEmpty() && methods->first()) {

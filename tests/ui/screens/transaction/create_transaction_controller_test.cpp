@@ -29,6 +29,7 @@
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
 #include "screens/expenses/expenses_controller.h"
+#include "screens/company/company_view_model.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_header_cell.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
@@ -83,16 +84,6 @@ public:
         fake->log = &calls;
         return fake;
     }
-    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
-    {
-        calls << "terms";
-        completion(terms, std::nullopt);
-    }
-    void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
-    {
-        calls << "payment methods";
-        completion(methods, std::nullopt);
-    }
     QList<std::shared_ptr<Product>> stock;
     void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse> warehouse,
                              ProductsCompletion completion) const override
@@ -122,6 +113,26 @@ private:
         auto stored = testsupport::document(draft->type, 900 + sent->size(), QStringLiteral("DOC-1"));
         completion(stored, std::nullopt);
     }
+};
+
+// The company's term and payment-method lists, answered from the form's fake and recorded
+// among its calls.
+class FakeFormCompanyViewModel : public CompanyViewModel {
+public:
+    explicit FakeFormCompanyViewModel(const FakeFormViewModel* form) : form_(form) {}
+    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
+    {
+        form_->calls << "terms";
+        completion(form_->terms, 1, std::nullopt);
+    }
+    void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
+    {
+        form_->calls << "payment methods";
+        completion(form_->methods, 1, std::nullopt);
+    }
+
+private:
+    const FakeFormViewModel* form_;
 };
 
 std::shared_ptr<Term> term(qint64 id, const QString& name, std::optional<qint64> days)
@@ -204,6 +215,7 @@ protected:
         viewModel = fake.get();
         sent = fake->sent;
         form->setContactViewModel(fake->accounts());
+        form->setCompanyViewModel(std::make_unique<FakeFormCompanyViewModel>(fake.get()));
         form->setViewModel(std::move(fake));
         form->setTransaction(draft);
         form->setDelegateObject(opener);
@@ -728,6 +740,7 @@ TEST_F(CreateTransactionControllerTest, AConvertedSalesOrderRefreshesItsLinesSto
     fake->stock = {coffeeStock, teaStock};
     viewModel = fake.get();
     form->setContactViewModel(fake->accounts());
+    form->setCompanyViewModel(std::make_unique<FakeFormCompanyViewModel>(fake.get()));
     form->setViewModel(std::move(fake));
     form->setTransaction(draft);
     navigationController()->pushViewController(form, false);

@@ -19,6 +19,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
+#include "screens/company/company_view_model.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_view_model.h"
@@ -46,14 +47,6 @@ public:
     std::shared_ptr<TransInvoice> answer;
     Error failure;
 
-    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
-    {
-        completion(QList<std::shared_ptr<Term>>(), std::nullopt);
-    }
-    void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
-    {
-        completion(QList<std::shared_ptr<PaymentMethod>>(), std::nullopt);
-    }
     void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse> warehouse,
                              ProductsCompletion completion) const override
     {
@@ -69,6 +62,19 @@ public:
     {
         ++log->saves;
         completion(answer, failure);
+    }
+};
+
+// A company without terms or payment methods.
+class EmptyListsCompanyViewModel : public CompanyViewModel {
+public:
+    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
+    {
+        completion(QList<std::shared_ptr<Term>>(), 0, std::nullopt);
+    }
+    void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
+    {
+        completion(QList<std::shared_ptr<PaymentMethod>>(), 0, std::nullopt);
     }
 };
 
@@ -121,6 +127,7 @@ protected:
         log = fake->log;
         form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
         form->setViewModel(std::move(fake));
+        form->setCompanyViewModel(std::make_unique<EmptyListsCompanyViewModel>());
         form->setTransaction(draft);
         navigationController()->pushViewController(form, false);
         processEvents();

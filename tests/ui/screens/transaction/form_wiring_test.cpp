@@ -22,6 +22,7 @@
 #include "screens/other_info/other_info_hooks.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/pickers/pickers_storyboard.h"
+#include "screens/company/company_view_model.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_view_model.h"
@@ -44,8 +45,18 @@ using platform::ui::Window;
 
 namespace {
 
-// The form's own requests: one term, no payment methods, no stock news (and no accounts).
+// The form's own requests: no stock news (its accounts and lists come from the fakes below).
 class QuietFormViewModel : public CreateTransactionViewModel {
+public:
+    void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse>,
+                             ProductsCompletion completion) const override
+    {
+        completion({}, std::nullopt);
+    }
+};
+
+// The company's lists of the form: one term, no payment methods.
+class QuietCompanyViewModel : public CompanyViewModel {
 public:
     void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
     {
@@ -53,16 +64,11 @@ public:
         net30->ID = 8;
         net30->name = QStringLiteral("Net 30");
         net30->longetivity = 30;
-        completion(QList<std::shared_ptr<Term>>{net30}, std::nullopt);
+        completion(QList<std::shared_ptr<Term>>{net30}, 1, std::nullopt);
     }
     void getPaymentMethod(qint64, const QString&, ListCompletion<PaymentMethod> completion) const override
     {
-        completion(QList<std::shared_ptr<PaymentMethod>>(), std::nullopt);
-    }
-    void updateProductsStock(const QList<std::shared_ptr<TransItem>>&, std::shared_ptr<const Warehouse>,
-                             ProductsCompletion completion) const override
-    {
-        completion({}, std::nullopt);
+        completion(QList<std::shared_ptr<PaymentMethod>>(), 0, std::nullopt);
     }
 };
 
@@ -146,6 +152,7 @@ TEST_F(FormWiringTest, ASalesInvoiceTakesItsContactAndLineFromTheRealPickersAndS
     form = new CreateTransactionController;
     form->setContactViewModel(std::make_unique<formtest::FakeEntryFormAccounts>());
     form->setViewModel(std::make_unique<QuietFormViewModel>());
+    form->setCompanyViewModel(std::make_unique<QuietCompanyViewModel>());
     form->setTransaction(draft);
     navigationController()->pushViewController(form, false);
     processEvents();
