@@ -260,6 +260,32 @@ void seedPersons(DemoStore& store)
         {205, "vendor", "CV Sumber Kopi", "CV Sumber Kopi", "order@sumberkopi.test", "022-555-0404", 3200000, 3, true},
         {206, "vendor", "PT Kertas Nusantara", "PT Kertas Nusantara", "sales@kertas.test", "021-555-0505", 0, 4, false},
         {207, "vendor", "UD Gula Manis", "UD Gula Manis", "", "0815-5555-6666", 650000, 2, false},
+        // Enough customers and vendors for the contact lists to page (ten a page).
+        {208, "customer", "Agus Prasetyo", "Kedai Agus", "agus@pelanggan.test", "0812-3000-0208", 450000, 3, true},
+        {209, "customer", "Bayu Nugroho", "", "bayu@pelanggan.test", "0812-3000-0209", 0, 2, false},
+        {210, "customer", "Citra Lestari", "Salon Citra", "citra@pelanggan.test", "0812-3000-0210", 275000, 3, false},
+        {211, "customer", "Dewi Anggraini", "Butik Dewi", "dewi@pelanggan.test", "0812-3000-0211", 0, 1, false},
+        {212, "customer", "Eko Saputra", "Bengkel Eko", "eko@pelanggan.test", "0812-3000-0212", 980000, 4, false},
+        {213, "customer", "Fitri Handayani", "", "fitri@pelanggan.test", "0812-3000-0213", 0, 2, false},
+        {214, "customer", "Gilang Ramdani", "Gilang Catering", "gilang@pelanggan.test", "0812-3000-0214", 125000, 3, false},
+        {215, "customer", "Hana Kurniawati", "Toko Hana", "hana@pelanggan.test", "0812-3000-0215", 0, 2, false},
+        {216, "customer", "Indah Pertiwi", "Florist Indah", "indah@pelanggan.test", "0812-3000-0216", 640000, 3, false},
+        {217, "customer", "Joko Susilo", "", "", "0812-3000-0217", 0, 1, false},
+        {218, "customer", "Kartika Sari", "Kartika Bakery", "kartika@pelanggan.test", "0812-3000-0218", 310000, 3, false},
+        {219, "customer", "Lukas Hakim", "Apotek Lukas", "lukas@pelanggan.test", "0812-3000-0219", 0, 4, false},
+        {220, "customer", "Wulan Puspita", "", "wulan@pelanggan.test", "0812-3000-0220", 55000, 2, false},
+        {221, "customer", "Nadia Putri", "Kafe Nadia", "nadia@pelanggan.test", "0812-3000-0221", 0, 3, false},
+        {222, "customer", "Oscar Wibowo", "PT Wibowo Sejahtera", "oscar@pelanggan.test", "021-555-0222", 2150000, 4, false},
+        {223, "customer", "Rudi Hartono", "Rudi Motor", "rudi@pelanggan.test", "0812-3000-0223", 0, 2, false},
+        {224, "customer", "Yuni Astuti", "", "yuni@pelanggan.test", "0812-3000-0224", 90000, 1, false},
+        {225, "vendor", "Sentosa Bahan Baku", "CV Sentosa Bahan Baku", "order@bahanbaku.test", "022-555-0225", 1200000, 3, true},
+        {226, "vendor", "Mitra Plastik Jaya", "CV Mitra Plastik Jaya", "sales@mitraplastik.test", "031-555-0226", 0, 4, false},
+        {227, "vendor", "Koperasi Tani Subur", "Koperasi Tani Subur", "", "0274-555-0227", 430000, 2, false},
+        {228, "vendor", "Listrik Terang Abadi", "CV Listrik Terang Abadi", "tagihan@listrik.test", "021-555-0228", 0, 4, false},
+        {229, "vendor", "Logistik Cepat Nusantara", "CV Logistik Cepat", "cs@logistikcepat.test", "021-555-0229", 760000, 3, false},
+        {230, "vendor", "Toko Alat Tulis Sinar", "Toko Sinar", "sinar@alattulis.test", "0812-3000-0230", 0, 2, false},
+        {231, "vendor", "UD Susu Segar", "UD Susu Segar", "order@sususegar.test", "0813-3000-0231", 215000, 2, false},
+        {232, "vendor", "Warung Sayur Bu Tini", "", "", "0857-3000-0232", 0, 1, false},
     };
     for (const Person& person : persons) {
         store.insert("persons", QJsonObject{
@@ -303,11 +329,20 @@ void seedPersons(DemoStore& store)
         {201, 3102, "INV/00015", 1, "Sales Invoice", 4, 1500000, 1250000, "05/01/2024", "04/02/2024"},
         {203, 3103, "INV/00013", 1, "Sales Invoice", 5, 8750000, 8750000, "12/02/2024", "12/04/2024"},
         {205, 3104, "PI/00004", 9, "Purchase Invoice", 1, 3200000, 3200000, "02/01/2024", "01/02/2024"},
+        {208, 3105, "INV/00021", 1, "Sales Invoice", 4, 700000, 450000, "08/03/2024", "07/04/2024"},
+        {208, 3106, "RP/00007", 2, "Receive Payment", 2, 250000, 0, "08/03/2024", ""},
+        {208, 3107, "CM/00001", 13, "Credit Memo", 2, 50000, 0, "09/03/2024", ""},
+        {225, 3108, "PI/00009", 9, "Purchase Invoice", 4, 1800000, 1200000, "15/02/2024", "16/03/2024"},
+        {225, 3109, "PP/00002", 10, "Purchase Payment", 2, 600000, 0, "20/02/2024", ""},
+        {225, 3110, "PO/00005", 16, "Purchase Order", 1, 950000, 950000, "01/03/2024", "31/03/2024"},
     };
     qint64 id = 8000;
+    // The rows of the contacts added for paging take numbers below the documents' own, so that
+    // the numbers the store hands out later stay as they were.
+    qint64 pagingRowID = 7000;
     for (const Row& row : rows) {
         store.insert("person_transactions",
-                     QJsonObject{{"id", ++id},
+                     QJsonObject{{"id", row.personID >= 208 ? ++pagingRowID : ++id},
                                  {"person_id", row.personID},
                                  {"transaction", QJsonObject{{"id", row.documentID},
                                                              {"transaction_no", row.number},

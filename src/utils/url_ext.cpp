@@ -33,4 +33,30 @@ QString valueOf(const QUrl& url, const QString& name)
     return QString();
 }
 
+QUrl telephoneUrl(const QString& number)
+{
+    const QString trimmed = number.trimmed();
+    QString digits;
+    for (const QChar c : trimmed)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    if (digits.isEmpty())
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("tel"));
+    url.setPath(trimmed.startsWith(QLatin1Char('+')) ? QLatin1Char('+') + digits : digits);
+    return url;
+}
+
+QUrl mailUrl(const QString& addresses)
+{
+    const QString trimmed = addresses.trimmed();
+    if (trimmed.isEmpty())
+        return QUrl();
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(trimmed, QUrl::DecodedMode);
+    return url;
+}
+
 }  // namespace URLExt

@@ -19,6 +19,9 @@
 #include "screens/contact/select_edit_person_controller.h"
 #include "models/contact.h"
 #include "models/trx_create_normal.h"
+#include "screens/contact/contact_controller.h"
+#include "screens/contact/contact_detail_controller.h"
+#include "screens/contact/contact_list_controller.h"
 #include "screens/cashbank/cash_bank_list_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
@@ -919,6 +922,55 @@ TEST_F(AppWalk, AProductsDetailLeadsToItsStockAndABundleToItsComponents)
     click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
     ASSERT_TRUE(waitFor([&] { return walk::noneShown<ProductDetailController>() && topScreen<ProductController>() == section; }))
         << where();
+}
+
+TEST_F(AppWalk, TheContactsSectionLeadsFromAVendorToItsDocumentsAndBack)
+{
+    // The stretch before ended signed out: through the walkthrough and the sign-on page again.
+    if (!User::defaultUser()) {
+        ASSERT_TRUE(waitFor([] { return topScreen<NewWalkthroughController>() || topScreen<LoginSSOController>(); }))
+            << where();
+        for (int page = 0; page <= NewWalkthroughController::kLastPage && !topScreen<LoginSSOController>(); ++page)
+            click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+        signOnByKeys(QStringLiteral("contacts"));
+    }
+    openSection(QStringLiteral("Contacts"));
+    auto* section = waitForScreen<ContactController>();
+    ASSERT_TRUE(section) << where();
+    // The customer page lists the demo company's customers in their letter sections.
+    auto* customers = qobject_cast<ContactListController*>(section->pages().value(0));
+    ASSERT_TRUE(customers) << where();
+    ASSERT_TRUE(waitFor([&] { return !customers->alphabets().isEmpty() && customers->tableView()->isVisible(); }))
+        << where();
+    picture(QStringLiteral("contacts-customers"));
+
+    click(section->vendorButton());
+    ASSERT_TRUE(waitFor([&] { return section->selectedMenu() == ContactMenu::vendor; })) << where();
+    auto* vendors = qobject_cast<ContactListController*>(section->pages().value(1));
+    ASSERT_TRUE(vendors) << where();
+    ASSERT_TRUE(waitFor([&] { return !vendors->tableView()->visibleCells().isEmpty(); })) << where();
+    picture(QStringLiteral("contacts-vendors"));
+
+    // The first vendor (it has documents) opens once its detail has come.
+    click(vendors->tableView()->visibleCells().first());
+    auto* detail = waitForScreen<ContactDetailController>();
+    ASSERT_TRUE(detail) << where();
+    ASSERT_TRUE(waitFor([&] { return detail->contactDetailInfo() && !detail->actionsArray().isEmpty(); })) << where();
+    picture(QStringLiteral("contact-detail"));
+
+    ASSERT_TRUE(walk::reachable(detail->transactionButton())) << where();
+    click(detail->transactionButton());
+    ASSERT_TRUE(waitFor([&] {
+        // The page builds its table once it first shows.
+        ContactDetailTransactionViewController* page = detail->contactDetailTransaction();
+        return page && page->tableView() && page->tableView()->numberOfSections() > 0;
+    })) << where();
+    picture(QStringLiteral("contact-detail-transactions"));
+
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<ContactDetailController>() && topScreen<ContactController>() == section; }))
+        << where();
+    picture(QStringLiteral("back-to-contacts"));
 }
 
 // A sales order turned into an invoice keeps its customer: the invoice form's contact row opens the

@@ -58,6 +58,12 @@ public:
     T at(int row) const { return row >= 0 && row < rows_.size() ? rows_.at(row) : T(); }
     // Forgets the rows; the paging stays as it is.
     void clear() { rows_.clear(); }
+    // Drops the rows `matches` accepts (rows deleted elsewhere); the paging stays as it is.
+    template <class Predicate>
+    int removeIf(Predicate matches)
+    {
+        return int(rows_.removeIf(matches));
+    }
 
     const PagedListState& state() const { return state_; }
     int page() const { return state_.page(); }

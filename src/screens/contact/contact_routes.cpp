@@ -1,18 +1,68 @@
 #include "screens/contact/contact_routes.h"
 
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/view_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/contact/contact_create_view_controller.h"
+#include "screens/contact/contact_detail_controller.h"
+#include "screens/contact/contact_detail_info_view_controller.h"
+#include "screens/contact/contact_detail_transaction_view_controller.h"
+#include "screens/contact/contact_list_controller.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/contact/create_contact_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
 
+using platform::ui::ScreenFactory;
+
 namespace ContactRoutes {
+
+ContactListController* makeListPage(qint64 type)
+{
+    auto* page = ScreenFactory::shared().make<ContactListController>(ContactStoryboard::kContact,
+                                                            ContactStoryboard::kContactListController);
+    if (page)
+        page->setType(type);
+    return page;
+}
+
+ContactDetailController* makeDetail(const std::shared_ptr<Contact>& contact, bool hideVendorTransaction,
+                                    QObject* delegate)
+{
+    auto* detail = ScreenFactory::shared().make<ContactDetailController>(ContactStoryboard::kContactDetail,
+                                                                ContactStoryboard::kContactDetailController);
+    if (!detail)
+        return nullptr;
+    detail->setContact(contact);
+    detail->setHideVendorTransaction(hideVendorTransaction);
+    detail->setDelegate(qobject_cast<ContactDetailDelegate*>(delegate));
+    return detail;
+}
+
+ContactDetailInfoViewController* makeDetailInfoPage(ContactDetailController* detail)
+{
+    auto* page = ScreenFactory::shared().make<ContactDetailInfoViewController>(ContactStoryboard::kContactDetail,
+                                                                      ContactStoryboard::kContactDetailInfoViewController);
+    if (page)
+        page->setDelegate(detail);
+    return page;
+}
+
+ContactDetailTransactionViewController* makeDetailTransactionPage(ContactDetailController* detail)
+{
+    auto* page = ScreenFactory::shared().make<ContactDetailTransactionViewController>(
+        ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController);
+    if (page) {
+        page->setDelegate(detail);
+        page->setParentVc(detail);
+    }
+    return page;
+}
 
 CreateContactController* makeCreateContact(qint64 contactType, const std::shared_ptr<Contact>& contact,
                                            QObject* delegate)
 {
-    auto* form = platform::ui::ScreenFactory::shared().make<CreateContactController>(
-        ContactStoryboard::kCreateContact, ContactStoryboard::kCreateContactController);
+    auto* form = ScreenFactory::shared().make<CreateContactController>(ContactStoryboard::kCreateContact,
+                                                                       ContactStoryboard::kCreateContactController);
     if (!form)
         return nullptr;
     if (contact)
@@ -28,7 +78,7 @@ SelectEditPersonController* makeSelectEditPerson(const std::shared_ptr<TRXCreate
                                                  bool isDisableName, SelectEditPersonControllerDelegate* delegate)
 {
     auto* sheet = platform::ui::ScreenFactory::shared().make<SelectEditPersonController>(
-        ContactStoryboard::kName, ContactStoryboard::kSelectEditPersonController);
+        ContactStoryboard::kContact, ContactStoryboard::kSelectEditPersonController);
     if (sheet) {
         sheet->setDelegate(delegate);
         sheet->setContact(contact);
@@ -50,6 +100,16 @@ ContactCreateViewController* makeContactCreateForm(qint64 contactType, bool from
         form->setDelegate(delegate);
     }
     return form;
+}
+
+void push(platform::ui::ViewController* caller, platform::ui::ViewController* screen)
+{
+    if (!screen)
+        return;
+    if (platform::ui::NavigationController* navigation = caller ? caller->navigationController() : nullptr)
+        navigation->pushViewController(screen, true);
+    else
+        delete screen;
 }
 
 }  // namespace ContactRoutes

@@ -2,16 +2,27 @@
 
 #include <QString>
 
-// The contact screens made by the screen factory: the "Contact" storyboard (the document contact
-// sheet), the contact create and edit form (storyboard "CreateContact") and the view-based contact
+// The contact screens made by the screen factory: the contacts section, its list pages and the
+// document contact sheet (storyboard "Contact"), the contact detail screen with its two pages
+// ("ContactDetail"), the contact create and edit form ("CreateContact") and the view-based contact
 // form, which has an interface file of its own (its storyboard and its identifier).
 namespace ContactStoryboard {
+
+inline const QString kContact = QStringLiteral("Contact");
+inline const QString kContactController = QStringLiteral("ContactController");          // in kContact
+inline const QString kContactListController = QStringLiteral("ContactListController");  // in kContact
+
+inline const QString kContactDetail = QStringLiteral("ContactDetail");
+inline const QString kContactDetailController = QStringLiteral("ContactDetailController");  // in kContactDetail
+inline const QString kContactDetailInfoViewController =
+    QStringLiteral("ContactDetailInfoViewController");  // in kContactDetail
+inline const QString kContactDetailTransactionViewController =
+    QStringLiteral("ContactDetailTransactionViewController");  // in kContactDetail
 
 inline const QString kCreateContact = QStringLiteral("CreateContact");
 inline const QString kCreateContactController = QStringLiteral("CreateContactController");  // in kCreateContact
 
-inline const QString kName = QStringLiteral("Contact");
-inline const QString kSelectEditPersonController = QStringLiteral("SelectEditPersonController");
+inline const QString kSelectEditPersonController = QStringLiteral("SelectEditPersonController");  // in kContact
 inline const QString kContactCreateViewController = QStringLiteral("ContactCreateViewController");
 
 // Registers the contact screens with platform::ui::ScreenFactory;

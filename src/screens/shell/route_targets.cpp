@@ -26,7 +26,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kSettingController,       kPushNotificationController,
         kAppInfoController,       kOpenWebController,
-        kReportsController,       kContactController,
+        kReportsController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
@@ -103,8 +103,14 @@ const QList<ScreenIdentifier>& all()
             {ProductStoryboard::kNewProduct, ProductStoryboard::kProductDetailController},
             {OtherInfoStoryboard::kTransaction, OtherInfoStoryboard::kSelectPaymentController},
             // The contact sheet of the entry form and the view-based contact form.
-            {ContactStoryboard::kName, ContactStoryboard::kSelectEditPersonController},
+            {ContactStoryboard::kContact, ContactStoryboard::kSelectEditPersonController},
             {ContactStoryboard::kContactCreateViewController, ContactStoryboard::kContactCreateViewController},
+            // The contacts.
+            {ContactStoryboard::kContact, ContactStoryboard::kContactController},
+            {ContactStoryboard::kContact, ContactStoryboard::kContactListController},
+            {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
+            {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
+            {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
         };
         list += notBuiltYet();
         return list;

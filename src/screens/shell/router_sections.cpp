@@ -4,6 +4,7 @@
 
 #include "platform/ui/navigation_controller.h"
 #include "screens/cashbank/cashbank_storyboard.h"
+#include "screens/contact/contact_storyboard.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/expenses/expenses_storyboard.h"
 #include "screens/product/product_storyboard.h"
@@ -99,7 +100,7 @@ void Router::gotoCashBankVC(NavigationController* navController)
 
 void Router::gotoContactVC(NavigationController* navController)
 {
-    switchSection(navController, NotBuiltScreens::kContactController);
+    switchSection(navController, {ContactStoryboard::kContact, ContactStoryboard::kContactController});
 }
 
 void Router::gotoProductVC(NavigationController* navController)

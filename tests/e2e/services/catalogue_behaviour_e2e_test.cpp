@@ -247,7 +247,7 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
     });
     testsupport::awaitOne(list);
     ASSERT_TRUE(vendors);
-    ASSERT_EQ(vendors->size(), 3);
+    ASSERT_EQ(vendors->size(), 10);  // the first page of the demo company's vendors
     EXPECT_TRUE(showTotal);
     EXPECT_EQ(vendors->first()->displayName, "CV Sumber Kopi");
     EXPECT_EQ(vendors->first()->type, ContactTypeVendor);
@@ -669,7 +669,7 @@ TEST_F(CatalogueBehaviourE2E, LookUpAnswersAreRead)
 
     const NetworkOutcome customers = send(Verb::Get, ContactService::getSearchContact(ContactTypeCustomer, "", 1));
     const auto people = Contact::initWithArray(customers.answer["data"], ContactTypeCustomer);
-    ASSERT_EQ(people.size(), 4);
+    ASSERT_EQ(people.size(), 10);
     EXPECT_EQ(people.first()->displayName, "Budi Santoso");
     EXPECT_EQ(people.first()->defaultTerm->name, "Net 30");
 

@@ -112,7 +112,7 @@ protected:
 
 TEST_F(ContactViewModelE2E, TheListIsPagedTenAtATimeAndSearchedWithAnEncodedKeyword)
 {
-    // Eight more customers: twelve in all, two pages.
+    // Eight more customers: twenty-nine in all, three pages.
     for (int i = 1; i <= 8; ++i)
         ASSERT_TRUE(save(false, newCustomer(QStringLiteral("Pelanggan %1").arg(i))).contact);
     sandbox.clearRequests();
@@ -123,9 +123,10 @@ TEST_F(ContactViewModelE2E, TheListIsPagedTenAtATimeAndSearchedWithAnEncodedKeyw
     EXPECT_TRUE(first.flag);
     expectOneRequest("GET", "v1/customers", {{"page", "1"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}});
 
-    const Answered second = listPage(ContactTypeCustomer, "", 2);
-    EXPECT_EQ(namesOf(second.contacts), (QStringList{"PT Maju Jaya", "Siti Rahma"}));
-    expectOneRequest("GET", "v1/customers", {{"page", "2"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}});
+    const Answered last = listPage(ContactTypeCustomer, "", 3);
+    EXPECT_EQ(namesOf(last.contacts), (QStringList{"Pelanggan 5", "Pelanggan 6", "Pelanggan 7", "Pelanggan 8", "PT Maju Jaya",
+                                                   "Rudi Hartono", "Siti Rahma", "Wulan Puspita", "Yuni Astuti"}));
+    expectOneRequest("GET", "v1/customers", {{"page", "3"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}});
 
     // A keyword with the characters a query gives meaning to arrives as typed.
     ASSERT_TRUE(save(false, newCustomer("Kopi & Teh+ 100%")).contact);
@@ -136,7 +137,10 @@ TEST_F(ContactViewModelE2E, TheListIsPagedTenAtATimeAndSearchedWithAnEncodedKeyw
                      {{"page", "1"}, {"page_size", "10"}, {"key", "Kopi & Teh+ 100%"}, {"sort_order", "asc"}});
 
     const Answered vendors = listPage(ContactTypeVendor, "", 1);
-    EXPECT_EQ(namesOf(vendors.contacts), (QStringList{"CV Sumber Kopi", "PT Kertas Nusantara", "UD Gula Manis"}));
+    EXPECT_EQ(namesOf(vendors.contacts),
+              (QStringList{"CV Sumber Kopi", "Koperasi Tani Subur", "Listrik Terang Abadi", "Logistik Cepat Nusantara",
+                           "Mitra Plastik Jaya", "PT Kertas Nusantara", "Sentosa Bahan Baku", "Toko Alat Tulis Sinar",
+                           "UD Gula Manis", "UD Susu Segar"}));
     for (const auto& vendor : *vendors.contacts)
         EXPECT_EQ(vendor->type, ContactTypeVendor);
     expectOneRequest("GET", "v1/vendors", {{"page", "1"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}});

@@ -49,3 +49,37 @@ TEST(URLExt, ValueOfQueryItem)
             EXPECT_FALSE(value.isNull()) << c.url;
     }
 }
+
+// Only the digits (after a leading "+") reach the dialler: nothing a stored number holds can
+// add a pause, a code or an option to what is dialled.
+TEST(URLExt, TelephoneUrlKeepsOnlyTheDigitsAndALeadingPlus)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"081211112222", "tel:081211112222"},
+        {"+62 812-1111-2222", "tel:+6281211112222"},
+        {" +62 (21) 555 0303 ", "tel:+62215550303"},
+        {"0812;ext=9,1#*?x", "tel:081291"},
+        {"12+34", "tel:1234"},
+        {"", ""},
+        {"+", ""},
+        {"no number", ""},
+    };
+    for (const auto& [number, url] : cases) {
+        const QUrl made = URLExt::telephoneUrl(QString::fromUtf8(number));
+        EXPECT_EQ(made.toString(), url) << number;
+        EXPECT_EQ(made.isValid(), *url != '\0') << number;
+        if (made.isValid())
+            EXPECT_EQ(made.scheme(), "tel");
+    }
+}
+
+TEST(URLExt, MailUrlKeepsTheAddressesInItsPath)
+{
+    EXPECT_EQ(URLExt::mailUrl(" budi@pelanggan.test ").toString(), "mailto:budi@pelanggan.test");
+    EXPECT_EQ(URLExt::mailUrl("a@x.test,b@y.test").path(), "a@x.test,b@y.test");
+    const QUrl sneaky = URLExt::mailUrl("a@x.test?subject=Hi&cc=c@z.test");
+    EXPECT_TRUE(sneaky.query().isEmpty());
+    EXPECT_EQ(sneaky.path(), "a@x.test?subject=Hi&cc=c@z.test");
+    EXPECT_TRUE(sneaky.toString(QUrl::FullyEncoded).contains("%3F"));
+    EXPECT_FALSE(URLExt::mailUrl("   ").isValid());
+}

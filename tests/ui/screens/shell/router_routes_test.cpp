@@ -12,6 +12,7 @@
 #include "platform/ui/window.h"
 #include "screens/shell/container_side_menu_controller.h"
 #include "screens/expenses/expenses_controller.h"
+#include "screens/contact/contact_controller.h"
 #include "screens/shell/router.h"
 #include "screens/shell/side_menu_section.h"
 #include "screens/transaction/form/create_transaction_controller.h"
@@ -120,9 +121,11 @@ TEST_F(RouterRoutes, SectionSwitchesPushWhenAbsentAndRefreshAndPopBackWhenPresen
     EXPECT_EQ(sales->reloads, 1);
     EXPECT_EQ(stack().size(), 2);
 
-    // A section whose screen is not built yet opens nothing.
+    // Another section is pushed over the one shown.
     Router::gotoContactVC(navigationController());
-    EXPECT_EQ(stack().size(), 2);
+    processEvents();
+    EXPECT_TRUE(qobject_cast<ContactController*>(top()));
+    EXPECT_EQ(stack().size(), 3);
 }
 
 TEST_F(RouterRoutes, DashboardRefreshesOnlyWhenAloneAndIsPoppedBackToOtherwise)

@@ -1,0 +1,154 @@
+// The contacts section: the customer and vendor buttons over one pager of the two lists, the page
+// a button chose kept apart from the tab a swipe highlights, the side menu's re-entry, and the
+// add button's items by the user's roles.
+#include "support/screen_test.h"
+
+#include "models/contact.h"
+#include "platform/screen.h"
+#include "platform/ui/floating_action_button.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/page_view_controller.h"
+#include "platform/ui/window.h"
+#include "screens/contact/contact_controller.h"
+#include "screens/contact/contact_list_controller.h"
+#include "screens/contact/create_contact_controller.h"
+#include "screens/shell/router.h"
+#include "support/records.h"
+#include "utils/uicolor_ext.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using platform::ui::PageViewController;
+using platform::ui::ViewController;
+
+namespace {
+
+class ContactSectionTest : public testsupport::ScreenTest {
+protected:
+    ContactController* open(const QStringList& roles = {"owner"})
+    {
+        testsupport::signInAs(roles, testsupport::companyWith(false, true));
+        show(new ViewController, Container::Navigation);
+        Router::gotoContactVC(navigationController());
+        processEvents();
+        section = qobject_cast<ContactController*>(navigationController()->topViewController());
+        return section;
+    }
+    ViewController* shownPage() const
+    {
+        const auto shown = section->pageViewController()->viewControllers();
+        return shown.isEmpty() ? nullptr : shown.last();
+    }
+    void swipe(int dx)
+    {
+        PageViewController* pager = section->pageViewController();
+        const QPoint start(dx < 0 ? pager->width() - 40 : 40, pager->height() / 2);
+        QTest::mousePress(pager, Qt::LeftButton, {}, start);
+        QTest::mouseMove(pager, start + QPoint(dx, 0));
+        QTest::mouseRelease(pager, Qt::LeftButton, {}, start + QPoint(dx, 0));
+        advance(PageViewController::kSlideMs);
+    }
+    QStringList itemNames() const
+    {
+        QStringList names;
+        for (const auto* item : section->floatingButton()->items())
+            names << item->objectName();
+        return names;
+    }
+
+    QPointer<ContactController> section;
+};
+
+TEST_F(ContactSectionTest, OpensFromTheSideMenuOnTheCustomerPage)
+{
+    ASSERT_TRUE(open()) << "the side menu's route opens the section";
+    EXPECT_EQ(section->customerButton()->text(), "CUSTOMERS");
+    EXPECT_EQ(section->vendorButton()->text(), "VENDORS");
+    EXPECT_TRUE(section->customerButton()->font().bold());
+    EXPECT_EQ(section->selectViewLeadingConstraint(), 0);
+    ASSERT_EQ(section->pages().size(), 2);
+    EXPECT_EQ(qobject_cast<ContactListController*>(section->pages().at(0))->type(), 1);
+    EXPECT_EQ(qobject_cast<ContactListController*>(section->pages().at(1))->type(), 2);
+    EXPECT_EQ(shownPage(), section->pages().first());
+    screenshot("contact/contact_section-customers");
+}
+
+TEST_F(ContactSectionTest, ASwipeMovesTheHighlightButNotThePageTheButtonsChose)
+{
+    open();
+    const int half = platform::Screen::main().width() / 2;
+    swipe(-300);
+    EXPECT_EQ(shownPage(), section->pages().last());
+    EXPECT_EQ(section->selectedMenu(), ContactMenu::vendor);
+    EXPECT_EQ(section->selectViewLeadingConstraint(), half);
+    EXPECT_EQ(section->currentIndex(), 0);
+    swipe(-300);  // no page after the last
+    EXPECT_EQ(shownPage(), section->pages().last());
+
+    QTest::mouseClick(section->vendorButton(), Qt::LeftButton);  // already highlighted: nothing
+    processEvents();
+    EXPECT_EQ(section->currentIndex(), 0);
+    QTest::mouseClick(section->customerButton(), Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(shownPage(), section->pages().first());
+    EXPECT_EQ(section->selectedMenu(), ContactMenu::customer);
+
+    QTest::mouseClick(section->vendorButton(), Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(section->currentIndex(), 1);
+    screenshot("contact/contact_section-vendors");
+    // The side menu's entry again: back to the customers.
+    Router::gotoContactVC(navigationController());
+    processEvents();
+    EXPECT_EQ(navigationController()->topViewController(), section.data());
+    EXPECT_EQ(section->currentIndex(), 0);
+    EXPECT_EQ(shownPage(), section->pages().first());
+}
+
+TEST_F(ContactSectionTest, TheAddButtonOffersTheKindsTheRolesMayCreate)
+{
+    struct Case {
+        QStringList roles;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {{"owner"}, {"vendorItem", "customerItem"}},
+        {{"sales_payment"}, {"customerItem"}},
+        {{"purchasing"}, {"vendorItem"}},
+        {{"expenses"}, {}},
+        {{"expenses", "list_manager"}, {"vendorItem"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.roles.join(',').toStdString());
+        open(c.roles);
+        ASSERT_TRUE(section);
+        EXPECT_TRUE(section->floatingButton()->isVisible());
+        EXPECT_EQ(itemNames(), c.items);
+        close();
+    }
+    open();
+    section->floatingButton()->open();
+    advance(500);
+    screenshot("contact/contact_section-add-menu");
+    section->floatingButton()->close();
+}
+
+// After a swipe the items still act on the page the buttons chose: the vendor form opens with the
+// customer page as the form's delegate.
+TEST_F(ContactSectionTest, TheAddItemsOpenTheirFormForThePageTheButtonsChose)
+{
+    open();
+    swipe(-300);
+    ASSERT_EQ(section->selectedMenu(), ContactMenu::vendor);
+    const auto items = section->floatingButton()->items();
+    ASSERT_EQ(items.size(), 2);
+    items.first()->tap();  // "Create Vendor"
+    advance(platform::ui::Window::kTransitionMs);
+    auto* form = qobject_cast<CreateContactController*>(navigationController()->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->contact()->type, 2);
+    EXPECT_EQ(dynamic_cast<QObject*>(form->delegate()), section->pages().first());
+}
+
+}  // namespace
