@@ -25,10 +25,21 @@ const char* const kSameName[] = {
     "address", "company_email", "company_tax_number", "company_website", "currency_format_view", "fax", "industry",
     "name", "phone", "shipping_address", "deposit_purchase", "deposit_sale", "disable_sell_on_no_product",
     "discount_lines_sale", "discount_lines_purchase", "discount_purchase", "discount_sale",
-    "enable_monthly_performance_email", "has_purchase_with_discount_lines", "has_sale_with_discount_lines",
-    "product_category", "product_image", "shipping_purchase", "shipping_sale", "show_logo_report", "show_stock", "tag",
-    "total_accounts", "use_multi_currency", "use_profit_margin", "use_tax_inclusive",
+    "enable_monthly_performance_email", "product_category", "product_image", "shipping_purchase", "shipping_sale",
+    "show_logo_report", "show_stock", "tag", "use_multi_currency", "use_profit_margin", "use_tax_inclusive",
 };
+// The body echoes "has_sale_with_discount_lines", "has_purchase_with_discount_lines" and
+// "total_accounts" as it read them; the service keeps those itself and ignores them here.
+
+// The roles that may change the company's settings.
+const char* const kEditRoles[] = {"owner", "ultimate", "administrator", "list_manager"};
+
+bool mayEditCompany(const QJsonObject& user)
+{
+    const QJsonArray roles = user.value("roles").toArray();
+    return std::any_of(std::begin(kEditRoles), std::end(kEditRoles),
+                       [&roles](const char* role) { return roles.contains(QJsonValue(QLatin1String(role))); });
+}
 
 QJsonObject shippingAccount(const DemoStore& store, qint64 id)
 {
@@ -150,6 +161,18 @@ void registerCompanyRoutes(SandboxServer& server)
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);
             return;
         }
+        // A user without the edit right is refused with a message (422): a 403 would sign them out.
+        const auto user = sandboxSessionUser(server.store(), req);
+        if (!user) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", "Unauthorized"}}, 401);
+            return;
+        }
+        if (!mayEditCompany(*user)) {
+            SandboxServer::sendJson(
+                res, QJsonObject{{"error_full_messages", QJsonArray{"You are not allowed to change the company settings"}}},
+                422);
+            return;
+        }
         const QJsonValue body = SandboxServer::requestJson(req).value("company");
         if (!body.isObject()) {
             SandboxServer::sendJson(res, QJsonObject{{"errors", "param is missing or the value is empty: company"}}, 400);
@@ -162,7 +185,7 @@ void registerCompanyRoutes(SandboxServer& server)
             return;
         }
         const auto updated = server.store().update("companies", id, changes);
-        SandboxServer::sendJson(res, QJsonObject{{"company", updated.value_or(QJsonObject())}});
+        SandboxServer::sendJson(res, QJsonObject{{"company", sandboxCompanyForUser(updated.value_or(QJsonObject()), *user)}});
     });
 
     // Makes one of the account's companies the selected one and opens a new session for it.

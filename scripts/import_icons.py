@@ -43,6 +43,7 @@ ICONS = {
     "Close": ("x", WHITE),
     "Close-Thin": ("x", INK, THIN),
     "Dismiss": ("x", INK),
+    "Tooltip": ("info-circle", GREY),
     "More": ("dots-vertical", INK),
     "Search": ("search", INK),
     "Share": ("share-2", INK),

@@ -1,6 +1,7 @@
 #include "app/storyboards.h"
 
 #include "screens/cashbank/cashbank_storyboard.h"
+#include "screens/company/company_storyboard.h"
 #include "screens/dashboard/dashboard_storyboard.h"
 #include "screens/expenses/expenses_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
@@ -25,6 +26,7 @@ void registerAll()
         &PurchaseStoryboard::load,    &ExpensesStoryboard::load, &TransactionStoryboard::load, &LinesStoryboard::load,
         &OtherInfoStoryboard::load,   &PickersStoryboard::load, &InboxStoryboard::load,       &SettingStoryboard::load,
         &CashBankStoryboard::load,    &ProductStoryboard::load,
+        &CompanyStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

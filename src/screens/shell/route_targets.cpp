@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/cashbank/cashbank_storyboard.h"
+#include "screens/company/company_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
@@ -23,9 +24,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kSettingController,       kPushNotificationController,
-        kAppInfoController,       kListOfCompanyController,
-        kCompanyController,       kCompanyNameController,
-        kOpenWebController,
+        kAppInfoController,       kOpenWebController,
         kReportsController,       kContactController,
         kSelectEditPersonController, kContactCreateViewController,
         kProductDetailController,
@@ -78,7 +77,11 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
-            {SettingStoryboard::kName, SettingStoryboard::kCompanyTransactionController},
+            // The company screens.
+            {CompanyStoryboard::kName, CompanyStoryboard::kListOfCompanyController},
+            {CompanyStoryboard::kName, CompanyStoryboard::kCompanyController},
+            {CompanyStoryboard::kName, CompanyStoryboard::kCompanyNameController},
+            {CompanyStoryboard::kName, CompanyStoryboard::kCompanyTransactionController},
             // The inbox.
             {InboxStoryboard::kName, InboxStoryboard::kInboxController},
             {InboxStoryboard::kName, InboxStoryboard::kRequireApprovalController},

@@ -25,9 +25,6 @@ inline const ScreenIdentifier kSettingController{QStringLiteral("Setting"), QStr
 inline const ScreenIdentifier kPushNotificationController{QStringLiteral("Setting"),
                                                           QStringLiteral("PushNotificationController")};
 inline const ScreenIdentifier kAppInfoController{QStringLiteral("Setting"), QStringLiteral("AppInfoController")};
-inline const ScreenIdentifier kListOfCompanyController{QStringLiteral("Setting"), QStringLiteral("ListOfCompanyController")};
-inline const ScreenIdentifier kCompanyController{QStringLiteral("Setting"), QStringLiteral("CompanyController")};
-inline const ScreenIdentifier kCompanyNameController{QStringLiteral("Setting"), QStringLiteral("CompanyNameController")};
 inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
 inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
 inline const ScreenIdentifier kContactController{QStringLiteral("Contact"), QStringLiteral("ContactController")};

@@ -2,7 +2,12 @@
 #include "screens/shell/router.h"
 
 #include "components/lk_navigation_view_controller.h"
+#include "screens/company/company_controller.h"
+#include "screens/company/company_controller_delegate.h"
+#include "screens/company/company_name_controller.h"
+#include "screens/company/company_routes.h"
 #include "screens/company/company_transaction_controller.h"
+#include "screens/company/list_of_company_controller.h"
 #include "screens/setting/security_controller.h"
 #include "screens/setting/setting_routes.h"
 #include "screens/shell/router_support.h"
@@ -10,6 +15,7 @@
 #include "screens/transaction/viewer/open_document_web_controller.h"
 
 using platform::ui::ViewController;
+using RouterSupport::delegateOf;
 
 namespace {
 
@@ -46,26 +52,25 @@ void Router::gotoAppInfo(ViewController* caller)
     caller->presentViewController(RouterSupport::wrapped(info), true);
 }
 
-// The company screens take the caller as their delegate once they are built.
+// The company screens take the caller as their delegate when it adopts their delegate interface.
 void Router::gotoListOfCompany(ViewController* caller)
 {
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kListOfCompanyController));
+    RouterSupport::push(caller, CompanyRoutes::makeListOfCompany(delegateOf<ListOfCompanyControllerDelegate>(caller)));
 }
 
 void Router::gotoCompanyEdit(ViewController* caller)
 {
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCompanyController));
+    RouterSupport::push(caller, CompanyRoutes::makeCompanyEdit(delegateOf<CompanyControllerDelegate>(caller)));
 }
 
 void Router::gotoCompanyName(ViewController* caller, const QString& name)
 {
-    Q_UNUSED(name);  // its `companyName`, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCompanyNameController));
+    RouterSupport::push(caller, CompanyRoutes::makeCompanyName(name, delegateOf<CompanyNameControllerDelegate>(caller)));
 }
 
 void Router::gotoCompanyTransaction(ViewController* caller)
 {
-    RouterSupport::push(caller, SettingRoutes::makeCompanyTransaction(dynamic_cast<CompanyControllerDelegate*>(caller)));
+    RouterSupport::push(caller, CompanyRoutes::makeCompanyTransaction(delegateOf<CompanyControllerDelegate>(caller)));
 }
 
 void Router::gotoWebView(ViewController* caller, const QString& urlString, const QString& title)

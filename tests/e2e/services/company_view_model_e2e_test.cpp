@@ -332,3 +332,41 @@ TEST_F(CompanyViewModelE2E, ASwitchWhoseDetailFailsStillCompletesWithTheSwitched
         paths << request["path"].toString().section('/', -3);
     EXPECT_EQ(paths, (QStringList{"v1/users/switch_company", "v1/companies/12"}));
 }
+
+// What the update body echoes of the service's own members ("has_..._with_discount_lines" and
+// "total_accounts") is not taken as a change.
+TEST_F(CompanyViewModelE2E, TheServiceKeepsItsOwnMembersWhateverTheBodyEchoes)
+{
+    const auto user = signInDemoUser();
+    ASSERT_TRUE(user && user->selectedCompany);
+    Company copy = *user->selectedCompany;
+    copy.hasSaleWithDiscountLines = true;
+    copy.hasPurchaseWithDiscountLines = true;
+    copy.totalAccounts = 1;
+    copy.phone = "021-5550199";
+    const Saved result = updateCompany(copy);
+    ASSERT_TRUE(result.company) << (result.error ? result.error->message.toStdString() : std::string());
+    EXPECT_EQ(result.company->phone, "021-5550199");
+    EXPECT_FALSE(result.company->hasSaleWithDiscountLines);
+    EXPECT_FALSE(result.company->hasPurchaseWithDiscountLines);
+    EXPECT_EQ(result.company->totalAccounts, 87);
+}
+
+// A clerk without the right to edit the company is refused with a message the screen can show;
+// never with 403, which would sign him out.
+TEST_F(CompanyViewModelE2E, AnUpdateByAUserWithoutTheEditRightIsRefusedWithAMessage)
+{
+    const auto clerk = signInDemoUser("sales@lekora.test");
+    ASSERT_TRUE(clerk && clerk->selectedCompany);
+    Company copy = *clerk->selectedCompany;
+    copy.name = "Toko Baru";
+    const Saved result = updateCompany(copy);
+    EXPECT_EQ(result.calls, 1);
+    EXPECT_FALSE(result.company);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->code, 422);
+    EXPECT_EQ(result.error->message, "You are not allowed to change the company settings");
+    EXPECT_EQ(forcedSignOuts, 0);
+    ASSERT_TRUE(User::defaultUser());
+    EXPECT_EQ(result.storedNameAtCompletion, "PT Lekora Demo");
+}

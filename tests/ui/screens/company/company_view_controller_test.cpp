@@ -1,0 +1,208 @@
+// The view-based company profile: the fill from a detached copy, every kind of change (switches
+// included) arming Save and the question on leaving, the name through the view-based name
+// editor, the save of the ten values with its failures, and Save above the keyboard.
+#include "support/screen_test.h"
+
+#include "company_twin_fixtures.h"
+#include "components/lk_label.h"
+#include "components/material_text_field.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/window.h"
+#include "screens/company/company_view_controller.h"
+#include "platform/screen.h"
+#include "components/lk_notification_view.h"
+#include "platform/localization.h"
+#include "session/bank_detail.h"
+#include "session/user.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using platform::ui::AlertController;
+using platform::ui::ViewController;
+using namespace companytwins;
+
+namespace {
+
+class ProfileOpener : public ViewController, public CompanyViewControllerDelegate {
+public:
+    void onCompanySettingUpdated() override { ++updated; }
+    int updated = 0;
+};
+
+class CompanyViewControllerTest : public testsupport::ScreenTest {
+protected:
+    void open(const QJsonObject& selected = company({{"logo", ""}}))
+    {
+        signInWith(selected);
+        opener = new ProfileOpener;
+        show(opener, Container::Navigation);
+        screen = new CompanyViewController;
+        screen->setRequests(std::make_unique<FakeCompanyRequests>(calls));
+        screen->setDelegate(opener);
+        navigationController()->pushViewController(screen, false);
+        processEvents();
+    }
+    CompanyView* view() const { return screen->mView(); }
+    void click(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        processEvents();
+    }
+    void back()
+    {
+        QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+        advance(platform::ui::Window::kTransitionMs);
+    }
+    AlertController* alert() const { return qobject_cast<AlertController*>(window()->topViewController()); }
+    void tapAlert(const QString& title)
+    {
+        ASSERT_TRUE(alert());
+        QTest::mouseClick(alert()->buttonWithTitle(title), Qt::LeftButton);
+        advance(platform::ui::Window::kTransitionMs);
+    }
+    ViewController* top() const { return navigationController()->topViewController(); }
+
+    std::shared_ptr<Calls> calls = std::make_shared<Calls>();
+    ProfileOpener* opener = nullptr;
+    QPointer<CompanyViewController> screen;
+};
+
+}  // namespace
+
+TEST_F(CompanyViewControllerTest, ShowsTheCopyAndSendsTheTenValuesAsTyped)
+{
+    open();
+    EXPECT_EQ(screen->title(), "Company Profile");
+    EXPECT_TRUE(view()->imgCompany()->hasImage());  // "DefaultCompany" for a company without a logo
+    EXPECT_EQ(view()->lblCompanyName()->text(), "PT Maju Jaya");
+    EXPECT_EQ(view()->textFieldEmail()->text(), "halo@majujaya.invalid");
+    EXPECT_EQ(view()->txtCompanyAddress()->toPlainText(), "Jl. Contoh 1");
+    EXPECT_EQ(view()->txtShippingAddress()->toPlainText(), "Gudang 2");
+    EXPECT_EQ(view()->checkBoxImageName(CompanyView::CheckBoxShowLogo), "UnSelected");
+    EXPECT_FALSE(view()->btnSave()->isEnabled());
+    EXPECT_FALSE(screen->isNewData());
+    screenshot("company/company_view-filled");
+
+    // Nothing is checked: an e-mail without an at sign and an emptied field go as typed.
+    QLineEdit* email = view()->textFieldEmail()->textField();
+    email->selectAll();
+    QTest::keyClicks(email, "halo.majujaya");
+    view()->textFieldPhone()->textField()->selectAll();
+    QTest::keyClick(view()->textFieldPhone()->textField(), Qt::Key_Backspace);
+    EXPECT_TRUE(view()->btnSave()->isEnabled());
+    screenshot("company/company_view-changed");
+
+    click(view()->btnSave());
+    ASSERT_EQ(calls->updates.size(), 1);
+    const QJsonObject body =
+        Company::getRequestDictionaryOfCompanyDetailWithCompany(calls->updates[0].company)["company"].toObject();
+    EXPECT_EQ(body["company_email"], QJsonValue("halo.majujaya"));
+    EXPECT_EQ(body["phone"], QJsonValue(""));
+    EXPECT_EQ(body["fax"], QJsonValue(""));  // shown empty, sent empty
+    EXPECT_EQ(body["name"], QJsonValue("PT Maju Jaya"));
+    EXPECT_EQ(body["shipping_address"], QJsonValue("Gudang 2"));
+    EXPECT_EQ(body["company_tax_number"], QJsonValue("01.234.567.8-901.000"));
+    EXPECT_EQ(body["show_logo_report"], QJsonValue(false));
+    // The store keeps its own values until the answer comes back.
+    EXPECT_EQ(User::defaultUser()->selectedCompany->companyEmail, "halo@majujaya.invalid");
+
+    calls->updates[0].onSuccess(std::make_shared<Company>(calls->updates[0].company));
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(opener->updated, 1);
+    EXPECT_EQ(top(), opener);
+}
+
+TEST_F(CompanyViewControllerTest, TogglingOnlyASwitchArmsSaveAndTheQuestionOnLeaving)
+{
+    open();
+    click(view()->containerReceiveMonthlyPerformance());
+    EXPECT_EQ(view()->checkBoxImageName(CompanyView::CheckBoxReceiveMonthlyPerformance), "Selected");
+    click(view()->containerReceiveMonthlyPerformance());  // and back: still a change
+    EXPECT_EQ(view()->checkBoxImageName(CompanyView::CheckBoxReceiveMonthlyPerformance), "UnSelected");
+    click(view()->containerShowLogo());
+    EXPECT_TRUE(view()->btnSave()->isEnabled());
+    EXPECT_TRUE(screen->isNewData());
+
+    back();
+    tapAlert(platform::localized("Common-No", "Common"));
+    EXPECT_EQ(top(), screen.data());
+    click(view()->btnSave());
+    ASSERT_EQ(calls->updates.size(), 1);
+    EXPECT_TRUE(calls->updates[0].company.showLogoReport);
+    EXPECT_FALSE(calls->updates[0].company.enableMonthlyPerformanceEmail);
+}
+
+TEST_F(CompanyViewControllerTest, TheNameComesBackFromTheNameEditorAndCountsAsAChange)
+{
+    open();
+    back();  // nothing changed: leaves without asking
+    EXPECT_EQ(top(), opener);
+
+    close();
+    open();
+    click(view()->companyNameContainer());
+    auto* editor = qobject_cast<CompanyNameViewController*>(top());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->companyName(), "PT Maju Jaya");
+    QLineEdit* field = find<MaterialTextField>("txtName", editor)->textField();
+    QTest::keyClicks(field, " Abadi");
+    click(find<QPushButton>("btnSave", editor));
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(top(), screen.data());
+    EXPECT_EQ(view()->lblCompanyName()->text(), "PT Maju Jaya Abadi");
+    EXPECT_TRUE(view()->btnSave()->isEnabled());
+    EXPECT_TRUE(screen->isNewData());
+
+    click(view()->btnSave());
+    ASSERT_EQ(calls->updates.size(), 1);
+    EXPECT_EQ(calls->updates[0].company.name, "PT Maju Jaya Abadi");
+}
+
+TEST_F(CompanyViewControllerTest, AFailedSaveIsShownByCodeAndATimeOutRetriesTheSameValues)
+{
+    open();
+    click(view()->containerShowLogo());
+    const struct {
+        int code;
+        QString banner;
+    } failures[] = {{-1009, platform::localized("NoConnection-Detail")},
+                    {-1005, platform::localized("NoConnection-Detail")},
+                    {500, "Server sedang sibuk"}};
+    for (const auto& f : failures) {
+        click(view()->btnSave());
+        ASSERT_FALSE(calls->updates.isEmpty());
+        calls->updates.last().onFailure(platform::Error{QString(), f.code, "Server sedang sibuk", 0, {}}, f.code);
+        processEvents();
+        EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), f.banner) << f.code;
+        EXPECT_TRUE(screen->isNewData());
+        EXPECT_EQ(top(), screen.data());
+        advance(10000);
+    }
+    click(view()->btnSave());
+    const int sent = calls->updates.size();
+    calls->updates.last().onFailure(platform::Error{QString(), -1001, "Timed out", 0, {}}, -1001);
+    processEvents();
+    tapAlert(platform::localized("Common-Retry", "Common"));
+    ASSERT_EQ(calls->updates.size(), sent + 1);
+    EXPECT_TRUE(calls->updates.last().company.showLogoReport);
+}
+
+TEST_F(CompanyViewControllerTest, SaveRisesAboveTheKeyboardAndComesBackToItsPlace)
+{
+    open();
+    const auto gapUnderSave = [this] {
+        processEvents();
+        return view()->height() - view()->btnSave()->geometry().bottom() - 1;
+    };
+    const int resting = gapUnderSave();
+    EXPECT_EQ(resting, CompanyView::kSaveBottom + platform::Screen::main().safeAreaInsets().bottom());
+    screen->keyboardWillShow(300);
+    EXPECT_EQ(gapUnderSave(), CompanyView::kSaveBottom + 300);
+    screen->keyboardWillHide();
+    EXPECT_EQ(gapUnderSave(), resting);
+}
