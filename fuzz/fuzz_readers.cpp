@@ -7,8 +7,8 @@
 #include "platform/object_store.h"
 #include "platform/secure_store.h"
 #include "screens/dashboard/dashboard_view_model.h"
+#include "screens/product/product_view_model.h"
 #include "screens/reports/report_view_model.h"
-#include "screens/transaction/lines/lines_view_model.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "services/answer_reading.h"
 #include "services/error_util.h"
@@ -415,9 +415,12 @@ void readViewModelAnswers(const QJsonValue& answer)
     TransactionViewModel::readUrlAnswer(answer, ignore);
     TransactionViewModel::readEmailAnswer(answer, ignore);
 
-    LinesViewModel::readProductPage(answer, ignore);
-    LinesViewModel::readAccountPage(answer, ignore);
-    LinesViewModel::readTax(answer, ignore);
+    ProductViewModel::readSearchProductPage(answer, ignore);
+    ProductViewModel::readAccountPage(answer, ignore);
+    ProductViewModel::readTax(answer, ignore);
+    ProductViewModel::readProductTransactions(answer, std::make_shared<Product>(), ignore);
+    ProductViewModel::readProductDetail(answer, std::make_shared<Product>(), ignore);
+    ProductViewModel::readProductStock(answer, std::make_shared<Product>(), ignore);
 
     DashboardViewModel::readDashboardAnswer(answer, ignore);
     for (qint64 type = -1; type <= 4; ++type)

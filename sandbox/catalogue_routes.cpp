@@ -136,7 +136,8 @@ QJsonArray warehouseInventory(DemoStore& store, const QJsonObject& product)
             {"id", warehouse.value("id")},
             {"name", warehouse.value("name")},
             {"code", warehouse.value("code")},
-            {"quantity", stockIn(product, warehouse.value("id").toInteger())},
+            // The service sends each stock as text.
+            {"quantity", catalogue::numberText(stockIn(product, warehouse.value("id").toInteger()))},
         });
     }
     return rows;
@@ -169,7 +170,7 @@ QJsonObject productDetail(DemoStore& store, const QJsonObject& product, const QS
             {"id", item.value("id")},
             {"product_id", item.value("product_id")},
             {"product_name", part ? part->value("name") : QJsonValue("")},
-            {"quantity", quantity},
+            {"quantity", catalogue::numberText(quantity)},
             {"price_currency_format", catalogue::rupiah(price)},
             {"amount_currency_format", catalogue::rupiah(price * quantity)},
         });
@@ -185,7 +186,7 @@ QJsonObject productDetail(DemoStore& store, const QJsonObject& product, const QS
             {"account_id", cost.value("account_id")},
             {"product_name", ""},
             {"account_name", account ? account->value("name") : QJsonValue("")},
-            {"quantity", 1},
+            {"quantity", catalogue::numberText(1)},
             {"price_currency_format", catalogue::rupiah(amount)},
             {"amount_currency_format", catalogue::rupiah(amount)},
         });

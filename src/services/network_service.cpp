@@ -98,6 +98,17 @@ void sendWith(HttpClient* client, const QByteArray& verb, const Endpoint& endpoi
 
 }  // namespace
 
+// Turns a failed exchange into the caller's failure, read the one way every request reads it.
+struct NetworkFailureRelay {
+    static HttpClient::Failure to(NetworkService::Failure failure, bool endsSessionOn403 = true)
+    {
+        return [failure = std::move(failure), endsSessionOn403](const HttpClient::Response& response,
+                                                                const platform::Error& error) {
+            NetworkService::parseError(statusOf(response), error, failure, endsSessionOn403);
+        };
+    }
+};
+
 NetworkService& NetworkService::shared()
 {
     static NetworkService instance;
@@ -157,19 +168,14 @@ void NetworkService::resetSessionManagers(std::optional<int> timeoutMs)
 
 void NetworkService::send(const QByteArray& verb, const Endpoint& endpoint, Success success, Failure failure) const
 {
-    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
-        parseError(statusOf(response), error, failure);
-    };
-    sendWith(manager(), verb, endpoint, answerHandler(std::move(success), failure), std::move(onFailure));
+    sendWith(manager(), verb, endpoint, answerHandler(std::move(success), failure), NetworkFailureRelay::to(failure));
 }
 
 void NetworkService::getForReading(const Endpoint& endpoint, ReadSuccess success, Failure failure) const
 {
-    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
-        parseError(statusOf(response), error, failure);
-    };
     sendWith(manager(), "GET", endpoint,
-             decodingHandler(&RecordReading::JsonAnswer::decode, std::move(success), failure), std::move(onFailure));
+             decodingHandler(&RecordReading::JsonAnswer::decode, std::move(success), failure),
+             NetworkFailureRelay::to(failure));
 }
 
 namespace {
@@ -216,12 +222,10 @@ void NetworkService::postOutside(const Endpoint& endpoint, Success success, Fail
 {
     const std::optional<QJsonObject> body = endpoint.body();
     const QByteArray data = body ? HttpClient::encodeQuery(*body) : QByteArray();
-    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
-        parseError(statusOf(response), error, failure, false);
-    };
     managerFireBase()->postData(endpoint.fullUrl(), data,
                                 body ? QStringLiteral("application/x-www-form-urlencoded") : QString(),
-                                headersOf(endpoint), answerHandler(std::move(success), failure), std::move(onFailure));
+                                headersOf(endpoint), answerHandler(std::move(success), failure),
+                                NetworkFailureRelay::to(failure, false));
 }
 
 void NetworkService::getApprove(const Endpoint& endpoint, ApproveSuccess success, Failure failure) const
@@ -247,12 +251,10 @@ void NetworkService::getApprove(const Endpoint& endpoint, ApproveSuccess success
 void NetworkService::uploadAttachment(const QByteArray& data, const QString& fileName, const QString& mimeType,
                                       const Endpoint& endpoint, Success success, Failure failure) const
 {
-    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
-        parseError(statusOf(response), error, failure);
-    };
     manager()->postMultipart(endpoint.fullUrl(), endpoint.body().value_or(QJsonObject()),
                              {HttpClient::FilePart{QStringLiteral("file"), fileName, mimeType, data}},
-                             headersOf(endpoint), answerHandler(std::move(success), failure), std::move(onFailure));
+                             headersOf(endpoint), answerHandler(std::move(success), failure),
+                             NetworkFailureRelay::to(failure));
 }
 
 void NetworkService::assignProductImage(const QImage& image, qint64 productID, const Endpoint& endpoint,
@@ -266,14 +268,12 @@ void NetworkService::assignProductImage(const QImage& image, qint64 productID, c
             failure(ErrorUtil::errorWithMessage(QStringLiteral("The image could not be encoded as PNG."), 0));
         return;
     }
-    HttpClient::Failure onFailure = [failure](const HttpClient::Response& response, const platform::Error& error) {
-        parseError(statusOf(response), error, failure);
-    };
     const QString fileName = QStringLiteral("product_") + QString::number(productID) + QStringLiteral("_image.png");
     manager()->postMultipart(endpoint.fullUrl(), endpoint.body().value_or(QJsonObject()),
                              {HttpClient::FilePart{QStringLiteral("product[image]"), fileName,
                                                    QStringLiteral("image/png"), png}},
-                             headersOf(endpoint), answerHandler(std::move(success), failure), std::move(onFailure));
+                             headersOf(endpoint), answerHandler(std::move(success), failure),
+                             NetworkFailureRelay::to(failure));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -94,6 +94,8 @@ public:
     static void resetSessionManagers(std::optional<int> timeoutMs = std::nullopt);
 
 private:
+    friend struct NetworkFailureRelay;
+
     NetworkService() = default;
 
     void send(const QByteArray& verb, const Endpoint& endpoint, Success success, Failure failure) const;

@@ -23,7 +23,13 @@
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/trx_transfer.h"
+#include "models/product.h"
+#include "platform/ui/scroll_view.h"
+#include "screens/product/product_bundle_info_controller.h"
 #include "screens/product/product_controller.h"
+#include "screens/product/product_detail_controller.h"
+#include "screens/product/product_detail_info_controller.h"
+#include "screens/product/product_stock_info_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
@@ -837,3 +843,75 @@ TEST_F(AppWalk, SignOutFromTheSideMenuReturnsToTheWalkthrough)
     EXPECT_TRUE(loggedOut) << "the session was not ended at the service";
     picture(QStringLiteral("signed-out-walkthrough"));
 }
+
+TEST_F(AppWalk, AProductsDetailLeadsToItsStockAndABundleToItsComponents)
+{
+    if (!User::defaultUser()) {
+        // Signed out by an earlier step: in again past the walkthrough.
+        for (int page = 0; page <= NewWalkthroughController::kLastPage && !topScreen<LoginSSOController>(); ++page) {
+            click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+            waitFor([] { return topScreen<LoginSSOController>() != nullptr; }, 1500);
+        }
+        signOnByKeys(QStringLiteral("products"));
+    }
+    openSection(QStringLiteral("Products"));
+    auto* section = waitForScreen<ProductController>();
+    ASSERT_TRUE(section) << where();
+    auto* products = qobject_cast<ProductListController*>(section->pages().value(0));
+    ASSERT_TRUE(products) << where();
+    ASSERT_TRUE(waitFor([&] { return !products->tableView()->visibleCells().isEmpty(); })) << where();
+    // The first product (tracked, with stock in both warehouses) opens its detail.
+    click(products->tableView()->visibleCells().first());
+    auto* detail = waitForScreen<ProductDetailController>();
+    ASSERT_TRUE(detail) << where();
+    ASSERT_TRUE(waitFor([&] { return detail->productDetailInfo() && !detail->productDetailInfo()->isFirstLoading() &&
+                                     detail->productDetailInfo()->isStockLinked(); }))
+        << where();
+    picture(QStringLiteral("product-detail"));
+    // Its total stock opens the stock per warehouse; back returns to the detail.
+    click(waitForShown<QWidget>(QStringLiteral("lblTotalQTY")));
+    auto* stock = waitForScreen<ProductStockInfoController>();
+    ASSERT_TRUE(stock) << where();
+    ASSERT_TRUE(waitFor([&] { return stock->tableView()->numberOfRowsInSection(0) == 2 && !stock->isCallingApi(); }))
+        << where();
+    picture(QStringLiteral("product-stock"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<ProductStockInfoController>() && topScreen<ProductDetailController>() == detail; }))
+        << where();
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<ProductDetailController>() && topScreen<ProductController>() == section; }))
+        << where();
+
+    // A bundle of the demo company shows its components.
+    const auto bundleRow = [&]() -> QWidget* {
+        for (int s = 0; s < products->initials().size(); ++s)
+            for (int r = 0; r < products->groups().at(s).size(); ++r)
+                if (products->groups().at(s).at(r)->isBundle) {
+                    const platform::ui::IndexPath at = platform::ui::IndexPath::forRow(r, s);
+                    QWidget* cell = products->tableView()->cellForRowAtIndexPath(at);
+                    // The page scrolls as one: bring the row into its view.
+                    auto* page = products->findChild<platform::ui::ScrollView*>(QStringLiteral("scrollView"));
+                    if (cell && page && page->contentWidget())
+                        page->setContentOffset(QPoint(0, std::max(0, cell->mapTo(page->contentWidget(), QPoint()).y() - 100)));
+                    return cell;
+                }
+        return nullptr;
+    };
+    QWidget* row = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (row = bundleRow()) != nullptr && walk::reachable(row); })) << where();
+    click(row);
+    detail = waitForScreen<ProductDetailController>();
+    ASSERT_TRUE(detail) << where();
+    ASSERT_TRUE(waitFor([&] { return detail->productDetailInfo() && !detail->productDetailInfo()->isFirstLoading() &&
+                                     !detail->productDetailInfo()->isCollapsed(QStringLiteral("containerBundleInfo")); }))
+        << where();
+    click(waitForShown<QWidget>(QStringLiteral("containerBundleInfo")));
+    auto* bundle = waitForScreen<ProductBundleInfoController>();
+    ASSERT_TRUE(bundle) << where();
+    ASSERT_TRUE(waitFor([&] { return bundle->numberOfProducts() > 0 && bundle->heightTableView() > 0; })) << where();
+    picture(QStringLiteral("product-bundle"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<ProductBundleInfoController>() && topScreen<ProductDetailController>() == detail; }))
+        << where();
+}
+

@@ -4,10 +4,11 @@
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/product/product_list_controller.h"
 #include "screens/product/product_routes.h"
+#include "screens/product/product_screen_parts.h"
 #include "utils/uicolor_ext.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -18,6 +19,9 @@ ProductController::ProductController(QWidget* parent) : BaseCenterViewController
 
 ProductController::~ProductController()
 {
+    for (ViewController* page : std::as_const(pages_))
+        if (auto* list = qobject_cast<ProductListController*>(page))
+            list->releaseObservers();
     // A page the pager never showed has no parent.
     for (ViewController* page : std::as_const(pages_))
         if (page && !page->parentWidget())
@@ -38,28 +42,14 @@ void ProductController::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    headerView_ = new QWidget(this);
-    headerView_->setObjectName(QStringLiteral("headerView"));
-    headerView_->setFixedHeight(kHeaderHeight);
-    platform::ui::setBackgroundColor(headerView_, UIColorExt::dodgerBlueColor());
-    auto* buttons = new QHBoxLayout(headerView_);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(0);
-    const auto headerButton = [this, buttons](const char* name, void (ProductController::*action)()) {
-        auto* button = new QPushButton(headerView_);
-        button->setObjectName(QLatin1String(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-        buttons->addWidget(button, 1);
-        connect(button, &QPushButton::clicked, this, action);
-        return button;
-    };
-    productButton_ = headerButton("productButton", &ProductController::productButtonAction);
-    warehouseButton_ = headerButton("warehouseButton", &ProductController::warehouseButtonAction);
-    selectView_ = new QWidget(headerView_);
-    selectView_->setObjectName(QStringLiteral("selectView"));
-    platform::ui::setBackgroundColor(selectView_, Qt::white);
+    const ProductScreenParts::TabBar tabs =
+        ProductScreenParts::makeTabBar(this, kHeaderHeight, "headerView", "productButton", "warehouseButton");
+    headerView_ = tabs.bar;
+    productButton_ = tabs.left;
+    warehouseButton_ = tabs.right;
+    selectView_ = tabs.selectView;
+    connect(productButton_, &QPushButton::clicked, this, &ProductController::productButtonAction);
+    connect(warehouseButton_, &QPushButton::clicked, this, &ProductController::warehouseButtonAction);
     column->addWidget(headerView_);
 
     containerView_ = new QWidget(this);
@@ -120,11 +110,8 @@ void ProductController::setSelectedMenu(ProductMenu menu)
 
 void ProductController::placeSelectView()
 {
-    if (!selectView_)
-        return;
-    selectView_->setGeometry(selectViewLeadingConstraint_, kHeaderHeight - kIndicatorHeight,
-                             platform::Screen::main().width() / 2, kIndicatorHeight);
-    selectView_->raise();
+    ProductScreenParts::placeSelectView(selectView_, selectViewLeadingConstraint_, platform::Screen::main().width() / 2,
+                                        kHeaderHeight, kIndicatorHeight);
 }
 
 void ProductController::resizeEvent(QResizeEvent* event)

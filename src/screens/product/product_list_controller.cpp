@@ -10,6 +10,7 @@
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/product/cells/new_product_cell.h"
 #include "screens/product/product_routes.h"
@@ -24,6 +25,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScroller>
+#include <QScrollerProperties>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
@@ -91,24 +94,38 @@ void ProductListController::viewDidLoad()
 void ProductListController::build()
 {
     platform::ui::setBackgroundColor(this, UIColorExt::solitudeBlueColor());
-    auto* column = new QVBoxLayout(this);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    scrollView_ = new platform::ui::ScrollView(this);
+    scrollView_->setObjectName(QStringLiteral("scrollView"));
+    // The rows hear a press at once; the scroll area still takes a vertical drag.
+    QScroller* scroller = QScroller::scroller(scrollView_->viewport());
+    QScrollerProperties properties = scroller->scrollerProperties();
+    properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
+    scroller->setScrollerProperties(properties);
+    page->addWidget(scrollView_, 1);
+
+    vContent_ = new QWidget;
+    vContent_->setObjectName(QStringLiteral("vContent"));
+    auto* column = new QVBoxLayout(vContent_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
-    txtSearch_ = new QLineEdit(this);
+    txtSearch_ = new QLineEdit(vContent_);
     txtSearch_->setObjectName(QStringLiteral("txt_search_field_product_list"));
     txtSearch_->setAccessibleName(QStringLiteral("txt_search_field_product_list"));
     txtSearch_->setMinimumHeight(kTextFieldHeight);
     txtSearch_->setClearButtonEnabled(true);
     KitStyles::searchField(txtSearch_);
     txtSearch_->setPlaceholderText(platform::localized("Search", "Contact"));
-    btnCancel_ = new QPushButton(platform::localized("Common-Cancel"), this);
+    btnCancel_ = new QPushButton(platform::localized("Common-Cancel"), vContent_);
     btnCancel_->setObjectName(QStringLiteral("btnCancel"));
     btnCancel_->setFlat(true);
     btnCancel_->setFixedWidth(0);
-    loadingIcon_ = new platform::ui::ActivityIndicator(this);
+    loadingIcon_ = new platform::ui::ActivityIndicator(vContent_);
     loadingIcon_->setObjectName(QStringLiteral("loadingIcon"));
     loadingIcon_->setHidesWhenStopped(true);
     searchRow->addWidget(txtSearch_, 1);
@@ -124,24 +141,32 @@ void ProductListController::build()
     connect(txtSearch_, &QLineEdit::returnPressed, txtSearch_, &QWidget::clearFocus);
     connect(btnCancel_, &QPushButton::clicked, this, [this] { btnCancelTouchUpInside(); });
 
-    tableView_ = new TableView(this);
+    tableView_ = new TableView(vContent_);
     tableView_->setObjectName(QStringLiteral("product_list"));
     tableView_->setAccessibleName(QStringLiteral("product_list"));
     tableView_->registerCell<NewProductCell>();
     tableView_->setEstimatedRowHeight(44);
-    tableView_->addPullToRefresh(platform::ui::guarded(this, [this] { scrollViewRefresh(); }));
-    tableView_->addLoadMore(platform::ui::guarded(this, [this] { scrollViewLoadMore(); }));
+    tableView_->setScrollEnabled(false);
+    platform::ui::setBackgroundColor(tableView_->viewport(), UIColorExt::tableGroundColor());
+    tableView_->setFixedHeight(0);
+    // The table is as high as its rows: the scroll area does all the scrolling.
+    tableHeight_ = connect(tableView_, &platform::ui::ScrollView::contentSizeChanged, this,
+                           [this](const QSize& size) { tableView_->setFixedHeight(size.height()); });
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
-    column->addWidget(tableView_, 1);
+    column->addWidget(tableView_);
 
-    emptyView_ = BaseView::create<LKEmptyView>(this);
+    emptyView_ = BaseView::create<LKEmptyView>(vContent_);
     emptyView_->setObjectName(QStringLiteral("emptyView"));
     emptyView_->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
                                             platform::localized("No Result Found", "Product"),
                                             platform::localized("Try another keyword", "Product"));
     emptyView_->hide();
-    column->addWidget(emptyView_, 1);
+    column->addWidget(emptyView_);
+    column->addStretch(1);
+    scrollView_->setContentWidget(vContent_);
+    scrollView_->addPullToRefresh(platform::ui::guarded(this, [this] { scrollViewRefresh(); }));
+    scrollView_->addLoadMore(platform::ui::guarded(this, [this] { scrollViewLoadMore(); }));
 
     addButton_ = new platform::ui::FloatingActionButton(this);
     addButton_->setObjectName(QStringLiteral("btnAddProduct"));
@@ -196,7 +221,7 @@ void ProductListController::applyAnswer(bool search, const PagedListState::Reque
         regroup(search);
         if (search == isSearching_) {
             showNoResultFoundView(answer == PagedListState::Answer::Replace && rows.isEmpty());
-            tableView_->setLoadMoreEnabled(!list.isEndOfList());
+            scrollView_->setLoadMoreEnabled(!list.isEndOfList());
             reloadData();
         }
     }
@@ -223,9 +248,9 @@ void ProductListController::regroup(bool search)
 void ProductListController::stopSpinners()
 {
     loadingIcon_->stopAnimating();
-    if (auto* control = tableView_->pullToRefreshControl())
+    if (auto* control = scrollView_->pullToRefreshControl())
         control->stopAnimating();
-    if (auto* control = tableView_->loadMoreControl())
+    if (auto* control = scrollView_->loadMoreControl())
         control->stopAnimating();
 }
 
@@ -233,7 +258,16 @@ void ProductListController::showNoResultFoundView(bool shown)
 {
     tableView_->setVisible(!shown);
     emptyView_->setVisible(shown);
-    platform::ui::setBackgroundColor(this, shown ? QColor(Qt::white) : UIColorExt::solitudeBlueColor());
+    scrollView_->setScrollEnabled(!shown);
+    const QColor ground = shown ? QColor(Qt::white) : UIColorExt::solitudeBlueColor();
+    platform::ui::setBackgroundColor(this, ground);
+    platform::ui::setBackgroundColor(scrollView_->viewport(), ground);
+}
+
+void ProductListController::releaseObservers()
+{
+    if (tableHeight_)
+        disconnect(tableHeight_);
 }
 
 void ProductListController::reloadData()
@@ -256,7 +290,7 @@ void ProductListController::scrollViewLoadMore()
     List& list = isSearching_ ? searchingList_ : productList_;
     if (const std::optional<PagedListState::Request> next = list.loadMore())
         send(isSearching_, *next);
-    else if (auto* control = tableView_->loadMoreControl())
+    else if (auto* control = scrollView_->loadMoreControl())
         control->stopAnimating();
 }
 
@@ -295,7 +329,7 @@ void ProductListController::leaveSearch()
     btnCancel_->setFixedWidth(0);
     loadingIcon_->stopAnimating();
     showNoResultFoundView(productList_.state().emptyView() == PagedListState::EmptyView::Empty);
-    tableView_->setLoadMoreEnabled(!productList_.isEndOfList());
+    scrollView_->setLoadMoreEnabled(!productList_.isEndOfList());
     reloadData();
 }
 
@@ -350,8 +384,7 @@ void ProductListController::createdProduct(const std::shared_ptr<Product>& produ
 
 void ProductListController::openProductDetailWithProduct(const std::shared_ptr<Product>& product)
 {
-    if (product)
-        Router::gotoProductDetail(this, product->ID);
+    Router::gotoProductDetail(this, product);
 }
 
 std::shared_ptr<Product> ProductListController::productAt(const IndexPath& indexPath) const

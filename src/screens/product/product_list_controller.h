@@ -4,6 +4,7 @@
 #include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_detail_controller.h"
 #include "screens/product/product_view_model.h"
 #include "components/base_view_controller.h"
 
@@ -17,7 +18,8 @@ class QLineEdit;
 class QPushButton;
 namespace platform::ui {
 class ActivityIndicator;
-}
+class ScrollView;
+}  // namespace platform::ui
 
 // The product page of the products section: the company's products ten a page, in letter
 // sections by the first character of the upper-cased name in the service's order, with a search
@@ -27,6 +29,9 @@ class ActivityIndicator;
 // screen of the side menu: the section around it is that screen, and a page turned away must not
 // switch the side menu off.
 //
+// The page scrolls as a whole: the search row and the table, which does not scroll by itself and
+// is as high as its rows, lie in one scroll area that carries pull-to-refresh and the next page.
+//
 // The full list and the search each keep their own paging: only the answer to the newest request
 // of a list counts, a search typed while a request runs is sent once that request ends, and an
 // empty first page shows the no-result view over the list (the rows are kept for when the search ends).
@@ -34,9 +39,10 @@ class ProductListController : public BaseViewController,
                               public platform::ui::TableViewDataSource,
                               public platform::ui::TableViewDelegate,
                               public platform::ui::FloatingActionButtonDelegate,
-                              public ProductCreateControllerDelegate {
+                              public ProductCreateControllerDelegate,
+                              public ProductDetailControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(ProductCreateControllerDelegate)
+    Q_INTERFACES(ProductCreateControllerDelegate ProductDetailControllerDelegate)
 public:
     static constexpr int kSearchDelayMs = 1000;
     static constexpr int kHeaderHeight = 40;
@@ -61,16 +67,19 @@ public:
     bool hasReachedEndOfPage() const;
     QLineEdit* txtSearch() const { return txtSearch_; }
     QPushButton* btnCancel() const { return btnCancel_; }
+    platform::ui::ScrollView* scrollView() const { return scrollView_; }
     platform::ui::TableView* tableView() const { return tableView_; }
     LKEmptyView* emptyView() const { return emptyView_; }
     platform::ui::FloatingActionButton* addButton() const { return addButton_; }
 
     // The product detail or the form changed the products: back to page 1 of the full list.
-    void productDetailChanged();
+    void productDetailChanged() override;
     void onProductDetailChanged() { productDetailChanged(); }
     void btnCancelTouchUpInside();
     void scrollViewRefresh();
     void scrollViewLoadMore();
+    // Stops following the table's height; the products section calls it before it goes.
+    void releaseObservers();
 
     // ProductCreateControllerDelegate.
     void updatedProduct(const std::shared_ptr<Product>& product) override;
@@ -125,7 +134,10 @@ private:
 
     QLineEdit* txtSearch_ = nullptr;
     QPushButton* btnCancel_ = nullptr;
+    platform::ui::ScrollView* scrollView_ = nullptr;
+    QWidget* vContent_ = nullptr;
     platform::ui::TableView* tableView_ = nullptr;
+    QMetaObject::Connection tableHeight_;
     platform::ui::ActivityIndicator* loadingIcon_ = nullptr;
     LKEmptyView* emptyView_ = nullptr;
     platform::ui::FloatingActionButton* addButton_ = nullptr;

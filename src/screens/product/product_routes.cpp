@@ -5,7 +5,13 @@
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/screen_factory.h"
+#include "screens/product/product_bundle_info_controller.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_detail_controller.h"
+#include "screens/product/product_detail_info_controller.h"
+#include "screens/product/product_price_controller.h"
+#include "screens/product/product_stock_info_controller.h"
+#include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_list_controller.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/product/token_select_view_controller.h"
@@ -102,6 +108,72 @@ platform::ui::NavigationController* makeSoldProductFormStack(
     auto* stack = new LKNavigationViewController(form);
     form->setDelegate(new CreatedProductAnswer(std::move(created), stack));
     return stack;
+}
+
+// --- A product's detail and the screens it opens ---
+
+namespace {
+
+template <class Screen>
+Screen* makeOnNewProduct(const QString& identifier)
+{
+    return platform::ui::ScreenFactory::shared().make<Screen>(ProductStoryboard::kNewProduct, identifier);
+}
+
+}  // namespace
+
+ProductDetailController* makeProductDetail(const std::shared_ptr<Product>& product, QObject* delegate)
+{
+    auto* detail = makeOnNewProduct<ProductDetailController>(ProductStoryboard::kProductDetailController);
+    if (detail) {
+        detail->setProduct(product);
+        detail->setDelegate(delegate);
+    }
+    return detail;
+}
+
+ProductDetailInfoController* makeProductDetailInfoPage(ProductDetailInfoControllerDelegate* delegate)
+{
+    auto* info = makeOnNewProduct<ProductDetailInfoController>(ProductStoryboard::kProductDetailInfoController);
+    if (info)
+        info->setDelegate(delegate);
+    return info;
+}
+
+ProductPriceController* makeProductPrice(const std::shared_ptr<Product>& product, ProductPrice price)
+{
+    auto* popup = makeOnNewProduct<ProductPriceController>(ProductStoryboard::kProductPriceController);
+    if (popup)
+        popup->initWithProduct(product, price);
+    return popup;
+}
+
+ProductStockInfoController* makeProductStockInfo(const std::shared_ptr<Product>& product)
+{
+    auto* stock = makeOnNewProduct<ProductStockInfoController>(ProductStoryboard::kProductStockInfoController);
+    if (stock)
+        stock->setProduct(product);
+    return stock;
+}
+
+ProductBundleInfoController* makeProductBundleInfo(const std::shared_ptr<Product>& product)
+{
+    auto* bundle = makeOnNewProduct<ProductBundleInfoController>(ProductStoryboard::kProductBundleInfoController);
+    if (bundle)
+        bundle->setProduct(product);
+    return bundle;
+}
+
+ProductDetailTransactionController* makeProductTransactions(const std::shared_ptr<Product>& product,
+                                                            bool productDetailLoaded)
+{
+    auto* page = platform::ui::ScreenFactory::shared().make<ProductDetailTransactionController>(
+        ProductStoryboard::kNewProduct, ProductStoryboard::kProductDetailTransactionController);
+    if (!page)
+        return nullptr;
+    page->setProduct(product);
+    page->setProductDetailLoaded(productDetailLoaded);
+    return page;
 }
 
 }  // namespace ProductRoutes

@@ -9,7 +9,15 @@
 #include <memory>
 
 class Product;
+class ProductBundleInfoController;
 class ProductCreateController;
+class ProductDetailController;
+class ProductDetailInfoController;
+class ProductDetailInfoControllerDelegate;
+class ProductPriceController;
+class ProductStockInfoController;
+enum class ProductPrice : qint64;
+class ProductDetailTransactionController;
 class QObject;
 class TokenSelectViewController;
 class TransactionTag;
@@ -50,5 +58,24 @@ ProductCreateController* makeProductForm(const std::shared_ptr<Product>& product
 platform::ui::NavigationController* makeSoldProductFormStack(
     std::function<void(const std::shared_ptr<Product>& product)> created,
     std::unique_ptr<ProductViewModel> viewModel = nullptr);
+
+// --- A product's detail and the screens it opens ---
+
+// The detail of `product` (the opener's own record, which the detail refills); `delegate` hears of
+// an edit or a delete when it adopts ProductDetailControllerDelegate.
+ProductDetailController* makeProductDetail(const std::shared_ptr<Product>& product, QObject* delegate);
+// The detail's information tab, telling `delegate` of pull-to-refresh.
+ProductDetailInfoController* makeProductDetailInfoPage(ProductDetailInfoControllerDelegate* delegate);
+// The pop-up of one price of `product`, over the current screen, fading in.
+ProductPriceController* makeProductPrice(const std::shared_ptr<Product>& product, ProductPrice price);
+// The stock per warehouse of `product`, which it refills.
+ProductStockInfoController* makeProductStockInfo(const std::shared_ptr<Product>& product);
+// The components of the bundle `product`.
+ProductBundleInfoController* makeProductBundleInfo(const std::shared_ptr<Product>& product);
+
+// The documents page of the product detail for `product`. With `productDetailLoaded` the
+// product's documents are loaded already and the page shows them without a request of its own.
+ProductDetailTransactionController* makeProductTransactions(const std::shared_ptr<Product>& product,
+                                                            bool productDetailLoaded);
 
 }  // namespace ProductRoutes

@@ -1,9 +1,15 @@
 #include "screens/product/product_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/product/product_bundle_info_controller.h"
 #include "screens/product/product_controller.h"
 #include "screens/product/product_create_controller.h"
+#include "screens/product/product_detail_controller.h"
+#include "screens/product/product_detail_info_controller.h"
+#include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_list_controller.h"
+#include "screens/product/product_price_controller.h"
+#include "screens/product/product_stock_info_controller.h"
 #include "screens/product/token_select_view_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
@@ -19,6 +25,13 @@ void load()
     factory.registerScreen(kProductCreate, kProductCreateController, [] { return new ProductCreateController; });
     factory.registerScreen(kNewProduct, kWarehouseListController, [] { return new WarehouseListController; });
     factory.registerScreen(kNewProduct, kWarehouseDetailController, [] { return new WarehouseDetailController; });
+    factory.registerScreen(kNewProduct, kProductDetailController, [] { return new ProductDetailController; });
+    factory.registerScreen(kNewProduct, kProductDetailInfoController, [] { return new ProductDetailInfoController; });
+    factory.registerScreen(kNewProduct, kProductPriceController, [] { return new ProductPriceController; });
+    factory.registerScreen(kNewProduct, kProductStockInfoController, [] { return new ProductStockInfoController; });
+    factory.registerScreen(kNewProduct, kProductBundleInfoController, [] { return new ProductBundleInfoController; });
+    factory.registerScreen(kNewProduct, kProductDetailTransactionController,
+                           [] { return new ProductDetailTransactionController; });
 }
 
 }  // namespace ProductStoryboard

@@ -12,6 +12,13 @@ inline const QString kProductController = QStringLiteral("ProductController");  
 inline const QString kProductListController = QStringLiteral("ProductListController");    // in kNewProduct
 inline const QString kWarehouseListController = QStringLiteral("WarehouseListController");    // in kNewProduct
 inline const QString kWarehouseDetailController = QStringLiteral("WarehouseDetailController");  // in kNewProduct
+inline const QString kProductDetailController = QStringLiteral("ProductDetailController");          // in kNewProduct
+inline const QString kProductDetailInfoController = QStringLiteral("ProductDetailInfoController");  // in kNewProduct
+inline const QString kProductPriceController = QStringLiteral("ProductPriceController");            // in kNewProduct
+inline const QString kProductStockInfoController = QStringLiteral("ProductStockInfoController");    // in kNewProduct
+inline const QString kProductBundleInfoController = QStringLiteral("ProductBundleInfoController");  // in kNewProduct
+inline const QString kProductDetailTransactionController =
+    QStringLiteral("ProductDetailTransactionController");  // in kNewProduct
 
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate

@@ -1,14 +1,22 @@
 #include "screens/product/product_view_model.h"
 
+#include "models/account.h"
+#include "models/enum_util.h"
 #include "models/product.h"
+#include "models/trans_tax.h"
 #include "models/warehouse.h"
 #include "services/answer_reading.h"
+#include "services/contact_service.h"
 #include "services/error_util.h"
 #include "services/network_service.h"
 #include "services/product_service.h"
+#include "services/resource_web_service.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
+
+#include <cmath>
 
 namespace {
 
@@ -169,4 +177,200 @@ void ProductViewModel::getProductsOnPage(qint64 page, const QString& keyword, Pr
         ProductService::getProductsOnPage(page, keyword),
         [completion](const QJsonValue& answer) { readProducts(answer, completion); },
         [completion](const platform::Error& error) { completion(std::nullopt, error); });
+}
+
+// --- Look-ups of the document lines ---
+
+namespace {
+
+// "total_pages" as a whole number; 0 when missing, not a whole number or out of range.
+int totalPagesOf(const QJsonObject& answer)
+{
+    const QJsonValue value = answer.value(QStringLiteral("total_pages"));
+    if (!value.isDouble())
+        return 0;
+    const double pages = value.toDouble();
+    if (pages != std::floor(pages) || pages < 0 || pages > 1e9)
+        return 0;
+    return int(pages);
+}
+
+}  // namespace
+
+void ProductViewModel::readSearchProductPage(const QJsonValue& answer, const ProductPage& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion({}, 0, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const std::optional<QJsonArray> data = AnswerReading::listRows(answer, QStringLiteral("data"));
+    if (!data) {
+        completion({}, 0, std::nullopt);
+        return;
+    }
+    completion(Product::initWithArray(*data), totalPagesOf(answer.toObject()), std::nullopt);
+}
+
+void ProductViewModel::readAccountPage(const QJsonValue& answer, const AccountPage& completion)
+{
+    if (!completion)
+        return;
+    const std::optional<QJsonArray> data = AnswerReading::listRows(answer, QStringLiteral("data"));
+    if (!data) {
+        completion({}, 0, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(Account::initWithArray(*data), totalPagesOf(answer.toObject()), std::nullopt);
+}
+
+void ProductViewModel::readTax(const QJsonValue& answer, const TaxAnswer& completion)
+{
+    if (!completion)
+        return;
+    if (!answer.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue tax = answer.toObject().value(QStringLiteral("company_tax"));
+    completion(TransTax::initWithDictionary(tax.isObject() ? tax.toObject() : QJsonObject()), std::nullopt);
+}
+
+void ProductViewModel::getSearchProductOnPage(int page, qint64 createType, const QString& keyword,
+                                              qint64 warehouseID, ProductPage completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getSearchProductOnPage(page, createType, keyword, warehouseID),
+        [completion](const QJsonValue& answer) { readSearchProductPage(answer, completion); },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion({}, 0, error);
+        });
+}
+
+void ProductViewModel::getAccount(qint64 type, qint64 priority, int page, const QString& keyword,
+                                  AccountPage completion) const
+{
+    NetworkService::shared().get(
+        ContactService::getAccount(type, priority, page, keyword),
+        [completion](const QJsonValue& answer) { readAccountPage(answer, completion); },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion({}, 0, error);
+        });
+}
+
+void ProductViewModel::getTaxDetailForID(qint64 taxID, TaxAnswer completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getTaxDetailForID(taxID), [completion](const QJsonValue& answer) { readTax(answer, completion); },
+        [completion](const platform::Error& error) {
+            if (completion)
+                completion(nullptr, error);
+        });
+}
+
+void ProductViewModel::getStockInfoForProducts(const QList<qint64>& itemIDs, const QJsonValue& warehouseID,
+                                               StockAnswer completion) const
+{
+    ResourceWebService::sharedInstance().getStockInfoForProducts(
+        itemIDs, warehouseID,
+        [completion](const QList<std::shared_ptr<Product>>& products) {
+            if (completion)
+                completion(products, std::nullopt);
+        },
+        [completion](const platform::Error& error, int) {
+            if (completion)
+                completion({}, error);
+        });
+}
+
+// --- The product's documents ---
+
+void ProductViewModel::readProductTransactions(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                               const ProductCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue detail = answer.toObject().value(QStringLiteral("product"));
+    const std::optional<QJsonArray> rows = AnswerReading::listRows(detail, QStringLiteral("transactions"));
+    if (!product || !rows) {
+        completion(nullptr, std::nullopt);
+        return;
+    }
+    product->setupTransactionWithArray(*rows);
+    completion(product, std::nullopt);
+}
+
+void ProductViewModel::getProductTransactionWithProduct(const std::shared_ptr<Product>& product,
+                                                        ProductCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getProductTransactionWithProduct(product),
+        [product, completion](const QJsonValue& answer) { readProductTransactions(answer, product, completion); },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+// --- A product's detail, stock and delete ---
+
+void ProductViewModel::readProductDetail(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                         const ProductCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue detail = answer.toObject().value(QStringLiteral("product"));
+    if (!detail.isObject() || !product) {
+        completion(nullptr, std::nullopt);
+        return;
+    }
+    product->setupDetailWithDictionary(detail.toObject());
+    completion(product, std::nullopt);
+}
+
+void ProductViewModel::readProductStock(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                        const ProductCompletion& completion)
+{
+    if (!answer.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const QJsonValue detail = answer.toObject().value(QStringLiteral("product"));
+    const QJsonValue rows = detail.toObject().value(QStringLiteral("warehouse_inventory"));
+    if (!detail.isObject() || !rows.isArray() || !product) {
+        completion(nullptr, std::nullopt);
+        return;
+    }
+    product->setupWarehouseInventoriesWithArray(rows);
+    completion(product, std::nullopt);
+}
+
+void ProductViewModel::getProductDetailWithProduct(const std::shared_ptr<Product>& product,
+                                                   ProductCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getProductDetailWithProduct(product),
+        [product, completion](const QJsonValue& answer) { readProductDetail(answer, product, completion); },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+void ProductViewModel::getProductStockInfoWithProduct(const std::shared_ptr<Product>& product,
+                                                      ProductCompletion completion) const
+{
+    NetworkService::shared().get(
+        ProductService::getProductStockInfoWithProduct(product),
+        [product, completion](const QJsonValue& answer) { readProductStock(answer, product, completion); },
+        [completion](const platform::Error& error) { completion(nullptr, error); });
+}
+
+void ProductViewModel::deleteProductWithProduct(const std::shared_ptr<Product>& product,
+                                                DeleteCompletion completion) const
+{
+    NetworkService::shared().deleteResource(
+        ProductService::deleteProductWithProduct(product), [completion](const QJsonValue&) { completion(std::nullopt); },
+        [completion](const platform::Error& error) { completion(error); });
 }

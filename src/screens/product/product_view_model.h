@@ -10,7 +10,9 @@
 #include <memory>
 #include <optional>
 
+class Account;
 class Product;
+class TransTax;
 class Warehouse;
 
 // What the user did to the product's picture on the form since it was opened.
@@ -79,6 +81,67 @@ public:
     // The reading step: the answer's "products" array; no list and no error without one; the
     // format error for an answer that is not a JSON object.
     static void readProducts(const QJsonValue& answer, const ProductsCompletion& completion);
+
+    // --- A product's detail, stock and delete ---
+    using DeleteCompletion = std::function<void(const Error& error)>;
+    // GET "v1/products/<id>": the answer's "product" object refills the given product itself,
+    // which the completion gets; without that object neither product nor error.
+    virtual void getProductDetailWithProduct(const std::shared_ptr<Product>& product,
+                                             ProductCompletion completion) const;
+    // GET "v1/products/<id>/stock_info": the answer's "product" object's "warehouse_inventory"
+    // array replaces the given product's stock rows, and the completion gets that product;
+    // without either neither product nor error.
+    virtual void getProductStockInfoWithProduct(const std::shared_ptr<Product>& product,
+                                                ProductCompletion completion) const;
+    // DELETE "v1/products/<id>": no error once the service has deleted it; the answer is not read.
+    virtual void deleteProductWithProduct(const std::shared_ptr<Product>& product, DeleteCompletion completion) const;
+    // The reading steps of the detail and stock answers; "Invalid Response Format" (code 200)
+    // for an answer that is not a JSON object. Mistyped members leave the product as it was.
+    static void readProductDetail(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                  const ProductCompletion& completion);
+    static void readProductStock(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                 const ProductCompletion& completion);
+    // --- Look-ups of the document lines ---
+    // The product picker's search, the expense accounts, the tax of a picked product and the
+    // stock of the lines' products. An answer that is no JSON object is "Invalid Response Format"
+    // (code 200) with nothing read; a failure passes the network's error on with nothing read.
+    using ProductPage = std::function<void(const QList<std::shared_ptr<Product>>& products, int totalPages,
+                                           const Error& error)>;
+    using AccountPage = std::function<void(const QList<std::shared_ptr<Account>>& accounts, int totalPages,
+                                           const Error& error)>;
+    using TaxAnswer = std::function<void(const std::shared_ptr<TransTax>& tax, const Error& error)>;
+    using StockAnswer = std::function<void(const QList<std::shared_ptr<Product>>& products, const Error& error)>;
+
+    // GET "internal/select2_resources/get_product" (page, q, type, size 10, warehouse_id "" for
+    // 0, exclude ""): the answer's "data" rows and "total_pages" (0 when missing). Without a
+    // "data" list the page is empty, with no error.
+    virtual void getSearchProductOnPage(int page, qint64 createType, const QString& keyword, qint64 warehouseID,
+                                        ProductPage completion) const;
+    // GET "internal/select2_resources/get_account" of that type and priority: the "data" rows and
+    // "total_pages". Unlike the product search, an answer without a "data" list is the format
+    // error.
+    virtual void getAccount(qint64 type, qint64 priority, int page, const QString& keyword,
+                            AccountPage completion) const;
+    // GET "v1/taxes/<id>": the answer's "company_tax" object; an answer object without it gives
+    // a tax of empty values.
+    virtual void getTaxDetailForID(qint64 taxID, TaxAnswer completion) const;
+    // GET "internal/products/get_product_quantity_per_warehouse/<ids>" with "warehouse_id" (null
+    // without one): the "product" object of each element of "products".
+    virtual void getStockInfoForProducts(const QList<qint64>& itemIDs, const QJsonValue& warehouseID,
+                                         StockAnswer completion) const;
+
+    static void readSearchProductPage(const QJsonValue& answer, const ProductPage& completion);
+    static void readAccountPage(const QJsonValue& answer, const AccountPage& completion);
+    static void readTax(const QJsonValue& answer, const TaxAnswer& completion);
+
+    // --- The product's documents ---
+    // GET "v1/products/<id>/transaction_info": the "transactions" of the answer's "product"
+    // replace the given product's documents, and the completion gets that same product. Without
+    // that object or list neither product nor error, and the product keeps its documents.
+    virtual void getProductTransactionWithProduct(const std::shared_ptr<Product>& product,
+                                                  ProductCompletion completion) const;
+    static void readProductTransactions(const QJsonValue& answer, const std::shared_ptr<Product>& product,
+                                        const ProductCompletion& completion);
 
 private:
     void saveProduct(bool isUpdate, const std::shared_ptr<Product>& product, ProductImageChange imageChange,

@@ -27,7 +27,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kAppInfoController,       kOpenWebController,
         kReportsController,       kContactController,
         kSelectEditPersonController, kContactCreateViewController,
-        kProductDetailController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
@@ -101,6 +100,7 @@ const QList<ScreenIdentifier>& all()
             {ProductStoryboard::kProductCreate, ProductStoryboard::kProductCreateController},
             {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseListController},
             {ProductStoryboard::kNewProduct, ProductStoryboard::kWarehouseDetailController},
+            {ProductStoryboard::kNewProduct, ProductStoryboard::kProductDetailController},
             {OtherInfoStoryboard::kTransaction, OtherInfoStoryboard::kSelectPaymentController},
         };
         list += notBuiltYet();

@@ -32,7 +32,6 @@ inline const ScreenIdentifier kSelectEditPersonController{QStringLiteral("Contac
                                                           QStringLiteral("SelectEditPersonController")};
 inline const ScreenIdentifier kContactCreateViewController{QStringLiteral("ContactCreateViewController"),
                                                            QStringLiteral("ContactCreateViewController")};
-inline const ScreenIdentifier kProductDetailController{QStringLiteral("NewProduct"), QStringLiteral("ProductDetailController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
 inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),

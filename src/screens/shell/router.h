@@ -147,7 +147,11 @@ public:
     // The bank transfer form on the draft (a new one, or one of a stored transfer), pushed; the
     // caller is told of a created transfer when it adopts CreateBankTransferViewControllerDelegate.
     static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);
+    // The detail of the product `productID` (a record holding only its identifier), pushed; the
+    // caller hears of an edit or a delete when it adopts ProductDetailControllerDelegate.
     static void gotoProductDetail(ViewController* caller, qint64 productID);
+    // The same for a product record the caller holds, which the detail refills.
+    static void gotoProductDetail(ViewController* caller, const std::shared_ptr<Product>& product);
 
     // --- Pop-ups over the entry form and the detail screen (deferred, over full screen) ---
 

@@ -4,6 +4,7 @@
 
 #include "components/lk_navigation_view_controller.h"
 #include "models/enum_util.h"
+#include "models/product.h"
 #include "models/trans_invoice.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/cashbank_routes.h"
@@ -20,6 +21,7 @@
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/lines/base_line_editor_controller.h"
 #include "screens/transaction/lines/lines_routes.h"
+#include "screens/product/product_detail_controller.h"
 #include "screens/product/product_routes.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
@@ -168,8 +170,15 @@ void Router::gotoCreateBankTransfer(ViewController* caller, const std::shared_pt
 
 void Router::gotoProductDetail(ViewController* caller, qint64 productID)
 {
-    Q_UNUSED(productID);  // its `product` (made from the ID), once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kProductDetailController));
+    gotoProductDetail(caller, Product::initWithID(productID));
+}
+
+void Router::gotoProductDetail(ViewController* caller, const std::shared_ptr<Product>& product)
+{
+    if (!product)
+        return;
+    RouterSupport::push(caller, ProductRoutes::makeProductDetail(
+                                    product, RouterSupport::delegateOf<ProductDetailControllerDelegate>(caller)));
 }
 
 // --- Field sub-editors ---

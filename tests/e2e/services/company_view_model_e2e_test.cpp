@@ -7,6 +7,7 @@
 #include "models/payment_method.h"
 #include "models/term.h"
 #include "session/company.h"
+#include "platform/ui/guarded.h"
 #include "session/record_store.h"
 
 #include <QJsonDocument>
@@ -369,4 +370,27 @@ TEST_F(CompanyViewModelE2E, AnUpdateByAUserWithoutTheEditRightIsRefusedWithAMess
     EXPECT_EQ(forcedSignOuts, 0);
     ASSERT_TRUE(User::defaultUser());
     EXPECT_EQ(result.storedNameAtCompletion, "PT Lekora Demo");
+}
+
+// The screen that asked may be gone when a switch answers: the answer is stored all the same (the
+// service already works in the new company), only the screen's completion is dropped.
+TEST_F(CompanyViewModelE2E, ASwitchAnsweredAfterItsScreenHasGoneIsStillStored)
+{
+    ASSERT_TRUE(signInDemoUser());
+    sandbox.clearRequests();
+    int calls = 0;
+    {
+        auto screen = std::make_unique<QObject>();
+        auto model = std::make_unique<CompanyViewModel>();
+        model->switchCompany(12, platform::ui::guarded(screen.get(), [&calls](const std::shared_ptr<User>&,
+                                                                             const std::optional<platform::Error>&) {
+                                 ++calls;
+                             }));
+    }  // the screen and its model go before the answer
+    ASSERT_TRUE(settle([&] {
+        const auto user = User::defaultUser();
+        return sandbox.requests().size() == 2 && user && user->selectedCompany && user->selectedCompany->ID == 12;
+    }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(RecordStore::store().count(User::storedTypeName()), 1);
 }

@@ -2,11 +2,12 @@
 // object is left out and the readable rows stay; a failure with an empty body still says
 // something; a dashboard summary without a single card fails.
 #include "components/error_presentation.h"
+#include "models/account.h"
 #include "models/dashboard.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
 #include "screens/dashboard/dashboard_view_model.h"
-#include "screens/transaction/lines/lines_view_model.h"
+#include "screens/product/product_view_model.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "services/answer_reading.h"
 
@@ -91,12 +92,12 @@ TEST(ListAnswers, TheListReadersFailOnTheWrongShapeAndKeepTheReadableRows)
                 EXPECT_EQ(error.has_value(), !c.rows) << c.json;
                 EXPECT_EQ(documents ? int(documents->size()) : 0, c.rows.value_or(0)) << c.json;
             });
-        LinesViewModel::readProductPage(
+        ProductViewModel::readAccountPage(
             answerOf(c.json),
-            [&](const QList<std::shared_ptr<Product>>& products, int, const LinesViewModel::Error& error) {
+            [&](const QList<std::shared_ptr<Account>>& accounts, int, const ProductViewModel::Error& error) {
                 ++calls;
                 EXPECT_EQ(error.has_value(), !c.rows) << c.json;
-                EXPECT_EQ(int(products.size()), c.rows.value_or(0)) << c.json;
+                EXPECT_EQ(int(accounts.size()), c.rows.value_or(0)) << c.json;
             });
         EXPECT_EQ(calls, 3) << c.json;
     }

@@ -1,3 +1,4 @@
+#include "services/answer_reading.h"
 #include "session/company.h"
 #include "session/company_feature.h"
 #include "session/menu.h"
@@ -13,6 +14,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -244,4 +247,29 @@ TEST_F(UserTest, AMenuRenamedByALaterAnswerIsSeenByTheSignedInUser)
     auto child = Menu::initWithDictionary(QJsonObject{{"key", 5}, {"en", "Reports"}}, "4");
     ASSERT_TRUE(child);
     EXPECT_EQ(child->key, "4-5");
+}
+
+// A sign-in or switch answer replaces the stored user in one write: when storing the new user
+// fails, the old one is still there (never a device without a user).
+TEST_F(UserTest, AReplacingUserIsStoredInTheSameWriteThatRemovesTheStoredOne)
+{
+    const auto before = signIn();
+    ASSERT_TRUE(before);
+    {
+        // From here on the store refuses every new user row.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("refuse-users"));
+        db.setDatabaseName(RecordStore::store().filePath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery trigger(db);
+        ASSERT_TRUE(trigger.exec(QStringLiteral("CREATE TRIGGER refuse_users BEFORE INSERT ON \"User\" "
+                                                "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("refuse-users"));
+
+    EXPECT_FALSE(AnswerReading::replaceSignedInUser(QJsonObject{{"user", answer()}}));
+    const auto stored = User::defaultUser();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->ID, before->ID);
+    EXPECT_EQ(stored->token, before->token);
 }

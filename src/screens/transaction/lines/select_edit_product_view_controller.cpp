@@ -12,7 +12,7 @@
 #include "models/enum_util.h"
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/lines_storyboard.h"
-#include "screens/transaction/lines/lines_view_model.h"
+#include "screens/product/product_view_model.h"
 #include "screens/transaction/lines/select_production_list_view_controller.h"
 #include "services/helper.h"
 #include "utils/nsdictionary_ext.h"
@@ -50,7 +50,7 @@ SelectEditProductViewController::SelectEditProductViewController(QWidget* parent
                                      QStringLiteral("confirm_remove_product_title"),
                                      QStringLiteral("confirm_remove_product_description")},
                                parent)
-    , viewModel_(std::make_unique<LinesViewModel>())
+    , viewModel_(std::make_unique<ProductViewModel>())
 {
 }
 
@@ -76,7 +76,7 @@ SelectEditProductViewController* SelectEditProductViewController::initForDraft(
     return editor;
 }
 
-void SelectEditProductViewController::setViewModel(std::unique_ptr<LinesViewModel> viewModel)
+void SelectEditProductViewController::setViewModel(std::unique_ptr<ProductViewModel> viewModel)
 {
     if (viewModel)
         viewModel_ = std::move(viewModel);
@@ -172,7 +172,7 @@ void SelectEditProductViewController::updateSelectedProductsStock()
     const auto lines = products_;
     QPointer<SelectEditProductViewController> self(this);
     viewModel_->getStockInfoForProducts(
-        itemIDs, sent, [self, lines, warehouseID](const QList<std::shared_ptr<Product>>& answer, const LinesViewModel::Error& error) {
+        itemIDs, sent, [self, lines, warehouseID](const QList<std::shared_ptr<Product>>& answer, const ProductViewModel::Error& error) {
             if (error)
                 return;
             const qint64 key = warehouseID != 0 ? warehouseID : -1;

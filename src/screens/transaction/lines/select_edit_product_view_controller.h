@@ -5,7 +5,7 @@
 
 #include <QtPlugin>
 
-class LinesViewModel;
+class ProductViewModel;
 class TransTax;
 class TRXCreateNormal;
 class Warehouse;
@@ -46,7 +46,7 @@ public:
                                                          const QList<std::shared_ptr<TransItem>>& lines,
                                                          Completion completion);
 
-    void setViewModel(std::unique_ptr<LinesViewModel> viewModel);
+    void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
     void setCompletion(Completion completion) { completion_ = std::move(completion); }
     void setProducts(const QList<std::shared_ptr<TransItem>>& products) { products_ = products; }
     void setType(qint64 type) { type_ = type; }
@@ -79,7 +79,7 @@ protected:
 private:
     void updateSelectedProductsStock();
 
-    std::unique_ptr<LinesViewModel> viewModel_;
+    std::unique_ptr<ProductViewModel> viewModel_;
     Completion completion_;
     qint64 type_ = 0;
     qint64 createType_ = 0;

@@ -23,7 +23,7 @@
 #include "screens/transaction/lines/lines_chrome.h"
 #include "screens/transaction/lines/lines_hooks.h"
 #include "screens/transaction/lines/lines_storyboard.h"
-#include "screens/transaction/lines/lines_view_model.h"
+#include "screens/product/product_view_model.h"
 #include "services/helper.h"
 #include "utils/constants_layout.h"
 #include "utils/nsdictionary_ext.h"
@@ -71,7 +71,7 @@ QWidget* makeRow(QWidget* parent, const QString& name, LKLabel* title, LKLabel* 
 
 SelectProductListController::SelectProductListController(QWidget* parent)
     : BaseViewController(parent)
-    , viewModel_(std::make_unique<LinesViewModel>())
+    , viewModel_(std::make_unique<ProductViewModel>())
 {
 }
 
@@ -101,7 +101,7 @@ void SelectProductListController::setClassic(bool classic)
                              classic ? PagedListState::EndRule::ShortPage : PagedListState::EndRule::PageCount);
 }
 
-void SelectProductListController::setViewModel(std::unique_ptr<LinesViewModel> viewModel)
+void SelectProductListController::setViewModel(std::unique_ptr<ProductViewModel> viewModel)
 {
     if (viewModel)
         viewModel_ = std::move(viewModel);
@@ -263,10 +263,10 @@ void SelectProductListController::send(const PagedListState::Request& request)
     const quint64 ticket = request.ticket;
     const QString keyword = request.keyword;
     if (isExpenses_) {
-        viewModel_->getExpenseAccountOnPage(
-            request.page, keyword,
+        viewModel_->getAccount(
+            AccountTypeExpense, AccountPriorityCOGSExpense, request.page, keyword,
             platform::ui::guarded(this, [this, ticket, keyword](const QList<std::shared_ptr<Account>>& accounts,
-                                                                int totalPages, const LinesViewModel::Error& error) {
+                                                                int totalPages, const ProductViewModel::Error& error) {
                 handleAnswer(ticket, keyword, int(accounts.size()), totalPages, error, [this, accounts](bool replace) {
                     if (replace)
                         accounts_.clear();
@@ -279,7 +279,7 @@ void SelectProductListController::send(const PagedListState::Request& request)
     viewModel_->getSearchProductOnPage(
         request.page, createType_, keyword, chosenWarehouseID(warehouse_),
         platform::ui::guarded(this, [this, ticket, keyword](const QList<std::shared_ptr<Product>>& products,
-                                                            int totalPages, const LinesViewModel::Error& error) {
+                                                            int totalPages, const ProductViewModel::Error& error) {
             handleAnswer(ticket, keyword, int(products.size()), totalPages, error, [this, products](bool replace) {
                 if (replace)
                     products_.clear();
@@ -455,7 +455,7 @@ void SelectProductListController::getTaxDetail(const std::shared_ptr<TransItem>&
     mainView_->setActivityIndicatorVisible(true, false);
     viewModel_->getTaxDetailForID(
         item->tax->ID, platform::ui::guarded(this, [this, item](const std::shared_ptr<TransTax>& tax,
-                                                                  const LinesViewModel::Error& error) {
+                                                                  const ProductViewModel::Error& error) {
             mainView_->setActivityIndicatorVisible(false);
             if (!error && tax && !tax->name.isEmpty())
                 item->tax = tax;

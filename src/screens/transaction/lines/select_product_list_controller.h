@@ -13,7 +13,7 @@
 
 class Account;
 class BaseScreenView;
-class LinesViewModel;
+class ProductViewModel;
 class Product;
 class QLineEdit;
 class QPushButton;
@@ -56,7 +56,7 @@ public:
     // A picker set up for `draft` the way the router sets it up; `completion` gets the line.
     static SelectProductListController* initForDraft(const TRXCreateNormal& draft, Completion completion);
 
-    void setViewModel(std::unique_ptr<LinesViewModel> viewModel);
+    void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
     void setDelegate(QObject* delegate) { delegate_ = delegate; }
     void setCompletion(Completion completion) { completion_ = std::move(completion); }
     void setWarehouse(const std::shared_ptr<Warehouse>& warehouse) { warehouse_ = warehouse; }
@@ -118,7 +118,7 @@ private:
     void getTaxDetail(const std::shared_ptr<TransItem>& item);
     void selectedProductAndClosedScreen(const std::shared_ptr<TransItem>& item);
 
-    std::unique_ptr<LinesViewModel> viewModel_;
+    std::unique_ptr<ProductViewModel> viewModel_;
     QPointer<QObject> delegate_;
     Completion completion_;
     std::shared_ptr<Warehouse> warehouse_;

@@ -240,8 +240,10 @@ TEST_F(CompanyProfileTest, ABadEmailIsRefusedWithAToastAndNothingIsSent)
         EXPECT_EQ(toast(), "Email Address in invalid format!");
         EXPECT_TRUE(held->updates.isEmpty());
         EXPECT_EQ(screen->txtEmail()->text(), email);
-        if (email == "halo.majujaya")
+        if (email == "halo.majujaya") {
+            advance(platform::ui::Toast::kFadeMs);
             screenshot("company/company-bad_email");
+        }
         close();
     }
 }
@@ -312,8 +314,10 @@ TEST_F(CompanyProfileTest, AFailedSaveShowsByCodeAndARetryAfterATimeOutSendsTheS
         EXPECT_TRUE(screen->isNewData());
         if (!c.banner.isEmpty()) {
             EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), c.banner);
-            if (c.code == 422)
+            if (c.code == 422) {
+                advance(LKNotificationView::kSlideMs);
                 screenshot("company/company-save_refused");
+            }
         } else {
             // The retry sends the copy as it was, without reading or checking the form again.
             retype(line("txtEmail"), "not an e-mail");

@@ -13,6 +13,7 @@
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/scroll_view.h"
 #include "screens/product/cells/new_product_cell.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_list_controller.h"
@@ -153,6 +154,44 @@ TEST_F(ProductListTest, GroupsPagesOfTenAndShowsTheEndLineAfterAShortPage)
     list->scrollViewLoadMore();
     EXPECT_EQ(calls->size(), 2);  // the list has ended
     screenshot(QStringLiteral("product/product_list-end"));
+}
+
+// The table does not scroll by itself and is as high as its rows; the page's scroll area scrolls
+// the search row and the list together and carries pull-to-refresh and the next page.
+TEST_F(ProductListTest, ThePageScrollsAsAWholeAndItsScrollAreaRefreshesAndLoadsMore)
+{
+    open();
+    Products first;
+    for (const char* name : {"Apel", "Beras", "Cabai", "Daging", "Ember", "Font", "Gula", "Hanger", "Ikan", "Jahe"})
+        first << product(first.size() + 1, QString::fromLatin1(name));
+    answer(0, first);
+    platform::ui::TableView* table = list->tableView();
+    EXPECT_FALSE(table->isScrollEnabled());
+    EXPECT_EQ(table->height(), table->contentSize().height());
+    for (int section = 0; section < 10; ++section)
+        EXPECT_NE(cellAt(section, 0), nullptr) << "every row is laid out: section " << section;
+    platform::ui::ScrollView* page = list->scrollView();
+    ASSERT_GT(page->contentSize().height(), page->viewport()->height()) << "ten sections are taller than the screen";
+    EXPECT_EQ(table->pullToRefreshControl(), nullptr);
+    EXPECT_EQ(table->loadMoreControl(), nullptr);
+
+    page->triggerPullToRefresh();
+    processEvents();
+    ASSERT_EQ(calls->size(), 2);
+    EXPECT_EQ((*calls)[1].page, 1);
+    answer(1, first);
+    EXPECT_FALSE(page->pullToRefreshControl()->isLoading());
+
+    // Scrolling the page to its end asks for the next page; the search row scrolled away with it.
+    page->setContentOffset(QPoint(0, page->contentSize().height() - page->viewport()->height()));
+    processEvents();
+    ASSERT_EQ(calls->size(), 3);
+    EXPECT_EQ((*calls)[2].page, 2);
+    EXPECT_LT(list->txtSearch()->mapTo(page->viewport(), QPoint(0, 0)).y(), 0);
+    answer(2, Products{});
+    EXPECT_TRUE(list->hasReachedEndOfPage());
+    EXPECT_FALSE(page->isLoadMoreEnabled());
+    EXPECT_EQ(table->height(), table->contentSize().height()) << "the end line joined the table's height";
 }
 
 TEST_F(ProductListTest, SalesRolesSeeOnlyTheSellingPrice)

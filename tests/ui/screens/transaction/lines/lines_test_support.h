@@ -9,7 +9,7 @@
 #include "models/warehouse.h"
 #include "platform/ui/view_controller.h"
 #include "screens/transaction/lines/lines_hooks.h"
-#include "screens/transaction/lines/lines_view_model.h"
+#include "screens/product/product_view_model.h"
 #include "support/screen_test.h"
 
 #include <QJsonValue>
@@ -27,21 +27,23 @@ struct ProductCall {
     qint64 createType = 0;
     QString keyword;
     qint64 warehouseID = 0;
-    LinesViewModel::ProductPage completion;
+    ProductViewModel::ProductPage completion;
 };
 struct AccountCall {
+    qint64 type = 0;
+    qint64 priority = 0;
     int page = 0;
     QString keyword;
-    LinesViewModel::AccountPage completion;
+    ProductViewModel::AccountPage completion;
 };
 struct TaxCall {
     qint64 taxID = 0;
-    LinesViewModel::TaxAnswer completion;
+    ProductViewModel::TaxAnswer completion;
 };
 struct StockCall {
     QList<qint64> itemIDs;
     QJsonValue warehouseID;
-    LinesViewModel::StockAnswer completion;
+    ProductViewModel::StockAnswer completion;
 };
 
 // What a fake saw; kept outside the fake, which goes with its screen.
@@ -52,7 +54,7 @@ struct Calls {
     QList<StockCall> stocks;
 };
 
-class FakeLinesViewModel : public LinesViewModel {
+class FakeLinesViewModel : public ProductViewModel {
 public:
     explicit FakeLinesViewModel(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
 
@@ -61,9 +63,10 @@ public:
     {
         calls_->products.append({page, createType, keyword, warehouseID, completion});
     }
-    void getExpenseAccountOnPage(int page, const QString& keyword, AccountPage completion) const override
+    void getAccount(qint64 type, qint64 priority, int page, const QString& keyword,
+                    AccountPage completion) const override
     {
-        calls_->accounts.append({page, keyword, completion});
+        calls_->accounts.append({type, priority, page, keyword, completion});
     }
     void getTaxDetailForID(qint64 taxID, TaxAnswer completion) const override
     {

@@ -190,6 +190,8 @@ TEST_F(LinePicker, ExpenseModeListsAccountsByCategoryAndHandsOneBackWithoutATaxR
     open([](SelectProductListController* p) { p->setIsExpenses(true); });
     EXPECT_TRUE(calls->products.isEmpty());
     ASSERT_EQ(calls->accounts.size(), 1);
+    EXPECT_EQ(calls->accounts[0].type, AccountTypeExpense);
+    EXPECT_EQ(calls->accounts[0].priority, AccountPriorityCOGSExpense);
     EXPECT_FALSE(find<QWidget>("warehouseView")->isVisible());
     EXPECT_FALSE(find<QWidget>("viewCreateProduct")->isVisible());
     calls->accounts[0].completion({account(1, "Listrik", "Utilities"), account(2, "Tiket", "Travel"),

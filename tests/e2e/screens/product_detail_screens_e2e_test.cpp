@@ -1,0 +1,86 @@
+// The product detail against the sandbox's demo company over loopback: opened from a product row
+// and from a document's line, it shows the service's product with the actions its flags allow and
+// the documents that moved it; a delete removes the product and the list asks for its first page.
+#include "screens_e2e_fixture.h"
+
+#include "models/enum_util.h"
+#include "models/product.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
+#include "screens/product/product_controller.h"
+#include "screens/product/product_detail_controller.h"
+#include "screens/product/product_detail_transaction_controller.h"
+#include "screens/product/product_list_controller.h"
+#include "screens/transaction/transaction_detail_controller.h"
+#include "platform/localization.h"
+#include "platform/ui/alert_controller.h"
+#include "support/records.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+class ProductDetailScreensE2E : public ScreensE2E {
+protected:
+    int requestsTo(const QString& method, const QString& path) const
+    {
+        int count = 0;
+        for (const QJsonValue& request : sandbox.requests())
+            count += request["method"].toString() == method && request["path"].toString() == signedInPath(path);
+        return count;
+    }
+};
+
+TEST_F(ProductDetailScreensE2E, ARowOpensTheProductsDetailWithItsDocumentsAndADeleteReloadsTheList)
+{
+    auto* list = show(new ProductListController);
+    ASSERT_TRUE(settle([&] { return !list->initials().isEmpty(); }));
+    // "Buku Tulis A5" heads the list; it has no documents, so it may be deleted.
+    const std::shared_ptr<Product> row = list->groups().at(0).at(0);
+    ASSERT_EQ(row->name, "Buku Tulis A5");
+    list->didSelectRowAtIndexPath(list->tableView(), platform::ui::IndexPath::forRow(0, 0));
+    auto* detail = qobject_cast<ProductDetailController*>(list->navigationController()->topViewController());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(settle([&] { return !detail->isCallingApi() && !detail->actionsArray().isEmpty(); }));
+    EXPECT_EQ(detail->product().get(), row.get());
+    EXPECT_EQ(detail->actionsArray(), (QStringList{platform::localized("Common-Edit", "Common"),
+                                                   platform::localized("Common-Delete", "Common")}));
+    EXPECT_EQ(requestsTo("GET", QStringLiteral("v1/products/%1").arg(row->ID)), 1);
+    EXPECT_EQ(requestsTo("GET", QStringLiteral("v1/products/%1/transaction_info").arg(row->ID)), 1);
+    ASSERT_TRUE(settle([&] { return detail->productDetailTransaction()->productDetailLoaded(); }));
+
+    sandbox.clearRequests();
+    detail->popoverViewDidSelectAtIndex(detail->popOver(), 1);
+    platform::ui::AlertController* alert = nullptr;
+    ASSERT_TRUE(settle([&] { return (alert = qobject_cast<platform::ui::AlertController*>(window->topViewController())); }));
+    QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Yes", "Common")), Qt::LeftButton);
+    QPointer<ProductDetailController> leaving(detail);
+    ASSERT_TRUE(settle([&] {
+        return requestsTo("DELETE", QStringLiteral("v1/products/%1").arg(row->ID)) == 1 &&
+               requestsTo("GET", QStringLiteral("v1/products/minified_data")) == 1 &&
+               list->navigationController()->topViewController() == list;
+    }));
+    EXPECT_EQ(sandbox.requests().size(), 2) << "the delete, then the list's first page";
+    ASSERT_TRUE(settle([&] { return !list->initials().isEmpty() && list->groups().at(0).at(0)->name != row->name; }));
+}
+
+TEST_F(ProductDetailScreensE2E, ADocumentsLineOpensItsProductsDetail)
+{
+    auto* invoice = new TransactionDetailController;
+    invoice->setDetail(testsupport::document(TransactionTypeSalesInvoice, 3101));
+    show(invoice);
+    ASSERT_TRUE(settle([&] { return invoice->tableview->numberOfSections() == 3 && !invoice->arrayHeader.isEmpty(); }));
+    const qint64 itemID = invoice->detail()->items.value(0) ? invoice->detail()->items[0]->itemID : 0;
+    ASSERT_GT(itemID, 0);
+    invoice->didSelectRowAtIndexPath(invoice->tableview, platform::ui::IndexPath::forRow(0, 1));
+    auto* detail = qobject_cast<ProductDetailController*>(invoice->navigationController()->topViewController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->product()->ID, itemID);
+    ASSERT_TRUE(settle([&] { return !detail->product()->name.isEmpty(); }));
+    EXPECT_EQ(requestsTo("GET", QStringLiteral("v1/products/%1").arg(itemID)), 1);
+}
+
+}  // namespace
