@@ -4,11 +4,14 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/material_text_field.h"
+#include "models/select_type.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/keyboard_manager.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
+#include "screens/pickers/picker_view_model.h"
+#include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
@@ -116,6 +119,20 @@ void leaveAskingIfChanged(platform::ui::ViewController* screen, bool changed)
                           if (yes)
                               leave();
                       }));
+}
+
+TableSelectViewController* openShippingAccountPicker(
+    platform::ui::ViewController* screen, qint64 tag,
+    std::function<void(TableSelectViewController* picker, const PickerItem& resource)> chosen)
+{
+    SelectResourceOptions options;
+    options.searchable = true;
+    options.header = false;
+    options.multipleSelect = false;
+    options.tag = tag;
+    TableSelectViewControllerDelegate answers;
+    answers.didSelectResource = platform::ui::guarded(screen, std::move(chosen));
+    return Router::gotoSelectResource(screen, SelectTypeAccountAll, options, answers);
 }
 
 }  // namespace CompanyFormParts

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 class BorderedTextView;
 class MaterialTextField;
+class TableSelectViewController;
+struct PickerItem;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 namespace platform::ui {
@@ -33,5 +38,11 @@ void setKeyboardManagerEnabled(bool enabled);
 // Leaving an edit screen: pops it at once when nothing changed, else asks
 // "Common-DiscardConfirmation" first and pops it on "Common-Yes".
 void leaveAskingIfChanged(platform::ui::ViewController* screen, bool changed);
+// Pushes the account picker of a shipping-fee account over `screen`: every account of the chart,
+// searchable, one choice, tagged with `tag` (a TransactionSettingsShippingAccountTag). `chosen`
+// hears of the choice while `screen` lives. Answers the picker (null when none was made).
+TableSelectViewController* openShippingAccountPicker(
+    platform::ui::ViewController* screen, qint64 tag,
+    std::function<void(TableSelectViewController* picker, const PickerItem& resource)> chosen);
 
 }  // namespace CompanyFormParts

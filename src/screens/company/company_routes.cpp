@@ -4,6 +4,7 @@
 #include "screens/company/company_controller.h"
 #include "screens/company/company_name_controller.h"
 #include "screens/company/company_storyboard.h"
+#include "screens/company/company_transaction_controller.h"
 #include "screens/company/list_of_company_controller.h"
 
 namespace CompanyRoutes {
@@ -41,6 +42,14 @@ CompanyNameController* makeCompanyName(const QString& companyName, QObject* dele
         screen->setCompanyName(companyName);
         screen->setDelegateObject(delegate);
     }
+    return screen;
+}
+
+CompanyTransactionController* makeCompanyTransaction(QObject* delegate)
+{
+    auto* screen = make<CompanyTransactionController>(CompanyStoryboard::kCompanyTransactionController);
+    if (screen)
+        screen->setDelegateObject(delegate);
     return screen;
 }
 

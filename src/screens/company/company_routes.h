@@ -4,6 +4,7 @@
 
 class CompanyController;
 class CompanyNameController;
+class CompanyTransactionController;
 class ListOfCompanyController;
 class QObject;
 
@@ -15,5 +16,6 @@ namespace CompanyRoutes {
 ListOfCompanyController* makeListOfCompany(QObject* delegate);
 CompanyController* makeCompanyEdit(QObject* delegate);
 CompanyNameController* makeCompanyName(const QString& companyName, QObject* delegate);
+CompanyTransactionController* makeCompanyTransaction(QObject* delegate);
 
 }  // namespace CompanyRoutes

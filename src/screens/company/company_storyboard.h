@@ -9,6 +9,7 @@ inline const QString kName = QStringLiteral("Setting");
 inline const QString kListOfCompanyController = QStringLiteral("ListOfCompanyController");
 inline const QString kCompanyController = QStringLiteral("CompanyController");
 inline const QString kCompanyNameController = QStringLiteral("CompanyNameController");
+inline const QString kCompanyTransactionController = QStringLiteral("CompanyTransactionController");
 
 // Registers the screens with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).

@@ -16,6 +16,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/company/company_form_parts.h"
 #include "screens/company/company_view_model.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/table_select_view_controller.h"
@@ -88,11 +89,8 @@ QPushButton* overlayButton(QWidget* row, const QString& name)
 // A one-line field that shows a picked value; its overlay button opens the picker.
 MaterialTextField* makePickedField(QWidget* parent, const QString& name, QPushButton** button, const QString& buttonName)
 {
-    MaterialTextFieldStyle style;
-    style.textFont = LKLabelStyle::forSizeCode(1).font;
-    style.textColor = Qt::black;
-    auto* field = new MaterialTextField(parent, style);
-    field->setObjectName(name);
+    MaterialTextField* field = CompanyFormParts::makeField(QString(), name);
+    field->setParent(parent);
     field->textField()->setReadOnly(true);
     *button = overlayButton(field, buttonName);
     return field;
@@ -228,11 +226,7 @@ void CompanyTransactionController::build()
     platform::ui::setBackgroundColor(vContainSave_, Qt::white);
     auto* bar = new QVBoxLayout(vContainSave_);
     bar->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
-    btnSave_ = new QPushButton(vContainSave_);
-    btnSave_->setObjectName(QStringLiteral("btnSave"));
-    btnSave_->setFixedHeight(kButtonHeight);
-    btnSave_->setCursor(Qt::PointingHandCursor);
-    btnSave_->setFont(LKLabelStyle::forSizeCode(1).font);
+    btnSave_ = CompanyFormParts::makeSaveButton(vContainSave_);
     bar->addWidget(btnSave_);
     column->addWidget(vContainSave_);
     vSaveBottom_ = new QWidget(vMain_);
@@ -409,7 +403,6 @@ void CompanyTransactionController::localization()
     purchaseDiscountPerLine_.caption->setText(transactionText("TransactionDetail-DiscountPerLine"));
     purchaseDiscount_.caption->setText(transactionText("TransactionDetail-Discount"));
     purchaseDeposit_.caption->setText(transactionText("TransactionDetail-Deposit"));
-    btnSave_->setText(commonText("Common-Save"));
 }
 
 void CompanyTransactionController::setupUI()
@@ -504,14 +497,7 @@ void CompanyTransactionController::toggle(const SwitchRow& row)
 void CompanyTransactionController::enableSave(bool enabled)
 {
     // A user without the edit right never gets Save.
-    const bool on = enabled && RoleUtil::isEligibleOptionTransactionEdit();
-    btnSave_->setEnabled(on);
-    KitStyles::boxButton(btnSave_,
-                         {.fillColor = on ? UIColorExt::dodgerBlueColor() : UIColorExt::solitudeBlueColor(),
-                          .borderColor = on ? QColor() : QColor(Qt::black),
-                          .borderWidth = on ? 0 : 1},
-                         {.titleColor = on ? QColor(Qt::white) : QColor(Qt::black),
-                          .disabledTitleColor = on ? QColor(Qt::white) : QColor(Qt::black)});
+    CompanyFormParts::setSaveButtonLook(btnSave_, enabled && RoleUtil::isEligibleOptionTransactionEdit());
 }
 
 void CompanyTransactionController::setEnableSave()
@@ -609,17 +595,10 @@ void CompanyTransactionController::gotoAccountPage(TransactionSettingsShippingAc
     if (!changeable)
         return;
     endEditing();
-    SelectResourceOptions options;
-    options.searchable = true;
-    options.header = false;
-    options.multipleSelect = false;
-    options.tag = tag;
-    TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = platform::ui::guarded(
-        this, [this](TableSelectViewController* picker, const PickerItem& resource) {
-            tableSelectViewControllerDidSelectResource(picker, resource);
-        });
-    Router::gotoSelectResource(this, SelectTypeAccountAll, options, answers);
+    CompanyFormParts::openShippingAccountPicker(this, tag,
+                                                [this](TableSelectViewController* picker, const PickerItem& resource) {
+                                                    tableSelectViewControllerDidSelectResource(picker, resource);
+                                                });
 }
 
 void CompanyTransactionController::tableSelectViewControllerDidSelectResource(TableSelectViewController* picker,
@@ -686,7 +665,7 @@ void CompanyTransactionController::updateCompanyDetail()
                                                                           const std::optional<platform::Error>& error) {
         vMain_->setActivityIndicatorVisible(false, true, true);
         if (company) {
-            if (auto* opener = delegate_.get())
+            if (auto* opener = qobject_cast<CompanyControllerDelegate*>(delegate_.data()))
                 opener->onCompanySettingUpdated();
             leave();
             return;
@@ -705,15 +684,8 @@ bool CompanyTransactionController::navigationShouldPopOnBackButton()
 
 void CompanyTransactionController::backAction()
 {
-    if (!isNewData_) {
-        leave();
-        return;
-    }
-    Router::showAlert(this, commonText("Common-Confirmation"), commonText("Common-DiscardConfirmation"),
-                      commonText("Common-Yes"), commonText("Common-No"), platform::ui::guarded(this, [this](bool yes) {
-                          if (yes)
-                              leave();
-                      }));
+    // A change asks first, even when the user undid it.
+    CompanyFormParts::leaveAskingIfChanged(this, isNewData_);
 }
 
 void CompanyTransactionController::endEditing()

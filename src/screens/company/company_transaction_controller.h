@@ -2,11 +2,11 @@
 
 #include "components/base_view_controller.h"
 #include "components/lk_bottom_sheet.h"
-#include "platform/ui/weak_delegate.h"
 #include "screens/company/company_controller_delegate.h"
 #include "screens/company/transaction_settings_tags.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -47,15 +47,16 @@ public:
 
     // A test hands a fake before the screen loads.
     void setViewModel(std::unique_ptr<CompanyViewModel> viewModel);
-    CompanyControllerDelegate* delegate() const { return delegate_.get(); }
-    void setDelegate(CompanyControllerDelegate* delegate) { delegate_ = delegate; }
+    // The opener, told of a save when it adopts CompanyControllerDelegate.
+    QObject* delegateObject() const { return delegate_; }
+    void setDelegateObject(QObject* delegate) { delegate_ = delegate; }
 
     // What the screen holds: the copy it edits, whether anything changed, the sheet's terms.
     const std::shared_ptr<Company>& cloneCompany() const { return cloneCompany_; }
     bool isNewData() const { return isNewData_; }
     const QList<std::shared_ptr<Term>>& termList() const { return termList_; }
     LKBottomSheet* bottomSheet() const { return bottomSheet_; }
-    int sheetTag() const { return sheetTag_; }
+    qint64 sheetTag() const { return sheetTag_; }
     // The distance of the save bar from the bottom: the bottom inset, or the keyboard's height
     // while it shows.
     int constraintBottomSaveView() const { return constraintBottomSaveView_; }
@@ -116,14 +117,14 @@ private:
     void endEditing();
     void leave();
 
-    platform::ui::WeakDelegate<CompanyControllerDelegate> delegate_;
+    QPointer<QObject> delegate_;
     bool isNewData_ = false;
     bool loaded_ = false;
     std::shared_ptr<Company> cloneCompany_;
     std::unique_ptr<CompanyViewModel> companyVM_;
     QList<std::shared_ptr<Term>> termList_;
     LKBottomSheet* bottomSheet_ = nullptr;
-    int sheetTag_ = TransactionSettingsTermTagSales;  // the last opener's TransactionSettingsTermTag
+    qint64 sheetTag_ = TransactionSettingsTermTagSales;  // the last opener's TransactionSettingsTermTag
     int constraintBottomSaveView_ = 0;
 
     BaseScreenView* vMain_ = nullptr;

@@ -1,12 +1,11 @@
 #pragma once
 
-// The two uses of the transaction settings' term sheet and shipping-fee account picker, carried
-// as the picker's tag while it is open.
+#include <QtGlobal>
 
-// Which term the sheet is choosing while it is open: the sales invoices' or the purchases'.
-enum TransactionSettingsTermTag { TransactionSettingsTermTagSales = 0, TransactionSettingsTermTagPurchase = 1 };
-// Which shipping-fee account the account picker is choosing.
-enum TransactionSettingsShippingAccountTag {
+// The two uses of the transaction settings' term sheet and of their shipping-account picker, kept
+// as the sheet's or the picker's tag while it is open.
+enum TransactionSettingsTermTag : qint64 { TransactionSettingsTermTagSales = 0, TransactionSettingsTermTagPurchase = 1 };
+enum TransactionSettingsShippingAccountTag : qint64 {
     TransactionSettingsShippingAccountTagSales = 0,
     TransactionSettingsShippingAccountTagPurchase = 1,
 };

@@ -19,7 +19,6 @@ class ImageView;
 class ScrollView;
 }  // namespace platform::ui
 
-
 // The check boxes of the transaction settings, by index (each box's tag).
 enum TransactionSettingsCheckBox : int {
     CheckBoxSalesShippingInfo = 0,

@@ -183,20 +183,13 @@ void TransactionSettingsViewController::shippingAccountDidTappedWithTag(qint64 t
 {
     if (!canEdit_)
         return;
-    SelectResourceOptions options;
-    options.searchable = true;
-    options.header = false;
-    options.multipleSelect = false;
-    options.tag = tag;
-    TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = platform::ui::guarded(
-        this, [this](TableSelectViewController* picker, const PickerItem& resource) {
+    selectController_ = CompanyFormParts::openShippingAccountPicker(
+        this, tag, [this](TableSelectViewController* picker, const PickerItem& resource) {
             const auto account = resource.as<Account>();
             if (!picker || !account)
                 return;
             accountDidSelect(picker->tag, account->ID, account->number, account->name);
         });
-    selectController_ = Router::gotoSelectResource(this, SelectTypeAccountAll, options, answers);
 }
 
 void TransactionSettingsViewController::accountDidSelect(qint64 tag, qint64 id, const QString& number,

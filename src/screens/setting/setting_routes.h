@@ -1,7 +1,5 @@
 #pragma once
 
-class CompanyControllerDelegate;
-class CompanyTransactionController;
 class SecurityController;
 
 // The settings area's screens as the router opens them: each maker answers a new screen, or null
@@ -9,7 +7,5 @@ class SecurityController;
 namespace SettingRoutes {
 
 SecurityController* makeSecurity();
-// The company's transaction settings; `delegate` (may be null) hears of a save.
-CompanyTransactionController* makeCompanyTransaction(CompanyControllerDelegate* delegate);
 
 }  // namespace SettingRoutes

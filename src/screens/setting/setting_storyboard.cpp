@@ -1,7 +1,6 @@
 #include "screens/setting/setting_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
-#include "screens/company/company_transaction_controller.h"
 #include "screens/setting/security_controller.h"
 
 namespace SettingStoryboard {
@@ -10,7 +9,6 @@ void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
     factory.registerScreen(kName, kSecurityController, [] { return new SecurityController; });
-    factory.registerScreen(kName, kCompanyTransactionController, [] { return new CompanyTransactionController; });
 }
 
 }  // namespace SettingStoryboard

@@ -7,8 +7,6 @@ namespace SettingStoryboard {
 
 inline const QString kName = QStringLiteral("Setting");
 inline const QString kSecurityController = QStringLiteral("SecurityController");
-// The company screens are made from this storyboard too.
-inline const QString kCompanyTransactionController = QStringLiteral("CompanyTransactionController");
 
 // Registers the storyboard's screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

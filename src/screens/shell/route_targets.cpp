@@ -80,7 +80,7 @@ const QList<ScreenIdentifier>& all()
             {CompanyStoryboard::kName, CompanyStoryboard::kListOfCompanyController},
             {CompanyStoryboard::kName, CompanyStoryboard::kCompanyController},
             {CompanyStoryboard::kName, CompanyStoryboard::kCompanyNameController},
-            {SettingStoryboard::kName, SettingStoryboard::kCompanyTransactionController},
+            {CompanyStoryboard::kName, CompanyStoryboard::kCompanyTransactionController},
             // The inbox.
             {InboxStoryboard::kName, InboxStoryboard::kInboxController},
             {InboxStoryboard::kName, InboxStoryboard::kRequireApprovalController},

@@ -6,8 +6,8 @@
 #include "screens/company/company_controller_delegate.h"
 #include "screens/company/company_name_controller.h"
 #include "screens/company/company_routes.h"
-#include "screens/company/list_of_company_controller.h"
 #include "screens/company/company_transaction_controller.h"
+#include "screens/company/list_of_company_controller.h"
 #include "screens/setting/security_controller.h"
 #include "screens/setting/setting_routes.h"
 #include "screens/shell/router_support.h"
@@ -70,7 +70,7 @@ void Router::gotoCompanyName(ViewController* caller, const QString& name)
 
 void Router::gotoCompanyTransaction(ViewController* caller)
 {
-    RouterSupport::push(caller, SettingRoutes::makeCompanyTransaction(dynamic_cast<CompanyControllerDelegate*>(caller)));
+    RouterSupport::push(caller, CompanyRoutes::makeCompanyTransaction(delegateOf<CompanyControllerDelegate>(caller)));
 }
 
 void Router::gotoWebView(ViewController* caller, const QString& urlString, const QString& title)

@@ -21,6 +21,9 @@ namespace {
 
 // Stands in for the settings screen: opens the route and hears of the save.
 class Host : public platform::ui::ViewController, public CompanyControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(CompanyControllerDelegate)
+
 public:
     int updates = 0;
     void onCompanySettingUpdated() override { ++updates; }
@@ -148,3 +151,5 @@ TEST_F(CompanyTransactionE2E, SavingSendsTheWholeCompanyWithTheChangedSettings)
     EXPECT_EQ(stored->preferredPurchaseTerm->ID, net15);
     EXPECT_EQ(host->navigationController()->topViewController(), host.data());
 }
+
+#include "company_transaction_e2e_test.moc"

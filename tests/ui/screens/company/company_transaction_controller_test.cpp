@@ -25,7 +25,7 @@
 #include "screens/company/company_view_model.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/table_select_view_controller.h"
-#include "screens/setting/setting_storyboard.h"
+#include "screens/company/company_storyboard.h"
 #include "screens/shell/router.h"
 #include "session/company.h"
 #include "session/shipping_account.h"
@@ -87,6 +87,9 @@ private:
 
 // Stands in for the settings screen: opens the route and hears of a save.
 class Host : public platform::ui::ViewController, public CompanyControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(CompanyControllerDelegate)
+
 public:
     int updates = 0;
     void onCompanySettingUpdated() override { ++updates; }
@@ -137,8 +140,8 @@ protected:
         ScreenTest::SetUp();
         AppStoryboards::registerAll();
         log->terms = {term(1, "Net 15"), term(3, "Net 30"), term(4, "Net 60")};
-        ScreenFactory::shared().registerScreen(SettingStoryboard::kName,
-                                               SettingStoryboard::kCompanyTransactionController, [this] {
+        ScreenFactory::shared().registerScreen(CompanyStoryboard::kName,
+                                               CompanyStoryboard::kCompanyTransactionController, [this] {
                                                    auto* made = new CompanyTransactionController;
                                                    made->setViewModel(std::make_unique<FakeCompanyViewModel>(log));
                                                    return made;
@@ -576,3 +579,5 @@ TEST_F(CompanyTransactionControllerTest, WithNobodySignedInTheScreenClosesItself
     EXPECT_EQ(navigationController()->topViewController(), host.data());
     EXPECT_EQ(log->termCalls, 0);
 }
+
+#include "company_transaction_controller_test.moc"
