@@ -1,5 +1,6 @@
 #include "screens/contact/cells/new_contact_table_cell.h"
 
+#include "components/figure_column.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/widget_colors.h"
@@ -33,18 +34,11 @@ void NewContactTableCell::initialization()
     left->addWidget(companyLabel_);
     row->addLayout(left, 1);
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(2);
-    balanceTitleLabel_ = new LKLabel(this, small);
-    balanceTitleLabel_->setObjectName(QStringLiteral("balanceTitleLabel"));
-    balanceTitleLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    balanceLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::darkGreyColor()));
-    balanceLabel_->setObjectName(QStringLiteral("balanceLabel"));
-    balanceLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    right->addWidget(balanceTitleLabel_);
-    right->addWidget(balanceLabel_);
-    right->addStretch(1);
-    row->addLayout(right);
+    const FigureColumn right =
+        makeFigureColumn(this, small, QStringLiteral("balanceTitleLabel"), QStringLiteral("balanceLabel"));
+    balanceTitleLabel_ = right.caption;
+    balanceLabel_ = right.figure;
+    row->addLayout(right.layout);
 }
 
 void NewContactTableCell::configure(const QString& name, const QString& companyName, const QString& balance)

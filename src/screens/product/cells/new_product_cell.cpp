@@ -1,5 +1,6 @@
 #include "screens/product/cells/new_product_cell.h"
 
+#include "components/figure_column.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/image_view.h"
@@ -49,18 +50,11 @@ void NewProductCell::initialization()
     left->addWidget(lblSellingPrice_);
     row->addLayout(left, 1);
 
-    auto* right = new QVBoxLayout;
-    right->setSpacing(2);
-    lblStockTitle_ = new LKLabel(this, small);
-    lblStockTitle_->setObjectName(QStringLiteral("lblStockTitle"));
-    lblStockTitle_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblStock_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Medium, UIColorExt::darkGreyColor()));
-    lblStock_->setObjectName(QStringLiteral("lblStock"));
-    lblStock_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    right->addWidget(lblStockTitle_);
-    right->addWidget(lblStock_);
-    right->addStretch(1);
-    row->addLayout(right);
+    const FigureColumn right =
+        makeFigureColumn(this, small, QStringLiteral("lblStockTitle"), QStringLiteral("lblStock"));
+    lblStockTitle_ = right.caption;
+    lblStock_ = right.figure;
+    row->addLayout(right.layout);
 }
 
 void NewProductCell::configureCellWithProductName(const QString& productName, const QString& buyingPrice,
