@@ -1,12 +1,12 @@
 #include "screens/contact/contact_controller.h"
 
+#include "components/tab_header.h"
 #include "components/kit_styles.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/contact/contact_list_controller.h"
 #include "screens/contact/contact_routes.h"
-#include "screens/contact/contact_tab_header.h"
 #include "screens/sales/section_pages.h"
 #include "session/role_user_util.h"
 #include "utils/constants_font.h"
@@ -54,7 +54,7 @@ void ContactController::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    const ContactTabHeader header = ContactTabHeader::make(
+    const TabHeader header = TabHeader::make(
         this, kHeaderHeight, QStringLiteral("headerView"), QStringLiteral("customerButton"),
         [this] { customerButtonTouchUpInside(); }, QStringLiteral("vendorButton"), [this] { vendorButtonTouchUpInside(); },
         QStringLiteral("selectView"));
@@ -171,11 +171,8 @@ void ContactController::setSelectedMenu(ContactMenu menu)
 
 void ContactController::placeSelectView()
 {
-    if (!selectView_)
-        return;
-    selectView_->setGeometry(selectViewLeadingConstraint_, kHeaderHeight - kIndicatorHeight,
-                             platform::Screen::main().width() / 2, kIndicatorHeight);
-    selectView_->raise();
+    TabHeader::placeIndicator(selectView_, selectViewLeadingConstraint_, platform::Screen::main().width() / 2,
+                              kHeaderHeight, kIndicatorHeight);
 }
 
 void ContactController::resizeEvent(QResizeEvent* event)

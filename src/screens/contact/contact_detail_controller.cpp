@@ -1,5 +1,6 @@
 #include "screens/contact/contact_detail_controller.h"
 
+#include "components/tab_header.h"
 #include "components/kit_styles.h"
 #include "models/account.h"
 #include "models/contact.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/contact/contact_routes.h"
-#include "screens/contact/contact_tab_header.h"
 #include "screens/contact/contact_view_model.h"
 #include "screens/shell/router.h"
 #include "session/analytics_helper.h"
@@ -92,7 +92,7 @@ void ContactDetailController::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    const ContactTabHeader header = ContactTabHeader::make(
+    const TabHeader header = TabHeader::make(
         this, kMenuHeight, QStringLiteral("vMenu"), QStringLiteral("detailsButton"), [this] { clickOnDetailsButton(); },
         QStringLiteral("transactionButton"), [this] { clickOnTransactionButton(); }, QStringLiteral("line"));
     vMenu_ = header.view;

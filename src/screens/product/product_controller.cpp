@@ -6,7 +6,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/product/product_list_controller.h"
 #include "screens/product/product_routes.h"
-#include "screens/product/product_screen_parts.h"
+#include "components/tab_header.h"
 #include "utils/uicolor_ext.h"
 
 #include <QPushButton>
@@ -42,14 +42,14 @@ void ProductController::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    const ProductScreenParts::TabBar tabs =
-        ProductScreenParts::makeTabBar(this, kHeaderHeight, "headerView", "productButton", "warehouseButton");
-    headerView_ = tabs.bar;
-    productButton_ = tabs.left;
-    warehouseButton_ = tabs.right;
-    selectView_ = tabs.selectView;
-    connect(productButton_, &QPushButton::clicked, this, &ProductController::productButtonAction);
-    connect(warehouseButton_, &QPushButton::clicked, this, &ProductController::warehouseButtonAction);
+    const TabHeader tabs = TabHeader::make(
+        this, kHeaderHeight, QStringLiteral("headerView"), QStringLiteral("productButton"),
+        [this] { productButtonAction(); }, QStringLiteral("warehouseButton"), [this] { warehouseButtonAction(); },
+        QStringLiteral("selectView"));
+    headerView_ = tabs.view;
+    productButton_ = tabs.leftButton;
+    warehouseButton_ = tabs.rightButton;
+    selectView_ = tabs.indicator;
     column->addWidget(headerView_);
 
     containerView_ = new QWidget(this);
@@ -110,8 +110,8 @@ void ProductController::setSelectedMenu(ProductMenu menu)
 
 void ProductController::placeSelectView()
 {
-    ProductScreenParts::placeSelectView(selectView_, selectViewLeadingConstraint_, platform::Screen::main().width() / 2,
-                                        kHeaderHeight, kIndicatorHeight);
+    TabHeader::placeIndicator(selectView_, selectViewLeadingConstraint_, platform::Screen::main().width() / 2,
+                              kHeaderHeight, kIndicatorHeight);
 }
 
 void ProductController::resizeEvent(QResizeEvent* event)

@@ -10,7 +10,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_routes.h"
-#include "screens/product/product_screen_parts.h"
+#include "components/tab_header.h"
 #include "session/analytics_helper.h"
 #include "session/role_util.h"
 #include "utils/constants_analytics.h"
@@ -75,14 +75,13 @@ void ProductDetailController::build()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    const ProductScreenParts::TabBar tabs =
-        ProductScreenParts::makeTabBar(this, kTabBarHeight, "tabBar", "btnDetail", "btnTransaction");
-    tabBar_ = tabs.bar;
-    btnDetail_ = tabs.left;
-    btnTransaction_ = tabs.right;
-    selectView_ = tabs.selectView;
-    connect(btnDetail_, &QPushButton::clicked, this, &ProductDetailController::detaiButtonAction);
-    connect(btnTransaction_, &QPushButton::clicked, this, &ProductDetailController::transactionButtonAction);
+    const TabHeader tabs = TabHeader::make(
+        this, kTabBarHeight, QStringLiteral("tabBar"), QStringLiteral("btnDetail"), [this] { detaiButtonAction(); },
+        QStringLiteral("btnTransaction"), [this] { transactionButtonAction(); }, QStringLiteral("selectView"));
+    tabBar_ = tabs.view;
+    btnDetail_ = tabs.leftButton;
+    btnTransaction_ = tabs.rightButton;
+    selectView_ = tabs.indicator;
     column->addWidget(tabBar_);
 
     containerView_ = new QWidget(this);
@@ -177,8 +176,8 @@ void ProductDetailController::switchMenu()
 
 void ProductDetailController::placeSelectView()
 {
-    ProductScreenParts::placeSelectView(selectView_, selectViewLeadingConstraint_, selectViewWidthConstraint_,
-                                        kTabBarHeight, kSelectViewHeight);
+    TabHeader::placeIndicator(selectView_, selectViewLeadingConstraint_, selectViewWidthConstraint_, kTabBarHeight,
+                              kSelectViewHeight);
 }
 
 void ProductDetailController::resizeEvent(QResizeEvent* event)

@@ -11,41 +11,6 @@
 
 namespace ProductScreenParts {
 
-TabBar makeTabBar(QWidget* parent, int height, const char* barName, const char* leftName, const char* rightName)
-{
-    TabBar tabs;
-    tabs.bar = new QWidget(parent);
-    tabs.bar->setObjectName(QLatin1String(barName));
-    tabs.bar->setFixedHeight(height);
-    platform::ui::setBackgroundColor(tabs.bar, UIColorExt::dodgerBlueColor());
-    auto* buttons = new QHBoxLayout(tabs.bar);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(0);
-    const auto tabButton = [&](const char* name) {
-        auto* button = new QPushButton(tabs.bar);
-        button->setObjectName(QLatin1String(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-        buttons->addWidget(button, 1);
-        return button;
-    };
-    tabs.left = tabButton(leftName);
-    tabs.right = tabButton(rightName);
-    tabs.selectView = new QWidget(tabs.bar);
-    tabs.selectView->setObjectName(QStringLiteral("selectView"));
-    platform::ui::setBackgroundColor(tabs.selectView, Qt::white);
-    return tabs;
-}
-
-void placeSelectView(QWidget* selectView, int leading, int width, int barHeight, int thickness)
-{
-    if (!selectView)
-        return;
-    selectView->setGeometry(leading, barHeight - thickness, width, thickness);
-    selectView->raise();
-}
-
 Header makeHeader(QWidget* parent)
 {
     Header made;

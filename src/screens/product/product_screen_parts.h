@@ -11,18 +11,6 @@ class QWidget;
 // Pieces that several product screens build alike.
 namespace ProductScreenParts {
 
-// The blue bar of two tab buttons (each half of it) over which a white selection bar slides: the
-// products section and the product detail.
-struct TabBar {
-    QWidget* bar = nullptr;
-    QPushButton* left = nullptr;
-    QPushButton* right = nullptr;
-    QWidget* selectView = nullptr;
-};
-TabBar makeTabBar(QWidget* parent, int height, const char* barName, const char* leftName, const char* rightName);
-// Puts the selection bar `thickness` high at the foot of its bar, from `leading`, `width` wide.
-void placeSelectView(QWidget* selectView, int leading, int width, int barHeight, int thickness);
-
 // A white header of a product screen, with the product's name as its first line.
 struct Header {
     QWidget* header = nullptr;

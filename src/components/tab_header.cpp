@@ -1,4 +1,4 @@
-#include "screens/contact/contact_tab_header.h"
+#include "components/tab_header.h"
 
 #include "platform/ui/widget_colors.h"
 #include "utils/uicolor_ext.h"
@@ -6,11 +6,11 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-ContactTabHeader ContactTabHeader::make(QWidget* parent, int height, const QString& name, const QString& leftName,
-                                        std::function<void()> leftAction, const QString& rightName,
+TabHeader TabHeader::make(QWidget* parent, int height, const QString& name, const QString& leftName,
+                          std::function<void()> leftAction, const QString& rightName,
                                         std::function<void()> rightAction, const QString& indicatorName)
 {
-    ContactTabHeader header;
+    TabHeader header;
     header.view = new QWidget(parent);
     header.view->setObjectName(name);
     header.view->setFixedHeight(height);
@@ -34,4 +34,12 @@ ContactTabHeader ContactTabHeader::make(QWidget* parent, int height, const QStri
     header.indicator->setObjectName(indicatorName);
     platform::ui::setBackgroundColor(header.indicator, Qt::white);
     return header;
+}
+
+void TabHeader::placeIndicator(QWidget* indicator, int leading, int width, int barHeight, int thickness)
+{
+    if (!indicator)
+        return;
+    indicator->setGeometry(leading, barHeight - thickness, width, thickness);
+    indicator->raise();
 }
