@@ -62,6 +62,13 @@ void KeyboardManager::setEnable(bool enabled)
         QCoreApplication::instance()->removeEventFilter(this);
         filterInstalled_ = false;
     }
+    // A screen's settings go with it: the next screen that switches the manager on starts from the
+    // defaults and sets only what it asks for.
+    if (!enabled_) {
+        autoToolbar_ = true;
+        distance_ = kDefaultKeyboardDistance;
+        resignOnTouchOutside_ = false;
+    }
 }
 
 void KeyboardManager::keyboardWillShow(const std::optional<QRect>& endFrame)

@@ -34,6 +34,7 @@ public:
     static KeyboardManager& shared();
 
     bool isEnabled() const { return enabled_; }
+    // Switching it off also puts the settings below back to their defaults.
     void setEnable(bool enabled);
     // The input toolbar above the keyboard; nothing here draws one, the setting is kept for screens
     // that ask.

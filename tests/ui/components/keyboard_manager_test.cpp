@@ -145,6 +145,30 @@ TEST_F(KeyboardManagerUi, APressOutsideTheFocusedFieldEndsItsEditingOnlyWhenAske
     }
 }
 
+// One screen's settings do not reach the next: a screen that switches the manager on without asking
+// for a press outside to end editing gets none, whatever the screen before it asked for.
+TEST_F(KeyboardManagerUi, SwitchingOffPutsTheSettingsBackToTheirDefaults)
+{
+    form();
+    KeyboardManager& manager = KeyboardManager::shared();
+    manager.setEnable(true);
+    manager.setEnableAutoToolbar(false);
+    manager.setKeyboardDistanceFromTextField(80);
+    manager.setShouldResignOnTouchOutside(true);
+    manager.setEnable(false);
+
+    manager.setEnable(true);
+    EXPECT_TRUE(manager.enableAutoToolbar());
+    EXPECT_EQ(manager.keyboardDistanceFromTextField(), KeyboardManager::kDefaultKeyboardDistance);
+    EXPECT_FALSE(manager.shouldResignOnTouchOutside());
+    field_->setFocus();
+    processEvents();
+    ASSERT_TRUE(field_->hasFocus());
+    QWidget* outside = address_->parentWidget();
+    QTest::mouseClick(outside, Qt::LeftButton, {}, QPoint(4, address_->geometry().bottom() + 40));
+    EXPECT_TRUE(field_->hasFocus());
+}
+
 TEST_F(KeyboardManagerUi, TheBorderedTextViewTellsOfTheUsersEditingButNotOfTextSetFromCode)
 {
     auto* view = show(new BorderedTextView);
