@@ -19,6 +19,7 @@
 #include "session/role_util.h"
 #include "utils/constants_analytics.h"
 #include "utils/constants_layout.h"
+#include "utils/letter_sections.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QScroller>
 #include <QScrollerProperties>
-#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 using platform::ui::IndexPath;
@@ -49,32 +49,17 @@ void ProductListController::setViewModel(std::unique_ptr<ProductViewModel> viewM
 
 // --- Grouping --------------------------------------------------------------------------------
 
-QString ProductListController::initialOf(const QString& name)
-{
-    const QString upper = name.toUpper();
-    if (upper.isEmpty())
-        return QString();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, upper);
-    const qsizetype end = finder.toNextBoundary();
-    return upper.left(end > 0 ? end : 1);
-}
-
+// A product that could not be read has no row.
 void ProductListController::groupByInitial(const Products& products, QStringList* initials, QList<Products>* groups)
 {
-    initials->clear();
-    groups->clear();
-    for (const std::shared_ptr<Product>& product : products) {
-        if (!product)
-            continue;
-        const QString initial = initialOf(product->name);
-        const qsizetype at = initials->indexOf(initial);
-        if (at < 0) {
-            initials->append(initial);
-            groups->append(Products{product});
-        } else {
-            (*groups)[at].append(product);
-        }
-    }
+    Products named;
+    for (const std::shared_ptr<Product>& product : products)
+        if (product)
+            named.append(product);
+    const std::function<QString(const std::shared_ptr<Product>&)> nameOf = [](const std::shared_ptr<Product>& product) {
+        return product->name;
+    };
+    LetterSections::group(named, nameOf, initials, groups);
 }
 
 bool ProductListController::hasReachedEndOfPage() const

@@ -58,7 +58,6 @@ public:
     void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
 
     // The section of each product, in order of first appearance, and the products of each.
-    static QString initialOf(const QString& name);
     static void groupByInitial(const Products& products, QStringList* initials, QList<Products>* groups);
 
     bool isSearching() const { return isSearching_; }
