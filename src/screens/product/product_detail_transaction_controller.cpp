@@ -16,6 +16,7 @@
 #include "screens/product/cells/new_product_transaction_cell.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
+#include "services/answer_reading.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
@@ -36,13 +37,6 @@ constexpr int kEstimatedRowHeight = 44;
 constexpr int kPictureSize = 72;
 constexpr int kPictureBorder = 3;
 constexpr int kEmptyPictureWidth = 100;
-
-// The viewer opens web addresses only: a picture address of any other kind is not followed.
-bool isWebAddress(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
 
 }  // namespace
 
@@ -354,7 +348,7 @@ void ProductDetailTransactionController::transactionDidSelectAtIndex(int index)
 
 void ProductDetailTransactionController::imageProductDidClick()
 {
-    if (!product_ || product_->imgBigURL.toString().isEmpty() || !isWebAddress(product_->imgBigURL))
+    if (!product_ || product_->imgBigURL.toString().isEmpty() || !AnswerReading::isWebAddress(product_->imgBigURL))
         return;
     DownloadableWebViewController::initWithURL(product_->imgBigURL, product_->name)->presentFromViewController(this);
 }
