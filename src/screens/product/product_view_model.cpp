@@ -5,6 +5,7 @@
 #include "models/product.h"
 #include "models/trans_tax.h"
 #include "models/warehouse.h"
+#include "screens/contact/contact_view_model.h"
 #include "services/answer_reading.h"
 #include "services/contact_service.h"
 #include "services/error_util.h"
@@ -183,6 +184,8 @@ void ProductViewModel::getProductsOnPage(qint64 page, const QString& keyword, Pr
 
 namespace {
 
+constexpr qint64 kMostPages = 1'000'000'000;
+
 // "total_pages" as a whole number; 0 when missing, not a whole number or out of range.
 int totalPagesOf(const QJsonObject& answer)
 {
@@ -190,7 +193,7 @@ int totalPagesOf(const QJsonObject& answer)
     if (!value.isDouble())
         return 0;
     const double pages = value.toDouble();
-    if (pages != std::floor(pages) || pages < 0 || pages > 1e9)
+    if (pages != std::floor(pages) || pages < 0 || pages > kMostPages)
         return 0;
     return int(pages);
 }
@@ -213,16 +216,17 @@ void ProductViewModel::readSearchProductPage(const QJsonValue& answer, const Pro
     completion(Product::initWithArray(*data), totalPagesOf(answer.toObject()), std::nullopt);
 }
 
+// The page is read as the contact look-ups read theirs; a count of pages beyond what the picker
+// counts in is none.
 void ProductViewModel::readAccountPage(const QJsonValue& answer, const AccountPage& completion)
 {
     if (!completion)
         return;
-    const std::optional<QJsonArray> data = AnswerReading::listRows(answer, QStringLiteral("data"));
-    if (!data) {
-        completion({}, 0, AnswerReading::invalidResponseFormat());
-        return;
-    }
-    completion(Account::initWithArray(*data), totalPagesOf(answer.toObject()), std::nullopt);
+    ContactViewModel::readAccountPage(answer, [&completion](const std::optional<QList<std::shared_ptr<Account>>>& accounts,
+                                                            qint64 totalPages, const Error& error) {
+        completion(accounts.value_or(QList<std::shared_ptr<Account>>()), totalPages <= kMostPages ? int(totalPages) : 0,
+                   error);
+    });
 }
 
 void ProductViewModel::readTax(const QJsonValue& answer, const TaxAnswer& completion)
