@@ -118,9 +118,7 @@ void CompanyController::build()
                                          const QString& viewName) {
         title = new LKLabel(nullptr, captionStyle());
         title->setObjectName(titleName);
-        view = new BorderedTextView;
-        view->setObjectName(viewName);
-        view->setFixedHeight(2 * kTextFieldHeight);
+        view = CompanyFormParts::makeTextBox(viewName);
         form->addSpacing(kPaddingTiny);
         form->addWidget(title);
         form->addWidget(view);

@@ -96,14 +96,6 @@ MaterialTextField* makePickedField(QWidget* parent, const QString& name, QPushBu
     return field;
 }
 
-BorderedTextView* makeMessageView(QWidget* parent, const QString& name)
-{
-    auto* view = new BorderedTextView(parent);
-    view->setObjectName(name);
-    view->setFixedHeight(kTextFieldHeight * 2);
-    return view;
-}
-
 LKLabel* makeCaption(QWidget* parent, const QString& name)
 {
     auto* label = new LKLabel(parent, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, Qt::black));
@@ -264,11 +256,11 @@ QWidget* CompanyTransactionController::buildSales(QWidget* parent)
     rows->addWidget(txtSalesShipping_);
     lblSalesMessage_ = makeCaption(section, QStringLiteral("lblSalesMessage"));
     rows->addWidget(lblSalesMessage_);
-    txtSalesMessage_ = makeMessageView(section, QStringLiteral("txtSalesMessage"));
+    txtSalesMessage_ = CompanyFormParts::makeTextBox(QStringLiteral("txtSalesMessage"));
     rows->addWidget(txtSalesMessage_);
     lblSalesDeliverySlipMessage_ = makeCaption(section, QStringLiteral("lblSalesDeliverySlipMessage"));
     rows->addWidget(lblSalesDeliverySlipMessage_);
-    txtSalesDeliverySlipMessage_ = makeMessageView(section, QStringLiteral("txtSalesDeliverySlipMessage"));
+    txtSalesDeliverySlipMessage_ = CompanyFormParts::makeTextBox(QStringLiteral("txtSalesDeliverySlipMessage"));
     rows->addWidget(txtSalesDeliverySlipMessage_);
     salesShippingInfo_ = makeSwitchRow(section, QStringLiteral("lblSalesShippingInfo"),
                                        QStringLiteral("imgSalesShippingInfo"), QStringLiteral("btnSalesShippingInfo"));
@@ -301,7 +293,7 @@ QWidget* CompanyTransactionController::buildPurchases(QWidget* parent)
     rows->addWidget(txtPurchaseShipping_);
     lblPurchaseOrderMessage_ = makeCaption(section, QStringLiteral("lblPurchaseOrderMessage"));
     rows->addWidget(lblPurchaseOrderMessage_);
-    txtPurchaseOrderMessage_ = makeMessageView(section, QStringLiteral("txtPurchaseOrderMessage"));
+    txtPurchaseOrderMessage_ = CompanyFormParts::makeTextBox(QStringLiteral("txtPurchaseOrderMessage"));
     rows->addWidget(txtPurchaseOrderMessage_);
     purchaseShippingInfo_ = makeSwitchRow(section, QStringLiteral("lblPurchaseShippingInfo"),
                                           QStringLiteral("imgPurchaseShippingInfo"),

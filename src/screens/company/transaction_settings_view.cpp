@@ -275,13 +275,11 @@ void TransactionSettingsView::disableCheckBox(bool locked, bool isChecked, qint6
 
 void TransactionSettingsView::setSalesSettingsVisible(bool visible)
 {
-    isSalesVisible_ = visible;
     containerBodySales_->setVisible(visible);
 }
 
 void TransactionSettingsView::setPurchaseSettingsVisible(bool visible)
 {
-    isPurchaseVisible_ = visible;
     containerBodyPurchase_->setVisible(visible);
 }
 

@@ -129,8 +129,6 @@ public:
     QPushButton* btnSave() const { return btnSave_; }
     LKBottomSheet* bottomSheet() const { return bottomSheet_; }
 
-    bool isSalesVisible() const { return isSalesVisible_; }
-    bool isPurchaseVisible() const { return isPurchaseVisible_; }
     bool isEditable() const { return isEditable_; }
     bool isChecked(int index) const { return isCheckedArray_.value(index); }
     bool isDisabled(int index) const { return isDisabledArray_.value(index); }
@@ -200,8 +198,6 @@ private:
 
     QList<bool> isCheckedArray_;
     QList<bool> isDisabledArray_;
-    bool isSalesVisible_ = false;
-    bool isPurchaseVisible_ = false;
     bool isEditable_ = false;
     bool salesShippingChangeable_ = true;
     bool purchaseShippingChangeable_ = true;

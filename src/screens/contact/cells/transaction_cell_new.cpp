@@ -8,10 +8,6 @@
 #include "platform/ui/widget_colors.h"
 #include "utils/uicolor_ext.h"
 
-namespace {
-constexpr qint64 kStatusPaid = 3;
-}
-
 TransactionCellNew::TransactionCellNew(QWidget* parent) : TransactionListCell(parent, StatusLook::Dot) {}
 
 void TransactionCellNew::initialization()
@@ -27,7 +23,7 @@ void TransactionCellNew::setupLocalization()
 
 void TransactionCellNew::updateData(const TransInvoice& document, bool showsAttachment)
 {
-    const bool showsTotal = document.isTransactionTypePayment() || document.status == kStatusPaid;
+    const bool showsTotal = document.isTransactionTypePayment() || document.status == TransactionStatusPaid;
     lblBalance->setText(showsTotal ? document.totalStr : document.balanceDueStr);
     lblBalanceTitle->setText(platform::localized(showsTotal ? "TransactionDetail-Total" : "TransactionDetail-BalanceDue",
                                                  "Transaction"));
