@@ -25,6 +25,11 @@ bool ScreenFactory::contains(const QString& storyboard, const QString& identifie
     return creators_.contains(keyFor(storyboard, identifier));
 }
 
+void ScreenFactory::discard(ViewController* screen)
+{
+    delete screen;
+}
+
 ViewController* ScreenFactory::instantiate(const QString& storyboard, const QString& identifier) const
 {
     const auto it = creators_.constFind(keyFor(storyboard, identifier));

@@ -29,7 +29,7 @@ public:
         ViewController* screen = instantiate(storyboard, identifier);
         T* typed = qobject_cast<T*>(screen);
         if (!typed)
-            delete screen;
+            discard(screen);
         return typed;
     }
 
@@ -40,6 +40,9 @@ public:
     void restoreRegistrations(Registrations registrations) { creators_ = std::move(registrations); }
 
 private:
+    // Deletes a screen made for a caller that wanted another class (here, where its class is known).
+    static void discard(ViewController* screen);
+
     static QString keyFor(const QString& storyboard, const QString& identifier);
     QHash<QString, Creator> creators_;
 };

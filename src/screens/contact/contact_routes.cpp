@@ -11,6 +11,7 @@
 #include "screens/contact/contact_storyboard.h"
 #include "screens/contact/create_contact_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
+#include "screens/shell/route_targets.h"
 
 using platform::ui::ScreenFactory;
 
@@ -110,6 +111,14 @@ void push(platform::ui::ViewController* caller, platform::ui::ViewController* sc
         navigation->pushViewController(screen, true);
     else
         delete screen;
+}
+
+platform::ui::ViewController* makeSelectPersonListForReportFilter(qint64 contactType,
+                                                                  SelectPersonListControllerDelegate* delegate)
+{
+    Q_UNUSED(contactType);
+    Q_UNUSED(delegate);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kSelectPersonListController);
 }
 
 }  // namespace ContactRoutes

@@ -16,6 +16,7 @@ class CreateContactController;
 class QObject;
 class SelectEditPersonController;
 class SelectEditPersonControllerDelegate;
+class SelectPersonListControllerDelegate;
 class TRXCreateNormal;
 
 namespace platform::ui {
@@ -59,6 +60,12 @@ SelectEditPersonController* makeSelectEditPerson(const std::shared_ptr<TRXCreate
 // stack); `delegate` (none for nobody) hears of the saved contact.
 ContactCreateViewController* makeContactCreateForm(qint64 contactType, bool fromPopupVC,
                                                    ContactCreateViewControllerDelegate* delegate);
+
+// The person picker ("Contact", "SelectPersonListController") for the sales-by-customer filter:
+// customers (1) or vendors (2); a tapped contact closes the picker and, once it has closed, goes to
+// `delegate` (held weakly). Not built yet: made without its inputs until it is.
+platform::ui::ViewController* makeSelectPersonListForReportFilter(qint64 contactType,
+                                                                  SelectPersonListControllerDelegate* delegate);
 
 // Pushes `screen` onto `caller`'s navigation stack, animated; without a stack the screen goes.
 void push(platform::ui::ViewController* caller, platform::ui::ViewController* screen);

@@ -1,19 +1,56 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 #include <memory>
 
+class Account;
 class Report;
+class ReportCashFlow;
+class ReportCashFlowLayout;
+class ReportData;
 
 namespace platform::ui {
 class ViewController;
 }
 
-// The reports area's screens as other screens open them. The report detail is not built yet:
-// its maker takes the report and, until the screen is built, makes it through
-// RouteTargets::makeNotBuilt without it (in the app: nothing).
+// The reports area's screens as other screens open them. A maker whose screen is not built yet
+// takes the screen's inputs and, until the screen is built, makes it through
+// RouteTargets::makeNotBuilt without them (in the app: nothing); the area that builds one gives
+// its maker the body that sets the inputs.
 namespace ReportRoutes {
 
-// The detail of `report` ("ReportDetailViewController", its own interface file).
+// The view-based detail of `report` ("ReportDetailViewController", its own interface file).
 platform::ui::ViewController* makeReportDetail(const std::shared_ptr<Report>& report);
+
+// The balance-sheet or profit-and-loss screen of `report` ("Reports", "ReportDetailController"),
+// which shares the record (and its filter) with the opener.
+platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<Report>& report);
+
+// The cash-flow screen ("ReportCashFlowDetailController"); it builds its own report and filter.
+platform::ui::ViewController* makeCashFlowDetail();
+
+// The sales-by-customer screen ("Reports", "SalesByCustomerController") of the type-3 `report`;
+// `isOpenTour` runs the customer-report tour's second step.
+platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>& report, bool isOpenTour);
+
+// The balance-sheet and profit-and-loss filter ("Reports", "ReportFilterController"), editing
+// `report`'s filter in place.
+platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& report);
+
+// The cash-flow filter ("ReportCashFlowFilter", "ReportCashFlowFilterController") on the report
+// screen's own `report` (the same object) and its list of `layouts`.
+platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCashFlow>& report,
+                                                 const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts);
+
+// The accounts of one cash-flow `line` ("ReportDataDetailViewController"), titled `title`, with
+// the report's `currency` and `period` texts.
+platform::ui::ViewController* makeReportDataDetail(const QString& title, const std::shared_ptr<ReportData>& line,
+                                                   const QString& currency, const QString& period);
+
+// The card with the code and name of `account` ("ReportAccountDetailViewController"), presented
+// over the opener.
+platform::ui::ViewController* makeAccountDetail(const std::shared_ptr<Account>& account);
 
 }  // namespace ReportRoutes

@@ -39,6 +39,12 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailViewController, kFeedbackViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
+        kReportDetailController,  kReportCashFlowDetailController,
+        kSalesByCustomerController,
+        kReportFilterController,  kReportCashFlowFilterController,
+        kReportDataDetailViewController, kReportAccountDetailViewController,
+        kSelectPersonListController,
+        kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
     };
     return screens;
 }

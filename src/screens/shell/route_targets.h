@@ -68,6 +68,28 @@ inline const ScreenIdentifier kCreateExpensesVC{QStringLiteral("CreateExpensesVC
 inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("TransactionExpensesDetailVC"),
                                                            QStringLiteral("TransactionExpensesDetailVC")};
 
+// The report screens and their filters, drill-downs, person picker and customer-report tour.
+inline const ScreenIdentifier kReportDetailController{QStringLiteral("Reports"), QStringLiteral("ReportDetailController")};
+inline const ScreenIdentifier kReportCashFlowDetailController{QStringLiteral("ReportCashFlowDetailController"),
+                                                              QStringLiteral("ReportCashFlowDetailController")};
+inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
+                                                         QStringLiteral("SalesByCustomerController")};
+inline const ScreenIdentifier kReportFilterController{QStringLiteral("Reports"), QStringLiteral("ReportFilterController")};
+inline const ScreenIdentifier kReportCashFlowFilterController{QStringLiteral("ReportCashFlowFilter"),
+                                                              QStringLiteral("ReportCashFlowFilterController")};
+inline const ScreenIdentifier kReportDataDetailViewController{QStringLiteral("ReportDataDetailViewController"),
+                                                              QStringLiteral("ReportDataDetailViewController")};
+inline const ScreenIdentifier kReportAccountDetailViewController{QStringLiteral("ReportAccountDetailViewController"),
+                                                                 QStringLiteral("ReportAccountDetailViewController")};
+inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),
+                                                          QStringLiteral("SelectPersonListController")};
+inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),
+                                                             QStringLiteral("TourCustomerReport1Controller")};
+inline const ScreenIdentifier kTourCustomerReportStep1VC{QStringLiteral("TourCustomerReportStep1VC"),
+                                                         QStringLiteral("TourCustomerReportStep1VC")};
+inline const ScreenIdentifier kTourCustomerReport2Controller{QStringLiteral("CustomerReportTour"),
+                                                             QStringLiteral("TourCustomerReport2Controller")};
+
 }  // namespace NotBuiltScreens
 
 namespace RouteTargets {

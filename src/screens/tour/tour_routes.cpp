@@ -30,4 +30,22 @@ platform::ui::ViewController* makeFeature(QObject* delegate)
     return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourFeatureController);
 }
 
+platform::ui::ViewController* makeCustomerReportStep1(QObject* delegate)
+{
+    Q_UNUSED(delegate);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourCustomerReport1Controller);
+}
+
+platform::ui::ViewController* makeCustomerReportStep1View(QObject* delegate)
+{
+    Q_UNUSED(delegate);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourCustomerReportStep1VC);
+}
+
+platform::ui::ViewController* makeCustomerReportStep2(QObject* delegate)
+{
+    Q_UNUSED(delegate);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourCustomerReport2Controller);
+}
+
 }  // namespace TourRoutes

@@ -24,4 +24,13 @@ platform::ui::ViewController* makeExpenseStep1View(QObject* delegate);
 // The tour of the features from the dashboard ("TourFeature", "TourFeatureController").
 platform::ui::ViewController* makeFeature(QObject* delegate);
 
+// Step 1 of the customer-report tour ("CustomerReportTour", "TourCustomerReport1Controller"),
+// over the report menu.
+platform::ui::ViewController* makeCustomerReportStep1(QObject* delegate);
+// Step 1 of the older customer-report tour, an overlay of its own interface file.
+platform::ui::ViewController* makeCustomerReportStep1View(QObject* delegate);
+// Step 2 of the customer-report tour ("CustomerReportTour", "TourCustomerReport2Controller"), over
+// the sales-by-customer screen.
+platform::ui::ViewController* makeCustomerReportStep2(QObject* delegate);
+
 }  // namespace TourRoutes

@@ -409,4 +409,3 @@ TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRowsOverTheSection)
     screenshot("shell/side_menu-in_the_shell");
 }
 
-#include "side_menu_controller_test.moc"
