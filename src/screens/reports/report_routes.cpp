@@ -43,6 +43,20 @@ platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCas
     return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowFilterController);
 }
 
+platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& report,
+                                                 ReportCustomerFilterControllerDelegate* delegate)
+{
+    Q_UNUSED(report);
+    Q_UNUSED(delegate);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCustomerFilterController);
+}
+
+platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFilter>& filter)
+{
+    Q_UNUSED(filter);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterTagViewController);
+}
+
 platform::ui::ViewController* makeReportDataDetail(const QString& title, const std::shared_ptr<ReportData>& line,
                                                    const QString& currency, const QString& period)
 {

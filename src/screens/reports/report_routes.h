@@ -9,7 +9,9 @@ class Account;
 class Report;
 class ReportCashFlow;
 class ReportCashFlowLayout;
+class ReportCustomerFilterControllerDelegate;
 class ReportData;
+class ReportFilter;
 
 namespace platform::ui {
 class ViewController;
@@ -43,6 +45,15 @@ platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& re
 // screen's own `report` (the same object) and its list of `layouts`.
 platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCashFlow>& report,
                                                  const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts);
+
+// The sales-by-customer filter ("Reports", "ReportCustomerFilterController") on `report`;
+// `delegate` (held weakly) is handed the report after a submit.
+platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& report,
+                                                 ReportCustomerFilterControllerDelegate* delegate);
+
+// The tag part of `filter` ("ReportFilterTagViewController", its own interface file), edited in
+// place and pushed by the report and cash-flow filter screens.
+platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFilter>& filter);
 
 // The accounts of one cash-flow `line` ("ReportDataDetailViewController"), titled `title`, with
 // the report's `currency` and `period` texts.

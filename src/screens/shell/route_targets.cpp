@@ -42,6 +42,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailController,  kReportCashFlowDetailController,
         kSalesByCustomerController,
         kReportFilterController,  kReportCashFlowFilterController,
+        kReportCustomerFilterController, kReportFilterTagViewController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
