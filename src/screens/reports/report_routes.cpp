@@ -2,6 +2,11 @@
 
 #include "screens/shell/route_targets.h"
 
+// The filter screens.
+#include "platform/ui/screen_factory.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/filter/report_filter_tag_view_controller.h"
+
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
 namespace ReportRoutes {
 
@@ -53,8 +58,11 @@ platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& 
 
 platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFilter>& filter)
 {
-    Q_UNUSED(filter);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterTagViewController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterTagViewController>(
+        ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController);
+    if (screen)
+        screen->updateData(filter);
+    return screen;
 }
 
 platform::ui::ViewController* makeReportDataDetail(const QString& title, const std::shared_ptr<ReportData>& line,

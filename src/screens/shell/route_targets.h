@@ -79,8 +79,6 @@ inline const ScreenIdentifier kReportCashFlowFilterController{QStringLiteral("Re
                                                               QStringLiteral("ReportCashFlowFilterController")};
 inline const ScreenIdentifier kReportCustomerFilterController{QStringLiteral("Reports"),
                                                               QStringLiteral("ReportCustomerFilterController")};
-inline const ScreenIdentifier kReportFilterTagViewController{QStringLiteral("ReportFilterTagViewController"),
-                                                             QStringLiteral("ReportFilterTagViewController")};
 inline const ScreenIdentifier kReportDataDetailViewController{QStringLiteral("ReportDataDetailViewController"),
                                                               QStringLiteral("ReportDataDetailViewController")};
 inline const ScreenIdentifier kReportAccountDetailViewController{QStringLiteral("ReportAccountDetailViewController"),
