@@ -4,6 +4,7 @@
 
 // The filter screens.
 #include "platform/ui/screen_factory.h"
+#include "screens/reports/filter/report_filter_controller.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/filter/report_filter_tag_view_controller.h"
 
@@ -36,8 +37,11 @@ platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>&
 
 platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& report)
 {
-    Q_UNUSED(report);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterController>(
+        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController);
+    if (screen)
+        screen->setReport(report);
+    return screen;
 }
 
 platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCashFlow>& report,

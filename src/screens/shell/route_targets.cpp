@@ -42,7 +42,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
         kReportDetailController,  kReportCashFlowDetailController,
         kSalesByCustomerController,
-        kReportFilterController,  kReportCashFlowFilterController,
+        kReportCashFlowFilterController,
         kReportCustomerFilterController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
         kSelectPersonListController,
@@ -120,6 +120,7 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
             // The report filters.
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
             {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
         };
         list += notBuiltYet();

@@ -74,7 +74,6 @@ inline const ScreenIdentifier kReportCashFlowDetailController{QStringLiteral("Re
                                                               QStringLiteral("ReportCashFlowDetailController")};
 inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
                                                          QStringLiteral("SalesByCustomerController")};
-inline const ScreenIdentifier kReportFilterController{QStringLiteral("Reports"), QStringLiteral("ReportFilterController")};
 inline const ScreenIdentifier kReportCashFlowFilterController{QStringLiteral("ReportCashFlowFilter"),
                                                               QStringLiteral("ReportCashFlowFilterController")};
 inline const ScreenIdentifier kReportCustomerFilterController{QStringLiteral("Reports"),

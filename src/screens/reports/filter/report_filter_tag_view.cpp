@@ -24,6 +24,7 @@ using platform::ui::IndexPath;
 namespace {
 
 constexpr int kRowCornerRadius = 4;
+constexpr int kMethodRowHeight = 56;
 
 // A white rounded row of the screen.
 QWidget* makeRow(QWidget* parent, const QString& name)
@@ -88,8 +89,9 @@ void ReportFilterTagView::initialization()
             [this] { collectionContentSizeDidChange(); });
 
     auto* methodRow = makeRow(this, QStringLiteral("containerFilterMethod"));
+    methodRow->setFixedHeight(kMethodRowHeight);
     auto* methodLine = new QHBoxLayout(methodRow);
-    methodLine->setContentsMargins(kPadding, kPaddingTiny, kPaddingSmall, kPaddingTiny);
+    methodLine->setContentsMargins(kPadding, 0, kPadding, 0);
     lblFilterMethodTitle_ = LKLabel::initWithMediumBoldLabelSize(2, UIColorExt::darkGreyColor());
     lblFilterMethodTitle_->setObjectName(QStringLiteral("lblFilterMethodTitle"));
     methodLine->addWidget(lblFilterMethodTitle_, 1);
@@ -111,6 +113,7 @@ void ReportFilterTagView::initialization()
     popoverFilterMethod_->setDataSource(this);
     popoverFilterMethod_->setDelegate(this);
     popoverFilterMethod_->setTitleColor(UIColorExt::mediumGreyColor());
+    popoverFilterMethod_->setDropdownImage(UIImageExt::imageNamed(QStringLiteral("ArrowDown-Grey")));
 
     // 6. Captions.
     lblSelectTagTitle_->setText(platform::localized("ReportFilter-FilterTag"));

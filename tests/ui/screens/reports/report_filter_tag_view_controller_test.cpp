@@ -3,6 +3,8 @@
 // notification with that very object before it goes.
 #include "support/screen_test.h"
 
+#include "report_filter_fixtures.h"
+
 #include "../pickers/fake_picker_view_model.h"
 
 #include "components/lk_label.h"
@@ -27,15 +29,9 @@
 using platform::ui::IndexPath;
 using namespace pickerfixtures;
 
-namespace {
+using reportfilterfixtures::tagOf;
 
-std::shared_ptr<TransactionTag> tagOf(qint64 id, const QString& name)
-{
-    auto t = std::make_shared<TransactionTag>();
-    t->ID = id;
-    t->name = name;
-    return t;
-}
+namespace {
 
 class ReportFilterTagTest : public testsupport::ScreenTest {
 protected:
