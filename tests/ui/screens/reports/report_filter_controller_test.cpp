@@ -305,6 +305,7 @@ TEST_F(ReportFilterTest, ChipsRemoveTheFirstTagOfTheirIDAndTheSectionFollowsTheC
     EXPECT_EQ(screen->tagCollectionView()->rectForItemAtIndexPath(IndexPath::forRow(3, 0)).size(), QSize(50, 33));
 
     deleteChip(2);  // "(lama)" shares ID 4 with the first: the first goes
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen.data()) << "a chip's delete opens nothing";
     ASSERT_EQ(filter().tags.size(), 3);
     EXPECT_EQ(filter().tags[0]->name, "Cabang Surabaya");
     EXPECT_EQ(filter().tags[1]->name, "Proyek Jakarta (lama)");
