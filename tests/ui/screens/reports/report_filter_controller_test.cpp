@@ -395,3 +395,19 @@ TEST_F(ReportFilterTest, FilterPostsOnceAfterTheScreenHasGoneAndCloseNeverPostsB
     EXPECT_EQ(held->compareType, ReportFilterCompareTypeLastWeek);
     EXPECT_EQ(held->accountDepth, 1);
 }
+
+TEST_F(ReportFilterTest, WithoutAReportNothingIsWrittenOrPosted)
+{
+    ASSERT_TRUE(openOn(nullptr));
+    EXPECT_TRUE(chips().isEmpty());
+    choose(screen->popoverPeriod(), 3);
+    choose(screen->popoverAccountDepth(), 2);
+    EXPECT_EQ(screen->selectedFilterAccountDepthIndex(), -1);
+    QTest::mouseClick(screen->tagTitleLabel(), Qt::LeftButton);
+    QTest::mouseClick(screen->clearFilterButton(), Qt::LeftButton);
+    QTest::mouseClick(screen->filterButton(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen.data());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(submitted.isEmpty());
+}
