@@ -12,6 +12,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -41,8 +42,8 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
         kReportDetailController,  kReportCashFlowDetailController,
         kSalesByCustomerController,
-        kReportFilterController,  kReportCashFlowFilterController,
-        kReportCustomerFilterController, kReportFilterTagViewController,
+        kReportCashFlowFilterController,
+        kReportCustomerFilterController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
@@ -118,6 +119,9 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
+            // The report filters.
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
+            {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
         };
         list += notBuiltYet();
         return list;
