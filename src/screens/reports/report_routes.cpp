@@ -2,6 +2,7 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
 #include "screens/shell/route_targets.h"
@@ -23,7 +24,7 @@ platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<R
 
 platform::ui::ViewController* makeCashFlowDetail()
 {
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowDetailController);
+    return new ReportCashFlowDetailController;
 }
 
 platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>& report, bool isOpenTour)

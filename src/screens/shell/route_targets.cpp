@@ -40,7 +40,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailViewController, kFeedbackViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
-        kReportDetailController,  kReportCashFlowDetailController,
+        kReportDetailController,
         kSalesByCustomerController,
         kReportFilterController,  kReportCashFlowFilterController,
         kReportCustomerFilterController, kReportFilterTagViewController,
