@@ -5,6 +5,7 @@
 #include "models/report_cash_flow.h"
 #include "models/report_cash_flow_filter.h"
 #include "models/report_cash_flow_layout.h"
+#include "platform/clock.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/notification_center.h"
@@ -78,7 +79,7 @@ void ReportCashFlowDetailController::viewWillAppear(bool animated)
 void ReportCashFlowDetailController::performAdditionalSetup()
 {
     report_ = std::make_shared<ReportCashFlow>();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = platform::Clock::now();
     auto filter = std::make_shared<ReportCashFlowFilter>(now);
     filter->tags.clear();
     // Stands for the layout until the layouts have loaded.
