@@ -1,5 +1,9 @@
 #include "screens/reports/report_routes.h"
 
+#include "platform/ui/screen_factory.h"
+#include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/drill_down/report_account_detail_view_controller.h"
+#include "screens/reports/drill_down/report_data_detail_view_controller.h"
 #include "screens/shell/route_targets.h"
 
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
@@ -57,20 +61,25 @@ platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFi
     return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterTagViewController);
 }
 
+// The drill-downs.
+
 platform::ui::ViewController* makeReportDataDetail(const QString& title, const std::shared_ptr<ReportData>& line,
                                                    const QString& currency, const QString& period)
 {
-    Q_UNUSED(title);
-    Q_UNUSED(line);
-    Q_UNUSED(currency);
-    Q_UNUSED(period);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportDataDetailViewController);
+    auto* detail = platform::ui::ScreenFactory::shared().make<ReportDataDetailViewController>(
+        CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController);
+    if (detail)
+        detail->updateData(title, line, currency, period);
+    return detail;
 }
 
 platform::ui::ViewController* makeAccountDetail(const std::shared_ptr<Account>& account)
 {
-    Q_UNUSED(account);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportAccountDetailViewController);
+    auto* popup = platform::ui::ScreenFactory::shared().make<ReportAccountDetailViewController>(
+        CashFlowStoryboard::kReportAccountDetailViewController, CashFlowStoryboard::kReportAccountDetailViewController);
+    if (popup)
+        popup->setAccount(account);
+    return popup;
 }
 
 }  // namespace ReportRoutes

@@ -12,6 +12,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -43,7 +44,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kSalesByCustomerController,
         kReportFilterController,  kReportCashFlowFilterController,
         kReportCustomerFilterController, kReportFilterTagViewController,
-        kReportDataDetailViewController, kReportAccountDetailViewController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
     };
@@ -118,6 +118,10 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
+            // The cash flow and the report drill-downs.
+            {CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController},
+            {CashFlowStoryboard::kReportAccountDetailViewController,
+             CashFlowStoryboard::kReportAccountDetailViewController},
         };
         list += notBuiltYet();
         return list;

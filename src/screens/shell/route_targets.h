@@ -81,10 +81,6 @@ inline const ScreenIdentifier kReportCustomerFilterController{QStringLiteral("Re
                                                               QStringLiteral("ReportCustomerFilterController")};
 inline const ScreenIdentifier kReportFilterTagViewController{QStringLiteral("ReportFilterTagViewController"),
                                                              QStringLiteral("ReportFilterTagViewController")};
-inline const ScreenIdentifier kReportDataDetailViewController{QStringLiteral("ReportDataDetailViewController"),
-                                                              QStringLiteral("ReportDataDetailViewController")};
-inline const ScreenIdentifier kReportAccountDetailViewController{QStringLiteral("ReportAccountDetailViewController"),
-                                                                 QStringLiteral("ReportAccountDetailViewController")};
 inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),
                                                           QStringLiteral("SelectPersonListController")};
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The cash-flow screen and the report drill-downs, each made by the screen factory under its own
+// interface file (storyboard and identifier alike): the accounts of one cash-flow line and the
+// popup with one account's code and name (also opened from the balance sheet and the profit and
+// loss).
+namespace CashFlowStoryboard {
+
+inline const QString kReportCashFlowDetailController = QStringLiteral("ReportCashFlowDetailController");
+inline const QString kReportDataDetailViewController = QStringLiteral("ReportDataDetailViewController");
+inline const QString kReportAccountDetailViewController = QStringLiteral("ReportAccountDetailViewController");
+
+// Registers these screens with platform::ui::ScreenFactory; called once at start by
+// AppStoryboards::registerAll (src/app/storyboards.h).
+void load();
+
+}  // namespace CashFlowStoryboard
