@@ -21,7 +21,6 @@
 #include "utils/notification_names.h"
 #include "utils/uiimage_ext.h"
 
-#include <QFileInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -238,8 +237,8 @@ void ReportCashFlowDetailController::exportReportWithType(qint64 reportExportTyp
             }
             if (file.isEmpty())
                 return;
-            platform::MainQueue::after(0, this, [this, file] {
-                Router::gotoDocumentWebView(this, file.toString(), QFileInfo(file.path()).fileName());
+            platform::MainQueue::after(0, this, [this, file, reportExportType] {
+                Router::gotoExportedFile(this, file, reportExportType);
             });
         }));
 }
