@@ -10,6 +10,7 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
@@ -29,6 +30,7 @@ void registerAll()
         &CashBankStoryboard::load,    &ProductStoryboard::load,
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
+        &ReportFilterStoryboards::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -1,5 +1,8 @@
 #include "screens/reports/report_routes.h"
 
+#include "platform/ui/screen_factory.h"
+#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/shell/route_targets.h"
 
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
@@ -38,9 +41,11 @@ platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& re
 platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCashFlow>& report,
                                                  const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(layouts);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowFilterController);
+    auto* filter = platform::ui::ScreenFactory::shared().make<ReportCashFlowFilterController>(
+        ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController);
+    if (filter)
+        filter->updateData(report, layouts);
+    return filter;
 }
 
 platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& report,

@@ -12,6 +12,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -41,7 +42,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
         kReportDetailController,  kReportCashFlowDetailController,
         kSalesByCustomerController,
-        kReportFilterController,  kReportCashFlowFilterController,
+        kReportFilterController,
         kReportCustomerFilterController, kReportFilterTagViewController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
         kSelectPersonListController,
@@ -118,6 +119,8 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
+            // The cash-flow and sales-by-customer report filters.
+            {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
         };
         list += notBuiltYet();
         return list;
