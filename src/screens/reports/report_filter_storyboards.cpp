@@ -2,6 +2,7 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
 
 namespace ReportFilterStoryboards {
 
@@ -10,6 +11,7 @@ void load()
     auto& factory = platform::ui::ScreenFactory::shared();
     factory.registerScreen(kReportCashFlowFilter, kReportCashFlowFilterController,
                            [] { return new ReportCashFlowFilterController; });
+    factory.registerScreen(kReports, kReportCustomerFilterController, [] { return new ReportCustomerFilterController; });
 }
 
 }  // namespace ReportFilterStoryboards

@@ -2,6 +2,7 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/report_filter_storyboards.h"
 #include "screens/shell/route_targets.h"
 
@@ -51,9 +52,13 @@ platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCas
 platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& report,
                                                  ReportCustomerFilterControllerDelegate* delegate)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCustomerFilterController);
+    auto* filter = platform::ui::ScreenFactory::shared().make<ReportCustomerFilterController>(
+        ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController);
+    if (filter) {
+        filter->setReport(report);
+        filter->setDelegate(delegate);
+    }
+    return filter;
 }
 
 platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFilter>& filter)

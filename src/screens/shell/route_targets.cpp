@@ -43,7 +43,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailController,  kReportCashFlowDetailController,
         kSalesByCustomerController,
         kReportFilterController,
-        kReportCustomerFilterController, kReportFilterTagViewController,
+        kReportFilterTagViewController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
@@ -121,6 +121,7 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
             // The cash-flow and sales-by-customer report filters.
             {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
+            {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},
         };
         list += notBuiltYet();
         return list;

@@ -75,8 +75,6 @@ inline const ScreenIdentifier kReportCashFlowDetailController{QStringLiteral("Re
 inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
                                                          QStringLiteral("SalesByCustomerController")};
 inline const ScreenIdentifier kReportFilterController{QStringLiteral("Reports"), QStringLiteral("ReportFilterController")};
-inline const ScreenIdentifier kReportCustomerFilterController{QStringLiteral("Reports"),
-                                                              QStringLiteral("ReportCustomerFilterController")};
 inline const ScreenIdentifier kReportFilterTagViewController{QStringLiteral("ReportFilterTagViewController"),
                                                              QStringLiteral("ReportFilterTagViewController")};
 inline const ScreenIdentifier kReportDataDetailViewController{QStringLiteral("ReportDataDetailViewController"),

@@ -16,6 +16,7 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/reports/cells/tag_cell_new.h"
+#include "screens/reports/report_filter_ground.h"
 #include "screens/reports/report_routes.h"
 #include "utils/constants_color.h"
 #include "utils/constants_font.h"
@@ -29,7 +30,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,8 +43,6 @@ const QString kTagCellIdentifier = QStringLiteral("TagCellNew");
 const QString kScreenEvent = QStringLiteral("Profit Loss Filter");
 const QString kDateFormat1 = QStringLiteral("MMM, dd yyyy");
 const QString kCustomIcon = QStringLiteral("Filter-Custom");
-constexpr int kCaptionSize = 3;  // label size codes of LKLabelStyle
-constexpr int kValueSize = 4;
 
 QString cashBankText(const char* key)
 {
@@ -65,23 +63,6 @@ std::shared_ptr<ReportFilter> filterIn(const QVariantMap& userInfo, const QStrin
     if (value.metaType() == QMetaType::fromType<std::shared_ptr<ReportCashFlowFilter>>())
         return value.value<std::shared_ptr<ReportCashFlowFilter>>();
     return nullptr;
-}
-
-LKLabel* makeLabel(QWidget* parent, const QString& name, qint64 sizeCode, const QColor& color)
-{
-    auto* label = new LKLabel(parent, LKLabelStyle::forSizeCode(sizeCode, LabelWeight::Regular, color));
-    label->setObjectName(name);
-    return label;
-}
-
-// A white row box with a hairline under it, holding `content`.
-QWidget* makeRow(QWidget* parent, const QString& name)
-{
-    auto* row = new QWidget(parent);
-    row->setObjectName(name);
-    KitStyles::box(row, {.fillColor = Qt::white, .borderColor = Constants::Color::borderColor(),
-                         .bottomBorderOnly = true});
-    return row;
 }
 
 }  // namespace
@@ -162,30 +143,17 @@ void ReportCashFlowFilterController::viewDidLoad()
 // at the foot.
 void ReportCashFlowFilterController::build()
 {
-    platform::ui::setBackgroundColor(this, UIColorExt::pageGroundColor());
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(0, 0, 0, 0);
-    main->setSpacing(0);
-
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollView"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget;
-    platform::ui::setBackgroundColor(content, UIColorExt::pageGroundColor());
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, kPaddingSmall, 0, kPadding);
-    column->setSpacing(0);
-    scroll->setWidget(content);
-    main->addWidget(scroll, 1);
+    const ReportFilterGround ground = ReportFilterGround::build(this);
+    QWidget* content = ground.content;
+    QVBoxLayout* column = ground.column;
 
     const auto captionRow = [&](const QString& rowName, LKLabel*& caption, const QString& captionName) {
-        QWidget* row = makeRow(content, rowName);
+        QWidget* row = ReportFilterGround::row(content, rowName);
         auto* line = new QVBoxLayout(row);
         line->setContentsMargins(kPadding, kPaddingSmall, kPadding, 0);
         line->setSpacing(0);
-        caption = makeLabel(row, captionName, kCaptionSize, UIColorExt::greyTextColor());
+        caption = ReportFilterGround::label(row, captionName, UIColorExt::greyTextColor(),
+                                           ReportFilterGround::kCaptionSize);
         line->addWidget(caption);
         column->addWidget(row);
         return line;
@@ -211,8 +179,7 @@ void ReportCashFlowFilterController::build()
     startRow->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
     auto* startLine = new QHBoxLayout;
     startLine->setSpacing(kPaddingSmall);
-    lblStartDate_ = makeLabel(containerStartDate_, QStringLiteral("lblStartDate"), kValueSize,
-                              Constants::Color::mediumGreyColor());
+    lblStartDate_ = ReportFilterGround::label(containerStartDate_, QStringLiteral("lblStartDate"), Constants::Color::mediumGreyColor());
     lblStartDate_->setMinimumHeight(kButtonHeight);
     startLine->addWidget(lblStartDate_, 1);
     btnStartDate_ = new QToolButton(containerStartDate_);
@@ -227,21 +194,18 @@ void ReportCashFlowFilterController::build()
     QVBoxLayout* endRow = captionRow(QStringLiteral("containerEndDate"), lblEndDateTitle_,
                                      QStringLiteral("lblEndDateTitle"));
     endRow->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
-    lblEndDate_ = makeLabel(endRow->parentWidget(), QStringLiteral("lblEndDate"), kValueSize,
-                            Constants::Color::mediumGreyColor());
+    lblEndDate_ = ReportFilterGround::label(endRow->parentWidget(), QStringLiteral("lblEndDate"), Constants::Color::mediumGreyColor());
     lblEndDate_->setMinimumHeight(kButtonHeight);
     endRow->addWidget(lblEndDate_);
 
     column->addSpacing(kPaddingSmall);
-    containerTag_ = makeRow(content, QStringLiteral("containerTag"));
+    containerTag_ = ReportFilterGround::row(content, QStringLiteral("containerTag"));
     auto* tagLine = new QHBoxLayout(containerTag_);
     tagLine->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     tagLine->setSpacing(kPaddingSmall);
-    lblFilterByTitle_ = makeLabel(containerTag_, QStringLiteral("lblFilterByTitle"), kValueSize,
-                                  UIColorExt::darkTextColor());
+    lblFilterByTitle_ = ReportFilterGround::label(containerTag_, QStringLiteral("lblFilterByTitle"), UIColorExt::darkTextColor());
     tagLine->addWidget(lblFilterByTitle_, 1);
-    lblTagValue_ = makeLabel(containerTag_, QStringLiteral("lblTagValue"), kValueSize,
-                             Constants::Color::mediumGreyColor());
+    lblTagValue_ = ReportFilterGround::label(containerTag_, QStringLiteral("lblTagValue"), Constants::Color::mediumGreyColor());
     tagLine->addWidget(lblTagValue_);
     auto* chevron = new QToolButton(containerTag_);
     chevron->setObjectName(QStringLiteral("imgTagArrow"));
@@ -268,30 +232,17 @@ void ReportCashFlowFilterController::build()
     column->addWidget(collectionViewTag_);
     column->addStretch(1);
 
-    auto* foot = new QWidget(this);
-    foot->setObjectName(QStringLiteral("containerButtons"));
-    platform::ui::setBackgroundColor(foot, Qt::white);
-    auto* footLine = new QHBoxLayout(foot);
-    footLine->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
-    footLine->setSpacing(kPaddingSmall);
-    containerClearFilter_ = new QWidget(foot);
+    containerClearFilter_ = new QWidget(ground.foot);
     containerClearFilter_->setObjectName(QStringLiteral("containerClearFilter"));
     auto* clearLine = new QHBoxLayout(containerClearFilter_);
     clearLine->setContentsMargins(0, 0, 0, 0);
-    btnClearFilter_ = new QPushButton(containerClearFilter_);
-    btnClearFilter_->setObjectName(QStringLiteral("btnClearFilter"));
-    btnClearFilter_->setMinimumHeight(kButtonHeightMedium);
-    KitStyles::sheetAction(btnClearFilter_, true);
-    connect(btnClearFilter_, &QPushButton::clicked, this, [this] { btnClearFilterDidClick(); });
+    btnClearFilter_ = ReportFilterGround::footButton(containerClearFilter_, QStringLiteral("btnClearFilter"), true,
+                                                     [this] { btnClearFilterDidClick(); });
     clearLine->addWidget(btnClearFilter_);
-    footLine->addWidget(containerClearFilter_, 1);
-    btnFilter_ = new QPushButton(foot);
-    btnFilter_->setObjectName(QStringLiteral("btnFilter"));
-    btnFilter_->setMinimumHeight(kButtonHeightMedium);
-    KitStyles::sheetAction(btnFilter_, false);
-    connect(btnFilter_, &QPushButton::clicked, this, [this] { btnFilterDidClick(); });
-    footLine->addWidget(btnFilter_, 1);
-    main->addWidget(foot);
+    ground.footLine->addWidget(containerClearFilter_, 1);
+    btnFilter_ = ReportFilterGround::footButton(ground.foot, QStringLiteral("btnFilter"), false,
+                                                [this] { btnFilterDidClick(); });
+    ground.footLine->addWidget(btnFilter_, 1);
 
     btnClose_ = KitStyles::barTextButton(QStringLiteral("btnClose"), platform::localized("Close", "Common"));
     connect(btnClose_, &QToolButton::clicked, this, [this] { dismissView(); });
@@ -385,7 +336,7 @@ void ReportCashFlowFilterController::setStartDateEnable(bool enable)
 {
     lblStartDate_->setAttribute(Qt::WA_TransparentForMouseEvents, !enable);
     lblStartDate_->applyStyle(LKLabelStyle::forSizeCode(
-        kValueSize, LabelWeight::Regular,
+        ReportFilterGround::kTextSize, LabelWeight::Regular,
         enable ? Constants::Color::mediumGreyColor() : Constants::Color::lightGreyColor()));
     btnStartDate_->setVisible(enable);
 }
@@ -405,14 +356,7 @@ void ReportCashFlowFilterController::collectionContentSizeDidChange(const QSize&
 
 void ReportCashFlowFilterController::dismissView()
 {
-    dismissStack({});
-}
-
-// The screen is the root of the stack that was presented: the stack goes.
-void ReportCashFlowFilterController::dismissStack(std::function<void()> completion)
-{
-    platform::ui::ViewController* presented = navigationController();
-    (presented ? presented : this)->dismissViewController(true, std::move(completion));
+    ReportFilterGround::dismiss(this);
 }
 
 void ReportCashFlowFilterController::startDateDidSelect()
@@ -491,7 +435,7 @@ void ReportCashFlowFilterController::btnFilterDidClick()
     if (!report_)
         return;
     std::shared_ptr<ReportCashFlow> report = report_;
-    dismissStack([report] {
+    ReportFilterGround::dismiss(this, [report] {
         QVariantMap userInfo;
         if (report->filter)
             userInfo.insert(kKeyReportFilter, QVariant::fromValue(std::shared_ptr<ReportFilter>(report->filter)));

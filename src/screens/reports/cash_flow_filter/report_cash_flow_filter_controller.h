@@ -115,7 +115,6 @@ private:
     void setupReportFilter();
     void configureSelectedReportLayout();
     void openDatePicker(bool isStart);
-    void dismissStack(std::function<void()> completion);
     void filterTagDidFinishWithNotification(const platform::Notification& notification);
     void applyPeriod(qint64 period);
     void applyPickedDate(DatePickerType type, const QDateTime& picked);
