@@ -10,6 +10,7 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
@@ -31,6 +32,7 @@ void registerAll()
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
         &CashFlowStoryboard::load,
+        &ReportFilterStoryboards::load,
     };
     for (const Registration registration : storyboards)
         registration();

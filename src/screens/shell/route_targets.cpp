@@ -13,6 +13,7 @@
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -42,8 +43,8 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
         kReportDetailController,
         kSalesByCustomerController,
-        kReportFilterController,  kReportCashFlowFilterController,
-        kReportCustomerFilterController, kReportFilterTagViewController,
+        kReportFilterController,
+        kReportFilterTagViewController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
     };
@@ -122,6 +123,9 @@ const QList<ScreenIdentifier>& all()
             {CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController},
             {CashFlowStoryboard::kReportAccountDetailViewController,
              CashFlowStoryboard::kReportAccountDetailViewController},
+            // The cash-flow and sales-by-customer report filters.
+            {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
+            {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},
         };
         list += notBuiltYet();
         return list;

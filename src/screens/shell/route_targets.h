@@ -73,10 +73,6 @@ inline const ScreenIdentifier kReportDetailController{QStringLiteral("Reports"),
 inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
                                                          QStringLiteral("SalesByCustomerController")};
 inline const ScreenIdentifier kReportFilterController{QStringLiteral("Reports"), QStringLiteral("ReportFilterController")};
-inline const ScreenIdentifier kReportCashFlowFilterController{QStringLiteral("ReportCashFlowFilter"),
-                                                              QStringLiteral("ReportCashFlowFilterController")};
-inline const ScreenIdentifier kReportCustomerFilterController{QStringLiteral("Reports"),
-                                                              QStringLiteral("ReportCustomerFilterController")};
 inline const ScreenIdentifier kReportFilterTagViewController{QStringLiteral("ReportFilterTagViewController"),
                                                              QStringLiteral("ReportFilterTagViewController")};
 inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),

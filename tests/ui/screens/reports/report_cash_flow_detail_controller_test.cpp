@@ -16,14 +16,13 @@
 #include "platform/notification_center.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/alert_controller.h"
-#include "platform/ui/screen_factory.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
 #include "screens/reports/cash_flow/cells/report_data_cell_new.h"
 #include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
+#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
 #include "screens/reports/report_routes.h"
-#include "screens/shell/route_targets.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 #include "utils/constants_menu.h"
 #include "utils/notification_names.h"
@@ -40,18 +39,6 @@ namespace {
 
 class ReportCashFlowDetailControllerTest : public testsupport::ScreenTest {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        // The cash-flow filter comes with its own area: a stand-in stands under its identifier.
-        const ScreenIdentifier filter = NotBuiltScreens::kReportCashFlowFilterController;
-        platform::ui::ScreenFactory::shared().registerScreen(filter.storyboard, filter.identifier, [] {
-            auto* screen = new platform::ui::ViewController;
-            screen->setObjectName(QStringLiteral("filterStandIn"));
-            return screen;
-        });
-    }
-
     ReportCashFlowDetailController* open()
     {
         auto* made = qobject_cast<ReportCashFlowDetailController*>(ReportRoutes::makeCashFlowDetail());
@@ -165,48 +152,53 @@ TEST_F(ReportCashFlowDetailControllerTest, PicturesOfAFilledAndAnEmptyCashFlowAn
     EXPECT_EQ(screen->mView()->balance(ReportCashFlowActivityType::ReportCashFlowTypeInvesting)->text(), QStringLiteral("0,00"));
 }
 
-// The button does nothing during the first load; afterwards it opens the cash-flow filter full
-// screen in a navigation stack of its own. Only a cash-flow filter reloads the report, once,
-// also after the filter screen was opened and closed again.
-TEST_F(ReportCashFlowDetailControllerTest, TheFilterOpensAfterTheFirstLoadAndOnlyACashFlowFilterReloads)
+// The button does nothing during the first load; afterwards it opens the real cash-flow filter
+// on the screen's own record, full screen in a navigation stack of its own, and the filter it
+// hands back reloads the report once. A filter of another report is not this screen's.
+TEST_F(ReportCashFlowDetailControllerTest, TheFilterOpensAfterTheFirstLoadAndItsSubmitReloadsOnce)
 {
     open();
     QTest::mouseClick(screen->btnFilter(), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(screen->presentedViewController(), nullptr);
-    loaded();
+    answerLayouts(QJsonArray{QJsonObject{{"id", 301}, {"template_name", "Standard"}, {"selected", true}},
+                             QJsonObject{{"id", 302}, {"template_name", "Summary"}}});
+    answerCashFlow(cashFlow());
 
     QTest::mouseClick(screen->btnFilter(), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     auto* stack = qobject_cast<platform::ui::NavigationController*>(screen->presentedViewController());
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(stack->modalPresentationStyle(), platform::ui::ViewController::ModalPresentationStyle::FullScreen);
-    EXPECT_EQ(stack->rootViewController()->objectName(), QStringLiteral("filterStandIn"));
-    stack->dismissViewController(true);
+    auto* filter = qobject_cast<ReportCashFlowFilterController*>(stack->rootViewController());
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->report(), screen->report());
+    EXPECT_EQ(filter->layoutList(), screen->layoutList());
+
+    // The filter screen edits the shared record in place, closes, then hands the filter back.
+    filter->report()->filter->cashFlowLayout = screen->layoutList().at(1);
+    filter->btnFilterDidClick();
+    advance(platform::ui::Window::kTransitionMs);
     advance(platform::ui::Window::kTransitionMs);
     processEvents();
-
-    submit(QVariant::fromValue(std::make_shared<ReportFilter>()));
-    EXPECT_EQ(log->cashFlowCalls.size(), 1);
-
-    auto changed = screen->report()->filter->copyCashFlowFilter();
-    changed->compareType = 3;
-    submit(QVariant::fromValue(std::shared_ptr<ReportFilter>(changed)));
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
     ASSERT_EQ(log->cashFlowCalls.size(), 2);
-    EXPECT_EQ(screen->report()->filter, changed);
+    EXPECT_EQ(log->cashFlowCalls.last().report->filter->cashFlowLayout->ID, QStringLiteral("302"));
     EXPECT_EQ(screen->filterImageName(), QStringLiteral("Filter-On"));
     EXPECT_TRUE(spinning());
     EXPECT_FALSE(screen->isLoading());  // the button stays usable during this reload
     answerCashFlow(cashFlow());
 
-    submit(QVariant::fromValue(screen->report()->filter->copyCashFlowFilter()));
-    EXPECT_EQ(log->cashFlowCalls.size(), 3);
-    EXPECT_EQ(screen->filterImageName(), QStringLiteral("Filter-On"));
+    submit(QVariant::fromValue(std::make_shared<ReportFilter>()));
+    submit(QVariant::fromValue(std::shared_ptr<ReportFilter>(std::make_shared<ReportFilter>())));
+    submit(QVariant());
+    EXPECT_EQ(log->cashFlowCalls.size(), 2);
+
+    // Back to today's range on a selected layout: the default filter, and its icon.
     auto plain = std::make_shared<ReportCashFlowFilter>();
-    plain->cashFlowLayout = screen->report()->filter->cashFlowLayout;
-    plain->cashFlowLayout->isSelected = true;
+    plain->cashFlowLayout = screen->layoutList().at(0);
     submit(QVariant::fromValue(plain));
-    EXPECT_EQ(log->cashFlowCalls.size(), 4);
+    EXPECT_EQ(log->cashFlowCalls.size(), 3);
     EXPECT_EQ(screen->filterImageName(), QStringLiteral("Filter-Off"));
 }
 
