@@ -13,6 +13,8 @@
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -40,11 +42,8 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailViewController, kFeedbackViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
-        kReportDetailController,  kReportCashFlowDetailController,
+        kReportDetailController,
         kSalesByCustomerController,
-        kReportCashFlowFilterController,
-        kReportCustomerFilterController,
-        kReportDataDetailViewController, kReportAccountDetailViewController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
     };
@@ -122,6 +121,13 @@ const QList<ScreenIdentifier>& all()
             // The report filters.
             {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
             {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
+            // The cash flow and the report drill-downs.
+            {CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController},
+            {CashFlowStoryboard::kReportAccountDetailViewController,
+             CashFlowStoryboard::kReportAccountDetailViewController},
+            // The cash-flow and sales-by-customer report filters.
+            {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
+            {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},
         };
         list += notBuiltYet();
         return list;
