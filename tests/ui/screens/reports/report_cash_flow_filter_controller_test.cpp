@@ -21,6 +21,7 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
+#include "screens/reports/filter/report_filter_tag_view_controller.h"
 #include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
 #include "screens/reports/cells/tag_cell_new.h"
 #include "screens/reports/report_routes.h"
@@ -345,18 +346,14 @@ TEST_F(CashFlowFilterTest, TagsShowAsChipsThatRemoveTheFirstTagWithTheirID)
 
 TEST_F(CashFlowFilterTest, TheTagScreenOpensOnTheStackAndItsAnswerBecomesTheReportsFilter)
 {
-    platform::ui::ScreenFactory::shared().registerScreen(
-        NotBuiltScreens::kReportFilterTagViewController.storyboard,
-        NotBuiltScreens::kReportFilterTagViewController.identifier, [] {
-            auto* standIn = new platform::ui::ViewController;
-            standIn->setObjectName(QStringLiteral("tagFilterStandIn"));
-            return standIn;
-        });
     open();
     QTest::mouseClick(find<QWidget>("containerTag"), Qt::LeftButton);
     advance(Window::kTransitionMs);
     ASSERT_NE(screen->navigationController(), nullptr);
-    EXPECT_EQ(screen->navigationController()->topViewController()->objectName(), "tagFilterStandIn");
+    auto* tags = qobject_cast<ReportFilterTagViewController*>(screen->navigationController()->topViewController());
+    ASSERT_NE(tags, nullptr);
+    screen->navigationController()->popViewController(false);  // its answer is posted below
+    advance(Window::kTransitionMs);
 
     auto& center = platform::NotificationCenter::defaultCenter();
     auto other = std::make_shared<ReportFilter>();  // another report's filter is not ours
