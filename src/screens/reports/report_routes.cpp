@@ -6,6 +6,12 @@
 #include "screens/reports/report_filter_storyboards.h"
 #include "screens/shell/route_targets.h"
 
+// The filter screens.
+#include "platform/ui/screen_factory.h"
+#include "screens/reports/filter/report_filter_controller.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/filter/report_filter_tag_view_controller.h"
+
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
 namespace ReportRoutes {
 
@@ -35,8 +41,11 @@ platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>&
 
 platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& report)
 {
-    Q_UNUSED(report);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterController>(
+        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController);
+    if (screen)
+        screen->setReport(report);
+    return screen;
 }
 
 platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCashFlow>& report,
@@ -63,8 +72,11 @@ platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& 
 
 platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFilter>& filter)
 {
-    Q_UNUSED(filter);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterTagViewController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterTagViewController>(
+        ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController);
+    if (screen)
+        screen->updateData(filter);
+    return screen;
 }
 
 platform::ui::ViewController* makeReportDataDetail(const QString& title, const std::shared_ptr<ReportData>& line,

@@ -13,6 +13,7 @@
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/report_filter_storyboards.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -42,8 +43,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
         kReportDetailController,  kReportCashFlowDetailController,
         kSalesByCustomerController,
-        kReportFilterController,
-        kReportFilterTagViewController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
@@ -119,6 +118,9 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
+            // The report filters.
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
+            {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
             // The cash-flow and sales-by-customer report filters.
             {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
             {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},

@@ -74,9 +74,6 @@ inline const ScreenIdentifier kReportCashFlowDetailController{QStringLiteral("Re
                                                               QStringLiteral("ReportCashFlowDetailController")};
 inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
                                                          QStringLiteral("SalesByCustomerController")};
-inline const ScreenIdentifier kReportFilterController{QStringLiteral("Reports"), QStringLiteral("ReportFilterController")};
-inline const ScreenIdentifier kReportFilterTagViewController{QStringLiteral("ReportFilterTagViewController"),
-                                                             QStringLiteral("ReportFilterTagViewController")};
 inline const ScreenIdentifier kReportDataDetailViewController{QStringLiteral("ReportDataDetailViewController"),
                                                               QStringLiteral("ReportDataDetailViewController")};
 inline const ScreenIdentifier kReportAccountDetailViewController{QStringLiteral("ReportAccountDetailViewController"),

@@ -6,6 +6,8 @@
 #include "screens/reports/cells/tag_cell_new.h"
 #include "support/screen_test.h"
 
+#include "report_filter_fixtures.h"
+
 #include <QPushButton>
 #include <QTest>
 
@@ -13,15 +15,9 @@ using platform::ui::CollectionView;
 using platform::ui::CollectionViewCell;
 using platform::ui::IndexPath;
 
-namespace {
+using reportfilterfixtures::tagOf;
 
-std::shared_ptr<TransactionTag> tagOf(qint64 id, const QString& name)
-{
-    auto tag = std::make_shared<TransactionTag>();
-    tag->ID = id;
-    tag->name = name;
-    return tag;
-}
+namespace {
 
 class Receiver : public TagCellNewDelegate {
 public:
