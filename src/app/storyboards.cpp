@@ -10,7 +10,6 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
-#include "screens/reports/report_filter_storyboards.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
@@ -31,7 +30,6 @@ void registerAll()
         &CashBankStoryboard::load,    &ProductStoryboard::load,
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
-        &ReportFilterStoryboards::load,
         &ReportFilterStoryboard::load,
     };
     for (const Registration registration : storyboards)

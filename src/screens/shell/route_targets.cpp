@@ -12,7 +12,6 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
-#include "screens/reports/report_filter_storyboards.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
@@ -121,9 +120,8 @@ const QList<ScreenIdentifier>& all()
             // The report filters.
             {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
             {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
-            // The cash-flow and sales-by-customer report filters.
-            {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
-            {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},
+            {ReportFilterStoryboard::kReportCashFlowFilter, ReportFilterStoryboard::kReportCashFlowFilterController},
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportCustomerFilterController},
         };
         list += notBuiltYet();
         return list;
