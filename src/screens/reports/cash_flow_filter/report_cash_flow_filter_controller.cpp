@@ -267,16 +267,19 @@ void ReportCashFlowFilterController::setupLocalization()
     btnFilter_->setText(cashBankText("ReportFilter-Filter"));
 }
 
+// Clear is shown once the layout is settled: a placeholder that gives way to a layout the
+// service does not apply makes the filter differ from its default.
 void ReportCashFlowFilterController::setupReportFilter()
 {
     if (const auto current = filter()) {
-        setClearFilterVisible(!current->isDefaultFilter());
         setReportFilterPeriod(current->compareType, current->startDate, current->endDate);
         setStartDateEnable(current->compareType == ReportFilterCompareTypeCustom);
         setReportFilterMethod(EnumUtil::stringDisplayForReportFilterMethod(current->method));
         reloadTags();
     }
     configureSelectedReportLayout();
+    if (filter())
+        setClearFilterVisible(!isDefaultFilter());
     setContentView(kScreenEvent);
 }
 

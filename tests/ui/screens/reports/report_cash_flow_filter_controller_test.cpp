@@ -185,6 +185,7 @@ TEST_F(CashFlowFilterTest, WithoutAMarkedLayoutTheFirstOneIsTakenAndAnEmptyListG
     open();
     EXPECT_EQ(report->filter->cashFlowLayout, layouts.at(0));
     EXPECT_EQ(layoutTitle(), "Direct");
+    EXPECT_TRUE(clearShown());  // a layout the service does not apply is not the default
 
     Screen bare;
     bare.updateData(report, {});
