@@ -10,7 +10,6 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
-#include "screens/reports/report_filter_storyboards.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
@@ -34,7 +33,6 @@ void registerAll()
         &ContactStoryboard::load,
         &ReportFilterStoryboard::load,
         &CashFlowStoryboard::load,
-        &ReportFilterStoryboards::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -7,11 +7,12 @@
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
-#include "screens/reports/report_filter_storyboards.h"
 #include "screens/shell/route_targets.h"
 
 // The filter screens.
 #include "platform/ui/screen_factory.h"
+#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/filter/report_filter_controller.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/filter/report_filter_tag_view_controller.h"
@@ -56,7 +57,7 @@ platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCas
                                                  const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts)
 {
     auto* filter = platform::ui::ScreenFactory::shared().make<ReportCashFlowFilterController>(
-        ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController);
+        ReportFilterStoryboard::kReportCashFlowFilter, ReportFilterStoryboard::kReportCashFlowFilterController);
     if (filter)
         filter->updateData(report, layouts);
     return filter;
@@ -66,7 +67,7 @@ platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& 
                                                  ReportCustomerFilterControllerDelegate* delegate)
 {
     auto* filter = platform::ui::ScreenFactory::shared().make<ReportCustomerFilterController>(
-        ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController);
+        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportCustomerFilterController);
     if (filter) {
         filter->setReport(report);
         filter->setDelegate(delegate);

@@ -14,7 +14,6 @@
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
-#include "screens/reports/report_filter_storyboards.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -121,13 +120,12 @@ const QList<ScreenIdentifier>& all()
             // The report filters.
             {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
             {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
+            {ReportFilterStoryboard::kReportCashFlowFilter, ReportFilterStoryboard::kReportCashFlowFilterController},
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportCustomerFilterController},
             // The cash flow and the report drill-downs.
             {CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController},
             {CashFlowStoryboard::kReportAccountDetailViewController,
              CashFlowStoryboard::kReportAccountDetailViewController},
-            // The cash-flow and sales-by-customer report filters.
-            {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
-            {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},
         };
         list += notBuiltYet();
         return list;
