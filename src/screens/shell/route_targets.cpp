@@ -12,6 +12,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -40,7 +41,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
         kReportDetailController,  kReportCashFlowDetailController,
-        kSalesByCustomerController,
         kReportFilterController,  kReportCashFlowFilterController,
         kReportCustomerFilterController, kReportFilterTagViewController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
@@ -118,6 +118,9 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
+            // Sales by customer.
+            {SalesCustomerStoryboard::kReports, SalesCustomerStoryboard::kSalesByCustomerController},
+            {SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController},
         };
         list += notBuiltYet();
         return list;

@@ -72,8 +72,6 @@ inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("Trans
 inline const ScreenIdentifier kReportDetailController{QStringLiteral("Reports"), QStringLiteral("ReportDetailController")};
 inline const ScreenIdentifier kReportCashFlowDetailController{QStringLiteral("ReportCashFlowDetailController"),
                                                               QStringLiteral("ReportCashFlowDetailController")};
-inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
-                                                         QStringLiteral("SalesByCustomerController")};
 inline const ScreenIdentifier kReportFilterController{QStringLiteral("Reports"), QStringLiteral("ReportFilterController")};
 inline const ScreenIdentifier kReportCashFlowFilterController{QStringLiteral("ReportCashFlowFilter"),
                                                               QStringLiteral("ReportCashFlowFilterController")};
