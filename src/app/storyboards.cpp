@@ -10,8 +10,10 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -31,6 +33,8 @@ void registerAll()
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
         &SalesCustomerStoryboard::load,
+        &ReportFilterStoryboards::load,
+        &ReportFilterStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -4,7 +4,16 @@
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
+#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/shell/route_targets.h"
+
+// The filter screens.
+#include "platform/ui/screen_factory.h"
+#include "screens/reports/filter/report_filter_controller.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/filter/report_filter_tag_view_controller.h"
 
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
 namespace ReportRoutes {
@@ -49,30 +58,42 @@ platform::ui::ViewController* makeSalesByCustomerDetail(const std::shared_ptr<Re
 
 platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& report)
 {
-    Q_UNUSED(report);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterController>(
+        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController);
+    if (screen)
+        screen->setReport(report);
+    return screen;
 }
 
 platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCashFlow>& report,
                                                  const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(layouts);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowFilterController);
+    auto* filter = platform::ui::ScreenFactory::shared().make<ReportCashFlowFilterController>(
+        ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController);
+    if (filter)
+        filter->updateData(report, layouts);
+    return filter;
 }
 
 platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& report,
                                                  ReportCustomerFilterControllerDelegate* delegate)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCustomerFilterController);
+    auto* filter = platform::ui::ScreenFactory::shared().make<ReportCustomerFilterController>(
+        ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController);
+    if (filter) {
+        filter->setReport(report);
+        filter->setDelegate(delegate);
+    }
+    return filter;
 }
 
 platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFilter>& filter)
 {
-    Q_UNUSED(filter);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterTagViewController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterTagViewController>(
+        ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController);
+    if (screen)
+        screen->updateData(filter);
+    return screen;
 }
 
 platform::ui::ViewController* makeReportDataDetail(const QString& title, const std::shared_ptr<ReportData>& line,

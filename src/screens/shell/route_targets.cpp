@@ -13,6 +13,8 @@
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
+#include "screens/reports/report_filter_storyboards.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -41,8 +43,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
         kReportDetailController,  kReportCashFlowDetailController,
-        kReportFilterController,  kReportCashFlowFilterController,
-        kReportCustomerFilterController, kReportFilterTagViewController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
@@ -121,6 +121,12 @@ const QList<ScreenIdentifier>& all()
             // Sales by customer.
             {SalesCustomerStoryboard::kReports, SalesCustomerStoryboard::kSalesByCustomerController},
             {SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController},
+            // The report filters.
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
+            {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
+            // The cash-flow and sales-by-customer report filters.
+            {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
+            {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},
         };
         list += notBuiltYet();
         return list;

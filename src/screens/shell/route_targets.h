@@ -72,13 +72,6 @@ inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("Trans
 inline const ScreenIdentifier kReportDetailController{QStringLiteral("Reports"), QStringLiteral("ReportDetailController")};
 inline const ScreenIdentifier kReportCashFlowDetailController{QStringLiteral("ReportCashFlowDetailController"),
                                                               QStringLiteral("ReportCashFlowDetailController")};
-inline const ScreenIdentifier kReportFilterController{QStringLiteral("Reports"), QStringLiteral("ReportFilterController")};
-inline const ScreenIdentifier kReportCashFlowFilterController{QStringLiteral("ReportCashFlowFilter"),
-                                                              QStringLiteral("ReportCashFlowFilterController")};
-inline const ScreenIdentifier kReportCustomerFilterController{QStringLiteral("Reports"),
-                                                              QStringLiteral("ReportCustomerFilterController")};
-inline const ScreenIdentifier kReportFilterTagViewController{QStringLiteral("ReportFilterTagViewController"),
-                                                             QStringLiteral("ReportFilterTagViewController")};
 inline const ScreenIdentifier kReportDataDetailViewController{QStringLiteral("ReportDataDetailViewController"),
                                                               QStringLiteral("ReportDataDetailViewController")};
 inline const ScreenIdentifier kReportAccountDetailViewController{QStringLiteral("ReportAccountDetailViewController"),
