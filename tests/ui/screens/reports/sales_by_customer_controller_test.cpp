@@ -22,6 +22,8 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/toast.h"
+#include "models/select_type.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/report_routes.h"
 #include "screens/reports/sales_customer/cells/new_sale_customer_header_view.h"
 #include "screens/reports/sales_customer/cells/report_list_table_cell.h"
@@ -78,7 +80,6 @@ protected:
     {
         ScreenTest::SetUp();
         // Screens other branches build stand in here.
-        registerStandIn(NotBuiltScreens::kReportCustomerFilterController);
         registerStandIn(NotBuiltScreens::kTourCustomerReport2Controller);
         registerStandIn(NotBuiltScreens::kCSATSpecialViewController);
     }
@@ -245,27 +246,35 @@ TEST_F(SalesByCustomerTest, TheFilterEditsTheSameReportAndItsSubmitLoadsItAgain)
     open(report);
     answer("reports/sales_by_customers.json");
 
+    // The real filter, on the screen's own report, hands it back after its submit.
     QTest::mouseClick(find<QPushButton>("filterButton"), Qt::LeftButton);
     advance(1000);
     auto* container = qobject_cast<LKNavigationViewController*>(window()->topViewController());
     ASSERT_NE(container, nullptr);
-    EXPECT_EQ(container->viewControllers().first()->objectName(), NotBuiltScreens::kReportCustomerFilterController.identifier);
-    container->dismissViewController(false);
+    auto* filter = qobject_cast<ReportCustomerFilterController*>(container->viewControllers().first());
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->report(), report);
+    EXPECT_EQ(filter->delegate(), static_cast<ReportCustomerFilterControllerDelegate*>(screen.data()));
+    filter->selectedItem(ReportCustomerFilterController::convertTransactionTypeEnum(TransactionTypeSalesOrder),
+                         SelectTypeTransactionType);
     advance(1000);
+    filter->filterButtonTouchUpInside();
+    advance(2000);
+    ASSERT_EQ(calls->calls.size(), 2);
+    EXPECT_EQ(calls->calls[1].report, report);
+    EXPECT_EQ(calls->calls[1].query.value("transaction_type_id").toString(), "3");
 
-    // What the filter writes into the report, then hands back.
+    // Custom dates and customers, as the filter writes them.
     report->filter->compareType = 8;
     report->filter->startDate = QDateTime(QDate(2021, 8, 1), QTime(0, 0));
     report->filter->endDate = QDateTime(QDate(2021, 8, 31), QTime(0, 0));
-    report->filter->transactionType = TransactionTypeSalesOrder;
     report->filter->customers = {testsupport::contact(203), testsupport::contact(201)};
     screen->filterSaleByCustomerWithReport(report);
-    ASSERT_EQ(calls->calls.size(), 2);
-    const QJsonObject query = calls->calls[1].query;
+    ASSERT_EQ(calls->calls.size(), 3);
+    const QJsonObject query = calls->calls[2].query;
     EXPECT_EQ(query.value("compare_type").toString(), "custom");
     EXPECT_EQ(query.value("start_date").toString(), "01/08/2021");
     EXPECT_EQ(query.value("end_date").toString(), "31/08/2021");
-    EXPECT_EQ(query.value("transaction_type_id").toString(), "3");
     EXPECT_EQ(query.value("person_id").toString(), "203,201");
     // The old rows stay under the spinner until the answer.
     EXPECT_TRUE(screen->loadingActivity()->isAnimating());
