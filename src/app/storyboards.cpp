@@ -14,6 +14,7 @@
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -35,6 +36,7 @@ void registerAll()
         &SalesCustomerStoryboard::load,
         &ReportFilterStoryboards::load,
         &ReportFilterStoryboard::load,
+        &CashFlowStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -4,8 +4,12 @@
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
+#include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
 #include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
+#include "screens/reports/drill_down/report_account_detail_view_controller.h"
+#include "screens/reports/drill_down/report_data_detail_view_controller.h"
 #include "screens/reports/report_filter_storyboards.h"
 #include "screens/shell/route_targets.h"
 
@@ -32,7 +36,7 @@ platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<R
 
 platform::ui::ViewController* makeCashFlowDetail()
 {
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowDetailController);
+    return new ReportCashFlowDetailController;
 }
 
 platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>& report, bool isOpenTour)
@@ -96,20 +100,25 @@ platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFi
     return screen;
 }
 
+// The drill-downs.
+
 platform::ui::ViewController* makeReportDataDetail(const QString& title, const std::shared_ptr<ReportData>& line,
                                                    const QString& currency, const QString& period)
 {
-    Q_UNUSED(title);
-    Q_UNUSED(line);
-    Q_UNUSED(currency);
-    Q_UNUSED(period);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportDataDetailViewController);
+    auto* detail = platform::ui::ScreenFactory::shared().make<ReportDataDetailViewController>(
+        CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController);
+    if (detail)
+        detail->updateData(title, line, currency, period);
+    return detail;
 }
 
 platform::ui::ViewController* makeAccountDetail(const std::shared_ptr<Account>& account)
 {
-    Q_UNUSED(account);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportAccountDetailViewController);
+    auto* popup = platform::ui::ScreenFactory::shared().make<ReportAccountDetailViewController>(
+        CashFlowStoryboard::kReportAccountDetailViewController, CashFlowStoryboard::kReportAccountDetailViewController);
+    if (popup)
+        popup->setAccount(account);
+    return popup;
 }
 
 }  // namespace ReportRoutes

@@ -15,6 +15,7 @@
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/report_filter_storyboards.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -42,8 +43,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailViewController, kFeedbackViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
-        kReportDetailController,  kReportCashFlowDetailController,
-        kReportDataDetailViewController, kReportAccountDetailViewController,
+        kReportDetailController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
     };
@@ -124,6 +124,10 @@ const QList<ScreenIdentifier>& all()
             // The report filters.
             {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
             {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
+            // The cash flow and the report drill-downs.
+            {CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController},
+            {CashFlowStoryboard::kReportAccountDetailViewController,
+             CashFlowStoryboard::kReportAccountDetailViewController},
             // The cash-flow and sales-by-customer report filters.
             {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
             {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},

@@ -70,12 +70,6 @@ inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("Trans
 
 // The report screens and their filters, drill-downs, person picker and customer-report tour.
 inline const ScreenIdentifier kReportDetailController{QStringLiteral("Reports"), QStringLiteral("ReportDetailController")};
-inline const ScreenIdentifier kReportCashFlowDetailController{QStringLiteral("ReportCashFlowDetailController"),
-                                                              QStringLiteral("ReportCashFlowDetailController")};
-inline const ScreenIdentifier kReportDataDetailViewController{QStringLiteral("ReportDataDetailViewController"),
-                                                              QStringLiteral("ReportDataDetailViewController")};
-inline const ScreenIdentifier kReportAccountDetailViewController{QStringLiteral("ReportAccountDetailViewController"),
-                                                                 QStringLiteral("ReportAccountDetailViewController")};
 inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),
                                                           QStringLiteral("SelectPersonListController")};
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),

@@ -41,6 +41,7 @@ namespace {
 
 const QString kTable = QStringLiteral("Reports");
 constexpr int kRowHeight = 56;
+constexpr int kBarButtonWidth = 72;
 
 QString reportsText(const char* key)
 {
@@ -109,7 +110,7 @@ void ReportFilterController::build()
     bar->setContentsMargins(kPaddingSmall, int(Helpers::getTopPadding()), kPaddingSmall, 0);
     btnClose_ = new QPushButton(navi_);
     btnClose_->setObjectName(QStringLiteral("btnClose"));
-    btnClose_->setMinimumSize(60, 44);
+    btnClose_->setFixedSize(kBarButtonWidth, 44);
     btnClose_->setFlat(true);
     btnClose_->setCursor(Qt::PointingHandCursor);
     KitStyles::flatButton(btnClose_, {.titleColor = Qt::white, .extra = QStringLiteral("font-weight: 600;")});
@@ -117,7 +118,7 @@ void ReportFilterController::build()
     titleNavi_->setObjectName(QStringLiteral("titleNavi"));
     btnClose_->setFont(titleNavi_->font());
     auto* balance = new QWidget(navi_);  // keeps the title centred
-    balance->setFixedWidth(60);
+    balance->setFixedWidth(kBarButtonWidth);
     bar->addWidget(btnClose_);
     bar->addWidget(titleNavi_, 1);
     bar->addWidget(balance);

@@ -305,6 +305,7 @@ TEST_F(ReportFilterTest, ChipsRemoveTheFirstTagOfTheirIDAndTheSectionFollowsTheC
     EXPECT_EQ(screen->tagCollectionView()->rectForItemAtIndexPath(IndexPath::forRow(3, 0)).size(), QSize(50, 33));
 
     deleteChip(2);  // "(lama)" shares ID 4 with the first: the first goes
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen.data()) << "a chip's delete opens nothing";
     ASSERT_EQ(filter().tags.size(), 3);
     EXPECT_EQ(filter().tags[0]->name, "Cabang Surabaya");
     EXPECT_EQ(filter().tags[1]->name, "Proyek Jakarta (lama)");
@@ -393,4 +394,20 @@ TEST_F(ReportFilterTest, FilterPostsOnceAfterTheScreenHasGoneAndCloseNeverPostsB
     EXPECT_FALSE(screenStillShown[0]);
     EXPECT_EQ(held->compareType, ReportFilterCompareTypeLastWeek);
     EXPECT_EQ(held->accountDepth, 1);
+}
+
+TEST_F(ReportFilterTest, WithoutAReportNothingIsWrittenOrPosted)
+{
+    ASSERT_TRUE(openOn(nullptr));
+    EXPECT_TRUE(chips().isEmpty());
+    choose(screen->popoverPeriod(), 3);
+    choose(screen->popoverAccountDepth(), 2);
+    EXPECT_EQ(screen->selectedFilterAccountDepthIndex(), -1);
+    QTest::mouseClick(screen->tagTitleLabel(), Qt::LeftButton);
+    QTest::mouseClick(screen->clearFilterButton(), Qt::LeftButton);
+    QTest::mouseClick(screen->filterButton(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen.data());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(submitted.isEmpty());
 }
