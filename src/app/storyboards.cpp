@@ -11,6 +11,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
@@ -31,6 +32,7 @@ void registerAll()
         &CashBankStoryboard::load,    &ProductStoryboard::load,
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
+        &SalesCustomerStoryboard::load,
         &ReportFilterStoryboard::load,
         &CashFlowStoryboard::load,
     };

@@ -1,6 +1,9 @@
 #include "screens/reports/report_routes.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
+#include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
+#include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
 #include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
@@ -39,9 +42,23 @@ platform::ui::ViewController* makeCashFlowDetail()
 
 platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>& report, bool isOpenTour)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(isOpenTour);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kSalesByCustomerController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<SalesByCustomerController>(
+        SalesCustomerStoryboard::kReports, SalesCustomerStoryboard::kSalesByCustomerController);
+    if (screen) {
+        screen->setReport(report);
+        screen->setIsOpenTour(isOpenTour);
+    }
+    return screen;
+}
+
+platform::ui::ViewController* makeSalesByCustomerDetail(const std::shared_ptr<Report>& report,
+                                                        const std::shared_ptr<ReportCustomerData>& customer)
+{
+    auto* screen = platform::ui::ScreenFactory::shared().make<SalesByCustomerDetailController>(
+        SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController);
+    if (screen)
+        screen->updateData(report, customer);
+    return screen;
 }
 
 platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& report)

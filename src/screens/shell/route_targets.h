@@ -70,8 +70,6 @@ inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("Trans
 
 // The report screens and their filters, drill-downs, person picker and customer-report tour.
 inline const ScreenIdentifier kReportDetailController{QStringLiteral("Reports"), QStringLiteral("ReportDetailController")};
-inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
-                                                         QStringLiteral("SalesByCustomerController")};
 inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),
                                                           QStringLiteral("SelectPersonListController")};
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),
