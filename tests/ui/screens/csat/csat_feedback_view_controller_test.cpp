@@ -126,7 +126,9 @@ TEST_F(CSATFeedbackTest, WalksItsStepsAndSendsTheAnswerInTheFixedOrderOfTopics)
     advance(0);
     EXPECT_TRUE(shows("viewRoles"));
     EXPECT_EQ(done->text(), "Done");
-    EXPECT_EQ(platform::ui::Toast::current(survey)->message(), "Your feedback could not be sent. Please try again.");
+    const platform::ui::Toast* toast = platform::ui::Toast::current(survey);
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->message(), "Your feedback could not be sent. Please try again.");
     tap("buttonDone");
     ASSERT_EQ(sent.size(), 2);
     answers.last()(true);
