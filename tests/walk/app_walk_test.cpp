@@ -1032,6 +1032,18 @@ TEST_F(AppWalk, AnOrderTurnedIntoAnInvoiceOpensItsContactSheet)
 
 TEST_F(AppWalk, GiveUsFeedbackFromTheSideMenuSendsTheMessageAndThanksOnTheSection)
 {
+    // The stretch before ended on an entry form: back to the section under it, discarding the form.
+    for (int step = 0; step < 6 && !topScreen<BaseCenterViewController>(); ++step) {
+        QWidget* back = walk::shownButton(QStringLiteral("Yes"));
+        for (const char* name : {"btnBack", "btn_back_transaction_detail", "navigationBackButton"}) {
+            if (!back)
+                back = shown<QWidget>(QString::fromLatin1(name));
+        }
+        if (back)
+            click(back);
+        waitFor([] { return topScreen<BaseCenterViewController>() || walk::shownButton(QStringLiteral("Yes")); }, 3000);
+    }
+    ASSERT_TRUE(waitFor([] { return topScreen<BaseCenterViewController>() != nullptr; })) << where();
     openSection(QStringLiteral("Give us Feedback"));
     ASSERT_TRUE(waitFor([] { return topScreen<FeedbackViewController>() != nullptr; })) << where();
     auto* message = waitForShown<QPlainTextEdit>(QStringLiteral("txtMessage"));
