@@ -2,6 +2,7 @@
 
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
+#include "screens/csat/csat_storyboard.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/dashboard/dashboard_storyboard.h"
 #include "screens/expenses/expenses_storyboard.h"
@@ -35,6 +36,7 @@ void registerAll()
         &SalesCustomerStoryboard::load,
         &ReportFilterStoryboard::load,
         &CashFlowStoryboard::load,
+        &CSATStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

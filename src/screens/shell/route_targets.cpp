@@ -4,6 +4,7 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
+#include "screens/csat/csat_storyboard.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
@@ -34,12 +35,12 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
         kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
-        kCSATSpecialViewController, kTourApprovalController,
+        kTourApprovalController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
         kTourQuotation3Controller, kTourExpenseStep1Controller,
         kTourExpenseStep2Controller, kTourFeatureController,
-        kReportDetailViewController, kFeedbackViewController,
+        kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
         kReportDetailController,
@@ -82,6 +83,7 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
+            {SettingStoryboard::kFeedbackViewController, SettingStoryboard::kFeedbackViewController},
             // The company screens.
             {CompanyStoryboard::kName, CompanyStoryboard::kListOfCompanyController},
             {CompanyStoryboard::kName, CompanyStoryboard::kCompanyController},
@@ -111,6 +113,9 @@ const QList<ScreenIdentifier>& all()
             // The contact sheet of the entry form and the view-based contact form.
             {ContactStoryboard::kContact, ContactStoryboard::kSelectEditPersonController},
             {ContactStoryboard::kContactCreateViewController, ContactStoryboard::kContactCreateViewController},
+            // The satisfaction surveys.
+            {CSATStoryboard::kCSATSpecialViewController, CSATStoryboard::kCSATSpecialViewController},
+            {CSATStoryboard::kCSATFeedbackViewController, CSATStoryboard::kCSATFeedbackViewController},
             // The contacts.
             {ContactStoryboard::kContact, ContactStoryboard::kContactController},
             {ContactStoryboard::kContact, ContactStoryboard::kContactListController},
