@@ -89,5 +89,6 @@ QColor pressedWhiteColor();
 QColor dimBlackColor();
 QColor inkOverlayColor();
 QColor coverWhiteColor();
+QColor settingsGroundColor();
 
 }  // namespace UIColorExt

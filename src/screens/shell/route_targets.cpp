@@ -24,8 +24,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
 {
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
-        kSettingController,       kPushNotificationController,
-        kAppInfoController,       kOpenWebController,
         kReportsController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
@@ -83,6 +81,10 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
+            {SettingStoryboard::kName, SettingStoryboard::kSettingController},
+            {SettingStoryboard::kName, SettingStoryboard::kPushNotificationController},
+            {SettingStoryboard::kName, SettingStoryboard::kAppInfoController},
+            {SettingStoryboard::kOpenWebController, SettingStoryboard::kOpenWebController},
             // The company screens.
             {CompanyStoryboard::kName, CompanyStoryboard::kListOfCompanyController},
             {CompanyStoryboard::kName, CompanyStoryboard::kCompanyController},
