@@ -39,9 +39,10 @@ protected:
     {
         ViewerScreenTest::SetUp();
         AppStoryboards::registerAll();
-        server.serve("/guide", page("Guide home", "<a id='next' href='/chapter'>Chapter one</a>"
-                                                  "<a id='mail' href='mailto:someone@contoh.invalid'>Mail</a>"
-                                                  "<a id='file' href='file:///etc/hostname'>File</a>"));
+        server.serve("/guide", page("Guide home", "<h2>Guide</h2>"
+                                                  "<p><a id='next' href='/chapter'>Chapter one</a></p>"
+                                                  "<p><a id='mail' href='mailto:someone@contoh.invalid'>Write to us</a></p>"
+                                                  "<p><a id='file' href='file:///etc/hostname'>A file</a></p>"));
         // The page names itself by how it was reached: from a link of the guide, or loaded anew
         // from outside the page (without the guide as its referrer).
         server.serve("/chapter", page("Chapter", "<script>document.title = document.referrer ? 'Chapter one'"
