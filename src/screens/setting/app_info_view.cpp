@@ -18,7 +18,8 @@ Labels build(QWidget* parent)
 {
     Labels labels;
     auto* column = new QVBoxLayout(parent);
-    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    // The notice line keeps clear of the window's bottom edge.
+    column->setContentsMargins(kPadding, kPadding, kPadding, 2 * kPadding);
     column->setSpacing(kPaddingSmall);
     column->addStretch(1);
     labels.lblAppName = new LKLabel(parent, LKLabelStyle::forSizeCode(6, LabelWeight::Bold, UIColorExt::darkTextColor(),
