@@ -34,6 +34,8 @@
 #include "screens/shell/router.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/side_menu_controller.h"
+#include "models/term.h"
+#include "session/company.h"
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "utils/language_util.h"
@@ -63,6 +65,22 @@ QJsonObject company(qint64 id, const QString& name)
 {
     return QJsonObject{{"id", id}, {"name", name}, {"feature", QJsonObject{}}};
 }
+
+// Saves every company it is given, as the service would.
+class SavingCompanies : public CompanyViewModel {
+public:
+    void getTerm(qint64, const QString&, ListCompletion<Term> completion) const override
+    {
+        completion(QList<std::shared_ptr<Term>>(), 1, std::nullopt);
+    }
+    void update(const Company& company, CompanyCompletion completion) const override
+    {
+        ++*saves;
+        completion(std::make_shared<Company>(company), std::nullopt);
+    }
+    // Outlives the screen, which goes once it has saved.
+    std::shared_ptr<int> saves = std::make_shared<int>(0);
+};
 
 class SettingScreen : public testsupport::ScreenTest {
 protected:
@@ -433,6 +451,30 @@ TEST_F(SettingScreen, CompanySavesShowTheirBannerAndAProfileSaveRebuildsTheGroup
     advance(2 * LKNotificationView::kSlideMs + LKNotificationView::kStayMs + 50);
     EXPECT_EQ(bannerText(), "Company profile updated");
     EXPECT_EQ(titles(1), QStringList({"List of Companies", "Transactions"}));
+}
+
+TEST_F(SettingScreen, ASaveOfTheRealTransactionSettingsShowsItsBannerOnTheSettings)
+{
+    auto saves = std::make_shared<int>(0);
+    ScreenFactory::shared().registerScreen(CompanyStoryboard::kName, CompanyStoryboard::kCompanyTransactionController,
+                                           [saves] {
+                                               auto* made = new CompanyTransactionController;
+                                               auto fake = std::make_unique<SavingCompanies>();
+                                               fake->saves = saves;
+                                               made->setViewModel(std::move(fake));
+                                               return made;
+                                           });
+    open({"owner"});
+    companies->answer();
+    tapRow("Options-Transactions");
+    ASSERT_TRUE(qobject_cast<CompanyTransactionController*>(top()));
+    QTest::mouseClick(find<QPushButton>("btnDeposit"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>("btnSave"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(*saves, 1);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(bannerText(), "Company profile updated");
+    screenshot("setting/setting-saved");
 }
 
 TEST_F(SettingScreen, ACompanyPickedInTheListIsSwitchedByTheSideMenu)
