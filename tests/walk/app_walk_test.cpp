@@ -66,6 +66,12 @@
 #include "screens/login/login_sso_controller.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 #include "screens/shell/new_walkthrough_controller.h"
+#include "screens/setting/app_info_controller.h"
+#include "screens/shell/router.h"
+#include "screens/setting/cells/setting_header_cell.h"
+#include "screens/setting/cells/setting_item_cell.h"
+#include "screens/setting/push_notification_controller.h"
+#include "screens/setting/setting_controller.h"
 #include "platform/ui/web_engine_module.h"
 #include "support/engine_view.h"
 #include "support/sandbox_process.h"
@@ -1062,4 +1068,58 @@ TEST_F(AppWalk, GiveUsFeedbackFromTheSideMenuSendsTheMessageAndThanksOnTheSectio
     const QJsonArray mails = testsupport::sandboxMail(*sandbox).value("messages").toArray();
     ASSERT_EQ(mails.size(), 1);
     EXPECT_TRUE(mails.first()["data"].toString().contains(QStringLiteral("Laporan arus kas sangat membantu")));
+}
+
+TEST_F(AppWalk, TheSideMenuSettingsLeadToThePushPreferencesAndTheAboutScreenAndBack)
+{
+    // The stretch before may have left a form open: back (and "Yes" to discard it) to its section.
+    for (int step = 0; step < 4 && topScreen<CreateTransactionController>(); ++step) {
+        if (QWidget* yes = walk::shownButton(QStringLiteral("Yes")))
+            click(yes);
+        else if (QWidget* back = shown<QWidget>(QStringLiteral("btnBack")))
+            click(back);
+        waitFor([] { return !topScreen<CreateTransactionController>() || walk::shownButton(QStringLiteral("Yes")); }, 3000);
+    }
+    // The document it came from has a back button of its own.
+    if (QWidget* back = shown<QWidget>(QStringLiteral("btn_back_transaction_detail")))
+        click(back);
+    backToSection();
+    openMenu();
+    click(waitForShown<QWidget>(QStringLiteral("btnSetting")));
+    ASSERT_TRUE(waitFor(menuClosed)) << where();
+    auto* settings = waitForScreen<SettingController>();
+    ASSERT_TRUE(settings) << where();
+    // The company refresh of the load ends with the demo company in the header.
+    ASSERT_TRUE(waitFor([&] {
+        auto* header = qobject_cast<SettingHeaderCell*>(
+            settings->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)));
+        return !settings->isCallingApi() && header && header->lblCompanyName()->text() == QStringLiteral("PT Lekora Demo");
+    })) << where();
+    picture(QStringLiteral("settings"));
+
+    // The push preferences, and back.
+    platform::ui::TableView* table = settings->tableview();
+    const auto push = platform::ui::IndexPath::forRow(1, 2);
+    table->scrollToRow(push);
+    auto* row = qobject_cast<SettingItemCell*>(table->cellForRowAtIndexPath(push));
+    ASSERT_TRUE(row && row->lblName()->text() == QStringLiteral("Push Notification")) << where();
+    click(row);
+    ASSERT_TRUE(waitForScreen<PushNotificationController>()) << where();
+    picture(QStringLiteral("settings-push-notification"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<SettingController>() == settings; })) << where();
+
+    // The about screen over the settings, closed again.
+    Router::gotoAppInfo(settings);
+    ASSERT_TRUE(waitForScreen<AppInfoController>()) << where();
+    picture(QStringLiteral("settings-about"));
+    click(waitForShown<QWidget>(QStringLiteral("btnClose")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<AppInfoController>() && topScreen<SettingController>() == settings; }))
+        << where();
+
+    // Back leaves the settings for the section below them.
+    backToSection();
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<SettingController>(); })) << where();
+    openSection(QStringLiteral("Dashboard"));
+    ASSERT_TRUE(waitFor([] { return topScreen<DashboardController>() != nullptr; })) << where();
 }

@@ -28,8 +28,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
 {
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
-        kSettingController,       kPushNotificationController,
-        kAppInfoController,       kOpenWebController,
         kReportsController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
@@ -84,6 +82,10 @@ const QList<ScreenIdentifier>& all()
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
             {SettingStoryboard::kFeedbackViewController, SettingStoryboard::kFeedbackViewController},
+            {SettingStoryboard::kName, SettingStoryboard::kSettingController},
+            {SettingStoryboard::kName, SettingStoryboard::kPushNotificationController},
+            {SettingStoryboard::kName, SettingStoryboard::kAppInfoController},
+            {SettingStoryboard::kOpenWebController, SettingStoryboard::kOpenWebController},
             // The company screens.
             {CompanyStoryboard::kName, CompanyStoryboard::kListOfCompanyController},
             {CompanyStoryboard::kName, CompanyStoryboard::kCompanyController},

@@ -21,11 +21,6 @@ struct ScreenIdentifier {
 // gives its maker the body that sets the inputs, and takes it off this list.
 namespace NotBuiltScreens {
 
-inline const ScreenIdentifier kSettingController{QStringLiteral("Setting"), QStringLiteral("SettingController")};
-inline const ScreenIdentifier kPushNotificationController{QStringLiteral("Setting"),
-                                                          QStringLiteral("PushNotificationController")};
-inline const ScreenIdentifier kAppInfoController{QStringLiteral("Setting"), QStringLiteral("AppInfoController")};
-inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
 inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};

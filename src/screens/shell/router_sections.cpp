@@ -10,6 +10,8 @@
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
+#include "screens/setting/setting_controller.h"
+#include "screens/setting/setting_routes.h"
 #include "screens/shell/router_support.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/side_menu_section.h"
@@ -125,6 +127,6 @@ void Router::gotoSetting(NavigationController* navigation)
 {
     if (!navigation)
         return;
-    if (ViewController* settings = RouterSupport::make(NotBuiltScreens::kSettingController))
+    if (ViewController* settings = SettingRoutes::makeSetting())
         navigation->pushViewController(settings, true);
 }

@@ -21,6 +21,7 @@
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
+#include "screens/setting/setting_storyboard.h"
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "support/screen_test.h"
@@ -49,7 +50,6 @@ public:
 STAND_IN(DashboardController)
 STAND_IN(SalesController)
 STAND_IN(ReportsController)
-STAND_IN(SettingController)
 STAND_IN(LoginSSOController)
 STAND_IN(TourApprovalController)
 #undef STAND_IN
@@ -77,7 +77,8 @@ protected:
         registerStandIn<DashboardController>("Dashboard");
         registerStandIn<SalesController>("Sales");
         registerStandIn<ReportsController>("Reports");
-        registerStandIn<SettingController>("Setting");
+        // The settings screen is the real one (nobody is signed in: it asks nothing).
+        SettingStoryboard::load();
         registerStandIn<LoginSSOController>("LoginSSOController");
         registerStandIn<TourApprovalController>("Tour");
         root = new DashboardController;
