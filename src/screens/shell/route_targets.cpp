@@ -44,7 +44,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportFilterController,  kReportCashFlowFilterController,
         kReportCustomerFilterController, kReportFilterTagViewController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
-        kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
     };
     return screens;
@@ -112,6 +111,7 @@ const QList<ScreenIdentifier>& all()
             // The contact sheet of the entry form and the view-based contact form.
             {ContactStoryboard::kContact, ContactStoryboard::kSelectEditPersonController},
             {ContactStoryboard::kContactCreateViewController, ContactStoryboard::kContactCreateViewController},
+            {ContactStoryboard::kContact, ContactStoryboard::kSelectPersonListController},
             // The contacts.
             {ContactStoryboard::kContact, ContactStoryboard::kContactController},
             {ContactStoryboard::kContact, ContactStoryboard::kContactListController},

@@ -85,8 +85,6 @@ inline const ScreenIdentifier kReportDataDetailViewController{QStringLiteral("Re
                                                               QStringLiteral("ReportDataDetailViewController")};
 inline const ScreenIdentifier kReportAccountDetailViewController{QStringLiteral("ReportAccountDetailViewController"),
                                                                  QStringLiteral("ReportAccountDetailViewController")};
-inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),
-                                                          QStringLiteral("SelectPersonListController")};
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),
                                                              QStringLiteral("TourCustomerReport1Controller")};
 inline const ScreenIdentifier kTourCustomerReportStep1VC{QStringLiteral("TourCustomerReportStep1VC"),
