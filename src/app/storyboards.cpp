@@ -11,6 +11,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/menu/report_menu_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -29,6 +30,7 @@ void registerAll()
         &CashBankStoryboard::load,    &ProductStoryboard::load,
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
+        &ReportMenuStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

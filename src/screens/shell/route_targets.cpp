@@ -12,6 +12,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/menu/report_menu_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -26,7 +27,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kSettingController,       kPushNotificationController,
         kAppInfoController,       kOpenWebController,
-        kReportsController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
@@ -112,6 +112,7 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContact, ContactStoryboard::kSelectEditPersonController},
             {ContactStoryboard::kContactCreateViewController, ContactStoryboard::kContactCreateViewController},
             {ContactStoryboard::kContact, ContactStoryboard::kSelectPersonListController},
+            {ReportMenuStoryboard::kReports, ReportMenuStoryboard::kReportsController},
             // The contacts.
             {ContactStoryboard::kContact, ContactStoryboard::kContactController},
             {ContactStoryboard::kContact, ContactStoryboard::kContactListController},

@@ -26,7 +26,6 @@ inline const ScreenIdentifier kPushNotificationController{QStringLiteral("Settin
                                                           QStringLiteral("PushNotificationController")};
 inline const ScreenIdentifier kAppInfoController{QStringLiteral("Setting"), QStringLiteral("AppInfoController")};
 inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
-inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
 inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),
