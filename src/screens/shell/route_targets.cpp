@@ -45,6 +45,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportCustomerFilterController, kReportFilterTagViewController,
         kReportDataDetailViewController, kReportAccountDetailViewController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
+        kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
     return screens;
 }

@@ -91,6 +91,12 @@ inline const ScreenIdentifier kTourCustomerReportStep1VC{QStringLiteral("TourCus
 inline const ScreenIdentifier kTourCustomerReport2Controller{QStringLiteral("CustomerReportTour"),
                                                              QStringLiteral("TourCustomerReport2Controller")};
 
+// The view-based report screens the view-based report list opens.
+inline const ScreenIdentifier kReportCashFlowDetailViewController{QStringLiteral("ReportCashFlowDetailViewController"),
+                                                                  QStringLiteral("ReportCashFlowDetailViewController")};
+inline const ScreenIdentifier kSalesByCustomerViewController{QStringLiteral("SalesByCustomerViewController"),
+                                                             QStringLiteral("SalesByCustomerViewController")};
+
 }  // namespace NotBuiltScreens
 
 namespace RouteTargets {

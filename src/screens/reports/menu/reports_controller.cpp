@@ -12,6 +12,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/reports/cells/report_table_cell.h"
+#include "screens/reports/menu/report_menu_groups.h"
 #include "screens/reports/report_routes.h"
 #include "screens/reports/report_view_model.h"
 #include "screens/shell/router_support.h"
@@ -134,10 +135,7 @@ void ReportsController::getReportGroup()
 
 std::shared_ptr<Report> ReportsController::reportAt(int section, int row) const
 {
-    if (section < 0 || section >= reportGroups_.size() || !reportGroups_.at(section))
-        return nullptr;
-    const QList<std::shared_ptr<Report>>& reports = reportGroups_.at(section)->reportList;
-    return row >= 0 && row < reports.size() ? reports.at(row) : nullptr;
+    return ReportMenuGroups::reportAt(reportGroups_, section, row);
 }
 
 int ReportsController::numberOfSections(TableView*)
@@ -147,9 +145,7 @@ int ReportsController::numberOfSections(TableView*)
 
 int ReportsController::numberOfRowsInSection(TableView*, int section)
 {
-    if (section < 0 || section >= reportGroups_.size() || !reportGroups_.at(section))
-        return 0;
-    return int(reportGroups_.at(section)->reportList.size());
+    return ReportMenuGroups::reportCount(reportGroups_, section);
 }
 
 platform::ui::TableViewCell* ReportsController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
@@ -162,36 +158,22 @@ platform::ui::TableViewCell* ReportsController::cellForRowAtIndexPath(TableView*
 
 QWidget* ReportsController::viewForHeaderInSection(TableView*, int section)
 {
-    const QString title = section >= 0 && section < reportGroups_.size() && reportGroups_.at(section)
-                              ? reportGroups_.at(section)->name()
-                              : QString();
-    if (title.isEmpty())
-        return nullptr;
-    auto* header = new HeaderDefaultViewUI;
-    header->setObjectName(QStringLiteral("sectionHeader"));
-    header->lblTitle()->setText(title);
-    return header;
+    return ReportMenuGroups::makeGroupHeader(ReportMenuGroups::groupName(reportGroups_, section));
 }
 
-int ReportsController::heightForHeaderInSection(TableView* tableView, int section)
+int ReportsController::heightForHeaderInSection(TableView*, int section)
 {
-    Q_UNUSED(tableView);
-    const bool titled = section >= 0 && section < reportGroups_.size() && reportGroups_.at(section) &&
-                        !reportGroups_.at(section)->name().isEmpty();
-    return titled ? kHeaderHeight : 0;
+    return ReportMenuGroups::groupName(reportGroups_, section).isEmpty() ? 0 : kHeaderHeight;
 }
 
 QWidget* ReportsController::viewForFooterInSection(TableView*, int section)
 {
     if (section != reportGroups_.size() - 1)
         return nullptr;
-    auto* note = new LKLabel(nullptr, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
-    note->setObjectName(QStringLiteral("footerNote"));
-    note->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
-    note->setText(platform::localized("Note: Our mobile version is only showing report Balance Sheet, Profit & Loss, "
-                                      "and Cash Flow. You can view other Reports on web.",
-                                      "Reports"));
-    return note;
+    return ReportMenuGroups::makeFooterNote(
+        platform::localized("Note: Our mobile version is only showing report Balance Sheet, Profit & Loss, "
+                            "and Cash Flow. You can view other Reports on web.",
+                            "Reports"));
 }
 
 int ReportsController::heightForFooterInSection(TableView*, int section)
@@ -206,20 +188,17 @@ void ReportsController::didSelectRowAtIndexPath(TableView*, const IndexPath& ind
         return;
     if (report->filter)
         report->filter->resetFilter();
+    const QString event = ReportMenuGroups::openEventOf(report->nameEN);
+    if (event.isEmpty())
+        return;
+    AnalyticsHelper::logEventWithMessage(event);
     ViewController* screen = nullptr;
-    if (report->nameEN == Constants::Report::kReportBalanceSheet) {
-        AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsBalanceSheetReport);
-        screen = ReportRoutes::makeReportDetailController(report);
-    } else if (report->nameEN == Constants::Report::kReportProfitLoss) {
-        AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsProfitLossReport);
-        screen = ReportRoutes::makeReportDetailController(report);
-    } else if (report->nameEN == Constants::Report::kReportCashFlow) {
-        AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsCashFlowReport);
+    if (report->nameEN == Constants::Report::kReportCashFlow)
         screen = ReportRoutes::makeCashFlowDetail();
-    } else if (report->nameEN == Constants::Report::kReportSalesCustomer) {
-        AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsOpenSalesByCustomerReport);
+    else if (report->nameEN == Constants::Report::kReportSalesCustomer)
         screen = ReportRoutes::makeSalesByCustomer(report, false);
-    }
+    else
+        screen = ReportRoutes::makeReportDetailController(report);
     RouterSupport::push(this, screen);
 }
 
@@ -229,18 +208,11 @@ void ReportsController::getSalesCustomerSection()
 {
     if (!isOpenTour_)
         return;
-    const QString wanted = Constants::Report::kReportSalesCustomer.toLower();
-    for (sectionIndex_ = 0; sectionIndex_ < reportGroups_.size(); ++sectionIndex_) {
-        const std::shared_ptr<ReportGroup>& group = reportGroups_.at(sectionIndex_);
-        const QList<std::shared_ptr<Report>> reports = group ? group->reportList : QList<std::shared_ptr<Report>>();
-        for (customerReportIndex_ = 0; customerReportIndex_ < reports.size(); ++customerReportIndex_) {
-            const std::shared_ptr<Report>& report = reports.at(customerReportIndex_);
-            if (report && report->nameEN.toLower() == wanted) {
-                openTourCustomerReport();
-                return;
-            }
-        }
-    }
+    const std::optional<std::pair<int, int>> found = ReportMenuGroups::findSalesByCustomer(reportGroups_);
+    sectionIndex_ = found ? found->first : int(reportGroups_.size());
+    customerReportIndex_ = found ? found->second : 0;
+    if (found)
+        openTourCustomerReport();
 }
 
 void ReportsController::openTourCustomerReport()

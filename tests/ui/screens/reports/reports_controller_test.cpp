@@ -4,6 +4,8 @@
 #include "support/records.h"
 #include "support/screen_test.h"
 
+#include "report_stand_ins.h"
+
 #include "components/base_screen_view.h"
 #include "components/lk_label.h"
 #include "models/report.h"
@@ -68,15 +70,9 @@ protected:
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
         tourDone(true);
-        for (const ScreenIdentifier& screen :
-             {NotBuiltScreens::kReportDetailController, NotBuiltScreens::kReportCashFlowDetailController,
-              NotBuiltScreens::kSalesByCustomerController, NotBuiltScreens::kTourCustomerReport1Controller}) {
-            platform::ui::ScreenFactory::shared().registerScreen(screen.storyboard, screen.identifier, [screen] {
-                auto* standIn = new ViewController;
-                standIn->setObjectName(screen.identifier);
-                return standIn;
-            });
-        }
+        reportstest::registerStandIns(
+            {NotBuiltScreens::kReportDetailController, NotBuiltScreens::kReportCashFlowDetailController,
+             NotBuiltScreens::kSalesByCustomerController, NotBuiltScreens::kTourCustomerReport1Controller});
     }
 
     static void tourDone(bool done)
