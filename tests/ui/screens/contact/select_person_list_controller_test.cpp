@@ -306,6 +306,7 @@ TEST_F(SelectPersonListControllerTest, TheReportFilterGetsATappedOrCreatedCustom
     ASSERT_NE(stack, nullptr);
     auto* form = qobject_cast<ContactCreateViewController*>(stack->topViewController());
     ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->delegate(), static_cast<ContactCreateViewControllerDelegate*>(picker.data()));
     picker->dismissViewController(false);  // the form closes itself before it answers
     processEvents();
     auto created = testsupport::contact(99, QStringLiteral("Citra Baru"));
