@@ -6,6 +6,8 @@
 #include "models/contact.h"
 #include "models/report.h"
 #include "models/report_group.h"
+#include "session/user.h"
+#include "utils/preference_keys.h"
 #include "platform/ui/table_view.h"
 #include "screens/contact/select_person_list_controller.h"
 #include "screens/reports/menu/reports_controller.h"
@@ -23,11 +25,17 @@ protected:
     {
         QJsonArray found;
         for (const QJsonValue& request : sandbox.requests()) {
-            if (request["path"].toString() == signedInPath(path))
-                found.append(QJsonObject{{"method", request["method"]},
-                                         {"path", path},
-                                         {"query", request["query"]},
-                                         {"body", request["body"]}});
+            if (request["path"].toString() != signedInPath(path))
+                continue;
+            found.append(QJsonObject{{"method", request["method"]},
+                                     {"path", path},
+                                     {"query", request["query"]},
+                                     {"body", request["body"]}});
+            // The signed-in session's headers (staging: the stored checksum as the key).
+            const QJsonObject headers = request["headers"].toObject();
+            EXPECT_EQ(headers["authorization"].toString(), "Bearer " + User::defaultUser()->token);
+            EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
+            EXPECT_FALSE(headers["apikey"].toString().isEmpty());
         }
         return found;
     }
