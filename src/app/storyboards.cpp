@@ -12,6 +12,9 @@
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/menu/report_menu_storyboard.h"
+#include "screens/reports/sales_customer/sales_customer_storyboard.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -30,7 +33,10 @@ void registerAll()
         &CashBankStoryboard::load,    &ProductStoryboard::load,
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
+        &SalesCustomerStoryboard::load,
         &ReportMenuStoryboard::load,
+        &ReportFilterStoryboard::load,
+        &CashFlowStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -113,8 +113,8 @@ void push(platform::ui::ViewController* caller, platform::ui::ViewController* sc
         delete screen;
 }
 
-SelectPersonListController* makeSelectPersonListForReportFilter(qint64 contactType,
-                                                                SelectPersonListControllerDelegate* delegate)
+platform::ui::ViewController* makeSelectPersonListForReportFilter(qint64 contactType,
+                                                                  SelectPersonListControllerDelegate* delegate)
 {
     auto* picker = ScreenFactory::shared().make<SelectPersonListController>(ContactStoryboard::kContact,
                                                                             ContactStoryboard::kSelectPersonListController);

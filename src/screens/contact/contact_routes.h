@@ -66,8 +66,8 @@ ContactCreateViewController* makeContactCreateForm(qint64 contactType, bool from
 // The person picker ("Contact", "SelectPersonListController") for the sales-by-customer filter:
 // customers (1) or vendors (2); a tapped or created contact closes the picker and, once it has
 // closed, goes to `delegate` (held weakly). Shown over the full screen.
-SelectPersonListController* makeSelectPersonListForReportFilter(qint64 contactType,
-                                                                SelectPersonListControllerDelegate* delegate);
+platform::ui::ViewController* makeSelectPersonListForReportFilter(qint64 contactType,
+                                                                  SelectPersonListControllerDelegate* delegate);
 
 // The person picker for the entry form's `draft`: customers (1) or vendors (2); a tapped contact
 // first passes the document contact sheet (name locked for orders, invoices and quotes), and the

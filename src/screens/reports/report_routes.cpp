@@ -1,6 +1,24 @@
 #include "screens/reports/report_routes.h"
 
+#include "platform/ui/screen_factory.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
+#include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
+#include "screens/reports/sales_customer/sales_customer_storyboard.h"
+#include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
+#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
+#include "screens/reports/drill_down/report_account_detail_view_controller.h"
+#include "screens/reports/drill_down/report_data_detail_view_controller.h"
 #include "screens/shell/route_targets.h"
+
+// The filter screens.
+#include "platform/ui/screen_factory.h"
+#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
+#include "screens/reports/filter/report_filter_controller.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/filter/report_filter_tag_view_controller.h"
 
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
 namespace ReportRoutes {
@@ -31,58 +49,89 @@ platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<R
 
 platform::ui::ViewController* makeCashFlowDetail()
 {
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowDetailController);
+    return new ReportCashFlowDetailController;
 }
 
 platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>& report, bool isOpenTour)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(isOpenTour);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kSalesByCustomerController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<SalesByCustomerController>(
+        SalesCustomerStoryboard::kReports, SalesCustomerStoryboard::kSalesByCustomerController);
+    if (screen) {
+        screen->setReport(report);
+        screen->setIsOpenTour(isOpenTour);
+    }
+    return screen;
+}
+
+platform::ui::ViewController* makeSalesByCustomerDetail(const std::shared_ptr<Report>& report,
+                                                        const std::shared_ptr<ReportCustomerData>& customer)
+{
+    auto* screen = platform::ui::ScreenFactory::shared().make<SalesByCustomerDetailController>(
+        SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController);
+    if (screen)
+        screen->updateData(report, customer);
+    return screen;
 }
 
 platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& report)
 {
-    Q_UNUSED(report);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterController>(
+        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController);
+    if (screen)
+        screen->setReport(report);
+    return screen;
 }
 
 platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCashFlow>& report,
                                                  const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(layouts);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowFilterController);
+    auto* filter = platform::ui::ScreenFactory::shared().make<ReportCashFlowFilterController>(
+        ReportFilterStoryboard::kReportCashFlowFilter, ReportFilterStoryboard::kReportCashFlowFilterController);
+    if (filter)
+        filter->updateData(report, layouts);
+    return filter;
 }
 
 platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& report,
                                                  ReportCustomerFilterControllerDelegate* delegate)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCustomerFilterController);
+    auto* filter = platform::ui::ScreenFactory::shared().make<ReportCustomerFilterController>(
+        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportCustomerFilterController);
+    if (filter) {
+        filter->setReport(report);
+        filter->setDelegate(delegate);
+    }
+    return filter;
 }
 
 platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFilter>& filter)
 {
-    Q_UNUSED(filter);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterTagViewController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterTagViewController>(
+        ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController);
+    if (screen)
+        screen->updateData(filter);
+    return screen;
 }
+
+// The drill-downs.
 
 platform::ui::ViewController* makeReportDataDetail(const QString& title, const std::shared_ptr<ReportData>& line,
                                                    const QString& currency, const QString& period)
 {
-    Q_UNUSED(title);
-    Q_UNUSED(line);
-    Q_UNUSED(currency);
-    Q_UNUSED(period);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportDataDetailViewController);
+    auto* detail = platform::ui::ScreenFactory::shared().make<ReportDataDetailViewController>(
+        CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController);
+    if (detail)
+        detail->updateData(title, line, currency, period);
+    return detail;
 }
 
 platform::ui::ViewController* makeAccountDetail(const std::shared_ptr<Account>& account)
 {
-    Q_UNUSED(account);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportAccountDetailViewController);
+    auto* popup = platform::ui::ScreenFactory::shared().make<ReportAccountDetailViewController>(
+        CashFlowStoryboard::kReportAccountDetailViewController, CashFlowStoryboard::kReportAccountDetailViewController);
+    if (popup)
+        popup->setAccount(account);
+    return popup;
 }
 
 }  // namespace ReportRoutes

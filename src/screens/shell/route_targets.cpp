@@ -13,6 +13,9 @@
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/menu/report_menu_storyboard.h"
+#include "screens/reports/sales_customer/sales_customer_storyboard.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -39,11 +42,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailViewController, kFeedbackViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
-        kReportDetailController,  kReportCashFlowDetailController,
-        kSalesByCustomerController,
-        kReportFilterController,  kReportCashFlowFilterController,
-        kReportCustomerFilterController, kReportFilterTagViewController,
-        kReportDataDetailViewController, kReportAccountDetailViewController,
+        kReportDetailController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
@@ -120,6 +119,18 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
+            // Sales by customer.
+            {SalesCustomerStoryboard::kReports, SalesCustomerStoryboard::kSalesByCustomerController},
+            {SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController},
+            // The report filters.
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
+            {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
+            {ReportFilterStoryboard::kReportCashFlowFilter, ReportFilterStoryboard::kReportCashFlowFilterController},
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportCustomerFilterController},
+            // The cash flow and the report drill-downs.
+            {CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController},
+            {CashFlowStoryboard::kReportAccountDetailViewController,
+             CashFlowStoryboard::kReportAccountDetailViewController},
         };
         list += notBuiltYet();
         return list;

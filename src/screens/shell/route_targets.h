@@ -69,21 +69,6 @@ inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("Trans
 
 // The report screens and their filters, drill-downs, person picker and customer-report tour.
 inline const ScreenIdentifier kReportDetailController{QStringLiteral("Reports"), QStringLiteral("ReportDetailController")};
-inline const ScreenIdentifier kReportCashFlowDetailController{QStringLiteral("ReportCashFlowDetailController"),
-                                                              QStringLiteral("ReportCashFlowDetailController")};
-inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
-                                                         QStringLiteral("SalesByCustomerController")};
-inline const ScreenIdentifier kReportFilterController{QStringLiteral("Reports"), QStringLiteral("ReportFilterController")};
-inline const ScreenIdentifier kReportCashFlowFilterController{QStringLiteral("ReportCashFlowFilter"),
-                                                              QStringLiteral("ReportCashFlowFilterController")};
-inline const ScreenIdentifier kReportCustomerFilterController{QStringLiteral("Reports"),
-                                                              QStringLiteral("ReportCustomerFilterController")};
-inline const ScreenIdentifier kReportFilterTagViewController{QStringLiteral("ReportFilterTagViewController"),
-                                                             QStringLiteral("ReportFilterTagViewController")};
-inline const ScreenIdentifier kReportDataDetailViewController{QStringLiteral("ReportDataDetailViewController"),
-                                                              QStringLiteral("ReportDataDetailViewController")};
-inline const ScreenIdentifier kReportAccountDetailViewController{QStringLiteral("ReportAccountDetailViewController"),
-                                                                 QStringLiteral("ReportAccountDetailViewController")};
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),
                                                              QStringLiteral("TourCustomerReport1Controller")};
 inline const ScreenIdentifier kTourCustomerReportStep1VC{QStringLiteral("TourCustomerReportStep1VC"),

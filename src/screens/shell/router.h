@@ -5,6 +5,7 @@
 #include <QtPlugin>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
@@ -198,6 +199,11 @@ public:
     static void gotoWebView(ViewController* caller, const QString& urlString, const QString& title = QString());
     static void gotoDocumentWebView(ViewController* caller, const QString& urlLocalLink,
                                     const QString& title = QString());
+    // An exported file (`file`, in the documents folder) by the kind asked for (ReportExportType:
+    // 0 CSV, 1 spreadsheet, 2 PDF), whatever the file is named: a PDF or a CSV file in the document
+    // viewer titled with the file's name, a spreadsheet handed to the desktop's program, with a
+    // toast over the caller when none opens it.
+    static void gotoExportedFile(ViewController* caller, const QUrl& file, qint64 reportExportType);
 
     // --- Inbox and the approval tour ---
 

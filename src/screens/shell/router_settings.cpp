@@ -1,7 +1,10 @@
 // The settings' routes: settings, the company and the web viewers.
 #include "screens/shell/router.h"
 
+#include "components/base_view_controller.h"
 #include "components/lk_navigation_view_controller.h"
+#include "platform/external_url.h"
+#include "platform/localization.h"
 #include "screens/company/company_controller.h"
 #include "screens/company/company_controller_delegate.h"
 #include "screens/company/company_name_controller.h"
@@ -12,6 +15,7 @@
 #include "screens/setting/setting_routes.h"
 #include "screens/shell/router_support.h"
 #include "screens/transaction/transaction_routes.h"
+#include "screens/transaction/viewer/exported_file.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 
 using platform::ui::ViewController;
@@ -84,4 +88,25 @@ void Router::gotoWebView(ViewController* caller, const QString& urlString, const
 void Router::gotoDocumentWebView(ViewController* caller, const QString& urlLocalLink, const QString& title)
 {
     presentViewer(caller, TransactionRoutes::makeDocumentViewer(urlLocalLink, title));
+}
+
+void Router::gotoExportedFile(ViewController* caller, const QUrl& file, qint64 reportExportType)
+{
+    const std::optional<DocumentViewing::Kind> kind = ExportedFile::kindOfExportType(reportExportType);
+    if (!caller || !kind)
+        return;
+    const QUrl shown = ExportedFile::fileForKind(file, *kind);
+    if (!shown.isEmpty() && *kind != DocumentViewing::Xlsx) {
+        presentViewer(caller, TransactionRoutes::makeDocumentViewer(shown, file.fileName(), *kind));
+        return;
+    }
+    if (!shown.isEmpty() && platform::ExternalUrl::open(shown))
+        return;
+    auto* screen = qobject_cast<BaseViewController*>(caller);
+    if (!screen)
+        return;
+    if (shown.isEmpty())
+        screen->showToastWithMessage(platform::localized("DocumentViewer-LoadFailed", "Common"));
+    else
+        screen->showToastWithMessage(platform::localized("Export-NoSpreadsheetProgram", "Reports"));
 }

@@ -118,4 +118,12 @@ OpenDocumentWebController* makeDocumentViewer(const QString& urlLocalLink, const
     return viewer;
 }
 
+OpenDocumentWebController* makeDocumentViewer(const QUrl& file, const QString& title, DocumentViewing::Kind kind)
+{
+    OpenDocumentWebController* viewer = makeDocumentViewer(file.toString(), title);
+    if (viewer)
+        viewer->setDocumentKind(kind);
+    return viewer;
+}
+
 }  // namespace TransactionRoutes

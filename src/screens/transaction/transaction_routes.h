@@ -1,6 +1,9 @@
 #pragma once
 
+#include "screens/transaction/viewer/document_viewing.h"
+
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -43,5 +46,7 @@ NewSendEmailController* makeSendEmail(const std::shared_ptr<TransInvoice>& docum
 
 // The viewer of a downloaded document at `urlLocalLink`, titled `title`.
 OpenDocumentWebController* makeDocumentViewer(const QString& urlLocalLink, const QString& title);
+// The viewer of a local file shown as `kind` whatever its name ends in.
+OpenDocumentWebController* makeDocumentViewer(const QUrl& file, const QString& title, DocumentViewing::Kind kind);
 
 }  // namespace TransactionRoutes

@@ -19,11 +19,13 @@
 #include "models/report_transaction_sales_data.h"
 #include "models/sale_customer_report.h"
 #include "models/transaction_tag.h"
+#include "platform/app_paths.h"
 #include "platform/ui/guarded.h"
 #include "screens/reports/report_view_model.h"
 #include "services/report_service.h"
 #include "utils/service_codes.h"
 
+#include <QDir>
 #include <QJsonDocument>
 
 namespace {
@@ -81,7 +83,7 @@ TEST_P(ReportEndpointsE2E, EveryCaseAsTheSandboxReceivesIt)
     profitLoss->filter->tags = {tag(1)};
     profitLoss->filter->method = ReportFilterMethodEither;
     const auto salesByCustomer = reportOfType(ReportTypeSalesCustomer);
-    salesByCustomer->filter->customers = {contact(2001), contact(2003)};
+    salesByCustomer->filter->customers = {contact(203), contact(208)};
     const QJsonObject todayPeriod = periodQuery("day", today(), today());
     const QJsonObject untagged{{"account_depth", "none"}, {"tag_logic", 0}, {"tag_ids", ""}};
 
@@ -103,7 +105,7 @@ TEST_P(ReportEndpointsE2E, EveryCaseAsTheSandboxReceivesIt)
         {"getReportDetail cash flow", ReportService::getReportDetail(*reportOfType(ReportTypeCashFlow)),
          signedInPath("v1/cash_flow"), with(todayPeriod, untagged), true},
         {"getReportDetail sales by customer", ReportService::getReportDetail(*salesByCustomer),
-         signedInPath("v1/sales_by_customers"), with(todayPeriod, {{"transaction_type_id", "1"}, {"person_id", "2001,2003"}}),
+         signedInPath("v1/sales_by_customers"), with(todayPeriod, {{"transaction_type_id", "1"}, {"person_id", "203,208"}}),
          true},
         {"getReportDetail of type 4", ReportService::getReportDetail(*reportOfType(ReportTypeNewCashFlow)), signedInPath(""),
          with(todayPeriod, untagged), false},
@@ -115,7 +117,7 @@ TEST_P(ReportEndpointsE2E, EveryCaseAsTheSandboxReceivesIt)
          signedInPath("v1/cash_flow/export"), with(with(todayPeriod, untagged), {{"export_type", "pdf"}}), true},
         {"getReportDetailExportURL sales by customer",
          ReportService::getReportDetailExportURL(*salesByCustomer, ReportExportTypePDF), signedInPath(""),
-         with(todayPeriod, {{"transaction_type_id", "1"}, {"person_id", "2001,2003"}}), false},
+         with(todayPeriod, {{"transaction_type_id", "1"}, {"person_id", "203,208"}}), false},
     };
     for (const Case& c : gets) {
         sandbox.clearRequests();
@@ -219,7 +221,7 @@ TEST_P(ReportEndpointsE2E, ViewModelReadsTheMenuLayoutsAndReports)
 
     // Today's invoices of two of the customers.
     const auto sales = reportOfType(ReportTypeSalesCustomer);
-    sales->filter->customers = {contact(2001), contact(2003)};
+    sales->filter->customers = {contact(203), contact(208)};
     complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(sales, done); });
     ASSERT_TRUE(sales->reportCustomer);
     ASSERT_EQ(sales->reportCustomer->customers.size(), 1);
@@ -333,6 +335,41 @@ TEST_P(ReportEndpointsE2E, ExportPathFromTheAnswerNeverLeavesTheService)
         EXPECT_EQ(done.error.message, "Invalid Response Format");
         EXPECT_EQ(sandbox.requests().size(), 1) << path.toStdString();  // the export request alone
     }
+}
+
+TEST_P(ReportEndpointsE2E, DetailExportFetchesOnlyAWebAddressAndKeepsItsFileInTheDocumentsFolder)
+{
+    const ReportViewModel viewModel;
+    const QDir documents(platform::AppPaths::documentsDirectory());
+    const QString port = QString::number(sandbox.port());
+    // Only http and https are fetched: any other kind of address sends nothing after the export.
+    for (const QString& url : {QString("file:///etc/hostname"), "ftp://127.0.0.1:" + port + "/exports/1/a.pdf",
+                               QString("data:application/pdf,%25PDF-1.4"), QString("javascript:alert(1)")}) {
+        sandbox.clearRequests();
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", QString(QJsonDocument(QJsonObject{{"url", url}}).toJson())}});
+        const auto done = complete<QUrl>(
+            [&](auto completion) { viewModel.exportReportDetail(reportOfType(ReportTypeBalanceSheet), ReportExportTypePDF, completion); });
+        EXPECT_TRUE(done.answer.isEmpty()) << url.toStdString();
+        EXPECT_EQ(done.failures, 1) << url.toStdString();
+        EXPECT_EQ(sandbox.requests().size(), 1) << url.toStdString();
+    }
+    EXPECT_TRUE(documents.entryList(QDir::Files).isEmpty());
+
+    // The file's name as the download's answer suggests it stays a bare name in the documents
+    // folder, and the download goes without the service headers.
+    sandbox.clearRequests();
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", "%PDF-1.4"}, {"path", "/exports/"},
+                              {"headers", QJsonObject{{"Content-Disposition", "attachment; filename=\"../../escaped.pdf\""}}}});
+    const auto stored = complete<QUrl>(
+        [&](auto completion) { viewModel.exportReportDetail(reportOfType(ReportTypeBalanceSheet), ReportExportTypePDF, completion); });
+    ASSERT_EQ(stored.failures, 0);
+    EXPECT_EQ(stored.answer, QUrl::fromLocalFile(documents.filePath("escaped.pdf")));
+    EXPECT_EQ(documents.entryList(QDir::Files), QStringList{"escaped.pdf"});
+    const QJsonArray requests = sandbox.requests();
+    ASSERT_EQ(requests.size(), 2);
+    const QJsonObject headers = requests[1]["headers"].toObject();
+    for (const char* header : {"authorization", "x-lekora-locale", "apikey"})
+        EXPECT_FALSE(headers.contains(header)) << header;
 }
 
 TEST_P(ReportEndpointsE2E, MalformedAndMissingAnswers)

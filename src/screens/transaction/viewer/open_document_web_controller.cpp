@@ -15,6 +15,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/viewer/document_viewing.h"
+#include "screens/transaction/viewer/exported_file.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
@@ -22,9 +23,12 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -139,6 +143,10 @@ void OpenDocumentWebController::setupUI()
     btnShare_->setVisible(!urlLocalLink_.isEmpty());
     header_->setFixedHeight(int(Helpers::getTopPadding()) + 44);
 
+    if (documentKind_.value_or(DocumentViewing::kindOf(urlLocalLink_)) == DocumentViewing::Csv) {
+        showCsvTable();
+        return;
+    }
     webView_ = platform::ui::WebView::make(vMain_);
     if (!webView_)
         return;
@@ -153,6 +161,38 @@ void OpenDocumentWebController::setupUI()
     // The overlay covers the content from the start of the one load.
     webViewDidStartProvisionalNavigation();
     DocumentViewing::load(webView_, urlLocalLink_);
+}
+
+// A CSV file as a table: its first line as the column headings, every later line one row.
+void OpenDocumentWebController::showCsvTable()
+{
+    QFile file(urlLocalLink_.toLocalFile());
+    if (!urlLocalLink_.isLocalFile() || !file.open(QIODevice::ReadOnly)) {
+        DocumentViewing::showLoadFailure(vMain_);
+        return;
+    }
+    QList<QStringList> rows = ExportedFile::readCsv(QString::fromUtf8(file.readAll()));
+    const QStringList headings = rows.isEmpty() ? QStringList() : rows.takeFirst();
+    qsizetype columns = headings.size();
+    for (const QStringList& row : std::as_const(rows))
+        columns = std::max(columns, row.size());
+
+    csvTable_ = new QTableWidget(int(rows.size()), int(columns), vMain_);
+    csvTable_->setObjectName(QStringLiteral("csvTable"));
+    csvTable_->setHorizontalHeaderLabels(headings);
+    csvTable_->verticalHeader()->hide();
+    csvTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    csvTable_->setSelectionMode(QAbstractItemView::NoSelection);
+    csvTable_->setWordWrap(false);
+    csvTable_->setFrameShape(QFrame::NoFrame);
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c)
+            csvTable_->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    }
+    csvTable_->resizeColumnsToContents();
+    auto* fill = new QVBoxLayout(vMain_);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(csvTable_);
 }
 
 void OpenDocumentWebController::webViewDidStartProvisionalNavigation()

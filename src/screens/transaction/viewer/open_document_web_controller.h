@@ -11,6 +11,7 @@
 
 class BaseScreenView;
 class LKLabel;
+class QTableWidget;
 class QToolButton;
 namespace platform::ui {
 class WebView;
@@ -36,9 +37,15 @@ public:
     void setUrlLocalLinkText(const QString& text);
     QString titleLocal() const { return titleLocal_; }
     void setTitleLocal(const QString& title) { titleLocal_ = title; }
+    // The kind to show the document as, whatever its address ends in; without one the
+    // address's extension decides. A CSV file shows as a table, every other kind in the web view.
+    std::optional<DocumentViewing::Kind> documentKind() const { return documentKind_; }
+    void setDocumentKind(std::optional<DocumentViewing::Kind> kind) { documentKind_ = kind; }
 
     BaseScreenView* vMain() const { return vMain_; }
     platform::ui::WebView* webView() const { return webView_; }
+    // The table of a CSV document (none for other kinds).
+    QTableWidget* csvTable() const { return csvTable_; }
     // The share sheet of the last share while it is open.
     platform::ui::ShareSheet* popoverShareController() const { return popoverShareController_; }
     LekoraDocumentPickerViewController* documentPicker() const { return saving_.picker(); }
@@ -63,11 +70,13 @@ protected:
 
 private:
     void build();
+    void showCsvTable();
     void webViewDidStartProvisionalNavigation();
     void webViewDidFinish(bool ok);
 
     QUrl urlLocalLink_;
     QString titleLocal_;
+    std::optional<DocumentViewing::Kind> documentKind_;
     QWidget* header_ = nullptr;
     LKLabel* lblTitle_ = nullptr;
     QToolButton* btnClose_ = nullptr;
@@ -75,6 +84,7 @@ private:
     QToolButton* btnDownload_ = nullptr;
     BaseScreenView* vMain_ = nullptr;
     platform::ui::WebView* webView_ = nullptr;
+    QTableWidget* csvTable_ = nullptr;
     QPointer<platform::ui::ShareSheet> popoverShareController_;
     DocumentViewing::Saving saving_{this};
 };

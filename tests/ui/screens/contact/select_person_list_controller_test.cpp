@@ -276,11 +276,13 @@ TEST_F(SelectPersonListControllerTest, AnAnswerAfterThePickerClosedChangesNothin
 
 TEST_F(SelectPersonListControllerTest, TheReportFilterGetsATappedOrCreatedCustomerOnceThePickerHasClosed)
 {
-    auto* made = ContactRoutes::makeSelectPersonListForReportFilter(ContactTypeCustomer, opener);
+    std::unique_ptr<ViewController> screen(ContactRoutes::makeSelectPersonListForReportFilter(ContactTypeCustomer, opener));
+    auto* made = qobject_cast<SelectPersonListController*>(screen.get());
     ASSERT_NE(made, nullptr);
     EXPECT_TRUE(made->isFromReportFilter());
     EXPECT_EQ(made->delegate(), opener);
-    delete made;
+    EXPECT_EQ(made->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
+    screen.reset();
 
     const auto setUp = [this](SelectPersonListController* p) {
         p->setIsFromReportFilter(true);

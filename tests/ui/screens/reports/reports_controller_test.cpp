@@ -20,6 +20,7 @@
 #include "screens/reports/cells/report_table_cell.h"
 #include "screens/reports/menu/reports_controller.h"
 #include "screens/reports/report_view_model.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/shell/route_targets.h"
 #include "session/user_default_util.h"
 #include "utils/notification_names.h"
@@ -71,8 +72,7 @@ protected:
         testsupport::signInAs({QStringLiteral("owner")});
         tourDone(true);
         reportstest::registerStandIns(
-            {NotBuiltScreens::kReportDetailController, NotBuiltScreens::kReportCashFlowDetailController,
-             NotBuiltScreens::kSalesByCustomerController, NotBuiltScreens::kTourCustomerReport1Controller});
+            {NotBuiltScreens::kReportDetailController, NotBuiltScreens::kTourCustomerReport1Controller});
     }
 
     static void tourDone(bool done)
@@ -95,6 +95,13 @@ protected:
         processEvents();
     }
     QString topName() const { return navigationController()->topViewController()->objectName(); }
+    // The class of the screen on top, or the name of a stand-in.
+    QString topScreenName() const
+    {
+        ViewController* top = navigationController()->topViewController();
+        const bool standIn = top->metaObject() == &ViewController::staticMetaObject;
+        return standIn ? top->objectName() : QString::fromLatin1(top->metaObject()->className());
+    }
     QString presentedName() const
     {
         return menu->presentedViewController() ? menu->presentedViewController()->objectName() : QString();
@@ -167,12 +174,12 @@ TEST_F(ReportsControllerTest, ATapResetsTheFilterLogsTheEventAndOpensTheReportsS
         int section;
         int row;
         const char* event;
-        const ScreenIdentifier& screen;
+        const char* screen;
     } cases[] = {
-        {0, 0, "BALANCE_SHEET_REPORT", NotBuiltScreens::kReportDetailController},
-        {0, 1, "PROFIT_LOSS_REPORT", NotBuiltScreens::kReportDetailController},
-        {1, 0, "CASH_FLOW_REPORT", NotBuiltScreens::kReportCashFlowDetailController},
-        {1, 1, "OPEN_SALES_BY_CUSTOMER_REPORT", NotBuiltScreens::kSalesByCustomerController},
+        {0, 0, "BALANCE_SHEET_REPORT", "ReportDetailController"},
+        {0, 1, "PROFIT_LOSS_REPORT", "ReportDetailController"},
+        {1, 0, "CASH_FLOW_REPORT", "ReportCashFlowDetailController"},
+        {1, 1, "OPEN_SALES_BY_CUSTOMER_REPORT", "SalesByCustomerController"},
     };
     for (const auto& c : cases) {
         const std::shared_ptr<Report> report = groups->at(c.section)->reportList.at(c.row);
@@ -181,7 +188,7 @@ TEST_F(ReportsControllerTest, ATapResetsTheFilterLogsTheEventAndOpensTheReportsS
         const int events = testsupport::analyticsEventsNamed(QLatin1String(c.event));
         menu->didSelectRowAtIndexPath(menu->tableView(), IndexPath::forRow(c.row, c.section));
         advance(Window::kTransitionMs);
-        EXPECT_EQ(topName(), c.screen.identifier) << c.event;
+        EXPECT_EQ(topScreenName(), QLatin1String(c.screen)) << c.event;
         EXPECT_EQ(testsupport::analyticsEventsNamed(QLatin1String(c.event)), events + 1) << c.event;
         EXPECT_TRUE(report->filter->isDefaultFilter()) << c.event;
         navigationController()->popViewController(false);
@@ -212,7 +219,10 @@ TEST_F(ReportsControllerTest, TheFirstVisitRunsTheCustomerReportTour)
     const int events = testsupport::analyticsEventsNamed(QStringLiteral("OPEN_SALES_BY_CUSTOMER_REPORT"));
     menu->nextStepTourCustomerReport1();
     advance(Window::kTransitionMs);
-    EXPECT_EQ(topName(), NotBuiltScreens::kSalesByCustomerController.identifier);
+    auto* customerReport = qobject_cast<SalesByCustomerController*>(navigationController()->topViewController());
+    ASSERT_NE(customerReport, nullptr);
+    EXPECT_EQ(customerReport->report(), customers);
+    EXPECT_TRUE(customerReport->isOpenTour());
     EXPECT_EQ(testsupport::analyticsEventsNamed(QStringLiteral("OPEN_SALES_BY_CUSTOMER_REPORT")), events + 1);
     EXPECT_EQ(customers->filter->accountDepth, 2);  // not reset on the tour's road
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/transaction/viewer/document_viewing.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+// An exported file is opened by the kind the user asked for, never by the name the service gave
+// it: a PDF in the document viewer's PDF view, a CSV file as a table, a spreadsheet in the
+// desktop's own program.
+namespace ExportedFile {
+
+// The kind of an export by its type code (ReportExportType: 0 CSV, 1 spreadsheet, 2 PDF); none
+// for any other code.
+std::optional<DocumentViewing::Kind> kindOfExportType(qint64 reportExportType);
+
+// The file to hand on for `kind`: `file` itself when its name already ends in the kind's
+// extension, otherwise a copy under that name plus the extension in the app's cache folder (an
+// earlier copy of that name is replaced). Empty when `file` is no local file or cannot be copied.
+QUrl fileForKind(const QUrl& file, DocumentViewing::Kind kind);
+
+// The rows of a CSV text: fields split at commas (or at semicolons when the first line holds
+// semicolons and no comma), double quotes around a field keep its commas and line breaks, and
+// two double quotes inside them stand for one. A byte-order mark and the last line break are
+// dropped.
+QList<QStringList> readCsv(const QString& text);
+
+}  // namespace ExportedFile
