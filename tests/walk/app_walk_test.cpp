@@ -72,6 +72,7 @@
 #include "screens/setting/cells/setting_item_cell.h"
 #include "screens/setting/push_notification_controller.h"
 #include "screens/setting/setting_controller.h"
+#include "screens/reports/menu/reports_controller.h"
 #include "platform/ui/web_engine_module.h"
 #include "support/engine_view.h"
 #include "support/sandbox_process.h"
@@ -471,6 +472,7 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
         {QStringLiteral("Purchases"), [] { return topScreen<PurchaseController>() != nullptr; }},
         {QStringLiteral("Expenses"), [] { return topScreen<ExpensesController>() != nullptr; }},
         {QStringLiteral("Products"), [] { return topScreen<ProductController>() != nullptr; }},
+        {QStringLiteral("Reports"), [] { return topScreen<ReportsController>() != nullptr; }},
     };
     bool first = true;
     for (const auto& [title, path] : entries) {
@@ -509,9 +511,9 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     ASSERT_TRUE(form) << where();
     picture(QStringLiteral("new-invoice"));
 
-    // The customer, from the contact list.
+    // The customer, from the person picker.
     click(waitForShown<QWidget>(QStringLiteral("vEmptyPerson")));
-    auto* search = waitForShown<QLineEdit>(QStringLiteral("searchTextfield"));
+    auto* search = waitForShown<QLineEdit>(QStringLiteral("txtSearch"));
     ASSERT_TRUE(search) << where();
     ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Andi Wijaya")) != nullptr; })) << where();
     picture(QStringLiteral("customer-list"));
@@ -522,6 +524,14 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     })) << where();
     picture(QStringLiteral("customer-search"));
     click(walk::shownLabel(QStringLiteral("Siti Rahma")));
+    // The picked customer passes the document contact sheet, its name locked for an invoice.
+    auto* sheet = waitForScreen<SelectEditPersonController>();
+    ASSERT_TRUE(sheet) << where();
+    ASSERT_TRUE(waitFor([&] { return sheet->constraintBottomOfMainView() == SelectEditPersonController::kRestConstant; }))
+        << where();
+    EXPECT_FALSE(sheet->txtName()->isEnabled());
+    picture(QStringLiteral("customer-contact-sheet"));
+    click(sheet->btnSelect());
     ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("Siti Rahma")); })) << where();
     picture(QStringLiteral("new-invoice-customer"));
 
@@ -1122,4 +1132,38 @@ TEST_F(AppWalk, TheSideMenuSettingsLeadToThePushPreferencesAndTheAboutScreenAndB
     ASSERT_TRUE(waitFor([] { return walk::noneShown<SettingController>(); })) << where();
     openSection(QStringLiteral("Dashboard"));
     ASSERT_TRUE(waitFor([] { return topScreen<DashboardController>() != nullptr; })) << where();
+}
+
+// The side menu's Reports opens the report menu with the demo company's report groups.
+TEST_F(AppWalk, TheSideMenuOpensTheReportMenu)
+{
+    if (topScreen<NewWalkthroughController>() || topScreen<WalkthroughPager>()) {
+        for (int page = 0; page <= NewWalkthroughController::kLastPage && !topScreen<LoginSSOController>(); ++page) {
+            click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+            waitFor([] { return topScreen<LoginSSOController>() != nullptr; }, 1500);
+        }
+        signOnByKeys(QStringLiteral("reports"));
+    }
+    // Back from the screens the stretch before left open (a form's changes discarded) to a screen
+    // with the side menu.
+    for (int step = 0; step < 5 && !shown<QWidget>(QStringLiteral("btnSideMenu")); ++step) {
+        QWidget* back = nullptr;
+        for (const char* name : {"btnBack", "navigationBackButton", "btn_back_transaction_detail"})
+            if (!back)
+                back = shown<QWidget>(QLatin1String(name));
+        ASSERT_TRUE(back) << where();
+        click(back);
+        waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 1500);
+        if (QAbstractButton* yes = walk::shownButton(QStringLiteral("Yes")))
+            click(yes);
+        waitFor([] { return shown<QWidget>(QStringLiteral("btnSideMenu")) != nullptr; }, 1500);
+    }
+    openSection(QStringLiteral("Reports"));
+    auto* menu = waitForScreen<ReportsController>();
+    ASSERT_TRUE(menu) << where();
+    ASSERT_TRUE(waitFor([&] { return !menu->reportGroups().isEmpty() && !menu->tableView()->visibleCells().isEmpty(); }))
+        << where();
+    EXPECT_NE(walk::shownLabel(QStringLiteral("Balance Sheet")), nullptr);
+    EXPECT_NE(walk::shownLabel(QStringLiteral("Sales By Customer")), nullptr);
+    picture(QStringLiteral("reports-menu"));
 }

@@ -13,6 +13,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/menu/report_menu_storyboard.h"
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
@@ -28,7 +29,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
 {
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
-        kReportsController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
@@ -42,8 +42,8 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
         kReportDetailController,
-        kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
+        kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
     return screens;
 }
@@ -118,6 +118,8 @@ const QList<ScreenIdentifier>& all()
             // The satisfaction surveys.
             {CSATStoryboard::kCSATSpecialViewController, CSATStoryboard::kCSATSpecialViewController},
             {CSATStoryboard::kCSATFeedbackViewController, CSATStoryboard::kCSATFeedbackViewController},
+            {ContactStoryboard::kContact, ContactStoryboard::kSelectPersonListController},
+            {ReportMenuStoryboard::kReports, ReportMenuStoryboard::kReportsController},
             // The contacts.
             {ContactStoryboard::kContact, ContactStoryboard::kContactController},
             {ContactStoryboard::kContact, ContactStoryboard::kContactListController},

@@ -21,7 +21,6 @@ struct ScreenIdentifier {
 // gives its maker the body that sets the inputs, and takes it off this list.
 namespace NotBuiltScreens {
 
-inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
 inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),
@@ -61,14 +60,18 @@ inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("Trans
 
 // The report screens and their filters, drill-downs, person picker and customer-report tour.
 inline const ScreenIdentifier kReportDetailController{QStringLiteral("Reports"), QStringLiteral("ReportDetailController")};
-inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),
-                                                          QStringLiteral("SelectPersonListController")};
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),
                                                              QStringLiteral("TourCustomerReport1Controller")};
 inline const ScreenIdentifier kTourCustomerReportStep1VC{QStringLiteral("TourCustomerReportStep1VC"),
                                                          QStringLiteral("TourCustomerReportStep1VC")};
 inline const ScreenIdentifier kTourCustomerReport2Controller{QStringLiteral("CustomerReportTour"),
                                                              QStringLiteral("TourCustomerReport2Controller")};
+
+// The view-based report screens the view-based report list opens.
+inline const ScreenIdentifier kReportCashFlowDetailViewController{QStringLiteral("ReportCashFlowDetailViewController"),
+                                                                  QStringLiteral("ReportCashFlowDetailViewController")};
+inline const ScreenIdentifier kSalesByCustomerViewController{QStringLiteral("SalesByCustomerViewController"),
+                                                             QStringLiteral("SalesByCustomerViewController")};
 
 }  // namespace NotBuiltScreens
 
