@@ -73,6 +73,10 @@
 #include "screens/setting/push_notification_controller.h"
 #include "screens/setting/setting_controller.h"
 #include "screens/reports/menu/reports_controller.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
+#include "screens/reports/drill_down/report_data_detail_view_controller.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
+#include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
 #include "platform/ui/web_engine_module.h"
 #include "support/engine_view.h"
 #include "support/sandbox_process.h"
@@ -1166,4 +1170,40 @@ TEST_F(AppWalk, TheSideMenuOpensTheReportMenu)
     EXPECT_NE(walk::shownLabel(QStringLiteral("Balance Sheet")), nullptr);
     EXPECT_NE(walk::shownLabel(QStringLiteral("Sales By Customer")), nullptr);
     picture(QStringLiteral("reports-menu"));
+}
+
+// From the report menu: the cash flow and the accounts of one of its lines, then sales by customer
+// and one customer's sales.
+TEST_F(AppWalk, TheReportMenuLeadsToTheCashFlowAndItsAccountsAndToACustomersSales)
+{
+    auto* menu = topScreen<ReportsController>();
+    ASSERT_TRUE(menu) << where();
+
+    click(walk::shownLabel(QStringLiteral("Cash Flow")));
+    auto* cashFlow = waitForScreen<ReportCashFlowDetailController>();
+    ASSERT_TRUE(cashFlow) << where();
+    auto* operating = waitForShown<platform::ui::TableView>(QStringLiteral("tblOperating"));
+    ASSERT_TRUE(operating) << where();
+    ASSERT_TRUE(waitFor([&] { return !operating->visibleCells().isEmpty(); })) << where();
+    picture(QStringLiteral("reports-cash-flow"));
+    click(operating->visibleCells().first());
+    ASSERT_TRUE(waitForScreen<ReportDataDetailViewController>()) << where();
+    picture(QStringLiteral("reports-cash-flow-accounts"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<ReportCashFlowDetailController>() == cashFlow; })) << where();
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<ReportsController>() == menu; })) << where();
+
+    click(walk::shownLabel(QStringLiteral("Sales By Customer")));
+    auto* sales = waitForScreen<SalesByCustomerController>();
+    ASSERT_TRUE(sales) << where();
+    ASSERT_TRUE(waitFor([&] { return !sales->tableView()->visibleCells().isEmpty(); })) << where();
+    picture(QStringLiteral("reports-sales-by-customer"));
+    click(sales->tableView()->visibleCells().first());
+    ASSERT_TRUE(waitForScreen<SalesByCustomerDetailController>()) << where();
+    picture(QStringLiteral("reports-customer-sales"));
+    click(waitForShown<QWidget>(QStringLiteral("closeButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<SalesByCustomerController>() == sales; })) << where();
+    click(waitForShown<QWidget>(QStringLiteral("backButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<ReportsController>() == menu; })) << where();
 }

@@ -34,6 +34,7 @@ using platform::ui::Window;
 // The sales-by-customer filter's side: told of the picked customer.
 class PersonFilterOpener : public ViewController, public SelectPersonListControllerDelegate {
     Q_OBJECT
+    Q_INTERFACES(SelectPersonListControllerDelegate)
 public:
     QList<std::shared_ptr<Contact>> picked;
     // Whether the picker had gone when the contact arrived.
