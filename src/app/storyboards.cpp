@@ -12,6 +12,7 @@
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -31,6 +32,7 @@ void registerAll()
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
         &CashFlowStoryboard::load,
+        &ReportDetailStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

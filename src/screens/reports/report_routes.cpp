@@ -2,6 +2,8 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/detail/report_detail_controller.h"
+#include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
 #include "screens/shell/route_targets.h"
@@ -17,8 +19,12 @@ platform::ui::ViewController* makeReportDetail(const std::shared_ptr<Report>& re
 
 platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<Report>& report)
 {
-    Q_UNUSED(report);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportDetailController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportDetailController>(
+        ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController);
+    // The report is set as the screen is made: its first load goes out at once.
+    if (screen)
+        screen->setReport(report);
+    return screen;
 }
 
 platform::ui::ViewController* makeCashFlowDetail()

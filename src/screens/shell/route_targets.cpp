@@ -13,6 +13,7 @@
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -40,7 +41,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailViewController, kFeedbackViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
-        kReportDetailController,  kReportCashFlowDetailController,
+        kReportCashFlowDetailController,
         kSalesByCustomerController,
         kReportFilterController,  kReportCashFlowFilterController,
         kReportCustomerFilterController, kReportFilterTagViewController,
@@ -122,6 +123,8 @@ const QList<ScreenIdentifier>& all()
             {CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController},
             {CashFlowStoryboard::kReportAccountDetailViewController,
              CashFlowStoryboard::kReportAccountDetailViewController},
+            // The balance sheet and profit and loss.
+            {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
         };
         list += notBuiltYet();
         return list;
