@@ -137,6 +137,8 @@ void ReportDetailController::viewDidLoad()
     BaseViewController::viewDidLoad();
     build();
     setupNavi();
+    // The report's name is known from the menu; its date comes with the answer.
+    setupNaviTitle();
     septupTableView();
     setupDownloadButton();
     showLoadingView();
@@ -180,7 +182,7 @@ void ReportDetailController::build()
     bar->addWidget(backButton_, 0, Qt::AlignBottom);
 
     auto* titles = new QVBoxLayout;
-    titles->setContentsMargins(0, 0, 0, kPaddingTiny);
+    titles->setContentsMargins(0, int(Helpers::getTopPadding()), 0, 0);
     titles->setSpacing(0);
     titles->addStretch(1);
     headerTitleLabel_ = new LKLabel(naviView_, LKLabelStyle::forSizeCode(2, LabelWeight::Bold, Qt::white, Qt::AlignCenter));
@@ -189,6 +191,7 @@ void ReportDetailController::build()
     headerTimeLabel_->setObjectName(QStringLiteral("headerTimeLabel"));
     titles->addWidget(headerTitleLabel_);
     titles->addWidget(headerTimeLabel_);
+    titles->addStretch(1);
     bar->addLayout(titles, 1);
 
     filterButton_ = barButton(naviView_, "filterButton");
@@ -223,6 +226,8 @@ void ReportDetailController::setupNaviTitle()
         return;
     headerTitleLabel_->setText(report_->name());
     headerTimeLabel_->setText(report_->reportDateStr);
+    // Without a date the name stands alone in the middle of the bar.
+    headerTimeLabel_->setVisible(!report_->reportDateStr.isEmpty());
 }
 
 void ReportDetailController::septupTableView()
