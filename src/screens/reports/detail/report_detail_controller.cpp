@@ -142,10 +142,10 @@ void ReportDetailController::viewDidLoad()
     septupTableView();
     setupDownloadButton();
     showLoadingView();
-    if (loadedBeforeView_) {
-        loadedBeforeView_ = false;
-        hideLoadingView();
-        showLoadedReport();
+    if (answerBeforeView_) {
+        const std::function<void()> answer = std::move(answerBeforeView_);
+        answerBeforeView_ = nullptr;
+        answer();
     }
 }
 
@@ -393,22 +393,28 @@ void ReportDetailController::getReportDetail(const std::shared_ptr<Report>& repo
                                                            const std::optional<platform::Error>& error) {
             if (!tableView_) {
                 // Answered before the view was made: shown (or told) once it is.
-                loadedBeforeView_ = !error && loaded;
+                answerBeforeView_ = [this, report, loaded, error] { reportDidLoad(report, loaded, error); };
                 return;
             }
-            if (platform::ui::ScrollActionControl* refresh = tableView_->pullToRefreshControl())
-                refresh->stopAnimating();
-            hideLoadingView();
-            // An answer without the report's own object is no report either.
-            const std::optional<platform::Error> failure =
-                error ? error : (loaded ? std::nullopt : std::optional(AnswerReading::invalidResponseFormat()));
-            if (failure) {
-                showErrorMessage(*failure, [this, report] { getReportDetail(report); },
-                                 ErrorPresentation::inView(vMain_, !tableView_->isVisible()));
-                return;
-            }
-            showLoadedReport();
+            reportDidLoad(report, loaded, error);
         }));
+}
+
+void ReportDetailController::reportDidLoad(const std::shared_ptr<Report>& report, const std::shared_ptr<Report>& loaded,
+                                           const std::optional<platform::Error>& error)
+{
+    if (platform::ui::ScrollActionControl* refresh = tableView_->pullToRefreshControl())
+        refresh->stopAnimating();
+    hideLoadingView();
+    // An answer without the report's own object is no report either.
+    const std::optional<platform::Error> failure =
+        error ? error : (loaded ? std::nullopt : std::optional(AnswerReading::invalidResponseFormat()));
+    if (failure) {
+        showErrorMessage(*failure, [this, report] { getReportDetail(report); },
+                         ErrorPresentation::inView(vMain_, !tableView_->isVisible()));
+        return;
+    }
+    showLoadedReport();
 }
 
 void ReportDetailController::showLoadedReport()

@@ -7,6 +7,9 @@
 
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+
 #include <memory>
 
 class BaseScreenView;
@@ -98,6 +101,8 @@ private:
     void showReportFilter();
     void reportFilterDidSubmit(const platform::Notification& notification);
     void getReportDetail(const std::shared_ptr<Report>& report);
+    void reportDidLoad(const std::shared_ptr<Report>& report, const std::shared_ptr<Report>& loaded,
+                       const std::optional<platform::Error>& error);
     void showLoadedReport();
     void exportReportDetail(qint64 reportExportType);
     void reportDidClickAccount(int index);
@@ -105,8 +110,8 @@ private:
     std::shared_ptr<Report> report_;
     std::unique_ptr<ReportViewModel> reportVM_;
     ReportDetailSections sections_;
-    // A load that succeeded before the view was there is shown once it is.
-    bool loadedBeforeView_ = false;
+    // An answer that came before the view was there, handled once it is.
+    std::function<void()> answerBeforeView_;
     QString filterImageName_ = QStringLiteral("Filter-Off");
 
     QWidget* naviView_ = nullptr;

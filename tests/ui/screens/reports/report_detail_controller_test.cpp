@@ -254,6 +254,31 @@ TEST_F(ReportDetailControllerTest, ReportsWithoutAccountsAndADeeplyIndentedAccou
     screenshot("reports/report_detail-deep_indent");
 }
 
+TEST_F(ReportDetailControllerTest, AnAnswerThatComesBeforeTheViewIsShownOnceTheViewIs)
+{
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds);
+        report = reportOf(ReportTypeBalanceSheet);
+        auto* made = new ReportDetailController;
+        auto model = std::make_unique<HeldReportViewModel>();
+        log = model->log;
+        made->setViewModel(std::move(model));
+        made->setReport(report);
+        ASSERT_EQ(log->details.size(), 1);
+        if (succeeds)
+            log->details[0].completion(report, std::nullopt);
+        else
+            log->details[0].completion(nullptr, platform::Error{QString(), 500, QStringLiteral("Server down"), 0, {}});
+        screen = show(made, Container::Navigation);
+        processEvents();
+        EXPECT_FALSE(loading());
+        EXPECT_TRUE(downloadShown());
+        EXPECT_EQ(screen->tableView()->isVisible(), succeeds);
+        EXPECT_EQ(screen->vMain()->emptyView() != nullptr, !succeeds);
+        close();
+    }
+}
+
 TEST_F(ReportDetailControllerTest, APullReloadsTheSameRecordWithoutALoadingView)
 {
     open(reportOf(ReportTypeBalanceSheet));
