@@ -10,7 +10,9 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
@@ -31,8 +33,10 @@ void registerAll()
         &CashBankStoryboard::load,    &ProductStoryboard::load,
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
+        &ReportFilterStoryboard::load,
         &CashFlowStoryboard::load,
         &ReportDetailStoryboard::load,
+        &ReportFilterStoryboards::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -34,8 +34,14 @@ constexpr int kChipExtraWidth = 50;   // text padding, the delete icon and its g
 constexpr int kWrappedExtraHeight = 16;
 constexpr double kMeasureHeight = 1000;
 
-// The chip body: the text and the icon in a row, drawn on the chip colour.
-QWidget* makeChip(QWidget* cell, const TagChipStyle& style, LKLabel*& title, QWidget* icon)
+int chipMaxWidth()
+{
+    return platform::Screen::main().width() - 2 * kPadding;
+}
+
+}  // namespace
+
+QWidget* makeTagChipBody(QWidget* cell, const TagChipStyle& style, LKLabel*& title, QWidget* icon)
 {
     auto* container = new QWidget(cell);
     container->setObjectName(QStringLiteral("container"));
@@ -54,26 +60,25 @@ QWidget* makeChip(QWidget* cell, const TagChipStyle& style, LKLabel*& title, QWi
     return container;
 }
 
-int chipMaxWidth()
+QPushButton* makeTagChipDeleteButton(const TagChipStyle& style)
 {
-    return platform::Screen::main().width() - 2 * kPadding;
+    auto* button = new QPushButton;
+    button->setObjectName(QStringLiteral("btnDelete"));
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), style.iconColor));
+    button->setIconSize(QSize(style.iconSide - 4, style.iconSide - 4));
+    KitStyles::flatButton(button, {.extra = QStringLiteral("padding: 0;")});
+    return button;
 }
-
-}  // namespace
 
 TagChipStyle::TagChipStyle() : font(UIFontExt::customRegularFont(kLabelSizeSmall)) {}
 
 TagCell::TagCell(QWidget* parent, const TagChipStyle& style) : CollectionViewCell(parent), style_(style)
 {
-    btnDelete_ = new QPushButton;
-    btnDelete_->setObjectName(QStringLiteral("btnDelete"));
-    btnDelete_->setFlat(true);
-    btnDelete_->setFocusPolicy(Qt::NoFocus);
-    btnDelete_->setCursor(Qt::PointingHandCursor);
-    btnDelete_->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), style_.iconColor));
-    btnDelete_->setIconSize(QSize(style_.iconSide - 4, style_.iconSide - 4));
-    KitStyles::flatButton(btnDelete_, {.extra = QStringLiteral("padding: 0;")});
-    container_ = makeChip(this, style_, lblTitle_, btnDelete_);
+    btnDelete_ = makeTagChipDeleteButton(style_);
+    container_ = makeTagChipBody(this, style_, lblTitle_, btnDelete_);
     maxWidth_ = chipMaxWidth();
     // A tap on the chip body (the cell's tap) and one on the icon both ask to remove it.
     connect(this, &ReusableCell::tapped, this, &TagCell::cellDidTap);
@@ -110,7 +115,7 @@ TagCollectionViewCell::TagCollectionViewCell(QWidget* parent, const TagChipStyle
     closeIcon_ = new ImageView(UIImageExt::imageNamedWithColor(QStringLiteral("Close"), style_.iconColor),
                                ImageView::ContentMode::ScaleAspectFit);
     closeIcon_->setObjectName(QStringLiteral("closeIcon"));
-    container_ = makeChip(this, style_, lblTitle_, closeIcon_);
+    container_ = makeTagChipBody(this, style_, lblTitle_, closeIcon_);
     maxWidth_ = platform::Screen::main().width() - 32;
 }
 
@@ -270,6 +275,12 @@ QSize LKTokenSelectView::chipSizeForText(const QString& text, int collectionWidt
     const double textLimit = fullWidth - 32 - 20;
     const QSizeF measured = AppearanceUtil::estimatedSizeWithWithString(
         text, UIFontExt::customRegularFont(kLabelSizeSmall), QSizeF(std::max(0.0, textLimit), kMeasureHeight));
+    return chipSizeForMeasuredText(measured, collectionWidth);
+}
+
+QSize LKTokenSelectView::chipSizeForMeasuredText(const QSizeF& measured, int collectionWidth)
+{
+    const double fullWidth = collectionWidth - 2 * kPadding;
     if (measured.height() > kOneLineHeight)
         return {int(fullWidth), int(std::ceil(measured.height())) + kWrappedExtraHeight};
     return {int(std::ceil(measured.width())) + kChipExtraWidth, kChipHeight};

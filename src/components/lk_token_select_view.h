@@ -59,6 +59,12 @@ struct TagChipStyle {
     TagChipStyle();
 };
 
+// The body of a chip: `icon` after the text in a row on the chip colour, made inside `cell`;
+// `title` gets the text label.
+QWidget* makeTagChipBody(QWidget* cell, const TagChipStyle& style, LKLabel*& title, QWidget* icon);
+// The chip's delete button ("btnDelete"): the close icon, flat.
+QPushButton* makeTagChipDeleteButton(const TagChipStyle& style);
+
 // A removable chip: a pill with the text and a delete icon. A tap anywhere on it (the icon
 // included) tells the delegate, which removes the item. Never wider than the screen less 32.
 class TagCell : public platform::ui::CollectionViewCell {
@@ -164,6 +170,8 @@ public:
     // The chip size for a text in a collection of `collectionWidth`: one line is the text plus 50
     // by 33; a text that wraps takes the full width (the collection less 32) and its height + 16.
     static QSize chipSizeForText(const QString& text, int collectionWidth);
+    // The same rule on a text already measured inside the box of (collection less 32) - 52 by 1000.
+    static QSize chipSizeForMeasuredText(const QSizeF& measured, int collectionWidth);
 
     // The box's tap: asks the owner to open its list.
     void tokenSelectDidTap();

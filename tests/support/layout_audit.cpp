@@ -1,5 +1,6 @@
 #include "support/layout_audit.h"
 
+#include "components/lk_aligned_button.h"
 #include "components/lk_notification_view.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/popover.h"
@@ -193,6 +194,9 @@ bool isPassingNotice(const QWidget* widget)
 // speaks of alignment, may align it left or right.
 Qt::Alignment buttonTextAlignment(const QAbstractButton* button)
 {
+    // The kit's aligned button places its text by its own alignment.
+    if (const auto* aligned = qobject_cast<const LKAlignedButton*>(button))
+        return aligned->contentAlignment();
     static const QRegularExpression align(QStringLiteral("text-align\\s*:\\s*(left|right|center)"));
     for (const QWidget* w = button; w; w = w->parentWidget()) {
         const QRegularExpressionMatch match = align.match(w->styleSheet());

@@ -2,11 +2,21 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
+#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/detail/report_detail_controller.h"
 #include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/shell/route_targets.h"
+
+// The filter screens.
+#include "platform/ui/screen_factory.h"
+#include "screens/reports/filter/report_filter_controller.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
+#include "screens/reports/filter/report_filter_tag_view_controller.h"
 
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
 namespace ReportRoutes {
@@ -29,7 +39,7 @@ platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<R
 
 platform::ui::ViewController* makeCashFlowDetail()
 {
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowDetailController);
+    return new ReportCashFlowDetailController;
 }
 
 platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>& report, bool isOpenTour)
@@ -41,30 +51,42 @@ platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>&
 
 platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& report)
 {
-    Q_UNUSED(report);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterController>(
+        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController);
+    if (screen)
+        screen->setReport(report);
+    return screen;
 }
 
 platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCashFlow>& report,
                                                  const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(layouts);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowFilterController);
+    auto* filter = platform::ui::ScreenFactory::shared().make<ReportCashFlowFilterController>(
+        ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController);
+    if (filter)
+        filter->updateData(report, layouts);
+    return filter;
 }
 
 platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& report,
                                                  ReportCustomerFilterControllerDelegate* delegate)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCustomerFilterController);
+    auto* filter = platform::ui::ScreenFactory::shared().make<ReportCustomerFilterController>(
+        ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController);
+    if (filter) {
+        filter->setReport(report);
+        filter->setDelegate(delegate);
+    }
+    return filter;
 }
 
 platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFilter>& filter)
 {
-    Q_UNUSED(filter);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportFilterTagViewController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterTagViewController>(
+        ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController);
+    if (screen)
+        screen->updateData(filter);
+    return screen;
 }
 
 // The drill-downs.

@@ -12,7 +12,9 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/report_filter_storyboards.h"
 #include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
@@ -41,10 +43,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailViewController, kFeedbackViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
-        kReportCashFlowDetailController,
         kSalesByCustomerController,
-        kReportFilterController,  kReportCashFlowFilterController,
-        kReportCustomerFilterController, kReportFilterTagViewController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
     };
@@ -119,10 +118,16 @@ const QList<ScreenIdentifier>& all()
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
+            // The report filters.
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
+            {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
             // The cash flow and the report drill-downs.
             {CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController},
             {CashFlowStoryboard::kReportAccountDetailViewController,
              CashFlowStoryboard::kReportAccountDetailViewController},
+            // The cash-flow and sales-by-customer report filters.
+            {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
+            {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},
             // The balance sheet and profit and loss.
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
         };

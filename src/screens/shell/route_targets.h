@@ -69,17 +69,8 @@ inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("Trans
                                                            QStringLiteral("TransactionExpensesDetailVC")};
 
 // The report screens and their filters, drill-downs, person picker and customer-report tour.
-inline const ScreenIdentifier kReportCashFlowDetailController{QStringLiteral("ReportCashFlowDetailController"),
-                                                              QStringLiteral("ReportCashFlowDetailController")};
 inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
                                                          QStringLiteral("SalesByCustomerController")};
-inline const ScreenIdentifier kReportFilterController{QStringLiteral("Reports"), QStringLiteral("ReportFilterController")};
-inline const ScreenIdentifier kReportCashFlowFilterController{QStringLiteral("ReportCashFlowFilter"),
-                                                              QStringLiteral("ReportCashFlowFilterController")};
-inline const ScreenIdentifier kReportCustomerFilterController{QStringLiteral("Reports"),
-                                                              QStringLiteral("ReportCustomerFilterController")};
-inline const ScreenIdentifier kReportFilterTagViewController{QStringLiteral("ReportFilterTagViewController"),
-                                                             QStringLiteral("ReportFilterTagViewController")};
 inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),
                                                           QStringLiteral("SelectPersonListController")};
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),

@@ -14,7 +14,13 @@
 #include "support/records.h"
 #include "support/test_support.h"
 
+#include "platform/clock.h"
+
+#include <QLocale>
+
 #include <gtest/gtest.h>
+
+#include <array>
 
 using testsupport::contact;
 using testsupport::tag;
@@ -288,4 +294,63 @@ TEST(DashboardCardQuery, OlderLayerTakesTheGivenDatesOutsideTheNamedPeriods)
     EXPECT_EQ(DashboardWebservice::cardPathWord(DashboardTypeProfitLoss), "profit_loss");
     EXPECT_EQ(DashboardWebservice::cardPathWord(5), "");
     EXPECT_EQ(DashboardWebservice::cardPathWord(-1), "");
+}
+
+// A preset's dates come from the clock when the request is built, from any day of the week and
+// across month and year ends, with Monday-to-Sunday weeks whatever the locale's first weekday.
+TEST(ReportQuery, PresetPeriodsFromThePinnedDayWhateverTheLocale)
+{
+    struct Day {
+        QDateTime now;
+        // Per compare type 0 to 7: start and end.
+        std::array<std::pair<const char*, const char*>, 8> periods;
+    };
+    const QList<Day> days{
+        {QDateTime(QDate(2024, 3, 10), QTime(23, 59)),  // a Sunday
+         {{{"10/03/2024", "10/03/2024"}, {"04/03/2024", "10/03/2024"}, {"01/03/2024", "31/03/2024"},
+           {"01/01/2024", "31/12/2024"}, {"09/03/2024", "09/03/2024"}, {"26/02/2024", "03/03/2024"},
+           {"01/02/2024", "29/02/2024"}, {"01/01/2023", "31/12/2023"}}}},
+        {QDateTime(QDate(2024, 1, 1), QTime(0, 0)),  // a Monday, new year's midnight
+         {{{"01/01/2024", "01/01/2024"}, {"01/01/2024", "07/01/2024"}, {"01/01/2024", "31/01/2024"},
+           {"01/01/2024", "31/12/2024"}, {"31/12/2023", "31/12/2023"}, {"25/12/2023", "31/12/2023"},
+           {"01/12/2023", "31/12/2023"}, {"01/01/2023", "31/12/2023"}}}},
+        {QDateTime(QDate(2024, 2, 29), QTime(12, 0)),  // a Thursday, leap day
+         {{{"29/02/2024", "29/02/2024"}, {"26/02/2024", "03/03/2024"}, {"01/02/2024", "29/02/2024"},
+           {"01/01/2024", "31/12/2024"}, {"28/02/2024", "28/02/2024"}, {"19/02/2024", "25/02/2024"},
+           {"01/01/2024", "31/01/2024"}, {"01/01/2023", "31/12/2023"}}}},
+        {QDateTime(QDate(2023, 12, 30), QTime(18, 0)),  // a Saturday
+         {{{"30/12/2023", "30/12/2023"}, {"25/12/2023", "31/12/2023"}, {"01/12/2023", "31/12/2023"},
+           {"01/01/2023", "31/12/2023"}, {"29/12/2023", "29/12/2023"}, {"18/12/2023", "24/12/2023"},
+           {"01/11/2023", "30/11/2023"}, {"01/01/2022", "31/12/2022"}}}},
+        {QDateTime(QDate(2024, 3, 31), QTime(9, 0)),  // a Sunday; last month ends on the 29th
+         {{{"31/03/2024", "31/03/2024"}, {"25/03/2024", "31/03/2024"}, {"01/03/2024", "31/03/2024"},
+           {"01/01/2024", "31/12/2024"}, {"30/03/2024", "30/03/2024"}, {"18/03/2024", "24/03/2024"},
+           {"01/02/2024", "29/02/2024"}, {"01/01/2023", "31/12/2023"}}}},
+    };
+    const QLocale before;
+    // Sunday-first, Saturday-first and Monday-first locales.
+    for (const char* locale : {"en_US", "ar_EG", "id_ID"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Day& day : days) {
+            platform::Clock::pin(day.now);
+            for (qint64 compareType = 0; compareType < 8; ++compareType) {
+                const QString what = QStringLiteral("%1 %2 compare type %3")
+                                         .arg(QString::fromLatin1(locale), day.now.toString(Qt::ISODate))
+                                         .arg(compareType);
+                const Report r = report(ReportTypeBalanceSheet, [compareType](ReportFilter& f) {
+                    f.compareType = compareType;
+                    f.startDate = kMarch1;  // a preset never sends the stored dates
+                    f.endDate = kMarch31;
+                });
+                const auto& [start, end] = day.periods[size_t(compareType)];
+                const QJsonObject expected = with(with(base(EnumUtil::stringForReportFilterCompareType(compareType)),
+                                                       dates(start, end)),
+                                                  {{"account_depth", "none"}});
+                EXPECT_EQ(r.toParam(std::nullopt), expected) << what.toStdString();
+                EXPECT_EQ(ReportsWebService::reportQuery(r, true, std::nullopt, day.now), expected) << what.toStdString();
+            }
+        }
+    }
+    QLocale::setDefault(before);
+    platform::Clock::pin(QDateTime());
 }

@@ -2,13 +2,12 @@
 
 #include <QString>
 
-// The cash-flow screen and the report drill-downs, each made by the screen factory under its own
-// interface file (storyboard and identifier alike): the accounts of one cash-flow line and the
-// popup with one account's code and name (also opened from the balance sheet and the profit and
-// loss).
+// The report drill-downs, each made by the screen factory under its own interface file
+// (storyboard and identifier alike): the accounts of one cash-flow line and the popup with one
+// account's code and name (also opened from the balance sheet and the profit and loss). The
+// cash-flow screen itself is made directly (ReportRoutes::makeCashFlowDetail).
 namespace CashFlowStoryboard {
 
-inline const QString kReportCashFlowDetailController = QStringLiteral("ReportCashFlowDetailController");
 inline const QString kReportDataDetailViewController = QStringLiteral("ReportDataDetailViewController");
 inline const QString kReportAccountDetailViewController = QStringLiteral("ReportAccountDetailViewController");
 

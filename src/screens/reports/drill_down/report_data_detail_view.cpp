@@ -1,15 +1,13 @@
 #include "screens/reports/drill_down/report_data_detail_view.h"
 
-#include "components/kit_styles.h"
-#include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/reports/drill_down/cells/report_data_account_cell.h"
+#include "screens/reports/report_page_parts.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using platform::ui::IndexPath;
@@ -33,31 +31,9 @@ void ReportDataDetailView::initialization()
     column->setContentsMargins(0, kPadding, 0, 0);
     column->setSpacing(0);
 
-    auto* header = new QVBoxLayout;
-    header->setContentsMargins(kPadding, 0, kPadding, kPadding);
-    header->setSpacing(kPaddingTiny);
-    lblTitle_ = new LKLabel(content, LKLabelStyle::forSizeCode(4, LabelWeight::Bold, UIColorExt::darkGreyColor()));
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
-    const LKLabelStyle detail = LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::defaultDetailTextColor());
-    lblCurrency_ = new LKLabel(content, detail);
-    lblCurrency_->setObjectName(QStringLiteral("lblCurrency"));
-    lblPeriod_ = new LKLabel(content, detail);
-    lblPeriod_->setObjectName(QStringLiteral("lblPeriod"));
-    header->addWidget(lblTitle_);
-    header->addWidget(lblCurrency_);
-    header->addWidget(lblPeriod_);
-    column->addLayout(header);
-
-    auto* heading = new QWidget(content);
-    heading->setObjectName(QStringLiteral("containerAccountTitle"));
-    platform::ui::setBackgroundColor(heading, UIColorExt::defaultTableHeaderBackgroundColor());
-    auto* headingRow = new QHBoxLayout(heading);
-    headingRow->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
-    lblAccountTitle_ = new LKLabel(heading, LKLabelStyle::forSizeCode(1, LabelWeight::Bold,
-                                                                      UIColorExt::defaultTableHeaderTextColor()));
-    lblAccountTitle_->setObjectName(QStringLiteral("lblAccountTitle"));
-    headingRow->addWidget(lblAccountTitle_);
-    column->addWidget(heading);
+    ReportPageParts::addHeader(column, content, lblTitle_, "lblTitle", lblCurrency_, "lblCurrency", lblPeriod_,
+                               "lblPeriod");
+    ReportPageParts::addHeading(column, content, lblAccountTitle_, "lblAccountTitle");
 
     tblAccountList_ = new TableView(content);
     tblAccountList_->setObjectName(QStringLiteral("tblAccountList"));
@@ -74,30 +50,9 @@ void ReportDataDetailView::initialization()
     });
     column->addWidget(tblAccountList_);
 
-    auto* total = new QHBoxLayout;
-    total->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    total->setSpacing(kPaddingSmall);
-    const LKLabelStyle bold = LKLabelStyle::forSizeCode(1, LabelWeight::Bold, UIColorExt::darkGreyColor());
-    lblTotalBalanceTitle_ = new LKLabel(content, bold);
-    lblTotalBalanceTitle_->setObjectName(QStringLiteral("lblTotalBalanceTitle"));
-    lblTotalBalance_ = new LKLabel(content, LKLabelStyle::forSizeCode(1, LabelWeight::Bold, UIColorExt::darkGreyColor(),
-                                                                     Qt::AlignRight | Qt::AlignVCenter));
-    lblTotalBalance_->setObjectName(QStringLiteral("lblTotalBalance"));
-    lblTotalBalance_->setWordWrap(false);
-    total->addWidget(lblTotalBalanceTitle_, 1);
-    total->addWidget(lblTotalBalance_);
-    column->addLayout(total);
-
-    containerEndOfPage_ = new QWidget(content);
-    containerEndOfPage_->setObjectName(QStringLiteral("containerEndOfPage"));
-    auto* end = new QVBoxLayout(containerEndOfPage_);
-    end->setContentsMargins(kPadding, kPaddingMedium, kPadding, kPaddingMedium);
-    lblEndOfPage_ = new LKLabel(containerEndOfPage_, LKLabelStyle::forSizeCode(0, LabelWeight::Regular,
-                                                                              UIColorExt::defaultDetailTextColor(),
-                                                                              Qt::AlignCenter));
-    lblEndOfPage_->setObjectName(QStringLiteral("lblEndOfPage"));
-    end->addWidget(lblEndOfPage_);
-    column->addWidget(containerEndOfPage_);
+    ReportPageParts::addAmountRow(column, content, lblTotalBalanceTitle_, QStringLiteral("lblTotalBalanceTitle"),
+                                  lblTotalBalance_, QStringLiteral("lblTotalBalance"), true, kPadding);
+    containerEndOfPage_ = ReportPageParts::addEndOfPage(column, content, lblEndOfPage_, "containerEndOfPage");
     column->addStretch(1);
 
     scrollView_->setContentWidget(content);

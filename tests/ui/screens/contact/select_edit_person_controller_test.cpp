@@ -275,9 +275,14 @@ TEST_F(SelectEditPersonControllerTest, ADragSpringsBackOrClosesAndAnEditedAddres
     EXPECT_FALSE(sheet->isPanGestureEnabled());
     sheet->panGestureAction(300, false);
     EXPECT_EQ(sheet->constraintBottomOfMainView(), -10);
+    // The panel slides out below the screen; once it is out the sheet's views go with the
+    // presentation, so the slide is looked at just before its end.
+    const double panelHeight = sheet->vMain()->height();
     sheet->selectAction();
-    advance(SelectEditPersonController::kSelectOutMs);
-    EXPECT_DOUBLE_EQ(sheet->constraintBottomOfMainView(), -(sheet->vMain()->height() + 10));  // entirely below
+    advance(SelectEditPersonController::kSelectOutMs - 20);
+    ASSERT_TRUE(sheet);
+    EXPECT_LT(sheet->constraintBottomOfMainView(), -(panelHeight * 0.8));
+    EXPECT_GT(sheet->constraintBottomOfMainView(), -(panelHeight + 10));
     gone();
     EXPECT_EQ(opener->saved.size(), 1);
 }

@@ -288,7 +288,7 @@ TEST_F(ProductListTest, AFailedPageIsAskedForAgainAndAnEmptyCompanyShowsTheEmpty
     open();
     answer(0, page(10));
     list->scrollViewLoadMore();
-    answer(1, std::nullopt, platform::Error{QString(), 500, QStringLiteral("Server down")});
+    answer(1, std::nullopt, platform::Error{.code = 500, .message = QStringLiteral("Server down")});
     EXPECT_EQ(list->groups().at(0).size(), 10);  // the rows stay
     list->scrollViewLoadMore();
     ASSERT_EQ(calls->size(), 3);

@@ -18,14 +18,13 @@
 #include "platform/error.h"
 #include "platform/notification_center.h"
 #include "platform/ui/alert_controller.h"
-#include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
 #include "screens/reports/detail/cells/report_detail_cells.h"
 #include "screens/reports/detail/report_detail_controller.h"
+#include "screens/reports/filter/report_filter_controller.h"
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "screens/reports/report_routes.h"
 #include "screens/reports/report_view_model.h"
-#include "screens/shell/route_targets.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 #include "services/answer_reading.h"
 #include "utils/constants_menu.h"
@@ -76,13 +75,6 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The filter screen comes with its own area: a stand-in stands under its identifier.
-        const ScreenIdentifier filter = NotBuiltScreens::kReportFilterController;
-        platform::ui::ScreenFactory::shared().registerScreen(filter.storyboard, filter.identifier, [] {
-            auto* stand = new platform::ui::ViewController;
-            stand->setObjectName(QStringLiteral("filterStandIn"));
-            return stand;
-        });
     }
 
     static std::shared_ptr<Report> reportOf(qint64 type)
@@ -301,29 +293,37 @@ TEST_F(ReportDetailControllerTest, TheFilterScreenOpensOnTheReportAndOnlyItsOwnF
 {
     open(reportOf(ReportTypeBalanceSheet));
     answer("balance_sheet");
+    // The real filter screen, on the screen's own report; its Filter closes it and posts the
+    // report's filter, which reloads the report.
     QTest::mouseClick(screen->filterButton(), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs + 50);
     auto* presented = qobject_cast<platform::ui::NavigationController*>(screen->presentedViewController());
     ASSERT_TRUE(presented);
-    EXPECT_EQ(presented->rootViewController()->objectName(), "filterStandIn");
+    auto* filterScreen = qobject_cast<ReportFilterController*>(presented->rootViewController());
+    ASSERT_TRUE(filterScreen);
+    EXPECT_EQ(filterScreen->report(), report);
     EXPECT_EQ(presented->modalPresentationStyle(), platform::ui::ViewController::ModalPresentationStyle::FullScreen);
-    presented->dismissViewController(false);
-    processEvents();
+    QTest::mouseClick(filterScreen->filterButton(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    ASSERT_EQ(log->details.size(), 2);
+    EXPECT_EQ(log->details[1].report, report);
+    answer("balance_sheet");
 
     // Not this screen's: another report's filter, a cash-flow filter, something else, nothing.
     submit(QVariant::fromValue(std::shared_ptr<ReportFilter>(std::make_shared<ReportFilter>())));
     submit(QVariant::fromValue(std::shared_ptr<ReportFilter>(std::make_shared<ReportCashFlowFilter>())));
     submit(QVariant(QStringLiteral("filter")));
     platform::NotificationCenter::defaultCenter().post(kNotificationSubmitFilter, nullptr, {});
-    EXPECT_EQ(log->details.size(), 1);
+    EXPECT_EQ(log->details.size(), 2);
     EXPECT_TRUE(screen->tableView()->isVisible());
 
     // Its own filter, edited in place by the filter screen: the table goes, the loading view
     // comes, and the image changes once the new load has come.
     report->filter->accountDepth = 2;
     submit(QVariant::fromValue(report->filter));
-    ASSERT_EQ(log->details.size(), 2);
-    EXPECT_EQ(log->details[1].report, report);
+    ASSERT_EQ(log->details.size(), 3);
+    EXPECT_EQ(log->details[2].report, report);
     EXPECT_FALSE(screen->tableView()->isVisible());
     EXPECT_TRUE(loading());
     EXPECT_EQ(screen->filterImageName(), "Filter-Off");

@@ -3,49 +3,11 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/reports/cells/report_line_label.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
 #include <QHBoxLayout>
-#include <QResizeEvent>
-
-namespace {
-
-// A label on one line that shows as much of its text as its width allows, ending in "…".
-class OneLineLabel : public LKLabel {
-public:
-    OneLineLabel(QWidget* parent, const LKLabelStyle& style) : LKLabel(parent, style)
-    {
-        setWordWrap(false);
-        setMinimumWidth(0);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    }
-    QString fullText() const { return fullText_; }
-    void setFullText(const QString& text)
-    {
-        fullText_ = text;
-        setToolTip(text);
-        fit();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        LKLabel::resizeEvent(event);
-        fit();
-    }
-
-private:
-    void fit()
-    {
-        const int room = contentsRect().width();
-        setText(room > 0 ? fontMetrics().elidedText(fullText_, Qt::ElideRight, room) : fullText_);
-    }
-
-    QString fullText_;
-};
-
-}  // namespace
 
 ReportDataAccountCell::ReportDataAccountCell(QWidget* parent) : BaseTableViewCell(parent) {}
 
@@ -61,7 +23,7 @@ void ReportDataAccountCell::initialization()
     lblNumber_->setObjectName(QStringLiteral("lblNumber"));
     lblNumber_->setWordWrap(false);
     // The name gives way to the number and the balance.
-    lblName_ = new OneLineLabel(this, link);
+    lblName_ = new ReportLineLabel(this, link);
     lblName_->setObjectName(QStringLiteral("lblName"));
     lblBalance_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor(),
                                                              Qt::AlignRight | Qt::AlignVCenter));
@@ -77,12 +39,12 @@ void ReportDataAccountCell::configureCellWithAccountNumber(const QString& number
 {
     lblNumber_->setText(number);
     lblNumber_->setVisible(!number.isEmpty());
-    static_cast<OneLineLabel*>(lblName_)->setFullText(name);
+    static_cast<ReportLineLabel*>(lblName_)->setFullText(name);
     lblBalance_->setText(balance);
 }
 
 QString ReportDataAccountCell::accountName() const
 {
-    return static_cast<const OneLineLabel*>(lblName_)->fullText();
+    return static_cast<const ReportLineLabel*>(lblName_)->fullText();
 }
 

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "components/base_view_controller.h"
+#include "components/lk_date_picker_view.h"
+#include "platform/ui/collection_view.h"
+#include "platform/ui/weak_delegate.h"
+#include "screens/contact/select_person_list_delegate.h"
+#include "screens/reports/report_customer_filter_delegate.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+
+#include <memory>
+
+class Contact;
+class LKLabel;
+class QPushButton;
+class QToolButton;
+class Report;
+
+// The sales-by-customer report's filter: the period ("As Per": a preset or custom dates), the
+// kind of sales document and the customers (none for all of them). It edits a working copy of
+// these; Filter closes the screen and then writes the copy into the report's filter and hands
+// the same report to its delegate. Close leaves the filter as it was.
+class ReportCustomerFilterController : public BaseViewController,
+                                       public LKDatePickerViewDelegate,
+                                       public SelectPersonListControllerDelegate,
+                                       public platform::ui::CollectionViewDataSource,
+                                       public platform::ui::CollectionViewDelegate {
+    Q_OBJECT
+    Q_INTERFACES(SelectPersonListControllerDelegate)
+
+public:
+    // Chip and chip-area measures.
+    static constexpr int kChipHeight = 36;
+    static constexpr int kChipPadding = 36;      // added to the name's width
+    static constexpr int kCaptionHeight = 33;    // the chip area's caption above the chips
+    static constexpr int kParentStartHeight = 73;  // the chip area before the chips are first laid out
+
+    explicit ReportCustomerFilterController(QWidget* parent = nullptr);
+    ~ReportCustomerFilterController() override;
+
+    // The shared report whose filter is edited; set by the opener before the screen loads.
+    void setReport(const std::shared_ptr<Report>& report) { report_ = report; }
+    std::shared_ptr<Report> report() const { return report_; }
+    // Handed the report after a submit (held weakly).
+    void setDelegate(ReportCustomerFilterControllerDelegate* delegate) { delegate_ = delegate; }
+    ReportCustomerFilterControllerDelegate* delegate() const { return delegate_.get(); }
+
+    // The working copy.
+    qint64 compareType() const { return compareType_; }
+    QDateTime startDate() const { return startDate_; }
+    QDateTime endDate() const { return endDate_; }
+    qint64 transactionType() const { return transactionType_; }
+    const QList<std::shared_ptr<Contact>>& customers() const { return customers_; }
+    double heightOfCollection() const { return heightOfCollection_; }
+    // The date picker opened last, while it is alive.
+    LKDatePickerView* datePicker() const { return datePicker_.data(); }
+
+    // Texts of table "Reports" for the periods and document kinds, and back.
+    static QString convertDateEnum(qint64 compareType);
+    static qint64 convertStringToDateEnum(const QString& text);
+    static QString convertTransactionTypeEnum(qint64 transactionType);
+    static qint64 convertStringToTransactionTypeEnum(const QString& text);
+
+    // The user's actions.
+    void selectAsPerButtonTouchUpInside();
+    void selectTransactionTypeButtonTouchUpInside();
+    void selectStartDateButtonTouchUpInside();
+    void selectEndDateButtonTouchUpInside();
+    void selectCustomerButtonTouchUpInside();
+    void filterButtonTouchUpInside();
+    void dismissView();
+
+    // The pickers' answers.
+    void selectedItem(const QVariant& item, qint64 selectType);
+    void datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView* view, const QDateTime& startDate,
+                                                        const QDateTime& endDate) override;
+    void selectedContact(const std::shared_ptr<Contact>& contact) override;
+
+    // The customer chips ("All" while none is chosen).
+    int numberOfItemsInSection(platform::ui::CollectionView* collectionView, int section) override;
+    platform::ui::CollectionViewCell* cellForItemAtIndexPath(platform::ui::CollectionView* collectionView,
+                                                             const platform::ui::IndexPath& indexPath) override;
+    QSize sizeForItemAtIndexPath(platform::ui::CollectionView* collectionView,
+                                 const platform::ui::IndexPath& indexPath) override;
+    void didSelectItemAtIndexPath(platform::ui::CollectionView* collectionView,
+                                  const platform::ui::IndexPath& indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void build();
+    void initData();
+    void setBarButton();
+    void localization();
+    void initCollection();
+    void openDatePicker();
+    void showDateRows(bool visible);
+    void showDates();
+    void reloadCollectionLater(platform::ui::CollectionView* collectionView);
+    void collectionContentSizeDidChange(const QSize& size);
+    void setHeightOfCollection(double height);
+    QString chipTitle(int item) const;
+
+    std::shared_ptr<Report> report_;
+    platform::ui::WeakDelegate<ReportCustomerFilterControllerDelegate> delegate_;
+    qint64 compareType_ = 0;
+    QDateTime startDate_;
+    QDateTime endDate_;
+    qint64 transactionType_ = 29;  // names no document kind
+    QList<std::shared_ptr<Contact>> customers_;
+    bool isOpenStartDate_ = false;
+    double heightOfCollection_ = 0;
+    QPointer<LKDatePickerView> datePicker_;
+
+    // Outlets, top to bottom.
+    QWidget* asPerView_ = nullptr;
+    LKLabel* asperLabel_ = nullptr;
+    LKLabel* asPerValueLabel_ = nullptr;
+    QWidget* startDateView_ = nullptr;
+    LKLabel* startDateLabel_ = nullptr;
+    LKLabel* startDateValueLabel_ = nullptr;
+    QWidget* endDateView_ = nullptr;
+    LKLabel* endDateLabel_ = nullptr;
+    LKLabel* endDateValueLabel_ = nullptr;
+    QWidget* transactionTypeView_ = nullptr;
+    LKLabel* transactionTypeLabel_ = nullptr;
+    LKLabel* transactionTypeValueLabel_ = nullptr;
+    QWidget* parentCollection_ = nullptr;
+    LKLabel* byCustomerLabel_ = nullptr;
+    platform::ui::CollectionView* collectionView_ = nullptr;
+    QPushButton* selectCustomerButton_ = nullptr;
+    QPushButton* filterButton_ = nullptr;
+    QToolButton* btnClose_ = nullptr;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class LKLabel;
+class QHBoxLayout;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace platform::ui {
+class ViewController;
+}
+
+// The ground of the report filter screens: a scrolling column of white rows on the page ground
+// ("scrollView"), and a white foot ("containerButtons") holding the screen's buttons.
+struct ReportFilterGround {
+    QWidget* content = nullptr;     // the scrolling column's widget
+    QVBoxLayout* column = nullptr;  // its rows, top to bottom
+    QWidget* foot = nullptr;
+    QHBoxLayout* footLine = nullptr;  // the buttons at the foot, left to right
+
+    static ReportFilterGround build(QWidget* screen);
+
+    // A white row with a hairline under it, named `name`.
+    static QWidget* row(QWidget* parent, const QString& name);
+    // A regular label in `color` at the LKLabelStyle size code `sizeCode`.
+    static constexpr qint64 kTextSize = 4;
+    static constexpr qint64 kCaptionSize = 3;
+    static LKLabel* label(QWidget* parent, const QString& name, const QColor& color, qint64 sizeCode = kTextSize,
+                          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    // A button of the foot: the main action filled, or the destructive one outlined.
+    static QPushButton* footButton(QWidget* parent, const QString& name, bool destructive,
+                                   std::function<void()> action);
+    // Closes the screen, which is the root of the stack that was presented: the stack goes.
+    static void dismiss(platform::ui::ViewController* screen, std::function<void()> completion = {});
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "models/report_cash_flow.h"
+#include "screens/reports/report_view_model.h"
+
+#include <QList>
+
+#include <memory>
+
+// A report view model whose cash-flow requests wait for the test to answer them. Each call keeps
+// what the screen handed over (the record and, at that moment, the layout of its filter).
+class FakeReportViewModel : public ReportViewModel {
+public:
+    struct CashFlowCall {
+        std::shared_ptr<ReportCashFlow> report;
+        Completion<std::shared_ptr<ReportCashFlow>> completion;
+    };
+    struct ExportCall {
+        std::shared_ptr<ReportCashFlow> report;
+        qint64 type = -1;
+        Completion<QUrl> completion;
+    };
+    // Shared so that a test keeps it after handing the model to a screen.
+    struct Log {
+        QList<Completion<CashFlowLayouts>> layoutCalls;
+        QList<CashFlowCall> cashFlowCalls;
+        QList<ExportCall> exportCalls;
+    };
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+
+    void getReportCashFlowLayout(Completion<CashFlowLayouts> completion) const override
+    {
+        log->layoutCalls.append(std::move(completion));
+    }
+    void getReportCashFlow(const std::shared_ptr<ReportCashFlow>& report,
+                           Completion<std::shared_ptr<ReportCashFlow>> completion) const override
+    {
+        log->cashFlowCalls.append(CashFlowCall{report, std::move(completion)});
+    }
+    void exportReportCashFlow(const std::shared_ptr<ReportCashFlow>& report, qint64 reportExportType,
+                              Completion<QUrl> completion) const override
+    {
+        log->exportCalls.append(ExportCall{report, reportExportType, std::move(completion)});
+    }
+};
