@@ -1,90 +1,33 @@
 #include "elsewhere_listener.h"
 
+#include "loopback_socket.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kMaxHeadBytes = 64 * 1024;
 constexpr int kMaxBodyBytes = 1024 * 1024;
 
-bool bindLoopback2(int socket, int port)
-{
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
-    return bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-}
-
 }  // namespace
-
-ElsewhereListener::~ElsewhereListener()
-{
-    stop();
-}
 
 bool ElsewhereListener::start(int port)
 {
-    socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (socket_ < 0)
-        return false;
-    const int on = 1;
-    setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    if ((port <= 0 || !bindLoopback2(socket_, port)) && !bindLoopback2(socket_, 0)) {
-        ::close(socket_);
-        socket_ = -1;
-        return false;
-    }
-    sockaddr_in bound{};
-    socklen_t length = sizeof bound;
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&bound), &length);
-    port_ = ntohs(bound.sin_port);
-    if (listen(socket_, 16) != 0) {
-        ::close(socket_);
-        socket_ = -1;
-        return false;
-    }
-    thread_ = std::thread([this] { acceptLoop(); });
-    return true;
+    return listener_.start("127.0.0.2", port, [this](int connection) { serve(connection); });
 }
 
 void ElsewhereListener::stop()
 {
-    stopping_ = true;
-    if (thread_.joinable())
-        thread_.join();
-    if (socket_ >= 0)
-        ::close(socket_);
-    socket_ = -1;
+    listener_.stop();
 }
 
 std::string ElsewhereListener::url() const
 {
-    return socket_ < 0 ? std::string() : "http://127.0.0.2:" + std::to_string(port_) + "/";
-}
-
-void ElsewhereListener::acceptLoop()
-{
-    while (!stopping_) {
-        pollfd waiting{socket_, POLLIN, 0};
-        if (poll(&waiting, 1, 100) <= 0)
-            continue;
-        const int connection = accept(socket_, nullptr, nullptr);
-        if (connection < 0)
-            continue;
-        timeval timeout{5, 0};
-        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        serve(connection);
-        ::close(connection);
-    }
+    return listener_.isListening() ? "http://127.0.0.2:" + std::to_string(listener_.port()) + "/" : std::string();
 }
 
 // One request per connection: read the head and the body it announces, log, answer, close.

@@ -68,6 +68,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     std::printf("listening on 127.0.0.1:%d\n", server.port());
+    if (server.mailPort() > 0)
+        std::printf("mail sink on 127.0.0.1:%d\n", server.mailPort());
     std::fflush(stdout);
 
     std::thread waiter([&server, stopSignals] {

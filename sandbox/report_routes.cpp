@@ -102,11 +102,13 @@ QJsonObject account(qint64 id, const QString& number, const QString& name, const
                        {"tag_ids", tags},  {"category", QJsonObject{{"id", category.first}, {"name", category.second}}}};
 }
 
-QJsonObject salesLine(qint64 customerID, const QString& customer, qint64 kind, const QString& number, int daysAgo,
-                      const QString& product, qint64 productID, double quantity, double unitPrice)
+// One product line of a sales document; `documentID` is the document's, shared by its lines.
+QJsonObject salesLine(qint64 documentID, qint64 customerID, const QString& customer, qint64 kind, const QString& number,
+                      int daysAgo, const QString& product, qint64 productID, double quantity, double unitPrice)
 {
     static const QMap<qint64, QString> kinds{{1, "Sales Invoice"}, {3, "Sales Order"}, {20, "Sales Quote"}};
     return QJsonObject{
+        {"document_id", documentID},
         {"customer_id", customerID},
         {"customer_name", customer},
         {"transaction_type_id", kind},
@@ -184,13 +186,14 @@ void seedReports(DemoStore& store)
         store.insert("report_cash_flow_lines", line);
 
     const QList<QJsonObject> sales{
-        salesLine(2001, "PT Maju Jaya", 1, "INV/00041", 0, "Kopi Arabika 1 kg", 7001, 10, 185000),
-        salesLine(2001, "PT Maju Jaya", 1, "INV/00041", 0, "Gula Aren 500 g", 7002, 20, 32500),
-        salesLine(2001, "PT Maju Jaya", 1, "INV/00037", 9, "Kopi Robusta 1 kg", 7003, 15, 140000),
-        salesLine(2002, "CV Sinar Abadi", 1, "INV/00040", 0, "Teh Hijau 250 g", 7004, 40, 45000),
-        salesLine(2002, "CV Sinar Abadi", 3, "SO/00012", 2, "Kopi Arabika 1 kg", 7001, 25, 180000),
-        salesLine(2003, "Toko Berkah", 1, "INV/00035", 20, "Gula Aren 500 g", 7002, 60, 31000),
-        salesLine(2003, "Toko Berkah", 20, "SQ/00008", 1, "Teh Hijau 250 g", 7004, 100, 42000),
+        salesLine(3941, 203, "PT Maju Jaya", 1, "INV/00041", 0, "Kopi Arabika 1 kg", 7001, 10, 185000),
+        salesLine(3937, 203, "PT Maju Jaya", 1, "INV/00037", 9, "Kopi Robusta 1 kg", 7003, 15, 140000),
+        salesLine(3940, 201, "Budi Santoso", 1, "INV/00040", 0, "Teh Hijau 250 g", 7004, 40, 45000),
+        salesLine(3912, 201, "Budi Santoso", 3, "SO/00012", 2, "Kopi Arabika 1 kg", 7001, 25, 180000),
+        salesLine(3935, 208, "Agus Prasetyo", 1, "INV/00035", 20, "Gula Aren 500 g", 7002, 60, 31000),
+        salesLine(3908, 208, "Agus Prasetyo", 20, "SQ/00008", 1, "Teh Hijau 250 g", 7004, 100, 42000),
+        // A line stored after another document's still comes with the rest of its own.
+        salesLine(3941, 203, "PT Maju Jaya", 1, "INV/00041", 0, "Gula Aren 500 g", 7002, 20, 32500),
     };
     for (const QJsonObject& line : sales)
         store.insert("report_sales_lines", line);
@@ -439,8 +442,12 @@ QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req
     const qint64 kind = kindText.isEmpty() ? 1 : kindText.toLongLong();
     const QSet<qint64> people = idsOf(param(req, "person_id"));
 
+    // Customers in the order they first sell, each with its documents in the order they first
+    // appear; every line of a document comes with the others, each under the document's "id".
     QList<qint64> order;
     QMap<qint64, QJsonObject> customers;
+    QMap<qint64, QList<qint64>> documentsOf;
+    QMap<qint64, QJsonArray> linesOf;
     QMap<qint64, double> subtotals;
     double grandTotal = 0;
     for (const QJsonValue& value : store.all("report_sales_lines")) {
@@ -452,28 +459,35 @@ QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req
             continue;
         if (!customers.contains(customer)) {
             order << customer;
-            customers.insert(customer, QJsonObject{{"id", customer}, {"name", line["customer_name"]}, {"transactions", QJsonArray()}});
+            customers.insert(customer, QJsonObject{{"id", customer}, {"name", line["customer_name"]}});
         }
+        const qint64 document = line["document_id"].toInteger();
+        if (!documentsOf[customer].contains(document))
+            documentsOf[customer] << document;
         const double amount = line["quantity"].toDouble() * line["unit_price"].toDouble();
-        QJsonArray transactions = customers[customer]["transactions"].toArray();
-        transactions.append(QJsonObject{{"id", line["id"]},
-                                        {"transaction_date", dateText(date)},
-                                        {"type", line["type"]},
-                                        {"transaction_no", line["transaction_no"]},
-                                        {"product_name", line["product_name"]},
-                                        {"product_id", line["product_id"]},
-                                        {"description", line["description"]},
-                                        {"amount", amountText(amount)},
-                                        {"quantity", QString::number(line["quantity"].toDouble())},
-                                        {"unit", line["unit"]},
-                                        {"unit_price", amountText(line["unit_price"].toDouble())}});
-        customers[customer]["transactions"] = transactions;
+        linesOf[document].append(QJsonObject{{"id", document},
+                                             {"transaction_date", dateText(date)},
+                                             {"type", line["type"]},
+                                             {"transaction_no", line["transaction_no"]},
+                                             {"product_name", line["product_name"]},
+                                             {"product_id", line["product_id"]},
+                                             {"description", line["description"]},
+                                             {"amount", amountText(amount)},
+                                             {"quantity", QString::number(line["quantity"].toDouble())},
+                                             {"unit", line["unit"]},
+                                             {"unit_price", amountText(line["unit_price"].toDouble())}});
         subtotals[customer] += amount;
         grandTotal += amount;
     }
     QJsonArray report;
     for (const qint64 customer : order) {
         QJsonObject object = customers.value(customer);
+        QJsonArray transactions;
+        for (const qint64 document : documentsOf.value(customer)) {
+            for (const QJsonValue& line : linesOf.value(document))
+                transactions.append(line);
+        }
+        object.insert("transactions", transactions);
         object.insert("subtotal", amountText(subtotals.value(customer)));
         report.append(QJsonObject{{"customer", object}});
     }

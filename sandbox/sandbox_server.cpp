@@ -136,10 +136,16 @@ void SandboxServer::installInfrastructure()
         sendJson(res, QJsonObject{{"url", QString::fromStdString(elsewhere_.url())}});
     });
 
+    // The mail relay's address and what it took since the last reset.
+    server_.Get("/__sandbox/mail", [this](const httplib::Request&, httplib::Response& res) {
+        sendJson(res, QJsonObject{{"url", QString::fromStdString(mailSink_.url())}, {"messages", mailSink_.messages()}});
+    });
+
     // Back to the state of a fresh start: the demo store as seeded, no request logged, no fault
     // pending. A request still being served (say, one held by a delay) is not logged afterwards.
     server_.Post("/__sandbox/reset", [this](const httplib::Request&, httplib::Response& res) {
         store_.resetToSeed();
+        mailSink_.clear();
         {
             std::lock_guard lock(mutex_);
             ++generation_;
@@ -284,6 +290,9 @@ void SandboxServer::startElsewhere()
     // The same port on 127.0.0.2 when it is free: another origin all the same.
     if (port_ > 0 && !elsewhere_.start(port_))
         std::fprintf(stderr, "lekora-sandbox: no listener on 127.0.0.2\n");
+    // The mail relay on the next port when it is free.
+    if (port_ > 0 && !mailSink_.start(port_ + 1))
+        std::fprintf(stderr, "lekora-sandbox: no mail sink\n");
 }
 
 bool SandboxServer::listen()
@@ -298,5 +307,6 @@ void SandboxServer::stop()
     stopping_ = true;
     // The other listener first: once listen() returns the server may go at once.
     elsewhere_.stop();
+    mailSink_.stop();
     server_.stop();
 }

@@ -2,6 +2,7 @@
 
 #include "demo_store.h"
 #include "elsewhere_listener.h"
+#include "mail_sink.h"
 
 #include <httplib.h>
 
@@ -42,6 +43,8 @@ public:
     const std::string& baseCore() const { return baseCore_; }
     DemoStore& store() { return store_; }
     int port() const { return port_; }
+    // The mail relay of the stand-in (see MailSink): its port, 0 when it did not start.
+    int mailPort() const { return mailSink_.port(); }
 
     static void sendJson(httplib::Response& res, const QJsonValue& value, int status = 200);
     static QJsonObject requestJson(const httplib::Request& req);
@@ -78,6 +81,7 @@ private:
     // The other origin has no reset generation of its own: what reaches it is always logged.
     ElsewhereListener elsewhere_{[this](const QJsonObject& entry) { appendLog(entry, false); }};
     std::atomic<quint64> generation_{0};  // resets so far
+    MailSink mailSink_;
 };
 
 // Registers the service's endpoints on the server; each area adds its own function.

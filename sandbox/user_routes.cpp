@@ -77,6 +77,7 @@ QJsonArray demoMenus()
         QJsonObject{{"key", 6}, {"id", "Produk"}, {"en", "Products"}},
         QJsonObject{{"key", 7}, {"id", "Kontak"}, {"en", "Contacts"}},
         QJsonObject{{"key", 8}, {"id", "Laporan"}, {"en", "Reports"}},
+        QJsonObject{{"key", 9}, {"id", "Beri Masukan"}, {"en", "Give us Feedback"}},
     };
 }
 
@@ -94,6 +95,7 @@ QJsonObject demoMenuGrouping()
         {"menu2", group({1, 2, 3})},
         {"menu3", group({4, 5, 6})},
         {"menu4", group({7})},
+        {"menu5", group({8})},
     };
 }
 

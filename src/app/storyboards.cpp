@@ -2,6 +2,7 @@
 
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
+#include "screens/csat/csat_storyboard.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/dashboard/dashboard_storyboard.h"
 #include "screens/expenses/expenses_storyboard.h"
@@ -10,8 +11,8 @@
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
-#include "screens/reports/report_filter_storyboards.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/reports/detail/report_detail_storyboard.h"
@@ -33,10 +34,11 @@ void registerAll()
         &CashBankStoryboard::load,    &ProductStoryboard::load,
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
+        &SalesCustomerStoryboard::load,
         &ReportFilterStoryboard::load,
         &CashFlowStoryboard::load,
         &ReportDetailStoryboard::load,
-        &ReportFilterStoryboards::load,
+        &CSATStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

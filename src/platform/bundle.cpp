@@ -45,6 +45,10 @@ QJsonObject Bundle::withRunTimeOverrides(QJsonObject info)
     applyEnv("LEKORA_BASE_URL", QStringLiteral("BASE_URL"));
     applyEnv("LEKORA_FUNCTIONS_URL", QStringLiteral("FUNCTIONS_URL"));
     info.insert(QStringLiteral("Settings"), settings);
+    // The mail sink of a stand-in service on a port chosen at run time.
+    const QByteArray relay = qgetenv("LEKORA_FEEDBACK_RELAY_URL");
+    if (!relay.isEmpty())
+        info.insert(QStringLiteral("FeedbackRelayURL"), QString::fromUtf8(relay));
     // The sign-on page of a stand-in service on a port chosen at run time.
     const QByteArray signOnPage = qgetenv("LEKORA_SSO_LOGIN_URL");
     if (!signOnPage.isEmpty()) {

@@ -18,7 +18,7 @@ struct Error {
     QString message;
 
     int httpStatus = 0;       // 0 when there was no HTTP answer
-    QByteArray responseBody;  // the failed answer's body, when there was one
+    QByteArray responseBody{};  // the failed answer's body, when there was one
 
     QString localizedDescription() const { return message; }
     bool isNull() const { return domain.isEmpty() && code == 0 && message.isEmpty(); }

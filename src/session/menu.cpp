@@ -7,13 +7,14 @@
 
 namespace {
 
-// The English section titles whose entries the side menu shows.
+// The English section titles whose entries the side menu shows, and the feedback form's entry
+// (opened by the side menu like a section).
 bool isAcceptedTitle(const QString& title)
 {
     static const QStringList titles{
         QStringLiteral("Dashboard"), QStringLiteral("Reports"),  QStringLiteral("Sales"),
         QStringLiteral("Purchases"), QStringLiteral("Expenses"), QStringLiteral("Contacts"),
-        QStringLiteral("Cash & Bank"), QStringLiteral("Products"),
+        QStringLiteral("Cash & Bank"), QStringLiteral("Products"), QStringLiteral("Give us Feedback"),
     };
     return titles.contains(title);
 }

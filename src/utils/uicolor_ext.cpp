@@ -12,6 +12,18 @@ namespace UIColorExt {
 
 namespace {
 
+// The value of a hexadecimal digit in either case, or -1.
+int hexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    return -1;
+}
+
 // One component of a hexadecimal text: `length` characters from `start` (a single character
 // counts twice), read up to the first character that is not a hexadecimal digit.
 double colorComponent(const QString& text, qsizetype start, qsizetype length)
@@ -21,12 +33,8 @@ double colorComponent(const QString& text, qsizetype start, qsizetype length)
         piece += piece;
     int value = 0;
     for (const QChar c : piece) {
-        int digit = 0;
-        if (c >= u'0' && c <= u'9')
-            digit = c.unicode() - u'0';
-        else if (c >= u'A' && c <= u'F')
-            digit = c.unicode() - u'A' + 10;
-        else
+        const int digit = hexDigit(c);
+        if (digit < 0)
             break;
         value = value * 16 + digit;
     }
@@ -59,6 +67,15 @@ QColor darkerColorWithValue(const QColor& color, double amount)
     const QColor rgb = color.toRgb();
     const auto scaled = [amount](float component) { return static_cast<float>(component * (1.0 - amount)); };
     return QColor::fromRgbF(scaled(rgb.redF()), scaled(rgb.greenF()), scaled(rgb.blueF()), rgb.alphaF());
+}
+
+QColor lighterColorWithValue(const QColor& color, double amount)
+{
+    const QColor rgb = color.toRgb();
+    const auto raised = [amount](float component) {
+        return static_cast<float>(component + (1.0 - component) * amount);
+    };
+    return QColor::fromRgbF(raised(rgb.redF()), raised(rgb.greenF()), raised(rgb.blueF()), rgb.alphaF());
 }
 
 QColor colorWithHexString(const QString& text)
@@ -181,3 +198,19 @@ LEKORA_DESIGN_COLOR(coverWhiteColor)
 #undef LEKORA_NAMED_COLOR
 
 }  // namespace UIColorExt
+
+namespace ColorUtil {
+
+QColor colorFromHexString(const QString& text)
+{
+    quint32 value = 0;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const int digit = UIColorExt::hexDigit(text.at(i));
+        if (digit < 0)
+            break;
+        value = (value << 4) | quint32(digit);  // a longer text keeps its last 24 bits
+    }
+    return UIColorExt::colorWithHex(value & 0xFFFFFF);
+}
+
+}  // namespace ColorUtil

@@ -20,6 +20,9 @@ QColor colorWithHexString(const QString& text);
 // The colour moved towards black by `amount` (0.0 to 1.0): each of red, green and blue becomes
 // c * (1 - amount); the alpha stays. Pressed buttons are drawn with it.
 QColor darkerColorWithValue(const QColor& color, double amount);
+// The colour moved towards white by `amount`: each of red, green and blue becomes
+// c + (1 - c) * amount; the alpha stays. The amount is not clamped.
+QColor lighterColorWithValue(const QColor& color, double amount);
 
 // The named colours of the palette (values in utils/palette.h), a new colour on every call.
 QColor darkGreyColor();
@@ -91,3 +94,13 @@ QColor inkOverlayColor();
 QColor coverWhiteColor();
 
 }  // namespace UIColorExt
+
+// The survey screens' colour reader.
+namespace ColorUtil {
+
+// An opaque colour from a text "#RRGGBB": the first character is skipped whatever it is, and the
+// rest is read as one hexadecimal number up to the first character that is not a digit of it
+// (red from bits 16-23, green 8-15, blue 0-7). "E2E2E2" (no "#") thus loses its first digit.
+QColor colorFromHexString(const QString& text);
+
+}  // namespace ColorUtil

@@ -3,6 +3,9 @@
 // build/gallery/walk/. The cases are the road's stretches, in order; each starts where the one
 // before ended.
 #include "walk_support.h"
+#include "support/sandbox_mail.h"
+#include "screens/setting/feedback_view_controller.h"
+#include <QPlainTextEdit>
 
 #include "app/application_start.h"
 #include "platform/ui/alert_controller.h"
@@ -145,6 +148,7 @@ protected:
         qputenv("LEKORA_BASE_URL", base);
         qputenv("LEKORA_FUNCTIONS_URL", base + "functions/");
         qputenv("LEKORA_SSO_LOGIN_URL", base + "auth?client_id=");
+        qputenv("LEKORA_FEEDBACK_RELAY_URL", testsupport::sandboxMail(*sandbox).value("url").toString().toUtf8());
         window = ApplicationLaunch::startApplication(QApplication::arguments());
     }
 
@@ -474,6 +478,9 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
                 ASSERT_TRUE(waitFor(opened)) << where();
         }
         picture(QStringLiteral("menu-") + title.toLower().remove(QLatin1Char('&')).simplified().replace(QLatin1Char(' '), QLatin1Char('-')));
+        // An entry that pushes a screen over the section (the feedback form) is left by its back button.
+        if (!topScreen<BaseCenterViewController>())
+            backToSection();
     }
 }
 
@@ -1021,4 +1028,38 @@ TEST_F(AppWalk, AnOrderTurnedIntoAnInvoiceOpensItsContactSheet)
     ASSERT_TRUE(waitFor([] { return walk::noneShown<SelectEditPersonController>(); })) << where();
     ASSERT_EQ(topScreen<CreateTransactionController>(), form) << where();
     picture(QStringLiteral("order-to-invoice-after-sheet"));
+}
+
+TEST_F(AppWalk, GiveUsFeedbackFromTheSideMenuSendsTheMessageAndThanksOnTheSection)
+{
+    // The stretch before ended on an entry form: back to the section under it, discarding the form.
+    for (int step = 0; step < 6 && !topScreen<BaseCenterViewController>(); ++step) {
+        QWidget* back = walk::shownButton(QStringLiteral("Yes"));
+        for (const char* name : {"btnBack", "btn_back_transaction_detail", "navigationBackButton"}) {
+            if (!back)
+                back = shown<QWidget>(QString::fromLatin1(name));
+        }
+        if (back)
+            click(back);
+        waitFor([] { return topScreen<BaseCenterViewController>() || walk::shownButton(QStringLiteral("Yes")); }, 3000);
+    }
+    ASSERT_TRUE(waitFor([] { return topScreen<BaseCenterViewController>() != nullptr; })) << where();
+    openSection(QStringLiteral("Give us Feedback"));
+    ASSERT_TRUE(waitFor([] { return topScreen<FeedbackViewController>() != nullptr; })) << where();
+    auto* message = waitForShown<QPlainTextEdit>(QStringLiteral("txtMessage"));
+    ASSERT_TRUE(message) << where();
+    picture(QStringLiteral("feedback"));
+    click(message);
+    QTest::keyClicks(message, QStringLiteral("Laporan arus kas sangat membantu"));
+    picture(QStringLiteral("feedback-written"));
+    click(waitForShown<QWidget>(QStringLiteral("btnSubmitBar")));
+
+    ASSERT_TRUE(waitFor([] {
+        return topScreen<BaseCenterViewController>() != nullptr &&
+               walk::shownLabel(QStringLiteral("Thank you, your feedback has been sent")) != nullptr;
+    })) << where();
+    picture(QStringLiteral("feedback-sent"));
+    const QJsonArray mails = testsupport::sandboxMail(*sandbox).value("messages").toArray();
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_TRUE(mails.first()["data"].toString().contains(QStringLiteral("Laporan arus kas sangat membantu")));
 }

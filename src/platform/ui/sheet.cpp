@@ -107,6 +107,20 @@ SheetStyle SheetStyle::picker(int openMs, int sheetHeight)
     return style;
 }
 
+SheetStyle SheetStyle::survey()
+{
+    SheetStyle style;
+    style.openMs = 500;
+    style.curve = QEasingCurve::OutCubic;  // a spring damped to 0.9 settles without overshoot
+    style.cornerRadius = 16;
+    style.roundTopCorners = true;
+    style.drag.closeFraction = 0.5;
+    style.drag.closeMs = 700;
+    style.drag.springMs = 400;
+    style.drag.returnMs = 400;
+    return style;
+}
+
 Sheet::Sheet(QWidget* host, const SheetStyle& style, QWidget* panel)
     : QWidget(host)
     , style_(style)
@@ -245,7 +259,8 @@ void Sheet::reframe(double offset, int height, int ms, std::function<void()> com
                 return;
             if (auto done = std::exchange(self->pending_, {}))
                 done();
-        });
+        },
+        style_.curve);
 }
 
 void Sheet::setPanelHeight(int height, int ms, std::function<void()> completion)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QEasingCurve>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +24,8 @@ struct SheetStyle {
     int restOffset = 0;
     std::optional<int> hiddenOffset;
     int openMs = 300;
+    // The pace of every movement and height change of the panel.
+    QEasingCurve::Type curve = QEasingCurve::InOutQuad;
     // The panel's corner radius (its layer's), and whether its top corners are cut round, the
     // backdrop showing beside them; else the panel is filled to its corners.
     qreal cornerRadius = 0;
@@ -72,6 +75,10 @@ struct SheetStyle {
     // The wheel pickers of the kit: 30 % black fading with the slide, waiting a second sheet
     // height below the edge; not dragged.
     static SheetStyle picker(int openMs, int sheetHeight);
+    // The satisfaction surveys: their top corners cut round, resting on the edge; they rise over
+    // 0.5 s on a strongly damped spring and dim to 0.6 once up. A drag down by half the panel's
+    // height closes them; a released shorter one returns over 0.4 s.
+    static SheetStyle survey();
 };
 
 // A sheet over the whole of its host: a backdrop and, at the bottom, a panel that the owner

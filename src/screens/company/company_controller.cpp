@@ -114,7 +114,7 @@ void CompanyController::build()
     form->addWidget(txtEmail_);
     form->addWidget(txtPhone_);
 
-    const auto addAddress = [this, form](LKLabel*& title, BorderedTextView*& view, const QString& titleName,
+    const auto addAddress = [form](LKLabel*& title, BorderedTextView*& view, const QString& titleName,
                                          const QString& viewName) {
         title = new LKLabel(nullptr, captionStyle());
         title->setObjectName(titleName);

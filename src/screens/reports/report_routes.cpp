@@ -1,6 +1,9 @@
 #include "screens/reports/report_routes.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
+#include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
+#include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
 #include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
 #include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
@@ -9,11 +12,12 @@
 #include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
-#include "screens/reports/report_filter_storyboards.h"
 #include "screens/shell/route_targets.h"
 
 // The filter screens.
 #include "platform/ui/screen_factory.h"
+#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/filter/report_filter_controller.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/filter/report_filter_tag_view_controller.h"
@@ -44,9 +48,23 @@ platform::ui::ViewController* makeCashFlowDetail()
 
 platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>& report, bool isOpenTour)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(isOpenTour);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kSalesByCustomerController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<SalesByCustomerController>(
+        SalesCustomerStoryboard::kReports, SalesCustomerStoryboard::kSalesByCustomerController);
+    if (screen) {
+        screen->setReport(report);
+        screen->setIsOpenTour(isOpenTour);
+    }
+    return screen;
+}
+
+platform::ui::ViewController* makeSalesByCustomerDetail(const std::shared_ptr<Report>& report,
+                                                        const std::shared_ptr<ReportCustomerData>& customer)
+{
+    auto* screen = platform::ui::ScreenFactory::shared().make<SalesByCustomerDetailController>(
+        SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController);
+    if (screen)
+        screen->updateData(report, customer);
+    return screen;
 }
 
 platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& report)
@@ -62,7 +80,7 @@ platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCas
                                                  const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts)
 {
     auto* filter = platform::ui::ScreenFactory::shared().make<ReportCashFlowFilterController>(
-        ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController);
+        ReportFilterStoryboard::kReportCashFlowFilter, ReportFilterStoryboard::kReportCashFlowFilterController);
     if (filter)
         filter->updateData(report, layouts);
     return filter;
@@ -72,7 +90,7 @@ platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& 
                                                  ReportCustomerFilterControllerDelegate* delegate)
 {
     auto* filter = platform::ui::ScreenFactory::shared().make<ReportCustomerFilterController>(
-        ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController);
+        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportCustomerFilterController);
     if (filter) {
         filter->setReport(report);
         filter->setDelegate(delegate);

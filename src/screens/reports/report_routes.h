@@ -10,6 +10,7 @@ class Report;
 class ReportCashFlow;
 class ReportCashFlowLayout;
 class ReportCustomerFilterControllerDelegate;
+class ReportCustomerData;
 class ReportData;
 class ReportFilter;
 
@@ -36,6 +37,11 @@ platform::ui::ViewController* makeCashFlowDetail();
 // The sales-by-customer screen ("Reports", "SalesByCustomerController") of the type-3 `report`;
 // `isOpenTour` runs the customer-report tour's second step.
 platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>& report, bool isOpenTour);
+
+// One customer of the sales-by-customer `report` ("SalesByCustomerDetail",
+// "SalesByCustomerDetailController"): `customer` is the opener's copy; the report is shared.
+platform::ui::ViewController* makeSalesByCustomerDetail(const std::shared_ptr<Report>& report,
+                                                        const std::shared_ptr<ReportCustomerData>& customer);
 
 // The balance-sheet and profit-and-loss filter ("Reports", "ReportFilterController"), editing
 // `report`'s filter in place.

@@ -1,5 +1,6 @@
 #pragma once
 
+class FeedbackViewController;
 class SecurityController;
 
 // The settings area's screens as the router opens them: each maker answers a new screen, or null
@@ -7,5 +8,7 @@ class SecurityController;
 namespace SettingRoutes {
 
 SecurityController* makeSecurity();
+
+FeedbackViewController* makeFeedback();
 
 }  // namespace SettingRoutes

@@ -8,6 +8,9 @@ namespace SettingStoryboard {
 inline const QString kName = QStringLiteral("Setting");
 inline const QString kSecurityController = QStringLiteral("SecurityController");
 
+// The feedback form, made from the interface file of its own class name.
+inline const QString kFeedbackViewController = QStringLiteral("FeedbackViewController");
+
 // Registers the storyboard's screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();

@@ -4,6 +4,7 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
+#include "screens/csat/csat_storyboard.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
@@ -12,9 +13,9 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
-#include "screens/reports/report_filter_storyboards.h"
 #include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
@@ -35,15 +36,14 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
         kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
-        kCSATSpecialViewController, kTourApprovalController,
+        kTourApprovalController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
         kTourQuotation3Controller, kTourExpenseStep1Controller,
         kTourExpenseStep2Controller, kTourFeatureController,
-        kReportDetailViewController, kFeedbackViewController,
+        kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
-        kSalesByCustomerController,
         kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
     };
@@ -83,6 +83,7 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
+            {SettingStoryboard::kFeedbackViewController, SettingStoryboard::kFeedbackViewController},
             // The company screens.
             {CompanyStoryboard::kName, CompanyStoryboard::kListOfCompanyController},
             {CompanyStoryboard::kName, CompanyStoryboard::kCompanyController},
@@ -112,22 +113,27 @@ const QList<ScreenIdentifier>& all()
             // The contact sheet of the entry form and the view-based contact form.
             {ContactStoryboard::kContact, ContactStoryboard::kSelectEditPersonController},
             {ContactStoryboard::kContactCreateViewController, ContactStoryboard::kContactCreateViewController},
+            // The satisfaction surveys.
+            {CSATStoryboard::kCSATSpecialViewController, CSATStoryboard::kCSATSpecialViewController},
+            {CSATStoryboard::kCSATFeedbackViewController, CSATStoryboard::kCSATFeedbackViewController},
             // The contacts.
             {ContactStoryboard::kContact, ContactStoryboard::kContactController},
             {ContactStoryboard::kContact, ContactStoryboard::kContactListController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailInfoViewController},
             {ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailTransactionViewController},
+            // Sales by customer.
+            {SalesCustomerStoryboard::kReports, SalesCustomerStoryboard::kSalesByCustomerController},
+            {SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController},
             // The report filters.
             {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportFilterController},
             {ReportFilterStoryboard::kReportFilterTagViewController, ReportFilterStoryboard::kReportFilterTagViewController},
+            {ReportFilterStoryboard::kReportCashFlowFilter, ReportFilterStoryboard::kReportCashFlowFilterController},
+            {ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportCustomerFilterController},
             // The cash flow and the report drill-downs.
             {CashFlowStoryboard::kReportDataDetailViewController, CashFlowStoryboard::kReportDataDetailViewController},
             {CashFlowStoryboard::kReportAccountDetailViewController,
              CashFlowStoryboard::kReportAccountDetailViewController},
-            // The cash-flow and sales-by-customer report filters.
-            {ReportFilterStoryboards::kReportCashFlowFilter, ReportFilterStoryboards::kReportCashFlowFilterController},
-            {ReportFilterStoryboards::kReports, ReportFilterStoryboards::kReportCustomerFilterController},
             // The balance sheet and profit and loss.
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
         };

@@ -41,8 +41,6 @@ inline const ScreenIdentifier kCTExpenseDetailViewController{QStringLiteral("CTD
 inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),
                                                            QStringLiteral("CTWithholdingViewController")};
 inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};
-inline const ScreenIdentifier kCSATSpecialViewController{QStringLiteral("CSATSpecialViewController"),
-                                                         QStringLiteral("CSATSpecialViewController")};
 inline const ScreenIdentifier kTourApprovalController{QStringLiteral("Tour"), QStringLiteral("TourApprovalController")};
 inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("TourApprovalStep2ViewController"),
                                                                QStringLiteral("TourApprovalStep2ViewController")};
@@ -58,8 +56,6 @@ inline const ScreenIdentifier kTourExpenseStep2Controller{QStringLiteral("SaleEx
 inline const ScreenIdentifier kTourFeatureController{QStringLiteral("TourFeature"), QStringLiteral("TourFeatureController")};
 inline const ScreenIdentifier kReportDetailViewController{QStringLiteral("ReportDetailViewController"),
                                                           QStringLiteral("ReportDetailViewController")};
-inline const ScreenIdentifier kFeedbackViewController{QStringLiteral("FeedbackViewController"),
-                                                      QStringLiteral("FeedbackViewController")};
 inline const ScreenIdentifier kTourExpenseStep1ViewController{QStringLiteral("TourExpenseStep1ViewController"),
                                                               QStringLiteral("TourExpenseStep1ViewController")};
 inline const ScreenIdentifier kTourExpenseStep2ViewController{QStringLiteral("TourExpenseStep2ViewController"),
@@ -69,8 +65,6 @@ inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("Trans
                                                            QStringLiteral("TransactionExpensesDetailVC")};
 
 // The report screens and their filters, drill-downs, person picker and customer-report tour.
-inline const ScreenIdentifier kSalesByCustomerController{QStringLiteral("Reports"),
-                                                         QStringLiteral("SalesByCustomerController")};
 inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),
                                                           QStringLiteral("SelectPersonListController")};
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),

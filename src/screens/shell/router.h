@@ -186,6 +186,10 @@ public:
     // The satisfaction prompt of a feature (CSATType) with the caller as its delegate; false when
     // no prompt could be made (the caller then goes on without one).
     static bool gotoCSAT(ViewController* caller, qint64 type);
+    // The general satisfaction survey, over the caller.
+    static void gotoCSATFeedback(ViewController* caller);
+    // The feedback form, pushed onto `navigation` without animation.
+    static void gotoFeedback(NavigationController* navigation);
 
     // --- Settings, company and web viewers ---
 

@@ -272,16 +272,6 @@ void Router::gotoSelectEditProduct(ViewController* caller, const std::shared_ptr
     presentDeferred(caller, LinesRoutes::makeLinesEditor(*draft, products, delegate));
 }
 
-bool Router::gotoCSAT(ViewController* caller, qint64 type)
-{
-    Q_UNUSED(type);  // its `type` (CSATType) and the caller as its delegate, once it is built
-    ViewController* prompt = caller ? RouterSupport::make(NotBuiltScreens::kCSATSpecialViewController) : nullptr;
-    if (!prompt)
-        return false;
-    presentDeferred(caller, prompt);
-    return true;
-}
-
 // --- Notified documents ---
 
 LKNavigationViewController* Router::gotoDetailFromNoti(const std::shared_ptr<TransInvoice>& invoice)

@@ -363,10 +363,7 @@ void SideMenuController::openLeftMenuItem(const QString& title, bool isOpenTour)
             {kMenuTitleCashAndBank, "CASH_BANK_SIDE_MENU", [](NavigationController* n) { Router::gotoCashBankVC(n); }},
             {kMenuTitleProducts, "PRODUCTS_SIDE_MENU", [](NavigationController* n) { Router::gotoProductVC(n); }},
             {Constants::Menu::kMenuTitleFeedback, "FEEDBACK_SIDE_MENU",
-             [](NavigationController* n) {
-                 if (auto* feedback = Router::instantiate(NotBuiltScreens::kFeedbackViewController))
-                     n->pushViewController(feedback, false);
-             }},
+             [](NavigationController* n) { Router::gotoFeedback(n); }},
             {Constants::Menu::kMenuTitleLogOut, nullptr,
              [&afterHide](NavigationController*) {
                  afterHide = [] { platform::NotificationCenter::defaultCenter().post(kNotificationNameLogout); };

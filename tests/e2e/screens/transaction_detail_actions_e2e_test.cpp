@@ -12,6 +12,9 @@
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "platform/ui/share_sheet.h"
+#include "platform/remote_config.h"
+#include "screens/csat/csat_special_view_controller.h"
+#include "session/user_default_util.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -200,3 +203,39 @@ TEST_F(TransactionDetailActionsE2E, TheShareItemRegistersTheQuotesLink)
 }
 
 #include "transaction_detail_actions_e2e_test.moc"
+
+// An approval that makes its survey due opens the real satisfaction popup over the detail: the
+// answer goes to the cloud functions, and the popup's going reads the document again.
+TEST_F(TransactionDetailActionsE2E, AnApprovalThatMakesItsSurveyDueOpensThePopupWhoseAnswerIsPosted)
+{
+    platform::RemoteConfig::shared().setDefaults(QJsonObject{{"csat", true}});
+    for (int i = 0; i < 2; ++i)
+        UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
+    open(document(TransactionTypeSalesInvoice, 3105, QStringLiteral("INV/00016")));
+    screen->checkIfUserCanApprove();
+    ASSERT_TRUE(settle([&] { return screen->userCanApprove; }));
+    screen->approveAction();
+    tap(QStringLiteral("Approve"));
+
+    CSATSpecialViewController* popup = nullptr;
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        popup = qobject_cast<CSATSpecialViewController*>(window->topViewController());
+        return popup != nullptr;
+    }, 10000));
+    EXPECT_EQ(popup->type(), CSATType::kSalesApproval);
+    QTest::mouseClick(popup->findChild<QPushButton*>("buttonLevel5"), Qt::LeftButton);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return popup->findChild<QWidget*>("viewImproveLikeLekora")->isVisibleTo(popup); }));
+    EXPECT_FALSE(UserDefaultUtil::isCheckCSATSalesApproval());
+    QTest::mouseClick(popup->findChild<QPushButton*>("buttonShareFeedback"), Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return popup->findChild<QWidget*>("viewSuccess")->isVisibleTo(popup); }));
+    const QList<QJsonObject> posted = requestsTo("POST", "/functions/csatfeedback_feature");
+    ASSERT_EQ(posted.size(), 1);
+    EXPECT_EQ(posted.first()["json"]["csat_type"].toString(), "SALES_APPROVAL");
+    EXPECT_EQ(posted.first()["json"]["expression"].toString(), "5");
+
+    sandbox.clearRequests();
+    QTest::mouseClick(popup->findChild<QPushButton*>("buttonCancel"), Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return !requestsTo("GET", signedInPath("v1/sales_invoices/3105")).isEmpty(); }));
+    EXPECT_FALSE(qobject_cast<CSATSpecialViewController*>(window->topViewController()));
+    platform::RemoteConfig::shared().reset();
+}

@@ -83,7 +83,7 @@ TEST_P(ReportEndpointsE2E, EveryCaseAsTheSandboxReceivesIt)
     profitLoss->filter->tags = {tag(1)};
     profitLoss->filter->method = ReportFilterMethodEither;
     const auto salesByCustomer = reportOfType(ReportTypeSalesCustomer);
-    salesByCustomer->filter->customers = {contact(2001), contact(2003)};
+    salesByCustomer->filter->customers = {contact(203), contact(208)};
     const QJsonObject todayPeriod = periodQuery("day", today(), today());
     const QJsonObject untagged{{"account_depth", "none"}, {"tag_logic", 0}, {"tag_ids", ""}};
 
@@ -105,7 +105,7 @@ TEST_P(ReportEndpointsE2E, EveryCaseAsTheSandboxReceivesIt)
         {"getReportDetail cash flow", ReportService::getReportDetail(*reportOfType(ReportTypeCashFlow)),
          signedInPath("v1/cash_flow"), with(todayPeriod, untagged), true},
         {"getReportDetail sales by customer", ReportService::getReportDetail(*salesByCustomer),
-         signedInPath("v1/sales_by_customers"), with(todayPeriod, {{"transaction_type_id", "1"}, {"person_id", "2001,2003"}}),
+         signedInPath("v1/sales_by_customers"), with(todayPeriod, {{"transaction_type_id", "1"}, {"person_id", "203,208"}}),
          true},
         {"getReportDetail of type 4", ReportService::getReportDetail(*reportOfType(ReportTypeNewCashFlow)), signedInPath(""),
          with(todayPeriod, untagged), false},
@@ -117,7 +117,7 @@ TEST_P(ReportEndpointsE2E, EveryCaseAsTheSandboxReceivesIt)
          signedInPath("v1/cash_flow/export"), with(with(todayPeriod, untagged), {{"export_type", "pdf"}}), true},
         {"getReportDetailExportURL sales by customer",
          ReportService::getReportDetailExportURL(*salesByCustomer, ReportExportTypePDF), signedInPath(""),
-         with(todayPeriod, {{"transaction_type_id", "1"}, {"person_id", "2001,2003"}}), false},
+         with(todayPeriod, {{"transaction_type_id", "1"}, {"person_id", "203,208"}}), false},
     };
     for (const Case& c : gets) {
         sandbox.clearRequests();
@@ -221,7 +221,7 @@ TEST_P(ReportEndpointsE2E, ViewModelReadsTheMenuLayoutsAndReports)
 
     // Today's invoices of two of the customers.
     const auto sales = reportOfType(ReportTypeSalesCustomer);
-    sales->filter->customers = {contact(2001), contact(2003)};
+    sales->filter->customers = {contact(203), contact(208)};
     complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(sales, done); });
     ASSERT_TRUE(sales->reportCustomer);
     ASSERT_EQ(sales->reportCustomer->customers.size(), 1);

@@ -44,3 +44,48 @@ TEST(UIColorExt, PaletteColours)
     EXPECT_EQ(UIColorExt::mediumGreyColor().rgba(), 0xFF808285);
     EXPECT_EQ(UIColorExt::greenColor().rgba(), 0xFFA4D55D);
 }
+
+TEST(ColorUtil, ColourFromASixDigitTextAfterItsFirstCharacter)
+{
+    struct Case {
+        const char* text;
+        QRgb argb;
+    };
+    const Case cases[] = {
+        {"#E2E2E2", 0xFFE2E2E2}, {"#009bde", 0xFF009BDE}, {"#B4B4B4", 0xFFB4B4B4},
+        // The first character is skipped whatever it is.
+        {"E2E2E2", 0xFF02E2E2}, {"X212121", 0xFF212121},
+        // Reading stops at the first character that is not a hexadecimal digit.
+        {"#12G456", 0xFF000012}, {"#ZZZZZZ", 0xFF000000}, {"", 0xFF000000}, {"#", 0xFF000000},
+        // A longer number keeps its last six digits; the colour stays opaque.
+        {"#AA112233", 0xFF112233},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColorUtil::colorFromHexString(c.text).rgba(), c.argb) << c.text;
+}
+
+TEST(UIColorExt, LighterAndDarkerMoveTowardsWhiteAndBlackKeepingTheAlpha)
+{
+    const QColor blue = QColor::fromRgbF(0.0f, 0.6f, 0.8f, 0.4f);
+    struct Case {
+        const char* name;
+        QColor color;
+        double red, green, blue;
+    };
+    const Case cases[] = {
+        {"lighter 0", UIColorExt::lighterColorWithValue(blue, 0.0), 0.0, 0.6, 0.8},
+        {"lighter 0.5", UIColorExt::lighterColorWithValue(blue, 0.5), 0.5, 0.8, 0.9},
+        {"lighter 1", UIColorExt::lighterColorWithValue(blue, 1.0), 1.0, 1.0, 1.0},
+        {"darker 1", UIColorExt::darkerColorWithValue(blue, 1.0), 0.0, 0.0, 0.0},
+        // A grey given by its white level counts as red, green and blue of that level.
+        {"white darker 0.5", UIColorExt::darkerColorWithValue(QColor(Qt::white), 0.5), 0.5, 0.5, 0.5},
+        {"grey lighter 0.5", UIColorExt::lighterColorWithValue(QColor::fromRgbF(0.2f, 0.2f, 0.2f), 0.5), 0.6, 0.6, 0.6},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.color.redF(), c.red, 1e-3) << c.name;
+        EXPECT_NEAR(c.color.greenF(), c.green, 1e-3) << c.name;
+        EXPECT_NEAR(c.color.blueF(), c.blue, 1e-3) << c.name;
+    }
+    EXPECT_NEAR(UIColorExt::lighterColorWithValue(blue, 0.7).alphaF(), 0.4, 1e-3);
+    EXPECT_NEAR(UIColorExt::darkerColorWithValue(QColor(Qt::white), 0.5).alphaF(), 1.0, 1e-3);
+}

@@ -267,16 +267,19 @@ void ReportCashFlowFilterController::setupLocalization()
     btnFilter_->setText(cashBankText("ReportFilter-Filter"));
 }
 
+// Clear is shown once the layout is settled: a placeholder that gives way to a layout the
+// service does not apply makes the filter differ from its default.
 void ReportCashFlowFilterController::setupReportFilter()
 {
     if (const auto current = filter()) {
-        setClearFilterVisible(!current->isDefaultFilter());
         setReportFilterPeriod(current->compareType, current->startDate, current->endDate);
         setStartDateEnable(current->compareType == ReportFilterCompareTypeCustom);
         setReportFilterMethod(EnumUtil::stringDisplayForReportFilterMethod(current->method));
         reloadTags();
     }
     configureSelectedReportLayout();
+    if (filter())
+        setClearFilterVisible(!isDefaultFilter());
     setContentView(kScreenEvent);
 }
 
@@ -377,7 +380,7 @@ void ReportCashFlowFilterController::openDatePicker(bool isStart)
     auto* picker = BaseView::create<LKDatePickerView>(this);
     picker->setObjectName(QStringLiteral("datePicker"));
     picker->hide();
-    datePickerType_ = isStart ? DatePickerType::start : DatePickerType::end;
+    datePickerTag_ = qint64(isStart ? DatePickerType::start : DatePickerType::end);
     picker->setStartDateText(cashBankText(isStart ? "CashFlowFilter-StartDate" : "CashFlowFilter-EndDate"));
     if (isStart)
         picker->setStartDateAndEndDate(startDate_, endDate_);
@@ -554,9 +557,9 @@ void ReportCashFlowFilterController::datePickerViewDidSubmitWithStartDateAndEndD
                                                                                    const QDateTime& startDate,
                                                                                    const QDateTime&)
 {
-    const DatePickerType type =
-        view && view == datePicker_.data() ? datePickerType_ : DatePickerType::end;
-    applyPickedDate(type, startDate);
+    // The open picker's tag tells which date it edits; any other answer counts as the end's.
+    const auto type = view && view == datePicker_.data() ? datePickerTypeFromRaw(datePickerTag_) : std::nullopt;
+    applyPickedDate(type.value_or(DatePickerType::end), startDate);
 }
 
 // The picked date moves the other end of the range when it would cross it; under a fixed period

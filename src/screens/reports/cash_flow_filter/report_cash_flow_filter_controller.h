@@ -131,7 +131,7 @@ private:
     QDateTime endDate_;
 
     QPointer<LKDatePickerView> datePicker_;
-    DatePickerType datePickerType_ = DatePickerType::start;
+    qint64 datePickerTag_ = 0;  // the raw DatePickerType of the open picker
 
     // Outlets, top to bottom.
     LKLabel* lblSelectLayoutTitle_ = nullptr;

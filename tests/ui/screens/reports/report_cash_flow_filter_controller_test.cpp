@@ -18,13 +18,13 @@
 #include "platform/notification_center.h"
 #include "platform/secure_store.h"
 #include "platform/ui/popover.h"
-#include "platform/ui/screen_factory.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
 #include "screens/reports/cells/tag_cell_new.h"
+#include "screens/reports/filter/report_filter_tag_view_controller.h"
 #include "screens/reports/report_routes.h"
-#include "screens/shell/route_targets.h"
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "support/screen_test.h"
@@ -185,6 +185,7 @@ TEST_F(CashFlowFilterTest, WithoutAMarkedLayoutTheFirstOneIsTakenAndAnEmptyListG
     open();
     EXPECT_EQ(report->filter->cashFlowLayout, layouts.at(0));
     EXPECT_EQ(layoutTitle(), "Direct");
+    EXPECT_TRUE(clearShown());  // a layout the service does not apply is not the default
 
     Screen bare;
     bare.updateData(report, {});
@@ -343,38 +344,42 @@ TEST_F(CashFlowFilterTest, TagsShowAsChipsThatRemoveTheFirstTagWithTheirID)
     EXPECT_EQ(collection->height(), 0);
 }
 
-TEST_F(CashFlowFilterTest, TheTagScreenOpensOnTheStackAndItsAnswerBecomesTheReportsFilter)
+TEST_F(CashFlowFilterTest, TheTagScreenEditsTheSameFilterAndItsAnswerBecomesTheReportsFilter)
 {
-    platform::ui::ScreenFactory::shared().registerScreen(
-        NotBuiltScreens::kReportFilterTagViewController.storyboard,
-        NotBuiltScreens::kReportFilterTagViewController.identifier, [] {
-            auto* standIn = new platform::ui::ViewController;
-            standIn->setObjectName(QStringLiteral("tagFilterStandIn"));
-            return standIn;
-        });
     open();
     QTest::mouseClick(find<QWidget>("containerTag"), Qt::LeftButton);
     advance(Window::kTransitionMs);
     ASSERT_NE(screen->navigationController(), nullptr);
-    EXPECT_EQ(screen->navigationController()->topViewController()->objectName(), "tagFilterStandIn");
+    auto* tags = qobject_cast<ReportFilterTagViewController*>(screen->navigationController()->topViewController());
+    ASSERT_NE(tags, nullptr);
+    EXPECT_EQ(tags->filter(), std::shared_ptr<ReportFilter>(report->filter));
 
+    // Changed there, heard here when the tag screen goes back.
+    tags->reportFilterDidClickFilterMethod(1);
+    report->filter->tags = {tagOf(5, "Gudang")};
+    QTest::mouseClick(screen->navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    advance(Window::kTransitionMs);
+    EXPECT_EQ(screen->navigationController()->topViewController(), screen.data());
+    EXPECT_EQ(text("lblTagValue"), "Either");
+    EXPECT_EQ(chips().size(), 1);
+    EXPECT_TRUE(clearShown());
+
+    // Another report's filter is not ours; a cash-flow filter that comes back becomes the report's.
     auto& center = platform::NotificationCenter::defaultCenter();
-    auto other = std::make_shared<ReportFilter>();  // another report's filter is not ours
-    other->tags = {tagOf(5, "Lain")};
-    center.post(kNotificationReportFilterTagFinish, nullptr,
-                {{NotificationKey::kFilter, QVariant::fromValue(other)}});
-    EXPECT_TRUE(report->filter->tags.isEmpty());
-
+    auto other = std::make_shared<ReportFilter>();
+    other->tags = {tagOf(6, "Lain"), tagOf(7, "Lain lagi")};
+    center.post(kNotificationReportFilterTagFinish, nullptr, {{NotificationKey::kFilter, QVariant::fromValue(other)}});
+    EXPECT_EQ(report->filter->tags.size(), 1);
     auto answered = report->filter->copyCashFlowFilter();
-    answered->tags = {tagOf(5, "Gudang")};
-    answered->method = 1;
+    answered->tags.clear();
+    answered->method = 0;
     center.post(kNotificationReportFilterTagFinish, nullptr,
                 {{NotificationKey::kFilter, QVariant::fromValue(std::shared_ptr<ReportFilter>(answered))}});
     processEvents();
     EXPECT_EQ(report->filter, answered);
-    EXPECT_EQ(text("lblTagValue"), "Either");
-    EXPECT_EQ(chips().size(), 1);
-    EXPECT_TRUE(clearShown());
+    EXPECT_EQ(text("lblTagValue"), "Include all");
+    EXPECT_TRUE(chips().isEmpty());
+    EXPECT_FALSE(clearShown());
 }
 
 TEST_F(CashFlowFilterTest, ClearGoesBackToTodayAndTheActiveLayoutWithoutPostingAndLogsTheScreenAgain)

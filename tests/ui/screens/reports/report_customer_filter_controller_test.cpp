@@ -10,6 +10,7 @@
 #include "models/report.h"
 #include "models/report_filter.h"
 #include "platform/clock.h"
+#include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/sheet.h"
@@ -188,7 +189,7 @@ TEST_F(CustomerFilterTest, ThePullUpPickersSetThePeriodAndTheKindAndCustomShowsT
     screenshot("reports/customer_filter-custom");
 
     choose("asPerView", 7);  // Last month: the rows go, the dates stay
-    EXPECT_EQ(text("asPerValueLabel"), "Last month");
+    EXPECT_EQ(text("asPerValueLabel"), "Last Month");
     EXPECT_EQ(screen->compareType(), 6);
     EXPECT_FALSE(datesShown());
     choose("transactionTypeView", 0);  // Sales Order
@@ -198,6 +199,35 @@ TEST_F(CustomerFilterTest, ThePullUpPickersSetThePeriodAndTheKindAndCustomShowsT
     EXPECT_EQ(report->filter->compareType, 6);
     EXPECT_EQ(report->filter->startDate, at(2024, 6, 14, 8));
     EXPECT_EQ(report->filter->transactionType, 3);
+}
+
+// The pull-up sheet's texts are matched back by equality with the filter's own texts, so both
+// tables give the same text for each choice, in each language.
+TEST_F(CustomerFilterTest, ThePickersTextsEqualTheFiltersInEachLanguage)
+{
+    const std::pair<const char*, const char*> pairs[] = {
+        {"Filter-Custom", "Custom"},         {"Filter-Today", "Today"},         {"Filter-ThisWeek", "This Week"},
+        {"Filter-ThisMonth", "This Month"},  {"Filter-ThisYear", "This Year"},   {"Filter-Yesterday", "Yesterday"},
+        {"Filter-LastWeek", "Last Week"},    {"Filter-LastMonth", "Last Month"}, {"Filter-LastYear", "Last Year"},
+        {"Sales-SalesOrder", "Sales Order"}, {"Sales-SalesQuote", "Sales Quote"}, {"Sales-SalesInvoice", "Sales Invoice"},
+    };
+    auto& texts = platform::Localization::shared();
+    texts.loadBundledTables();
+    for (const char* language : {"en", "id"}) {
+        for (const auto& [pickerKey, reportsKey] : pairs) {
+            const QString shown = texts.localized(pickerKey, QString(), language);
+            EXPECT_NE(shown, pickerKey) << language;
+            EXPECT_EQ(shown, texts.localized(reportsKey, "Reports", language)) << language << " " << pickerKey;
+        }
+    }
+
+    // On the screen, each row of the period sheet comes back as its own period.
+    open();
+    const qint64 periods[] = {8, 0, 1, 2, 3, 4, 5, 6, 7};
+    for (int row = 0; row < 9; ++row) {
+        choose("asPerView", row);
+        EXPECT_EQ(screen->compareType(), periods[row]) << row;
+    }
 }
 
 // Each text maps back to its value; a text that names nothing falls back to Today or Sales Quote.

@@ -1,0 +1,220 @@
+#include "platform/mail_sender.h"
+
+#include "platform/bundle.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QLocale>
+#include <QMetaObject>
+#include <QThreadPool>
+#include <QTimeZone>
+#include <QUrl>
+#include <QUuid>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr qsizetype kMaxLineBytes = 998;
+constexpr long kConnectTimeoutSeconds = 15;
+constexpr long kTimeoutSeconds = 60;
+
+std::unique_ptr<MailSender>& sharedSlot()
+{
+    static std::unique_ptr<MailSender> sender;
+    return sender;
+}
+
+// A header value on one line: line breaks (which would start a header of the caller's making)
+// become blanks.
+QString oneLine(QString value)
+{
+    value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
+// A header value as it may stand in a message: plain ASCII as it is, anything else as an encoded
+// word in UTF-8 and Base64.
+QByteArray encodedHeader(const QString& value)
+{
+    const QString line = oneLine(value);
+    const bool plain = std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    if (plain)
+        return line.toLatin1();
+    return "=?UTF-8?B?" + line.toUtf8().toBase64() + "?=";
+}
+
+// An address between angle brackets, without anything that could end the command or header.
+QByteArray angleAddress(const QString& address)
+{
+    QString clean = oneLine(address).trimmed();
+    clean.remove(QLatin1Char('<'));
+    clean.remove(QLatin1Char('>'));
+    return "<" + clean.toUtf8() + ">";
+}
+
+// The body's lines ended by CRLF, each at most kMaxLineBytes bytes: a longer one is broken at its
+// last blank within the limit (HTML reads a line break as a blank), or else at the limit on a
+// character boundary.
+QByteArray foldedBody(const QByteArray& body)
+{
+    QByteArray out;
+    for (QByteArray line : body.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        while (line.size() > kMaxLineBytes) {
+            qsizetype cut = line.lastIndexOf(' ', kMaxLineBytes - 1);
+            if (cut <= 0) {
+                cut = kMaxLineBytes;
+                while (cut > 0 && (uchar(line.at(cut)) & 0xC0) == 0x80)
+                    --cut;
+            }
+            out += line.left(cut) + "\r\n";
+            line = line.mid(cut);
+        }
+        out += line + "\r\n";
+    }
+    return out;
+}
+
+// The upload of one message to libcurl.
+struct Upload {
+    QByteArray data;
+    qsizetype sent = 0;
+};
+
+size_t readUpload(char* buffer, size_t size, size_t count, void* user)
+{
+    auto* upload = static_cast<Upload*>(user);
+    const size_t room = size * count;
+    const size_t left = size_t(upload->data.size() - upload->sent);
+    const size_t n = std::min(room, left);
+    std::memcpy(buffer, upload->data.constData() + upload->sent, n);
+    upload->sent += qsizetype(n);
+    return n;
+}
+
+MailResult resultOf(CURLcode code, const char* detail)
+{
+    if (code == CURLE_OK)
+        return {};
+    const QString description = QString::fromUtf8(detail && *detail ? detail : curl_easy_strerror(code));
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return {MailSender::kConnectionFailed, description};
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+        return {MailSender::kConnectionInterrupted, description};
+    case CURLE_OPERATION_TIMEDOUT:
+        return {MailSender::kTimedOut, description};
+    default:
+        return {MailSender::kRefused, description};
+    }
+}
+
+// One send, on a worker thread.
+MailResult sendNow(const QString& relay, const MailMessage& message)
+{
+    const QUrl url(relay);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("smtp") && scheme != QLatin1String("smtps")))
+        return {MailSender::kRefused, QStringLiteral("No mail relay is set up")};
+    if (!url.userInfo().isEmpty())
+        return {MailSender::kRefused, QStringLiteral("The mail relay address must not carry a login")};
+
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    CURL* curl = initialised ? curl_easy_init() : nullptr;
+    if (!curl)
+        return {MailSender::kRefused, QStringLiteral("The mail sender could not start")};
+
+    Upload upload{MailSender::compose(message, QDateTime::currentDateTimeUtc())};
+    char error[CURL_ERROR_SIZE] = {};
+    curl_slist* recipients = nullptr;
+    for (const QString& to : message.to)
+        recipients = curl_slist_append(recipients, angleAddress(to).constData());
+    const QByteArray address = relay.toUtf8();
+    const QByteArray from = angleAddress(message.from);
+
+    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    // Off this machine only over TLS, with the relay's certificate and name checked.
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, MailSender::isLoopbackRelay(relay) ? long(CURLUSESSL_TRY) : long(CURLUSESSL_ALL));
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+
+    const CURLcode code = curl_easy_perform(curl);
+    curl_slist_free_all(recipients);
+    curl_easy_cleanup(curl);
+    return resultOf(code, error);
+}
+
+}  // namespace
+
+MailSender& MailSender::shared()
+{
+    std::unique_ptr<MailSender>& slot = sharedSlot();
+    if (!slot)
+        slot = std::make_unique<RelayMailSender>();
+    return *slot;
+}
+
+void MailSender::setShared(std::unique_ptr<MailSender> sender)
+{
+    sharedSlot() = std::move(sender);
+}
+
+bool MailSender::isLoopbackRelay(const QString& relay)
+{
+    const QString host = QUrl(relay).host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QByteArray MailSender::compose(const MailMessage& message, const QDateTime& date)
+{
+    QByteArrayList recipients;
+    for (const QString& to : message.to)
+        recipients << angleAddress(to);
+    QByteArray head;
+    head += "From: " + angleAddress(message.from) + "\r\n";
+    head += "To: " + recipients.join(", ") + "\r\n";
+    head += "Subject: " + encodedHeader(message.subject) + "\r\n";
+    head += "Date: " + QLocale::c().toString(date.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")).toLatin1() + " +0000\r\n";
+    head += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@lekora.invalid>\r\n";
+    head += "MIME-Version: 1.0\r\n";
+    head += "Content-Type: text/html; charset=UTF-8\r\n";
+    head += "Content-Transfer-Encoding: 8bit\r\n";
+    return head + "\r\n" + foldedBody(message.htmlBody.toUtf8());
+}
+
+void RelayMailSender::send(const MailMessage& message, std::function<void(const MailResult&)> done)
+{
+    const QString relay = Bundle::stringForKey(QStringLiteral("FeedbackRelayURL"));
+    QThreadPool::globalInstance()->start([relay, message, done = std::move(done)] {
+        const MailResult result = sendNow(relay, message);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [done, result] { if (done) done(result); }, Qt::QueuedConnection);
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,312 @@
+#include "screens/csat/csat_feedback_view_controller.h"
+
+#include "components/kit_styles.h"
+#include "components/lk_button.h"
+#include "components/lk_label.h"
+#include "platform/localization.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/guarded.h"
+#include "screens/csat/csat_view_model.h"
+#include "screens/csat/survey_parts.h"
+#include "utils/constants_color.h"
+#include "utils/constants_layout.h"
+#include "utils/helpers.h"
+#include "utils/uicolor_ext.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+constexpr int kHeaderHeight = 56;
+constexpr int kSpringMs = 500;
+constexpr int kCloseMs = 700;
+constexpr int kSnapMs = 300;
+constexpr int kChoiceHeight = 36;
+
+struct ChoiceText {
+    const char* name;
+    const char* titleKey;  // null: the value is the title
+    const char* value;
+};
+
+constexpr ChoiceText kTopics[] = {
+    {"buttonPerformance", "csat_Performance", "Performance"},
+    {"buttonInterface", "csat_Interface", "Interface"},
+    {"buttonUserExperiences", "csat_UserExperiences", "User Experiences"},
+    {"buttonFeatureComplete", "csat_FeatureCompleteness", "Feature Completeness"},
+    {"buttonFeatureDevelop", "csat_FeatureDevelopment", "Feature Development"},
+    {"buttonLikeOthers", "csat_Others", "Others"},
+};
+
+constexpr ChoiceText kRoles[] = {
+    {"buttonFinanceManager", nullptr, "Finance Manager"},
+    {"buttonOwner", nullptr, "Business Owner"},
+    {"buttonAccountingConsultance", nullptr, "Accounting Consultant"},
+    {"buttonAdmin", nullptr, "Admin"},
+    {"buttonAccountant", nullptr, "Accountant"},
+    {"buttonSalesPerson", nullptr, "Sales Person"},
+    {"buttonRoleOthers", "csat_Others", ""},
+};
+
+// A step of the sheet: its question over its content, hidden until shown.
+QVBoxLayout* stepColumn(QWidget* step)
+{
+    auto* column = new QVBoxLayout(step);
+    column->setContentsMargins(kPadding, 0, kPadding, 0);
+    column->setSpacing(kPadding);
+    step->hide();
+    return column;
+}
+
+}  // namespace
+
+CSATFeedbackViewController::CSATFeedbackViewController(QWidget* parent)
+    : SurveySheetController(QStringLiteral("CSATFeedbackViewController"), parent)
+{
+}
+
+void CSATFeedbackViewController::setActive(QPushButton* button, bool active)
+{
+    button->setChecked(active);
+    const QColor tint = active ? UIColorExt::dodgerBlueColor() : UIColorExt::darkTextColor();
+    KitStyles::boxButton(button,
+                         {.fillColor = QColor(Qt::white), .cornerRadius = 4,
+                          .borderColor = active ? UIColorExt::dodgerBlueColor() : Constants::Color::borderColor()},
+                         {.titleColor = tint, .extra = QStringLiteral("padding: 0 8px;")});
+}
+
+void CSATFeedbackViewController::buildSteps(QWidget* card, QVBoxLayout* column)
+{
+    column->addWidget(buildTopics(card));
+    column->addWidget(buildRoles(card));
+}
+
+QWidget* CSATFeedbackViewController::buildTopics(QWidget* card)
+{
+    viewImproveLikeLekora_ = new QWidget(card);
+    viewImproveLikeLekora_->setObjectName(QStringLiteral("viewImproveLikeLekora"));
+    QVBoxLayout* column = stepColumn(viewImproveLikeLekora_);
+    labelImproveLikeLekoraTitle_ = SurveyParts::makeQuestion(viewImproveLikeLekora_, QStringLiteral("labelImproveLikeLekoraTitle"));
+    column->addWidget(labelImproveLikeLekoraTitle_);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(kPaddingSmall);
+    for (const ChoiceText& topic : kTopics) {
+        auto* button = new QPushButton(viewImproveLikeLekora_);
+        button->setObjectName(QString::fromLatin1(topic.name));
+        button->setCheckable(true);
+        button->setFixedHeight(kChoiceHeight);
+        button->setCursor(Qt::PointingHandCursor);
+        setActive(button, false);
+        connect(button, &QPushButton::clicked, this, [this, button] { buttonLikeAction(button); });
+        grid->addWidget(button, int(topics_.size()) / 2, int(topics_.size()) % 2);
+        topics_.append({button, QString::fromLatin1(topic.value)});
+    }
+    column->addLayout(grid);
+    column->addWidget(SurveyParts::makeTextInput(viewImproveLikeLekora_, textviewLikeInput_));
+    connect(textviewLikeInput_, &QPlainTextEdit::textChanged, this,
+            [this] { fitInput(textviewLikeInput_, std::numeric_limits<int>::max()); });
+    buttonShareFeedback_ = SurveyParts::makeSendButton(viewImproveLikeLekora_, QStringLiteral("buttonShareFeedback"), QString(),
+                                                       QStringLiteral("loadingShareFeedback"), loadingShareFeedback_);
+    connect(buttonShareFeedback_, &QPushButton::clicked, this, [this] { buttonShareFeedbackAction(); });
+    column->addWidget(buttonShareFeedback_);
+    return viewImproveLikeLekora_;
+}
+
+QWidget* CSATFeedbackViewController::buildRoles(QWidget* card)
+{
+    viewRoles_ = new QWidget(card);
+    viewRoles_->setObjectName(QStringLiteral("viewRoles"));
+    QVBoxLayout* column = stepColumn(viewRoles_);
+    labelRoleTitle_ = SurveyParts::makeQuestion(viewRoles_, QStringLiteral("labelRoleTitle"));
+    column->addWidget(labelRoleTitle_);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(kPaddingSmall);
+    for (const ChoiceText& role : kRoles) {
+        auto* button = new QPushButton(viewRoles_);
+        button->setObjectName(QString::fromLatin1(role.name));
+        button->setCheckable(true);
+        button->setFixedHeight(kChoiceHeight);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setText(QString::fromLatin1(role.value));
+        setActive(button, false);
+        connect(button, &QPushButton::clicked, this, [this, button] { buttonRoleAction(button); });
+        grid->addWidget(button, int(roles_.size()) / 2, int(roles_.size()) % 2);
+        roles_.append({button, QString::fromLatin1(role.value)});
+    }
+    buttonRoleOthers_ = roles_.last().button;
+    column->addLayout(grid);
+    auto* box = new QWidget(viewRoles_);
+    box->setObjectName(QStringLiteral("viewContainTextviewRowInput"));
+    KitStyles::box(box, {.fillColor = QColor(Qt::white), .cornerRadius = 4,
+                         .borderColor = Constants::Color::borderColor()});
+    auto* boxLine = new QVBoxLayout(box);
+    boxLine->setContentsMargins(kPaddingSmall, 2, kPaddingSmall, 2);
+    textfieldRoleInput_ = new QLineEdit(box);
+    textfieldRoleInput_->setObjectName(QStringLiteral("textfieldRoleInput"));
+    textfieldRoleInput_->setFixedHeight(kChoiceHeight - 4);
+    textfieldRoleInput_->setEnabled(false);
+    KitStyles::plainField(textfieldRoleInput_, UIColorExt::darkTextColor());
+    boxLine->addWidget(textfieldRoleInput_);
+    column->addWidget(box);
+    buttonDone_ = SurveyParts::makeSendButton(viewRoles_, QStringLiteral("buttonDone"), QString(), QStringLiteral("loadingDone"),
+                                              loadingDone_);
+    buttonDone_->setEnabled(false);
+    connect(buttonDone_, &QPushButton::clicked, this, [this] { buttonDoneAction(); });
+    column->addWidget(buttonDone_);
+    return viewRoles_;
+}
+
+void CSATFeedbackViewController::localization()
+{
+    satisfiedQuestion()->setText(platform::localized("csat_question_icon"));
+    for (qsizetype i = 0; i < topics_.size(); ++i)
+        topics_.at(i).button->setText(platform::localized(kTopics[i].titleKey));
+    buttonShareFeedback_->setText(platform::localized("csat_ShareFeedback"));
+    labelRoleTitle_->setText(platform::localized("csat_question_role"));
+    buttonRoleOthers_->setText(platform::localized("csat_Others"));
+    textfieldRoleInput_->setPlaceholderText(platform::localized("csat_YourRoleDot"));
+    buttonDone_->setText(platform::localized("Common-Done"));
+    thankText()->setText(platform::localized("csat_ThankyouFeedback"));
+}
+
+void CSATFeedbackViewController::ratingChosen()
+{
+    labelImproveLikeLekoraTitle_->setText(platform::localized(
+        SurveyParts::asksToEnhance(expressionNumber_) ? "csat_question_improve" : "csat_question_like"));
+}
+
+void CSATFeedbackViewController::showNextStep()
+{
+    satisfiedStep()->hide();
+    viewImproveLikeLekora_->show();
+    refit(kSpringMs);
+}
+
+void CSATFeedbackViewController::buttonLikeAction(QPushButton* sender)
+{
+    // Any number of topics; the tap has turned this one on or off.
+    setActive(sender, sender->isChecked());
+}
+
+void CSATFeedbackViewController::buttonShareFeedbackAction()
+{
+    textviewLikeInput_->clearFocus();
+    loadRoleView();
+}
+
+void CSATFeedbackViewController::loadRoleView()
+{
+    viewImproveLikeLekora_->hide();
+    viewRoles_->show();
+    refit(kSpringMs);
+}
+
+void CSATFeedbackViewController::buttonRoleAction(QPushButton* sender)
+{
+    textfieldRoleInput_->clearFocus();
+    // One role at most: the tap has turned this one on or off.
+    if (!sender->isChecked()) {
+        setActive(sender, false);
+        textfieldRoleInput_->setEnabled(false);
+        buttonDone_->setEnabled(false);
+        return;
+    }
+    for (const Choice& role : roles_)
+        setActive(role.button, role.button == sender);
+    const bool typed = sender == buttonRoleOthers_;
+    textfieldRoleInput_->setEnabled(typed);
+    if (typed)
+        textfieldRoleInput_->setFocus();
+    buttonDone_->setEnabled(true);
+}
+
+void CSATFeedbackViewController::buttonDoneAction()
+{
+    textfieldRoleInput_->clearFocus();
+    callAPI();
+}
+
+QString CSATFeedbackViewController::getAbout() const
+{
+    QStringList chosen;
+    for (const Choice& topic : topics_) {
+        if (topic.button->isChecked())
+            chosen << topic.value;
+    }
+    return chosen.isEmpty() ? QStringLiteral("") : chosen.join(QStringLiteral(", "));
+}
+
+QString CSATFeedbackViewController::getRealRole() const
+{
+    for (const Choice& role : roles_) {
+        if (!role.button->isChecked())
+            continue;
+        if (role.button == buttonRoleOthers_)
+            return textfieldRoleInput_->text().trimmed();
+        return role.value;
+    }
+    return QStringLiteral("");
+}
+
+void CSATFeedbackViewController::callAPI()
+{
+    if (isCallingApi_)
+        return;
+    isCallingApi_ = true;
+    UserFeedback feedback = CSATViewModel::answerFromUser(false);
+    feedback.real_role = getRealRole();
+    feedback.expression = expressionNumber_;
+    feedback.feedback = SurveyParts::writtenText(textviewLikeInput_);
+    feedback.about = getAbout();
+    SurveyParts::showSending(buttonDone_, loadingDone_, true, QString());
+    viewModel().postGeneral(feedback, platform::ui::guarded(this, [this](bool accepted) {
+                                if (accepted) {
+                                    loadingDone_->stopAnimating();
+                                    showThankYou(viewRoles_);
+                                } else {
+                                    showSendFailed(buttonDone_, loadingDone_, platform::localized("Common-Done"));
+                                }
+                            }));
+}
+
+void CSATFeedbackViewController::buttonCancelAction()
+{
+    textviewLikeInput_->clearFocus();
+    textfieldRoleInput_->clearFocus();
+    closeView(kCloseMs);
+}
+
+int CSATFeedbackViewController::restingTopFor(int height) const
+{
+    // Collapsed, only the header stays in sight.
+    return collapsed_ ? screenHeight() - kHeaderHeight : SurveySheetController::restingTopFor(height);
+}
+
+void CSATFeedbackViewController::panelDragged(int translation, bool ended)
+{
+    if (keyboardShown())
+        return;
+    const int height = panelHeight();
+    const int fullTop = screenHeight() - height;
+    const int collapsedTop = screenHeight() - kHeaderHeight;
+    const int top = (collapsed_ ? collapsedTop : fullTop) + translation;
+    if (top <= int(Helpers::getTopPadding())) {
+        collapsed_ = false;
+        refit(kSnapMs);
+    } else if (top > collapsedTop) {
+        collapsed_ = true;
+        refit(kSnapMs);
+    } else if (ended) {
+        collapsed_ = top - fullTop > height / 2;
+        refit(kSnapMs);
+    } else {
+        placePanelTop(top);
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "screens/csat/survey_sheet_controller.h"
+
+#include <QList>
+#include <QString>
+
+class QLineEdit;
+
+// The general satisfaction survey: a sheet that rises from the bottom and asks, step by step, for
+// a rating of 1 to 5, what the rating is about (any of six topics and a free text), and the
+// user's role in the company (one of six, or a typed one), then sends the answer and thanks the
+// user once the service took it. Close sends nothing. A drag down by half the sheet leaves only
+// its header in sight; a drag up brings it back.
+class CSATFeedbackViewController : public SurveySheetController {
+    Q_OBJECT
+public:
+    explicit CSATFeedbackViewController(QWidget* parent = nullptr);
+
+    // The chosen topics in their fixed order, joined with ", "; "" for none.
+    QString getAbout() const;
+    // The chosen role's value, the typed one (trimmed) for Others, "" for none.
+    QString getRealRole() const;
+
+    void buttonLikeAction(QPushButton* sender);
+    void buttonShareFeedbackAction();
+    void buttonRoleAction(QPushButton* sender);
+    void buttonDoneAction();
+    void buttonCancelAction() override;
+
+protected:
+    void buildSteps(QWidget* card, QVBoxLayout* column) override;
+    void localization() override;
+    void ratingChosen() override;
+    void showNextStep() override;
+    int restingTopFor(int height) const override;
+    void panelDragged(int translation, bool ended) override;
+
+private:
+    struct Choice {
+        QPushButton* button;
+        QString value;
+    };
+
+    QWidget* buildTopics(QWidget* card);
+    QWidget* buildRoles(QWidget* card);
+    void loadRoleView();
+    void callAPI();
+    static void setActive(QPushButton* button, bool active);
+
+    bool collapsed_ = false;
+    QWidget* viewImproveLikeLekora_ = nullptr;
+    LKLabel* labelImproveLikeLekoraTitle_ = nullptr;
+    QList<Choice> topics_;
+    QPlainTextEdit* textviewLikeInput_ = nullptr;
+    LKButton* buttonShareFeedback_ = nullptr;
+    platform::ui::ActivityIndicator* loadingShareFeedback_ = nullptr;
+    QWidget* viewRoles_ = nullptr;
+    LKLabel* labelRoleTitle_ = nullptr;
+    QList<Choice> roles_;
+    QPushButton* buttonRoleOthers_ = nullptr;
+    QLineEdit* textfieldRoleInput_ = nullptr;
+    LKButton* buttonDone_ = nullptr;
+    platform::ui::ActivityIndicator* loadingDone_ = nullptr;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "components/base_table_view_cell.h"
+
+#include <array>
+#include <memory>
+
+class LKLabel;
+class ReportTransactionSalesData;
+class TransactionDefaultData;
+
+// One transaction of a customer: its kind and number, its total, and at most three of its
+// product lines; a fourth line or more shows the "See details" hint instead (the hint takes no
+// taps: the row itself opens the document). The separator under the row hides on the last row
+// of a date section.
+class SalesCustomerReportDetailTableViewCell : public BaseTableViewCell {
+    Q_OBJECT
+public:
+    static constexpr int kShownLines = 3;
+
+    // The four labels of one product line and the block that holds them.
+    struct LineBlock {
+        QWidget* view = nullptr;
+        LKLabel* productNameLabel = nullptr;
+        LKLabel* productPriceLabel = nullptr;
+        LKLabel* descriptionLabel = nullptr;
+        LKLabel* taxLabel = nullptr;  // quantity, unit and unit price
+    };
+
+    explicit SalesCustomerReportDetailTableViewCell(QWidget* parent = nullptr);
+
+    LKLabel* nameLabel() const { return nameLabel_; }
+    LKLabel* totalLabel() const { return totalLabel_; }
+    LKLabel* seeDetailLabel() const { return seeDetailLabel_; }
+    const LineBlock& line(int index) const { return lines_[size_t(index)]; }
+    QWidget* viewSeeDetail() const { return viewSeeDetail_; }
+    QWidget* viewLine() const { return viewLine_; }
+
+    void loadData(const std::shared_ptr<ReportTransactionSalesData>& transaction, bool isLastInSection);
+
+    // An amount sent in parentheses shows with a leading minus: "(150.000,00)" is "-150.000,00".
+    static QString amountText(const QString& amount);
+    // "<quantity> <unit> x <unit price>" when the quantity is a whole number above 0, else "".
+    static QString quantityText(const TransactionDefaultData& line);
+
+protected:
+    void initialization() override;
+
+private:
+    LineBlock makeLineBlock(int index);
+    void fillLine(const LineBlock& block, const TransactionDefaultData& line);
+
+    LKLabel* nameLabel_ = nullptr;
+    LKLabel* totalLabel_ = nullptr;
+    std::array<LineBlock, kShownLines> lines_;
+    QWidget* viewSeeDetail_ = nullptr;
+    LKLabel* seeDetailLabel_ = nullptr;
+    QWidget* viewLine_ = nullptr;
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "components/base_view_controller.h"
+#include "platform/ui/table_view.h"
+#include "screens/reports/report_customer_filter_delegate.h"
+#include "screens/reports/sales_customer/customer_report_tour.h"
+#include "screens/shell/csat_special_view_controller_delegate.h"
+
+#include <memory>
+
+class BaseScreenView;
+class LKLabel;
+class QPushButton;
+class Report;
+class ReportViewModel;
+
+namespace platform::ui {
+class ActivityIndicator;
+}
+
+// The sales-by-customer report: for the report's period and filter, every customer with the
+// number of their transactions and their subtotal under a header with the grand total, and the
+// report's currency above the list. It opens its filter (handed back by delegate, then loaded
+// again) and, on a tap, a copy of the customer in the customer detail. It always opens on
+// today's figures. Run as the customer-report tour's second step, it lays the tour's overlay
+// over itself, feeds it the first customer of each answer and counts no survey use.
+class SalesByCustomerController : public BaseViewController,
+                                  public platform::ui::TableViewDataSource,
+                                  public platform::ui::TableViewDelegate,
+                                  public ReportCustomerFilterControllerDelegate,
+                                  public TourCustomerReport2ControllerDelegate,
+                                  public CSATSpecialViewControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(ReportCustomerFilterControllerDelegate TourCustomerReport2ControllerDelegate
+                     CSATSpecialViewControllerDelegate)
+public:
+    explicit SalesByCustomerController(QWidget* parent = nullptr);
+    ~SalesByCustomerController() override;
+
+    // A test hands in a fake before the screen loads.
+    void setViewModel(std::unique_ptr<ReportViewModel> viewModel);
+
+    // The report shown (shared with the menu, the filter and the detail); set before the view loads.
+    std::shared_ptr<Report> report() const { return report_; }
+    void setReport(const std::shared_ptr<Report>& report) { report_ = report; }
+    bool isOpenTour() const { return isOpenTour_; }
+    void setIsOpenTour(bool isOpenTour) { isOpenTour_ = isOpenTour; }
+
+    platform::ui::TableView* tableView() const { return tableView_; }
+    platform::ui::ActivityIndicator* loadingActivity() const { return loadingActivity_; }
+    QWidget* currencyView() const { return currencyView_; }
+
+    // Actions.
+    void backButtonTouchUpInside();
+    void filterButtonTouchUpInside();
+    void downloadCustomerButtonTouchUpInside() {}
+
+    // ReportCustomerFilterControllerDelegate
+    void filterSaleByCustomerWithReport(const std::shared_ptr<Report>& report) override;
+    // TourCustomerReport2ControllerDelegate
+    void backStepTourCustomerReport2() override;
+    void okActionTourCustomerReport2() override;
+    // CSATSpecialViewControllerDelegate
+    void closeCSATScreen(bool isSent) override { Q_UNUSED(isSent); }
+
+    // TableViewDataSource / TableViewDelegate
+    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                       const platform::ui::IndexPath& indexPath) override;
+    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void build();
+    void setupTableView();
+    void openTourIfAsked();
+    void loadReport(const std::shared_ptr<Report>& report);
+    void reportDidLoad(const std::shared_ptr<Report>& report);
+    qsizetype customerCount() const;
+
+    std::unique_ptr<ReportViewModel> reportVM_;
+    bool once_ = false;
+    std::shared_ptr<Report> report_;
+    bool isOpenTour_ = false;
+
+    BaseScreenView* vMain_ = nullptr;
+    QWidget* topBar_ = nullptr;  // headerHeightConstraint: the top inset + 44 (+ 6 on a tablet)
+    QPushButton* backButton_ = nullptr;
+    LKLabel* titleLabel_ = nullptr;
+    QPushButton* filterButton_ = nullptr;
+    QPushButton* downloadCustomerButton_ = nullptr;
+    QWidget* currencyView_ = nullptr;
+    LKLabel* reportTitleLabel_ = nullptr;
+    LKLabel* currencyLabel_ = nullptr;
+    platform::ui::TableView* tableView_ = nullptr;
+    platform::ui::ActivityIndicator* loadingActivity_ = nullptr;
+};

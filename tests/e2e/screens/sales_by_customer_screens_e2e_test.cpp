@@ -1,0 +1,177 @@
+// The sales-by-customer report against the sandbox's demo company over loopback: the report asked
+// again after each filter submit (every document kind, custom dates, chosen customers), and the
+// customer detail's e-mail and its one-customer reload after a document changed, which leaves the
+// list's filter as it was. The requests are compared whole (method, path, query).
+#include "screens_e2e_fixture.h"
+
+#include "components/lk_label.h"
+#include "models/contact.h"
+#include "models/enum_util.h"
+#include "models/report.h"
+#include "models/report_customer_data.h"
+#include "models/report_filter.h"
+#include "models/report_transaction_sales_data.h"
+#include "models/sale_customer_report.h"
+#include "platform/clock.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/table_view.h"
+#include "screens/reports/report_routes.h"
+#include "screens/reports/sales_customer/cells/report_list_table_cell.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
+#include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
+#include "support/records.h"
+
+#include <QJsonArray>
+
+using platform::ui::IndexPath;
+
+namespace {
+
+class SalesByCustomerScreensE2E : public ScreensE2E {
+protected:
+    SalesByCustomerController* open(const std::shared_ptr<Report>& report)
+    {
+        auto* screen = qobject_cast<SalesByCustomerController*>(ReportRoutes::makeSalesByCustomer(report, false));
+        EXPECT_TRUE(screen);
+        show(screen);
+        EXPECT_TRUE(settle([&] { return loaded(screen); }));
+        return screen;
+    }
+    static bool loaded(const SalesByCustomerController* screen)
+    {
+        return !screen->loadingActivity()->isAnimating() && screen->report() && screen->report()->reportCustomer;
+    }
+    // Every request to `path`, as method, path and query.
+    QJsonArray requestsTo(const QString& path) const
+    {
+        QJsonArray found;
+        for (const QJsonValue& request : sandbox.requests()) {
+            if (request["path"].toString() == signedInPath(path))
+                found.append(QJsonObject{{"method", request["method"]}, {"path", path}, {"query", request["query"]}});
+        }
+        return found;
+    }
+    static QDateTime day(int offset)
+    {
+        return QDateTime(platform::Clock::now().date().addDays(offset), QTime(0, 0));
+    }
+    static QJsonObject reportRequest(const QString& compareType, const QDateTime& start, const QDateTime& end,
+                                     const QString& kind, const QString& people = QString())
+    {
+        QJsonObject query{{"compare", "none"},
+                          {"period", "none"},
+                          {"compare_type", compareType},
+                          {"transaction_type_id", kind},
+                          {"start_date", Report::serviceDateText(start)},
+                          {"end_date", Report::serviceDateText(end)}};
+        if (!people.isEmpty())
+            query.insert("person_id", people);
+        return QJsonObject{{"method", "GET"}, {"path", "v1/sales_by_customers"}, {"query", query}};
+    }
+    static QStringList rowTexts(SalesByCustomerController* screen)
+    {
+        QStringList texts;
+        platform::ui::TableView* table = screen->tableView();
+        for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
+            auto* cell = qobject_cast<ReportListTableCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+            if (cell)
+                texts << cell->customerNameLabel()->text() + " | " + cell->numberTransactionLabel()->text() + " | " +
+                             cell->subtotalLabel()->text();
+        }
+        return texts;
+    }
+};
+
+TEST_F(SalesByCustomerScreensE2E, EachFilterSubmitAsksForItsReportAndShowsTheAnswer)
+{
+    auto report = testsupport::reportOfType(ReportTypeSalesCustomer);
+    report->nameEN = QStringLiteral("Sales By Customer");
+    report->filter->compareType = 3;  // the screen opens on today whatever the filter held
+    SalesByCustomerController* screen = open(report);
+    EXPECT_EQ(requestsTo("v1/sales_by_customers"), (QJsonArray{reportRequest("day", day(0), day(0), "1")}));
+    ASSERT_TRUE(settle([&] { return rowTexts(screen).size() == 2; }));
+    EXPECT_EQ(rowTexts(screen), (QStringList{"PT Maju Jaya | 1 Transaction | 2.500.000,00",
+                                             "Budi Santoso | 1 Transaction | 1.800.000,00"}));
+
+    struct Submit {
+        const char* what;
+        qint64 kind;
+        int fromDay;
+        QList<qint64> people;
+        QString kindText;
+        QString peopleText;
+        QStringList rows;
+    };
+    const QList<Submit> submits{
+        {"orders of the last five days", TransactionTypeSalesOrder, -5, {}, "3", "",
+         {"Budi Santoso | 1 Transaction | 4.500.000,00"}},
+        {"quotes of the last three days", TransactionTypeSalesQuote, -3, {}, "20", "",
+         {"Agus Prasetyo | 1 Transaction | 4.200.000,00"}},
+        {"one customer's invoices of a month", TransactionTypeSalesInvoice, -30, {203}, "1", "203",
+         {"PT Maju Jaya | 2 Transactions | 4.600.000,00"}},
+        {"two customers", TransactionTypeSalesInvoice, -30, {208, 201}, "1", "208,201",
+         {"Budi Santoso | 1 Transaction | 1.800.000,00", "Agus Prasetyo | 1 Transaction | 1.860.000,00"}},
+    };
+    for (const Submit& s : submits) {
+        sandbox.clearRequests();
+        // What the filter writes into the report before it hands it back.
+        report->filter->compareType = ReportFilterCompareTypeCustom;
+        report->filter->startDate = day(s.fromDay);
+        report->filter->endDate = day(0);
+        report->filter->transactionType = s.kind;
+        report->filter->customers.clear();
+        for (const qint64 id : s.people)
+            report->filter->customers << testsupport::contact(id);
+        screen->filterSaleByCustomerWithReport(report);
+        ASSERT_TRUE(settle([&] { return requestsTo("v1/sales_by_customers").size() == 1 && loaded(screen); })) << s.what;
+        EXPECT_EQ(requestsTo("v1/sales_by_customers"),
+                  (QJsonArray{reportRequest("custom", day(s.fromDay), day(0), s.kindText, s.peopleText)}))
+            << s.what;
+        ASSERT_TRUE(settle([&] { return rowTexts(screen) == s.rows; })) << s.what << ": "
+                                                                       << rowTexts(screen).join("; ").toStdString();
+    }
+}
+
+TEST_F(SalesByCustomerScreensE2E, TheDetailReloadsOneCustomerOnACopyOfTheFilter)
+{
+    auto report = testsupport::reportOfType(ReportTypeSalesCustomer);
+    SalesByCustomerController* screen = open(report);
+    report->filter->compareType = ReportFilterCompareTypeCustom;
+    report->filter->startDate = day(-30);
+    report->filter->endDate = day(0);
+    screen->filterSaleByCustomerWithReport(report);
+    ASSERT_TRUE(settle([&] { return rowTexts(screen).size() == 3 && loaded(screen); }));
+
+    sandbox.clearRequests();
+    screen->didSelectRowAtIndexPath(screen->tableView(), IndexPath::forRow(0, 0));
+    SalesByCustomerDetailController* detail = nullptr;
+    ASSERT_TRUE(settle([&] {
+        auto* container = qobject_cast<platform::ui::NavigationController*>(window->topViewController());
+        detail = container ? qobject_cast<SalesByCustomerDetailController*>(container->viewControllers().first()) : nullptr;
+        return detail != nullptr;
+    }));
+    // The e-mail comes from the customer's contact detail, the only request on opening.
+    auto* email = detail->findChild<LKLabel*>(QStringLiteral("emailLabel"));
+    ASSERT_TRUE(settle([&] { return email->text() == "keuangan@majujaya.test"; }));
+    EXPECT_EQ(requestsTo("v1/customers/203"),
+              (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/customers/203"}, {"query", QJsonObject()}}}));
+    EXPECT_TRUE(requestsTo("v1/sales_by_customers").isEmpty());
+    ASSERT_EQ(detail->customer()->transactionCount, 2);
+    EXPECT_EQ(detail->customer()->listbyDate[0][0]->items.size(), 2);  // INV/00041's two lines together
+    EXPECT_EQ(detail->customer()->listbyDate[0][0]->ID, 3941);
+
+    sandbox.clearRequests();
+    detail->shouldReloadPage(nullptr, false);
+    ASSERT_TRUE(settle([&] { return requestsTo("v1/sales_by_customers").size() == 1; }));
+    EXPECT_EQ(requestsTo("v1/sales_by_customers"), (QJsonArray{reportRequest("custom", day(-30), day(0), "1", "203")}));
+    ASSERT_TRUE(settle([&] { return detail->customer()->name == "PT Maju Jaya" && detail->customer()->transactionCount == 2; }));
+    EXPECT_TRUE(report->filter->customers.isEmpty());
+
+    // The list's next load still asks for every customer.
+    sandbox.clearRequests();
+    screen->filterSaleByCustomerWithReport(report);
+    ASSERT_TRUE(settle([&] { return requestsTo("v1/sales_by_customers").size() == 1; }));
+    EXPECT_EQ(requestsTo("v1/sales_by_customers"), (QJsonArray{reportRequest("custom", day(-30), day(0), "1")}));
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+// The general satisfaction survey through its steps: rating, topics with a text, role, and the
+// thank-you only for an answer the service took.
+#include "support/records.h"
+#include "support/screen_test.h"
+
+#include "components/lk_button.h"
+#include "components/lk_label.h"
+#include "platform/ui/toast.h"
+#include "platform/ui/window.h"
+#include "screens/csat/csat_feedback_view_controller.h"
+#include "screens/csat/csat_view_model.h"
+#include "screens/shell/router.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class FakeGeneralViewModel : public CSATViewModel {
+public:
+    QList<UserFeedback>* sent;
+    QList<Posted>* answers;
+    void postGeneral(const UserFeedback& feedback, Posted posted) override
+    {
+        *sent << feedback;
+        *answers << std::move(posted);
+    }
+};
+
+class CSATFeedbackTest : public testsupport::ScreenTest {
+protected:
+    CSATFeedbackViewController* open()
+    {
+        testsupport::signInAs({"owner", "accountant"}, testsupport::companyWith(false, false));
+        opener = new platform::ui::ViewController;
+        show(opener);
+        Router::gotoCSATFeedback(opener);
+        advance(0);
+        auto* survey = qobject_cast<CSATFeedbackViewController*>(opener->presentedViewController());
+        EXPECT_TRUE(survey);
+        if (survey) {
+            auto model = std::make_unique<FakeGeneralViewModel>();
+            model->sent = &sent;
+            model->answers = &answers;
+            survey->setViewModel(std::move(model));
+        }
+        advance(platform::ui::Window::kTransitionMs + 600);
+        return survey;
+    }
+
+    void tap(const char* name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    bool shows(const char* step) { return find<QWidget>(step)->isVisible(); }
+
+    platform::ui::ViewController* opener = nullptr;
+    QList<UserFeedback> sent;
+    QList<CSATViewModel::Posted> answers;
+};
+
+}  // namespace
+
+TEST_F(CSATFeedbackTest, WalksItsStepsAndSendsTheAnswerInTheFixedOrderOfTopics)
+{
+    CSATFeedbackViewController* survey = open();
+    EXPECT_EQ(find<LKLabel>("labelSatisfied")->text(), "How satisfied are you with Lekora Dodive?");
+    screenshot("csat/csat_feedback-rating");
+
+    tap("buttonLevel3");
+    tap("buttonLevel5");  // the first rating stands
+    EXPECT_EQ(find<LKLabel>("labelImproveLikeLekoraTitle")->text(), "What can we improve?");
+    advance(1100);
+    EXPECT_TRUE(shows("viewImproveLikeLekora"));
+    EXPECT_FALSE(shows("viewSatisfied"));
+
+    tap("buttonLikeOthers");
+    tap("buttonPerformance");
+    tap("buttonInterface");
+    tap("buttonInterface");  // off again
+    EXPECT_EQ(survey->getAbout(), "Performance, Others");
+    auto* input = find<QPlainTextEdit>("textviewLikeInput");
+    input->setFocus();
+    input->insertPlainText("\n  Laporan lebih cepat  ");
+    screenshot("csat/csat_feedback-topics");
+
+    tap("buttonShareFeedback");
+    advance(600);
+    EXPECT_TRUE(shows("viewRoles"));
+    auto* done = find<LKButton>("buttonDone");
+    auto* roleField = find<QLineEdit>("textfieldRoleInput");
+    EXPECT_FALSE(done->isEnabled());
+
+    // Others with an empty field gives no role; a second tap takes the choice back.
+    tap("buttonRoleOthers");
+    EXPECT_TRUE(done->isEnabled());
+    EXPECT_TRUE(roleField->isEnabled());
+    EXPECT_EQ(survey->getRealRole(), "");
+    tap("buttonRoleOthers");
+    EXPECT_FALSE(done->isEnabled());
+    EXPECT_FALSE(roleField->isEnabled());
+
+    tap("buttonOwner");
+    tap("buttonAccountant");  // one role at most
+    EXPECT_EQ(survey->getRealRole(), "Accountant");
+    tap("buttonRoleOthers");
+    QTest::keyClicks(roleField, "  Direktur  ");
+    EXPECT_EQ(survey->getRealRole(), "Direktur");
+    screenshot("csat/csat_feedback-roles");
+
+    tap("buttonDone");
+    tap("buttonDone");  // ignored while sending
+    ASSERT_EQ(sent.size(), 1);
+    const UserFeedback& answer = sent.first();
+    EXPECT_EQ(answer.expression, "3");
+    EXPECT_EQ(answer.about, "Performance, Others");
+    EXPECT_EQ(answer.feedback, "Laporan lebih cepat");
+    EXPECT_EQ(answer.real_role, "Direktur");
+    EXPECT_EQ(answer.lekora_role, "owner, accountant");
+    EXPECT_EQ(answer.company_id, 11);
+    EXPECT_EQ(answer.employee_id, 501);
+    EXPECT_TRUE(answer.company_industry.isNull());
+    EXPECT_TRUE(answer.csat_type.isNull());
+
+    // Not taken: no thank-you, Done back, and a second send.
+    answers.first()(false);
+    advance(0);
+    EXPECT_TRUE(shows("viewRoles"));
+    EXPECT_EQ(done->text(), "Done");
+    const platform::ui::Toast* toast = platform::ui::Toast::current(survey);
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->message(), "Your feedback could not be sent. Please try again.");
+    tap("buttonDone");
+    ASSERT_EQ(sent.size(), 2);
+    answers.last()(true);
+    advance(600);
+    EXPECT_TRUE(shows("viewSuccess"));
+    EXPECT_FALSE(shows("viewRoles"));
+    screenshot("csat/csat_feedback-thank-you");
+
+    tap("buttonCancel");
+    advance(700 + platform::ui::Window::kTransitionMs + 50);
+    EXPECT_EQ(sent.size(), 2);
+    EXPECT_FALSE(opener->presentedViewController());
+}
+
+TEST_F(CSATFeedbackTest, CloseSendsNothingAndADragDownLeavesOnlyTheHeader)
+{
+    open();
+    tap("buttonLevel4");
+    EXPECT_EQ(find<LKLabel>("labelImproveLikeLekoraTitle")->text(), "What do you like the most?");
+    advance(1100);
+    QWidget* sheet = find<QWidget>("mainView");
+    const int fullTop = sheet->y();
+    const QPoint start = sheet->mapToGlobal(QPoint(20, 20));
+    const auto at = [sheet, start](int y) { return sheet->mapFromGlobal(start + QPoint(0, y)); };
+    QTest::mousePress(sheet, Qt::LeftButton, {}, at(0));
+    QTest::mouseMove(sheet, at(sheet->height() / 2 + 20));
+    QTest::mouseRelease(sheet, Qt::LeftButton, {}, at(sheet->height() / 2 + 20));
+    advance(350);
+    EXPECT_EQ(sheet->y(), window()->height() - 56);
+    EXPECT_TRUE(opener->presentedViewController());
+
+    tap("buttonCancel");
+    advance(700 + platform::ui::Window::kTransitionMs + 50);
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_FALSE(opener->presentedViewController());
+    Q_UNUSED(fullTop);
+}

@@ -1,0 +1,69 @@
+#include "platform/mail_sender.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+using platform::MailMessage;
+using platform::MailSender;
+
+namespace {
+
+QDateTime noon()
+{
+    return QDateTime(QDate(2026, 3, 2), QTime(12, 30, 5), Qt::UTC);
+}
+
+QByteArray headerBlock(const QByteArray& message)
+{
+    return message.left(message.indexOf("\r\n\r\n") + 2);
+}
+
+}  // namespace
+
+TEST(MailSender, HeadersCannotBeAddedThroughTheSubjectOrAnAddress)
+{
+    MailMessage message;
+    message.from = "feedback@lekora.test";
+    message.to = {"support@lekora.test>\r\nBcc: <x@evil.test"};
+    message.subject = "sari@contoh.invalid - PT Maju\r\nBcc: leak@evil.test";
+    message.htmlBody = "<p>Halo</p>";
+    const QByteArray head = headerBlock(MailSender::compose(message, noon()));
+    EXPECT_FALSE(head.contains("\r\nBcc:")) << head.toStdString();
+    EXPECT_TRUE(head.contains("Subject: sari@contoh.invalid - PT Maju Bcc: leak@evil.test\r\n"));
+    EXPECT_TRUE(head.contains("To: <support@lekora.test Bcc: x@evil.test>\r\n"));
+    EXPECT_TRUE(head.startsWith("From: <feedback@lekora.test>\r\n"));
+    EXPECT_TRUE(head.contains("Date: Mon, 02 Mar 2026 12:30:05 +0000\r\n"));
+}
+
+TEST(MailSender, ASubjectBeyondAsciiIsEncodedAndLongBodyLinesAreBrokenOnly)
+{
+    MailMessage message;
+    message.subject = "Toko Émas";
+    const QByteArray longWord(2500, 'A');
+    message.htmlBody = QStringLiteral("<p>") + QString(1200, QChar(u'é')) + QStringLiteral(" kata ") + QString::fromLatin1(longWord) +
+                       QStringLiteral("</p>\nakhir");
+    const QByteArray composed = MailSender::compose(message, noon());
+    EXPECT_TRUE(composed.contains("Subject: =?UTF-8?B?" + QByteArray("Toko Émas").toBase64() + "?=\r\n"));
+    const QByteArray body = composed.mid(composed.indexOf("\r\n\r\n") + 4);
+    for (const QByteArray& line : body.split('\n'))
+        EXPECT_LE(line.size(), 999);  // 998 and the CR
+    // Every break falls on a character boundary: the text reads back whole once joined.
+    EXPECT_EQ(QString::fromUtf8(QByteArray(body).replace("\r\n", "")), QString(message.htmlBody).remove('\n'));
+}
+
+TEST(MailSender, OnlyARelayOnThisMachineCountsAsLoopback)
+{
+    struct Case {
+        const char* relay;
+        bool loopback;
+    };
+    const Case cases[] = {
+        {"smtp://127.0.0.1:8788", true}, {"smtp://localhost:25", true},  {"smtp://[::1]:25", true},
+        {"smtp://127.9.9.9:25", true},   {"smtps://mail.lekora.test", false}, {"smtp://10.0.0.5:25", false},
+        {"smtp://127.0.0.1.example.test", false}, {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MailSender::isLoopbackRelay(c.relay), c.loopback) << c.relay;
+}
