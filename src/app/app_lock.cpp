@@ -15,6 +15,7 @@
 #include "session/notification_object.h"
 #include "session/pin_store.h"
 #include "session/user.h"
+#include "session/user_default_util.h"
 #include "utils/notification_names.h"
 #include "utils/preference_keys.h"
 
@@ -137,12 +138,7 @@ void AppLock::configurePushNotificationSettings(const QStringList& arguments)
     if (!push.isRegisteredForRemoteNotifications())
         push.registerForRemoteNotifications();
     push.promptForPushNotifications([](bool accepted) { qInfo("User accepted notifications: %d", accepted ? 1 : 0); });
-    auto& defaults = platform::UserDefaults::standard();
-    for (const QString& key : {kUserPrefKeyPushNotificationSound, kUserPrefKeyPushNotificationVibrate}) {
-        if (!defaults.contains(key))
-            defaults.setObject(true, key);
-    }
-    defaults.synchronize();
+    UserDefaultUtil::writePushDefaults();
     push.deliverFromArguments(arguments);
 }
 

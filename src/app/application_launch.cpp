@@ -25,6 +25,7 @@
 #include "session/realm_util.h"
 #include "session/term_store.h"
 #include "session/user.h"
+#include "session/user_default_util.h"
 #include "utils/language_util.h"
 #include "utils/preference_keys.h"
 
@@ -94,16 +95,6 @@ private:
     std::function<void()> work_;
 };
 
-void writePushDefaults()
-{
-    auto& defaults = platform::UserDefaults::standard();
-    for (const QString& key : {kUserPrefKeyPushNotificationSound, kUserPrefKeyPushNotificationVibrate}) {
-        if (!defaults.contains(key))
-            defaults.setObject(true, key);
-    }
-    defaults.synchronize();
-}
-
 }  // namespace
 
 QString launchLanguage(const QStringList& preferredLanguages)
@@ -124,7 +115,7 @@ void restorePreferences(const QStringList& preferredLanguages)
     PinStore::migrateToHash();
     movePlainValue(kCheckSum, false);
     applyLanguage(preferredLanguages);
-    writePushDefaults();
+    UserDefaultUtil::writePushDefaults();
 }
 
 void prepareApplication(const QStringList& preferredLanguages)

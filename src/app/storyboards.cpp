@@ -12,6 +12,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/menu/report_menu_storyboard.h"
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
@@ -35,6 +36,7 @@ void registerAll()
         &CompanyStoryboard::load,
         &ContactStoryboard::load,
         &SalesCustomerStoryboard::load,
+        &ReportMenuStoryboard::load,
         &ReportFilterStoryboard::load,
         &CashFlowStoryboard::load,
         &ReportDetailStoryboard::load,

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QList>
+#include <QUrl>
 
 #include <optional>
 
@@ -29,6 +31,12 @@ struct LKLabelStyle {
                                     std::optional<Qt::Alignment> alignment = std::nullopt);
 };
 
+// A part of a label's text that is a link, and where a tap on it leads.
+struct LKLabelLink {
+    QString text;
+    QUrl url;
+};
+
 // A label whose text wraps onto as many lines as it needs and is never shrunk, in one of the
 // label sizes. Its text is plain unless the screen asks for rich text (setTextFormat), so a
 // text from the service is shown as it is.
@@ -49,4 +57,40 @@ public:
 
     // The width of the text on one line in the label's font; 0 without text. Nothing is added.
     double estimatedWidth() const;
+
+    // Shows `text` (taken as plain text) with the first occurrence of each link's text drawn in
+    // `linkColor` (the palette's blue when none), in `activeLinkColor` (orange-red when none)
+    // while it is pressed; a tap that starts and ends on a link emits linkTapped with its
+    // address. A link whose text is empty or not in `text` is left out.
+    void setTextWithLinks(const QString& text, const QList<LKLabelLink>& links, const QColor& linkColor = QColor(),
+                          const QColor& activeLinkColor = QColor());
+    // The links shown, in the order of the text.
+    const QList<LKLabelLink>& links() const { return links_; }
+    // The index in links() of the link under `pos` (the label's coordinates), or -1.
+    int linkAt(const QPoint& pos) const;
+
+Q_SIGNALS:
+    void linkTapped(const QUrl& url);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct LinkSpan {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    // The text as markup: the links coloured, `pressed` (an index, or -1) in the active colour;
+    // with `anchors` each link an anchor named by its index.
+    QString markup(int pressed, bool anchors) const;
+    void showLinks(int pressed);
+
+    QString linkedText_;
+    QList<LKLabelLink> links_;
+    QList<LinkSpan> spans_;
+    QColor linkColor_;
+    QColor activeLinkColor_;
+    int pressedLink_ = -1;
 };

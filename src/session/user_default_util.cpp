@@ -87,6 +87,16 @@ void UserDefaultUtil::removeUserDefault()
     defaults.synchronize();
 }
 
+void UserDefaultUtil::writePushDefaults()
+{
+    auto& defaults = platform::UserDefaults::standard();
+    for (const QString& key : {kUserPrefKeyPushNotificationSound, kUserPrefKeyPushNotificationVibrate}) {
+        if (!defaults.contains(key))
+            defaults.setObject(true, key);
+    }
+    defaults.synchronize();
+}
+
 bool UserDefaultUtil::getExistTours(qint64 tourType)
 {
     const Feature* f = feature(tourType);

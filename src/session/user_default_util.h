@@ -24,6 +24,9 @@ public:
     // checksum, survey device keys), then writes the store out once. The survey dictionaries
     // and the tour flags stay.
     static void removeUserDefault();
+    // Writes "on" for the sound and the vibration of received pushes where no choice is stored,
+    // then writes the store out: at launch and at every sign-in, since a sign-out removes both.
+    static void writePushDefaults();
     // Whether a guided tour was saved as seen (1 sales quote, 2 approval, 3 customer report,
     // 4 expenses); any other type answers true.
     static bool getExistTours(qint64 tourType);

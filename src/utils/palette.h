@@ -98,6 +98,7 @@ inline constexpr Entry kDesignColors[] = {
     {"dimBlackColor", 0x66000000},         // black at 0.4: behind a small dialog
     {"inkOverlayColor", 0xAA212121},       // the dark text at 0.67: a button over a photo
     {"coverWhiteColor", 0xAAFFFFFF},       // white at 0.67: covers a part that is switched off
+    {"settingsGroundColor", 0xFFF2F2F2},   // behind the settings groups and their titles
 };
 
 constexpr std::optional<QRgb> find(std::span<const Entry> table, std::string_view name)

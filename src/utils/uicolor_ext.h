@@ -92,6 +92,7 @@ QColor pressedWhiteColor();
 QColor dimBlackColor();
 QColor inkOverlayColor();
 QColor coverWhiteColor();
+QColor settingsGroundColor();
 
 }  // namespace UIColorExt
 

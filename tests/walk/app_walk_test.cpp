@@ -66,6 +66,14 @@
 #include "screens/login/login_sso_controller.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 #include "screens/shell/new_walkthrough_controller.h"
+#include "screens/setting/app_info_controller.h"
+#include "screens/shell/router.h"
+#include "screens/setting/cells/setting_header_cell.h"
+#include "screens/setting/cells/setting_item_cell.h"
+#include "screens/setting/push_notification_controller.h"
+#include "screens/setting/setting_controller.h"
+#include "screens/reports/detail/report_detail_controller.h"
+#include "screens/reports/menu/reports_controller.h"
 #include "platform/ui/web_engine_module.h"
 #include "support/engine_view.h"
 #include "support/sandbox_process.h"
@@ -465,6 +473,7 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
         {QStringLiteral("Purchases"), [] { return topScreen<PurchaseController>() != nullptr; }},
         {QStringLiteral("Expenses"), [] { return topScreen<ExpensesController>() != nullptr; }},
         {QStringLiteral("Products"), [] { return topScreen<ProductController>() != nullptr; }},
+        {QStringLiteral("Reports"), [] { return topScreen<ReportsController>() != nullptr; }},
     };
     bool first = true;
     for (const auto& [title, path] : entries) {
@@ -503,9 +512,9 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     ASSERT_TRUE(form) << where();
     picture(QStringLiteral("new-invoice"));
 
-    // The customer, from the contact list.
+    // The customer, from the person picker.
     click(waitForShown<QWidget>(QStringLiteral("vEmptyPerson")));
-    auto* search = waitForShown<QLineEdit>(QStringLiteral("searchTextfield"));
+    auto* search = waitForShown<QLineEdit>(QStringLiteral("txtSearch"));
     ASSERT_TRUE(search) << where();
     ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Andi Wijaya")) != nullptr; })) << where();
     picture(QStringLiteral("customer-list"));
@@ -516,6 +525,14 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     })) << where();
     picture(QStringLiteral("customer-search"));
     click(walk::shownLabel(QStringLiteral("Siti Rahma")));
+    // The picked customer passes the document contact sheet, its name locked for an invoice.
+    auto* sheet = waitForScreen<SelectEditPersonController>();
+    ASSERT_TRUE(sheet) << where();
+    ASSERT_TRUE(waitFor([&] { return sheet->constraintBottomOfMainView() == SelectEditPersonController::kRestConstant; }))
+        << where();
+    EXPECT_FALSE(sheet->txtName()->isEnabled());
+    picture(QStringLiteral("customer-contact-sheet"));
+    click(sheet->btnSelect());
     ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("Siti Rahma")); })) << where();
     picture(QStringLiteral("new-invoice-customer"));
 
@@ -1062,4 +1079,116 @@ TEST_F(AppWalk, GiveUsFeedbackFromTheSideMenuSendsTheMessageAndThanksOnTheSectio
     const QJsonArray mails = testsupport::sandboxMail(*sandbox).value("messages").toArray();
     ASSERT_EQ(mails.size(), 1);
     EXPECT_TRUE(mails.first()["data"].toString().contains(QStringLiteral("Laporan arus kas sangat membantu")));
+}
+
+TEST_F(AppWalk, TheSideMenuSettingsLeadToThePushPreferencesAndTheAboutScreenAndBack)
+{
+    // The stretch before may have left a form open: back (and "Yes" to discard it) to its section.
+    for (int step = 0; step < 4 && topScreen<CreateTransactionController>(); ++step) {
+        if (QWidget* yes = walk::shownButton(QStringLiteral("Yes")))
+            click(yes);
+        else if (QWidget* back = shown<QWidget>(QStringLiteral("btnBack")))
+            click(back);
+        waitFor([] { return !topScreen<CreateTransactionController>() || walk::shownButton(QStringLiteral("Yes")); }, 3000);
+    }
+    // The document it came from has a back button of its own.
+    if (QWidget* back = shown<QWidget>(QStringLiteral("btn_back_transaction_detail")))
+        click(back);
+    backToSection();
+    openMenu();
+    click(waitForShown<QWidget>(QStringLiteral("btnSetting")));
+    ASSERT_TRUE(waitFor(menuClosed)) << where();
+    auto* settings = waitForScreen<SettingController>();
+    ASSERT_TRUE(settings) << where();
+    // The company refresh of the load ends with the demo company in the header.
+    ASSERT_TRUE(waitFor([&] {
+        auto* header = qobject_cast<SettingHeaderCell*>(
+            settings->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)));
+        return !settings->isCallingApi() && header && header->lblCompanyName()->text() == QStringLiteral("PT Lekora Demo");
+    })) << where();
+    picture(QStringLiteral("settings"));
+
+    // The push preferences, and back.
+    platform::ui::TableView* table = settings->tableview();
+    const auto push = platform::ui::IndexPath::forRow(1, 2);
+    table->scrollToRow(push);
+    auto* row = qobject_cast<SettingItemCell*>(table->cellForRowAtIndexPath(push));
+    ASSERT_TRUE(row && row->lblName()->text() == QStringLiteral("Push Notification")) << where();
+    click(row);
+    ASSERT_TRUE(waitForScreen<PushNotificationController>()) << where();
+    picture(QStringLiteral("settings-push-notification"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<SettingController>() == settings; })) << where();
+
+    // The about screen over the settings, closed again.
+    Router::gotoAppInfo(settings);
+    ASSERT_TRUE(waitForScreen<AppInfoController>()) << where();
+    picture(QStringLiteral("settings-about"));
+    click(waitForShown<QWidget>(QStringLiteral("btnClose")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<AppInfoController>() && topScreen<SettingController>() == settings; }))
+        << where();
+
+    // Back leaves the settings for the section below them.
+    backToSection();
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<SettingController>(); })) << where();
+    openSection(QStringLiteral("Dashboard"));
+    ASSERT_TRUE(waitFor([] { return topScreen<DashboardController>() != nullptr; })) << where();
+}
+
+// The side menu's Reports opens the report menu with the demo company's report groups.
+TEST_F(AppWalk, TheSideMenuOpensTheReportMenu)
+{
+    if (topScreen<NewWalkthroughController>() || topScreen<WalkthroughPager>()) {
+        for (int page = 0; page <= NewWalkthroughController::kLastPage && !topScreen<LoginSSOController>(); ++page) {
+            click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+            waitFor([] { return topScreen<LoginSSOController>() != nullptr; }, 1500);
+        }
+        signOnByKeys(QStringLiteral("reports"));
+    }
+    // Back from the screens the stretch before left open (a form's changes discarded) to a screen
+    // with the side menu.
+    for (int step = 0; step < 5 && !shown<QWidget>(QStringLiteral("btnSideMenu")); ++step) {
+        QWidget* back = nullptr;
+        for (const char* name : {"btnBack", "navigationBackButton", "btn_back_transaction_detail"})
+            if (!back)
+                back = shown<QWidget>(QLatin1String(name));
+        ASSERT_TRUE(back) << where();
+        click(back);
+        waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 1500);
+        if (QAbstractButton* yes = walk::shownButton(QStringLiteral("Yes")))
+            click(yes);
+        waitFor([] { return shown<QWidget>(QStringLiteral("btnSideMenu")) != nullptr; }, 1500);
+    }
+    openSection(QStringLiteral("Reports"));
+    auto* menu = waitForScreen<ReportsController>();
+    ASSERT_TRUE(menu) << where();
+    ASSERT_TRUE(waitFor([&] { return !menu->reportGroups().isEmpty() && !menu->tableView()->visibleCells().isEmpty(); }))
+        << where();
+    EXPECT_NE(walk::shownLabel(QStringLiteral("Balance Sheet")), nullptr);
+    EXPECT_NE(walk::shownLabel(QStringLiteral("Sales By Customer")), nullptr);
+    picture(QStringLiteral("reports-menu"));
+}
+
+// From the report menu the balance sheet opens with the demo company's accounts, its export menu
+// offers the three kinds, and back returns to the menu.
+TEST_F(AppWalk, TheReportMenuOpensTheBalanceSheetWithItsExportMenu)
+{
+    ASSERT_TRUE(waitForScreen<ReportsController>()) << where();
+    QLabel* row = walk::shownLabel(QStringLiteral("Balance Sheet"));
+    ASSERT_TRUE(row) << where();
+    click(row);
+    auto* sheet = waitForScreen<ReportDetailController>();
+    ASSERT_TRUE(sheet) << where();
+    ASSERT_TRUE(waitFor([&] { return sheet->tableView()->isVisible() && !sheet->tableView()->visibleCells().isEmpty(); }))
+        << where();
+    EXPECT_EQ(sheet->headerTitleLabel()->text(), QStringLiteral("Balance Sheet"));
+    EXPECT_NE(walk::shownLabel(QStringLiteral("Current Assets")), nullptr);
+    picture(QStringLiteral("reports-balance_sheet"));
+    click(sheet->downloadButton());
+    ASSERT_TRUE(waitFor([&] { return sheet->downloadButton()->isOpen(); })) << where();
+    picture(QStringLiteral("reports-balance_sheet-export_menu"));
+    click(sheet->downloadButton());
+    waitFor([&] { return !sheet->downloadButton()->isOpen(); }, 1500);
+    click(shown<QWidget>(QStringLiteral("backButton")));
+    ASSERT_TRUE(waitFor([] { return topScreen<ReportsController>() != nullptr; })) << where();
 }

@@ -56,7 +56,10 @@ void ShareSheet::presentFrom(QWidget* source, QWidget* inView)
         });
         column->addWidget(button);
     };
-    choice(QStringLiteral("btnShareOpen"), QStringLiteral("Share-Open"), [item] { QDesktopServices::openUrl(item); });
+    // A web address opens in the desktop's default browser, and says so.
+    const bool webAddress = item.scheme() == QLatin1String("http") || item.scheme() == QLatin1String("https");
+    choice(QStringLiteral("btnShareOpen"), webAddress ? QStringLiteral("Share-OpenInBrowser") : QStringLiteral("Share-Open"),
+           [item] { QDesktopServices::openUrl(item); });
     choice(QStringLiteral("btnShareCopy"), QStringLiteral("Share-Copy"),
            [item] { QGuiApplication::clipboard()->setText(copiedText(item)); });
     card->adjustSize();

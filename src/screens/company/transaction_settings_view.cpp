@@ -116,7 +116,7 @@ QWidget* TransactionSettingsView::buildSection(bool sales)
     rows->addSpacing(kFieldGap);
     rows->addWidget(shipping);
 
-    const auto addMessage = [this, rows](const char* captionKey, const QString& name, int gapBefore) {
+    const auto addMessage = [rows](const char* captionKey, const QString& name, int gapBefore) {
         rows->addSpacing(gapBefore);
         auto* caption = LKLabel::initWithLabelSize(1, UIColorExt::mediumGreyColor());
         caption->setObjectName(QStringLiteral("lbl") + name.mid(3));

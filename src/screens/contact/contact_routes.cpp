@@ -11,7 +11,7 @@
 #include "screens/contact/contact_storyboard.h"
 #include "screens/contact/create_contact_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
-#include "screens/shell/route_targets.h"
+#include "screens/contact/select_person_list_controller.h"
 
 using platform::ui::ScreenFactory;
 
@@ -116,9 +116,28 @@ void push(platform::ui::ViewController* caller, platform::ui::ViewController* sc
 platform::ui::ViewController* makeSelectPersonListForReportFilter(qint64 contactType,
                                                                   SelectPersonListControllerDelegate* delegate)
 {
-    Q_UNUSED(contactType);
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kSelectPersonListController);
+    auto* picker = ScreenFactory::shared().make<SelectPersonListController>(ContactStoryboard::kContact,
+                                                                            ContactStoryboard::kSelectPersonListController);
+    if (picker) {
+        picker->setContactType(contactType);
+        picker->setIsFromReportFilter(true);
+        picker->setDelegate(delegate);
+    }
+    return picker;
+}
+
+SelectPersonListController* makeSelectPersonListForDraft(const std::shared_ptr<TRXCreateNormal>& draft,
+                                                         qint64 contactType,
+                                                         std::function<void(const std::shared_ptr<Contact>&)> onSelectContact)
+{
+    auto* picker = ScreenFactory::shared().make<SelectPersonListController>(ContactStoryboard::kContact,
+                                                                            ContactStoryboard::kSelectPersonListController);
+    if (picker) {
+        picker->setContactType(contactType);
+        picker->setCreateOjbect(draft);
+        picker->setOnSelectContact(std::move(onSelectContact));
+    }
+    return picker;
 }
 
 }  // namespace ContactRoutes

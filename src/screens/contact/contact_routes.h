@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class Contact;
@@ -16,6 +17,7 @@ class CreateContactController;
 class QObject;
 class SelectEditPersonController;
 class SelectEditPersonControllerDelegate;
+class SelectPersonListController;
 class SelectPersonListControllerDelegate;
 class TRXCreateNormal;
 
@@ -62,10 +64,17 @@ ContactCreateViewController* makeContactCreateForm(qint64 contactType, bool from
                                                    ContactCreateViewControllerDelegate* delegate);
 
 // The person picker ("Contact", "SelectPersonListController") for the sales-by-customer filter:
-// customers (1) or vendors (2); a tapped contact closes the picker and, once it has closed, goes to
-// `delegate` (held weakly). Not built yet: made without its inputs until it is.
+// customers (1) or vendors (2); a tapped or created contact closes the picker and, once it has
+// closed, goes to `delegate` (held weakly). Shown over the full screen.
 platform::ui::ViewController* makeSelectPersonListForReportFilter(qint64 contactType,
                                                                   SelectPersonListControllerDelegate* delegate);
+
+// The person picker for the entry form's `draft`: customers (1) or vendors (2); a tapped contact
+// first passes the document contact sheet (name locked for orders, invoices and quotes), and the
+// saved contact, or a created one, goes to `onSelectContact` once the picker has closed.
+SelectPersonListController* makeSelectPersonListForDraft(const std::shared_ptr<TRXCreateNormal>& draft,
+                                                         qint64 contactType,
+                                                         std::function<void(const std::shared_ptr<Contact>&)> onSelectContact);
 
 // Pushes `screen` onto `caller`'s navigation stack, animated; without a stack the screen goes.
 void push(platform::ui::ViewController* caller, platform::ui::ViewController* screen);

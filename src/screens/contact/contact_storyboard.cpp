@@ -10,6 +10,7 @@
 #include "screens/contact/create_contact_controller.h"
 #include "screens/contact/contact_create_view_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
+#include "screens/contact/select_person_list_controller.h"
 
 namespace ContactStoryboard {
 
@@ -27,6 +28,7 @@ void load()
     factory.registerScreen(kContact, kSelectEditPersonController, [] { return new SelectEditPersonController; });
     factory.registerScreen(kContactCreateViewController, kContactCreateViewController,
                            [] { return new ContactCreateViewController; });
+    factory.registerScreen(kContact, kSelectPersonListController, [] { return new SelectPersonListController; });
 }
 
 }  // namespace ContactStoryboard

@@ -24,6 +24,7 @@ inline const QString kCreateContactController = QStringLiteral("CreateContactCon
 
 inline const QString kSelectEditPersonController = QStringLiteral("SelectEditPersonController");  // in kContact
 inline const QString kContactCreateViewController = QStringLiteral("ContactCreateViewController");
+inline const QString kSelectPersonListController = QStringLiteral("SelectPersonListController");  // in kContact
 
 // Registers the contact screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

@@ -19,6 +19,8 @@ void LoginViewModel::storeSignedInUser(const QJsonValue& answer, const UserCompl
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
+    // A sign-out removed the push choices; pushes of the new session are not silent.
+    UserDefaultUtil::writePushDefaults();
     // A user without a selected company has no detail to ask for.
     if (user->selectedCompany && user->selectedCompany->ID > 0)
         CompanyViewModel().getDetail(user->selectedCompany->ID, [](const auto&, const auto&) {});

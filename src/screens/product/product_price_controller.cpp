@@ -93,7 +93,7 @@ void ProductPriceController::build()
         label->setWordWrap(true);
         return label;
     };
-    const auto value = [this](const char* name, QWidget* parent) {
+    const auto value = [](const char* name, QWidget* parent) {
         auto* label = new LKLabel(parent, LKLabelStyle::forSizeCode(3, LabelWeight::Regular, UIColorExt::darkGreyColor()));
         label->setObjectName(QLatin1String(name));
         label->setWordWrap(true);

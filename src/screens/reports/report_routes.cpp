@@ -31,6 +31,18 @@ platform::ui::ViewController* makeReportDetail(const std::shared_ptr<Report>& re
     return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportDetailViewController);
 }
 
+platform::ui::ViewController* makeCashFlowDetailView()
+{
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowDetailViewController);
+}
+
+platform::ui::ViewController* makeSalesByCustomerView(const std::shared_ptr<Report>& report, bool isOpenTour)
+{
+    Q_UNUSED(report);
+    Q_UNUSED(isOpenTour);
+    return RouteTargets::makeNotBuilt(NotBuiltScreens::kSalesByCustomerViewController);
+}
+
 platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<Report>& report)
 {
     auto* screen = platform::ui::ScreenFactory::shared().make<ReportDetailController>(

@@ -27,6 +27,14 @@ namespace ReportRoutes {
 // The view-based detail of `report` ("ReportDetailViewController", its own interface file).
 platform::ui::ViewController* makeReportDetail(const std::shared_ptr<Report>& report);
 
+// The view-based cash-flow screen ("ReportCashFlowDetailViewController", its own interface file);
+// it builds its own report.
+platform::ui::ViewController* makeCashFlowDetailView();
+
+// The view-based sales-by-customer screen ("SalesByCustomerViewController", its own interface
+// file) of the type-3 `report`; `isOpenTour` runs the older customer-report tour's second step.
+platform::ui::ViewController* makeSalesByCustomerView(const std::shared_ptr<Report>& report, bool isOpenTour);
+
 // The balance-sheet or profit-and-loss screen of `report` ("Reports", "ReportDetailController"),
 // which shares the record (and its filter) with the opener.
 platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<Report>& report);

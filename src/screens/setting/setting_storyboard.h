@@ -7,6 +7,11 @@ namespace SettingStoryboard {
 
 inline const QString kName = QStringLiteral("Setting");
 inline const QString kSecurityController = QStringLiteral("SecurityController");
+inline const QString kSettingController = QStringLiteral("SettingController");
+inline const QString kPushNotificationController = QStringLiteral("PushNotificationController");
+inline const QString kAppInfoController = QStringLiteral("AppInfoController");
+// The in-app web page has an interface file of its own, named like the screen.
+inline const QString kOpenWebController = QStringLiteral("OpenWebController");
 
 // The feedback form, made from the interface file of its own class name.
 inline const QString kFeedbackViewController = QStringLiteral("FeedbackViewController");

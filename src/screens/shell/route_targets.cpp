@@ -13,6 +13,7 @@
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/menu/report_menu_storyboard.h"
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
@@ -29,9 +30,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
 {
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
-        kSettingController,       kPushNotificationController,
-        kAppInfoController,       kOpenWebController,
-        kReportsController,
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
@@ -44,8 +42,8 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,        kTransactionExpensesDetailVC,
-        kSelectPersonListController,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
+        kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
     return screens;
 }
@@ -84,6 +82,10 @@ const QList<ScreenIdentifier>& all()
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
             {SettingStoryboard::kFeedbackViewController, SettingStoryboard::kFeedbackViewController},
+            {SettingStoryboard::kName, SettingStoryboard::kSettingController},
+            {SettingStoryboard::kName, SettingStoryboard::kPushNotificationController},
+            {SettingStoryboard::kName, SettingStoryboard::kAppInfoController},
+            {SettingStoryboard::kOpenWebController, SettingStoryboard::kOpenWebController},
             // The company screens.
             {CompanyStoryboard::kName, CompanyStoryboard::kListOfCompanyController},
             {CompanyStoryboard::kName, CompanyStoryboard::kCompanyController},
@@ -116,6 +118,8 @@ const QList<ScreenIdentifier>& all()
             // The satisfaction surveys.
             {CSATStoryboard::kCSATSpecialViewController, CSATStoryboard::kCSATSpecialViewController},
             {CSATStoryboard::kCSATFeedbackViewController, CSATStoryboard::kCSATFeedbackViewController},
+            {ContactStoryboard::kContact, ContactStoryboard::kSelectPersonListController},
+            {ReportMenuStoryboard::kReports, ReportMenuStoryboard::kReportsController},
             // The contacts.
             {ContactStoryboard::kContact, ContactStoryboard::kContactController},
             {ContactStoryboard::kContact, ContactStoryboard::kContactListController},

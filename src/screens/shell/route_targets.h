@@ -21,12 +21,6 @@ struct ScreenIdentifier {
 // gives its maker the body that sets the inputs, and takes it off this list.
 namespace NotBuiltScreens {
 
-inline const ScreenIdentifier kSettingController{QStringLiteral("Setting"), QStringLiteral("SettingController")};
-inline const ScreenIdentifier kPushNotificationController{QStringLiteral("Setting"),
-                                                          QStringLiteral("PushNotificationController")};
-inline const ScreenIdentifier kAppInfoController{QStringLiteral("Setting"), QStringLiteral("AppInfoController")};
-inline const ScreenIdentifier kOpenWebController{QStringLiteral("OpenWebController"), QStringLiteral("OpenWebController")};
-inline const ScreenIdentifier kReportsController{QStringLiteral("Reports"), QStringLiteral("ReportsController")};
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
 inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),
@@ -65,14 +59,18 @@ inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("Trans
                                                            QStringLiteral("TransactionExpensesDetailVC")};
 
 // The report screens and their filters, drill-downs, person picker and customer-report tour.
-inline const ScreenIdentifier kSelectPersonListController{QStringLiteral("Contact"),
-                                                          QStringLiteral("SelectPersonListController")};
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),
                                                              QStringLiteral("TourCustomerReport1Controller")};
 inline const ScreenIdentifier kTourCustomerReportStep1VC{QStringLiteral("TourCustomerReportStep1VC"),
                                                          QStringLiteral("TourCustomerReportStep1VC")};
 inline const ScreenIdentifier kTourCustomerReport2Controller{QStringLiteral("CustomerReportTour"),
                                                              QStringLiteral("TourCustomerReport2Controller")};
+
+// The view-based report screens the view-based report list opens.
+inline const ScreenIdentifier kReportCashFlowDetailViewController{QStringLiteral("ReportCashFlowDetailViewController"),
+                                                                  QStringLiteral("ReportCashFlowDetailViewController")};
+inline const ScreenIdentifier kSalesByCustomerViewController{QStringLiteral("SalesByCustomerViewController"),
+                                                             QStringLiteral("SalesByCustomerViewController")};
 
 }  // namespace NotBuiltScreens
 

@@ -3,13 +3,18 @@
 #include "screens/shell/router.h"
 
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/screen_factory.h"
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/expenses/expenses_storyboard.h"
 #include "screens/product/product_storyboard.h"
 #include "screens/purchase/purchase_storyboard.h"
+#include "screens/reports/menu/report_menu_storyboard.h"
+#include "screens/reports/menu/reports_controller.h"
 #include "screens/sales/sales_storyboard.h"
+#include "screens/setting/setting_controller.h"
+#include "screens/setting/setting_routes.h"
 #include "screens/shell/router_support.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/side_menu_section.h"
@@ -110,21 +115,25 @@ void Router::gotoProductVC(NavigationController* navController)
 
 void Router::gotoReportVC(bool isOpenTour, NavigationController* navController)
 {
-    Q_UNUSED(isOpenTour);  // the reports' tour flag, once the reports are built
     if (!navController)
         return;
-    if (ViewController* found = findInStack(navController, NotBuiltScreens::kReportsController.identifier)) {
+    // A menu already on the stack is popped back to as it is (its tour flag unchanged).
+    if (ViewController* found = findInStack(navController, ReportMenuStoryboard::kReportsController)) {
         navController->popToViewController(found, false);
         return;
     }
-    if (ViewController* reports = RouterSupport::make(NotBuiltScreens::kReportsController))
-        navController->pushViewController(reports, false);
+    auto* reports = platform::ui::ScreenFactory::shared().make<ReportsController>(ReportMenuStoryboard::kReports,
+                                                                                  ReportMenuStoryboard::kReportsController);
+    if (!reports)
+        return;
+    reports->setIsOpenTour(isOpenTour);
+    navController->pushViewController(reports, false);
 }
 
 void Router::gotoSetting(NavigationController* navigation)
 {
     if (!navigation)
         return;
-    if (ViewController* settings = RouterSupport::make(NotBuiltScreens::kSettingController))
+    if (ViewController* settings = SettingRoutes::makeSetting())
         navigation->pushViewController(settings, true);
 }

@@ -11,6 +11,9 @@
 #include "screens/company/company_routes.h"
 #include "screens/company/company_transaction_controller.h"
 #include "screens/company/list_of_company_controller.h"
+#include "screens/setting/app_info_controller.h"
+#include "screens/setting/open_web_controller.h"
+#include "screens/setting/push_notification_controller.h"
 #include "screens/setting/security_controller.h"
 #include "screens/setting/setting_routes.h"
 #include "screens/shell/router_support.h"
@@ -38,7 +41,7 @@ void presentViewer(ViewController* caller, ViewController* viewer)
 
 void Router::gotoPushNotification(ViewController* caller)
 {
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kPushNotificationController));
+    RouterSupport::push(caller, SettingRoutes::makePushNotification());
 }
 
 void Router::gotoSecurity(ViewController* caller)
@@ -48,7 +51,7 @@ void Router::gotoSecurity(ViewController* caller)
 
 void Router::gotoAppInfo(ViewController* caller)
 {
-    ViewController* info = RouterSupport::make(NotBuiltScreens::kAppInfoController);
+    ViewController* info = SettingRoutes::makeAppInfo();
     if (!info || !caller) {
         delete info;
         return;
@@ -79,10 +82,7 @@ void Router::gotoCompanyTransaction(ViewController* caller)
 
 void Router::gotoWebView(ViewController* caller, const QString& urlString, const QString& title)
 {
-    // Its `urlString` and `titleLocal`, once it is built.
-    Q_UNUSED(urlString);
-    Q_UNUSED(title);
-    presentViewer(caller, RouterSupport::make(NotBuiltScreens::kOpenWebController));
+    presentViewer(caller, SettingRoutes::makeWebView(urlString, title));
 }
 
 void Router::gotoDocumentWebView(ViewController* caller, const QString& urlLocalLink, const QString& title)

@@ -408,3 +408,26 @@ TEST(ReportFilters, CashFlowFilterIsDefaultOnlyOnItsDay)
     EXPECT_EQ(copy->startDate, filter.startDate);
     EXPECT_TRUE(std::dynamic_pointer_cast<ReportCashFlowFilter>(filter.copy()));
 }
+
+// Values of the wrong kind in a menu answer read as missing ones: no crash, and only the four
+// reports the app shows, whatever else the entries hold.
+TEST_F(ReportRecords, MenuValuesOfTheWrongKindReadAsMissing)
+{
+    const QJsonArray groups{
+        QJsonObject{{"tab_key", QJsonObject{}},
+                    {"tab_name", QJsonArray{}},
+                    {"tab_content", QJsonArray{QJsonObject{{"key", "7"}, {"id", 5}, {"en", "Balance Sheet"}},
+                                               QJsonObject{{"en", QJsonValue::Null}}, QJsonObject{{"en", 12}},
+                                               QJsonObject{{"en", "Balance Sheet "}}, "Cash Flow", 3}}},
+        QJsonObject{{"tab_key", 2}, {"tab_content", QJsonObject{{"en", "Cash Flow"}}}},
+        QJsonValue(4),
+    };
+    const auto read = ReportGroup::initWithArray(groups);
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0]->key, 0);
+    ASSERT_EQ(read[0]->reportList.size(), 1);
+    const auto& sheet = *read[0]->reportList[0];
+    EXPECT_EQ(sheet.type, ReportTypeBalanceSheet);
+    EXPECT_EQ(sheet.key, 7);
+    ASSERT_TRUE(sheet.filter);
+}

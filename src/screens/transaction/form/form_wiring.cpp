@@ -17,6 +17,7 @@
 #include "screens/contact/contact_create_view_controller.h"
 #include "screens/contact/contact_routes.h"
 #include "screens/contact/select_edit_person_controller.h"
+#include "screens/contact/select_person_list_controller.h"
 #include "screens/other_info/new_other_field_controller.h"
 #include "screens/other_info/other_info_controller.h"
 #include "screens/other_info/other_info_hooks.h"
@@ -183,10 +184,14 @@ qint64 warehouseID(const std::shared_ptr<Warehouse>& warehouse)
 void installFormHooks()
 {
     auto& hooks = CreateTransactionHooks::shared();
+    // The person picker of the draft's side: a listed contact passes the document contact sheet
+    // first, a created one goes straight to the form; either once the picker has closed.
     hooks.contactList = [](ViewController* form, qint64 contactType,
                            CreateTransactionHooks::Chosen<std::shared_ptr<Contact>> onChosen) {
-        const qint64 selectType = contactType == ContactTypeVendor ? SelectTypeVendor : SelectTypeCustomer;
-        Router::gotoCustomerList(form, selectType, false, std::move(onChosen));
+        if (!form)
+            return;
+        if (auto* picker = ContactRoutes::makeSelectPersonListForDraft(draftOf(form), contactType, std::move(onChosen)))
+            form->presentViewController(picker, true);
     };
     // The document contact sheet edits the draft's contact in place; its select reaches the form
     // once the sheet is gone. It reads the draft for the locks of a converted one.

@@ -63,7 +63,7 @@ protected:
 TEST_F(CSATFeedbackTest, WalksItsStepsAndSendsTheAnswerInTheFixedOrderOfTopics)
 {
     CSATFeedbackViewController* survey = open();
-    EXPECT_EQ(find<LKLabel>("labelSatisfied")->text(), "How satisfied are you with Lekora Dodive?");
+    EXPECT_EQ(find<LKLabel>("labelSatisfied")->text(), "How satisfied are you with Lekora?");
     screenshot("csat/csat_feedback-rating");
 
     tap("buttonLevel3");

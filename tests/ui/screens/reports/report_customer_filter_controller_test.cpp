@@ -15,11 +15,15 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/sheet.h"
 #include "platform/ui/window.h"
+#include "screens/contact/contact_storyboard.h"
+#include "screens/contact/select_person_list_controller.h"
 #include "screens/pickers/selected_item_popup_view_controller.h"
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/report_routes.h"
 #include "screens/shell/route_targets.h"
 #include "support/screen_test.h"
+
+#include "../contact/fake_person_search.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +56,8 @@ public:
 
 class CustomerFilterTest : public testsupport::ScreenTest {
 protected:
+    std::shared_ptr<QList<PersonSearchCall>> personSearch = std::make_shared<QList<PersonSearchCall>>();
+
     using Screen = ReportCustomerFilterController;
 
     void SetUp() override
@@ -61,13 +67,12 @@ protected:
         report = std::make_shared<Report>();
         report->type = 3;
         report->filter = std::make_shared<ReportFilter>();
-        // Until the person picker is built, a stand-in under its identifier shows where it opens.
+        // The real person picker, its search answered by the test.
         platform::ui::ScreenFactory::shared().registerScreen(
-            NotBuiltScreens::kSelectPersonListController.storyboard,
-            NotBuiltScreens::kSelectPersonListController.identifier, [] {
-                auto* standIn = new platform::ui::ViewController;
-                standIn->setObjectName(QStringLiteral("personPickerStandIn"));
-                return standIn;
+            ContactStoryboard::kContact, ContactStoryboard::kSelectPersonListController, [this] {
+                auto* picker = new SelectPersonListController;
+                picker->setViewModel(std::make_unique<FakePersonSearch>(personSearch));
+                return picker;
             });
     }
 
@@ -279,12 +284,20 @@ TEST_F(CustomerFilterTest, CustomersComeFromThePickerOncePerNameAndLeaveByTheirC
     open();
     QTest::mouseClick(find<QPushButton>("selectCustomerButton"), Qt::LeftButton);
     advance(Window::kTransitionMs);
-    ASSERT_NE(screen->presentedViewController(), nullptr);
-    EXPECT_EQ(screen->presentedViewController()->objectName(), "personPickerStandIn");
-    screen->presentedViewController()->dismissViewController(false);
+    auto* picker = qobject_cast<SelectPersonListController*>(screen->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->isFromReportFilter());
+    EXPECT_EQ(picker->contactType(), 1);
+    EXPECT_EQ(picker->delegate(), static_cast<SelectPersonListControllerDelegate*>(screen));
+    ASSERT_EQ(personSearch->size(), 1);
+    (*personSearch)[0].completion(QList<std::shared_ptr<Contact>>{customer(5, "Budi Santoso")}, 1, std::nullopt);
+    processEvents();
+    // A tapped customer arrives once the picker has closed.
+    picker->didSelectRowAtIndexPath(picker->tableview(), IndexPath::forRow(0, 0));
+    advance(Window::kTransitionMs);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
 
     // What the picker hands back once it has closed.
-    screen->selectedContact(customer(5, "Budi Santoso"));
     screen->selectedContact(customer(9, "Budi Santoso"));  // the same name: not twice
     screen->selectedContact(customer(7, "CV Maju Bersama"));
     advance(0);

@@ -23,6 +23,7 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/toast.h"
 #include "models/select_type.h"
+#include "screens/csat/csat_special_view_controller.h"
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/report_routes.h"
 #include "screens/reports/sales_customer/cells/new_sale_customer_header_view.h"
@@ -81,7 +82,6 @@ protected:
         ScreenTest::SetUp();
         // Screens other branches build stand in here.
         registerStandIn(NotBuiltScreens::kTourCustomerReport2Controller);
-        registerStandIn(NotBuiltScreens::kCSATSpecialViewController);
     }
     void TearDown() override
     {
@@ -322,7 +322,9 @@ TEST_F(SalesByCustomerTest, EachLoadCountsTowardsTheSurveyWhichOpensWhenDue)
         advance(1000);
     }
     EXPECT_TRUE(UserDefaultUtil::isCheckCSATCustomerReport());
-    EXPECT_EQ(topName(), NotBuiltScreens::kCSATSpecialViewController.identifier);
+    auto* survey = qobject_cast<CSATSpecialViewController*>(window()->topViewController());
+    ASSERT_NE(survey, nullptr);
+    EXPECT_EQ(survey->type(), 3);
 }
 
 TEST_F(SalesByCustomerTest, TheTourStepShowsItsOverlayCountsNoSurveyAndGoesBackToStepOne)

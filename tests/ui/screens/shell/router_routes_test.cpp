@@ -10,6 +10,9 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
+#include "screens/reports/menu/report_menu_storyboard.h"
+#include "screens/reports/menu/reports_controller.h"
+#include "screens/reports/report_view_model.h"
 #include "screens/shell/container_side_menu_controller.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/contact/contact_controller.h"
@@ -21,6 +24,7 @@
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
+#include "screens/setting/setting_storyboard.h"
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "support/screen_test.h"
@@ -48,8 +52,6 @@ public:
     };
 STAND_IN(DashboardController)
 STAND_IN(SalesController)
-STAND_IN(ReportsController)
-STAND_IN(SettingController)
 STAND_IN(LoginSSOController)
 STAND_IN(TourApprovalController)
 #undef STAND_IN
@@ -60,6 +62,11 @@ class AdoptingCaller : public ViewController, public TransactionDetailController
     Q_INTERFACES(TransactionDetailControllerDelegate)
 public:
     void shouldReloadPage(const std::shared_ptr<TransInvoice>&, bool) override {}
+};
+
+class SilentReportViewModel : public ReportViewModel {
+public:
+    void getReportGroup(Completion<ReportGroups>) const override {}
 };
 
 template <class T>
@@ -76,8 +83,15 @@ protected:
         ScreenTest::SetUp();
         registerStandIn<DashboardController>("Dashboard");
         registerStandIn<SalesController>("Sales");
-        registerStandIn<ReportsController>("Reports");
-        registerStandIn<SettingController>("Setting");
+        // The real report menu, whose menu request never answers here.
+        platform::ui::ScreenFactory::shared().registerScreen(
+            ReportMenuStoryboard::kReports, ReportMenuStoryboard::kReportsController, [] {
+                auto* menu = new ReportsController;
+                menu->setViewModel(std::make_unique<SilentReportViewModel>());
+                return menu;
+            });
+        // The settings screen is the real one (nobody is signed in: it asks nothing).
+        SettingStoryboard::load();
         registerStandIn<LoginSSOController>("LoginSSOController");
         registerStandIn<TourApprovalController>("Tour");
         root = new DashboardController;
@@ -151,14 +165,16 @@ TEST_F(RouterRoutes, ExpensesTakeTheOverviewFlagAndReportsKeepTheirTourFlag)
     EXPECT_EQ(top(), expenses);
     EXPECT_FALSE(expenses->canShowOverview());
 
-    Router::gotoReportVC(false, navigationController());
+    Router::gotoReportVC(true, navigationController());
     auto* reports = qobject_cast<ReportsController*>(top());
     ASSERT_TRUE(reports);
+    EXPECT_TRUE(reports->isOpenTour());
+    reports->setIsOpenTour(false);
     Router::gotoSalesVC(navigationController());
     Router::gotoReportVC(true, navigationController());
     processEvents();
     EXPECT_EQ(top(), reports);
-    EXPECT_EQ(reports->reloads, 0);
+    EXPECT_FALSE(reports->isOpenTour());  // popped back to as it is
 
     Router::gotoSetting(navigationController());
     Router::gotoSetting(navigationController());

@@ -1,11 +1,11 @@
 // The entry form joined with the screens it opens: a sales invoice filled through the real
-// contact list and line picker and line editor (their view models faked), showing its line row
-// and its totals.
+// person picker and contact sheet, line picker and line editor (their view models faked), showing
+// its line row and its totals.
 #include "app/storyboards.h"
 #include "support/screen_test.h"
 
-#include "../pickers/fake_picker_view_model.h"
 #include "lines/lines_test_support.h"
+#include "../contact/fake_person_search.h"
 
 #include "components/lk_label.h"
 #include "models/contact.h"
@@ -20,8 +20,11 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "screens/other_info/other_info_hooks.h"
-#include "screens/pickers/customer_list_view_controller.h"
-#include "screens/pickers/pickers_storyboard.h"
+#include "screens/contact/contact_storyboard.h"
+#include "screens/contact/contact_view_model.h"
+#include "screens/contact/select_edit_person_controller.h"
+#include "screens/contact/select_person_list_controller.h"
+#include "platform/ui/sheet.h"
 #include "screens/company/company_view_model.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
@@ -85,11 +88,9 @@ protected:
         // fakes of their view models.
         AppStoryboards::registerAll();
         auto& factory = ScreenFactory::shared();
-        factory.registerScreen(PickersStoryboard::kName, kCustomerList, [this] {
-            auto* picker = new CustomerListViewController;
-            auto fake = std::make_unique<FakePickerViewModel>();
-            contactLog = fake->log;
-            picker->setViewModel(std::move(fake));
+        factory.registerScreen(ContactStoryboard::kContact, ContactStoryboard::kSelectPersonListController, [this] {
+            auto* picker = new SelectPersonListController;
+            picker->setViewModel(std::make_unique<FakePersonSearch>(personSearch));
             return picker;
         });
         factory.registerScreen(LinesStoryboard::kProduct, kProductList, [this] {
@@ -106,7 +107,8 @@ protected:
     void TearDown() override
     {
         auto& factory = ScreenFactory::shared();
-        factory.registerScreen(PickersStoryboard::kName, kCustomerList, [] { return new CustomerListViewController; });
+        factory.registerScreen(ContactStoryboard::kContact, ContactStoryboard::kSelectPersonListController,
+                               [] { return new SelectPersonListController; });
         factory.registerScreen(LinesStoryboard::kProduct, kProductList, [] { return new SelectProductListController; });
         factory.registerScreen(kLineEditor, kLineEditor, [] { return new SelectEditProductViewController; });
         CreateTransactionHooks::shared() = CreateTransactionHooks();
@@ -134,10 +136,9 @@ protected:
         return nullptr;
     }
 
-    inline static const QString kCustomerList = QStringLiteral("CustomerListViewController");
     inline static const QString kProductList = QStringLiteral("SelectProductListController");
     inline static const QString kLineEditor = QStringLiteral("SelectEditProductViewController");
-    std::shared_ptr<FakePickerViewModel::Log> contactLog;
+    std::shared_ptr<QList<PersonSearchCall>> personSearch = std::make_shared<QList<PersonSearchCall>>();
     std::shared_ptr<linestest::Calls> lineCalls = std::make_shared<linestest::Calls>();
     CreateTransactionController* form = nullptr;
 };
@@ -157,21 +158,37 @@ TEST_F(FormWiringTest, ASalesInvoiceTakesItsContactAndLineFromTheRealPickersAndS
     navigationController()->pushViewController(form, false);
     processEvents();
 
-    // The contact: the customer list, answered, then a tap on the customer.
+    // The contact: the person picker of customers, answered, then a tap on the customer, which
+    // passes the contact sheet (the name locked for an invoice) before it reaches the draft.
     advance(500);  // the default lists have answered and the spinner has gone
     QTest::mouseClick(row("vEmptyPerson"), Qt::LeftButton);
     advance(0);
-    auto* contacts = presented<CustomerListViewController>();
+    auto* contacts = presented<SelectPersonListController>();
     ASSERT_NE(contacts, nullptr);
-    ASSERT_EQ(contactLog->calls.size(), 1);
-    EXPECT_EQ(contactLog->calls[0].kind, SelectTypeCustomer);
-    contactLog->calls[0].onSuccess({pickerfixtures::contact(201, QStringLiteral("Toko Maju"), QString())}, 1);
+    EXPECT_EQ(contacts->createOjbect(), draft);
+    ASSERT_EQ(personSearch->size(), 1);
+    EXPECT_EQ((*personSearch)[0].type, ContactTypeCustomer);
+    auto customer = testsupport::contact(201, QStringLiteral("Toko Maju"));
+    (*personSearch)[0].completion(ContactViewModel::Contacts{customer}, 1, std::nullopt);
     processEvents();
-    contacts->didSelectRowAtIndexPath(contacts->tableview(), IndexPath{0, 0});
+    contacts->didSelectRowAtIndexPath(contacts->tableview(), IndexPath::forRow(0, 0));
+    advance(0);
+    advance(Window::kTransitionMs);
+    auto* sheet = qobject_cast<SelectEditPersonController*>(contacts->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->txtName()->isEnabled());
+    EXPECT_FALSE(draft->person);  // not before the sheet is saved
+    advance(platform::ui::SheetStyle::documentContact().openMs + 20);
+    sheet->txtEmail()->setText(QStringLiteral("maju@example.com"));
+    sheet->selectAction();
+    advance(600);
+    advance(Window::kTransitionMs);
     advance(Window::kTransitionMs);
     advance(0);
+    EXPECT_EQ(form->presentedViewController(), nullptr);
     ASSERT_TRUE(draft->person);
     EXPECT_EQ(draft->person->displayName, "Toko Maju");
+    EXPECT_EQ(draft->person->email, "maju@example.com");
     EXPECT_TRUE(form->isValueChanged());
 
     // The line: the select-item row of the totals opens the line picker; the picked product

@@ -1,0 +1,81 @@
+#include "screens/reports/menu/report_menu_groups.h"
+
+#include "components/default_header.h"
+#include "components/lk_label.h"
+#include "models/report.h"
+#include "models/report_group.h"
+#include "utils/constants_analytics.h"
+#include "utils/constants_layout.h"
+#include "utils/constants_menu.h"
+#include "utils/uicolor_ext.h"
+
+namespace ReportMenuGroups {
+
+std::shared_ptr<Report> reportAt(const Groups& groups, int section, int row)
+{
+    if (section < 0 || section >= groups.size() || !groups.at(section))
+        return nullptr;
+    const QList<std::shared_ptr<Report>>& reports = groups.at(section)->reportList;
+    return row >= 0 && row < reports.size() ? reports.at(row) : nullptr;
+}
+
+int reportCount(const Groups& groups, int section)
+{
+    if (section < 0 || section >= groups.size() || !groups.at(section))
+        return 0;
+    return int(groups.at(section)->reportList.size());
+}
+
+QString groupName(const Groups& groups, int section)
+{
+    if (section < 0 || section >= groups.size() || !groups.at(section))
+        return QString();
+    return groups.at(section)->name();
+}
+
+std::optional<std::pair<int, int>> findSalesByCustomer(const Groups& groups)
+{
+    const QString wanted = Constants::Report::kReportSalesCustomer.toLower();
+    for (int section = 0; section < groups.size(); ++section) {
+        for (int row = 0; row < reportCount(groups, section); ++row) {
+            const std::shared_ptr<Report> report = reportAt(groups, section, row);
+            if (report && report->nameEN.toLower() == wanted)
+                return std::make_pair(section, row);
+        }
+    }
+    return std::nullopt;
+}
+
+QString openEventOf(const QString& nameEN)
+{
+    if (nameEN == Constants::Report::kReportBalanceSheet)
+        return Constants::Analytics::kAnalyticsBalanceSheetReport;
+    if (nameEN == Constants::Report::kReportProfitLoss)
+        return Constants::Analytics::kAnalyticsProfitLossReport;
+    if (nameEN == Constants::Report::kReportCashFlow)
+        return Constants::Analytics::kAnalyticsCashFlowReport;
+    if (nameEN == Constants::Report::kReportSalesCustomer)
+        return Constants::Analytics::kAnalyticsOpenSalesByCustomerReport;
+    return QString();
+}
+
+QWidget* makeGroupHeader(const QString& title)
+{
+    if (title.isEmpty())
+        return nullptr;
+    auto* header = new HeaderDefaultViewUI;
+    header->setObjectName(QStringLiteral("sectionHeader"));
+    header->lblTitle()->setText(title);
+    return header;
+}
+
+LKLabel* makeFooterNote(const QString& text)
+{
+    auto* note = new LKLabel(nullptr, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
+    note->setObjectName(QStringLiteral("footerNote"));
+    note->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
+    note->setText(text);
+    return note;
+}
+
+}  // namespace ReportMenuGroups

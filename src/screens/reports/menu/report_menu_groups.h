@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class LKLabel;
+class QWidget;
+class Report;
+class ReportGroup;
+
+// What both report menus read of the service's report groups.
+namespace ReportMenuGroups {
+
+using Groups = QList<std::shared_ptr<ReportGroup>>;
+
+// The report at `row` of group `section`, or null outside the groups.
+std::shared_ptr<Report> reportAt(const Groups& groups, int section, int row);
+// The number of reports of group `section` (0 outside the groups).
+int reportCount(const Groups& groups, int section);
+// The title of group `section` in the app's language (empty outside the groups).
+QString groupName(const Groups& groups, int section);
+// The group and row of the first sales-by-customer report (its English name compared without
+// regard to case), or none.
+std::optional<std::pair<int, int>> findSalesByCustomer(const Groups& groups);
+// The analytics event a tap on a report of English name `nameEN` logs (exact text); empty for a
+// report the menus do not open.
+QString openEventOf(const QString& nameEN);
+// The header of a group titled `title`, or null for an empty title.
+QWidget* makeGroupHeader(const QString& title);
+// The grey note under a menu's last group.
+LKLabel* makeFooterNote(const QString& text);
+
+}  // namespace ReportMenuGroups

@@ -1,0 +1,238 @@
+#include "screens/reports/menu/reports_controller.h"
+
+#include "components/base_screen_view.h"
+#include "components/default_header.h"
+#include "components/lk_label.h"
+#include "models/report.h"
+#include "models/report_filter.h"
+#include "models/report_group.h"
+#include "platform/localization.h"
+#include "platform/notification_center.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/reports/cells/report_table_cell.h"
+#include "screens/reports/menu/report_menu_groups.h"
+#include "screens/reports/report_routes.h"
+#include "screens/reports/report_view_model.h"
+#include "screens/shell/router_support.h"
+#include "screens/tour/tour_routes.h"
+#include "services/helper.h"
+#include "session/analytics_helper.h"
+#include "session/user_default_util.h"
+#include "utils/constants_analytics.h"
+#include "utils/constants_layout.h"
+#include "utils/constants_menu.h"
+#include "utils/notification_names.h"
+#include "utils/uicolor_ext.h"
+
+#include <QVBoxLayout>
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+using platform::ui::ViewController;
+
+namespace {
+
+constexpr qint64 kTourCustomerReport = 3;
+constexpr int kHeaderHeight = 44;
+
+}  // namespace
+
+ReportsController::ReportsController(QWidget* parent)
+    : BaseCenterViewController(parent), reportVM_(std::make_unique<ReportViewModel>())
+{
+}
+
+ReportsController::~ReportsController() = default;
+
+void ReportsController::setViewModel(std::unique_ptr<ReportViewModel> viewModel)
+{
+    if (viewModel)
+        reportVM_ = std::move(viewModel);
+}
+
+void ReportsController::viewDidLoad()
+{
+    BaseCenterViewController::viewDidLoad();
+    setupUI();
+    setupTableView();
+    setupObserver();
+    getReportGroup();
+}
+
+void ReportsController::viewWillAppear(bool animated)
+{
+    BaseCenterViewController::viewWillAppear(animated);
+    removeNavigationBarLogo();
+    setTitle(platform::localized("Reports", "Reports"));
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(false);
+    // Back from the tour's second step: its first step once more, over the row found before.
+    if (isHasCustomerReport_ && isOpenTour_ && !UserDefaultUtil::checkQAEmail())
+        openTourCustomerReport();
+}
+
+void ReportsController::setupUI()
+{
+    // The first visit starts the tour, until its first step has been shown once.
+    if (!isOpenTour_ && !UserDefaultUtil::getExistTours(kTourCustomerReport) && !UserDefaultUtil::checkQAEmail())
+        isOpenTour_ = true;
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    vMain_ = BaseView::create<BaseScreenView>(this);
+    vMain_->setObjectName(QStringLiteral("vMain"));
+    platform::ui::setBackgroundColor(vMain_, Qt::white);
+    root->addWidget(vMain_);
+    auto* column = new QVBoxLayout(vMain_);
+    column->setContentsMargins(0, 0, 0, 0);
+    tableView_ = new TableView(vMain_);
+    tableView_->setObjectName(QStringLiteral("tableView"));
+    platform::ui::setBackgroundColor(tableView_->viewport(), UIColorExt::solitudeBlueColor());
+    column->addWidget(tableView_);
+}
+
+void ReportsController::setupTableView()
+{
+    tableView_->registerCell<ReportTableCell>();
+    tableView_->setEstimatedRowHeight(44);
+    tableView_->setDataSource(this);
+    tableView_->setDelegate(this);
+    tableView_->addPullToRefresh(platform::ui::guarded(this, [this] { getReportGroup(); }));
+}
+
+void ReportsController::setupObserver()
+{
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kNotificationTourStep1CustomerReport, [this](const platform::Notification&) { openTourCustomerReport(); });
+}
+
+// --- The menu ----------------------------------------------------------------------------------
+
+void ReportsController::getReportGroup()
+{
+    if (isCallingApi_)
+        return;
+    isCallingApi_ = true;
+    vMain_->setActivityIndicatorVisible(true);
+    reportVM_->getReportGroup(platform::ui::guarded(
+        this, [this](const ReportViewModel::ReportGroups& groups, const std::optional<platform::Error>& error) {
+            isCallingApi_ = false;
+            if (auto* control = tableView_->pullToRefreshControl())
+                control->stopAnimating();
+            vMain_->setActivityIndicatorVisible(false);
+            if (error) {
+                showErrorMessage(*error, [this] { getReportGroup(); });
+                return;
+            }
+            if (!groups || groups->isEmpty())
+                return;
+            reportGroups_ = *groups;
+            tableView_->reloadData();
+            getSalesCustomerSection();
+        }));
+}
+
+std::shared_ptr<Report> ReportsController::reportAt(int section, int row) const
+{
+    return ReportMenuGroups::reportAt(reportGroups_, section, row);
+}
+
+int ReportsController::numberOfSections(TableView*)
+{
+    return int(reportGroups_.size());
+}
+
+int ReportsController::numberOfRowsInSection(TableView*, int section)
+{
+    return ReportMenuGroups::reportCount(reportGroups_, section);
+}
+
+platform::ui::TableViewCell* ReportsController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    auto* cell = tableView->dequeueCell<ReportTableCell>(indexPath);
+    const std::shared_ptr<Report> report = reportAt(indexPath.section, indexPath.row);
+    cell->configure(report ? report->name() : QString());
+    return cell;
+}
+
+QWidget* ReportsController::viewForHeaderInSection(TableView*, int section)
+{
+    return ReportMenuGroups::makeGroupHeader(ReportMenuGroups::groupName(reportGroups_, section));
+}
+
+int ReportsController::heightForHeaderInSection(TableView*, int section)
+{
+    return ReportMenuGroups::groupName(reportGroups_, section).isEmpty() ? 0 : kHeaderHeight;
+}
+
+QWidget* ReportsController::viewForFooterInSection(TableView*, int section)
+{
+    if (section != reportGroups_.size() - 1)
+        return nullptr;
+    return ReportMenuGroups::makeFooterNote(
+        platform::localized("Note: Our mobile version is only showing report Balance Sheet, Profit & Loss, "
+                            "and Cash Flow. You can view other Reports on web.",
+                            "Reports"));
+}
+
+int ReportsController::heightForFooterInSection(TableView*, int section)
+{
+    return section == reportGroups_.size() - 1 ? TableView::kAutomaticDimension : 0;
+}
+
+void ReportsController::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    const std::shared_ptr<Report> report = reportAt(indexPath.section, indexPath.row);
+    if (!report)
+        return;
+    if (report->filter)
+        report->filter->resetFilter();
+    const QString event = ReportMenuGroups::openEventOf(report->nameEN);
+    if (event.isEmpty())
+        return;
+    AnalyticsHelper::logEventWithMessage(event);
+    ViewController* screen = nullptr;
+    if (report->nameEN == Constants::Report::kReportCashFlow)
+        screen = ReportRoutes::makeCashFlowDetail();
+    else if (report->nameEN == Constants::Report::kReportSalesCustomer)
+        screen = ReportRoutes::makeSalesByCustomer(report, false);
+    else
+        screen = ReportRoutes::makeReportDetailController(report);
+    RouterSupport::push(this, screen);
+}
+
+// --- The customer-report tour ------------------------------------------------------------------
+
+void ReportsController::getSalesCustomerSection()
+{
+    if (!isOpenTour_)
+        return;
+    const std::optional<std::pair<int, int>> found = ReportMenuGroups::findSalesByCustomer(reportGroups_);
+    sectionIndex_ = found ? found->first : int(reportGroups_.size());
+    customerReportIndex_ = found ? found->second : 0;
+    if (found)
+        openTourCustomerReport();
+}
+
+void ReportsController::openTourCustomerReport()
+{
+    if (Helper::isDisableTour())
+        return;
+    ViewController* step = TourRoutes::makeCustomerReportStep1(this);
+    if (!step)
+        return;
+    step->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    presentViewController(step, false);
+    isOpenTour_ = false;
+    isHasCustomerReport_ = true;
+}
+
+void ReportsController::nextStepTourCustomerReport1()
+{
+    const std::shared_ptr<Report> report = reportAt(sectionIndex_, customerReportIndex_);
+    if (!report)
+        return;
+    AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsOpenSalesByCustomerReport);
+    RouterSupport::push(this, ReportRoutes::makeSalesByCustomer(report, true));
+}

@@ -1,0 +1,211 @@
+#include "screens/reports/menu/reports_view_controller.h"
+
+#include "models/report.h"
+#include "models/report_filter.h"
+#include "models/report_group.h"
+#include "platform/localization.h"
+#include "platform/notification_center.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "screens/reports/menu/report_menu_groups.h"
+#include "screens/reports/report_routes.h"
+#include "screens/shell/router_support.h"
+#include "screens/tour/tour_routes.h"
+#include "services/helper.h"
+#include "services/reports_web_service.h"
+#include "session/analytics_helper.h"
+#include "session/user_default_util.h"
+#include "utils/constants_analytics.h"
+#include "utils/constants_menu.h"
+#include "utils/notification_names.h"
+
+#include <QVBoxLayout>
+
+using platform::ui::IndexPath;
+using platform::ui::ViewController;
+
+namespace {
+
+constexpr qint64 kTourCustomerReport = 3;
+
+}  // namespace
+
+ReportsViewController::ReportsViewController(QWidget* parent)
+    : BaseCenterViewController(parent)
+    , menuRequest_([](GroupsBlock onSuccess, BaseWebService::FailureBlock onFailure) {
+        ReportsWebService::sharedInstance().getReportOnSuccess(std::move(onSuccess), std::move(onFailure));
+    })
+{
+    mView_ = BaseView::create<ReportView>(this);
+    mView_->setObjectName(QStringLiteral("mView"));
+    mView_->setDelegate(this);
+    mView_->setDataSource(this);
+    mView_->setScrollDelegate(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mView_);
+    setContentView(QStringLiteral("Report"));
+}
+
+ReportsViewController::~ReportsViewController() = default;
+
+void ReportsViewController::setMenuRequest(MenuRequest request)
+{
+    if (request)
+        menuRequest_ = std::move(request);
+}
+
+void ReportsViewController::viewDidLoad()
+{
+    BaseCenterViewController::viewDidLoad();
+    getReportGroup();
+    platform::NotificationCenter::defaultCenter().addObserver(
+        this, kNotificationTourStep1CustomerReport, [this](const platform::Notification&) { openTourCustomerReport(); });
+    // The first visit starts the tour, until its first step has been shown once.
+    if (!isOpenTour_ && !UserDefaultUtil::getExistTours(kTourCustomerReport) && !UserDefaultUtil::checkQAEmail())
+        isOpenTour_ = true;
+}
+
+void ReportsViewController::viewWillAppear(bool animated)
+{
+    BaseCenterViewController::viewWillAppear(animated);
+    removeNavigationBarLogo();
+    setTitle(platform::localized("Reports-Title"));
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->setNavigationBarHidden(false);
+    if (isHasCustomerReport_ && isOpenTour_ && !UserDefaultUtil::checkQAEmail())
+        openTourCustomerReport();
+}
+
+// --- The menu ----------------------------------------------------------------------------------
+
+void ReportsViewController::getReportGroup()
+{
+    mView_->setActivityIndicatorVisible(true);
+    menuRequest_(platform::ui::guarded(this,
+                                       [this](const ReportGroups& groups) {
+                                           mView_->setActivityIndicatorVisible(false);
+                                           reportGroups_ = groups;
+                                           mView_->reloadData();
+                                           if (groups.isEmpty())
+                                               mView_->setEmptyView();
+                                           getSalesCustomerSection();
+                                       }),
+                 platform::ui::guarded(this, [this](const platform::Error& error, int code) {
+                     mView_->setActivityIndicatorVisible(false);
+                     switch (code) {
+                     case -1009:
+                     case -1005:
+                         mView_->showNoConnectionViewWithActionHandler([this] {
+                             mView_->hideEmptyView();
+                             getReportGroup();
+                         });
+                         break;
+                     case -1001:
+                         showRetryAlertWithMessage(error.message, [this] { getReportGroup(); });
+                         break;
+                     default:
+                         showToastWithMessage(error.message);
+                         break;
+                     }
+                 }));
+}
+
+void ReportsViewController::scrollScreenShouldRefresh(BaseScrollScreenView*)
+{
+    getReportGroup();
+}
+
+std::shared_ptr<Report> ReportsViewController::reportAt(int section, int row) const
+{
+    return ReportMenuGroups::reportAt(reportGroups_, section, row);
+}
+
+int ReportsViewController::numberOfReportGroups()
+{
+    return int(reportGroups_.size());
+}
+
+int ReportsViewController::numberOfReportAtGroupIndex(int groupIndex)
+{
+    return ReportMenuGroups::reportCount(reportGroups_, groupIndex);
+}
+
+QString ReportsViewController::titleOfHeaderReportAtGroupIndex(int groupIndex)
+{
+    return ReportMenuGroups::groupName(reportGroups_, groupIndex);
+}
+
+QString ReportsViewController::titleOfFooterReportAtGroupIndex(int groupIndex)
+{
+    return groupIndex == reportGroups_.size() - 1 ? platform::localized("Reports-Footer") : QString();
+}
+
+QString ReportsViewController::titleOfReportAtIndexPath(const IndexPath& indexPath)
+{
+    const std::shared_ptr<Report> report = reportAt(indexPath.section, indexPath.row);
+    return report ? report->name() : QString();
+}
+
+void ReportsViewController::reportDidSelectAtIndexPath(const IndexPath& indexPath)
+{
+    const std::shared_ptr<Report> report = reportAt(indexPath.section, indexPath.row);
+    if (!report)
+        return;
+    if (report->filter)
+        report->filter->resetFilter();
+    const QString event = ReportMenuGroups::openEventOf(report->nameEN);
+    if (event.isEmpty())
+        return;
+    AnalyticsHelper::logEventWithMessage(event);
+    ViewController* screen = nullptr;
+    if (report->nameEN == Constants::Report::kReportCashFlow)
+        screen = ReportRoutes::makeCashFlowDetailView();
+    else if (report->nameEN == Constants::Report::kReportSalesCustomer)
+        screen = ReportRoutes::makeSalesByCustomerView(report, false);
+    else
+        screen = ReportRoutes::makeReportDetail(report);
+    RouterSupport::push(this, screen);
+}
+
+void ReportsViewController::reportShouldOpenURL(const QUrl& url)
+{
+    openWebPage(url, true);
+}
+
+// --- The customer-report tour ------------------------------------------------------------------
+
+void ReportsViewController::getSalesCustomerSection()
+{
+    if (!isOpenTour_ || reportGroups_.isEmpty())
+        return;
+    const std::optional<std::pair<int, int>> found = ReportMenuGroups::findSalesByCustomer(reportGroups_);
+    sectionIndex_ = found ? found->first : int(reportGroups_.size());
+    customerReportIndex_ = found ? found->second : 0;
+    if (found)
+        openTourCustomerReport();
+}
+
+void ReportsViewController::openTourCustomerReport()
+{
+    if (Helper::isDisableTour())
+        return;
+    ViewController* step = TourRoutes::makeCustomerReportStep1View(this);
+    if (!step)
+        return;
+    step->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    presentViewController(step, false);
+    isOpenTour_ = false;
+    isHasCustomerReport_ = true;
+}
+
+void ReportsViewController::nextStep()
+{
+    const std::shared_ptr<Report> report = reportAt(sectionIndex_, customerReportIndex_);
+    if (!report)
+        return;
+    AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsOpenSalesByCustomerReport);
+    if (report->filter)
+        report->filter->resetFilter();
+    RouterSupport::push(this, ReportRoutes::makeSalesByCustomerView(report, true));
+}
