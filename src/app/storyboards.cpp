@@ -16,6 +16,7 @@
 #include "screens/reports/sales_customer/sales_customer_storyboard.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/cash_flow/cash_flow_storyboard.h"
+#include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
@@ -38,6 +39,7 @@ void registerAll()
         &ReportMenuStoryboard::load,
         &ReportFilterStoryboard::load,
         &CashFlowStoryboard::load,
+        &ReportDetailStoryboard::load,
         &CSATStoryboard::load,
     };
     for (const Registration registration : storyboards)

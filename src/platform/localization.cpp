@@ -88,6 +88,8 @@ QString Localization::lookup(const QString& language, const QString& key, const 
         }
     }
     const QJsonValue v = it->value(key);
+    if (v.isObject())  // a key that also names a table keeps its own text in that table
+        return v.toObject().value(key).toString();
     return v.isString() ? v.toString() : QString();
 }
 

@@ -48,6 +48,11 @@ constexpr DesignPair kDesignPairs[] = {
     {0xFF57C1E8, 0xFFF3F4F7},  // blueColor on pageGroundColor: the form's "Edit" links beside its section titles
     {0xFFFFB700, 0xFFFFFFFF},  // lightOrangeColor on white: the "Open" status colour of numbers and headers
     {0xFFBBBBBB, 0xFFFFFFFF},  // greyTextColor at 0.5 on white: an extra amount of 0 in the form's totals
+    // captionGreyColor faded by an account's depth in the balance sheet and profit and loss (1 - n/10,
+    // never below 0.3) on white: alphas 0.6, 0.5 and 0.3 (0.4 is the pair above).
+    {0xFF999999, 0xFFFFFFFF},
+    {0xFFAAAAAA, 0xFFFFFFFF},
+    {0xFFCCCCCC, 0xFFFFFFFF},
     {0xFFD9D9DA, 0xFF818082},  // lightWhiteColor on lightMediumGreyColor: a language badge not chosen
     // White at 70 % opacity on dodgerBlueColor (as painted, rounded either way): the titles of the
     // tab menus' other tabs.

@@ -72,6 +72,7 @@
 #include "screens/setting/cells/setting_item_cell.h"
 #include "screens/setting/push_notification_controller.h"
 #include "screens/setting/setting_controller.h"
+#include "screens/reports/detail/report_detail_controller.h"
 #include "screens/reports/menu/reports_controller.h"
 #include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
@@ -1170,6 +1171,30 @@ TEST_F(AppWalk, TheSideMenuOpensTheReportMenu)
     EXPECT_NE(walk::shownLabel(QStringLiteral("Balance Sheet")), nullptr);
     EXPECT_NE(walk::shownLabel(QStringLiteral("Sales By Customer")), nullptr);
     picture(QStringLiteral("reports-menu"));
+}
+
+// From the report menu the balance sheet opens with the demo company's accounts, its export menu
+// offers the three kinds, and back returns to the menu.
+TEST_F(AppWalk, TheReportMenuOpensTheBalanceSheetWithItsExportMenu)
+{
+    ASSERT_TRUE(waitForScreen<ReportsController>()) << where();
+    QLabel* row = walk::shownLabel(QStringLiteral("Balance Sheet"));
+    ASSERT_TRUE(row) << where();
+    click(row);
+    auto* sheet = waitForScreen<ReportDetailController>();
+    ASSERT_TRUE(sheet) << where();
+    ASSERT_TRUE(waitFor([&] { return sheet->tableView()->isVisible() && !sheet->tableView()->visibleCells().isEmpty(); }))
+        << where();
+    EXPECT_EQ(sheet->headerTitleLabel()->text(), QStringLiteral("Balance Sheet"));
+    EXPECT_NE(walk::shownLabel(QStringLiteral("Current Assets")), nullptr);
+    picture(QStringLiteral("reports-balance_sheet"));
+    click(sheet->downloadButton());
+    ASSERT_TRUE(waitFor([&] { return sheet->downloadButton()->isOpen(); })) << where();
+    picture(QStringLiteral("reports-balance_sheet-export_menu"));
+    click(sheet->downloadButton());
+    waitFor([&] { return !sheet->downloadButton()->isOpen(); }, 1500);
+    click(shown<QWidget>(QStringLiteral("backButton")));
+    ASSERT_TRUE(waitFor([] { return topScreen<ReportsController>() != nullptr; })) << where();
 }
 
 // From the report menu: the cash flow and the accounts of one of its lines, then sales by customer

@@ -8,6 +8,8 @@
 #include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
 #include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
+#include "screens/reports/detail/report_detail_controller.h"
+#include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
 #include "screens/shell/route_targets.h"
@@ -43,8 +45,12 @@ platform::ui::ViewController* makeSalesByCustomerView(const std::shared_ptr<Repo
 
 platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<Report>& report)
 {
-    Q_UNUSED(report);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportDetailController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportDetailController>(
+        ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController);
+    // The report is set as the screen is made: its first load goes out at once.
+    if (screen)
+        screen->setReport(report);
+    return screen;
 }
 
 platform::ui::ViewController* makeCashFlowDetail()

@@ -8,7 +8,7 @@ TEST(Localization, LooksUpByKeyTableAndLanguage)
 {
     Localization l;
     l.setTable("en", QJsonObject{{"Common-Save", "Save"}, {"Transaction", QJsonObject{{"TransactionDetail-BalanceDue", "Balance Due"}}}});
-    l.setTable("id", QJsonObject{{"Common-Save", "Simpan"}});
+    l.setTable("id", QJsonObject{{"Common-Save", "Simpan"}, {"Reports", QJsonObject{{"Reports", "Laporan"}, {"Today", "Hari Ini"}}}});
 
     struct Case {
         const char* language;
@@ -24,6 +24,8 @@ TEST(Localization, LooksUpByKeyTableAndLanguage)
         {"id", "TransactionDetail-BalanceDue", "Transaction", "TransactionDetail-BalanceDue"},  // missing: the key
         {"en", "No-Such-Key", "", "No-Such-Key"},
         {"fr", "Common-Save", "", "Save"},                     // no table for the language: the default one
+        {"id", "Reports", "", "Laporan"},                      // a key that names a table: its text in there
+        {"id", "Today", "Reports", "Hari Ini"},
     };
     for (const Case& c : cases) {
         l.setCurrentLanguage(c.language);

@@ -19,6 +19,7 @@
 #include "platform/user_defaults.h"
 #include "screens/reports/cells/report_table_cell.h"
 #include "screens/reports/menu/reports_controller.h"
+#include "screens/reports/detail/report_detail_controller.h"
 #include "screens/reports/report_view_model.h"
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/shell/route_targets.h"
@@ -71,8 +72,7 @@ protected:
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
         tourDone(true);
-        reportstest::registerStandIns(
-            {NotBuiltScreens::kReportDetailController, NotBuiltScreens::kTourCustomerReport1Controller});
+        reportstest::registerStandIns({NotBuiltScreens::kTourCustomerReport1Controller});
     }
 
     static void tourDone(bool done)
@@ -189,6 +189,9 @@ TEST_F(ReportsControllerTest, ATapResetsTheFilterLogsTheEventAndOpensTheReportsS
         menu->didSelectRowAtIndexPath(menu->tableView(), IndexPath::forRow(c.row, c.section));
         advance(Window::kTransitionMs);
         EXPECT_EQ(topScreenName(), QLatin1String(c.screen)) << c.event;
+        // The balance sheet and profit and loss get the tapped record itself.
+        if (auto* detail = qobject_cast<ReportDetailController*>(navigationController()->topViewController()))
+            EXPECT_EQ(detail->report(), report) << c.event;
         EXPECT_EQ(testsupport::analyticsEventsNamed(QLatin1String(c.event)), events + 1) << c.event;
         EXPECT_TRUE(report->filter->isDefaultFilter()) << c.event;
         navigationController()->popViewController(false);
