@@ -29,3 +29,15 @@ std::shared_ptr<ReportCashFlowLayout> ReportCashFlowLayout::copy() const
 {
     return std::make_shared<ReportCashFlowLayout>(*this);
 }
+
+std::shared_ptr<ReportCashFlowLayout> ReportCashFlowLayout::activeIn(
+    const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts)
+{
+    for (const auto& layout : layouts) {
+        if (layout && layout->isSelected)
+            return layout;
+    }
+    if (layouts.isEmpty() || !layouts.first())
+        return std::make_shared<ReportCashFlowLayout>();
+    return layouts.first();
+}

@@ -21,4 +21,7 @@ public:
     static QList<std::shared_ptr<ReportCashFlowLayout>> initWithArray(const QJsonValue& array);
 
     std::shared_ptr<ReportCashFlowLayout> copy() const;
+
+    // The layout the service has active in `layouts`, else the first one, else a new blank one.
+    static std::shared_ptr<ReportCashFlowLayout> activeIn(const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts);
 };

@@ -20,7 +20,7 @@ namespace platform {
 
 namespace {
 
-constexpr qsizetype kMaxLineBytes = 998;
+constexpr qsizetype kBase64LineLength = 76;
 constexpr long kConnectTimeoutSeconds = 15;
 constexpr long kTimeoutSeconds = 60;
 
@@ -60,27 +60,14 @@ QByteArray angleAddress(const QString& address)
     return "<" + clean.toUtf8() + ">";
 }
 
-// The body's lines ended by CRLF, each at most kMaxLineBytes bytes: a longer one is broken at its
-// last blank within the limit (HTML reads a line break as a blank), or else at the limit on a
-// character boundary.
-QByteArray foldedBody(const QByteArray& body)
+// The body in base64, in lines of 76 characters ended by CRLF: whatever the text holds (long
+// words, any script), it reaches the reader unchanged and every line stays within the limit.
+QByteArray base64Body(const QByteArray& body)
 {
+    const QByteArray encoded = body.toBase64();
     QByteArray out;
-    for (QByteArray line : body.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        while (line.size() > kMaxLineBytes) {
-            qsizetype cut = line.lastIndexOf(' ', kMaxLineBytes - 1);
-            if (cut <= 0) {
-                cut = kMaxLineBytes;
-                while (cut > 0 && (uchar(line.at(cut)) & 0xC0) == 0x80)
-                    --cut;
-            }
-            out += line.left(cut) + "\r\n";
-            line = line.mid(cut);
-        }
-        out += line + "\r\n";
-    }
+    for (qsizetype at = 0; at < encoded.size(); at += kBase64LineLength)
+        out += encoded.mid(at, kBase64LineLength) + "\r\n";
     return out;
 }
 
@@ -158,6 +145,7 @@ MailResult sendNow(const QString& relay, const MailMessage& message)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");  // straight to the relay, whatever the environment says
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
 
     const CURLcode code = curl_easy_perform(curl);
@@ -203,8 +191,8 @@ QByteArray MailSender::compose(const MailMessage& message, const QDateTime& date
     head += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "@lekora.invalid>\r\n";
     head += "MIME-Version: 1.0\r\n";
     head += "Content-Type: text/html; charset=UTF-8\r\n";
-    head += "Content-Transfer-Encoding: 8bit\r\n";
-    return head + "\r\n" + foldedBody(message.htmlBody.toUtf8());
+    head += "Content-Transfer-Encoding: base64\r\n";
+    return head + "\r\n" + base64Body(message.htmlBody.toUtf8());
 }
 
 void RelayMailSender::send(const MailMessage& message, std::function<void(const MailResult&)> done)

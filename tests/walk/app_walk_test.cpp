@@ -1082,7 +1082,9 @@ TEST_F(AppWalk, GiveUsFeedbackFromTheSideMenuSendsTheMessageAndThanksOnTheSectio
     picture(QStringLiteral("feedback-sent"));
     const QJsonArray mails = testsupport::sandboxMail(*sandbox).value("messages").toArray();
     ASSERT_EQ(mails.size(), 1);
-    EXPECT_TRUE(mails.first()["data"].toString().contains(QStringLiteral("Laporan arus kas sangat membantu")));
+    const QString data = mails.first()["data"].toString();
+    const QByteArray body = QByteArray::fromBase64(data.mid(data.indexOf(QLatin1String("\r\n\r\n")) + 4).remove(QLatin1String("\r\n")).toLatin1());
+    EXPECT_TRUE(QString::fromUtf8(body).contains(QStringLiteral("Laporan arus kas sangat membantu")));
 }
 
 TEST_F(AppWalk, TheSideMenuSettingsLeadToThePushPreferencesAndTheAboutScreenAndBack)

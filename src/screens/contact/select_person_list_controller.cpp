@@ -287,8 +287,7 @@ void SelectPersonListController::onSuccessfullyCreatedContact(const std::shared_
 
 void SelectPersonListController::savePerson(const std::shared_ptr<Contact>& contact)
 {
-    if (contact)
-        selectContact(contact);
+    onSuccessfullyCreatedContact(contact);
 }
 
 void SelectPersonListController::selectContact(const std::shared_ptr<Contact>& contact)

@@ -13,16 +13,12 @@
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
 #include "screens/shell/route_targets.h"
-
-// The filter screens.
-#include "platform/ui/screen_factory.h"
-#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
-#include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/filter/report_filter_controller.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/filter/report_filter_tag_view_controller.h"
 
-// Not built yet: the inputs are dropped here, and only here, until the screens exist.
+// The view-based report screens are not built yet: their makers drop the inputs, and only
+// there, until the screens exist.
 namespace ReportRoutes {
 
 platform::ui::ViewController* makeReportDetail(const std::shared_ptr<Report>& report)

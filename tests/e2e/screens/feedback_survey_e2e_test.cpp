@@ -105,14 +105,14 @@ TEST_F(FeedbackSurveyE2E, TheFeedbackMailReachesTheRelayAsTheFormWroteIt)
                              user->selectedCompany->name, QSysInfo::productVersion())},
         {"MIME-Version", "1.0"},
         {"Content-Type", "text/html; charset=UTF-8"},
-        {"Content-Transfer-Encoding", "8bit"},
+        {"Content-Transfer-Encoding", "base64"},
     };
     EXPECT_EQ(headers, expected);
-    // The body is the escaped message and the logo; long lines were only broken, never changed.
+    // The body is the escaped message and the logo, in base64 lines of 76 characters.
     for (const QString& line : body.split("\r\n"))
-        EXPECT_LE(line.toUtf8().size(), 998);
-    const QString html = NSStringExt::bodyEmailWithDescription(text, "");
-    EXPECT_EQ(QString(body).remove("\r\n"), QString(html).remove('\n'));
+        EXPECT_LE(line.size(), 76);
+    body = QString::fromUtf8(QByteArray::fromBase64(QString(body).remove("\r\n").toLatin1()));
+    EXPECT_EQ(body, NSStringExt::bodyEmailWithDescription(text, ""));
     EXPECT_TRUE(body.contains("Tolong &lt;script&gt;alert(1)&lt;/script&gt; &amp; &quot;laporan&quot;"));
     EXPECT_FALSE(body.contains("<script>"));
 }

@@ -37,7 +37,7 @@ TEST(MailSender, HeadersCannotBeAddedThroughTheSubjectOrAnAddress)
     EXPECT_TRUE(head.contains("Date: Mon, 02 Mar 2026 12:30:05 +0000\r\n"));
 }
 
-TEST(MailSender, ASubjectBeyondAsciiIsEncodedAndLongBodyLinesAreBrokenOnly)
+TEST(MailSender, ASubjectBeyondAsciiIsEncodedAndTheBodyReachesTheReaderUnchanged)
 {
     MailMessage message;
     message.subject = "Toko Émas";
@@ -46,11 +46,13 @@ TEST(MailSender, ASubjectBeyondAsciiIsEncodedAndLongBodyLinesAreBrokenOnly)
                        QStringLiteral("</p>\nakhir");
     const QByteArray composed = MailSender::compose(message, noon());
     EXPECT_TRUE(composed.contains("Subject: =?UTF-8?B?" + QByteArray("Toko Émas").toBase64() + "?=\r\n"));
+    EXPECT_TRUE(composed.contains("Content-Transfer-Encoding: base64\r\n"));
     const QByteArray body = composed.mid(composed.indexOf("\r\n\r\n") + 4);
-    for (const QByteArray& line : body.split('\n'))
-        EXPECT_LE(line.size(), 999);  // 998 and the CR
-    // Every break falls on a character boundary: the text reads back whole once joined.
-    EXPECT_EQ(QString::fromUtf8(QByteArray(body).replace("\r\n", "")), QString(message.htmlBody).remove('\n'));
+    ASSERT_TRUE(body.endsWith("\r\n"));
+    for (const QByteArray& line : body.chopped(2).split('\n'))
+        EXPECT_LE(line.size(), 77);  // 76 and the CR
+    // A long word and the markup around it come back exactly: nothing was cut into them.
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(QByteArray(body).replace("\r\n", ""))), message.htmlBody);
 }
 
 TEST(MailSender, OnlyARelayOnThisMachineCountsAsLoopback)

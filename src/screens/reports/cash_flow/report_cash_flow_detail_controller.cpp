@@ -145,13 +145,7 @@ void ReportCashFlowDetailController::getCashFlowLayoutList()
 
 std::shared_ptr<ReportCashFlowLayout> ReportCashFlowDetailController::getActiveLayout() const
 {
-    for (const auto& layout : layoutList_) {
-        if (layout && layout->isSelected)
-            return layout;
-    }
-    if (layoutList_.isEmpty() || !layoutList_.first())
-        return std::make_shared<ReportCashFlowLayout>();
-    return layoutList_.first();
+    return ReportCashFlowLayout::activeIn(layoutList_);
 }
 
 void ReportCashFlowDetailController::getCashFlowReportData()

@@ -153,7 +153,6 @@ void ReportCashFlowDetailViewNew::setupActionButton()
     itemExcel_ = setupFloatingItem("itemExcel", text("ReportDetail-ExportExcel"), QStringLiteral("ExportExcel"), 1);
     itemCSV_ = setupFloatingItem("itemCSV", text("ReportDetail-ExportCSV"), QStringLiteral("ExportCSV"), 0);
     itemPDF_ = setupFloatingItem("itemPDF", text("ReportDetail-ExportPDF"), QStringLiteral("ExportPDF"), 2);
-    btnDownload_->setVisible(!btnDownload_->items().isEmpty());
     btnDownload_->raise();
 }
 

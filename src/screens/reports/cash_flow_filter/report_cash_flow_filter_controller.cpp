@@ -19,6 +19,7 @@
 #include "screens/reports/report_filter_ground.h"
 #include "screens/reports/report_routes.h"
 #include "utils/constants_color.h"
+#include "utils/constants_date_format.h"
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
 #include "utils/constants_menu.h"
@@ -41,7 +42,6 @@ namespace {
 
 const QString kTagCellIdentifier = QStringLiteral("TagCellNew");
 const QString kScreenEvent = QStringLiteral("Profit Loss Filter");
-const QString kDateFormat1 = QStringLiteral("MMM, dd yyyy");
 const QString kCustomIcon = QStringLiteral("Filter-Custom");
 
 QString cashBankText(const char* key)
@@ -296,13 +296,7 @@ void ReportCashFlowFilterController::configureSelectedReportLayout()
 
 std::shared_ptr<ReportCashFlowLayout> ReportCashFlowFilterController::getActiveLayout() const
 {
-    for (const auto& layout : layoutList_) {
-        if (layout && layout->isSelected)
-            return layout;
-    }
-    if (layoutList_.isEmpty() || !layoutList_.first())
-        return std::make_shared<ReportCashFlowLayout>();
-    return layoutList_.first();
+    return ReportCashFlowLayout::activeIn(layoutList_);
 }
 
 // --- Display ---------------------------------------------------------------------------------

@@ -565,7 +565,5 @@ void ReportDetailController::reportDidClickAccount(int index)
     platform::ui::ViewController* popup = ReportRoutes::makeAccountDetail(account);
     if (!popup)
         return;
-    popup->setModalTransitionStyle(ModalTransitionStyle::CrossDissolve);
-    popup->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
-    presentViewController(popup, true);
+    presentViewController(popup, true);  // the card fades in over this screen by its own styles
 }
