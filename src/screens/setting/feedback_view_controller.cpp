@@ -9,6 +9,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "utils/constants_service.h"
 #include "utils/nsstring_ext.h"
 
 #include <QPlainTextEdit>
@@ -81,7 +82,7 @@ void FeedbackViewController::sendEmailWithMessage(const QString& message)
 
     platform::MailMessage mail;
     mail.from = platform::Bundle::stringForKey(QStringLiteral("FeedbackSender"));
-    mail.to = QStringList{platform::Bundle::stringForKey(QStringLiteral("ContactUsEmail"))};
+    mail.to = QStringList{Constants::InfoMail::kContactUsEmail()};
     mail.subject = subjectLine();
     mail.htmlBody = NSStringExt::bodyEmailWithDescription(message, QStringLiteral(""));
     platform::MailSender::shared().send(mail, platform::ui::guarded(this, [this](const platform::MailResult& result) {

@@ -321,12 +321,9 @@ void SettingController::onCompanySettingUpdated()
 
 void SettingController::companyDidSwitched(const std::shared_ptr<Company>& company)
 {
-    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
-        if (auto* container = qobject_cast<platform::ui::SideMenuContainer*>(widget)) {
-            if (auto* menu = qobject_cast<SideMenuController*>(container->leftViewController()))
-                menu->switchCompany(company);
-            return;
-        }
+    if (auto* container = platform::ui::SideMenuContainer::containerOf(this)) {
+        if (auto* menu = qobject_cast<SideMenuController*>(container->leftViewController()))
+            menu->switchCompany(company);
     }
 }
 
