@@ -40,6 +40,16 @@ bool ReportFilter::isDefaultSalseCustomerFilter() const
     return compareType == 0 && transactionType == 1 && customers.isEmpty();
 }
 
+void ReportFilter::removeTag(const QJsonValue& tagID)
+{
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        if (tags.at(i) && tags.at(i)->ID == tagID) {
+            tags.removeAt(i);
+            return;
+        }
+    }
+}
+
 QString ReportFilter::tagIDs() const
 {
     QStringList ids;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -37,6 +38,8 @@ public:
     // Compare type 0, transaction type 1 and no customers.
     bool isDefaultSalseCustomerFilter() const;
 
+    // Takes out the first tag with `tagID`; none there changes nothing.
+    void removeTag(const QJsonValue& tagID);
     // The tags' IDs in list order as decimal text joined by ","; "" for no tags.
     QString tagIDs() const;
     // The customers' IDs in list order, in decimal, joined by ","; "" for no customers.

@@ -613,13 +613,7 @@ void ReportCashFlowFilterController::clickOnDeleteButton(const std::shared_ptr<T
 {
     if (!report_ || !report_->filter || !tag)
         return;
-    auto& tags = report_->filter->tags;
-    for (qsizetype i = 0; i < tags.size(); ++i) {
-        if (tags.at(i) && tags.at(i)->ID == tag->ID) {
-            tags.removeAt(i);
-            break;
-        }
-    }
+    report_->filter->removeTag(tag->ID);
     reloadTags();
     setClearFilterVisible(!isDefaultFilter());
 }

@@ -399,13 +399,7 @@ void ReportFilterController::clickOnDeleteButton(const std::shared_ptr<Transacti
 {
     if (!report_ || !report_->filter || !tag)
         return;
-    QList<std::shared_ptr<TransactionTag>>& tags = report_->filter->tags;
-    for (qsizetype i = 0; i < tags.size(); ++i) {
-        if (tags.at(i) && tags.at(i)->ID == tag->ID) {
-            tags.removeAt(i);
-            break;
-        }
-    }
+    report_->filter->removeTag(tag->ID);
     reloadTags();
     setClearFilterVisible(!filterIsDefault());
 }
