@@ -413,16 +413,13 @@ void ReportCashFlowFilterController::filterTagDidFinishWithNotification(const pl
 // Back to today's custom range, no tags, and the layout the service applies; nothing is posted.
 void ReportCashFlowFilterController::btnClearFilterDidClick()
 {
-    if (report_ && report_->filter) {
-        const auto& cashFlowFilter = report_->filter;
-        cashFlowFilter->resetFilter();
-        cashFlowFilter->cashFlowLayout = getActiveLayout();
-        setupReportFilter();
-        setClearFilterVisible(!cashFlowFilter->isDefaultFilter());
-        setReportFilterMethod(EnumUtil::stringDisplayForReportFilterMethod(cashFlowFilter->method));
-        setReportFilterLayout(cashFlowFilter->cashFlowLayout->templateName);
+    if (!report_ || !report_->filter) {
+        reloadTags();
+        return;
     }
-    reloadTags();
+    report_->filter->resetFilter();
+    report_->filter->cashFlowLayout = getActiveLayout();
+    setupReportFilter();  // the period, method, tags, layout and Clear, and the screen event again
 }
 
 // The screen goes first; the report hears of its filter once the screen is gone. The completion

@@ -15,6 +15,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/reports/report_filter_ground.h"
 #include "screens/reports/report_routes.h"
 #include "utils/constants_font.h"
 #include "utils/constants_date_format.h"
@@ -357,16 +358,9 @@ void ReportFilterController::reloadTags()
 }
 
 // The screen is presented as the root of its own stack: the stack is what goes.
-platform::ui::ViewController* ReportFilterController::presentedStack()
-{
-    if (platform::ui::NavigationController* navigation = navigationController())
-        return navigation;
-    return this;
-}
-
 void ReportFilterController::dismissView()
 {
-    presentedStack()->dismissViewController(true);
+    ReportFilterGround::dismiss(this);
 }
 
 void ReportFilterController::filterTagDidSelect()
@@ -421,7 +415,7 @@ void ReportFilterController::filterButtonTouchUpInside()
     if (!report_)
         return;
     const std::shared_ptr<Report> report = report_;
-    presentedStack()->dismissViewController(true, [report] {
+    ReportFilterGround::dismiss(this, [report] {
         const QVariant filter = report->filter ? QVariant::fromValue(report->filter) : QVariant(QVariantMap());
         platform::NotificationCenter::defaultCenter().post(kNotificationSubmitFilter, nullptr,
                                                            {{NotificationKey::kReportFilter, filter}});

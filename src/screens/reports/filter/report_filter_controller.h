@@ -104,7 +104,6 @@ private:
     void reloadTags();
     void showDatePicker();
     bool filterIsDefault() const;
-    platform::ui::ViewController* presentedStack();
     // The compare type of a period row; 8 (custom) for a row that holds none.
     qint64 compareTypeAtRow(qint64 row) const;
 
