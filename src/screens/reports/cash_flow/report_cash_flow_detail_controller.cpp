@@ -92,21 +92,27 @@ void ReportCashFlowDetailController::performAdditionalSetup()
 
 void ReportCashFlowDetailController::setupFilterBarButton()
 {
-    const bool isDefault = !report_->filter || report_->filter->isDefaultFilter();
-    filterImageName_ = isDefault ? QStringLiteral("Filter-Off") : QStringLiteral("Filter-On");
     auto* button = new QPushButton;
     button->setObjectName(QStringLiteral("btnFilter"));
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(isDefault ? UIImageExt::imageNamedWithColor(filterImageName_, Qt::white)
-                              : UIImageExt::imageNamed(filterImageName_));
     button->setIconSize(QSize(kFilterButtonSize - 6, kFilterButtonSize - 6));
     button->setFixedSize(kFilterButtonSize, kFilterButtonSize);
     KitStyles::iconButton(button);
     connect(button, &QPushButton::clicked, this, [this] { showReportFilter(); });
     btnFilter_ = button;
     setRightBarWidget(button);
+    updateFilterIcon();
+}
+
+void ReportCashFlowDetailController::updateFilterIcon()
+{
+    const bool isDefault = !report_->filter || report_->filter->isDefaultFilter();
+    filterImageName_ = isDefault ? QStringLiteral("Filter-Off") : QStringLiteral("Filter-On");
+    if (btnFilter_)
+        btnFilter_->setIcon(isDefault ? UIImageExt::imageNamedWithColor(filterImageName_, Qt::white)
+                                      : UIImageExt::imageNamed(filterImageName_));
 }
 
 void ReportCashFlowDetailController::addReportCashFlowDetailView()
@@ -188,7 +194,7 @@ void ReportCashFlowDetailController::reportFilterDidSubmit(const platform::Notif
     if (!filter)
         return;
     report_->filter = filter;
-    setupFilterBarButton();
+    updateFilterIcon();
     mView_->showLoading();
     getCashFlowReportData();
 }

@@ -60,6 +60,8 @@ protected:
 private:
     void performAdditionalSetup();
     void setupFilterBarButton();
+    // The filter button's image: off for the default filter, on otherwise.
+    void updateFilterIcon();
     void addReportCashFlowDetailView();
     void showFailure(const platform::Error& error, Handler retry);
 
