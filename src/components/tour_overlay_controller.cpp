@@ -95,7 +95,6 @@ void TourHighlightBox::paintEvent(QPaintEvent*)
 TourCalloutView::TourCalloutView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("tourCallout"));
-    KitStyles::box(this, KitStyles::BoxLook{Qt::white, kCalloutRadius, QColor(), 1});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(kPaddingSmall);
@@ -115,6 +114,15 @@ TourCalloutView::TourCalloutView(QWidget* parent) : QWidget(parent)
     buttons_->setSpacing(kPaddingSmall);
     buttons_->addStretch(1);
     layout->addLayout(buttons_);
+}
+
+void TourCalloutView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(rect(), kCalloutRadius, kCalloutRadius);
 }
 
 void TourCalloutView::setTexts(const QString& title, const QString& content)

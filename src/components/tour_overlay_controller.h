@@ -81,6 +81,9 @@ public:
     // The width the card is laid out at, its height following its texts.
     void setCalloutWidth(int width);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     LKLabel* titleLabel_ = nullptr;
     LKLabel* contentLabel_ = nullptr;

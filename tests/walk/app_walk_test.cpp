@@ -48,6 +48,8 @@
 #include "screens/purchase/purchase_controller.h"
 #include "screens/inbox/inbox_controller.h"
 #include "screens/inbox/require_approval_controller.h"
+#include "screens/inbox/cells/require_approval_cell.h"
+#include "screens/tour/tour_approval_controller.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/sales/sales_controller.h"
 #include "screens/sales/section_container_controller.h"
@@ -639,6 +641,26 @@ TEST_F(AppWalk, TheListShowsTheInvoicePaidWithoutARefresh)
 
 TEST_F(AppWalk, ADocumentIsApprovedFromTheInbox)
 {
+    // The first visit to the inbox shows the approval tour over its categories; its Next leads to
+    // the sales approvals, whose first document fills the tour's sample row, and its end goes
+    // back to the dashboard.
+    click(waitForShown<QWidget>(QStringLiteral("btnEnvelope")));
+    ASSERT_TRUE(waitFor([] {
+        auto* tour = topScreen<TourApprovalController>();
+        return tour && tour->step() == TourApprovalController::inbox;
+    })) << where();
+    picture(QStringLiteral("inbox-approval-tour"));
+    click(waitForShown<QWidget>(QStringLiteral("step2IphoneNextButton")));
+    ASSERT_TRUE(waitFor([] {
+        auto* tour = topScreen<TourApprovalController>();
+        return tour && tour->step() == TourApprovalController::approvalList &&
+               tour->sampleRow()->transactionNoLabel()->text() != QStringLiteral("INV/00001");
+    })) << where();
+    picture(QStringLiteral("approvals-approval-tour"));
+    click(waitForShown<QWidget>(QStringLiteral("step3IphoneOKButton")));
+    ASSERT_TRUE(waitForScreen<DashboardController>()) << where();
+
+    // Later visits open the inbox itself.
     click(waitForShown<QWidget>(QStringLiteral("btnEnvelope")));
     auto* inbox = waitForScreen<InboxController>();
     ASSERT_TRUE(inbox) << where();

@@ -21,6 +21,7 @@
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
+#include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 
@@ -34,7 +35,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
         kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
-        kTourApprovalController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
         kTourQuotation3Controller, kTourExpenseStep1Controller,
@@ -140,6 +140,8 @@ const QList<ScreenIdentifier>& all()
              CashFlowStoryboard::kReportAccountDetailViewController},
             // The balance sheet and profit and loss.
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
+            // The guided tours.
+            {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
         };
         list += notBuiltYet();
         return list;

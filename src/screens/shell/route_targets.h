@@ -35,7 +35,6 @@ inline const ScreenIdentifier kCTExpenseDetailViewController{QStringLiteral("CTD
 inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),
                                                            QStringLiteral("CTWithholdingViewController")};
 inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};
-inline const ScreenIdentifier kTourApprovalController{QStringLiteral("Tour"), QStringLiteral("TourApprovalController")};
 inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("TourApprovalStep2ViewController"),
                                                                QStringLiteral("TourApprovalStep2ViewController")};
 
