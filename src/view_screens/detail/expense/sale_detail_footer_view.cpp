@@ -2,6 +2,7 @@
 
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
+#include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
@@ -20,6 +21,7 @@ void SaleDetailFooterView::initialization()
 {
     BaseView::initialization();
     setFixedHeight(kHeight);
+    platform::ui::setBackgroundColor(this, Qt::white);
     auto* line = new QHBoxLayout(this);
     line->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
     line->setSpacing(kPaddingSmall);

@@ -196,8 +196,9 @@ void TransactionExpensesDetailVC::getTransactionDetail(bool refresh)
 {
     if (!invoice_)
         return;
+    // Over the table only: Back stays in reach while the expense loads.
     if (!refresh)
-        mainView->setActivityIndicatorVisible(true);
+        mainView->setActivityIndicatorVisible(true, true, false, platform::ui::fillWidget(tableview));
     const auto answered = [this, refresh] {
         isCallDetail_ = true;
         if (refresh) {

@@ -203,6 +203,8 @@ TEST_F(ExpenseDetailTest, OpeningReadsTheExpenseAndShowsItsCardSectionsAndFooter
     ASSERT_EQ(calls->details.size(), 1);
     EXPECT_EQ(calls->details.first().id, 3601);
     EXPECT_EQ(table()->numberOfSections(), 0);
+    advance(1000);
+    EXPECT_TRUE(screen->backButton->isVisible());
     screenshot(QStringLiteral("detail/expense_detail-loading"));
 
     answer(expense("open"));
