@@ -431,7 +431,7 @@ void TransactionExpensesDetailVC::backAction()
 void TransactionExpensesDetailVC::historyAction()
 {
     if (invoice_)
-        Router::gotoHistory(this, invoice_);
+        Router::gotoTransactionHistoryView(this, invoice_);
 }
 
 void TransactionExpensesDetailVC::clickFooterAt(qint64)

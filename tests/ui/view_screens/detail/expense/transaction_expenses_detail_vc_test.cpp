@@ -31,6 +31,7 @@
 #include "view_screens/detail/expense/sale_detail_footer_view.h"
 #include "view_screens/detail/expense/transaction_expenses_detail_vc.h"
 #include "view_screens/detail/expense/transaction_expenses_detail_view_model.h"
+#include "view_screens/detail/history/transaction_history_view_controller.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 
 #include <QCoreApplication>
@@ -430,6 +431,27 @@ TEST_F(ExpenseDetailTest, PayingTheBillReadsTheExpenseAgainAndBackAsksTheOpenerT
     advance(platform::ui::Window::kTransitionMs);
     screen->backAction();
     EXPECT_EQ(opener->reloads, QList<qint64>{TransactionTypeExpense});
+}
+
+TEST_F(ExpenseDetailTest, TheBarsAndTheFootersHistoryButtonsOpenTheExpensesHistory)
+{
+    open();
+    answer(expense("open"));
+    const auto historyOnTop = [this] {
+        auto* history = qobject_cast<TransactionHistoryViewController*>(navigationController()->topViewController());
+        return history && history->transaction() == screen->invoice();
+    };
+    QTest::mouseClick(screen->historyButton, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(historyOnTop());
+    navigationController()->popViewController(false);
+    advance(platform::ui::Window::kTransitionMs);
+
+    auto* footer = qobject_cast<SaleDetailFooterView*>(table()->footerViewForSection(2));
+    ASSERT_TRUE(footer);
+    QTest::mouseClick(footer->button, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(historyOnTop());
 }
 
 TEST_F(ExpenseDetailTest, BackWithoutAChangeTellsTheOpenerNothing)
