@@ -5,7 +5,9 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/show_title_content_cell.h"
+#include "components/web_address.h"
 #include "models/enum_util.h"
+#include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/transaction_util.h"
@@ -602,7 +604,9 @@ void TransactionExpensesDetailVC::reloadTags()
 
 void TransactionExpensesDetailVC::selectedAttachment(const std::shared_ptr<TransAttachment>& attachment)
 {
-    shouldSelectAttachment(attachment);
+    // The in-app browser opens web addresses only: a link of another scheme opens nothing.
+    if (attachment && WebAddress::isRemote(attachment->downloadURL()))
+        shouldSelectAttachment(attachment);
 }
 
 void TransactionExpensesDetailVC::onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal)

@@ -12,6 +12,7 @@
 #include "components/view_controller_util.h"
 #include "models/account.h"
 #include "models/enum_util.h"
+#include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trx_withdrawal.h"
@@ -452,6 +453,22 @@ TEST_F(ExpenseDetailTest, TheBarsAndTheFootersHistoryButtonsOpenTheExpensesHisto
     QTest::mouseClick(footer->button, Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_TRUE(historyOnTop());
+}
+
+TEST_F(ExpenseDetailTest, AnAttachmentOpensInTheBrowserOnlyForAWebAddress)
+{
+    open();
+    answer(expense("open"));
+    QList<QUrl> opened;
+    BaseViewController::setWebPageOpener(
+        [&opened](platform::ui::ViewController*, const QUrl& url, bool) { opened << url; });
+    for (const char* link : {"https://files.lekora.test/receipt.jpg", "file:///etc/passwd", "javascript:alert(1)"}) {
+        auto attachment = std::make_shared<TransAttachment>();
+        attachment->downloadURLStr = QLatin1String(link);
+        screen->selectedAttachment(attachment);
+    }
+    BaseViewController::setWebPageOpener({});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://files.lekora.test/receipt.jpg"))});
 }
 
 TEST_F(ExpenseDetailTest, BackWithoutAChangeTellsTheOpenerNothing)
