@@ -41,7 +41,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kTourExpenseStep2Controller, kTourFeatureController,
         kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
-        kCreateExpensesVC,        kTransactionExpensesDetailVC,
+        kCreateExpensesVC,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
@@ -61,6 +61,7 @@ const QList<ScreenIdentifier>& all()
             {SalesStoryboard::kName, SalesStoryboard::kSalesController},
             {PurchaseStoryboard::kName, PurchaseStoryboard::kPurchaseController},
             {ExpensesStoryboard::kName, ExpensesStoryboard::kExpensesController},
+            {ExpensesStoryboard::kTransactionExpensesDetailVC, ExpensesStoryboard::kTransactionExpensesDetailVC},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},

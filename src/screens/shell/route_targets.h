@@ -54,8 +54,6 @@ inline const ScreenIdentifier kTourExpenseStep1ViewController{QStringLiteral("To
 inline const ScreenIdentifier kTourExpenseStep2ViewController{QStringLiteral("TourExpenseStep2ViewController"),
                                                               QStringLiteral("TourExpenseStep2ViewController")};
 inline const ScreenIdentifier kCreateExpensesVC{QStringLiteral("CreateExpensesVC"), QStringLiteral("CreateExpensesVC")};
-inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("TransactionExpensesDetailVC"),
-                                                           QStringLiteral("TransactionExpensesDetailVC")};
 
 // The report screens and their filters, drill-downs, person picker and customer-report tour.
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),

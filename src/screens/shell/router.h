@@ -286,4 +286,10 @@ public:
     // Makes a new start-up screen ("StartUpController") the root of `window` (the key window when
     // none is given), told whether it follows a walkthrough.
     static void gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window = nullptr);
+
+    // --- Beside the document detail screens: the history tabs (pushed) ---
+
+    // The payments and returns of a sales invoice or quote or a purchase invoice, or the payments
+    // of an expense, a tab per related kind.
+    static void gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
 };
