@@ -5,6 +5,7 @@
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
 #include "screens/csat/csat_storyboard.h"
+#include "screens/ctdetail/ctdetail_storyboard.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
@@ -32,7 +33,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
-        kCTMemoViewController,    kCTTagListViewController,
         kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
         kTourApprovalController,
         kTourApprovalStep2ViewController,
@@ -140,6 +140,9 @@ const QList<ScreenIdentifier>& all()
              CashFlowStoryboard::kReportAccountDetailViewController},
             // The balance sheet and profit and loss.
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
+            // The memo and tags editors of the bank forms.
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTMemoViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTTagListViewController},
         };
         list += notBuiltYet();
         return list;
