@@ -5,10 +5,12 @@
 #include "answer_test.h"
 #include "fake_choice_view_model.h"
 
+#include "components/lk_button.h"
 #include "components/lk_list_item_cell.h"
 #include "models/trans_tax.h"
 #include "screens/ctdetail/choice/ct_tax_view_controller.h"
 #include "support/records.h"
+#include "support/request_failure.h"
 
 #include <QToolButton>
 
@@ -70,6 +72,8 @@ TEST_F(CTTaxViewControllerTest, NoneStandsOverTheTaxesAndARefreshReplacesThem)
     open();
     ASSERT_EQ(log->taxes.size(), 1);
     EXPECT_EQ(log->taxes.first().page, 0);
+    EXPECT_NE(picker->mView()->activityIndicator(), nullptr);
+    screenshot("ctdetail/ct_tax-loading");
     answer({testsupport::tax(11, "PPN", 11), testsupport::tax(12, "PPh 23", 2)});
     EXPECT_EQ(names(), (QStringList{"None", "PPN", "PPh 23"}));
     EXPECT_EQ(picker->page(), 1);
@@ -84,6 +88,23 @@ TEST_F(CTTaxViewControllerTest, NoneStandsOverTheTaxesAndARefreshReplacesThem)
     picker->getTaxOnPage(0, QString());
     answer({});
     EXPECT_NE(picker->mView()->emptyView(), nullptr) << "an empty first load shows no result";
+    EXPECT_EQ(names(), (QStringList{"None", "PB1"})) << "and keeps what was listed";
+    screenshot("ctdetail/ct_tax-no_result");
+}
+
+TEST_F(CTTaxViewControllerTest, AFailedLoadTakesTheSpinnerAwayAndItsRetryAsksForTheSamePage)
+{
+    open();
+    log->taxes.last().completion({}, testsupport::failure(-1009, "offline"));
+    processEvents();
+    EXPECT_EQ(picker->mView()->activityIndicator(), nullptr);
+    ASSERT_NE(picker->mView()->emptyView(), nullptr);
+    screenshot("ctdetail/ct_tax-no_connection");
+    QTest::mouseClick(picker->mView()->emptyView()->btnAction(), Qt::LeftButton);
+    ASSERT_EQ(log->taxes.size(), 2);
+    EXPECT_EQ(log->taxes.last().page, 0);
+    answer({testsupport::tax(11, "PPN", 11)});
+    EXPECT_EQ(names(), (QStringList{"None", "PPN"}));
 }
 
 TEST_F(CTTaxViewControllerTest, DoneWaitsForAChoiceAndAnswersTheOpeningFormWithTheChosenEntry)

@@ -22,6 +22,7 @@ using Make = std::function<CTTextDetailViewController*(const QString& value)>;
 
 struct Editor {
     const char* name;
+    const char* picture;  // the gallery name of its filled state
     Make make;
     QString header;
     QString answerName;
@@ -41,14 +42,14 @@ QList<Editor> editors()
     };
     const QString vendorHeader = platform::localized("TransactionDetail-VendorRefNumber");
     QList<Editor> list{
-        {"memo",
+        {"memo", "ct_memo",
          [](const QString& value) {
              auto* editor = new CTMemoViewController;
              editor->setMemoValue(value);
              return editor;
          },
          platform::localized("TransactionDetail-Memo"), kNotificationSubmitCTMemo, NotificationKey::kMemo, "txtMemo"},
-        {"message",
+        {"message", "ct_message",
          [](const QString& value) {
              auto* editor = new CTMessageViewController;
              editor->setMessageValue(value);
@@ -56,9 +57,9 @@ QList<Editor> editors()
          },
          platform::localized("TransactionDetail-Message"), kNotificationSubmitCTMessage, NotificationKey::kMessage,
          "txtMessage"},
-        {"reference of a sale", refNo(0), platform::localized("TransactionDetail-CustomerRefNumber"),
+        {"reference of a sale", "ct_customer_ref_no", refNo(0), platform::localized("TransactionDetail-CustomerRefNumber"),
          kNotificationSubmitCTCustomerRefNo, NotificationKey::kCustomerRefNo, "txtCustomerRefNo"},
-        {"billing address",
+        {"billing address", "ct_multiline_message",
          [](const QString& value) {
              auto* editor = new CTMultilineMessageViewController;
              editor->configureViewWithHeaderTitle(platform::localized("ContactDetail-BillingAddress"), value,
@@ -71,7 +72,8 @@ QList<Editor> editors()
     };
     // Every other form edits the vendor's reference.
     for (qint64 type : {1, 2, 3, 4})
-        list.append({"reference of a purchase, expense or bank document", refNo(type), vendorHeader,
+        list.append({"reference of a purchase, expense or bank document", type == 1 ? "ct_vendor_ref_no" : "", refNo(type),
+                     vendorHeader,
                      kNotificationSubmitCTVendorRefNo, NotificationKey::kVendorRefNo, "txtCustomerRefNo"});
     return list;
 }
@@ -115,8 +117,8 @@ TEST_F(CTTextDetailViewControllerTest, EachEditorShowsItsValueAndAnswersTheTextA
         EXPECT_EQ(header(0), editor.header);
         EXPECT_EQ(header(1), "") << "sections after the first have no header text";
         EXPECT_EQ(screen->lblRemove()->text(), platform::localized("Common-Remove"));
-        if (QString(editor.name) == "memo")
-            screenshot("ctdetail/ct_memo-filled");
+        if (*editor.picture)
+            screenshot(QStringLiteral("ctdetail/%1-filled").arg(editor.picture));
 
         // Blanks and line breaks travel as typed.
         textView->setPlainText(QStringLiteral("  \n"));
