@@ -31,6 +31,9 @@
 #include "models/trx_deposit.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
+#include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
+#include "screens/ctdetail/text/ct_memo_view_controller.h"
+#include "screens/pickers/table_select_view_controller.h"
 #include "models/trx_transfer.h"
 #include "models/product.h"
 #include "platform/ui/scroll_view.h"
@@ -1255,4 +1258,77 @@ TEST_F(AppWalk, TheReportMenuLeadsToTheCashFlowAndItsAccountsAndToACustomersSale
     ASSERT_TRUE(waitFor([&] { return topScreen<SalesByCustomerController>() == sales; })) << where();
     click(waitForShown<QWidget>(QStringLiteral("backButton")));
     ASSERT_TRUE(waitFor([&] { return topScreen<ReportsController>() == menu; })) << where();
+}
+
+// From the cash and bank section: a new deposit takes a memo typed in its editor and a tag picked
+// through the tags editor, then is discarded.
+TEST_F(AppWalk, ANewDepositTakesAMemoAndATagFromTheirEditors)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    auto* item = waitForShown<QWidget>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(item) << where();
+    ASSERT_TRUE(waitFor([&] { return fadedIn(item); })) << where();
+    click(item);
+    auto* form = waitForScreen<CreateBankDepositViewController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return !form->mView()->cellDepositTo()->detailTextLabel()->text().isEmpty(); })) << where();
+
+    // "Additional info" lists memo, tags and attachment; each entry opens its editor.
+    const auto openAdditional = [&](int entry) {
+        auto* table = form->mView()->tableView();
+        table->scrollToRow(table->indexPathForCell(form->mView()->cellAddInfo()));
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddInfo()); })) << where();
+        click(form->mView()->cellAddInfo());
+        platform::ui::TableView* entries = nullptr;
+        const auto row = [&]() -> QWidget* {
+            const QList<QWidget*> panels =
+                walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
+            entries = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
+            return entries ? entries->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(entry, 0)) : nullptr;
+        };
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(row()) && fadedIn(row()); })) << where();
+        click(row());
+    };
+
+    openAdditional(0);
+    auto* memo = waitForScreen<CTMemoViewController>();
+    ASSERT_TRUE(memo) << where();
+    click(memo->txtMemo());
+    QTest::keyClicks(memo->txtMemo(), QStringLiteral("Setoran walk"));
+    picture(QStringLiteral("bank-deposit-memo-editor"));
+    click(memo->btnDone());
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && walk::noneShown<CTMemoViewController>(); }))
+        << where();
+    EXPECT_EQ(form->transaction()->memo, QStringLiteral("Setoran walk"));
+    picture(QStringLiteral("bank-deposit-with-memo"));
+
+    openAdditional(1);
+    auto* tags = waitForScreen<CTTagListViewController>();
+    ASSERT_TRUE(tags) << where();
+    picture(QStringLiteral("bank-deposit-tags-editor"));
+    click(tags->cellTag());
+    auto* picker = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(picker) << where();
+    const auto firstTag = [&]() -> QWidget* {
+        return picker->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0));
+    };
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(firstTag()); })) << where();
+    click(firstTag());
+    ASSERT_TRUE(waitFor([&] { return picker->dictOfSelectedResources().size() == 1; })) << where();
+    picture(QStringLiteral("bank-deposit-tag-picker"));
+    click(waitForShown<QWidget>(QStringLiteral("btnDone")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CTTagListViewController>() == tags && tags->tags().size() == 1; })) << where();
+    picture(QStringLiteral("bank-deposit-tag-chosen"));
+    click(tags->btnDone());
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && form->transaction()->tags.size() == 1; }))
+        << where();
+    picture(QStringLiteral("bank-deposit-with-tag"));
+
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
 }

@@ -1,10 +1,120 @@
 #include "screens/ctdetail/ctdetail_routes.h"
 
 #include "screens/ctdetail/ctdetail_storyboard.h"
+// text editors, tags, shipping, term and tax pickers
+#include "platform/ui/screen_factory.h"
+#include "screens/ctdetail/choice/ct_tax_view_controller.h"
+#include "screens/ctdetail/choice/ct_term_view_controller.h"
+#include "screens/ctdetail/shipping/ct_shipping_fee_view_controller.h"
+#include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
+#include "screens/ctdetail/text/ct_customer_ref_no_view_controller.h"
+#include "screens/ctdetail/text/ct_memo_view_controller.h"
+#include "screens/ctdetail/text/ct_message_view_controller.h"
+#include "screens/ctdetail/text/ct_multiline_message_view_controller.h"
+#include "platform/localization.h"
+#include "utils/notification_names.h"
 
 namespace CTDetailRoutes {
 
 // --- text editors, tags, shipping, term and tax pickers ---
+
+namespace {
+
+// The editor registered under `identifier`, answering `form`, loaded; null when none is registered.
+template <class T>
+T* loadedForForm(const QString& identifier, QObject* form)
+{
+    T* screen = platform::ui::ScreenFactory::shared().make<T>(CTDetailStoryboard::kCTDetail, identifier);
+    if (screen) {
+        screen->setAnswerTarget(form);
+        screen->loadViewIfNeeded();
+    }
+    return screen;
+}
+
+}  // namespace
+
+CTMemoViewController* makeMemoEditor(const QString& memo, QObject* form)
+{
+    auto* editor = loadedForForm<CTMemoViewController>(CTDetailStoryboard::kCTMemoViewController, form);
+    if (editor)
+        editor->setMemoValue(memo);
+    return editor;
+}
+
+CTMessageViewController* makeMessageEditor(const QString& message, QObject* form)
+{
+    auto* editor = loadedForForm<CTMessageViewController>(CTDetailStoryboard::kCTMessageViewController, form);
+    if (editor)
+        editor->setMessageValue(message);
+    return editor;
+}
+
+CTCustomerRefNoViewController* makeCustomerRefNoEditor(const QString& refNo, qint64 createType, QObject* form)
+{
+    auto* editor =
+        loadedForForm<CTCustomerRefNoViewController>(CTDetailStoryboard::kCTCustomerRefNoViewController, form);
+    if (editor) {
+        editor->setCustomerRefNoValue(refNo);
+        editor->setTransactionCreateType(createType);
+    }
+    return editor;
+}
+
+CTMultilineMessageViewController* makeBillingAddressEditor(const QString& billingAddress, QObject* form)
+{
+    auto* editor =
+        loadedForForm<CTMultilineMessageViewController>(CTDetailStoryboard::kCTMultilineMessageViewController, form);
+    if (editor)
+        editor->configureViewWithHeaderTitle(platform::localized("ContactDetail-BillingAddress"), billingAddress,
+                                             NotificationKey::kBillingAddress, kNotificationSubmitCTBillingAddress);
+    return editor;
+}
+
+CTTagListViewController* makeTagListEditor(const QList<std::shared_ptr<TransactionTag>>& tags, QObject* form)
+{
+    auto* editor = loadedForForm<CTTagListViewController>(CTDetailStoryboard::kCTTagListViewController, form);
+    if (editor)
+        editor->setTag(tags);
+    return editor;
+}
+
+CTShippingFeeViewController* makeShippingFeeEditor(const QString& amount, const QString& shippingAddress,
+                                                   const QString& billingAddress, const QDateTime& shippingDate,
+                                                   const QString& shipVia, const QString& trackingNo,
+                                                   bool amountLocked, QObject* form)
+{
+    auto* editor =
+        loadedForForm<CTShippingFeeViewController>(CTDetailStoryboard::kCTShippingFeeViewController, form);
+    if (editor) {
+        editor->setDetailWithShippingAmount(amount, shippingAddress, billingAddress, shippingDate, shipVia,
+                                            trackingNo);
+        editor->setDisableShippingAmount(amountLocked, amountLocked);
+    }
+    return editor;
+}
+
+CTTermViewController* makeTermPicker(const std::shared_ptr<Term>& selected, QObject* form)
+{
+    auto* picker = loadedForForm<CTTermViewController>(CTDetailStoryboard::kCTTermViewController, form);
+    if (picker && selected)
+        picker->setSelectedTerm(selected);
+    return picker;
+}
+
+CTTaxViewController* makeTaxPicker(bool singleSelection, QObject* form)
+{
+    auto* picker = platform::ui::ScreenFactory::shared().make<CTTaxViewController>(
+        CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTTaxViewController);
+    if (!picker)
+        return nullptr;
+    picker->setAnswerTarget(form);
+    picker->setSingleSelection(singleSelection);
+    if (singleSelection)
+        picker->setDelegate(qobject_cast<CTTaxViewControllerDelegate*>(form));
+    picker->loadViewIfNeeded();
+    return picker;
+}
 
 // --- contact editor, contact and warehouse pickers ---
 

@@ -2,12 +2,48 @@
 
 class QObject;
 
+// text editors, tags, shipping, term and tax pickers
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+class CTCustomerRefNoViewController;
+class CTMemoViewController;
+class CTMessageViewController;
+class CTMultilineMessageViewController;
+class CTShippingFeeViewController;
+class CTTagListViewController;
+class CTTaxViewController;
+class CTTermViewController;
+class Term;
+class TransactionTag;
+
 // The typed makers of the field sub-editors and their pickers. An editor that answers by
 // notification is made with the form that opens it (`form`) as the one its answers go to, loaded,
 // and given its current value; the caller pushes it.
 namespace CTDetailRoutes {
 
 // --- text editors, tags, shipping, term and tax pickers ---
+
+CTMemoViewController* makeMemoEditor(const QString& memo, QObject* form);
+CTMessageViewController* makeMessageEditor(const QString& message, QObject* form);
+// The customer's reference for a sales form (`createType` 0), else the vendor's.
+CTCustomerRefNoViewController* makeCustomerRefNoEditor(const QString& refNo, qint64 createType, QObject* form);
+// The multi-line editor as the expense form uses it: the billing address, answered under
+// "BillingAddress" by kNotificationSubmitCTBillingAddress.
+CTMultilineMessageViewController* makeBillingAddressEditor(const QString& billingAddress, QObject* form);
+CTTagListViewController* makeTagListEditor(const QList<std::shared_ptr<TransactionTag>>& tags, QObject* form);
+// The shipping data of a purchase; `amountLocked` (a document made from a delivery) locks the fee
+// and hides Remove.
+CTShippingFeeViewController* makeShippingFeeEditor(const QString& amount, const QString& shippingAddress,
+                                                   const QString& billingAddress, const QDateTime& shippingDate,
+                                                   const QString& shipVia, const QString& trackingNo,
+                                                   bool amountLocked, QObject* form);
+// The term picker with `selected` ticked (none: nothing ticked yet); its first page loads at once.
+CTTermViewController* makeTermPicker(const std::shared_ptr<Term>& selected, QObject* form);
+// The tax picker; with `singleSelection` a tap answers the form at once when it adopts
+// CTTaxViewControllerDelegate, else Done answers it by notification.
+CTTaxViewController* makeTaxPicker(bool singleSelection, QObject* form);
 
 // --- contact editor, contact and warehouse pickers ---
 

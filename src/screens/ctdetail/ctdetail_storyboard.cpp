@@ -1,15 +1,31 @@
 #include "screens/ctdetail/ctdetail_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
+// text editors, tags, shipping, term and tax pickers
+#include "screens/ctdetail/choice/ct_tax_view_controller.h"
+#include "screens/ctdetail/choice/ct_term_view_controller.h"
+#include "screens/ctdetail/shipping/ct_shipping_fee_view_controller.h"
+#include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
+#include "screens/ctdetail/text/ct_customer_ref_no_view_controller.h"
+#include "screens/ctdetail/text/ct_memo_view_controller.h"
+#include "screens/ctdetail/text/ct_message_view_controller.h"
+#include "screens/ctdetail/text/ct_multiline_message_view_controller.h"
 
 namespace CTDetailStoryboard {
 
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    Q_UNUSED(factory);
-
     // --- text editors, tags, shipping, term and tax pickers ---
+    factory.registerScreen(kCTDetail, kCTMemoViewController, [] { return new CTMemoViewController; });
+    factory.registerScreen(kCTDetail, kCTMessageViewController, [] { return new CTMessageViewController; });
+    factory.registerScreen(kCTDetail, kCTCustomerRefNoViewController, [] { return new CTCustomerRefNoViewController; });
+    factory.registerScreen(kCTDetail, kCTMultilineMessageViewController,
+                           [] { return new CTMultilineMessageViewController; });
+    factory.registerScreen(kCTDetail, kCTTagListViewController, [] { return new CTTagListViewController; });
+    factory.registerScreen(kCTDetail, kCTShippingFeeViewController, [] { return new CTShippingFeeViewController; });
+    factory.registerScreen(kCTDetail, kCTTermViewController, [] { return new CTTermViewController; });
+    factory.registerScreen(kCTDetail, kCTTaxViewController, [] { return new CTTaxViewController; });
 
     // --- contact editor, contact and warehouse pickers ---
 

@@ -9,6 +9,14 @@ namespace CTDetailStoryboard {
 inline const QString kCTDetail = QStringLiteral("CTDetail");
 
 // --- text editors, tags, shipping, term and tax pickers ---
+inline const QString kCTMemoViewController = QStringLiteral("CTMemoViewController");
+inline const QString kCTMessageViewController = QStringLiteral("CTMessageViewController");
+inline const QString kCTCustomerRefNoViewController = QStringLiteral("CTCustomerRefNoViewController");
+inline const QString kCTMultilineMessageViewController = QStringLiteral("CTMultilineMessageViewController");
+inline const QString kCTTagListViewController = QStringLiteral("CTTagListViewController");
+inline const QString kCTShippingFeeViewController = QStringLiteral("CTShippingFeeViewController");
+inline const QString kCTTermViewController = QStringLiteral("CTTermViewController");
+inline const QString kCTTaxViewController = QStringLiteral("CTTaxViewController");
 
 // --- contact editor, contact and warehouse pickers ---
 

@@ -5,6 +5,7 @@
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
 #include "screens/csat/csat_storyboard.h"
+#include "screens/ctdetail/ctdetail_storyboard.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
@@ -33,7 +34,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
-        kCTMemoViewController,    kCTTagListViewController,
         kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
@@ -143,6 +143,9 @@ const QList<ScreenIdentifier>& all()
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
             // The guided tours.
             {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
+            // The memo and tags editors of the bank forms.
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTMemoViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTTagListViewController},
         };
         list += notBuiltYet();
         return list;

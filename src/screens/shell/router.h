@@ -175,7 +175,9 @@ public:
                                         qint64 createType, qint64 contactSelectType);
     // The account-line editor on a copy of `line`.
     static void gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line);
+    // The memo editor ("CTMemoViewController") on `memo`, answering the caller.
     static void gotoMemoEditor(ViewController* caller, const QString& memo);
+    // The tags editor ("CTTagListViewController") on a copy of `tags`, answering the caller.
     static void gotoTagListEditor(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags);
     // The account picker sheet ("SelectPaymentController") of a pay-from (`isPayFrom`) or deposit-to
     // field over the caller: accounts of `selectType` (1 cash and bank), `selectedID` shown as

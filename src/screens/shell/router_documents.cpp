@@ -13,6 +13,9 @@
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/contact/contact_create_view_controller.h"
 #include "screens/contact/contact_routes.h"
+#include "screens/ctdetail/ctdetail_routes.h"
+#include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
+#include "screens/ctdetail/text/ct_memo_view_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
@@ -207,14 +210,12 @@ void Router::gotoAccountDetailEditor(ViewController* caller, const std::shared_p
 
 void Router::gotoMemoEditor(ViewController* caller, const QString& memo)
 {
-    Q_UNUSED(memo);  // its memo value, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTMemoViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeMemoEditor(memo, caller));
 }
 
 void Router::gotoTagListEditor(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags)
 {
-    Q_UNUSED(tags);  // a copy of the tags, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTTagListViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeTagListEditor(tags, caller));
 }
 
 void Router::gotoAccountPickerSheet(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,

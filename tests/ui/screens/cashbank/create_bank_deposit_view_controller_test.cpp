@@ -88,8 +88,6 @@ protected:
         testsupport::signInAs({QStringLiteral("owner")});
         // The sub-editors are not built: a plain screen stands in for each.
         cashbanktest::registerSubEditorStandIns({NotBuiltScreens::kCTAccountDetailViewController,
-                                                 NotBuiltScreens::kCTMemoViewController,
-                                                 NotBuiltScreens::kCTTagListViewController,
                                                  NotBuiltScreens::kCTContactDetailViewController});
     }
 

@@ -102,8 +102,7 @@ protected:
         testsupport::signInAs({QStringLiteral("owner")});
         // The sub-editors are not built: a plain screen stands in for each.
         cashbanktest::registerSubEditorStandIns(
-            {NotBuiltScreens::kCTAccountDetailViewController, NotBuiltScreens::kCTMemoViewController,
-             NotBuiltScreens::kCTTagListViewController, NotBuiltScreens::kCTContactDetailViewController,
+            {NotBuiltScreens::kCTAccountDetailViewController, NotBuiltScreens::kCTContactDetailViewController,
              NotBuiltScreens::kCTExpenseListViewController, NotBuiltScreens::kCTExpenseDetailViewController,
              NotBuiltScreens::kCTWithholdingViewController});
     }
