@@ -6,6 +6,7 @@
 #include "screens/ctdetail/expense/ct_expense_list_view.h"
 
 #include <QList>
+#include <QObject>
 
 #include <memory>
 
@@ -18,6 +19,7 @@ public:
     virtual ~CTExpenseListViewControllerDelegate() = default;
     virtual void expenseDidSelect(const std::shared_ptr<TransInvoice>& expense) = 0;
 };
+Q_DECLARE_INTERFACE(CTExpenseListViewControllerDelegate, "CTExpenseListViewControllerDelegate")
 
 // The unpaid expense picker of a bank withdrawal that pays bills: the unpaid expenses of one
 // vendor (every vendor's without one), grouped by transaction day, newest first, paged and
