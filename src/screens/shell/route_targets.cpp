@@ -33,7 +33,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
-        kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
+        kCTWithholdingViewController,
         kTourApprovalController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,

@@ -28,10 +28,6 @@ inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTD
 inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTDetail"),
                                                              QStringLiteral("CTAccountDetailViewController")};
 inline const ScreenIdentifier kCTMemoViewController{QStringLiteral("CTDetail"), QStringLiteral("CTMemoViewController")};
-inline const ScreenIdentifier kCTExpenseListViewController{QStringLiteral("CTDetail"),
-                                                           QStringLiteral("CTExpenseListViewController")};
-inline const ScreenIdentifier kCTExpenseDetailViewController{QStringLiteral("CTDetail"),
-                                                             QStringLiteral("CTExpenseDetailViewController")};
 inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),
                                                            QStringLiteral("CTWithholdingViewController")};
 inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};

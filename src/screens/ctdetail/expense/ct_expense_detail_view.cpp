@@ -113,6 +113,12 @@ void CTExpenseDetailView::build()
     lblRemove_->setObjectName(QStringLiteral("lblRemove"));
     removeRow->addWidget(lblRemove_);
 
+    // The rows are white on the grouped table's ground.
+    for (TableViewCell* cell : {static_cast<TableViewCell*>(cellExpenseNumber_), static_cast<TableViewCell*>(cellDescription_),
+                                static_cast<TableViewCell*>(cellTotal_), static_cast<TableViewCell*>(cellBalanceDue_),
+                                static_cast<TableViewCell*>(cellAmountToPay_), static_cast<TableViewCell*>(cellRemove_)})
+        platform::ui::setBackgroundColor(cell, Qt::white);
+
     tableView_->setDataSource(this);
     tableView_->setDelegate(this);
 }
@@ -186,6 +192,19 @@ TableViewCell* CTExpenseDetailView::cellForRowAtIndexPath(TableView*, const Inde
     default:
         return cellAmountToPay_;
     }
+}
+
+QWidget* CTExpenseDetailView::viewForHeaderInSection(TableView*, int section)
+{
+    // The grouped table's gap above each section.
+    auto* gap = new QWidget;
+    gap->setObjectName(QStringLiteral("header%1").arg(section));
+    return gap;
+}
+
+int CTExpenseDetailView::heightForHeaderInSection(TableView*, int section)
+{
+    return section == kSectionRemove ? kSectionGap : 0;
 }
 
 int CTExpenseDetailView::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)

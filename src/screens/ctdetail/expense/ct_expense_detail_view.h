@@ -41,6 +41,7 @@ public:
     static constexpr int kDescriptionHeight = 88;
     static constexpr int kRemoveHeight = 44;
     static constexpr int kChangeWidth = 120;
+    static constexpr int kSectionGap = 32;
 
     explicit CTExpenseDetailView(QWidget* parent = nullptr);
 
@@ -70,6 +71,8 @@ public:
     int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
+    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     int heightForRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 

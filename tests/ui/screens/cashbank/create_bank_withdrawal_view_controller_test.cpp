@@ -103,7 +103,6 @@ protected:
         cashbanktest::registerSubEditorStandIns(
             {NotBuiltScreens::kCTAccountDetailViewController, NotBuiltScreens::kCTMemoViewController,
              NotBuiltScreens::kCTTagListViewController, NotBuiltScreens::kCTContactDetailViewController,
-             NotBuiltScreens::kCTExpenseListViewController, NotBuiltScreens::kCTExpenseDetailViewController,
              NotBuiltScreens::kCTWithholdingViewController});
     }
 
