@@ -21,6 +21,7 @@
 #include "screens/cashbank/cash_bank_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
 #include "models/contact.h"
+#include "models/enum_util.h"
 #include "models/trx_create_normal.h"
 #include "screens/contact/contact_controller.h"
 #include "screens/contact/contact_detail_controller.h"
@@ -32,6 +33,8 @@
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/trx_transfer.h"
+#include "models/trans_item.h"
+#include "models/trx_withdrawal.h"
 #include "models/product.h"
 #include "platform/ui/scroll_view.h"
 #include "screens/product/product_bundle_info_controller.h"
@@ -42,6 +45,8 @@
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
@@ -1233,4 +1238,68 @@ TEST_F(AppWalk, TheReportMenuLeadsToTheCashFlowAndItsAccountsAndToACustomersSale
     ASSERT_TRUE(waitFor([&] { return topScreen<SalesByCustomerController>() == sales; })) << where();
     click(waitForShown<QWidget>(QStringLiteral("backButton")));
     ASSERT_TRUE(waitFor([&] { return topScreen<ReportsController>() == menu; })) << where();
+}
+
+TEST_F(AppWalk, APayMoneyFormPaysABillPickedFromTheUnpaidExpenses)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    ASSERT_TRUE(waitFor([] { return walk::reachable(shown<QWidget>(QStringLiteral("itemBankWithdrawal"))); })) << where();
+    click(shown<QWidget>(QStringLiteral("itemBankWithdrawal")));
+    auto* form = waitForScreen<CreateBankWithdrawalViewController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->payFromAccount != nullptr; })) << where();
+
+    // Payment for: Expense, from the list under the row.
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellPaymentFor()); })) << where();
+    click(form->mView()->cellPaymentFor());
+    const auto expenseRow = []() -> QWidget* {
+        const QList<QWidget*> panels = walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
+        auto* list = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
+        return list ? list->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(1, 0)) : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(expenseRow()) && fadedIn(expenseRow()); })) << where();
+    click(expenseRow());
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->payForType == BankWithdrawalPaymentForTypeExpense; })) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddItem()); })) << where();
+    picture(QStringLiteral("withdrawal-pays-bills"));
+
+    // Add Expenses: every vendor's unpaid expenses by day; the first one opens its line.
+    click(form->mView()->cellAddItem());
+    auto* picker = waitForScreen<CTExpenseListViewController>();
+    ASSERT_TRUE(picker) << where();
+    platform::ui::TableViewCell* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(first = picker->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)));
+    })) << where();
+    picture(QStringLiteral("withdrawal-unpaid-expenses"));
+    click(first);
+    auto* editor = waitForScreen<CTExpenseDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    const double balanceDue = editor->item()->balanceDue;
+    ASSERT_GT(balanceDue, 0);
+
+    // More than is left to pay is held to the balance due.
+    auto* amountRow = editor->mView()->cellAmountToPay();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(amountRow); })) << where();
+    click(amountRow);
+    ASSERT_TRUE(waitFor([&] { return amountRow->txtSubtitle()->hasFocus(); })) << where();
+    QTest::keyClicks(amountRow->txtSubtitle(), QStringLiteral("999999999"));
+    ASSERT_TRUE(waitFor([&] { return editor->item()->amount == balanceDue; })) << where();
+    picture(QStringLiteral("withdrawal-expense-line"));
+
+    // Done: back on the form, past the picker, with the bill and its vendor.
+    click(editor->btnDone());
+    ASSERT_TRUE(waitFor([&] {
+        return topScreen<CreateBankWithdrawalViewController>() == form && walk::noneShown<CTExpenseListViewController>() &&
+               form->transaction()->items.size() == 1 && form->transaction()->person != nullptr;
+    })) << where();
+    picture(QStringLiteral("withdrawal-with-bill"));
+
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
 }
