@@ -15,7 +15,7 @@
 #include "platform/ui/text_field.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
-#include "screens/ctdetail/expense/ct_expense_list_view_model.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/shell/route_targets.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "support/records.h"
@@ -221,8 +221,20 @@ TEST_F(CTExpenseDetailViewControllerTest, ChangeOffersTheLinesOwnExpenseAndTakes
     openEditor(line, {703, 701});
     EXPECT_EQ(editor->excludedExpenseList(), QList<qint64>{701}) << "the line's own expense is offered again";
 
-    editor->expenseDidSelect(expense(702));
+    // Change pushes the picker on the editor's vendor and lists; its pick comes back to the editor,
+    // which closes the picker.
+    QTest::mouseClick(view()->btnChange(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    auto* picker = qobject_cast<CTExpenseListViewController*>(navigationController()->topViewController());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->personID(), 205);
+    EXPECT_EQ(picker->expenseID(), 703);
+    EXPECT_EQ(picker->excludedExpenseList(), QList<qint64>{701});
+    EXPECT_EQ(picker->delegate(), static_cast<CTExpenseListViewControllerDelegate*>(editor.data()));
+    picker->delegate()->expenseDidSelect(expense(702));
+    advance(platform::ui::Window::kTransitionMs);
     processEvents();
+    EXPECT_EQ(navigationController()->topViewController(), editor.data());
     EXPECT_EQ(view()->lblExpenseNumber()->text(), QStringLiteral("Expense #EXP/10702"));
     EXPECT_EQ(view()->cellTotal()->detailTextLabel()->text(), QStringLiteral("Rp.  750.000,00"));
     EXPECT_EQ(view()->cellBalanceDue()->detailTextLabel()->text(), QStringLiteral("Rp.  750.000,00"));
