@@ -102,6 +102,11 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include "models/enum_util.h"
+#include "models/trans_item.h"
+#include "models/trx_withdrawal.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 
 using walk::click;
 using walk::describeScreen;
@@ -1326,6 +1331,70 @@ TEST_F(AppWalk, ANewDepositTakesAMemoAndATagFromTheirEditors)
     ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && form->transaction()->tags.size() == 1; }))
         << where();
     picture(QStringLiteral("bank-deposit-with-tag"));
+
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+}
+
+TEST_F(AppWalk, APayMoneyFormPaysABillPickedFromTheUnpaidExpenses)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    ASSERT_TRUE(waitFor([] { return walk::reachable(shown<QWidget>(QStringLiteral("itemBankWithdrawal"))); })) << where();
+    click(shown<QWidget>(QStringLiteral("itemBankWithdrawal")));
+    auto* form = waitForScreen<CreateBankWithdrawalViewController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->payFromAccount != nullptr; })) << where();
+
+    // Payment for: Expense, from the list under the row.
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellPaymentFor()); })) << where();
+    click(form->mView()->cellPaymentFor());
+    const auto expenseRow = []() -> QWidget* {
+        const QList<QWidget*> panels = walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
+        auto* list = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
+        return list ? list->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(1, 0)) : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(expenseRow()) && fadedIn(expenseRow()); })) << where();
+    click(expenseRow());
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->payForType == BankWithdrawalPaymentForTypeExpense; })) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddItem()); })) << where();
+    picture(QStringLiteral("withdrawal-pays-bills"));
+
+    // Add Expenses: every vendor's unpaid expenses by day; the first one opens its line.
+    click(form->mView()->cellAddItem());
+    auto* picker = waitForScreen<CTExpenseListViewController>();
+    ASSERT_TRUE(picker) << where();
+    platform::ui::TableViewCell* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(first = picker->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)));
+    })) << where();
+    picture(QStringLiteral("withdrawal-unpaid-expenses"));
+    click(first);
+    auto* editor = waitForScreen<CTExpenseDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    const double balanceDue = editor->item()->balanceDue;
+    ASSERT_GT(balanceDue, 0);
+
+    // More than is left to pay is held to the balance due.
+    auto* amountRow = editor->mView()->cellAmountToPay();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(amountRow); })) << where();
+    click(amountRow);
+    ASSERT_TRUE(waitFor([&] { return amountRow->txtSubtitle()->hasFocus(); })) << where();
+    QTest::keyClicks(amountRow->txtSubtitle(), QStringLiteral("999999999"));
+    ASSERT_TRUE(waitFor([&] { return editor->item()->amount == balanceDue; })) << where();
+    picture(QStringLiteral("withdrawal-expense-line"));
+
+    // Done: back on the form, past the picker, with the bill and its vendor.
+    click(editor->btnDone());
+    ASSERT_TRUE(waitFor([&] {
+        return topScreen<CreateBankWithdrawalViewController>() == form && walk::noneShown<CTExpenseListViewController>() &&
+               form->transaction()->items.size() == 1 && form->transaction()->person != nullptr;
+    })) << where();
+    picture(QStringLiteral("withdrawal-with-bill"));
 
     click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
     ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();

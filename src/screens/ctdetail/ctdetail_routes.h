@@ -1,6 +1,13 @@
 #pragma once
 
+#include <QList>
+
+#include <memory>
+
 class QObject;
+class CTExpenseDetailViewController;
+class CTExpenseListViewController;
+class TransItem;
 
 // text editors, tags, shipping, term and tax pickers
 #include <QDateTime>
@@ -50,6 +57,17 @@ CTTaxViewController* makeTaxPicker(bool singleSelection, QObject* form);
 // --- account picker; account line, discount, deposit and withholding editors ---
 
 // --- unpaid expense picker and expense line editor ---
+
+// The unpaid expenses of `personID` (every vendor's for 0) without `excludedExpenseIDs`, the
+// related expense listed as well; `delegate` hears the pick when it adopts
+// CTExpenseListViewControllerDelegate.
+CTExpenseListViewController* makeExpenseListPicker(qint64 personID, qint64 relatedExpenseID,
+                                                   const QList<qint64>& excludedExpenseIDs, QObject* delegate);
+// The editor of a withdrawal's line paying one expense, on a copy of `line`, answering `form`;
+// its Change lists the expenses of `personID` without `excludedExpenseIDs`.
+CTExpenseDetailViewController* makeExpenseDetailEditor(qint64 personID, qint64 relatedExpenseID,
+                                                       const QList<qint64>& excludedExpenseIDs,
+                                                       const std::shared_ptr<TransItem>& line, QObject* form);
 
 // --- product picker and product line editor ---
 

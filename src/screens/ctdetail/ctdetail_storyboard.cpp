@@ -10,6 +10,8 @@
 #include "screens/ctdetail/text/ct_memo_view_controller.h"
 #include "screens/ctdetail/text/ct_message_view_controller.h"
 #include "screens/ctdetail/text/ct_multiline_message_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 
 namespace CTDetailStoryboard {
 
@@ -32,6 +34,8 @@ void load()
     // --- account picker; account line, discount, deposit and withholding editors ---
 
     // --- unpaid expense picker and expense line editor ---
+    factory.registerScreen(kCTDetail, kCTExpenseListViewController, [] { return new CTExpenseListViewController; });
+    factory.registerScreen(kCTDetail, kCTExpenseDetailViewController, [] { return new CTExpenseDetailViewController; });
 
     // --- product picker and product line editor ---
 }

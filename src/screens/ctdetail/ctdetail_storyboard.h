@@ -23,6 +23,8 @@ inline const QString kCTTaxViewController = QStringLiteral("CTTaxViewController"
 // --- account picker; account line, discount, deposit and withholding editors ---
 
 // --- unpaid expense picker and expense line editor ---
+inline const QString kCTExpenseListViewController = QStringLiteral("CTExpenseListViewController");
+inline const QString kCTExpenseDetailViewController = QStringLiteral("CTExpenseDetailViewController");
 
 // --- product picker and product line editor ---
 

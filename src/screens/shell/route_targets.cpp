@@ -34,7 +34,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kCTContactDetailViewController, kCTAccountDetailViewController,
-        kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
+        kCTWithholdingViewController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
         kTourQuotation3Controller, kTourExpenseStep1Controller,

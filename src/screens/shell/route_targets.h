@@ -27,10 +27,6 @@ inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTD
                                                              QStringLiteral("CTContactDetailViewController")};
 inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTDetail"),
                                                              QStringLiteral("CTAccountDetailViewController")};
-inline const ScreenIdentifier kCTExpenseListViewController{QStringLiteral("CTDetail"),
-                                                           QStringLiteral("CTExpenseListViewController")};
-inline const ScreenIdentifier kCTExpenseDetailViewController{QStringLiteral("CTDetail"),
-                                                             QStringLiteral("CTExpenseDetailViewController")};
 inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),
                                                            QStringLiteral("CTWithholdingViewController")};
 inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("TourApprovalStep2ViewController"),

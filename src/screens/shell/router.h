@@ -266,10 +266,10 @@ public:
     static void gotoSelectCustomerPopup(ViewController* caller, const std::shared_ptr<Contact>& contact,
                                         qint64 selectType, bool isConvertFrom, qint64 currentTransaction,
                                         std::function<void(const std::shared_ptr<Contact>& contact)> completion);
-    // The bank withdrawal form's expense sub-editors (storyboard "CTDetail", pushed; not built
-    // yet): the list of a contact's unpaid expenses, which tells the caller the chosen one, and
-    // the editor of a line paying one expense, which answers by kNotificationSubmitCTContactDetail
-    // then kNotificationSubmitCTItemDetail.
+    // The bank withdrawal form's expense sub-editors (storyboard "CTDetail", pushed): the list of
+    // a contact's unpaid expenses, which tells the caller the chosen one when it adopts
+    // CTExpenseListViewControllerDelegate, and the editor of a line paying one expense, which
+    // answers the caller by kNotificationSubmitCTContactDetail then kNotificationSubmitCTItemDetail.
     static void gotoExpenseListPicker(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
                                       const QList<qint64>& excludedExpenseIDs);
     static void gotoExpenseDetailEditor(ViewController* caller, qint64 personID, qint64 relatedExpenseID,

@@ -17,6 +17,9 @@
 #include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
 #include "screens/ctdetail/text/ct_memo_view_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
+#include "screens/ctdetail/ctdetail_routes.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "models/transaction_convert_util.h"
@@ -288,29 +291,21 @@ LKNavigationViewController* Router::gotoDetailFromNoti(const std::shared_ptr<Tra
     return new LKNavigationViewController(screen);
 }
 
-// --- The bank withdrawal form's sub-editors (storyboard "CTDetail", pushed; not built yet) ---
+// --- The bank withdrawal form's expense sub-editors ---
 
 void Router::gotoExpenseListPicker(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
                                    const QList<qint64>& excludedExpenseIDs)
 {
-    // The unpaid expenses of the contact without the excluded ones, the caller told of the pick
-    // (`expenseDidSelect`), once it is built.
-    Q_UNUSED(personID);
-    Q_UNUSED(relatedExpenseID);
-    Q_UNUSED(excludedExpenseIDs);
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTExpenseListViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeExpenseListPicker(
+                                    personID, relatedExpenseID, excludedExpenseIDs,
+                                    RouterSupport::delegateOf<CTExpenseListViewControllerDelegate>(caller)));
 }
 
 void Router::gotoExpenseDetailEditor(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
                                      const QList<qint64>& excludedExpenseIDs, const std::shared_ptr<TransItem>& line)
 {
-    // Its contact, the related and excluded expenses of its change button and a copy of the line,
-    // once it is built.
-    Q_UNUSED(personID);
-    Q_UNUSED(relatedExpenseID);
-    Q_UNUSED(excludedExpenseIDs);
-    Q_UNUSED(line);
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTExpenseDetailViewController));
+    RouterSupport::push(caller,
+                        CTDetailRoutes::makeExpenseDetailEditor(personID, relatedExpenseID, excludedExpenseIDs, line, caller));
 }
 
 void Router::gotoWithholdingEditor(ViewController* caller, qint64 withholdingType, const QString& amount,

@@ -24,7 +24,7 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/text_field.h"
-#include "screens/cashbank/cells/ct_tax_cell.h"
+#include "screens/transaction/form/cells/ct_tax_cell.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/shell/route_targets.h"
 #include "screens/transaction/form/create_form_view_model.h"

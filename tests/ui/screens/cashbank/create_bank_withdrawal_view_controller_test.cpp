@@ -103,7 +103,6 @@ protected:
         // The sub-editors are not built: a plain screen stands in for each.
         cashbanktest::registerSubEditorStandIns(
             {NotBuiltScreens::kCTAccountDetailViewController, NotBuiltScreens::kCTContactDetailViewController,
-             NotBuiltScreens::kCTExpenseListViewController, NotBuiltScreens::kCTExpenseDetailViewController,
              NotBuiltScreens::kCTWithholdingViewController});
     }
 

@@ -3,7 +3,7 @@
 #include "components/base_table_view_cell.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/weak_delegate.h"
-#include "screens/other_info/cells/photo_list_table_view_cell.h"
+#include "screens/transaction/form/cells/ct_attachment_collection_cell.h"
 
 #include <QString>
 #include <QUrl>
@@ -30,16 +30,20 @@ public:
     virtual void attachmentDidClickDeleteAtIndex(int index) { Q_UNUSED(index); }
 };
 
-// The attachments of an entry form under the title "Attachment": at most five thumbnails (the
-// picture from its address, or the file's extension), each with its delete badge, and an add
-// tile after them while there are fewer than five. The cell changes nothing itself.
+// The attachments of an entry form under the title "Attachment": a strip, scrolled sideways, of
+// at most five tiles (the picture from its address, or the file's extension, over the file name),
+// each with its delete badge, and an add tile after them while there are fewer than five. The
+// cell changes nothing itself.
 class CTAttachmentTableCell : public BaseTableViewCell,
                               public platform::ui::CollectionViewDataSource,
                               public platform::ui::CollectionViewDelegate,
-                              public PhotoCollectionViewCellDelegate {
+                              public CTAttachmentCollectionCellDelegate {
     Q_OBJECT
 public:
+    // kMaxUploadedAttachment: attachments a document can carry from the forms.
     static constexpr int kMaxAttachments = 5;
+    static inline const QString kAddAttachmentCell = QStringLiteral("AddAttachmentCell");
+    static inline const QString kAttachmentCell = QStringLiteral("AttachmentCell");
 
     explicit CTAttachmentTableCell(QWidget* parent = nullptr);
 
@@ -58,14 +62,15 @@ public:
                                                              const platform::ui::IndexPath& indexPath) override;
     void didSelectItemAtIndexPath(platform::ui::CollectionView* collectionView,
                                   const platform::ui::IndexPath& indexPath) override;
-    void deletePhotoAtIndex(qsizetype index) override;
-    void openPhoto() override {}
+    void attachmentCollectionCellDidClickDelete(CTAttachmentCollectionCell* cell) override;
 
 protected:
     void initialization() override;
 
 private:
     int shownAttachments() const;
+    // The strip as wide as its tiles, so that the area around it scrolls it sideways.
+    void fitStrip();
 
     LKLabel* titleLabel_ = nullptr;
     LKLabel* detailLabel_ = nullptr;

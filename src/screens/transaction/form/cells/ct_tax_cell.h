@@ -7,9 +7,10 @@
 class LKLabel;
 class QVBoxLayout;
 
-// The tax breakdown of a bank form: its title, then one row per named tax with the tax's name at
-// the left and its amount right-aligned in black. The total handed in is not shown (the value
-// label stays empty); the rows say it all.
+// A captioned row of an entry form with sub-lines under the caption: the tax breakdown (one line
+// per named tax, its name at the left and its amount right-aligned in black) or a list of names
+// alone (the delivery numbers of a purchase). The total handed in is not shown (the value label
+// stays empty); the sub-lines say it all. Entries without a name make no sub-line.
 class CTTaxCell : public BaseTableViewCell {
     Q_OBJECT
 public:
@@ -24,11 +25,15 @@ public:
     // Replaces the rows: one per non-empty name, beside the amount at the same position (empty
     // when the amounts run out first).
     void configureCellWithValue(const QString& value, const QStringList& detailNames, const QStringList& detailValues);
+    // Replaces the rows: one per non-empty name, the name alone (the value labels stay null).
+    void configureCellDetailName(const QStringList& detailNames);
 
 protected:
     void initialization() override;
 
 private:
+    void rebuildRows(const QStringList& detailNames, const QStringList* detailValues);
+
     LKLabel* lblTitle_ = nullptr;
     LKLabel* lblValue_ = nullptr;
     QVBoxLayout* detailColumn_ = nullptr;

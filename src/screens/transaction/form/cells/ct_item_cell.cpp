@@ -1,4 +1,4 @@
-#include "screens/cashbank/cells/ct_item_cell.h"
+#include "screens/transaction/form/cells/ct_item_cell.h"
 
 #include "components/lk_label.h"
 #include "platform/ui/widget_colors.h"
@@ -20,11 +20,11 @@ void CTItemCell::initialization()
     row->setSpacing(kPaddingSmall);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    lblTitle_ = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Medium));
-    lblTitle_->setObjectName(QStringLiteral("lblTitle"));
+    lblProductName_ = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Medium));
+    lblProductName_->setObjectName(QStringLiteral("lblProductName"));
     lblDetail_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
     lblDetail_->setObjectName(QStringLiteral("lblDetail"));
-    names->addWidget(lblTitle_);
+    names->addWidget(lblProductName_);
     names->addWidget(lblDetail_);
     row->addLayout(names, 1);
     lblTax_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor(),
@@ -41,12 +41,18 @@ void CTItemCell::initialization()
 void CTItemCell::configureCellWithTitle(const QString& title, const QString& detail, const QString& subtotal,
                                         const QString& tax)
 {
-    lblTitle_->setText(title);
+    lblProductName_->setText(title);
     lblDetail_->setText(detail);
     lblDetail_->setVisible(!detail.isEmpty());
     lblSubtotal_->setText(subtotal);
     lblTax_->setText(tax);
     lblTax_->setFixedWidth(tax.trimmed().isEmpty() ? 0 : kTaxWidth);
+}
+
+void CTItemCell::setNotEnoughStock(bool notEnoughStock)
+{
+    platform::ui::setTextColor(lblDetail_, notEnoughStock ? UIColorExt::lightWarningRedColor() : UIColorExt::lightGreyColor());
+    platform::ui::setBackgroundColor(this, notEnoughStock ? UIColorExt::lightWarningPinkColor() : QColor(Qt::white));
 }
 
 QSize CTItemCell::sizeHint() const

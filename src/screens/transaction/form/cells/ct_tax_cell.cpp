@@ -1,4 +1,4 @@
-#include "screens/cashbank/cells/ct_tax_cell.h"
+#include "screens/transaction/form/cells/ct_tax_cell.h"
 
 #include "components/lk_label.h"
 #include "platform/ui/widget_colors.h"
@@ -39,6 +39,16 @@ void CTTaxCell::configureCellWithValue(const QString& value, const QStringList& 
                                        const QStringList& detailValues)
 {
     Q_UNUSED(value);  // the rows carry the amounts; the value label stays empty
+    rebuildRows(detailNames, &detailValues);
+}
+
+void CTTaxCell::configureCellDetailName(const QStringList& detailNames)
+{
+    rebuildRows(detailNames, nullptr);
+}
+
+void CTTaxCell::rebuildRows(const QStringList& detailNames, const QStringList* detailValues)
+{
     lblValue_->clear();
     for (const auto& [name, amount] : std::as_const(rows_)) {
         delete name;
@@ -53,13 +63,16 @@ void CTTaxCell::configureCellWithValue(const QString& value, const QStringList& 
         auto* name = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
         name->setObjectName(QStringLiteral("lblTaxName"));
         name->setText(detailNames.at(i));
-        auto* amount = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, Qt::black,
-                                                                   Qt::AlignRight | Qt::AlignVCenter));
-        amount->setObjectName(QStringLiteral("lblTaxValue"));
-        amount->setText(i < detailValues.size() ? detailValues.at(i) : QString());
         auto* line = new QHBoxLayout;
         line->addWidget(name, 1);
-        line->addWidget(amount);
+        LKLabel* amount = nullptr;
+        if (detailValues) {
+            amount = new LKLabel(this, LKLabelStyle::forSizeCode(2, LabelWeight::Regular, Qt::black,
+                                                                 Qt::AlignRight | Qt::AlignVCenter));
+            amount->setObjectName(QStringLiteral("lblTaxValue"));
+            amount->setText(detailValues->value(i));
+            line->addWidget(amount);
+        }
         detailColumn_->addLayout(line);
         rows_.append(qMakePair(name, amount));
     }
