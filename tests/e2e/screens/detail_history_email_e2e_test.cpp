@@ -9,7 +9,6 @@
 #include "screens/shell/router.h"
 #include "session/company.h"
 #include "session/user.h"
-#include "view_screens/detail/detail_documents_routes.h"
 #include "view_screens/detail/email/send_email_view_controller.h"
 #include "view_screens/detail/history/transaction_history_view_controller.h"
 
@@ -43,7 +42,11 @@ TEST_F(DetailHistoryEmailE2E, EachTabOfAnInvoiceAsksForItsKindAndListsWhatTheSer
 {
     auto invoice = testsupport::document(1, 3102, "INV/00015");
     sandbox.clearRequests();
-    TransactionHistoryViewController* screen = show(DetailDocumentsRoutes::makeTransactionHistory(invoice));
+    auto* root = show(new platform::ui::ViewController);
+    Router::gotoTransactionHistoryView(root, invoice);
+    auto* screen = qobject_cast<TransactionHistoryViewController*>(root->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->transaction(), invoice);
     ASSERT_TRUE(settle([&] {
         const QList<TransactionHistoryTableViewController*> tabs = screen->arrVC();
         return tabs.size() == 2 && !tabs[0]->list().rows().isEmpty() && tabs[1]->list().state().page() == 1 &&
