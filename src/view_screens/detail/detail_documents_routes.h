@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class QObject;
+class SendEmailViewController;
 class TransInvoice;
 class TransactionHistoryViewController;
 
@@ -11,5 +13,9 @@ namespace DetailDocumentsRoutes {
 // The history of a sales invoice or quote, a purchase invoice or an expense (a document of any
 // other kind gets a screen without tabs); null for no document.
 TransactionHistoryViewController* makeTransactionHistory(const std::shared_ptr<TransInvoice>& document);
+
+// The e-mail screen of a stored document; `delegate` is told of a send or of Back when it adopts
+// SendEmailViewControllerDelegate.
+SendEmailViewController* makeSendEmail(const std::shared_ptr<TransInvoice>& document, QObject* delegate);
 
 }  // namespace DetailDocumentsRoutes

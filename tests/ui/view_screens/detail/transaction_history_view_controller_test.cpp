@@ -296,3 +296,20 @@ TEST_F(TransactionHistoryViewControllerTest, ChangesReloadEveryTabAndARecordsOwn
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransactionHistoryViewControllerTest, AListWithoutSourceOrDelegateShowsNothingAndAPullOnlyStops)
+{
+    auto* view = show(BaseView::create<TransactionHistoryTableView>());
+    view->reloadData();
+    processEvents();
+    EXPECT_EQ(view->tableView()->numberOfSections(), 0);
+    EXPECT_EQ(view->tempSectionCount(), 0);
+    view->tableView()->triggerPullToRefresh();
+    processEvents();
+    ASSERT_NE(view->tableView()->pullToRefreshControl(), nullptr);
+    EXPECT_EQ(view->tableView()->pullToRefreshControl()->state(), platform::ui::ScrollActionControl::State::Stopped);
+}
+
+}  // namespace
