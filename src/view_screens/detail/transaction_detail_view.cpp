@@ -190,6 +190,7 @@ void TransactionDetailView::build()
 {
     scroll_ = new platform::ui::ScrollView(this);
     scroll_->setObjectName(QStringLiteral("scrollView"));
+    platform::ui::setBackgroundColor(scroll_, UIColorExt::pageGroundColor());
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("contentView"));
     platform::ui::setBackgroundColor(content, UIColorExt::pageGroundColor());

@@ -749,17 +749,13 @@ void TransactionDetailViewController::showPDFWebViewWithURL(const QString& addre
 {
     if (address.isEmpty())
         return;
-    const QUrl url(address, QUrl::StrictMode);
-    if (url.isLocalFile()) {
-        openPDFFile(url);
-        return;
-    }
-    // Only a web address the service made is fetched; anything else is not a file to show.
+    // Only a web address the service made is fetched; anything else (a local path among them) is
+    // not a file to show.
     if (!Rules::isDownloadableAddress(address)) {
         showToastWithMessage(QStringLiteral("Invalid Response Format"));
         return;
     }
-    downloadAndShow(url);
+    downloadAndShow(QUrl(address, QUrl::StrictMode));
 }
 
 void TransactionDetailViewController::downloadAndShow(const QUrl& url)
