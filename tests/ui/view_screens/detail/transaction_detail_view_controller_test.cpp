@@ -23,6 +23,7 @@
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
+#include "ui/screens/transaction/held_document_requests.h"
 #include "utils/notification_names.h"
 #include "view_screens/detail/cells/transaction_item_cell.h"
 
@@ -36,43 +37,7 @@ using platform::ui::AlertController;
 
 namespace {
 
-// The requests the screen sent, each held for the test to answer.
-struct Requests {
-    QList<qint64> detailTypes;
-    QList<TransactionViewModel::DocumentCompletion> details;
-    QList<TransactionViewModel::FlagCompletion> deletes;
-    QList<TransactionViewModel::TextCompletion> exports;
-    QList<QUrl> downloadedAddresses;
-    QList<TransactionViewModel::FileCompletion> downloads;
-    QList<TransactionViewModel::FileCompletion> directDownloads;
-    QList<TransactionViewModel::TextCompletion> shareLinks;
-};
-
-class HeldRequests : public TransactionViewModel {
-public:
-    explicit HeldRequests(std::shared_ptr<Requests> requests) : requests_(std::move(requests)) {}
-
-    void getDetail(const TransInvoice& transaction, DocumentCompletion completion) const override
-    {
-        requests_->detailTypes << transaction.type;
-        requests_->details << completion;
-    }
-    void delete_(const TransInvoice&, FlagCompletion completion) const override { requests_->deletes << completion; }
-    void export_(const TransInvoice&, TextCompletion completion) const override { requests_->exports << completion; }
-    void downloadFromUrl(const QUrl& url, FileCompletion completion) const override
-    {
-        requests_->downloadedAddresses << url;
-        requests_->downloads << completion;
-    }
-    void downloadFromDetail(const TransInvoice&, FileCompletion completion) const override
-    {
-        requests_->directDownloads << completion;
-    }
-    void shareLink(const TransInvoice&, TextCompletion completion) const override { requests_->shareLinks << completion; }
-
-private:
-    std::shared_ptr<Requests> requests_;
-};
+using Requests = testsupport::DocumentRequests;
 
 // The screen below the detail, told of every change.
 class Opener : public platform::ui::ViewController, public TransactionDetailViewControllerDelegate {
@@ -127,7 +92,7 @@ protected:
     {
         opener = show(new Opener, Container::Navigation);
         screen = new TransactionDetailViewController;
-        screen->setViewModel(std::make_unique<HeldRequests>(requests));
+        screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
         auto handed = std::make_shared<TransInvoice>();
         handed->type = document->type;
         handed->ID = document->ID;
@@ -301,7 +266,7 @@ TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLa
 {
     opener = show(new Opener, Container::Navigation);
     screen = new TransactionDetailViewController;
-    screen->setViewModel(std::make_unique<HeldRequests>(requests));
+    screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
     screen->setInvoice(testsupport::document(TransactionTypeBankDeposit, 3701));
     navigationController()->pushViewController(screen, false);
     processEvents();
