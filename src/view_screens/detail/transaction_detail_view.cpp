@@ -190,7 +190,7 @@ void TransactionDetailView::build()
 {
     scroll_ = new platform::ui::ScrollView(this);
     scroll_->setObjectName(QStringLiteral("scrollView"));
-    platform::ui::setBackgroundColor(scroll_, UIColorExt::pageGroundColor());
+    platform::ui::setBackgroundColor(scroll_->viewport(), UIColorExt::pageGroundColor());
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("contentView"));
     platform::ui::setBackgroundColor(content, UIColorExt::pageGroundColor());
@@ -320,7 +320,8 @@ void TransactionDetailView::build()
     whole->addWidget(scroll_);
     setupScrollView(scroll_);
 
-    btnAction_ = new platform::ui::FloatingActionButton(scroll_);
+    // Over the page, at the bottom right of the view: the page scrolls below it.
+    btnAction_ = new platform::ui::FloatingActionButton(this);
     btnAction_->setObjectName(QStringLiteral("btnAction"));
     btnAction_->setSize(kActionButtonSize);
     btnAction_->setButtonColor(UIColorExt::dodgerBlueColor());
@@ -328,7 +329,6 @@ void TransactionDetailView::build()
     QColor overlay = UIColorExt::navyBlueColor();
     overlay.setAlphaF(0.7f);
     btnAction_->setOverlayColor(overlay);
-    btnAction_->setSticky(true);
     btnAction_->setRotationDegrees(0);
     btnAction_->hide();
 }

@@ -327,7 +327,8 @@ void TransactionDetailViewController::setupDetailInvoice()
     a.taxValue = d.taxAmount();
     a.shippingFee = d.shippingFee != 0 ? d.shippingFeeStr : QString();
     a.withholding = (d.withholding != 0 || isReturn) ? d.withholdingStr : QString();
-    a.withholdingAccount = d.withholdingAccountDisplay;
+    // A withholding without its account shows no account (not the bare brackets).
+    a.withholdingAccount = d.withholdingAccount.isEmpty() ? QString() : d.withholdingAccountDisplay;
     a.deposit = d.deposit != 0 ? d.depositStr : QString();
     a.depositAccount = isPurchaseInvoiceOrOrder(type) ? (d.deposit != 0 ? longNameOf(d.refundFromAccount) : QString())
                                                       : longNameOf(d.depositAccount);

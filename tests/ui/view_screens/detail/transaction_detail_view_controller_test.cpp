@@ -422,6 +422,10 @@ TEST_F(TransactionDetailViewControllerTest, DeleteAsksFirstThenTellsEveryScreenA
 TEST_F(TransactionDetailViewControllerTest, ASavedPdfOpensInTheViewerAndOnlyWebAddressesAreDownloaded)
 {
     open(QStringLiteral("bank_withdrawal"));
+    screenshot(QStringLiteral("detail/transaction_detail-withdrawal"));
+    view()->actionButton()->open();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    screenshot(QStringLiteral("detail/transaction_detail-withdrawal-actions"));
     action(QStringLiteral("Download as PDF"))->tap();
     advance(platform::ui::FloatingActionButton::kAnimationMs);
     ASSERT_EQ(requests->directDownloads.size(), 1);
