@@ -286,4 +286,13 @@ public:
     // Makes a new start-up screen ("StartUpController") the root of `window` (the key window when
     // none is given), told whether it follows a walkthrough.
     static void gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window = nullptr);
+
+    // --- Beside the document detail screens: the history tabs and the e-mail form (pushed) ---
+
+    // The payments and returns of a sales invoice or quote or a purchase invoice, or the payments
+    // of an expense, a tab per related kind.
+    static void gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+    // E-mails the document's PDF; the caller hears of the send or of Back when it adopts
+    // SendEmailViewControllerDelegate.
+    static void gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
 };

@@ -34,6 +34,9 @@
 #include "screens/transaction/transaction_routes.h"
 #include "session/analytics_helper.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
+#include "view_screens/detail/detail_documents_routes.h"
+#include "view_screens/detail/email/send_email_view_controller.h"
+#include "view_screens/detail/history/transaction_history_view_controller.h"
 
 #include <QHash>
 
@@ -320,4 +323,15 @@ void Router::gotoWithholdingEditor(ViewController* caller, qint64 withholdingTyp
     Q_UNUSED(amount);
     Q_UNUSED(account);
     RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTWithholdingViewController));
+}
+
+void Router::gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    RouterSupport::push(caller, DetailDocumentsRoutes::makeTransactionHistory(document));
+}
+
+void Router::gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    RouterSupport::push(caller,
+                        DetailDocumentsRoutes::makeSendEmail(document, delegateOf<SendEmailViewControllerDelegate>(caller)));
 }
