@@ -825,10 +825,10 @@ void TransactionDetailViewController::transactionShouldSendEmail()
 
 void TransactionDetailViewController::sendEmail()
 {
-    Router::gotoSendEmail(this, invoice_);
+    Router::gotoSendEmailView(this, invoice_);
 }
 
-void TransactionDetailViewController::sendEmailSuccessfullySent()
+void TransactionDetailViewController::onEmailSuccessfullySent()
 {
     showSuccessNotificationWithMessage(QStringLiteral("Email Sent"));
 }
@@ -910,7 +910,20 @@ void TransactionDetailViewController::transactionViewHistoryDidClick()
         return;
     const qint64 type = invoice_->type;
     logEvent(isPurchaseInvoiceOrOrder(type) ? QStringLiteral("PURCHASE_HISTORY") : QStringLiteral("SALES_HISTORY"));
-    Router::gotoHistory(this, invoice_);
+    switch (type) {
+    case TransactionTypeSalesInvoice:
+    case TransactionTypePurchaseInvoice:
+    case TransactionTypeExpense:
+        Router::gotoTransactionHistoryView(this, invoice_);
+        break;
+    case TransactionTypeSalesOrder:
+    case TransactionTypePurchaseOrder:
+        // The order's history: its invoices, payments and deliveries.
+        Router::gotoHistory(this, invoice_);
+        break;
+    default:
+        break;
+    }
 }
 
 std::shared_ptr<Account> TransactionDetailViewController::depositAccountOfInvoice() const

@@ -36,10 +36,10 @@ class TransactionDetailViewController : public BaseViewController,
                                         public BaseScrollScreenViewDelegate,
                                         public LKPopoverViewDataSource,
                                         public LKPopoverViewDelegate,
-                                        public NewSendEmailControllerDelegate,
+                                        public SendEmailViewControllerDelegate,
                                         public CreateBankWithdrawalViewControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(NewSendEmailControllerDelegate CreateBankWithdrawalViewControllerDelegate)
+    Q_INTERFACES(SendEmailViewControllerDelegate CreateBankWithdrawalViewControllerDelegate)
 public:
     static constexpr double kPopoverTableWidth = 120;
 
@@ -114,8 +114,7 @@ public:
     LKPopoverView* popover() const { return popover_; }
 
     // --- Answers of the screens opened from here ---
-    void sendEmailSuccessfullySent() override;
-    void backToView() override {}
+    void onEmailSuccessfullySent() override;
     void onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal) override;
 
 protected:

@@ -26,6 +26,8 @@
 #include "ui/screens/transaction/held_document_requests.h"
 #include "utils/notification_names.h"
 #include "view_screens/detail/cells/transaction_item_cell.h"
+#include "view_screens/detail/email/send_email_view_controller.h"
+#include "view_screens/detail/history/transaction_history_view_controller.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -521,6 +523,28 @@ TEST_F(TransactionDetailViewControllerTest, OpenedFromANotificationItClosesItsOw
     QTest::mouseClick(back, Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(TransactionDetailViewControllerTest, ANestedInvoiceOpensItsHistoryTabsAndItsEmailForm)
+{
+    auto invoice = testsupport::document(TransactionTypeSalesInvoice, 3101, QStringLiteral("INV/00012"));
+    invoice->hasDictionary.insert(QStringLiteral("has_payments"), true);
+    openDocument(invoice);
+    EXPECT_EQ(actionTitles(), (QStringList{"Download as PDF", "Send by email", "Share Invoice link"}));
+    auto* history = find<QToolButton>(QStringLiteral("btnHistory"));
+    ASSERT_TRUE(history->isVisibleTo(screen->rightBarWidget()));
+    EXPECT_TRUE(shown("btnViewHistory"));
+    QTest::mouseClick(history, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(qobject_cast<TransactionHistoryViewController*>(top()));
+    navigationController()->popViewController(false);
+    processEvents();
+
+    action(QStringLiteral("Send by email"))->tap();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    EXPECT_TRUE(qobject_cast<SendEmailViewController*>(top()));
+    screen->onEmailSuccessfullySent();
+    EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), "Email Sent");
 }
 
 #include "transaction_detail_view_controller_test.moc"
