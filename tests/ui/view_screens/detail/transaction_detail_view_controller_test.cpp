@@ -6,6 +6,7 @@
 #include "components/lk_notification_view.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
+#include "models/trans_item.h"
 #include "platform/notification_center.h"
 #include "platform/secure_store.h"
 #include "platform/ui/alert_controller.h"
@@ -16,6 +17,7 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/product/product_detail_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
@@ -545,6 +547,32 @@ TEST_F(TransactionDetailViewControllerTest, ANestedInvoiceOpensItsHistoryTabsAnd
     EXPECT_TRUE(qobject_cast<SendEmailViewController*>(top()));
     screen->onEmailSuccessfullySent();
     EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), "Email Sent");
+}
+
+TEST_F(TransactionDetailViewControllerTest, ProductLinesShowFiveAtATimeAndOpenTheirProduct)
+{
+    auto quote = testsupport::document(TransactionTypePurchaseQuote, 9, QStringLiteral("PQ/1"));
+    for (int i = 0; i < 7; ++i) {
+        auto line = std::make_shared<TransItem>();
+        line->itemID = 100 + i;
+        line->itemName = QStringLiteral("Produk %1").arg(i + 1);
+        quote->items << line;
+    }
+    openDocument(quote);
+    ASSERT_EQ(view()->itemCells().size(), 5);
+    EXPECT_EQ(view()->itemCells().at(4)->lblIndex->text(), "item 5/7");
+    auto* more = find<QPushButton>(QStringLiteral("btnLoadMore"), view());
+    ASSERT_TRUE(more->isVisibleTo(view()));
+    QTest::mouseClick(more, Qt::LeftButton);
+    EXPECT_EQ(view()->itemCells().size(), 7);
+    EXPECT_FALSE(more->isVisibleTo(view()));
+
+    view()->contentScrollView()->setContentOffset(QPoint(0, 100000));
+    processEvents();
+    QTest::mouseClick(view()->itemCells().at(6), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    auto* product = qobject_cast<ProductDetailController*>(top());
+    ASSERT_TRUE(product);
 }
 
 #include "transaction_detail_view_controller_test.moc"
