@@ -575,4 +575,25 @@ TEST_F(TransactionDetailViewControllerTest, ProductLinesShowFiveAtATimeAndOpenTh
     ASSERT_TRUE(product);
 }
 
+TEST_F(TransactionDetailViewControllerTest, PayBillOpensTheWithdrawalFormAndTheSavedWithdrawalsDetailFollows)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
+    RealmUtil::setupRealm();
+    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+    openDocument(testsupport::document(TransactionTypeExpense, 10, QStringLiteral("EXP/1")));
+    ASSERT_TRUE(action(QStringLiteral("Pay bill")));
+    action(QStringLiteral("Pay bill"))->tap();
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_TRUE(qobject_cast<CreateBankWithdrawalViewController*>(top()));
+
+    // The form answers with the saved withdrawal (and leaves by itself): its detail follows.
+    navigationController()->popViewController(false);
+    screen->onSuccessfullyCreatedBankWithdrawal(testsupport::document(TransactionTypeBankWithdrawal, 77));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* withdrawal = qobject_cast<TransactionDetailViewController*>(top());
+    ASSERT_TRUE(withdrawal);
+    EXPECT_EQ(withdrawal->invoice()->ID, 77);
+    platform::SecureStore::standard().setSecret(QString());
+}
+
 #include "transaction_detail_view_controller_test.moc"
