@@ -1401,3 +1401,48 @@ TEST_F(AppWalk, APayMoneyFormPaysABillPickedFromTheUnpaidExpenses)
     click(walk::shownButton(QStringLiteral("Yes")));
     ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
 }
+
+TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    ASSERT_TRUE(waitFor([&] { return section->pages().size() == 3; })) << where();
+    click(section->btnCashBank());
+    auto* accounts = qobject_cast<CashBankListController*>(section->pages().at(1));
+    ASSERT_TRUE(accounts) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(QStringLiteral("Kas"))); })) << where();
+    click(walk::shownLabel(QStringLiteral("Kas")));
+    auto* account = waitForScreen<CashBankTransactionListController>();
+    ASSERT_TRUE(account) << where();
+    platform::ui::TableViewCell* row = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(row = account->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 1)));
+    })) << where();
+    click(row);
+
+    // The detail reads its document and lays it out by kind.
+    auto* detail = waitForScreen<TransactionDetailViewController>();
+    ASSERT_TRUE(detail) << where();
+    ASSERT_TRUE(waitFor([&] {
+        auto* number = shown<QLabel>(QStringLiteral("lblTransactionNo"));
+        return walk::reachable(number) && !number->text().isEmpty();
+    })) << where();
+    picture(QStringLiteral("document-detail"));
+    auto* more = shown<QWidget>(QStringLiteral("btnMore"));
+    ASSERT_TRUE(walk::reachable(more)) << where();
+    click(more);
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(QStringLiteral("Edit"))); })) << where();
+    picture(QStringLiteral("document-detail-options"));
+    // Edit opens the bank form of the document; going back without a change leaves it at once.
+    click(walk::shownLabel(QStringLiteral("Edit")));
+    ASSERT_TRUE(waitFor([] {
+        return topScreen<CreateBankTransferViewController>() || topScreen<CreateBankDepositViewController>() ||
+               topScreen<CreateBankWithdrawalViewController>();
+    })) << where();
+    picture(QStringLiteral("document-detail-edit"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<TransactionDetailViewController>() == detail; })) << where();
+    backToSection();
+    EXPECT_TRUE(topScreen<CashBankController>()) << where();
+}

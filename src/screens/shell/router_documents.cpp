@@ -52,11 +52,13 @@ using RouterSupport::delegateOf;
 
 namespace {
 
-// The older detail screen of a document kind the newer one does not show.
-TransactionDetailViewController* olderDetail(const std::shared_ptr<TransInvoice>& document)
+// The older detail screen of a document kind the newer one does not show; the caller hears of
+// changes when it adopts TransactionDetailViewControllerDelegate.
+TransactionDetailViewController* olderDetail(const std::shared_ptr<TransInvoice>& document, QObject* delegate = nullptr)
 {
     auto* detail = new TransactionDetailViewController;
     detail->setInvoice(document);
+    detail->setDelegate(delegate);
     return detail;
 }
 
@@ -79,7 +81,7 @@ ViewController* makeDetail(ViewController* caller, const std::shared_ptr<TransIn
     case TransactionTypePurchaseOrderPayment:
     case TransactionTypePurchaseReturn:
     case TransactionTypePurchaseQuote:
-        return olderDetail(document);
+        return olderDetail(document, delegateOf<TransactionDetailViewControllerDelegate>(caller));
     default:
         return nullptr;
     }
