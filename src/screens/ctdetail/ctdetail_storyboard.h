@@ -11,6 +11,9 @@ inline const QString kCTDetail = QStringLiteral("CTDetail");
 // --- text editors, tags, shipping, term and tax pickers ---
 
 // --- contact editor, contact and warehouse pickers ---
+inline const QString kCTContactDetailViewController = QStringLiteral("CTContactDetailViewController");
+inline const QString kCTContactListViewController = QStringLiteral("CTContactListViewController");
+inline const QString kCTWarehouseListViewController = QStringLiteral("CTWarehouseListViewController");
 
 // --- account picker; account line, discount, deposit and withholding editors ---
 

@@ -31,7 +31,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kCTContactDetailViewController, kCTAccountDetailViewController,
+        kCTAccountDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
         kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
         kTourApprovalController,

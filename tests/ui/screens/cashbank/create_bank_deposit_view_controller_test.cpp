@@ -86,11 +86,10 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The sub-editors are not built: a plain screen stands in for each.
+        // The sub-editors not built yet: a plain screen stands in for each.
         cashbanktest::registerSubEditorStandIns({NotBuiltScreens::kCTAccountDetailViewController,
                                                  NotBuiltScreens::kCTMemoViewController,
-                                                 NotBuiltScreens::kCTTagListViewController,
-                                                 NotBuiltScreens::kCTContactDetailViewController});
+                                                 NotBuiltScreens::kCTTagListViewController});
     }
 
     Form* open(std::shared_ptr<TRXDeposit> draft = std::make_shared<TRXDeposit>())

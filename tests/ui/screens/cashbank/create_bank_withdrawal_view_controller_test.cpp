@@ -100,10 +100,10 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The sub-editors are not built: a plain screen stands in for each.
+        // The sub-editors not built yet: a plain screen stands in for each.
         cashbanktest::registerSubEditorStandIns(
             {NotBuiltScreens::kCTAccountDetailViewController, NotBuiltScreens::kCTMemoViewController,
-             NotBuiltScreens::kCTTagListViewController, NotBuiltScreens::kCTContactDetailViewController,
+             NotBuiltScreens::kCTTagListViewController,
              NotBuiltScreens::kCTExpenseListViewController, NotBuiltScreens::kCTExpenseDetailViewController,
              NotBuiltScreens::kCTWithholdingViewController});
     }
