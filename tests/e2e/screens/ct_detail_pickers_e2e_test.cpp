@@ -3,11 +3,19 @@
 // choice. The requests are compared whole (method, path, query and body).
 #include "screens_e2e_fixture.h"
 
+#include "components/lk_empty_view.h"
 #include "models/contact.h"
+#include "models/warehouse.h"
+#include "platform/notification_center.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/alert_controller.h"
 #include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
+#include "screens/ctdetail/ctdetail_routes.h"
+#include "screens/ctdetail/warehouse/ct_warehouse_list_view_controller.h"
+#include "utils/notification_names.h"
+
+#include <QPushButton>
 
 #include <QJsonArray>
 #include <QTest>
@@ -15,6 +23,18 @@
 using platform::ui::IndexPath;
 
 namespace {
+
+// A form that opens the warehouse picker: the answers sent to it.
+class WarehouseForm : public platform::ui::ViewController {
+public:
+    WarehouseForm()
+    {
+        platform::NotificationCenter::defaultCenter().addObserver(
+            this, kNotificationSubmitCTWarehouse,
+            [this](const platform::Notification& notification) { heard << notification.userInfo; }, this);
+    }
+    QList<QVariantMap> heard;
+};
 
 class CTDetailPickersE2E : public ScreensE2E {
 protected:
@@ -82,6 +102,40 @@ TEST_F(CTDetailPickersE2E, TheContactPickerSearchesAndDeletesAVendorFromBothList
     EXPECT_FALSE(names(picker).contains("Mitra Plastik Jaya"));
     EXPECT_EQ(names(picker).size(), 9);
     EXPECT_TRUE(requestsTo("v1/vendors").isEmpty());
+}
+
+TEST_F(CTDetailPickersE2E, TheWarehousePickerListsTheWarehousesAndAnswersItsForm)
+{
+    auto* form = show(new WarehouseForm);
+    // An answer without its list is a failure, never an empty list: the error view with Retry.
+    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"data": []})"}});
+    auto* picker = CTDetailRoutes::makeWarehousePicker(nullptr, form);
+    ASSERT_TRUE(picker);
+    form->navigationController()->pushViewController(picker, false);
+    ASSERT_TRUE(settle([&] { return picker->mView()->emptyView() && picker->mView()->emptyView()->isVisible(); }));
+    EXPECT_EQ(picker->mView()->emptyView()->objectName(), "errorView");
+    const QJsonObject query{{"page", "1"}, {"page_size", "100"}, {"sort_order", "asc"}};
+    EXPECT_EQ(requestsTo("v1/warehouses"),
+              (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/warehouses"}, {"query", query}}}));
+
+    sandbox.clearRequests();
+    auto* retry = picker->mView()->emptyView()->findChild<QPushButton*>(QStringLiteral("btnAction"));
+    ASSERT_TRUE(retry);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return !picker->warehouseAlphabets().isEmpty(); }));
+    EXPECT_EQ(requestsTo("v1/warehouses"),
+              (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/warehouses"}, {"query", query}}}));
+    QStringList names;
+    for (const auto& group : picker->warehousesPerAlphabet())
+        for (const auto& warehouse : group)
+            names << warehouse->name;
+    EXPECT_EQ(names.size(), 2);
+
+    picker->warehouseDidSelectAtIndexPath(IndexPath{0, 0});
+    ASSERT_EQ(form->heard.size(), 1);
+    const auto chosen = form->heard[0].value(NotificationKey::kWarehouse).value<std::shared_ptr<Warehouse>>();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->name, names.first());
 }
 
 }  // namespace
