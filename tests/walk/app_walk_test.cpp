@@ -30,6 +30,9 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "models/trx_deposit.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
+#include "screens/pickers/lk_table_select_view.h"
+#include "screens/pickers/table_select_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
 #include "models/trx_transfer.h"
 #include "models/product.h"
@@ -1233,4 +1236,61 @@ TEST_F(AppWalk, TheReportMenuLeadsToTheCashFlowAndItsAccountsAndToACustomersSale
     ASSERT_TRUE(waitFor([&] { return topScreen<SalesByCustomerController>() == sales; })) << where();
     click(waitForShown<QWidget>(QStringLiteral("backButton")));
     ASSERT_TRUE(waitFor([&] { return topScreen<ReportsController>() == menu; })) << where();
+}
+
+TEST_F(AppWalk, TheDepositFormsPayerIsPickedThenChangedAndRemovedInTheContactEditor)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    auto* item = waitForShown<QWidget>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(item) << where();
+    ASSERT_TRUE(waitFor([&] { return fadedIn(item); })) << where();
+    click(item);
+    auto* form = waitForScreen<CreateBankDepositViewController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return !form->mView()->cellDepositTo()->detailTextLabel()->text().isEmpty(); })) << where();
+
+    // Without a payer the row opens the contacts list; the first one becomes the payer.
+    click(form->mView()->cellPayerName());
+    auto* contacts = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(contacts) << where();
+    QWidget* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(first = contacts->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath{0, 0}));
+    })) << where();
+    picture(QStringLiteral("bank-deposit-payer-list"));
+    click(first);
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && form->transaction()->person; }))
+        << where();
+    const QString payer = form->transaction()->person->displayName;
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text() == payer; })) << where();
+    picture(QStringLiteral("bank-deposit-payer"));
+
+    // A payer opens the contact editor: Done keeps the payer, Remove takes it away.
+    click(form->mView()->cellPayerName());
+    auto* editor = waitForScreen<CTContactDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    ASSERT_EQ(editor->lblName()->text(), payer);
+    picture(QStringLiteral("bank-deposit-contact-editor"));
+    click(waitForShown<QWidget>(QStringLiteral("btnDone")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form; })) << where();
+    ASSERT_TRUE(form->transaction()->person);
+    EXPECT_EQ(form->transaction()->person->displayName, payer);
+
+    click(form->mView()->cellPayerName());
+    editor = waitForScreen<CTContactDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(editor->cellRemove()); })) << where();
+    click(editor->cellRemove());
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && !form->transaction()->person; }))
+        << where();
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text().isEmpty(); })) << where();
+    picture(QStringLiteral("bank-deposit-payer-removed"));
+
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
 }
