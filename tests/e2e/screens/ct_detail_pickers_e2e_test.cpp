@@ -38,20 +38,6 @@ public:
 
 class CTDetailPickersE2E : public ScreensE2E {
 protected:
-    // The requests to `path` (under the signed-in base), each as method, path, query and body.
-    QJsonArray requestsTo(const QString& path) const
-    {
-        QJsonArray found;
-        for (const QJsonValue& request : sandbox.requests()) {
-            if (request["path"].toString() != signedInPath(path))
-                continue;
-            QJsonObject whole{{"method", request["method"]}, {"path", path}, {"query", request["query"]}};
-            if (request.toObject().contains("json"))
-                whole.insert("json", request["json"]);
-            found.append(whole);
-        }
-        return found;
-    }
     static QStringList names(const CTContactListViewController* picker)
     {
         QStringList shown;
