@@ -15,6 +15,7 @@
 #include "platform/ui/toast.h"
 #include "screens/contact/cells/new_contact_table_cell.h"
 #include "screens/contact/contact_view_model.h"
+#include "../contact/fake_contact_lists.h"
 #include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
 
 #include <QAbstractButton>
@@ -28,39 +29,9 @@ using Contacts = CTContactListViewController::Contacts;
 
 namespace {
 
-struct ListCall {
-    qint64 type = 0;
-    qint64 page = 0;
-    QString keyword;
-    ContactViewModel::ContactsCompletion completion;
-};
-
-struct DeleteCall {
-    std::shared_ptr<Contact> contact;
-    ContactViewModel::ContactCompletion completion;
-};
-
-struct Calls {
-    QList<ListCall> lists;
-    QList<DeleteCall> deletes;
-};
-
-class FakeContacts : public ContactViewModel {
-public:
-    explicit FakeContacts(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
-    void getContactsWithType(qint64 type, const QString& keyword, qint64 page,
-                             ContactsCompletion completion) const override
-    {
-        calls_->lists.append({type, page, keyword, std::move(completion)});
-    }
-    void deleteContactWithCustomer(const std::shared_ptr<Contact>& contact, ContactCompletion completion) const override
-    {
-        calls_->deletes.append({contact, std::move(completion)});
-    }
-
-private:
-    std::shared_ptr<Calls> calls_;
-};
+using fakecontacts::Calls;
+using fakecontacts::FakeContacts;
+using fakecontacts::ListCall;
 
 class Picks : public QObject, public CTContactListViewControllerDelegate {
 public:
