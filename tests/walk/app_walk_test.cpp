@@ -1268,16 +1268,34 @@ TEST_F(AppWalk, TheDepositFormsPayerIsPickedThenChangedAndRemovedInTheContactEdi
     ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text() == payer; })) << where();
     picture(QStringLiteral("bank-deposit-payer"));
 
-    // A payer opens the contact editor: Done keeps the payer, Remove takes it away.
+    // A payer opens the contact editor, whose Change lists the contacts again; Done takes the
+    // other one picked there, Remove takes the payer away.
     click(form->mView()->cellPayerName());
     auto* editor = waitForScreen<CTContactDetailViewController>();
     ASSERT_TRUE(editor) << where();
     ASSERT_EQ(editor->lblName()->text(), payer);
     picture(QStringLiteral("bank-deposit-contact-editor"));
+    click(editor->btnChangeContact());
+    contacts = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(contacts) << where();
+    platform::ui::TableView* list = contacts->mView()->tableView();
+    ASSERT_TRUE(waitFor([&] { return list->numberOfSections() > 0 && walk::reachable(list->cellForRowAtIndexPath({0, 0})); }))
+        << where();
+    const platform::ui::IndexPath other = list->numberOfRowsInSection(0) > 1 ? platform::ui::IndexPath{0, 1}
+                                                                              : platform::ui::IndexPath{1, 0};
+    list->scrollToRow(other);
+    QWidget* otherRow = nullptr;
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(otherRow = list->cellForRowAtIndexPath(other)); })) << where();
+    click(otherRow);
+    ASSERT_TRUE(waitFor([&] { return topScreen<CTContactDetailViewController>() == editor && editor->lblName()->text() != payer; }))
+        << where();
+    const QString changed = editor->lblName()->text();
+    picture(QStringLiteral("bank-deposit-contact-editor-changed"));
     click(waitForShown<QWidget>(QStringLiteral("btnDone")));
     ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form; })) << where();
     ASSERT_TRUE(form->transaction()->person);
-    EXPECT_EQ(form->transaction()->person->displayName, payer);
+    EXPECT_EQ(form->transaction()->person->displayName, changed);
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text() == changed; })) << where();
 
     click(form->mView()->cellPayerName());
     editor = waitForScreen<CTContactDetailViewController>();
