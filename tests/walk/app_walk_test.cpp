@@ -107,6 +107,8 @@
 #include "models/trx_withdrawal.h"
 #include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
+#include "screens/pickers/lk_table_select_view.h"
 
 using walk::click;
 using walk::describeScreen;
@@ -1445,4 +1447,79 @@ TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
     ASSERT_TRUE(waitFor([&] { return topScreen<TransactionDetailViewController>() == detail; })) << where();
     backToSection();
     EXPECT_TRUE(topScreen<CashBankController>()) << where();
+}
+
+TEST_F(AppWalk, TheDepositFormsPayerIsPickedThenChangedAndRemovedInTheContactEditor)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    auto* item = waitForShown<QWidget>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(item) << where();
+    ASSERT_TRUE(waitFor([&] { return fadedIn(item); })) << where();
+    click(item);
+    auto* form = waitForScreen<CreateBankDepositViewController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return !form->mView()->cellDepositTo()->detailTextLabel()->text().isEmpty(); })) << where();
+
+    // Without a payer the row opens the contacts list; the first one becomes the payer.
+    click(form->mView()->cellPayerName());
+    auto* contacts = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(contacts) << where();
+    QWidget* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(first = contacts->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath{0, 0}));
+    })) << where();
+    picture(QStringLiteral("bank-deposit-payer-list"));
+    click(first);
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && form->transaction()->person; }))
+        << where();
+    const QString payer = form->transaction()->person->displayName;
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text() == payer; })) << where();
+    picture(QStringLiteral("bank-deposit-payer"));
+
+    // A payer opens the contact editor, whose Change lists the contacts again; Done takes the
+    // other one picked there, Remove takes the payer away.
+    click(form->mView()->cellPayerName());
+    auto* editor = waitForScreen<CTContactDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    ASSERT_EQ(editor->lblName()->text(), payer);
+    picture(QStringLiteral("bank-deposit-contact-editor"));
+    click(editor->btnChangeContact());
+    contacts = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(contacts) << where();
+    platform::ui::TableView* list = contacts->mView()->tableView();
+    ASSERT_TRUE(waitFor([&] { return list->numberOfSections() > 0 && walk::reachable(list->cellForRowAtIndexPath({0, 0})); }))
+        << where();
+    const platform::ui::IndexPath other = list->numberOfRowsInSection(0) > 1 ? platform::ui::IndexPath{0, 1}
+                                                                              : platform::ui::IndexPath{1, 0};
+    list->scrollToRow(other);
+    QWidget* otherRow = nullptr;
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(otherRow = list->cellForRowAtIndexPath(other)); })) << where();
+    click(otherRow);
+    ASSERT_TRUE(waitFor([&] { return topScreen<CTContactDetailViewController>() == editor && editor->lblName()->text() != payer; }))
+        << where();
+    const QString changed = editor->lblName()->text();
+    picture(QStringLiteral("bank-deposit-contact-editor-changed"));
+    click(waitForShown<QWidget>(QStringLiteral("btnDone")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form; })) << where();
+    ASSERT_TRUE(form->transaction()->person);
+    EXPECT_EQ(form->transaction()->person->displayName, changed);
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text() == changed; })) << where();
+
+    click(form->mView()->cellPayerName());
+    editor = waitForScreen<CTContactDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(editor->cellRemove()); })) << where();
+    click(editor->cellRemove());
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && !form->transaction()->person; }))
+        << where();
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text().isEmpty(); })) << where();
+    picture(QStringLiteral("bank-deposit-payer-removed"));
+
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
 }

@@ -1,19 +1,23 @@
 #include "screens/ctdetail/ctdetail_routes.h"
 
+#include "models/enum_util.h"
+#include "platform/localization.h"
 #include "platform/ui/screen_factory.h"
-#include "screens/ctdetail/ctdetail_storyboard.h"
 #include "screens/ctdetail/choice/ct_tax_view_controller.h"
 #include "screens/ctdetail/choice/ct_term_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
+#include "screens/ctdetail/ctdetail_storyboard.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/ctdetail/shipping/ct_shipping_fee_view_controller.h"
 #include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
 #include "screens/ctdetail/text/ct_customer_ref_no_view_controller.h"
 #include "screens/ctdetail/text/ct_memo_view_controller.h"
 #include "screens/ctdetail/text/ct_message_view_controller.h"
 #include "screens/ctdetail/text/ct_multiline_message_view_controller.h"
-#include "platform/localization.h"
+#include "screens/ctdetail/warehouse/ct_warehouse_list_view_controller.h"
 #include "utils/notification_names.h"
-#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
-#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 
 namespace CTDetailRoutes {
 
@@ -118,6 +122,47 @@ CTTaxViewController* makeTaxPicker(bool singleSelection, QObject* form)
 }
 
 // --- contact editor, contact and warehouse pickers ---
+
+CTContactDetailViewController* makeContactDetailEditor(const std::shared_ptr<Contact>& contact, qint64 createType,
+                                                       qint64 contactSelectType, QObject* form)
+{
+    auto* editor = platform::ui::ScreenFactory::shared().make<CTContactDetailViewController>(
+        CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTContactDetailViewController);
+    if (!editor)
+        return nullptr;
+    editor->setAnswerTarget(form);
+    editor->loadViewIfNeeded();
+    editor->setTransactionCreateType(createType);
+    if (createType == TransactionCreateTypeExpense || createType == TransactionCreateTypeBankWithdrawal)
+        editor->setDisableChangePerson(false, false, false, false);
+    else if (createType == TransactionCreateTypeBankDeposit)
+        editor->setPersonChangable(true);
+    editor->setContactDetailWithContact(contact);
+    editor->setContactSelectType(contactSelectType);
+    return editor;
+}
+
+CTContactListViewController* makeContactPicker(qint64 contactType, CTContactListViewControllerDelegate* delegate)
+{
+    auto* picker = platform::ui::ScreenFactory::shared().make<CTContactListViewController>(
+        CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTContactListViewController);
+    if (!picker)
+        return nullptr;
+    picker->setType(contactType);
+    picker->setDelegate(delegate);
+    return picker;
+}
+
+CTWarehouseListViewController* makeWarehousePicker(const std::shared_ptr<Warehouse>& selected, QObject* form)
+{
+    auto* picker = platform::ui::ScreenFactory::shared().make<CTWarehouseListViewController>(
+        CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTWarehouseListViewController);
+    if (!picker)
+        return nullptr;
+    picker->setAnswerTarget(form);
+    picker->setSelectedWarehouse(selected);
+    return picker;
+}
 
 // --- account picker; account line, discount, deposit and withholding editors ---
 

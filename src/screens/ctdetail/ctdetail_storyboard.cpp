@@ -1,17 +1,19 @@
 #include "screens/ctdetail/ctdetail_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
-// text editors, tags, shipping, term and tax pickers
 #include "screens/ctdetail/choice/ct_tax_view_controller.h"
 #include "screens/ctdetail/choice/ct_term_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/ctdetail/shipping/ct_shipping_fee_view_controller.h"
 #include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
 #include "screens/ctdetail/text/ct_customer_ref_no_view_controller.h"
 #include "screens/ctdetail/text/ct_memo_view_controller.h"
 #include "screens/ctdetail/text/ct_message_view_controller.h"
 #include "screens/ctdetail/text/ct_multiline_message_view_controller.h"
-#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
-#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
+#include "screens/ctdetail/warehouse/ct_warehouse_list_view_controller.h"
 
 namespace CTDetailStoryboard {
 
@@ -30,6 +32,9 @@ void load()
     factory.registerScreen(kCTDetail, kCTTaxViewController, [] { return new CTTaxViewController; });
 
     // --- contact editor, contact and warehouse pickers ---
+    factory.registerScreen(kCTDetail, kCTContactDetailViewController, [] { return new CTContactDetailViewController; });
+    factory.registerScreen(kCTDetail, kCTContactListViewController, [] { return new CTContactListViewController; });
+    factory.registerScreen(kCTDetail, kCTWarehouseListViewController, [] { return new CTWarehouseListViewController; });
 
     // --- account picker; account line, discount, deposit and withholding editors ---
 

@@ -19,6 +19,9 @@ inline const QString kCTTermViewController = QStringLiteral("CTTermViewControlle
 inline const QString kCTTaxViewController = QStringLiteral("CTTaxViewController");
 
 // --- contact editor, contact and warehouse pickers ---
+inline const QString kCTContactDetailViewController = QStringLiteral("CTContactDetailViewController");
+inline const QString kCTContactListViewController = QStringLiteral("CTContactListViewController");
+inline const QString kCTWarehouseListViewController = QStringLiteral("CTWarehouseListViewController");
 
 // --- account picker; account line, discount, deposit and withholding editors ---
 

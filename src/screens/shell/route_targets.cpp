@@ -33,7 +33,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kCTContactDetailViewController, kCTAccountDetailViewController,
+        kCTAccountDetailViewController,
         kCTWithholdingViewController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,

@@ -23,8 +23,6 @@ namespace NotBuiltScreens {
 
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
-inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),
-                                                             QStringLiteral("CTContactDetailViewController")};
 inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTDetail"),
                                                              QStringLiteral("CTAccountDetailViewController")};
 inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),

@@ -169,8 +169,8 @@ public:
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
     // each answers its form by its kNotificationSubmitCT... notification ---
 
-    // The contact editor of a document's contact (create type 3 withdrawal, 4 deposit); its change
-    // button lists contacts of `contactSelectType`.
+    // The contact editor of a document's contact (create type 3 withdrawal, 4 deposit), answering
+    // the caller; its change button lists contacts of `contactSelectType`.
     static void gotoContactDetailEditor(ViewController* caller, const std::shared_ptr<Contact>& contact,
                                         qint64 createType, qint64 contactSelectType);
     // The account-line editor on a copy of `line`.

@@ -20,6 +20,7 @@
 #include "screens/ctdetail/ctdetail_routes.h"
 #include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "models/transaction_convert_util.h"
@@ -200,12 +201,7 @@ void Router::gotoProductDetail(ViewController* caller, const std::shared_ptr<Pro
 void Router::gotoContactDetailEditor(ViewController* caller, const std::shared_ptr<Contact>& contact, qint64 createType,
                                      qint64 contactSelectType)
 {
-    // Its create type, the payer change allowed, a copy of `contact` and the select type of its
-    // change button, once it is built.
-    Q_UNUSED(contact);
-    Q_UNUSED(createType);
-    Q_UNUSED(contactSelectType);
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTContactDetailViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeContactDetailEditor(contact, createType, contactSelectType, caller));
 }
 
 void Router::gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line)
