@@ -13,6 +13,11 @@ inline const QString kCTDetail = QStringLiteral("CTDetail");
 // --- contact editor, contact and warehouse pickers ---
 
 // --- account picker; account line, discount, deposit and withholding editors ---
+inline const QString kCTAccountListViewController = QStringLiteral("CTAccountListViewController");
+inline const QString kCTAccountDetailViewController = QStringLiteral("CTAccountDetailViewController");
+inline const QString kCTDiscountViewController = QStringLiteral("CTDiscountViewController");
+inline const QString kCTDepositViewController = QStringLiteral("CTDepositViewController");
+inline const QString kCTWithholdingViewController = QStringLiteral("CTWithholdingViewController");
 
 // --- unpaid expense picker and expense line editor ---
 

@@ -31,9 +31,9 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kCTContactDetailViewController, kCTAccountDetailViewController,
+        kCTContactDetailViewController,
         kCTMemoViewController,    kCTTagListViewController,
-        kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
+        kCTExpenseListViewController, kCTExpenseDetailViewController,
         kTourApprovalController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,

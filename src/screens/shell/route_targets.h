@@ -25,15 +25,11 @@ inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("D
                                                                QStringLiteral("DetailTransactionViewController")};
 inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),
                                                              QStringLiteral("CTContactDetailViewController")};
-inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTDetail"),
-                                                             QStringLiteral("CTAccountDetailViewController")};
 inline const ScreenIdentifier kCTMemoViewController{QStringLiteral("CTDetail"), QStringLiteral("CTMemoViewController")};
 inline const ScreenIdentifier kCTExpenseListViewController{QStringLiteral("CTDetail"),
                                                            QStringLiteral("CTExpenseListViewController")};
 inline const ScreenIdentifier kCTExpenseDetailViewController{QStringLiteral("CTDetail"),
                                                              QStringLiteral("CTExpenseDetailViewController")};
-inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),
-                                                           QStringLiteral("CTWithholdingViewController")};
 inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};
 inline const ScreenIdentifier kTourApprovalController{QStringLiteral("Tour"), QStringLiteral("TourApprovalController")};
 inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("TourApprovalStep2ViewController"),

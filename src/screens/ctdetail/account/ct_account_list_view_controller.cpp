@@ -23,6 +23,9 @@ QString categoryNameOf(const std::shared_ptr<Account>& account)
 
 }  // namespace
 
+// Pages ask for 30 accounts, but only a page of fewer than 10 ends a list.
+CTAccountListViewController::Set::Set() : list(int(kItemPerPage), PagedListState::EndRule::ShortPage) {}
+
 void CTAccountListViewController::Set::regroup()
 {
     titles = ArrayUtil::distinctArray(list.rows(), categoryNameOf);
@@ -35,9 +38,7 @@ CTAccountListViewController::CTAccountListViewController(qint64 type, qint64 pri
     : BaseViewController(parent),
       type_(type),
       priority_(priority),
-      viewModel_(std::make_unique<CreateFormViewModel>()),
-      normal_{platform::ui::PagedList<std::shared_ptr<Account>>(int(kItemPerPage), PagedListState::EndRule::ShortPage)},
-      search_{platform::ui::PagedList<std::shared_ptr<Account>>(int(kItemPerPage), PagedListState::EndRule::ShortPage)}
+      viewModel_(std::make_unique<CreateFormViewModel>())
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

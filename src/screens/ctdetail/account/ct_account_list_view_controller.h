@@ -36,7 +36,7 @@ class CTAccountListViewController : public BaseViewController,
 public:
     using Accounts = QList<std::shared_ptr<Account>>;
 
-    CTAccountListViewController(qint64 type, qint64 priority, QWidget* parent = nullptr);
+    explicit CTAccountListViewController(qint64 type = 0, qint64 priority = 0, QWidget* parent = nullptr);
     ~CTAccountListViewController() override;
 
     static CTAccountListViewController* initWithType(qint64 type, qint64 priority)
@@ -50,6 +50,9 @@ public:
     CTAccountListView* mView() const { return mView_; }
     qint64 type() const { return type_; }
     qint64 priority() const { return priority_; }
+    // The kind (AccountType) and priority (AccountPriority) listed, set before the picker loads.
+    void setType(qint64 type) { type_ = type; }
+    void setPriority(qint64 priority) { priority_ = priority; }
 
     CTAccountListViewControllerDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(CTAccountListViewControllerDelegate* delegate) { delegate_ = delegate; }
@@ -95,6 +98,7 @@ private:
     // One list: its rows and paging, and its sections (titles and, position by position, the
     // accounts of each).
     struct Set {
+        Set();
         platform::ui::PagedList<std::shared_ptr<Account>> list;
         QStringList titles;
         QList<Accounts> groups;

@@ -86,9 +86,8 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The sub-editors are not built: a plain screen stands in for each.
-        cashbanktest::registerSubEditorStandIns({NotBuiltScreens::kCTAccountDetailViewController,
-                                                 NotBuiltScreens::kCTMemoViewController,
+        // A plain screen stands in for each sub-editor not built yet.
+        cashbanktest::registerSubEditorStandIns({NotBuiltScreens::kCTMemoViewController,
                                                  NotBuiltScreens::kCTTagListViewController,
                                                  NotBuiltScreens::kCTContactDetailViewController});
     }

@@ -100,12 +100,11 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The sub-editors are not built: a plain screen stands in for each.
+        // A plain screen stands in for each sub-editor not built yet.
         cashbanktest::registerSubEditorStandIns(
-            {NotBuiltScreens::kCTAccountDetailViewController, NotBuiltScreens::kCTMemoViewController,
+            {NotBuiltScreens::kCTMemoViewController,
              NotBuiltScreens::kCTTagListViewController, NotBuiltScreens::kCTContactDetailViewController,
-             NotBuiltScreens::kCTExpenseListViewController, NotBuiltScreens::kCTExpenseDetailViewController,
-             NotBuiltScreens::kCTWithholdingViewController});
+             NotBuiltScreens::kCTExpenseListViewController, NotBuiltScreens::kCTExpenseDetailViewController});
     }
 
     Form* open(std::shared_ptr<TRXWithdrawal> draft = std::make_shared<TRXWithdrawal>(), bool withOpener = true)
