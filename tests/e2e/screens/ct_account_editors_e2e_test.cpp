@@ -5,7 +5,15 @@
 
 #include "models/account.h"
 #include "platform/ui/table_view.h"
+#include "components/lk_label.h"
+#include "components/lk_subtitle_cell.h"
+#include "models/trans_item.h"
+#include "models/trans_tax.h"
+#include "screens/ctdetail/account/ct_account_detail_view_controller.h"
 #include "screens/ctdetail/account/ct_account_list_view_controller.h"
+#include "screens/ctdetail/account/ct_deposit_view_controller.h"
+#include "screens/ctdetail/account/ct_withholding_view_controller.h"
+#include "screens/ctdetail/ctdetail_routes.h"
 #include "screens/transaction/list/cells/transaction_search_cell.h"
 
 #include <QLineEdit>
@@ -21,6 +29,14 @@ protected:
             if (request["path"].toString() == signedInPath(path))
                 found.append(request.toObject());
         return found;
+    }
+    // The editor over a plain form, in a new window; the form is the one it answers.
+    template <class Editor>
+    Editor* showOverForm(Editor* editor)
+    {
+        auto* form = show(new platform::ui::ViewController);
+        form->navigationController()->pushViewController(editor, false);
+        return editor;
     }
     static QJsonObject accountQuery(const QString& page, const QString& keyword, const QString& type,
                                     const QString& priority)
@@ -66,4 +82,39 @@ TEST_F(CTAccountEditorsE2E, ThePickerPagesEveryAccountAndSearchesTheCashAndBankO
     ASSERT_EQ(requests.size(), 1);
     EXPECT_EQ(requests[0]["query"].toObject(), accountQuery("1", "Bank", "cash", "cash-bank"));
     EXPECT_EQ(cash->mView()->tableView()->numberOfRowsInSection(0), 3);
+}
+
+TEST_F(CTAccountEditorsE2E, TheDepositAndWithholdingEditorsFillInTheFirstAccountOfTheirKind)
+{
+    auto* deposit = showOverForm(CTDetailRoutes::makeDepositEditor(QString(), nullptr, nullptr));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return deposit->selectedAccount() != nullptr; }));
+    EXPECT_EQ(deposit->selectedAccount()->name, QStringLiteral("Kas"));
+    QList<QJsonObject> requests = requestsTo("internal/select2_resources/get_account");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0]["query"].toObject(), accountQuery("1", "", "cash", "cash-bank"));
+
+    sandbox.clearRequests();
+    auto* withholding = showOverForm(CTDetailRoutes::makeWithholdingEditor(0, QString(), nullptr, nullptr));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return withholding->selectedAccount() != nullptr; }));
+    EXPECT_EQ(withholding->cellAccount()->lblSubtitle()->text(), withholding->selectedAccount()->name);
+    requests = requestsTo("internal/select2_resources/get_account");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0]["query"].toObject(), accountQuery("1", "", "account", "all"));
+}
+
+TEST_F(CTAccountEditorsE2E, TheLineEditorReadsADefaultTaxByItsIdentifier)
+{
+    auto line = std::make_shared<TransItem>();
+    line->itemID = 10;
+    line->itemName = QStringLiteral("Biaya Listrik");
+    line->accountNumber = QStringLiteral("6-60200");
+    line->tax = std::make_shared<TransTax>();
+    line->tax->ID = 3;
+    auto* editor = showOverForm(CTDetailRoutes::makeAccountDetailEditor(line, nullptr));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !editor->cellTax()->lblSubtitle()->text().isEmpty(); }));
+    EXPECT_EQ(editor->cellTax()->lblSubtitle()->text(), QStringLiteral("PB1 10.00%"));
+    EXPECT_EQ(editor->tempItem()->tax->name, QStringLiteral("PB1"));
+    const QList<QJsonObject> requests = requestsTo("v1/taxes/3");
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0]["method"].toString(), "GET");
 }
