@@ -270,8 +270,8 @@ TEST_F(CTAccountDetailViewControllerTest, TheAmountsFontStopsShrinkingAtTheSmall
     processEvents();
     editor->cellAmount()->txtAmount()->clear();
     type(QStringLiteral("12345678901234567890"));
-    EXPECT_GE(editor->cellAmount()->fontSize(), EntryField::kMinimumFontSize);
-    EXPECT_LT(editor->cellAmount()->fontSize(), EntryField::kFontSize);
+    // Too long for the field at any readable size: the shrinking stops at the smallest one.
+    EXPECT_EQ(editor->cellAmount()->fontSize(), EntryField::kMinimumFontSize);
 }
 
 }  // namespace

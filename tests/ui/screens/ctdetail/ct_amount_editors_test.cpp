@@ -221,8 +221,8 @@ TEST_F(CTAmountEditorsTest, TheAmountsFontShrinksToFitButNotBelowTheSmallestSize
     editor->cellAmount()->txtAmount()->setFixedWidth(60);
     processEvents();
     type(editor->cellAmount(), QStringLiteral("56789012345678901"));
-    EXPECT_LT(editor->cellAmount()->fontSize(), EntryField::kFontSize);
-    EXPECT_GE(editor->cellAmount()->fontSize(), EntryField::kMinimumFontSize);
+    // Too long for the field at any readable size: the shrinking stops at the smallest one.
+    EXPECT_EQ(editor->cellAmount()->fontSize(), EntryField::kMinimumFontSize);
 }
 
 TEST_F(CTAmountEditorsTest, ADepositTakesTheFirstCashAccountAndRemovePostsAnEmptyAmount)
