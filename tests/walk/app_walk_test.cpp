@@ -109,6 +109,9 @@
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
 #include "screens/pickers/lk_table_select_view.h"
+#include "screens/ctdetail/account/cells/ct_amount_cells.h"
+#include "screens/ctdetail/account/ct_account_detail_view_controller.h"
+#include "screens/ctdetail/account/ct_withholding_view_controller.h"
 
 using walk::click;
 using walk::describeScreen;
@@ -1518,6 +1521,66 @@ TEST_F(AppWalk, TheDepositFormsPayerIsPickedThenChangedAndRemovedInTheContactEdi
     ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text().isEmpty(); })) << where();
     picture(QStringLiteral("bank-deposit-payer-removed"));
 
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+}
+
+TEST_F(AppWalk, APayMoneyFormTakesAnAccountLineAndAWithholdingFromTheirEditors)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    ASSERT_TRUE(waitFor([] { return walk::reachable(shown<QWidget>(QStringLiteral("itemBankWithdrawal"))); })) << where();
+    click(shown<QWidget>(QStringLiteral("itemBankWithdrawal")));
+    auto* form = waitForScreen<CreateBankWithdrawalViewController>();
+    ASSERT_TRUE(form) << where();
+
+    // Add account: the chart of accounts, then the line editor on the account chosen.
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddItem()); })) << where();
+    click(form->mView()->cellAddItem());
+    auto* accounts = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(accounts) << where();
+    platform::ui::TableViewCell* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(first = accounts->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)));
+    })) << where();
+    click(first);
+    auto* line = waitForScreen<CTAccountDetailViewController>();
+    ASSERT_TRUE(line) << where();
+    auto* amount = line->cellAmount()->txtAmount();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(amount); })) << where();
+    click(amount);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("150000"));
+    ASSERT_TRUE(waitFor([&] { return amount->text() == QStringLiteral("150.000"); })) << where();
+    picture(QStringLiteral("withdrawal-account-line"));
+    click(waitForShown<QWidget>(QStringLiteral("btnSave")));
+    // Done closes the editor and the account list under it: the form has its line.
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == form && form->transaction()->items.size() == 1; }))
+        << where();
+    EXPECT_EQ(form->transaction()->items.first()->amount, 150000);
+    picture(QStringLiteral("withdrawal-line-added"));
+
+    // The withholding editor fills in the first account; Done puts the amount on the form.
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellWithholding()); })) << where();
+    click(form->mView()->cellWithholding());
+    auto* withholding = waitForScreen<CTWithholdingViewController>();
+    ASSERT_TRUE(withholding) << where();
+    ASSERT_TRUE(waitFor([&] { return withholding->selectedAccount() != nullptr; })) << where();
+    auto* withheld = withholding->cellAmount()->txtAmount();
+    click(withheld);
+    QTest::keyClicks(withheld, QStringLiteral("5000"));
+    ASSERT_TRUE(waitFor([&] { return withheld->text() == QStringLiteral("5.000"); })) << where();
+    picture(QStringLiteral("withdrawal-withholding"));
+    click(waitForShown<QWidget>(QStringLiteral("btnSave")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankWithdrawalViewController>() == form && form->transaction()->withholdingAmount == 5000; }))
+        << where();
+    picture(QStringLiteral("withdrawal-withholding-added"));
+
+    // Leaving asks first; Yes discards the withdrawal.
     click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
     ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
     click(walk::shownButton(QStringLiteral("Yes")));

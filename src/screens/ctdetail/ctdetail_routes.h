@@ -7,11 +7,17 @@
 
 #include <memory>
 
+class Account;
 class Contact;
+class CTAccountDetailViewController;
+class CTAccountListViewController;
+class CTAccountListViewControllerDelegate;
 class CTContactDetailViewController;
 class CTContactListViewController;
 class CTContactListViewControllerDelegate;
 class CTCustomerRefNoViewController;
+class CTDepositViewController;
+class CTDiscountViewController;
 class CTExpenseDetailViewController;
 class CTExpenseListViewController;
 class CTMemoViewController;
@@ -22,6 +28,7 @@ class CTTagListViewController;
 class CTTaxViewController;
 class CTTermViewController;
 class CTWarehouseListViewController;
+class CTWithholdingViewController;
 class QObject;
 class Term;
 class TransactionTag;
@@ -70,6 +77,20 @@ CTContactListViewController* makeContactPicker(qint64 contactType, CTContactList
 CTWarehouseListViewController* makeWarehousePicker(const std::shared_ptr<Warehouse>& selected, QObject* form);
 
 // --- account picker; account line, discount, deposit and withholding editors ---
+
+// The accounts of one AccountType and AccountPriority; `delegate` gets the pick, and
+// `selectedAccount` (by identifier) carries the check mark.
+CTAccountListViewController* makeAccountList(qint64 type, qint64 priority, CTAccountListViewControllerDelegate* delegate,
+                                             const std::shared_ptr<Account>& selectedAccount = nullptr);
+// The account line editor on a copy of `line`.
+CTAccountDetailViewController* makeAccountDetailEditor(const std::shared_ptr<TransItem>& line, QObject* form);
+// The document discount: its type (0 value, 1 percent), its amount as shown, before or after tax.
+CTDiscountViewController* makeDiscountEditor(qint64 type, const QString& amount, bool isTaxAfterDiscount, QObject* form);
+// The deposit: its amount as shown and its account (or none).
+CTDepositViewController* makeDepositEditor(const QString& amount, const std::shared_ptr<Account>& account, QObject* form);
+// The withholding: its type (0 value, 1 percent), its amount as shown and its account (or none).
+CTWithholdingViewController* makeWithholdingEditor(qint64 type, const QString& amount,
+                                                   const std::shared_ptr<Account>& account, QObject* form);
 
 // --- unpaid expense picker and expense line editor ---
 

@@ -1,6 +1,11 @@
 #include "screens/ctdetail/ctdetail_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/ctdetail/account/ct_account_detail_view_controller.h"
+#include "screens/ctdetail/account/ct_account_list_view_controller.h"
+#include "screens/ctdetail/account/ct_deposit_view_controller.h"
+#include "screens/ctdetail/account/ct_discount_view_controller.h"
+#include "screens/ctdetail/account/ct_withholding_view_controller.h"
 #include "screens/ctdetail/choice/ct_tax_view_controller.h"
 #include "screens/ctdetail/choice/ct_term_view_controller.h"
 #include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
@@ -37,6 +42,11 @@ void load()
     factory.registerScreen(kCTDetail, kCTWarehouseListViewController, [] { return new CTWarehouseListViewController; });
 
     // --- account picker; account line, discount, deposit and withholding editors ---
+    factory.registerScreen(kCTDetail, kCTAccountListViewController, [] { return new CTAccountListViewController; });
+    factory.registerScreen(kCTDetail, kCTAccountDetailViewController, [] { return new CTAccountDetailViewController; });
+    factory.registerScreen(kCTDetail, kCTDiscountViewController, [] { return new CTDiscountViewController; });
+    factory.registerScreen(kCTDetail, kCTDepositViewController, [] { return new CTDepositViewController; });
+    factory.registerScreen(kCTDetail, kCTWithholdingViewController, [] { return new CTWithholdingViewController; });
 
     // --- unpaid expense picker and expense line editor ---
     factory.registerScreen(kCTDetail, kCTExpenseListViewController, [] { return new CTExpenseListViewController; });

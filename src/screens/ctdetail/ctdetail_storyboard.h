@@ -24,6 +24,11 @@ inline const QString kCTContactListViewController = QStringLiteral("CTContactLis
 inline const QString kCTWarehouseListViewController = QStringLiteral("CTWarehouseListViewController");
 
 // --- account picker; account line, discount, deposit and withholding editors ---
+inline const QString kCTAccountListViewController = QStringLiteral("CTAccountListViewController");
+inline const QString kCTAccountDetailViewController = QStringLiteral("CTAccountDetailViewController");
+inline const QString kCTDiscountViewController = QStringLiteral("CTDiscountViewController");
+inline const QString kCTDepositViewController = QStringLiteral("CTDepositViewController");
+inline const QString kCTWithholdingViewController = QStringLiteral("CTWithholdingViewController");
 
 // --- unpaid expense picker and expense line editor ---
 inline const QString kCTExpenseListViewController = QStringLiteral("CTExpenseListViewController");

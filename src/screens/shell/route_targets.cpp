@@ -33,8 +33,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kCTAccountDetailViewController,
-        kCTWithholdingViewController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
         kTourQuotation3Controller, kTourExpenseStep1Controller,

@@ -23,10 +23,6 @@ namespace NotBuiltScreens {
 
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
-inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTDetail"),
-                                                             QStringLiteral("CTAccountDetailViewController")};
-inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),
-                                                           QStringLiteral("CTWithholdingViewController")};
 inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("TourApprovalStep2ViewController"),
                                                                QStringLiteral("TourApprovalStep2ViewController")};
 

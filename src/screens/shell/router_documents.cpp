@@ -21,6 +21,8 @@
 #include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
+#include "screens/ctdetail/account/ct_account_detail_view_controller.h"
+#include "screens/ctdetail/account/ct_withholding_view_controller.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "models/transaction_convert_util.h"
@@ -206,8 +208,7 @@ void Router::gotoContactDetailEditor(ViewController* caller, const std::shared_p
 
 void Router::gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line)
 {
-    Q_UNUSED(line);  // a copy of the line to edit, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTAccountDetailViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeAccountDetailEditor(line, caller));
 }
 
 void Router::gotoMemoEditor(ViewController* caller, const QString& memo)
@@ -310,11 +311,7 @@ void Router::gotoExpenseDetailEditor(ViewController* caller, qint64 personID, qi
 void Router::gotoWithholdingEditor(ViewController* caller, qint64 withholdingType, const QString& amount,
                                    const std::shared_ptr<Account>& account)
 {
-    // Its type, amount text and account, once it is built.
-    Q_UNUSED(withholdingType);
-    Q_UNUSED(amount);
-    Q_UNUSED(account);
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTWithholdingViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeWithholdingEditor(withholdingType, amount, account, caller));
 }
 
 void Router::gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)

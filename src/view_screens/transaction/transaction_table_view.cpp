@@ -1,17 +1,7 @@
 #include "view_screens/transaction/transaction_table_view.h"
 
-#include "components/default_header.h"
-#include "components/lk_label.h"
-#include "platform/localization.h"
-#include "platform/ui/widget_colors.h"
-#include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
-#include "utils/uifont_ext.h"
 #include "view_screens/transaction/cells/transaction_cell.h"
-
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -66,93 +56,53 @@ bool TransactionDataSource::shouldShowAttachmentOfTransactionAtIndexPath(const I
     return false;
 }
 
-TransactionTableView::TransactionTableView(QWidget* parent) : BaseTableScreenView(parent) {}
+TransactionTableView::TransactionTableView(QWidget* parent) : SectionedSearchTableView(parent) {}
 
 void TransactionTableView::initialization()
 {
-    platform::ui::setBackgroundColor(this, UIColorExt::solitudeBlueColor());
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto* search = new QHBoxLayout;
-    search->setSpacing(0);
-    searchRow_ = BaseTableViewCell::create<TransactionSearchCell>(this);
-    searchRow_->setObjectName(QStringLiteral("searchRow"));
-    searchRow_->setDelegate(this);
-    searchRow_->setFixedHeight(kSearchViewHeight);
-    search->addWidget(searchRow_, 1);
-    btnCancel_ = new QPushButton(platform::Localization::shared().localized(QStringLiteral("Common-Cancel")), this);
-    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel_->setFlat(true);
-    btnCancel_->setFixedWidth(0);  // the cancel button takes no room
-    connect(btnCancel_, &QPushButton::clicked, this, [this] { btnCancelDidClick(); });
-    search->addWidget(btnCancel_);
-    column->addLayout(search);
-
-    auto* table = new TableView(this);
-    table->setObjectName(QStringLiteral("tableView"));
-    platform::ui::setBackgroundColor(table->viewport(), UIColorExt::tableGroundColor());
-    table->registerCell<TransactionCell>();
-    table->setRowHeight(TableView::kAutomaticDimension);
-    table->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    column->addWidget(table, 1);
-
-    // The base finds the table and makes it the screen's scroll area: it refreshes and loads more.
-    BaseTableScreenView::initialization();
-}
-
-SearchTextField* TransactionTableView::txtSearch() const
-{
-    return searchRow_->txtSearch;
-}
-
-void TransactionTableView::reloadData()
-{
-    tableView()->reloadData();
+    SectionedSearchTableView::initialization();
+    tableView()->registerCell<TransactionCell>();
 }
 
 void TransactionTableView::clearSearchText()
 {
-    searchRow_->txtSearch->setText(QString());
+    searchRow()->txtSearch->setText(QString());
 }
 
-void TransactionTableView::btnCancelDidClick()
-{
-    searchRow_->searchView->resetKeyword();
-}
-
-void TransactionTableView::transactionDidBeginSearching()
+void TransactionTableView::searchDidBegin()
 {
     if (auto* target = delegate_.get())
         target->transactionDidBeginSearching();
 }
 
-void TransactionTableView::transactionDidFinishSearching()
+void TransactionTableView::searchDidFinish()
 {
     if (auto* target = delegate_.get())
         target->transactionDidFinishSearching();
 }
 
-void TransactionTableView::transactionShouldSearchWithKeyword(const QString& keyword)
+void TransactionTableView::searchWithKeyword(const QString& keyword)
 {
     if (auto* target = delegate_.get())
         target->transactionShouldSearchWithKeyword(keyword);
 }
 
-int TransactionTableView::numberOfSections(TableView*)
+int TransactionTableView::sectionCount()
 {
     auto* source = dataSource_.get();
-    tempSectionCount_ = source ? source->numberOfTransactionDates() : 0;
-    return tempSectionCount_;
+    return source ? source->numberOfTransactionDates() : 0;
 }
 
-int TransactionTableView::numberOfRowsInSection(TableView*, int section)
+int TransactionTableView::rowCount(int section)
 {
     auto* source = dataSource_.get();
     return source ? source->numberOfTransactionsAtDateIndex(section) : 0;
+}
+
+QString TransactionTableView::sectionTitle(int section)
+{
+    auto* source = dataSource_.get();
+    return source ? source->transactionDateAtIndex(section) : QString();
 }
 
 platform::ui::TableViewCell* TransactionTableView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
@@ -172,39 +122,8 @@ platform::ui::TableViewCell* TransactionTableView::cellForRowAtIndexPath(TableVi
     return cell;
 }
 
-int TransactionTableView::heightForHeaderInSection(TableView*, int)
+void TransactionTableView::rowDidSelect(const IndexPath& indexPath)
 {
-    return kHeaderHeight;
-}
-
-QWidget* TransactionTableView::viewForHeaderInSection(TableView*, int section)
-{
-    auto* header = BaseView::create<DefaultHeader>();
-    auto* source = dataSource_.get();
-    header->configureHeaderTitle(source ? source->transactionDateAtIndex(section) : QString());
-    return header;
-}
-
-int TransactionTableView::heightForFooterInSection(TableView*, int section)
-{
-    return hasReachedEndOfPage_ && tempSectionCount_ == section + 1 ? kFooterHeight : 0;
-}
-
-QWidget* TransactionTableView::viewForFooterInSection(TableView*, int section)
-{
-    if (!hasReachedEndOfPage_ || tempSectionCount_ != section + 1)
-        return nullptr;
-    auto* footer = new LKLabel(nullptr, LKLabelStyle{UIFontExt::smallFont(), UIColorExt::mediumGreyColor(), Qt::AlignCenter});
-    footer->setObjectName(QStringLiteral("endOfPageFooter"));
-    footer->setFixedHeight(kFooterHeight);
-    platform::ui::setBackgroundColor(footer, UIColorExt::solitudeBlueColor());
-    footer->setText(platform::Localization::shared().localized(QStringLiteral("Common-FooterPage")));
-    return footer;
-}
-
-void TransactionTableView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
     if (auto* target = delegate_.get())
         target->transactionDidSelectAtIndexPath(indexPath);
 }

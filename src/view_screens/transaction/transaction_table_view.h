@@ -1,12 +1,9 @@
 #pragma once
 
-#include "components/base_table_screen_view.h"
 #include "platform/ui/weak_delegate.h"
-#include "screens/transaction/list/cells/transaction_search_cell.h"
+#include "screens/transaction/list/sectioned_search_table_view.h"
 
 #include <QColor>
-
-class QPushButton;
 
 // What the view-based transaction list shows; each answer has a default for a list that does not
 // give it.
@@ -42,57 +39,34 @@ public:
 // after the last change) over the documents grouped under their dates, with pull to refresh,
 // load-more at the end and an end-of-list footer under the last date. Every value comes from
 // its data source.
-class TransactionTableView : public BaseTableScreenView,
-                             public platform::ui::TableViewDataSource,
-                             public platform::ui::TableViewDelegate,
-                             private TransactionSearchCellDelegate {
+class TransactionTableView : public SectionedSearchTableView {
     Q_OBJECT
 public:
-    static constexpr int kHeaderHeight = 44;
-    static constexpr int kFooterHeight = 44;
-
     explicit TransactionTableView(QWidget* parent = nullptr);
-
-    TransactionSearchCell* searchRow() const { return searchRow_; }
-    SearchTextField* txtSearch() const;
-    QPushButton* btnCancel() const { return btnCancel_; }
 
     TransactionDataSource* dataSource() const { return dataSource_.get(); }
     void setDataSource(TransactionDataSource* dataSource) { dataSource_ = dataSource; }
     TransactionDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(TransactionDelegate* delegate) { delegate_ = delegate; }
 
-    bool hasReachedEndOfPage() const { return hasReachedEndOfPage_; }
-    void setHasReachedEndOfPage(bool reached) { hasReachedEndOfPage_ = reached; }
-
-    void reloadData();
     // Empties the search field and tells nobody.
     void clearSearchText();
-    void btnCancelDidClick();
 
-    // TableViewDataSource / TableViewDelegate
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
 protected:
     void initialization() override;
 
-private:
-    void transactionDidBeginSearching() override;
-    void transactionDidFinishSearching() override;
-    void transactionShouldSearchWithKeyword(const QString& keyword) override;
+    int sectionCount() override;
+    int rowCount(int section) override;
+    QString sectionTitle(int section) override;
+    void rowDidSelect(const platform::ui::IndexPath& indexPath) override;
+    void searchDidBegin() override;
+    void searchDidFinish() override;
+    void searchWithKeyword(const QString& keyword) override;
 
-    TransactionSearchCell* searchRow_ = nullptr;
-    QPushButton* btnCancel_ = nullptr;
-    int tempSectionCount_ = 0;
-    bool hasReachedEndOfPage_ = false;
+private:
     platform::ui::WeakDelegate<TransactionDataSource> dataSource_;
     platform::ui::WeakDelegate<TransactionDelegate> delegate_;
 };

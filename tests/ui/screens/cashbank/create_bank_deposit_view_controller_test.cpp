@@ -87,8 +87,6 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The sub-editors not built yet: a plain screen stands in for each.
-        cashbanktest::registerSubEditorStandIns({NotBuiltScreens::kCTAccountDetailViewController});
     }
 
     Form* open(std::shared_ptr<TRXDeposit> draft = std::make_shared<TRXDeposit>())

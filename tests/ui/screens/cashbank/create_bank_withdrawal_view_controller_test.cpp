@@ -102,10 +102,6 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The sub-editors not built yet: a plain screen stands in for each.
-        cashbanktest::registerSubEditorStandIns(
-            {NotBuiltScreens::kCTAccountDetailViewController,
-             NotBuiltScreens::kCTWithholdingViewController});
     }
 
     Form* open(std::shared_ptr<TRXWithdrawal> draft = std::make_shared<TRXWithdrawal>(), bool withOpener = true)

@@ -44,17 +44,4 @@ public:
     }
 };
 
-// A plain screen, named after the editor, for each editor: the form is covered while one is open
-// and appears again when it closes, as with the real ones.
-inline void registerSubEditorStandIns(std::initializer_list<ScreenIdentifier> editors)
-{
-    for (const ScreenIdentifier& editor : editors)
-        platform::ui::ScreenFactory::shared().registerScreen(editor.storyboard, editor.identifier,
-                                                             [name = editor.identifier] {
-                                                                 auto* screen = new platform::ui::ViewController;
-                                                                 screen->setObjectName(name);
-                                                                 return screen;
-                                                             });
-}
-
 }  // namespace cashbanktest
