@@ -36,8 +36,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kCTMemoViewController,    kCTTagListViewController,
         kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
         kTourApprovalStep2ViewController,
-        kTourQuotation1Controller, kTourQuotation2Controller,
-        kTourQuotation3Controller, kTourExpenseStep1Controller,
+        kTourExpenseStep1Controller,
         kTourExpenseStep2Controller, kTourFeatureController,
         kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
@@ -143,6 +142,9 @@ const QList<ScreenIdentifier>& all()
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
             // The guided tours.
             {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
+            {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation1Controller},
+            {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation2Controller},
+            {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller},
         };
         list += notBuiltYet();
         return list;
