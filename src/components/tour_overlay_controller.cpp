@@ -77,11 +77,17 @@ TourHighlightBox::TourHighlightBox(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+void TourHighlightBox::setColor(const QColor& color)
+{
+    color_ = color;
+    update();
+}
+
 void TourHighlightBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Qt::white, kLineWidth);
+    QPen pen(color_, kLineWidth);
     // A dash pattern counts in line widths.
     pen.setDashPattern({kDash / kLineWidth, kGap / kLineWidth});
     painter.setPen(pen);

@@ -47,11 +47,15 @@ private:
 };
 
 // A dashed outline around the real control a step points at: a 1-point line, dashes of 8 points
-// with gaps of 4, corners rounded by 8 points. It draws nothing else: the control shows through.
+// with gaps of 4, corners rounded by 8 points, white unless a step gives it a colour. It draws
+// nothing else: the control shows through.
 class TourHighlightBox : public QWidget {
     Q_OBJECT
 public:
     explicit TourHighlightBox(QWidget* parent = nullptr);
+
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
 
     static constexpr qreal kLineWidth = 1;
     static constexpr qreal kDash = 8;
@@ -60,6 +64,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_ = Qt::white;
 };
 
 // The card of a step: its title, its text and a row of buttons under them (Previous at the left,

@@ -53,6 +53,9 @@
 #include "screens/inbox/require_approval_controller.h"
 #include "screens/inbox/cells/require_approval_cell.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_quotation1_controller.h"
+#include "screens/tour/tour_quotation2_controller.h"
+#include "screens/tour/tour_quotation3_controller.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/sales/sales_controller.h"
 #include "screens/sales/section_container_controller.h"
@@ -290,6 +293,34 @@ protected:
         ASSERT_TRUE(waitFor([] { return topScreen<BaseCenterViewController>() != nullptr; })) << where();
     }
 
+    // The first visit to the sales section shows the sales-quote tour: the quote tab, the create
+    // button, then a new quote's form with its five steps; the tour ends on the form, which goes
+    // back to the section.
+    static void walkSalesQuoteTour()
+    {
+        ASSERT_TRUE(waitFor([] { return topScreen<TourQuotation1Controller>() != nullptr; })) << where();
+        picture(QStringLiteral("sales-quote-tour-step1"));
+        click(waitForShown<QWidget>(QStringLiteral("nextButton")));
+        ASSERT_TRUE(waitFor([] { return topScreen<TourQuotation2Controller>() != nullptr; })) << where();
+        picture(QStringLiteral("sales-quote-tour-step2"));
+        click(waitForShown<QWidget>(QStringLiteral("nextBtn")));
+        ASSERT_TRUE(waitFor([] { return topScreen<TourQuotation3Controller>() != nullptr; })) << where();
+        for (int step = 3; step < 7; ++step) {
+            picture(QStringLiteral("sales-quote-tour-step%1").arg(step));
+            click(waitForShown<QWidget>(QStringLiteral("step%1NextButton").arg(step)));
+            ASSERT_TRUE(waitForShown<QWidget>(QStringLiteral("step%1View").arg(step + 1))) << where();
+        }
+        picture(QStringLiteral("sales-quote-tour-step7"));
+        click(waitForShown<QWidget>(QStringLiteral("step7OkButton")));
+        ASSERT_TRUE(waitFor([] {
+            return topScreen<CreateTransactionController>() != nullptr && topScreen<TourQuotation3Controller>() == nullptr;
+        })) << where();
+        picture(QStringLiteral("sales-quote-tour-end"));
+        // Nothing was written on the form: its back button leaves at once.
+        click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+        ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
+    }
+
     // --- The side menu ---
 
     static platform::ui::TableView* menuTable() { return shown<platform::ui::TableView>(QStringLiteral("tbMenu")); }
@@ -501,6 +532,8 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
             openMenu();
         first = false;
         tapMenuEntry(path);
+        if (title == QStringLiteral("Sales"))
+            walkSalesQuoteTour();
         for (const auto& [name, opened] : screens) {
             if (name == title)
                 ASSERT_TRUE(waitFor(opened)) << where();

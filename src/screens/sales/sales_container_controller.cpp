@@ -102,12 +102,12 @@ void SalesContainerController::setupOpenTour()
         openTour(1);
 }
 
-// With the overview tab first, the quote tab follows it; without it the place is left unset.
+// The quote tab is as wide as its title and 32 points more; with the overview tab first it
+// follows that one, else it starts at the left edge.
 QRect SalesContainerController::saleQuoteTabFrame() const
 {
-    if (!isCheckOverview())
-        return QRect(0, 50, 0, 52);
-    return QRect(titleWidth("Overview", "Common") + 32, 50, titleWidth("Sales-SalesQuote", "Transaction") + 32, 52);
+    const int x = isCheckOverview() ? titleWidth("Overview", "Common") + 32 : 0;
+    return QRect(x, 50, titleWidth("Sales-SalesQuote", "Transaction") + 32, 52);
 }
 
 void SalesContainerController::openTour(int step)
@@ -117,7 +117,7 @@ void SalesContainerController::openTour(int step)
     ViewController* tour =
         step == 1 ? TourRoutes::makeQuotationStep1(saleQuoteTabFrame(),
                                                    Router::adoptingDelegate<TourQuotation1ControllerDelegate>(this))
-                  : Router::instantiate(NotBuiltScreens::kTourQuotation2Controller);
+                  : TourRoutes::makeQuotationStep2();
     if (!tour)
         return;
     tour->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);

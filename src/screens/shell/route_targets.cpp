@@ -34,8 +34,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kTourApprovalStep2ViewController,
-        kTourQuotation1Controller, kTourQuotation2Controller,
-        kTourQuotation3Controller, kTourExpenseStep1Controller,
+        kTourExpenseStep1Controller,
         kTourExpenseStep2Controller, kTourFeatureController,
         kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
@@ -144,6 +143,9 @@ const QList<ScreenIdentifier>& all()
             // The memo and tags editors of the bank forms.
             {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTMemoViewController},
             {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTTagListViewController},
+            {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation1Controller},
+            {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation2Controller},
+            {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller},
         };
         list += notBuiltYet();
         return list;

@@ -27,9 +27,6 @@ inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("T
                                                                QStringLiteral("TourApprovalStep2ViewController")};
 
 // Opened by the screens themselves (tours, the report detail, feedback and the older expense forms).
-inline const ScreenIdentifier kTourQuotation1Controller{QStringLiteral("TourQuote"), QStringLiteral("TourQuotation1Controller")};
-inline const ScreenIdentifier kTourQuotation2Controller{QStringLiteral("TourQuote"), QStringLiteral("TourQuotation2Controller")};
-inline const ScreenIdentifier kTourQuotation3Controller{QStringLiteral("TourQuote"), QStringLiteral("TourQuotation3Controller")};
 inline const ScreenIdentifier kTourExpenseStep1Controller{QStringLiteral("SaleExpensesTour"),
                                                           QStringLiteral("TourExpenseStep1Controller")};
 inline const ScreenIdentifier kTourExpenseStep2Controller{QStringLiteral("SaleExpensesTour"),

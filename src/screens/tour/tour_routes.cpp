@@ -3,6 +3,9 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/shell/route_targets.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_quotation1_controller.h"
+#include "screens/tour/tour_quotation2_controller.h"
+#include "screens/tour/tour_quotation3_controller.h"
 #include "screens/tour/tour_storyboard.h"
 
 namespace TourRoutes {
@@ -18,14 +21,34 @@ platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate)
     return overlay;
 }
 
-// Not built yet: the inputs are dropped here, and only here, until the screens exist.
-
 platform::ui::ViewController* makeQuotationStep1(const QRect& saleQuoteTabFrame, QObject* delegate)
 {
-    Q_UNUSED(saleQuoteTabFrame);
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourQuotation1Controller);
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourQuotation1Controller>(
+        TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation1Controller);
+    if (!overlay)
+        return nullptr;
+    overlay->setSaleQuoteTabFrame(saleQuoteTabFrame);
+    overlay->setDelegate(delegate);
+    return overlay;
 }
+
+platform::ui::ViewController* makeQuotationStep2()
+{
+    return platform::ui::ScreenFactory::shared().make<TourQuotation2Controller>(TourStoryboard::kTourQuote,
+                                                                               TourStoryboard::kTourQuotation2Controller);
+}
+
+platform::ui::ViewController* makeQuotationStep3(QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourQuotation3Controller>(
+        TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
+}
+
+// Not built yet: the inputs are dropped here, and only here, until the screens exist.
 
 platform::ui::ViewController* makeExpenseStep1(QObject* delegate)
 {

@@ -21,6 +21,11 @@ platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate);
 // Step 1 of the sales-quote tour ("TourQuote", "TourQuotation1Controller"), pointing at the
 // sales-quote tab at `saleQuoteTabFrame` (the section's coordinates).
 platform::ui::ViewController* makeQuotationStep1(const QRect& saleQuoteTabFrame, QObject* delegate);
+// Step 2 of the sales-quote tour ("TourQuote", "TourQuotation2Controller"), at the create button.
+platform::ui::ViewController* makeQuotationStep2();
+// Steps 3 to 7 of the sales-quote tour ("TourQuote", "TourQuotation3Controller"), over the new
+// quote's form `delegate` (a TourQuotation3ControllerDelegate).
+platform::ui::ViewController* makeQuotationStep3(QObject* delegate);
 // Step 1 of the expense tour ("SaleExpensesTour", "TourExpenseStep1Controller").
 platform::ui::ViewController* makeExpenseStep1(QObject* delegate);
 // Step 1 of the older expense tour, an overlay of its own interface file.

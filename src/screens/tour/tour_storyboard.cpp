@@ -2,6 +2,9 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_quotation1_controller.h"
+#include "screens/tour/tour_quotation2_controller.h"
+#include "screens/tour/tour_quotation3_controller.h"
 
 namespace TourStoryboard {
 
@@ -9,6 +12,10 @@ void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
     factory.registerScreen(kTour, kTourApprovalController, [] { return new TourApprovalController; });
+
+    factory.registerScreen(kTourQuote, kTourQuotation1Controller, [] { return new TourQuotation1Controller; });
+    factory.registerScreen(kTourQuote, kTourQuotation2Controller, [] { return new TourQuotation2Controller; });
+    factory.registerScreen(kTourQuote, kTourQuotation3Controller, [] { return new TourQuotation3Controller; });
 }
 
 }  // namespace TourStoryboard

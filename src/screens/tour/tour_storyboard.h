@@ -8,6 +8,12 @@ namespace TourStoryboard {
 inline const QString kTour = QStringLiteral("Tour");
 inline const QString kTourApprovalController = QStringLiteral("TourApprovalController");
 
+// The sales-quote tour: steps 1 and 2 over the sales section, 3 to 7 over a new quote's form.
+inline const QString kTourQuote = QStringLiteral("TourQuote");
+inline const QString kTourQuotation1Controller = QStringLiteral("TourQuotation1Controller");
+inline const QString kTourQuotation2Controller = QStringLiteral("TourQuotation2Controller");
+inline const QString kTourQuotation3Controller = QStringLiteral("TourQuotation3Controller");
+
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).
 void load();

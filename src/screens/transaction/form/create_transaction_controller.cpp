@@ -31,6 +31,7 @@
 #include "screens/other_info/other_info_controller.h"
 #include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
+#include "screens/tour/tour_routes.h"
 #include "screens/transaction/form/create_transaction_header_cell.h"
 #include "screens/transaction/form/create_transaction_hooks.h"
 #include "screens/transaction/form/create_transaction_views.h"
@@ -310,16 +311,31 @@ void CreateTransactionController::openTour()
 {
     if (!isFromTour_ || Helper::isDisableTour())
         return;
-    const bool expense = transaction_->type == TransactionTypeExpense;
-    const ScreenIdentifier tourStep =
-        expense ? NotBuiltScreens::kTourExpenseStep2Controller : NotBuiltScreens::kTourQuotation3Controller;
-    platform::MainQueue::after(0, this, [this, tourStep] {
-        if (Helper::isDisableTour())
+    if (transaction_->type == TransactionTypeExpense) {
+        platform::MainQueue::after(0, this, [this] {
+            if (Helper::isDisableTour())
+                return;
+            if (auto* tour = Router::instantiate(NotBuiltScreens::kTourExpenseStep2Controller)) {
+                tour->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+                presentViewController(tour, false);
+            }
+        });
+        return;
+    }
+    openTourSalesStep3();
+}
+
+void CreateTransactionController::openTourSalesStep3()
+{
+    if (!isFromTour_ || Helper::isDisableTour())
+        return;
+    // Shown once the form's load has returned.
+    platform::MainQueue::after(0, this, [this] {
+        auto* tour = TourRoutes::makeQuotationStep3(Router::adoptingDelegate<TourQuotation3ControllerDelegate>(this));
+        if (!tour)
             return;
-        if (auto* tour = Router::instantiate(tourStep)) {
-            tour->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
-            presentViewController(tour, false);
-        }
+        tour->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+        presentViewController(tour, false);
     });
 }
 

@@ -270,6 +270,7 @@ private:
     void setupTable();
     void setupData();
     void openTour();
+    void openTourSalesStep3();
     void reloadTable(int section);
     void reloadAll();
 

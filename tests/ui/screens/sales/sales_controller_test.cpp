@@ -3,10 +3,12 @@
 // a save, a change or a notification, the re-entry from the side menu and the first steps of the
 // sales-quote tour.
 #include "components/base_screen_view.h"
+#include "components/lk_button.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "models/trx_create_normal.h"
 #include "platform/notification_center.h"
+#include "platform/user_defaults.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/window.h"
 #include "screens/transaction/form/create_transaction_controller.h"
@@ -20,12 +22,18 @@
 #include "support/screen_test.h"
 #include "support/test_support.h"
 #include "utils/constants_font.h"
+#include "screens/tour/tour_quotation1_controller.h"
+#include "screens/tour/tour_quotation2_controller.h"
+#include "screens/tour/tour_quotation3_controller.h"
+#include "session/user_default_util.h"
 #include "utils/notification_names.h"
+#include "utils/preference_keys.h"
 #include "utils/uifont_ext.h"
 
 #include "section_stand_ins.h"
 
 #include <QFontMetricsF>
+#include <QTest>
 
 #include <cmath>
 
@@ -46,6 +54,13 @@ const QStringList kOwnerTabs = {"OVERVIEW", "SALES QUOTE", "SALES INVOICE", "SAL
 
 class SalesSection : public testsupport::SectionScreenTest {
 protected:
+    void SetUp() override
+    {
+        SectionScreenTest::SetUp();
+        // The sales-quote tour was seen before, unless a case says otherwise.
+        UserDefaultUtil::saveTours(SalesContainerController::kSalesQuoteTour);
+    }
+
     SalesController* open(const QStringList& roles = {"owner"}, bool usesOrders = true)
     {
         testsupport::signInAs(roles, testsupport::companyWith(usesOrders, false, {{"id", 41}}));
@@ -340,36 +355,75 @@ TEST_F(SalesSection, SideMenuReentryKeepsTheTabsAndReloadsEveryPage)
     EXPECT_EQ(firstPageRequests(TransactionTypeSalesInvoice), listLoads + 1);
 }
 
+// The whole sales-quote tour over the real section and the real quote form: step 1 over the
+// quote tab, step 2 over the create button, then a new quote form in tour mode with the last steps.
 TEST_F(SalesSection, QuoteTourFirstSteps)
 {
-    testsupport::offerTourStandIns();
+    platform::UserDefaults::standard().setObject(false, kCheckSalesQuoteTour);
     open();
     requests->answer({});
     advance(1000);
-    ViewController* step1 = window()->topViewController();
-    ASSERT_EQ(step1->storyboardIdentifier(), "TourQuotation1Controller");
+    auto* step1 = qobject_cast<TourQuotation1Controller*>(window()->topViewController());
+    ASSERT_TRUE(step1);
+    EXPECT_TRUE(UserDefaultUtil::getExistTours(SalesContainerController::kSalesQuoteTour));
     const QFont bold = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14);
     const auto width = [&bold](const QString& title) { return int(std::ceil(QFontMetricsF(bold).horizontalAdvance(title))); };
-    // What it points at once built: the sales-quote tab; the section answers its steps.
-    EXPECT_EQ(container()->saleQuoteTabFrame(), QRect(width("OVERVIEW") + 32, 50, width("SALES QUOTE") + 32, 52));
-    EXPECT_EQ(Router::adoptingDelegate<TourQuotation1ControllerDelegate>(container()), container());
-
-    // The button comes once the overlay has gone.
+    const QRect tab(width("OVERVIEW") + 32, 50, width("SALES QUOTE") + 32, 52);
+    EXPECT_EQ(step1->saleQuoteTabFrame(), tab);
+    EXPECT_EQ(step1->delegate(), container());
+    EXPECT_EQ(step1->viewSaleQuoteTabItem()->x(), tab.x());
     EXPECT_FALSE(container()->hasFloatingButton());
-    step1->dismissViewController(false);
-    advance(1000);
-    EXPECT_TRUE(container()->hasFloatingButton());
+    screenshot(QStringLiteral("tour/tour_quotation1-over_sales"));
 
-    container()->nextStepTourQuotation();
+    // Next: the quote tab becomes current and step 2 shows over the section and its create button.
+    QTest::mouseClick(step1->nextButton(), Qt::LeftButton);
     advance(1000);
     EXPECT_EQ(container()->currentIndex(), 1);
-    EXPECT_EQ(window()->topViewController()->storyboardIdentifier(), "TourQuotation2Controller");
+    EXPECT_TRUE(container()->hasFloatingButton());
+    auto* step2 = qobject_cast<TourQuotation2Controller*>(window()->topViewController());
+    ASSERT_TRUE(step2);
+    screenshot(QStringLiteral("tour/tour_quotation2-over_sales"));
 
-    platform::NotificationCenter::defaultCenter().post(kNotificationTourStep3SaleQuote);
+    // Next: a new quote form in tour mode, which shows the last steps once its load has returned.
+    const int events = testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE");
+    QTest::mouseClick(step2->nextBtn(), Qt::LeftButton);
     advance(1000);
     EXPECT_EQ(top()->storyboardIdentifier(), "CreateTransactionController");
     EXPECT_EQ(formType(), TransactionTypeSalesQuote);
-    EXPECT_TRUE(form() && form()->isFromTour());
+    ASSERT_TRUE(form() && form()->isFromTour());
+    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_SALES_QUOTE"), events + 1);
+    auto* steps = qobject_cast<TourQuotation3Controller*>(window()->topViewController());
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(steps->delegate(), form());
+    EXPECT_EQ(steps->currentStep(), 3);
+    screenshot(QStringLiteral("tour/tour_quotation3-over_form"));
+    for (int step = 3; step < 7; ++step)
+        steps->nextAction();
+    QTest::mouseClick(find<QWidget>(QStringLiteral("step7OkButton"), steps), Qt::LeftButton);
+    advance(1000);
+    ASSERT_TRUE(form());
+    EXPECT_FALSE(form()->presentedViewController());
+
+    // Seen: the section opens without the tour from now on.
+    close();
+    open();
+    requests->answer({});
+    advance(1000);
+    EXPECT_FALSE(qobject_cast<TourQuotation1Controller*>(window()->topViewController()));
+}
+
+// Without the overview tab the quote tab comes first: the copy starts at the left edge, as wide as
+// the tab's title and 32 points more.
+TEST_F(SalesSection, QuoteTourWithoutTheOverviewPointsAtTheFirstTab)
+{
+    platform::UserDefaults::standard().setObject(false, kCheckSalesQuoteTour);
+    open();
+    requests->answer({{"show_overview_sales", false}});
+    advance(1000);
+    ASSERT_FALSE(container()->canShowOverview());
+    const QFont bold = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14);
+    const int title = int(std::ceil(QFontMetricsF(bold).horizontalAdvance(QStringLiteral("SALES QUOTE"))));
+    EXPECT_EQ(container()->saleQuoteTabFrame(), QRect(0, 50, title + 32, 52));
 }
 
 }  // namespace

@@ -110,8 +110,6 @@ void offerTourStandIns()
     auto& factory = platform::ui::ScreenFactory::shared();
     const std::pair<QString, QString> tours[] = {
         {QStringLiteral("SaleExpensesTour"), QStringLiteral("TourExpenseStep1Controller")},
-        {QStringLiteral("TourQuote"), QStringLiteral("TourQuotation1Controller")},
-        {QStringLiteral("TourQuote"), QStringLiteral("TourQuotation2Controller")},
     };
     for (const auto& tour : tours)
         factory.registerScreen(tour.first, tour.second, [name = tour.second] { return new StandInScreen(name); });

@@ -22,7 +22,9 @@
 #include "screens/shell/shell_storyboard.h"
 #include "screens/shell/side_menu_container.h"
 #include "screens/shell/side_menu_controller.h"
+#include "screens/sales/sales_container_controller.h"
 #include "screens/sales/sales_controller.h"
+#include "session/user_default_util.h"
 #include "screens/sales/section_container_controller.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "session/app_run_state.h"
@@ -390,6 +392,7 @@ TEST_F(SideMenu, ASwitchToAnotherCompanyReportsHalfASecondLaterAndOpensTheDashbo
 TEST_F(SideMenu, TheShellsDrawerShowsTheSectionRowsOverTheSection)
 {
     signInWith(2, {"owner"}, "PT Lekora Demo Sejahtera Abadi");
+    UserDefaultUtil::saveTours(SalesContainerController::kSalesQuoteTour);  // seen before
     auto* sales = platform::ui::ScreenFactory::shared().make<SalesController>("Sales", "SalesController");
     ASSERT_TRUE(sales);
     open(sales);
