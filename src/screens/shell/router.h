@@ -164,6 +164,10 @@ public:
     // The product form for a new product the user sells, in a stack of its own over the caller;
     // `created` gets the saved product once the form has gone (nothing when the user leaves it).
     static void gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created);
+    // The product form for a new product named `name` (empty: no name yet) that the user sells
+    // (`sells`) or buys, pushed on the caller's stack; `delegate` hears of the created product when
+    // it adopts ProductCreateControllerDelegate.
+    static void gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):

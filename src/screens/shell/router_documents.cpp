@@ -261,6 +261,13 @@ void Router::gotoCreateProduct(ViewController* caller, std::function<void(const 
         presentDeferred(caller, ProductRoutes::makeSoldProductFormStack(std::move(created)));
 }
 
+void Router::gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate)
+{
+    if (!caller)
+        return;
+    RouterSupport::push(caller, ProductRoutes::makeNewProductForm(name, sells, delegate));
+}
+
 void Router::gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                    const QList<std::shared_ptr<TransItem>>& products)
 {
