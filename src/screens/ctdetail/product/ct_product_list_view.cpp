@@ -4,7 +4,6 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
-#include "platform/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/product/cells/new_product_cell.h"
@@ -151,11 +150,7 @@ void CTProductListView::showCreateProductWithName(bool shown)
 void CTProductListView::searchTextEdited()
 {
     btnCancel_->setFixedWidth(txtSearch_->text().isEmpty() ? 0 : kCancelWidth);
-    const quint64 generation = ++searchGeneration_;
-    platform::MainQueue::after(kSearchDelayMs, this, [this, generation] {
-        if (generation == searchGeneration_)
-            searchTriggerFired();
-    });
+    searchTrigger_.schedule(this, [this] { searchTriggerFired(); });
 }
 
 void CTProductListView::searchTriggerFired()
@@ -171,7 +166,7 @@ void CTProductListView::searchTriggerFired()
 
 void CTProductListView::endSearchNow()
 {
-    ++searchGeneration_;  // a pending trigger is void
+    searchTrigger_.cancel();
     {
         const QSignalBlocker quiet(txtSearch_);
         txtSearch_->clear();

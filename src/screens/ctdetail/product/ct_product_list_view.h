@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_table_screen_view.h"
+#include "platform/debouncer.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 
@@ -114,5 +115,5 @@ private:
     int heightTxtProductOnDemand_ = 0;
     int tempSectionCount_ = 0;
     bool hasReachedEndOfPage_ = false;
-    quint64 searchGeneration_ = 0;
+    platform::Debouncer searchTrigger_{kSearchDelayMs};
 };
