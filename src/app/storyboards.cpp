@@ -3,6 +3,7 @@
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
 #include "screens/csat/csat_storyboard.h"
+#include "screens/ctdetail/ctdetail_storyboard.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/dashboard/dashboard_storyboard.h"
 #include "screens/expenses/expenses_storyboard.h"
@@ -41,6 +42,7 @@ void registerAll()
         &CashFlowStoryboard::load,
         &ReportDetailStoryboard::load,
         &CSATStoryboard::load,
+        &CTDetailStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

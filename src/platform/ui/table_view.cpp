@@ -682,7 +682,7 @@ void TableView::placeViews()
 void TableView::onCellTapped()
 {
     const IndexPath path = indexPathForCell(qobject_cast<TableViewCell*>(sender()));
-    if (!path.isValid())
+    if (!path.isValid() || !allowsSelection_)
         return;
     selectRowAtIndexPath(path);
     if (TableViewDelegate* d = delegate())

@@ -145,6 +145,9 @@ public:
     void selectRowAtIndexPath(const IndexPath& indexPath);
     void deselectRowAtIndexPath(const IndexPath& indexPath);
     IndexPath indexPathForSelectedRow() const { return selected_; }
+    // Off: a tap on a row selects nothing and tells the delegate nothing (on by default).
+    bool allowsSelection() const { return allowsSelection_; }
+    void setAllowsSelection(bool allows) { allowsSelection_ = allows; }
 
     // Swiped rows: a row dragged to the left (by a finger or the mouse) slides over to show the
     // buttons its delegate gives; released past half their width it stays open, else it closes.
@@ -228,6 +231,7 @@ private:
     std::vector<Section> sections_;
     QMap<IndexPath, QPointer<TableViewCell>> visible_;
     IndexPath selected_;
+    bool allowsSelection_ = true;
     int rowHeight_ = kAutomaticDimension;
     int estimatedRowHeight_ = kDefaultEstimatedRowHeight;
     bool inLayout_ = false;

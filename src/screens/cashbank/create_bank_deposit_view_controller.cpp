@@ -313,11 +313,12 @@ void CreateBankDepositViewController::createDepositDidSelectPayer()
     options.selectedID = payer ? payer->ID : 0;
     options.tag = SelectTypeCustomerVendor;
     TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = [](TableSelectViewController* picker, const PickerItem& resource) {
+    answers.didSelectResource = [form = QPointer<CreateBankDepositViewController>(this)](TableSelectViewController* picker,
+                                                                 const PickerItem& resource) {
         const auto contact = resource.as<Contact>();
-        if (!picker || picker->tag != SelectTypeCustomerVendor || !contact)
+        if (!form || !picker || picker->tag != SelectTypeCustomerVendor || !contact)
             return;
-        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTContactDetail, nullptr,
+        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTContactDetail, form,
                                                            {{NotificationKey::kContact, QVariant::fromValue(contact)}});
     };
     Router::gotoSelectResource(this, SelectTypeCustomerVendor, options, answers);
@@ -342,7 +343,7 @@ void CreateBankDepositViewController::selectAccount(const std::shared_ptr<Accoun
 {
     if (!account)
         return;
-    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, nullptr,
+    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, this,
                                                        {{NotificationKey::kDepositTo, QVariant::fromValue(account)}});
     refreshCreateDepositTable();
 }

@@ -240,12 +240,13 @@ void CreateBankTransferViewController::createTransferDidSelectTransferFrom()
     options.selectedID = transaction_->transferFromAccount ? transaction_->transferFromAccount->ID : 0;
     options.tag = kTagTransferFrom;
     TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = [](TableSelectViewController* picker, const PickerItem& resource) {
+    answers.didSelectResource = [form = QPointer<CreateBankTransferViewController>(this)](TableSelectViewController* picker,
+                                                                 const PickerItem& resource) {
         const auto account = resource.as<Account>();
-        if (!account || !picker)
+        if (!form || !account || !picker)
             return;
         const QString key = picker->tag == kTagDepositTo ? NotificationKey::kDepositTo : NotificationKey::kTransferFrom;
-        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, nullptr,
+        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, form,
                                                            {{key, QVariant::fromValue(account)}});
     };
     Router::gotoSelectResource(this, SelectTypeAccountCashBank, options, answers);
@@ -261,7 +262,7 @@ void CreateBankTransferViewController::selectAccount(const std::shared_ptr<Accou
 {
     if (!account)
         return;
-    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, nullptr,
+    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, this,
                                                        {{NotificationKey::kDepositTo, QVariant::fromValue(account)}});
     refreshCreateTransferTable();
 }

@@ -41,9 +41,10 @@ QJsonObject bodyOf(const char* json)
     return QJsonObject{{"bank_deposit", QJsonDocument::fromJson(QByteArray(json)).object()}};
 }
 
-void post(const QString& name, const QString& key, const QVariant& value)
+// An answer sent to `form`, as its sub-editors send theirs.
+void post(QObject* form, const QString& name, const QString& key, const QVariant& value)
 {
-    platform::NotificationCenter::defaultCenter().post(name, nullptr, {{key, value}});
+    platform::NotificationCenter::defaultCenter().post(name, form, {{key, value}});
 }
 
 // A line on one of the demo company's income accounts, as the line editor sends it.
@@ -112,13 +113,13 @@ TEST_F(BankDepositFormE2E, ADepositFromTheCreateMenuIsSentWholeAndItsDetailOpens
     EXPECT_EQ(shown->transaction()->depositToAccount->ID, 1) << "the first account the service lists";
     pin(shown, "9D1E2C1B-0000-4000-8000-000000000001");
 
-    post(kNotificationSubmitCTContactDetail, NotificationKey::kContact, QVariant::fromValue(testsupport::contact(201)));
-    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+    post(form(), kNotificationSubmitCTContactDetail, NotificationKey::kContact, QVariant::fromValue(testsupport::contact(201)));
+    post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
          QVariant::fromValue(incomeLine(7, "Pendapatan Jasa", 150000, "Jasa pasang", 1)));
-    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+    post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
          QVariant::fromValue(incomeLine(6, "Pendapatan Penjualan", 25000.5, QString())));
-    post(kNotificationSubmitCTMemo, NotificationKey::kMemo, QString("Setoran minggu pertama"));
-    post(kNotificationSubmitCTTag, NotificationKey::kTags,
+    post(form(), kNotificationSubmitCTMemo, NotificationKey::kMemo, QString("Setoran minggu pertama"));
+    post(form(), kNotificationSubmitCTTag, NotificationKey::kTags,
          QVariant::fromValue(QList<std::shared_ptr<TransactionTag>>{testsupport::tag(2)}));
     shown->submitButton()->click();
     ASSERT_TRUE(settle([&] { return !formOnStack(shown); }));
@@ -161,9 +162,9 @@ TEST_F(BankDepositFormE2E, AStoredDepositIsEditedAndItsKeptLinesCarryTheirIdenti
     ASSERT_TRUE(settle([&] { return form() && form()->transaction()->depositToAccount; }));
     QPointer<CreateBankDepositViewController> shown = form();
     pin(shown, "9D1E2C1B-0000-4000-8000-000000000002");
-    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+    post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
          QVariant::fromValue(incomeLine(7, "Pendapatan Jasa", 100000, "Jasa")));
-    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+    post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
          QVariant::fromValue(incomeLine(6, "Pendapatan Penjualan", 40000, "Barang")));
     shown->submitButton()->click();
     ASSERT_TRUE(settle([&] { return !formOnStack(shown) && stored; }));
@@ -178,9 +179,9 @@ TEST_F(BankDepositFormE2E, AStoredDepositIsEditedAndItsKeptLinesCarryTheirIdenti
     const qint64 keptLineID = shown->transaction()->items.first()->ID;
     ASSERT_GT(keptLineID, 0);
     shown->createDepositDidDeleteItemAtIndex(1);
-    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+    post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
          QVariant::fromValue(incomeLine(10, "Biaya Listrik", 5000, "Koreksi")));
-    post(kNotificationSubmitCTMemo, NotificationKey::kMemo, QString("Dikoreksi"));
+    post(form(), kNotificationSubmitCTMemo, NotificationKey::kMemo, QString("Dikoreksi"));
     shown->submitButton()->click();
     ASSERT_TRUE(settle([&] { return !formOnStack(shown); }));
 
@@ -232,10 +233,10 @@ TEST_F(BankDepositFormE2E, ADepositWithoutLinesOrAccountIsRefusedWithTheServices
         ASSERT_TRUE(settle([&] { return form() && form()->transaction()->depositToAccount; })) << c.name;
         QPointer<CreateBankDepositViewController> shown = form();
         if (c.withLine)
-            post(kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+            post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
                  QVariant::fromValue(incomeLine(7, "Pendapatan Jasa", 1000, QString())));
         if (!c.withAccount)
-            post(kNotificationSubmitCTDeposit, NotificationKey::kDepositTo, QVariant());
+            post(form(), kNotificationSubmitCTDeposit, NotificationKey::kDepositTo, QVariant());
         shown->submitButton()->click();
         ASSERT_TRUE(settle([&] { return shownAlert() != nullptr; })) << c.name;
         EXPECT_EQ(shownAlert()->message(), c.message) << c.name;
@@ -261,7 +262,7 @@ TEST_F(BankDepositFormE2E, ARetryAfterATimedOutSaveGetsTheDepositStoredFirst)
     ASSERT_TRUE(settle([&] { return form() && form()->transaction()->depositToAccount; }));
     QPointer<CreateBankDepositViewController> shown = form();
     pin(shown, "9D1E2C1B-0000-4000-8000-000000000003");
-    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+    post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
          QVariant::fromValue(incomeLine(7, "Pendapatan Jasa", 12500, "Jasa")));
 
     NetworkService::resetSessionManagers(300);

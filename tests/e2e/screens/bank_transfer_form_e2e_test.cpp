@@ -115,7 +115,7 @@ TEST_F(BankTransferFormE2E, ANewTransferFromTheCreateMenuIsPostedWholeAndOpensIt
     EXPECT_NE(fromID, toID);
 
     typeAmount(QStringLiteral("1500000,5"));
-    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTMemo, nullptr,
+    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTMemo, form,
                                                        {{NotificationKey::kMemo, QStringLiteral("Setor kas ke bank")}});
     sandbox.clearRequests();
     const QString token = form->transaction()->UUIDString;

@@ -38,9 +38,10 @@ std::shared_ptr<Account> accountOf(qint64 id, const QString& name)
     return Account::initWithDictionary(QJsonObject{{"id", id}, {"name", name}});
 }
 
-void post(const QString& name, const QVariantMap& userInfo)
+// An answer sent to `form`, as its sub-editors send theirs.
+void post(QObject* form, const QString& name, const QVariantMap& userInfo)
 {
-    platform::NotificationCenter::defaultCenter().post(name, nullptr, userInfo);
+    platform::NotificationCenter::defaultCenter().post(name, form, userInfo);
 }
 
 // The opener's side: the stored document of a create.
@@ -106,20 +107,20 @@ TEST_F(BankWithdrawalFormE2E, PayingAccountsSendsTheWholeBodyAndAnUpdateSendsItA
 
     auto vendor = testsupport::contact(5, "PT Sumber Rejeki");
     vendor->type = 2;
-    post(kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(vendor)}});
+    post(form, kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(vendor)}});
     auto rent = TransactionUtil::transactionItemWithAccount(*accountOf(61, "Beban Sewa"));
     rent->amount = 1500000;
     rent->tax = testsupport::tax(1, "PPN", 10);
-    post(kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(rent)}});
+    post(form, kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(rent)}});
     auto power = TransactionUtil::transactionItemWithAccount(*accountOf(62, "Beban Listrik"));
     power->amount = 250000.5;
     power->desc = "PLN Maret";
-    post(kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(power)}});
-    post(kNotificationSubmitCTWithholding, {{NotificationKey::kWithholdingType, 1},
+    post(form, kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(power)}});
+    post(form, kNotificationSubmitCTWithholding, {{NotificationKey::kWithholdingType, 1},
                                             {NotificationKey::kWithholdingAmount, QString("2")},
                                             {NotificationKey::kWithholdingAccount, QVariant::fromValue(accountOf(73, "PPh 23"))}});
-    post(kNotificationSubmitCTMemo, {{NotificationKey::kMemo, QString("Sewa dan listrik Maret")}});
-    post(kNotificationSubmitCTTag, {{NotificationKey::kTags, QVariant::fromValue(QList<std::shared_ptr<TransactionTag>>{
+    post(form, kNotificationSubmitCTMemo, {{NotificationKey::kMemo, QString("Sewa dan listrik Maret")}});
+    post(form, kNotificationSubmitCTTag, {{NotificationKey::kTags, QVariant::fromValue(QList<std::shared_ptr<TransactionTag>>{
                                                                  testsupport::tag(1), testsupport::tag(3)})}});
 
     const QJsonObject created = save(form, "POST");
@@ -153,8 +154,8 @@ TEST_F(BankWithdrawalFormE2E, PayingAccountsSendsTheWholeBodyAndAnUpdateSendsItA
         edit->items[i]->ID = opener.created->items[i]->ID;
     Form* editForm = open(edit);
     EXPECT_TRUE(editForm->isEdit());
-    post(kNotificationSubmitCTMemo, {{NotificationKey::kMemo, QString("Sewa Maret")}});
-    post(kNotificationSubmitCTWithholding, {{NotificationKey::kWithholdingType, 0},
+    post(form, kNotificationSubmitCTMemo, {{NotificationKey::kMemo, QString("Sewa Maret")}});
+    post(form, kNotificationSubmitCTWithholding, {{NotificationKey::kWithholdingType, 0},
                                             {NotificationKey::kWithholdingAmount, QString("0")},
                                             {NotificationKey::kWithholdingAccount, QVariant()}});
     const QJsonObject updated = save(editForm, "PATCH");
@@ -198,8 +199,8 @@ TEST_F(BankWithdrawalFormE2E, PayingBillsSendsExpenseLinesAndAnUpdateKeepsThem)
     auto bill = TransactionUtil::transactionItemWithExpense(*expense);
     bill->amount = 300000;
     // The expense line editor answers with the expense's contact, then the line.
-    post(kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(vendor)}});
-    post(kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(bill)}});
+    post(form, kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(vendor)}});
+    post(form, kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(bill)}});
 
     const QJsonObject created = save(form, "POST");
     const QJsonObject expected{{"bank_withdrawal", QJsonObject{

@@ -126,11 +126,15 @@ void BaseCreateController::registerSubEditorNotifications()
         return;
     auto& center = platform::NotificationCenter::defaultCenter();
     for (const QString& name : protocol_->subEditorNotifications()) {
-        center.addObserver(this, name, [this, name](const platform::Notification& notification) {
-            isValueChanged_ = true;
-            if (protocol_)
-                protocol_->didSubmitSubEditorAnswer(SubEditorAnswer(name, notification.userInfo));
-        });
+        // Only the answers sent to this form: those of the editors it opened and its own.
+        center.addObserver(
+            this, name,
+            [this, name](const platform::Notification& notification) {
+                isValueChanged_ = true;
+                if (protocol_)
+                    protocol_->didSubmitSubEditorAnswer(SubEditorAnswer(name, notification.userInfo));
+            },
+            this);
     }
 }
 

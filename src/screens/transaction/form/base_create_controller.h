@@ -100,7 +100,8 @@ public:
     virtual std::optional<QString> getUUIDString() { return std::nullopt; }
 
     // The sub-editor notifications the form listens to while it is on the navigation stack
-    // (kNotificationSubmitCT...), and each answer, in the order posted: the expense-line editor's
+    // (kNotificationSubmitCT...), sent to it (by the editors it opened, their answer target, or by
+    // itself), and each answer, in the order posted: the expense-line editor's
     // "Contact" reaches the form before its "Item". The base has set `isValueChanged` first.
     virtual QStringList subEditorNotifications() { return {}; }
     virtual void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) { Q_UNUSED(answer); }

@@ -74,9 +74,10 @@ std::shared_ptr<TransItem> line(qint64 accountID, const QString& name, double am
     return item;
 }
 
-void post(const QString& name, const QString& key, const QVariant& value)
+// An answer sent to `form`, as its sub-editors send theirs.
+void post(QObject* form, const QString& name, const QString& key, const QVariant& value)
 {
-    platform::NotificationCenter::defaultCenter().post(name, nullptr, {{key, value}});
+    platform::NotificationCenter::defaultCenter().post(name, form, {{key, value}});
 }
 
 class CreateBankDepositTest : public cashbanktest::BankFormTest<CreateBankDepositViewController> {
@@ -148,10 +149,10 @@ TEST_F(CreateBankDepositTest, SubEditorAnswersChangeTheDraftAndShowWhenTheFormAp
     ASSERT_EQ(topName(), "CTMemoViewController");
     const auto payer = testsupport::contact(201, "Budi Santoso");
     const auto bca = cashAccount(12, "Bank BCA", "1-10002");
-    post(kNotificationSubmitCTContactDetail, NotificationKey::kContact, QVariant::fromValue(payer));
-    post(kNotificationSubmitCTDeposit, NotificationKey::kDepositTo, QVariant::fromValue(bca));
-    post(kNotificationSubmitCTMemo, NotificationKey::kMemo, QString("Setoran tunai"));
-    post(kNotificationSubmitCTTag, NotificationKey::kTags,
+    post(form, kNotificationSubmitCTContactDetail, NotificationKey::kContact, QVariant::fromValue(payer));
+    post(form, kNotificationSubmitCTDeposit, NotificationKey::kDepositTo, QVariant::fromValue(bca));
+    post(form, kNotificationSubmitCTMemo, NotificationKey::kMemo, QString("Setoran tunai"));
+    post(form, kNotificationSubmitCTTag, NotificationKey::kTags,
          QVariant::fromValue(QList<std::shared_ptr<TransactionTag>>{testsupport::tag(1), testsupport::tag(2),
                                                                     testsupport::tag(3)}));
     EXPECT_TRUE(form->isValueChanged());
@@ -169,10 +170,10 @@ TEST_F(CreateBankDepositTest, SubEditorAnswersChangeTheDraftAndShowWhenTheFormAp
 
     // Answers of the wrong type are no answers: the draft keeps what it has.
     form->createDepositDidSelectMemo();
-    post(kNotificationSubmitCTContactDetail, NotificationKey::kContact, QString("Budi"));
-    post(kNotificationSubmitCTDeposit, NotificationKey::kDepositTo, 12);
-    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem, QVariant::fromValue(payer));
-    post(kNotificationSubmitCTTag, NotificationKey::kTags, QString("1,2"));
+    post(form, kNotificationSubmitCTContactDetail, NotificationKey::kContact, QString("Budi"));
+    post(form, kNotificationSubmitCTDeposit, NotificationKey::kDepositTo, 12);
+    post(form, kNotificationSubmitCTItemDetail, NotificationKey::kItem, QVariant::fromValue(payer));
+    post(form, kNotificationSubmitCTTag, NotificationKey::kTags, QString("1,2"));
     closeEditor();
     EXPECT_EQ(draft()->person, payer);
     EXPECT_EQ(draft()->depositToAccount, bca);
@@ -182,7 +183,7 @@ TEST_F(CreateBankDepositTest, SubEditorAnswersChangeTheDraftAndShowWhenTheFormAp
     // The contact editor's Remove row clears the payer.
     form->createDepositDidSelectPayer();
     ASSERT_EQ(topName(), "CTContactDetailViewController");
-    post(kNotificationSubmitCTContactDetail, NotificationKey::kContact, QVariant());
+    post(form, kNotificationSubmitCTContactDetail, NotificationKey::kContact, QVariant());
     closeEditor();
     EXPECT_FALSE(draft()->person);
     EXPECT_EQ(detail(form->mView()->cellPayerName()), "");
@@ -225,7 +226,7 @@ TEST_F(CreateBankDepositTest, TheLineEditorsAnswerAddsReplacesOrRemovesTheOpenLi
         }
         if (c.removeFirstMeanwhile)
             form->createDepositDidDeleteItemAtIndex(0);
-        post(kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+        post(form, kNotificationSubmitCTItemDetail, NotificationKey::kItem,
              c.answer > 0 ? QVariant::fromValue(line(49, "Pendapatan Lain", c.answer)) : QVariant());
         closeEditor();
         QList<double> amounts;
@@ -298,7 +299,7 @@ TEST_F(CreateBankDepositTest, ARefusedSaveWithoutLinesMarksTheAddAccountRowUntil
 
     navigationController()->pushViewController(
         platform::ui::ScreenFactory::shared().instantiate("CTDetail", "CTAccountDetailViewController"), false);
-    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem, QVariant::fromValue(line(41, "Jasa", 100)));
+    post(form, kNotificationSubmitCTItemDetail, NotificationKey::kItem, QVariant::fromValue(line(41, "Jasa", 100)));
     closeEditor();
     EXPECT_FALSE(form->isItemError());
     EXPECT_EQ(form->mView()->errorMarkAddItem(), nullptr);
@@ -307,7 +308,7 @@ TEST_F(CreateBankDepositTest, ARefusedSaveWithoutLinesMarksTheAddAccountRowUntil
 TEST_F(CreateBankDepositTest, ACreatedDepositTellsTheOpenerAndTheFormLeavesTheStack)
 {
     open();
-    post(kNotificationSubmitCTItemDetail, NotificationKey::kItem, QVariant::fromValue(line(41, "Jasa", 100)));
+    post(form, kNotificationSubmitCTItemDetail, NotificationKey::kItem, QVariant::fromValue(line(41, "Jasa", 100)));
     save();
     ASSERT_EQ(fake->saves.size(), 1);
     const auto stored = testsupport::document(TransactionTypeBankDeposit, 77, "BD/00077");

@@ -79,14 +79,14 @@ protected:
         processEvents();
     }
 
-    static void postAccounts(const std::shared_ptr<Account>& from, const std::shared_ptr<Account>& to)
+    void postAccounts(const std::shared_ptr<Account>& from, const std::shared_ptr<Account>& to)
     {
         QVariantMap info;
         if (from)
             info.insert(NotificationKey::kTransferFrom, QVariant::fromValue(from));
         if (to)
             info.insert(NotificationKey::kDepositTo, QVariant::fromValue(to));
-        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, nullptr, info);
+        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitCTDeposit, form, info);
     }
 
     // Types into the amount row as the user does: a tap unlocks it, Return ends the edit.
@@ -259,11 +259,11 @@ TEST_F(CreateBankTransferTest, AdditionalInfoRowsShowOnceTheyHaveContent)
     EXPECT_EQ(form->additionalInfoList(), (QStringList{text("TransactionDetail-Memo"), text("TransactionDetail-Tags"), text("Attachment")}));
 
     auto& center = platform::NotificationCenter::defaultCenter();
-    center.post(kNotificationSubmitCTMemo, nullptr, {{NotificationKey::kMemo, QStringLiteral("Pindah dana operasional")}});
+    center.post(kNotificationSubmitCTMemo, form, {{NotificationKey::kMemo, QStringLiteral("Pindah dana operasional")}});
     auto tag = std::make_shared<TransactionTag>();
     tag->ID = 3;
     tag->name = "Operasional";
-    center.post(kNotificationSubmitCTTag, nullptr,
+    center.post(kNotificationSubmitCTTag, form,
                 {{NotificationKey::kTags, QVariant::fromValue(QList<std::shared_ptr<TransactionTag>>{tag})}});
     form->onSuccessfullyUploadedAttachment(formtest::attachment(71, "struk.pdf", EnumUtil::kNotFound));
     typeAmount("250000");
@@ -278,7 +278,7 @@ TEST_F(CreateBankTransferTest, AdditionalInfoRowsShowOnceTheyHaveContent)
     screenshot("cashbank/create_bank_transfer-filled");
 
     // A memo cleared by its editor hides its row again.
-    center.post(kNotificationSubmitCTMemo, nullptr, {{NotificationKey::kMemo, QVariant()}});
+    center.post(kNotificationSubmitCTMemo, form, {{NotificationKey::kMemo, QVariant()}});
     form->refreshCreateTransferTable();
     EXPECT_EQ(form->transaction()->memo, "");
     EXPECT_EQ(additionalInfoRows(), (QStringList{"cellAddInfo", "cellTag", "cellAttachment"}));

@@ -80,9 +80,10 @@ std::shared_ptr<TransItem> line(qint64 itemID, double amount, const std::shared_
     return item;
 }
 
-void post(const QString& name, const QVariantMap& userInfo)
+// An answer sent to `form`, as its sub-editors send theirs.
+void post(QObject* form, const QString& name, const QVariantMap& userInfo)
 {
-    platform::NotificationCenter::defaultCenter().post(name, nullptr, userInfo);
+    platform::NotificationCenter::defaultCenter().post(name, form, userInfo);
 }
 
 QList<double> amounts(const TRXWithdrawal& draft)
@@ -116,7 +117,7 @@ protected:
     void throughEditor(const QString& name, const QVariantMap& userInfo)
     {
         navigationController()->pushViewController(new platform::ui::ViewController, false);
-        post(name, userInfo);
+        post(form, name, userInfo);
         closeEditor();
     }
     void choosePayFor(qint64 type)
@@ -220,8 +221,8 @@ TEST_F(CreateBankWithdrawalTest, BillsArePaidToOneVendorAtATime)
     form->createWithdrawalDidSelectAddItem();
     EXPECT_EQ(topName(), "CTExpenseListViewController");
     navigationController()->pushViewController(new platform::ui::ViewController, false);
-    post(kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(other)}});
-    post(kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(line(91, 300))}});
+    post(form, kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(other)}});
+    post(form, kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(line(91, 300))}});
     navigationController()->popToViewController(form, false);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(amounts(*draft()), QList<double>{300});
@@ -234,7 +235,7 @@ TEST_F(CreateBankWithdrawalTest, BillsArePaidToOneVendorAtATime)
     EXPECT_EQ(draft()->items.size(), 1);
     form->createWithdrawalDidSelectPayee();
     EXPECT_EQ(topName(), "CTContactDetailViewController");
-    post(kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant()}});
+    post(form, kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant()}});
     closeEditor();
     EXPECT_FALSE(draft()->person);
     EXPECT_TRUE(draft()->items.isEmpty());
@@ -283,8 +284,8 @@ TEST_F(CreateBankWithdrawalTest, TheLineEditorsAnswerChangesTheOpenLineOnlyWhile
         if (c.firstLineDeletedMeanwhile)
             form->createWithdrawalDidDeleteItemAtIndex(0);
         if (c.otherVendorMeanwhile)
-            post(kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(contact(302, "CV Makmur", 2))}});
-        post(kNotificationSubmitCTItemDetail,
+            post(form, kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(contact(302, "CV Makmur", 2))}});
+        post(form, kNotificationSubmitCTItemDetail,
              {{NotificationKey::kItem, c.answer > 0 ? QVariant::fromValue(line(91, c.answer)) : QVariant()}});
         closeEditor();
         EXPECT_EQ(amounts(*draft()), c.after) << c.name;

@@ -526,12 +526,16 @@ TEST_F(BaseCreateControllerTest, SubEditorAnswersReachTheFormInOrderWhileItIsOnT
     contact->ID = 12;
     auto line = std::make_shared<TransItem>();
     // The expense-line editor posts the contact first, then the line.
-    center.post(kNotificationSubmitCTContactDetail, nullptr, {{NotificationKey::kContact, QVariant::fromValue(contact)}});
-    center.post(kNotificationSubmitCTItemDetail, nullptr, {{NotificationKey::kItem, QVariant::fromValue(line)}});
+    center.post(kNotificationSubmitCTContactDetail, form, {{NotificationKey::kContact, QVariant::fromValue(contact)}});
+    center.post(kNotificationSubmitCTItemDetail, form, {{NotificationKey::kItem, QVariant::fromValue(line)}});
     // A null value clears the field; a missing key leaves it alone.
-    center.post(kNotificationSubmitCTContactDetail, nullptr, {{NotificationKey::kContact, QVariant()}});
-    center.post(kNotificationSubmitCTContactDetail, nullptr, {});
-    center.post(kNotificationSubmitCTMemo, nullptr, {{NotificationKey::kMemo, QStringLiteral("not observed")}});
+    center.post(kNotificationSubmitCTContactDetail, form, {{NotificationKey::kContact, QVariant()}});
+    center.post(kNotificationSubmitCTContactDetail, form, {});
+    center.post(kNotificationSubmitCTMemo, form, {{NotificationKey::kMemo, QStringLiteral("not observed")}});
+    // An answer not sent to this form (another form's editor, anyone posting the name) is no answer.
+    OpenerScreen otherForm;
+    center.post(kNotificationSubmitCTContactDetail, &otherForm, {{NotificationKey::kContact, QVariant::fromValue(contact)}});
+    center.post(kNotificationSubmitCTItemDetail, nullptr, {{NotificationKey::kItem, QVariant::fromValue(line)}});
     ASSERT_EQ(answers.size(), 4);
     EXPECT_TRUE(form->isValueChanged());
     EXPECT_EQ(answers[0].name(), kNotificationSubmitCTContactDetail);
@@ -548,17 +552,17 @@ TEST_F(BaseCreateControllerTest, SubEditorAnswersReachTheFormInOrderWhileItIsOnT
     // Covered by a sub-editor the form still listens; each appearance registers once.
     auto* editor = new OpenerScreen;
     navigationController()->pushViewController(editor, false);
-    center.post(kNotificationSubmitCTItemDetail, nullptr, {{NotificationKey::kItem, QVariant::fromValue(line)}});
+    center.post(kNotificationSubmitCTItemDetail, form, {{NotificationKey::kItem, QVariant::fromValue(line)}});
     navigationController()->popViewController(false);
     processEvents();
-    center.post(kNotificationSubmitCTItemDetail, nullptr, {{NotificationKey::kItem, QVariant::fromValue(line)}});
+    center.post(kNotificationSubmitCTItemDetail, form, {{NotificationKey::kItem, QVariant::fromValue(line)}});
     EXPECT_EQ(answers.size(), 6);
 
     // Off the stack it hears nothing more.
     navigationController()->popViewController(false);
     processEvents();
     const qsizetype heard = answers.size();
-    center.post(kNotificationSubmitCTItemDetail, nullptr, {{NotificationKey::kItem, QVariant::fromValue(line)}});
+    center.post(kNotificationSubmitCTItemDetail, form, {{NotificationKey::kItem, QVariant::fromValue(line)}});
     EXPECT_EQ(answers.size(), heard);
     EXPECT_EQ(center.observerCount(kNotificationSubmitCTItemDetail), 0);
 }
