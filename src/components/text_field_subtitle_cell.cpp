@@ -74,12 +74,12 @@ QString currencyText(const QString& text)
     return NSStringExt::formatToNumberWithStringAndMaxDecimalDigit(text, kMaxDecimalDigits);
 }
 
-bool shrinkFontToFit(QLineEdit* field, double startPoints, double* points)
+bool shrinkFontToFit(QLineEdit* field, double startPoints, double* points, int margin)
 {
     double size = startPoints;
     QFont font = UIFontExt::customRegularFont(size);
     field->setFont(font);
-    const double room = field->width() - kFitMargin;
+    const double room = field->width() - margin;
     bool fits = room > 0;
     if (fits) {
         // Bounded: at most kMaxShrinkPasses steps, never below kMinimumFontSize.

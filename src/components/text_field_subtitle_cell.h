@@ -49,10 +49,10 @@ void setNumberOnly(QLineEdit* field, bool numberOnly);
 QString currencyText(const QString& text);
 
 // Shrink to fit: from `startPoints`, makes the field's font 0.5 points smaller while its text is
-// wider than the field less 5 points. Stops at the minimum size or pass count; answers whether
-// the text fits (false as well for a field that has no width yet, which keeps `startPoints`).
-// `points` receives the size the font was left at.
-bool shrinkFontToFit(QLineEdit* field, double startPoints, double* points = nullptr);
+// wider than the field less `margin` points. Stops at the minimum size or pass count; answers
+// whether the text fits (false as well for a field that has no width yet, which keeps
+// `startPoints`). `points` receives the size the font was left at.
+bool shrinkFontToFit(QLineEdit* field, double startPoints, double* points = nullptr, int margin = kFitMargin);
 
 }  // namespace EntryField
 

@@ -1,6 +1,8 @@
 #include "screens/ctdetail/ctdetail_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/ctdetail/product/ct_product_detail_view_controller.h"
+#include "screens/ctdetail/product/ct_product_list_view_controller.h"
 
 namespace CTDetailStoryboard {
 
@@ -18,6 +20,8 @@ void load()
     // --- unpaid expense picker and expense line editor ---
 
     // --- product picker and product line editor ---
+    factory.registerScreen(kCTDetail, kCTProductListViewController, [] { return new CTProductListViewController; });
+    factory.registerScreen(kCTDetail, kCTProductDetailViewController, [] { return new CTProductDetailViewController; });
 }
 
 }  // namespace CTDetailStoryboard

@@ -17,6 +17,8 @@ inline const QString kCTDetail = QStringLiteral("CTDetail");
 // --- unpaid expense picker and expense line editor ---
 
 // --- product picker and product line editor ---
+inline const QString kCTProductListViewController = QStringLiteral("CTProductListViewController");
+inline const QString kCTProductDetailViewController = QStringLiteral("CTProductDetailViewController");
 
 // Registers the screens with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).
