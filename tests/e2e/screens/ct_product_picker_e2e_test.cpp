@@ -1,13 +1,19 @@
-// The product picker of a document line against the sandbox's demo catalogue over loopback: the
-// page it asks for (the form's kind, the warehouse or none), the search it sends, and the rows it
-// shows from the answers.
+// The product picker and the product line editor against the sandbox's demo catalogue over
+// loopback: the page the picker asks for (the form's kind, the warehouse or none), the search it
+// sends and the rows it shows; the tax detail the editor fetches for a line that only knows its
+// tax's identifier.
 #include "screens_e2e_fixture.h"
 
 #include "models/product.h"
+#include "models/trans_item.h"
+#include "models/trans_tax.h"
+#include "platform/ui/detail_table_view_cell.h"
+#include "screens/ctdetail/product/ct_product_detail_view_controller.h"
 #include "screens/ctdetail/product/ct_product_list_view_controller.h"
 #include "support/test_support.h"
 
 #include <QJsonArray>
+#include <QLabel>
 
 namespace {
 
@@ -72,6 +78,27 @@ TEST_F(CTProductPickerE2E, APickerWithoutWarehouseSendsNone)
     const QJsonObject query = requests[0]["query"].toObject();
     EXPECT_EQ(query["type"].toString(), "sales");
     EXPECT_EQ(query["warehouse_id"].toString(), "");
+}
+
+TEST_F(CTProductPickerE2E, TheEditorFetchesTheDetailOfATaxKnownOnlyByItsIdentifier)
+{
+    auto line = std::make_shared<TransItem>();
+    line->itemName = QStringLiteral("Kopi Arabika 250g");
+    line->QTY = 1;
+    line->QTYString = QStringLiteral("1");
+    line->tax = std::make_shared<TransTax>();
+    line->tax->ID = 3;
+    auto* editor = new CTProductDetailViewController;
+    editor->setTransactionCreateType(1);
+    editor->setProductDetailWithTransItem(line);
+    show(editor);
+    ASSERT_TRUE(testsupport::settle([&] { return !editor->cellTax()->detailTextLabel()->text().isEmpty(); }));
+    EXPECT_EQ(editor->cellTax()->detailTextLabel()->text(), "PB1 10.00%");
+    EXPECT_EQ(editor->tempItem()->tax->name, "PB1");
+    bool asked = false;
+    for (const QJsonValue& request : sandbox.requests())
+        asked = asked || (request["method"].toString() == "GET" && request["path"].toString() == signedInPath("v1/taxes/3"));
+    EXPECT_TRUE(asked);
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ LKLabel* newLabel(QWidget* row, const LKLabelStyle& style, const QString& name, 
 } // namespace
 
 CTProductDetailViewController::CTProductDetailViewController(QWidget* parent)
-    : BaseCTDetailViewController(parent), viewModel_(std::make_unique<CTProductViewModel>())
+    : BaseCTDetailViewController(parent), viewModel_(std::make_unique<CTProductViewModel>()),
+      tempItem_(std::make_shared<TransItem>())
 {
     build();
 }
