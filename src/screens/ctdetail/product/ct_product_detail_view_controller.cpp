@@ -285,6 +285,8 @@ void CTProductDetailViewController::setDisableQuantity(bool quantity, bool price
                                     : platform::ui::DetailTableViewCell::SelectionStyle::Default);
     platform::ui::setTextColor(cellTax_->detailTextLabel(),
                                tax ? UIColorExt::darkTextColor() : UIColorExt::defaultDetailTextColor());
+    cellTax_->setAccessoryType(tax ? platform::ui::DetailTableViewCell::AccessoryType::None
+                                   : platform::ui::DetailTableViewCell::AccessoryType::DisclosureIndicator);
     if (tax && cellTax_->detailTextLabel()->text().isEmpty())
         cellTax_->detailTextLabel()->setText(localized("Common-None"));
     isTaxDisable_ = tax;
