@@ -720,6 +720,45 @@ void seedTransactions(DemoStore& store)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The bank documents behind the accounts' register rows
+
+// The registers list deposits, transfers and withdrawals that the seed does not keep whole; a
+// row's document is built from the row when it is read, so that a register row opens its detail.
+std::optional<QJsonObject> registerDocumentOf(DemoStore& store, const Kind& kind, qint64 id)
+{
+    if (kind.code < 5 || kind.code > 7)
+        return std::nullopt;
+    const auto row = store.find("account_transactions", id);
+    if (!row || (*row)["transaction_type_id"].toInteger() != kind.code)
+        return std::nullopt;
+    const qint64 account = (*row)["account_id"].toInteger();
+    const double amount = std::max((*row)["debit"].toDouble(), (*row)["credit"].toDouble());
+    QJsonObject body{{"transaction_no", (*row)["transaction_no"]},
+                     {"transaction_date", (*row)["transaction_date"]},
+                     {"memo", (*row)["memo"]}};
+    const QJsonArray line{QJsonObject{{"account_id", kind.code == 5 ? 7 : 10},
+                                      {kind.code == 5 ? "credit" : "debit", amount},
+                                      {"description", (*row)["memo"]}}};
+    if (kind.code == 5) {
+        body.insert("deposit_to_id", account);
+        body.insert("transaction_account_lines_attributes", line);
+    } else if (kind.code == 7) {
+        body.insert("refund_from_id", account);
+        body.insert("transaction_account_lines_attributes", line);
+    } else {
+        body.insert("refund_from_id", account);
+        body.insert("deposit_to_id", account == 1 ? 2 : 1);
+        body.insert("transfer_amount", amount);
+    }
+    QStringList problems;
+    QJsonObject document = buildDocument(store, kind, body, QJsonObject{{"id", id}}, problems);
+    if (!problems.isEmpty())
+        return std::nullopt;
+    document.insert("id", id);
+    return document;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Lists
 
 bool matchesKeyword(const QJsonObject& document, const QString& keyword)
@@ -906,7 +945,9 @@ void registerTransactionRoutes(SandboxServer& server)
     // --- Detail, PDF, share link ---------------------------------------------------------------
     server.route("GET", "v1/" + words + R"(/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
         const Kind* kind = kindOfPath(req.matches[1].str());
-        const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        if (!document)
+            document = registerDocumentOf(store, *kind, std::stoll(req.matches[2].str()));
         if (!document)
             return notFound(res, kind->name);
         QJsonObject detail = publicForm(*document);

@@ -21,6 +21,7 @@
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
+#include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 
@@ -43,6 +44,7 @@ void registerAll()
         &ReportDetailStoryboard::load,
         &CSATStoryboard::load,
         &CTDetailStoryboard::load,
+        &TourStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -305,8 +305,11 @@ QToolButton* barTextButton(const QString& name, const QString& title)
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(LKLabelStyle::forSizeCode(2, LabelWeight::Bold).font);
-    flatButton(button, {.titleColor = platform::ui::NavigationBar::appearance().resolvedTintColor(),
-                        .extra = QStringLiteral("padding: 0 8px;")});
+    const QColor tint = platform::ui::NavigationBar::appearance().resolvedTintColor();
+    // Disabled (a choice is still missing) the title fades to half strength.
+    QColor faded = tint;
+    faded.setAlphaF(tint.alphaF() / 2);
+    flatButton(button, {.titleColor = tint, .disabledTitleColor = faded, .extra = QStringLiteral("padding: 0 8px;")});
     return button;
 }
 

@@ -102,7 +102,8 @@ void clearField(QWidget* field);
 void sectionTab(QPushButton* button, bool selected);
 
 // The text button at the right of the navigation bar (save, create, send): its title bold in the
-// bar's tint, without frame or fill, named `name` for the tests; the caller connects it.
+// bar's tint (at half strength while disabled), without frame or fill, named `name` for the tests;
+// the caller connects it.
 QToolButton* barTextButton(const QString& name, const QString& title);
 
 }  // namespace KitStyles

@@ -11,12 +11,12 @@ void WarehouseWebService::getWarehousesOnPage(qint64 page, WarehousesBlock onSuc
         {QStringLiteral("page_size"), kItemPerPage * 10},
         {QStringLiteral("sort_order"), QStringLiteral("asc")},
     };
-    request(jwtManager(), Method::Get, QStringLiteral("v1/warehouses"), params,
-            [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                if (onSuccess)
-                    onSuccess(Warehouse::initWithArray(answer.value(QStringLiteral("warehouses"))));
-            },
-            std::move(onFailure));
+    requestList(jwtManager(), Method::Get, QStringLiteral("v1/warehouses"), params, QStringLiteral("warehouses"),
+                [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject&) {
+                    if (onSuccess)
+                        onSuccess(Warehouse::initWithArray(rows));
+                },
+                std::move(onFailure));
 }
 
 void WarehouseWebService::getWarehouseDetailWithWarehouse(const std::shared_ptr<Warehouse>& given,

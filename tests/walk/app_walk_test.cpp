@@ -31,6 +31,9 @@
 #include "models/trx_deposit.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_transfer_view_controller.h"
+#include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
+#include "screens/ctdetail/text/ct_memo_view_controller.h"
+#include "screens/pickers/table_select_view_controller.h"
 #include "models/trx_transfer.h"
 #include "models/product.h"
 #include "platform/ui/scroll_view.h"
@@ -48,6 +51,8 @@
 #include "screens/purchase/purchase_controller.h"
 #include "screens/inbox/inbox_controller.h"
 #include "screens/inbox/require_approval_controller.h"
+#include "screens/inbox/cells/require_approval_cell.h"
+#include "screens/tour/tour_approval_controller.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/sales/sales_controller.h"
 #include "screens/sales/section_container_controller.h"
@@ -97,6 +102,13 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include "models/enum_util.h"
+#include "models/trans_item.h"
+#include "models/trx_withdrawal.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
+#include "screens/pickers/lk_table_select_view.h"
 
 using walk::click;
 using walk::describeScreen;
@@ -639,6 +651,26 @@ TEST_F(AppWalk, TheListShowsTheInvoicePaidWithoutARefresh)
 
 TEST_F(AppWalk, ADocumentIsApprovedFromTheInbox)
 {
+    // The first visit to the inbox shows the approval tour over its categories; its Next leads to
+    // the sales approvals, whose first document fills the tour's sample row, and its end goes
+    // back to the dashboard.
+    click(waitForShown<QWidget>(QStringLiteral("btnEnvelope")));
+    ASSERT_TRUE(waitFor([] {
+        auto* tour = topScreen<TourApprovalController>();
+        return tour && tour->step() == TourApprovalController::inbox;
+    })) << where();
+    picture(QStringLiteral("inbox-approval-tour"));
+    click(waitForShown<QWidget>(QStringLiteral("step2IphoneNextButton")));
+    ASSERT_TRUE(waitFor([] {
+        auto* tour = topScreen<TourApprovalController>();
+        return tour && tour->step() == TourApprovalController::approvalList &&
+               tour->sampleRow()->transactionNoLabel()->text() != QStringLiteral("INV/00001");
+    })) << where();
+    picture(QStringLiteral("approvals-approval-tour"));
+    click(waitForShown<QWidget>(QStringLiteral("step3IphoneOKButton")));
+    ASSERT_TRUE(waitForScreen<DashboardController>()) << where();
+
+    // Later visits open the inbox itself.
     click(waitForShown<QWidget>(QStringLiteral("btnEnvelope")));
     auto* inbox = waitForScreen<InboxController>();
     ASSERT_TRUE(inbox) << where();
@@ -1233,4 +1265,261 @@ TEST_F(AppWalk, TheReportMenuLeadsToTheCashFlowAndItsAccountsAndToACustomersSale
     ASSERT_TRUE(waitFor([&] { return topScreen<SalesByCustomerController>() == sales; })) << where();
     click(waitForShown<QWidget>(QStringLiteral("backButton")));
     ASSERT_TRUE(waitFor([&] { return topScreen<ReportsController>() == menu; })) << where();
+}
+
+// From the cash and bank section: a new deposit takes a memo typed in its editor and a tag picked
+// through the tags editor, then is discarded.
+TEST_F(AppWalk, ANewDepositTakesAMemoAndATagFromTheirEditors)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    auto* item = waitForShown<QWidget>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(item) << where();
+    ASSERT_TRUE(waitFor([&] { return fadedIn(item); })) << where();
+    click(item);
+    auto* form = waitForScreen<CreateBankDepositViewController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return !form->mView()->cellDepositTo()->detailTextLabel()->text().isEmpty(); })) << where();
+
+    // "Additional info" lists memo, tags and attachment; each entry opens its editor.
+    const auto openAdditional = [&](int entry) {
+        auto* table = form->mView()->tableView();
+        table->scrollToRow(table->indexPathForCell(form->mView()->cellAddInfo()));
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddInfo()); })) << where();
+        click(form->mView()->cellAddInfo());
+        platform::ui::TableView* entries = nullptr;
+        const auto row = [&]() -> QWidget* {
+            const QList<QWidget*> panels =
+                walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
+            entries = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
+            return entries ? entries->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(entry, 0)) : nullptr;
+        };
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(row()) && fadedIn(row()); })) << where();
+        click(row());
+    };
+
+    openAdditional(0);
+    auto* memo = waitForScreen<CTMemoViewController>();
+    ASSERT_TRUE(memo) << where();
+    click(memo->txtMemo());
+    QTest::keyClicks(memo->txtMemo(), QStringLiteral("Setoran walk"));
+    picture(QStringLiteral("bank-deposit-memo-editor"));
+    click(memo->btnDone());
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && walk::noneShown<CTMemoViewController>(); }))
+        << where();
+    EXPECT_EQ(form->transaction()->memo, QStringLiteral("Setoran walk"));
+    picture(QStringLiteral("bank-deposit-with-memo"));
+
+    openAdditional(1);
+    auto* tags = waitForScreen<CTTagListViewController>();
+    ASSERT_TRUE(tags) << where();
+    picture(QStringLiteral("bank-deposit-tags-editor"));
+    click(tags->cellTag());
+    auto* picker = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(picker) << where();
+    const auto firstTag = [&]() -> QWidget* {
+        return picker->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0));
+    };
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(firstTag()); })) << where();
+    click(firstTag());
+    ASSERT_TRUE(waitFor([&] { return picker->dictOfSelectedResources().size() == 1; })) << where();
+    picture(QStringLiteral("bank-deposit-tag-picker"));
+    click(waitForShown<QWidget>(QStringLiteral("btnDone")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CTTagListViewController>() == tags && tags->tags().size() == 1; })) << where();
+    picture(QStringLiteral("bank-deposit-tag-chosen"));
+    click(tags->btnDone());
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && form->transaction()->tags.size() == 1; }))
+        << where();
+    picture(QStringLiteral("bank-deposit-with-tag"));
+
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+}
+
+TEST_F(AppWalk, APayMoneyFormPaysABillPickedFromTheUnpaidExpenses)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    ASSERT_TRUE(waitFor([] { return walk::reachable(shown<QWidget>(QStringLiteral("itemBankWithdrawal"))); })) << where();
+    click(shown<QWidget>(QStringLiteral("itemBankWithdrawal")));
+    auto* form = waitForScreen<CreateBankWithdrawalViewController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->payFromAccount != nullptr; })) << where();
+
+    // Payment for: Expense, from the list under the row.
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellPaymentFor()); })) << where();
+    click(form->mView()->cellPaymentFor());
+    const auto expenseRow = []() -> QWidget* {
+        const QList<QWidget*> panels = walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
+        auto* list = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
+        return list ? list->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(1, 0)) : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(expenseRow()) && fadedIn(expenseRow()); })) << where();
+    click(expenseRow());
+    ASSERT_TRUE(waitFor([&] { return form->transaction()->payForType == BankWithdrawalPaymentForTypeExpense; })) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(form->mView()->cellAddItem()); })) << where();
+    picture(QStringLiteral("withdrawal-pays-bills"));
+
+    // Add Expenses: every vendor's unpaid expenses by day; the first one opens its line.
+    click(form->mView()->cellAddItem());
+    auto* picker = waitForScreen<CTExpenseListViewController>();
+    ASSERT_TRUE(picker) << where();
+    platform::ui::TableViewCell* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(first = picker->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)));
+    })) << where();
+    picture(QStringLiteral("withdrawal-unpaid-expenses"));
+    click(first);
+    auto* editor = waitForScreen<CTExpenseDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    const double balanceDue = editor->item()->balanceDue;
+    ASSERT_GT(balanceDue, 0);
+
+    // More than is left to pay is held to the balance due.
+    auto* amountRow = editor->mView()->cellAmountToPay();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(amountRow); })) << where();
+    click(amountRow);
+    ASSERT_TRUE(waitFor([&] { return amountRow->txtSubtitle()->hasFocus(); })) << where();
+    QTest::keyClicks(amountRow->txtSubtitle(), QStringLiteral("999999999"));
+    ASSERT_TRUE(waitFor([&] { return editor->item()->amount == balanceDue; })) << where();
+    picture(QStringLiteral("withdrawal-expense-line"));
+
+    // Done: back on the form, past the picker, with the bill and its vendor.
+    click(editor->btnDone());
+    ASSERT_TRUE(waitFor([&] {
+        return topScreen<CreateBankWithdrawalViewController>() == form && walk::noneShown<CTExpenseListViewController>() &&
+               form->transaction()->items.size() == 1 && form->transaction()->person != nullptr;
+    })) << where();
+    picture(QStringLiteral("withdrawal-with-bill"));
+
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+}
+
+TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    ASSERT_TRUE(waitFor([&] { return section->pages().size() == 3; })) << where();
+    click(section->btnCashBank());
+    auto* accounts = qobject_cast<CashBankListController*>(section->pages().at(1));
+    ASSERT_TRUE(accounts) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(QStringLiteral("Kas"))); })) << where();
+    click(walk::shownLabel(QStringLiteral("Kas")));
+    auto* account = waitForScreen<CashBankTransactionListController>();
+    ASSERT_TRUE(account) << where();
+    platform::ui::TableViewCell* row = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(row = account->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 1)));
+    })) << where();
+    click(row);
+
+    // The detail reads its document and lays it out by kind.
+    auto* detail = waitForScreen<TransactionDetailViewController>();
+    ASSERT_TRUE(detail) << where();
+    ASSERT_TRUE(waitFor([&] {
+        auto* number = shown<QLabel>(QStringLiteral("lblTransactionNo"));
+        return walk::reachable(number) && !number->text().isEmpty();
+    })) << where();
+    picture(QStringLiteral("document-detail"));
+    auto* more = shown<QWidget>(QStringLiteral("btnMore"));
+    ASSERT_TRUE(walk::reachable(more)) << where();
+    click(more);
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(QStringLiteral("Edit"))); })) << where();
+    picture(QStringLiteral("document-detail-options"));
+    // Edit opens the bank form of the document; going back without a change leaves it at once.
+    click(walk::shownLabel(QStringLiteral("Edit")));
+    ASSERT_TRUE(waitFor([] {
+        return topScreen<CreateBankTransferViewController>() || topScreen<CreateBankDepositViewController>() ||
+               topScreen<CreateBankWithdrawalViewController>();
+    })) << where();
+    picture(QStringLiteral("document-detail-edit"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<TransactionDetailViewController>() == detail; })) << where();
+    backToSection();
+    EXPECT_TRUE(topScreen<CashBankController>()) << where();
+}
+
+TEST_F(AppWalk, TheDepositFormsPayerIsPickedThenChangedAndRemovedInTheContactEditor)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    auto* section = waitForScreen<CashBankController>();
+    ASSERT_TRUE(section) << where();
+    click(section->btnAction());
+    auto* item = waitForShown<QWidget>(QStringLiteral("itemBankDeposit"));
+    ASSERT_TRUE(item) << where();
+    ASSERT_TRUE(waitFor([&] { return fadedIn(item); })) << where();
+    click(item);
+    auto* form = waitForScreen<CreateBankDepositViewController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([&] { return !form->mView()->cellDepositTo()->detailTextLabel()->text().isEmpty(); })) << where();
+
+    // Without a payer the row opens the contacts list; the first one becomes the payer.
+    click(form->mView()->cellPayerName());
+    auto* contacts = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(contacts) << where();
+    QWidget* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(first = contacts->mView()->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath{0, 0}));
+    })) << where();
+    picture(QStringLiteral("bank-deposit-payer-list"));
+    click(first);
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && form->transaction()->person; }))
+        << where();
+    const QString payer = form->transaction()->person->displayName;
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text() == payer; })) << where();
+    picture(QStringLiteral("bank-deposit-payer"));
+
+    // A payer opens the contact editor, whose Change lists the contacts again; Done takes the
+    // other one picked there, Remove takes the payer away.
+    click(form->mView()->cellPayerName());
+    auto* editor = waitForScreen<CTContactDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    ASSERT_EQ(editor->lblName()->text(), payer);
+    picture(QStringLiteral("bank-deposit-contact-editor"));
+    click(editor->btnChangeContact());
+    contacts = waitForScreen<TableSelectViewController>();
+    ASSERT_TRUE(contacts) << where();
+    platform::ui::TableView* list = contacts->mView()->tableView();
+    ASSERT_TRUE(waitFor([&] { return list->numberOfSections() > 0 && walk::reachable(list->cellForRowAtIndexPath({0, 0})); }))
+        << where();
+    const platform::ui::IndexPath other = list->numberOfRowsInSection(0) > 1 ? platform::ui::IndexPath{0, 1}
+                                                                              : platform::ui::IndexPath{1, 0};
+    list->scrollToRow(other);
+    QWidget* otherRow = nullptr;
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(otherRow = list->cellForRowAtIndexPath(other)); })) << where();
+    click(otherRow);
+    ASSERT_TRUE(waitFor([&] { return topScreen<CTContactDetailViewController>() == editor && editor->lblName()->text() != payer; }))
+        << where();
+    const QString changed = editor->lblName()->text();
+    picture(QStringLiteral("bank-deposit-contact-editor-changed"));
+    click(waitForShown<QWidget>(QStringLiteral("btnDone")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form; })) << where();
+    ASSERT_TRUE(form->transaction()->person);
+    EXPECT_EQ(form->transaction()->person->displayName, changed);
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text() == changed; })) << where();
+
+    click(form->mView()->cellPayerName());
+    editor = waitForScreen<CTContactDetailViewController>();
+    ASSERT_TRUE(editor) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(editor->cellRemove()); })) << where();
+    click(editor->cellRemove());
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateBankDepositViewController>() == form && !form->transaction()->person; }))
+        << where();
+    ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text().isEmpty(); })) << where();
+    picture(QStringLiteral("bank-deposit-payer-removed"));
+
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
 }

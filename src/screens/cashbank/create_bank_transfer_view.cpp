@@ -9,7 +9,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/transaction/form/ct_attachment_table_cell.h"
+#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"

@@ -4,7 +4,7 @@
 #include "screens/cashbank/create_bank_transfer_view.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "screens/transaction/form/base_create_controller.h"
-#include "screens/transaction/form/ct_attachment_table_cell.h"
+#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
 #include <QStringList>

@@ -2,9 +2,10 @@
 
 #include "platform/ui/weak_delegate.h"
 #include "screens/cashbank/create_bank_withdrawal_view.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "screens/transaction/form/base_create_controller.h"
-#include "screens/transaction/form/ct_attachment_table_cell.h"
+#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 
 #include <QStringList>
 
@@ -31,8 +32,10 @@ class CreateBankWithdrawalViewController : public BaseCreateController,
                                            public CreateBankWithdrawalViewDelegate,
                                            public SelectPaymentControllerDelegate,
                                            public CTAttachmentTableCellDataSource,
-                                           public CTAttachmentTableCellDelegate {
+                                           public CTAttachmentTableCellDelegate,
+                                           public CTExpenseListViewControllerDelegate {
     Q_OBJECT
+    Q_INTERFACES(CTExpenseListViewControllerDelegate)
 public:
     // `selectedItemIndex` while no line's editor is open: a line that arrives then is new.
     static constexpr qint64 kNoSelectedItem = std::numeric_limits<qint64>::max();
@@ -106,7 +109,7 @@ public:
     void tableSelectDidSelectResource(qint64 pickerTag, const std::shared_ptr<Contact>& contact,
                                       const std::shared_ptr<Account>& account);
     void selectAccount(const std::shared_ptr<Account>& account, qint64 type, bool isPayFrom) override;
-    void expenseDidSelect(const std::shared_ptr<TransInvoice>& expense);
+    void expenseDidSelect(const std::shared_ptr<TransInvoice>& expense) override;
 
     // The attachment strip.
     int numberOfAttachments() override;

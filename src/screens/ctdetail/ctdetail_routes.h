@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -7,9 +10,28 @@
 
 class CTProductDetailViewController;
 class CTProductListViewController;
-class QObject;
-class TransItem;
 struct CTProductLineSettings;
+
+class Contact;
+class CTContactDetailViewController;
+class CTContactListViewController;
+class CTContactListViewControllerDelegate;
+class CTCustomerRefNoViewController;
+class CTExpenseDetailViewController;
+class CTExpenseListViewController;
+class CTMemoViewController;
+class CTMessageViewController;
+class CTMultilineMessageViewController;
+class CTShippingFeeViewController;
+class CTTagListViewController;
+class CTTaxViewController;
+class CTTermViewController;
+class CTWarehouseListViewController;
+class QObject;
+class Term;
+class TransactionTag;
+class TransItem;
+class Warehouse;
 
 // The typed makers of the field sub-editors and their pickers. An editor that answers by
 // notification is made with the form that opens it (`form`) as the one its answers go to, loaded,
@@ -18,11 +40,54 @@ namespace CTDetailRoutes {
 
 // --- text editors, tags, shipping, term and tax pickers ---
 
+CTMemoViewController* makeMemoEditor(const QString& memo, QObject* form);
+CTMessageViewController* makeMessageEditor(const QString& message, QObject* form);
+// The customer's reference for a sales form (`createType` 0), else the vendor's.
+CTCustomerRefNoViewController* makeCustomerRefNoEditor(const QString& refNo, qint64 createType, QObject* form);
+// The multi-line editor as the expense form uses it: the billing address, answered under
+// "BillingAddress" by kNotificationSubmitCTBillingAddress.
+CTMultilineMessageViewController* makeBillingAddressEditor(const QString& billingAddress, QObject* form);
+CTTagListViewController* makeTagListEditor(const QList<std::shared_ptr<TransactionTag>>& tags, QObject* form);
+// The shipping data of a purchase; `amountLocked` (a document made from a delivery) locks the fee
+// and hides Remove.
+CTShippingFeeViewController* makeShippingFeeEditor(const QString& amount, const QString& shippingAddress,
+                                                   const QString& billingAddress, const QDateTime& shippingDate,
+                                                   const QString& shipVia, const QString& trackingNo,
+                                                   bool amountLocked, QObject* form);
+// The term picker with `selected` ticked (none: nothing ticked yet); its first page loads at once.
+CTTermViewController* makeTermPicker(const std::shared_ptr<Term>& selected, QObject* form);
+// The tax picker; with `singleSelection` a tap answers the form at once when it adopts
+// CTTaxViewControllerDelegate, else Done answers it by notification.
+CTTaxViewController* makeTaxPicker(bool singleSelection, QObject* form);
+
 // --- contact editor, contact and warehouse pickers ---
+
+// The contact editor of `form`, a form of kind `createType` (TransactionCreateType), showing a copy
+// of `contact`; its change button lists the contacts of `contactSelectType` (SelectType 15, 16
+// or 17). The bank withdrawal and expense forms' editors may change every field and remove the
+// contact; the bank deposit form's shows its change button. A purchase form makes its read-only
+// settings itself afterwards (setDisableChangePerson).
+CTContactDetailViewController* makeContactDetailEditor(const std::shared_ptr<Contact>& contact, qint64 createType,
+                                                       qint64 contactSelectType, QObject* form);
+// The contact picker of customers (1) or vendors (2), which tells `delegate` of a pick.
+CTContactListViewController* makeContactPicker(qint64 contactType, CTContactListViewControllerDelegate* delegate);
+// The warehouse picker of `form`, `selected` ticked (none: "Unassigned").
+CTWarehouseListViewController* makeWarehousePicker(const std::shared_ptr<Warehouse>& selected, QObject* form);
 
 // --- account picker; account line, discount, deposit and withholding editors ---
 
 // --- unpaid expense picker and expense line editor ---
+
+// The unpaid expenses of `personID` (every vendor's for 0) without `excludedExpenseIDs`, the
+// related expense listed as well; `delegate` hears the pick when it adopts
+// CTExpenseListViewControllerDelegate.
+CTExpenseListViewController* makeExpenseListPicker(qint64 personID, qint64 relatedExpenseID,
+                                                   const QList<qint64>& excludedExpenseIDs, QObject* delegate);
+// The editor of a withdrawal's line paying one expense, on a copy of `line`, answering `form`;
+// its Change lists the expenses of `personID` without `excludedExpenseIDs`.
+CTExpenseDetailViewController* makeExpenseDetailEditor(qint64 personID, qint64 relatedExpenseID,
+                                                       const QList<qint64>& excludedExpenseIDs,
+                                                       const std::shared_ptr<TransItem>& line, QObject* form);
 
 // --- product picker and product line editor ---
 

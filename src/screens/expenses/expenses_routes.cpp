@@ -1,9 +1,13 @@
 #include "screens/expenses/expenses_routes.h"
 
+#include "platform/ui/screen_factory.h"
+#include "screens/expenses/expenses_storyboard.h"
 #include "screens/shell/route_targets.h"
+#include "view_screens/detail/expense/transaction_expenses_detail_vc.h"
 
-// Not built yet: the inputs are dropped here, and only here, until the screens exist.
 namespace ExpensesRoutes {
+
+// Not built yet: the inputs are dropped here, and only here, until the screen exists.
 
 platform::ui::ViewController* makeCreateExpenses(const std::shared_ptr<TRXExpense>& draft, bool isOpenTour,
                                                  QObject* delegate)
@@ -16,9 +20,13 @@ platform::ui::ViewController* makeCreateExpenses(const std::shared_ptr<TRXExpens
 
 platform::ui::ViewController* makeExpenseDetail(const std::shared_ptr<TransInvoice>& invoice, QObject* delegate)
 {
-    Q_UNUSED(invoice);
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTransactionExpensesDetailVC);
+    auto* screen = platform::ui::ScreenFactory::shared().make<TransactionExpensesDetailVC>(
+        ExpensesStoryboard::kTransactionExpensesDetailVC, ExpensesStoryboard::kTransactionExpensesDetailVC);
+    if (!screen)
+        return nullptr;
+    screen->setInvoice(invoice);
+    screen->setDelegate(delegate);
+    return screen;
 }
 
 }  // namespace ExpensesRoutes

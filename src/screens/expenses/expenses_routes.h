@@ -10,16 +10,16 @@ namespace platform::ui {
 class ViewController;
 }
 
-// The older expense screens as the expenses list opens them, each from its own interface file.
-// Neither is built yet: each maker takes the inputs its screen will take and, until the screen is
-// built, makes it through RouteTargets::makeNotBuilt without them (in the app: nothing). A
-// delegate is the opener when it adopts the screen's delegate interface, else null.
+// The older expense screens as the expenses list opens them, each from its own interface file. The
+// form is not built yet: its maker takes the inputs it will take and, until then, makes it through
+// RouteTargets::makeNotBuilt without them (in the app: nothing). A delegate is the opener when it
+// adopts the screen's delegate interface, else null.
 namespace ExpensesRoutes {
 
 // The older expense form ("CreateExpensesVC") on `draft`, in tour mode with `isOpenTour`.
 platform::ui::ViewController* makeCreateExpenses(const std::shared_ptr<TRXExpense>& draft, bool isOpenTour,
                                                  QObject* delegate);
-// The older detail of an expense ("TransactionExpensesDetailVC").
+// The detail of an expense ("TransactionExpensesDetailVC") given the expense and its opener.
 platform::ui::ViewController* makeExpenseDetail(const std::shared_ptr<TransInvoice>& invoice, QObject* delegate);
 
 }  // namespace ExpensesRoutes

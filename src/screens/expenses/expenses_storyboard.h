@@ -7,6 +7,8 @@ namespace ExpensesStoryboard {
 
 inline const QString kName = QStringLiteral("Expenses");
 inline const QString kExpensesController = QStringLiteral("ExpensesController");
+// The expense detail, made from its own interface file: storyboard and identifier are its name.
+inline const QString kTransactionExpensesDetailVC = QStringLiteral("TransactionExpensesDetailVC");
 
 // Registers the storyboard's screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

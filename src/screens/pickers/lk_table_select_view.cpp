@@ -1,8 +1,7 @@
 #include "screens/pickers/lk_table_select_view.h"
 
-#include "components/default_header.h"
+#include "components/section_chrome.h"
 #include "components/lk_label.h"
-#include "components/loading_footer.h"
 #include "components/text_field_subtitle_cell.h"
 #include "models/select_type.h"
 #include "platform/localization.h"
@@ -331,10 +330,8 @@ QWidget* LKTableSelectView::viewForHeaderInSection(TableView* tableView, int sec
 {
     if (numberOfSections(tableView) <= 1)
         return nullptr;
-    auto* header = BaseView::create<DefaultHeader>();
     auto* source = dataSource_.get();
-    header->configureHeaderTitle(source ? source->titleForHeaderInSection(section) : QString());
-    return header;
+    return SectionChrome::header(source ? source->titleForHeaderInSection(section) : QString());
 }
 
 int LKTableSelectView::heightForHeaderInSection(TableView* tableView, int)
@@ -346,11 +343,7 @@ QWidget* LKTableSelectView::viewForFooterInSection(TableView* tableView, int sec
 {
     if (section != numberOfSections(tableView) - 1)
         return nullptr;
-    auto* footer = BaseView::create<LoadingFooter>();
-    footer->setObjectName(QStringLiteral("loadingFooter"));
-    if (isEndOfPage_)
-        footer->showEndOfPageFooter();
-    return footer;
+    return SectionChrome::lastSectionFooter(isEndOfPage_);
 }
 
 int LKTableSelectView::heightForFooterInSection(TableView* tableView, int section)

@@ -5,6 +5,7 @@
 #include "screens/cashbank/cashbank_storyboard.h"
 #include "screens/company/company_storyboard.h"
 #include "screens/csat/csat_storyboard.h"
+#include "screens/ctdetail/ctdetail_storyboard.h"
 #include "screens/contact/contact_storyboard.h"
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
@@ -21,6 +22,7 @@
 #include "screens/sales/sales_storyboard.h"
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
+#include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 
@@ -31,17 +33,15 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kCTContactDetailViewController, kCTAccountDetailViewController,
-        kCTMemoViewController,    kCTTagListViewController,
-        kCTExpenseListViewController, kCTExpenseDetailViewController, kCTWithholdingViewController,
-        kTourApprovalController,
+        kCTAccountDetailViewController,
+        kCTWithholdingViewController,
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
         kTourQuotation3Controller, kTourExpenseStep1Controller,
         kTourExpenseStep2Controller, kTourFeatureController,
         kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
-        kCreateExpensesVC,        kTransactionExpensesDetailVC,
+        kCreateExpensesVC,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
@@ -61,6 +61,7 @@ const QList<ScreenIdentifier>& all()
             {SalesStoryboard::kName, SalesStoryboard::kSalesController},
             {PurchaseStoryboard::kName, PurchaseStoryboard::kPurchaseController},
             {ExpensesStoryboard::kName, ExpensesStoryboard::kExpensesController},
+            {ExpensesStoryboard::kTransactionExpensesDetailVC, ExpensesStoryboard::kTransactionExpensesDetailVC},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},
@@ -140,6 +141,11 @@ const QList<ScreenIdentifier>& all()
              CashFlowStoryboard::kReportAccountDetailViewController},
             // The balance sheet and profit and loss.
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
+            // The guided tours.
+            {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
+            // The memo and tags editors of the bank forms.
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTMemoViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTTagListViewController},
         };
         list += notBuiltYet();
         return list;

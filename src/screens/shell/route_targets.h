@@ -23,19 +23,10 @@ namespace NotBuiltScreens {
 
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
-inline const ScreenIdentifier kCTContactDetailViewController{QStringLiteral("CTDetail"),
-                                                             QStringLiteral("CTContactDetailViewController")};
 inline const ScreenIdentifier kCTAccountDetailViewController{QStringLiteral("CTDetail"),
                                                              QStringLiteral("CTAccountDetailViewController")};
-inline const ScreenIdentifier kCTMemoViewController{QStringLiteral("CTDetail"), QStringLiteral("CTMemoViewController")};
-inline const ScreenIdentifier kCTExpenseListViewController{QStringLiteral("CTDetail"),
-                                                           QStringLiteral("CTExpenseListViewController")};
-inline const ScreenIdentifier kCTExpenseDetailViewController{QStringLiteral("CTDetail"),
-                                                             QStringLiteral("CTExpenseDetailViewController")};
 inline const ScreenIdentifier kCTWithholdingViewController{QStringLiteral("CTDetail"),
                                                            QStringLiteral("CTWithholdingViewController")};
-inline const ScreenIdentifier kCTTagListViewController{QStringLiteral("CTDetail"), QStringLiteral("CTTagListViewController")};
-inline const ScreenIdentifier kTourApprovalController{QStringLiteral("Tour"), QStringLiteral("TourApprovalController")};
 inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("TourApprovalStep2ViewController"),
                                                                QStringLiteral("TourApprovalStep2ViewController")};
 
@@ -55,8 +46,6 @@ inline const ScreenIdentifier kTourExpenseStep1ViewController{QStringLiteral("To
 inline const ScreenIdentifier kTourExpenseStep2ViewController{QStringLiteral("TourExpenseStep2ViewController"),
                                                               QStringLiteral("TourExpenseStep2ViewController")};
 inline const ScreenIdentifier kCreateExpensesVC{QStringLiteral("CreateExpensesVC"), QStringLiteral("CreateExpensesVC")};
-inline const ScreenIdentifier kTransactionExpensesDetailVC{QStringLiteral("TransactionExpensesDetailVC"),
-                                                           QStringLiteral("TransactionExpensesDetailVC")};
 
 // The report screens and their filters, drill-downs, person picker and customer-report tour.
 inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),

@@ -185,13 +185,15 @@ public:
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
     // each answers its form by its kNotificationSubmitCT... notification ---
 
-    // The contact editor of a document's contact (create type 3 withdrawal, 4 deposit); its change
-    // button lists contacts of `contactSelectType`.
+    // The contact editor of a document's contact (create type 3 withdrawal, 4 deposit), answering
+    // the caller; its change button lists contacts of `contactSelectType`.
     static void gotoContactDetailEditor(ViewController* caller, const std::shared_ptr<Contact>& contact,
                                         qint64 createType, qint64 contactSelectType);
     // The account-line editor on a copy of `line`.
     static void gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line);
+    // The memo editor ("CTMemoViewController") on `memo`, answering the caller.
     static void gotoMemoEditor(ViewController* caller, const QString& memo);
+    // The tags editor ("CTTagListViewController") on a copy of `tags`, answering the caller.
     static void gotoTagListEditor(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags);
     // The account picker sheet ("SelectPaymentController") of a pay-from (`isPayFrom`) or deposit-to
     // field over the caller: accounts of `selectType` (1 cash and bank), `selectedID` shown as
@@ -280,10 +282,10 @@ public:
     static void gotoSelectCustomerPopup(ViewController* caller, const std::shared_ptr<Contact>& contact,
                                         qint64 selectType, bool isConvertFrom, qint64 currentTransaction,
                                         std::function<void(const std::shared_ptr<Contact>& contact)> completion);
-    // The bank withdrawal form's expense sub-editors (storyboard "CTDetail", pushed; not built
-    // yet): the list of a contact's unpaid expenses, which tells the caller the chosen one, and
-    // the editor of a line paying one expense, which answers by kNotificationSubmitCTContactDetail
-    // then kNotificationSubmitCTItemDetail.
+    // The bank withdrawal form's expense sub-editors (storyboard "CTDetail", pushed): the list of
+    // a contact's unpaid expenses, which tells the caller the chosen one when it adopts
+    // CTExpenseListViewControllerDelegate, and the editor of a line paying one expense, which
+    // answers the caller by kNotificationSubmitCTContactDetail then kNotificationSubmitCTItemDetail.
     static void gotoExpenseListPicker(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
                                       const QList<qint64>& excludedExpenseIDs);
     static void gotoExpenseDetailEditor(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
@@ -302,4 +304,13 @@ public:
     // Makes a new start-up screen ("StartUpController") the root of `window` (the key window when
     // none is given), told whether it follows a walkthrough.
     static void gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* window = nullptr);
+
+    // --- Beside the document detail screens: the history tabs and the e-mail form (pushed) ---
+
+    // The payments and returns of a sales invoice or quote or a purchase invoice, or the payments
+    // of an expense, a tab per related kind.
+    static void gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+    // E-mails the document's PDF; the caller hears of the send or of Back when it adopts
+    // SendEmailViewControllerDelegate.
+    static void gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
 };

@@ -15,7 +15,14 @@
 #include "screens/ctdetail/ctdetail_routes.h"
 #include "screens/ctdetail/product/ct_product_detail_view_controller.h"
 #include "screens/contact/contact_routes.h"
+#include "screens/ctdetail/ctdetail_routes.h"
+#include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
+#include "screens/ctdetail/text/ct_memo_view_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
+#include "screens/ctdetail/ctdetail_routes.h"
+#include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
+#include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "models/transaction_convert_util.h"
@@ -36,6 +43,9 @@
 #include "screens/transaction/transaction_routes.h"
 #include "session/analytics_helper.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
+#include "view_screens/detail/detail_documents_routes.h"
+#include "view_screens/detail/email/send_email_view_controller.h"
+#include "view_screens/detail/history/transaction_history_view_controller.h"
 
 #include <QHash>
 
@@ -45,11 +55,13 @@ using RouterSupport::delegateOf;
 
 namespace {
 
-// The older detail screen of a document kind the newer one does not show.
-TransactionDetailViewController* olderDetail(const std::shared_ptr<TransInvoice>& document)
+// The older detail screen of a document kind the newer one does not show; the caller hears of
+// changes when it adopts TransactionDetailViewControllerDelegate.
+TransactionDetailViewController* olderDetail(const std::shared_ptr<TransInvoice>& document, QObject* delegate = nullptr)
 {
     auto* detail = new TransactionDetailViewController;
     detail->setInvoice(document);
+    detail->setDelegate(delegate);
     return detail;
 }
 
@@ -72,7 +84,7 @@ ViewController* makeDetail(ViewController* caller, const std::shared_ptr<TransIn
     case TransactionTypePurchaseOrderPayment:
     case TransactionTypePurchaseReturn:
     case TransactionTypePurchaseQuote:
-        return olderDetail(document);
+        return olderDetail(document, delegateOf<TransactionDetailViewControllerDelegate>(caller));
     default:
         return nullptr;
     }
@@ -191,12 +203,7 @@ void Router::gotoProductDetail(ViewController* caller, const std::shared_ptr<Pro
 void Router::gotoContactDetailEditor(ViewController* caller, const std::shared_ptr<Contact>& contact, qint64 createType,
                                      qint64 contactSelectType)
 {
-    // Its create type, the payer change allowed, a copy of `contact` and the select type of its
-    // change button, once it is built.
-    Q_UNUSED(contact);
-    Q_UNUSED(createType);
-    Q_UNUSED(contactSelectType);
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTContactDetailViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeContactDetailEditor(contact, createType, contactSelectType, caller));
 }
 
 void Router::gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line)
@@ -207,14 +214,12 @@ void Router::gotoAccountDetailEditor(ViewController* caller, const std::shared_p
 
 void Router::gotoMemoEditor(ViewController* caller, const QString& memo)
 {
-    Q_UNUSED(memo);  // its memo value, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTMemoViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeMemoEditor(memo, caller));
 }
 
 void Router::gotoTagListEditor(ViewController* caller, const QList<std::shared_ptr<TransactionTag>>& tags)
 {
-    Q_UNUSED(tags);  // a copy of the tags, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTTagListViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeTagListEditor(tags, caller));
 }
 
 void Router::gotoAccountPickerSheet(ViewController* caller, qint64 selectType, qint64 selectedID, bool isPayFrom,
@@ -305,29 +310,21 @@ LKNavigationViewController* Router::gotoDetailFromNoti(const std::shared_ptr<Tra
     return new LKNavigationViewController(screen);
 }
 
-// --- The bank withdrawal form's sub-editors (storyboard "CTDetail", pushed; not built yet) ---
+// --- The bank withdrawal form's expense sub-editors ---
 
 void Router::gotoExpenseListPicker(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
                                    const QList<qint64>& excludedExpenseIDs)
 {
-    // The unpaid expenses of the contact without the excluded ones, the caller told of the pick
-    // (`expenseDidSelect`), once it is built.
-    Q_UNUSED(personID);
-    Q_UNUSED(relatedExpenseID);
-    Q_UNUSED(excludedExpenseIDs);
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTExpenseListViewController));
+    RouterSupport::push(caller, CTDetailRoutes::makeExpenseListPicker(
+                                    personID, relatedExpenseID, excludedExpenseIDs,
+                                    RouterSupport::delegateOf<CTExpenseListViewControllerDelegate>(caller)));
 }
 
 void Router::gotoExpenseDetailEditor(ViewController* caller, qint64 personID, qint64 relatedExpenseID,
                                      const QList<qint64>& excludedExpenseIDs, const std::shared_ptr<TransItem>& line)
 {
-    // Its contact, the related and excluded expenses of its change button and a copy of the line,
-    // once it is built.
-    Q_UNUSED(personID);
-    Q_UNUSED(relatedExpenseID);
-    Q_UNUSED(excludedExpenseIDs);
-    Q_UNUSED(line);
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTExpenseDetailViewController));
+    RouterSupport::push(caller,
+                        CTDetailRoutes::makeExpenseDetailEditor(personID, relatedExpenseID, excludedExpenseIDs, line, caller));
 }
 
 void Router::gotoWithholdingEditor(ViewController* caller, qint64 withholdingType, const QString& amount,
@@ -338,4 +335,15 @@ void Router::gotoWithholdingEditor(ViewController* caller, qint64 withholdingTyp
     Q_UNUSED(amount);
     Q_UNUSED(account);
     RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kCTWithholdingViewController));
+}
+
+void Router::gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    RouterSupport::push(caller, DetailDocumentsRoutes::makeTransactionHistory(document));
+}
+
+void Router::gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    RouterSupport::push(caller,
+                        DetailDocumentsRoutes::makeSendEmail(document, delegateOf<SendEmailViewControllerDelegate>(caller)));
 }

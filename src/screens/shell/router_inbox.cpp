@@ -7,6 +7,8 @@
 #include "screens/inbox/inbox_routes.h"
 #include "screens/inbox/require_approval_controller.h"
 #include "screens/shell/router_support.h"
+#include "screens/shell/tour_approval_controller_delegate.h"
+#include "screens/tour/tour_routes.h"
 #include "services/helper.h"
 #include "utils/helpers.h"
 
@@ -24,12 +26,11 @@ void Router::gotoSalesApproval(ViewController* caller)
 
 void Router::gotoTourApprovalScreen(ViewController* caller, qint64 step)
 {
-    // Its `step` and the caller as its delegate, once it is built.
-    Q_UNUSED(caller);
-    Q_UNUSED(step);
     if (Helper::isDisableTour())
         return;
-    ViewController* tour = RouterSupport::make(NotBuiltScreens::kTourApprovalController);
+    // Over the topmost screen, which need not be the caller; the caller is the delegate.
+    ViewController* tour =
+        TourRoutes::makeApproval(step, RouterSupport::delegateOf<TourApprovalControllerDelegate>(caller));
     ViewController* top = Helpers::getTopViewController();
     if (!tour || !top) {
         delete tour;

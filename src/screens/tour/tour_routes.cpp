@@ -1,9 +1,24 @@
 #include "screens/tour/tour_routes.h"
 
+#include "platform/ui/screen_factory.h"
 #include "screens/shell/route_targets.h"
+#include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_storyboard.h"
+
+namespace TourRoutes {
+
+platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourApprovalController>(
+        TourStoryboard::kTour, TourStoryboard::kTourApprovalController);
+    if (!overlay)
+        return nullptr;
+    overlay->setStep(step);
+    overlay->setDelegate(delegate);
+    return overlay;
+}
 
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
-namespace TourRoutes {
 
 platform::ui::ViewController* makeQuotationStep1(const QRect& saleQuoteTabFrame, QObject* delegate)
 {

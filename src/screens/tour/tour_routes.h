@@ -8,11 +8,15 @@ namespace platform::ui {
 class ViewController;
 }
 
-// The guided tours' screens as the screens below them open them. No tour is built yet: each
-// maker takes the inputs its screen will take and, until the screen is built, makes it through
+// The guided tours' screens as the screens below them open them. A maker of a tour not built yet
+// takes the inputs its screen will take and, until the screen is built, makes it through
 // RouteTargets::makeNotBuilt without them (in the app: nothing). A delegate is the opener when it
 // adopts the tour's delegate interface, else null.
 namespace TourRoutes {
+
+// Step `step` of the approval tour ("Tour", "TourApprovalController"; 0 over the dashboard, 1 over
+// the inbox, 2 over the sales approval list), telling `delegate` (a TourApprovalControllerDelegate).
+platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate);
 
 // Step 1 of the sales-quote tour ("TourQuote", "TourQuotation1Controller"), pointing at the
 // sales-quote tab at `saleQuoteTabFrame` (the section's coordinates).

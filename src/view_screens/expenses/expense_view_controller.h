@@ -12,7 +12,7 @@ class TransactionPagesService;
 
 // The view-based expenses section: asks the service whether the expenses overview is offered,
 // then shows a tab bar over a swipe pager with the overview (when offered) and the expense list.
-// Its add button opens the older expense form; a chosen row opens the older expense detail.
+// Its add button opens the older expense form; a chosen row opens the expense detail.
 // After a save, a change or a delete the list goes back to its first page (a created expense
 // shown at once instead brings the list tab forward). For users who may create expenses it
 // offers the first step of the older expense tour.

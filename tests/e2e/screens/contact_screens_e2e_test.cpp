@@ -38,20 +38,6 @@ protected:
                 shown << contact->displayName;
         return shown;
     }
-    // The requests to `path` (under the signed-in base), each as method, path, query and body.
-    QJsonArray requestsTo(const QString& path) const
-    {
-        QJsonArray found;
-        for (const QJsonValue& request : sandbox.requests()) {
-            if (request["path"].toString() != signedInPath(path))
-                continue;
-            QJsonObject whole{{"method", request["method"]}, {"path", path}, {"query", request["query"]}};
-            if (request.toObject().contains("json"))
-                whole.insert("json", request["json"]);
-            found.append(whole);
-        }
-        return found;
-    }
     static QJsonObject listQuery(int page, const QString& key)
     {
         return QJsonObject{{"page", QString::number(page)}, {"page_size", "10"}, {"key", key}, {"sort_order", "asc"}};

@@ -7,6 +7,8 @@
 #include "components/lk_navigation_view_controller.h"
 #include "platform/ui/window.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
 
 class ScreensE2E : public ServicesE2E {
@@ -32,6 +34,21 @@ protected:
         window->setRootViewController(new LKNavigationViewController(screen));
         window->show();
         return screen;
+    }
+
+    // The requests to `path` (under the signed-in base), each as method, path, query and body.
+    QJsonArray requestsTo(const QString& path) const
+    {
+        QJsonArray found;
+        for (const QJsonValue& request : sandbox.requests()) {
+            if (request["path"].toString() != signedInPath(path))
+                continue;
+            QJsonObject whole{{"method", request["method"]}, {"path", path}, {"query", request["query"]}};
+            if (request.toObject().contains("json"))
+                whole.insert("json", request["json"]);
+            found.append(whole);
+        }
+        return found;
     }
 
     QPointer<platform::ui::Window> window;

@@ -1,7 +1,7 @@
 // The detail screen's actions against the sandbox's demo company over loopback: the approver
 // check and the approval, the delete, the PDF by export (and the download of the exported file
 // without the session's headers) and the direct PDF. Each request is compared whole.
-#include "../services/catalogue_e2e_fixture.h"
+#include "detail_e2e_fixture.h"
 
 #include "components/lk_navigation_view_controller.h"
 #include "models/enum_util.h"
@@ -36,19 +36,8 @@ public:
     QList<bool> told;
 };
 
-class TransactionDetailActionsE2E : public CatalogueE2E {
+class TransactionDetailActionsE2E : public DetailScreenE2E {
 protected:
-    void SetUp() override
-    {
-        CatalogueE2E::SetUp();
-        start(QStringLiteral("staging"));
-    }
-    void TearDown() override
-    {
-        delete window.data();
-        CatalogueE2E::TearDown();
-    }
-
     // The detail screen of `shown`, pushed over its opener; the requests it makes while it opens
     // are left out of the log.
     TransactionDetailController* open(const std::shared_ptr<TransInvoice>& shown)
@@ -67,51 +56,6 @@ protected:
         return screen;
     }
 
-    // Taps the button of the alert on top once it shows.
-    void tap(const QString& title)
-    {
-        QPushButton* button = nullptr;
-        ASSERT_TRUE(testsupport::waitUntil([&] {
-            auto* alert = qobject_cast<platform::ui::AlertController*>(window->topViewController());
-            button = alert ? alert->buttonWithTitle(title) : nullptr;
-            return button && button->isVisible();
-        })) << title.toStdString();
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    // The requests of that method and path received so far.
-    QList<QJsonObject> requestsTo(const QString& method, const QString& path) const
-    {
-        QList<QJsonObject> found;
-        for (const QJsonValue& request : sandbox.requests())
-            if (request["method"].toString() == method && request["path"].toString() == path)
-                found << request.toObject();
-        return found;
-    }
-
-    // Waits for exactly one such request and compares it whole.
-    void expectOne(const QString& method, const QString& path, const QJsonObject& query, const QJsonValue& json,
-                   bool signedIn = true)
-    {
-        ASSERT_TRUE(settle([&] { return !requestsTo(method, path).isEmpty(); })) << method.toStdString() << " " << path.toStdString();
-        const QList<QJsonObject> found = requestsTo(method, path);
-        ASSERT_EQ(found.size(), 1) << path.toStdString();
-        const QJsonObject request = found.first();
-        EXPECT_EQ(request["query"].toObject(), query) << path.toStdString();
-        if (json.isUndefined())
-            EXPECT_EQ(request["body"].toString(), QString()) << path.toStdString();
-        else
-            EXPECT_EQ(request["json"], json) << path.toStdString();
-        const QJsonObject headers = request["headers"].toObject();
-        if (signedIn) {
-            expectNewerHeaders(headers, path.toStdString());
-        } else {
-            for (const char* header : {"authorization", "apikey", "x-lekora-locale", "x-consumer-id"})
-                EXPECT_FALSE(headers.contains(QLatin1String(header))) << header;
-        }
-    }
-
-    QPointer<platform::ui::Window> window;
     QPointer<DetailOpener> opener;
     QPointer<TransactionDetailController> screen;
 };

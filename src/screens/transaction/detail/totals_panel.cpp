@@ -386,6 +386,24 @@ void TotalsPanel::setupViewBottomForPayment(const TransInvoice& d)
     balanceDueValueApprove->setText(d.totalStr);
 }
 
+void TotalsPanel::setupViewBottomForExpense(const TransInvoice& expense, QString& currentcy)
+{
+    currentcy = expense.currency == QLatin1String("USD") ? QStringLiteral("(US)$") : QStringLiteral("Rp.");
+    QString prefix = currentcy;
+    setupViewBottom(expense, prefix);
+    if (!taxView->isHidden()) {
+        const TaxTexts taxes = taxLinesPerTax(expense);
+        taxTitleLabel->setText(taxes.captions);
+        taxValueLabel->setText(taxes.amounts);
+    }
+    const bool paid = expense.amountReceived > 0;
+    paymentPaidView->setVisible(paid);
+    paymentPaidValueLabel->setText(paid ? QStringLiteral("-") + expense.amountReceivedStr
+                                        : currentcy + QStringLiteral(" 0"));
+    canExpandView();
+    refreshLayout();
+}
+
 void TotalsPanel::setApproveLineVisible(bool visible)
 {
     balanceDueApproveView->setVisible(visible);
@@ -439,6 +457,23 @@ TotalsPanel::TaxTexts TotalsPanel::taxTexts(const TransInvoice& document, const 
         texts.amounts += (line.amount > 0 ? QStringLiteral("+") : QStringLiteral("-")) + amount;
     }
     return texts;
+}
+
+TotalsPanel::TaxTexts TotalsPanel::taxLinesPerTax(const TransInvoice& document)
+{
+    QStringList captions;
+    QStringList amounts;
+    for (const std::shared_ptr<TransTax>& tax : document.arrTax) {
+        if (!tax)
+            continue;
+        captions << platform::localized("TransactionDetail-Tax", "Transaction") + QStringLiteral(" (") + tax->name +
+                        QLatin1Char(')');
+        QString amount = orZero(tax->amountStr);
+        // The service writes negative amounts in brackets; the sign says it here.
+        amount.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        amounts << (tax->amount > 0 ? QStringLiteral("+") : QStringLiteral("-")) + amount;
+    }
+    return {captions.join(QLatin1Char('\n')), amounts.join(QLatin1Char('\n'))};
 }
 
 double TotalsPanel::moreAmounts(const TransInvoice& d)

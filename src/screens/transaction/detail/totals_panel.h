@@ -43,6 +43,9 @@ public:
     void setupViewBottom(const TransInvoice& document, QString& currentcy);
     // The payment layout from `document`.
     void setupViewBottomForPayment(const TransInvoice& document);
+    // The document layout for an expense: `currentcy` becomes "(US)$" for one in US dollars and
+    // "Rp." otherwise; each tax has a line of its own, and payments made show whatever the status.
+    void setupViewBottomForExpense(const TransInvoice& expense, QString& currentcy);
     // Shows the approve line in place of the plain one, or the plain one.
     void setApproveLineVisible(bool visible);
 
@@ -75,6 +78,9 @@ public:
     // The tax lines of the document: one per tax name, in the order of first appearance, the
     // rows of one name added up.
     static TaxTexts taxTexts(const TransInvoice& document, const QString& currentcy);
+    // The tax lines of an expense: one per tax, in order, with the service's amount; taxes that
+    // share a name keep lines of their own.
+    static TaxTexts taxLinesPerTax(const TransInvoice& document);
     // What "more amounts" adds to the subtotal: the balance due less the subtotal for purchase
     // invoices and orders, else the shipping and taxes less deposit, withholding, payments and
     // discounts.

@@ -184,7 +184,7 @@ void TransactionDetailCell::depositAction()
         onLinkDeposit();
 }
 
-void TransactionDetailCell::loadData(const TransInvoice& detail)
+void TransactionDetailCell::loadNormal(const TransInvoice& detail)
 {
     lblTransactionNo->setText(QLatin1Char('#') + detail.transactionNo);
     lblStatus->setText(EnumUtil::stringDisplayForTransactionStatus(detail.status).toUpper());
@@ -194,6 +194,11 @@ void TransactionDetailCell::loadData(const TransInvoice& detail)
     const QColor colour = statusColor(detail.status);
     platform::ui::setTextColor(lblTransactionNo, colour);
     platform::ui::Layer::of(vStatusColor)->setBackgroundColor(colour);
+}
+
+void TransactionDetailCell::loadData(const TransInvoice& detail)
+{
+    loadNormal(detail);
 
     switch (detail.type) {
     case TransactionTypeSalesInvoice:

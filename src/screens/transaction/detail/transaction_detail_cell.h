@@ -44,6 +44,8 @@ public:
     // The action of `btnDeposit`: runs `onLinkDeposit` once.
     void depositAction();
     void loadData(const TransInvoice& detail);
+    // The part every kind shares: number and status in the status colour, contact and e-mail.
+    void loadNormal(const TransInvoice& detail);
 
     // The colour of a status: red overdue, grey closed and draft, green paid, amber otherwise.
     static QColor statusColor(qint64 status);

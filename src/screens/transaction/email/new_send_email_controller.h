@@ -3,25 +3,19 @@
 #include "components/base_view_controller.h"
 #include "models/trans_invoice.h"
 #include "screens/transaction/transaction_detail_delegates.h"
+#include "view_screens/detail/email/send_email_view.h"
 
 #include <QPointer>
 #include <QtPlugin>
 
 #include <memory>
 
-class KeyboardDoneBar;
-class LKLabel;
-class MaterialTextField;
-class QPlainTextEdit;
-class QToolButton;
 class TransactionViewModel;
-namespace platform::ui {
-class ImageView;
-}
 
 // Asks the service to e-mail the PDF of one stored document: recipients (To, several separated by
 // commas), copy recipients (Cc) and a message; the sender is the selected company's address and
 // the attachment's name follows the document's kind and number. Nothing is kept when it closes.
+// The form is the e-mail form view of the document detail screens.
 class NewSendEmailController : public BaseViewController {
     Q_OBJECT
     Q_PROPERTY(std::shared_ptr<TransInvoice> invoice READ invoice WRITE setInvoice)
@@ -36,10 +30,12 @@ public:
     void setDelegateObject(QObject* delegate) { delegate_ = delegate; }
     void setViewModel(std::unique_ptr<TransactionViewModel> viewModel);
 
-    QString emailTo() const { return emailTo_; }
-    QString emailCc() const { return emailCc_; }
-    QString emailBodyMessage() const { return emailBodyMessage_; }
+    QString emailTo() const { return texts_.emailTo; }
+    QString emailCc() const { return texts_.emailCc; }
+    QString emailBodyMessage() const { return texts_.emailBodyMessage; }
     QString companyEmail() const { return companyEmail_; }
+    // The sender: the selected company's address ("" without one).
+    static QString selectedCompanyEmail();
     // Whether a send waits for its answer (a tap on Send does nothing meanwhile).
     bool isCallingAPI() const { return isCallingAPI_; }
 
@@ -49,10 +45,8 @@ public:
 
     void sendEmail();
     void closeVC();
-    void emailToDidChange();
-    void emailCcDidChange();
     void hideKeyboard();
-    void textViewDidChange();
+    SendEmailView* sendEmailView() const { return sendEmailView_; }
     // The bar's back arrow: closeVC, which pops the screen itself.
     bool navigationShouldPopOnBackButton() override;
 
@@ -60,39 +54,22 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void setupData();
     void setupBarButtonItem();
     void configureViewWithCompanyEmail(const QString& companyEmail, const QString& attachmentName);
     void setEmailToErrorWithMessage(const QString& message);
     bool validateData();
-    void setupSendEmailView();
-    void setupAccessoryView();
 
 private:
-    void build();
     NewSendEmailControllerDelegate* emailDelegate() const;
 
-    QString emailTo_ = QStringLiteral("");
-    QString emailCc_ = QStringLiteral("");
-    QString emailBodyMessage_ = QStringLiteral("");
+    SendEmailTexts texts_;
     QString companyEmail_ = QStringLiteral("");
     std::shared_ptr<TransInvoice> invoice_ = std::make_shared<TransInvoice>();
     QPointer<QObject> delegate_;
     std::unique_ptr<TransactionViewModel> transactionVM_;
     bool isCallingAPI_ = false;
 
-    QWidget* containerDetail_ = nullptr;
-    MaterialTextField* txtFieldTo_ = nullptr;
-    LKLabel* lblInstruction_ = nullptr;
-    MaterialTextField* txtFieldCc_ = nullptr;
-    LKLabel* lblFromTitle_ = nullptr;
-    LKLabel* lblFrom_ = nullptr;
-    QWidget* containerMessage_ = nullptr;
-    QPlainTextEdit* txtViewMessage_ = nullptr;
-    QWidget* containerAttachment_ = nullptr;
-    platform::ui::ImageView* imgAttachment_ = nullptr;
-    LKLabel* lblAttachmentName_ = nullptr;
-    KeyboardDoneBar* accessoryView_ = nullptr;
+    SendEmailView* sendEmailView_ = nullptr;
 };

@@ -24,8 +24,9 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/text_field.h"
-#include "screens/cashbank/cells/ct_tax_cell.h"
+#include "screens/transaction/form/cells/ct_tax_cell.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
 #include "screens/shell/route_targets.h"
 #include "screens/transaction/form/create_form_view_model.h"
 #include "screens/transaction/transaction_detail_delegates.h"
@@ -86,11 +87,8 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The sub-editors are not built: a plain screen stands in for each.
-        cashbanktest::registerSubEditorStandIns({NotBuiltScreens::kCTAccountDetailViewController,
-                                                 NotBuiltScreens::kCTMemoViewController,
-                                                 NotBuiltScreens::kCTTagListViewController,
-                                                 NotBuiltScreens::kCTContactDetailViewController});
+        // The sub-editors not built yet: a plain screen stands in for each.
+        cashbanktest::registerSubEditorStandIns({NotBuiltScreens::kCTAccountDetailViewController});
     }
 
     Form* open(std::shared_ptr<TRXDeposit> draft = std::make_shared<TRXDeposit>())
@@ -180,11 +178,15 @@ TEST_F(CreateBankDepositTest, SubEditorAnswersChangeTheDraftAndShowWhenTheFormAp
     EXPECT_TRUE(draft()->items.isEmpty());
     EXPECT_EQ(draft()->tags.size(), 3);
 
-    // The contact editor's Remove row clears the payer.
+    // The contact editor shows the payer; its Remove row clears it.
     form->createDepositDidSelectPayer();
-    ASSERT_EQ(topName(), "CTContactDetailViewController");
-    post(form, kNotificationSubmitCTContactDetail, NotificationKey::kContact, QVariant());
-    closeEditor();
+    auto* editor = qobject_cast<CTContactDetailViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->lblName()->text(), "Budi Santoso");
+    editor->btnRemoveDidClick();
+    advance(platform::ui::Window::kTransitionMs);
+    processEvents();
+    EXPECT_EQ(navigationController()->topViewController(), form);
     EXPECT_FALSE(draft()->person);
     EXPECT_EQ(detail(form->mView()->cellPayerName()), "");
 }

@@ -13,9 +13,9 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/view_controller.h"
-#include "screens/transaction/form/ct_attachment_table_cell.h"
-#include "screens/cashbank/cells/ct_item_cell.h"
-#include "screens/cashbank/cells/ct_tax_cell.h"
+#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
+#include "screens/transaction/form/cells/ct_item_cell.h"
+#include "screens/transaction/form/cells/ct_tax_cell.h"
 #include "screens/cashbank/create_bank_deposit_view.h"
 
 #include <QAbstractButton>
@@ -172,7 +172,7 @@ TEST_F(CreateBankDepositViewTest, AFilledFormShowsItsLinesTaxRowsAndAdditionalIn
     auto* first = qobject_cast<CTItemCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(0, View::kSectionItems)));
     auto* second = qobject_cast<CTItemCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(1, View::kSectionItems)));
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->lblTitle()->text(), "Pendapatan Jasa");
+    EXPECT_EQ(first->lblProductName()->text(), "Pendapatan Jasa");
     EXPECT_EQ(first->lblDetail()->text(), "4-40000");
     EXPECT_EQ(first->lblSubtotal()->text(), "Rp 100.000,00");
     EXPECT_EQ(first->lblTax()->width(), CTItemCell::kTaxWidth);

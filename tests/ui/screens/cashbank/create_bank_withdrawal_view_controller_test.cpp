@@ -23,6 +23,8 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/text_field.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "components/lk_label.h"
+#include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
 #include "screens/shell/route_targets.h"
 #include "screens/transaction/form/create_form_view_model.h"
 #include "screens/transaction/transaction_detail_delegates.h"
@@ -100,11 +102,9 @@ protected:
     {
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
-        // The sub-editors are not built: a plain screen stands in for each.
+        // The sub-editors not built yet: a plain screen stands in for each.
         cashbanktest::registerSubEditorStandIns(
-            {NotBuiltScreens::kCTAccountDetailViewController, NotBuiltScreens::kCTMemoViewController,
-             NotBuiltScreens::kCTTagListViewController, NotBuiltScreens::kCTContactDetailViewController,
-             NotBuiltScreens::kCTExpenseListViewController, NotBuiltScreens::kCTExpenseDetailViewController,
+            {NotBuiltScreens::kCTAccountDetailViewController,
              NotBuiltScreens::kCTWithholdingViewController});
     }
 
@@ -234,9 +234,13 @@ TEST_F(CreateBankWithdrawalTest, BillsArePaidToOneVendorAtATime)
     throughEditor(kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(contact(302, "CV Makmur", 2))}});
     EXPECT_EQ(draft()->items.size(), 1);
     form->createWithdrawalDidSelectPayee();
-    EXPECT_EQ(topName(), "CTContactDetailViewController");
-    post(form, kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant()}});
-    closeEditor();
+    auto* editor = qobject_cast<CTContactDetailViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->lblName()->text(), "CV Makmur");
+    editor->btnRemoveDidClick();
+    advance(platform::ui::Window::kTransitionMs);
+    processEvents();
+    EXPECT_EQ(navigationController()->topViewController(), form);
     EXPECT_FALSE(draft()->person);
     EXPECT_TRUE(draft()->items.isEmpty());
     EXPECT_TRUE(form->isValueChanged());

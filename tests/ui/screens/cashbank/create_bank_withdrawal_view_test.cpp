@@ -14,7 +14,7 @@
 #include "platform/ui/popover.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/view_controller.h"
-#include "screens/cashbank/cells/ct_item_cell.h"
+#include "screens/transaction/form/cells/ct_item_cell.h"
 #include "screens/cashbank/create_bank_withdrawal_view.h"
 #include "utils/uicolor_ext.h"
 
@@ -192,7 +192,7 @@ TEST_F(CreateBankWithdrawalViewTest, LineRowsAreSixtyPointsHighAndDeleteBySwipe)
     for (int r : {0, 1}) {
         auto* cell = qobject_cast<CTItemCell*>(row(View::kSectionItems, r));
         ASSERT_NE(cell, nullptr) << r;
-        EXPECT_EQ(cell->lblTitle()->text(), form.items[r]);
+        EXPECT_EQ(cell->lblProductName()->text(), form.items[r]);
         EXPECT_EQ(height(View::kSectionItems, r), View::kItemRowHeight) << r;
     }
     EXPECT_GT(height(View::kSectionAmount, View::kRowTax), 0);

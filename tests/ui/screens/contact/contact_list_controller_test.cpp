@@ -18,6 +18,7 @@
 #include "screens/contact/contact_detail_controller.h"
 #include "screens/contact/contact_list_controller.h"
 #include "screens/contact/contact_view_model.h"
+#include "fake_contact_lists.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -27,39 +28,9 @@ using Contacts = ContactListController::Contacts;
 
 namespace {
 
-struct ListCall {
-    qint64 type = 0;
-    qint64 page = 0;
-    QString keyword;
-    ContactViewModel::ContactsCompletion completion;
-};
-
-struct DetailCall {
-    std::shared_ptr<Contact> contact;
-    ContactViewModel::DetailCompletion completion;
-};
-
-struct Calls {
-    QList<ListCall> lists;
-    QList<DetailCall> details;
-};
-
-class FakeContacts : public ContactViewModel {
-public:
-    explicit FakeContacts(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
-    void getContactsWithType(qint64 type, const QString& keyword, qint64 page,
-                             ContactsCompletion completion) const override
-    {
-        calls_->lists.append({type, page, keyword, std::move(completion)});
-    }
-    void getContactDetailWithCustomer(const std::shared_ptr<Contact>& contact, DetailCompletion completion) const override
-    {
-        calls_->details.append({contact, std::move(completion)});
-    }
-
-private:
-    std::shared_ptr<Calls> calls_;
-};
+using fakecontacts::Calls;
+using fakecontacts::FakeContacts;
+using fakecontacts::ListCall;
 
 std::shared_ptr<Contact> contact(qint64 id, const QString& name, qint64 type = 1)
 {

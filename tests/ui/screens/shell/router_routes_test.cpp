@@ -25,6 +25,7 @@
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "screens/setting/setting_storyboard.h"
+#include "screens/tour/tour_approval_controller.h"
 #include "session/realm_util.h"
 #include "support/records.h"
 #include "support/screen_test.h"
@@ -53,7 +54,6 @@ public:
 STAND_IN(DashboardController)
 STAND_IN(SalesController)
 STAND_IN(LoginSSOController)
-STAND_IN(TourApprovalController)
 #undef STAND_IN
 
 // A caller that adopts the newer detail screen's delegate interface.
@@ -93,7 +93,6 @@ protected:
         // The settings screen is the real one (nobody is signed in: it asks nothing).
         SettingStoryboard::load();
         registerStandIn<LoginSSOController>("LoginSSOController");
-        registerStandIn<TourApprovalController>("Tour");
         root = new DashboardController;
         show(root, Container::Navigation);
     }
@@ -361,6 +360,8 @@ TEST_F(RouterRoutes, TourRoutesDoNothingWhileToursAreOff)
     auto* tour = qobject_cast<TourApprovalController*>(window()->topViewController());
     ASSERT_TRUE(tour);
     EXPECT_EQ(tour->modalPresentationStyle(), ViewController::ModalPresentationStyle::OverFullScreen);
+    EXPECT_EQ(tour->step(), 1);
+    EXPECT_EQ(tour->delegate(), nullptr) << "the caller does not take the tour's answers";
 }
 
 #include "router_routes_test.moc"

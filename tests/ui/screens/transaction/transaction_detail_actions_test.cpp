@@ -16,6 +16,7 @@
 #include "screens/transaction/detail/totals_panel.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "ui/screens/transaction/held_document_requests.h"
 #include "platform/ui/share_sheet.h"
 #include "session/realm_util.h"
 #include "session/user_default_util.h"
@@ -32,48 +33,8 @@ namespace {
 using platform::ui::AlertController;
 using Error = TransactionViewModel::Error;
 
-// Every request the screen makes, with its completion held until the test answers it.
-struct Requests {
-    QList<TransactionViewModel::DocumentCompletion> details;
-    QList<TransactionViewModel::FlagCompletion> checks;
-    QList<TransactionViewModel::FlagCompletion> approvals;
-    QList<TransactionViewModel::FlagCompletion> deletes;
-    QList<TransactionViewModel::TextCompletion> exports;
-    QList<QUrl> downloadedAddresses;
-    QList<TransactionViewModel::FileCompletion> downloads;
-    QList<TransactionViewModel::FileCompletion> directDownloads;
-    QList<TransactionViewModel::TextCompletion> shareLinks;
-};
-
-class HoldingViewModel : public TransactionViewModel {
-public:
-    explicit HoldingViewModel(std::shared_ptr<Requests> requests) : requests_(std::move(requests)) {}
-
-    void getDetail(const TransInvoice&, DocumentCompletion completion) const override
-    {
-        requests_->details << completion;
-    }
-    void checkIfUserCanApprove(const TransInvoice&, FlagCompletion completion) const override
-    {
-        requests_->checks << completion;
-    }
-    void approve(const TransInvoice&, FlagCompletion completion) const override { requests_->approvals << completion; }
-    void delete_(const TransInvoice&, FlagCompletion completion) const override { requests_->deletes << completion; }
-    void export_(const TransInvoice&, TextCompletion completion) const override { requests_->exports << completion; }
-    void downloadFromUrl(const QUrl& url, FileCompletion completion) const override
-    {
-        requests_->downloadedAddresses << url;
-        requests_->downloads << completion;
-    }
-    void downloadFromDetail(const TransInvoice&, FileCompletion completion) const override
-    {
-        requests_->directDownloads << completion;
-    }
-    void shareLink(const TransInvoice&, TextCompletion completion) const override { requests_->shareLinks << completion; }
-
-private:
-    std::shared_ptr<Requests> requests_;
-};
+using Requests = testsupport::DocumentRequests;
+using testsupport::HoldingViewModel;
 
 // The opener of the screen, told when it must reload.
 class Opener : public platform::ui::ViewController, public TransactionDetailControllerDelegate {

@@ -1,7 +1,8 @@
 // The view-based expenses section: its own overview request (answer, false, failure) deciding the
 // tabs and pager items, the tab event from taps and title requests only, the add button and the
-// older form, detail and tour overlays opened by their names (nothing when none is there), and the
-// list resets that follow a save, a created expense, a change or a delete.
+// older form and tour overlays opened by their names (nothing when none is there), the expense
+// detail with its inputs, and the list resets that follow a save, a created expense, a change or a
+// delete.
 #include "../sections/view_section_test.h"
 
 #include "models/enum_util.h"
@@ -13,6 +14,7 @@
 #include "support/request_failure.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
+#include "view_screens/detail/expense/transaction_expenses_detail_vc.h"
 #include "view_screens/expenses/expense_view_controller.h"
 #include "view_screens/transaction/transaction_overview_vc.h"
 
@@ -29,7 +31,7 @@ bool olderScreensWanted = false;
 void registerOlderScreens()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    for (const char* name : {"CreateExpensesVC", "TransactionExpensesDetailVC", "TourExpenseStep1ViewController",
+    for (const char* name : {"CreateExpensesVC", "TourExpenseStep1ViewController",
                              "TourExpenseStep2ViewController"}) {
         const QString className = QString::fromLatin1(name);
         factory.registerScreen(className, className, [className]() -> ViewController* {
@@ -162,7 +164,7 @@ TEST_F(ExpenseViewSection, AddButtonOpensTheOlderFormWithANewExpense)
     EXPECT_EQ(top(), screen);
 }
 
-TEST_F(ExpenseViewSection, ChosenRowsOpenTheOlderDetail)
+TEST_F(ExpenseViewSection, ChosenRowsOpenTheExpenseDetail)
 {
     open(false);
     screen->transactionTableViewDidSelectTransaction(testsupport::document(99, 3));
@@ -174,7 +176,10 @@ TEST_F(ExpenseViewSection, ChosenRowsOpenTheOlderDetail)
     screen->transactionTableViewDidSelectTransaction(expense);
     advance(1000);
     ASSERT_EQ(top()->storyboardIdentifier(), "TransactionExpensesDetailVC");
-    EXPECT_EQ(Router::adoptingDelegate<DetailTransactionViewControllerDelegate>(screen), screen);
+    auto* detail = qobject_cast<TransactionExpensesDetailVC*>(top());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->invoice(), expense);
+    EXPECT_EQ(detail->delegate(), screen);
     EXPECT_EQ(testsupport::analyticsEventsNamed("TRANSACTION_DETAIL_EXPENSES"), 1);
     EXPECT_EQ(testsupport::analyticsEventsNamed("Expense Detail"), 1);
 

@@ -13,6 +13,7 @@
 #include "platform/ui/alert_controller.h"
 #include "support/records.h"
 #include "support/screen_test.h"
+#include "fake_email_model.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,24 +22,10 @@
 
 using platform::MainQueue;
 
+using emailtest::FakeEmailModel;
+using emailtest::SentEmail;
+
 namespace {
-
-struct SentEmail {
-    qint64 type;
-    QString number, from, to, cc, message;
-};
-
-class FakeEmailModel : public TransactionViewModel {
-public:
-    void sendEmailWithTransaction(const TransInvoice& transaction, const QString& emailFrom, const QString& emailTo,
-                                  const QString& emailCc, const QString& message, EmailCompletion completion) const override
-    {
-        sent->push_back({transaction.type, transaction.transactionNo, emailFrom, emailTo, emailCc, message});
-        *held = std::move(completion);
-    }
-    std::shared_ptr<std::vector<SentEmail>> sent = std::make_shared<std::vector<SentEmail>>();
-    std::shared_ptr<EmailCompletion> held = std::make_shared<EmailCompletion>();
-};
 
 // The opener: a screen that adopts the delegate and counts what it hears.
 class EmailOpener : public platform::ui::ViewController, public NewSendEmailControllerDelegate {

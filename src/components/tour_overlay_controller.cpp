@@ -1,0 +1,154 @@
+#include "components/tour_overlay_controller.h"
+
+#include "components/kit_styles.h"
+#include "components/lk_button.h"
+#include "components/lk_label.h"
+#include "models/enum_util.h"
+#include "platform/screen.h"
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kNarrowScreenLimit = 414;
+constexpr int kWideCalloutWidth = 382;
+constexpr int kCalloutMargin = 32;
+constexpr int kCalloutRadius = 8;
+
+}  // namespace
+
+// --- The overlay ---
+
+TourOverlayController::TourOverlayController(QWidget* parent) : BaseViewController(parent)
+{
+    setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TourOverlayController::presentOver(platform::ui::ViewController* host, TourOverlayController* overlay)
+{
+    if (!overlay)
+        return;
+    if (!host) {
+        delete overlay;
+        return;
+    }
+    overlay->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    host->presentViewController(overlay, false);
+}
+
+int TourOverlayController::popupWidth(int screenWidth)
+{
+    return screenWidth <= kNarrowScreenLimit ? screenWidth - kCalloutMargin : kWideCalloutWidth;
+}
+
+bool TourOverlayController::isTabletLayout()
+{
+    return platform::Screen::main().isTablet();
+}
+
+void TourOverlayController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    topPadding_ = platform::Screen::main().safeAreaInsets().top();
+}
+
+void TourOverlayController::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), UIColorExt::blackOverlayColor());
+}
+
+void TourOverlayController::dismissThen(std::function<void()> then)
+{
+    dismissViewController(false, std::move(then));
+}
+
+// --- The dashed outline ---
+
+TourHighlightBox::TourHighlightBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TourHighlightBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::white, kLineWidth);
+    // A dash pattern counts in line widths.
+    pen.setDashPattern({kDash / kLineWidth, kGap / kLineWidth});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal half = kLineWidth / 2;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), kCornerRadius, kCornerRadius);
+}
+
+// --- The callout ---
+
+TourCalloutView::TourCalloutView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tourCallout"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    layout->setSpacing(kPaddingSmall);
+
+    titleLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(LabelSizeRegular, LabelWeight::Bold));
+    titleLabel_->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel_->setWordWrap(true);
+    layout->addWidget(titleLabel_);
+
+    contentLabel_ = new LKLabel(this, LKLabelStyle::forSizeCode(LabelSizeSmall));
+    contentLabel_->setObjectName(QStringLiteral("contentLabel"));
+    contentLabel_->setWordWrap(true);
+    layout->addWidget(contentLabel_);
+
+    buttons_ = new QHBoxLayout;
+    buttons_->setContentsMargins(0, kPaddingSmall, 0, 0);
+    buttons_->setSpacing(kPaddingSmall);
+    buttons_->addStretch(1);
+    layout->addLayout(buttons_);
+}
+
+void TourCalloutView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(rect(), kCalloutRadius, kCalloutRadius);
+}
+
+void TourCalloutView::setTexts(const QString& title, const QString& content)
+{
+    titleLabel_->setText(title);
+    contentLabel_->setText(content);
+}
+
+LKButton* TourCalloutView::addButton(const QString& name, const QString& title, std::function<void()> action,
+                                     bool secondary)
+{
+    LKButton* button = secondary ? LKButton::initWithTitle(title, Qt::white, UIColorExt::dodgerBlueColor(), std::move(action))
+                                 : LKButton::initWithTitle(title, UIColorExt::dodgerBlueColor(), std::move(action));
+    button->setObjectName(name);
+    button->setMinimumHeight(kButtonHeightTiny);
+    button->setMinimumWidth(button->sizeHint().width() + 2 * kPadding);
+    // The row starts with a stretch: secondary buttons go before it, the main ones after it.
+    if (secondary)
+        buttons_->insertWidget(0, button);
+    else
+        buttons_->addWidget(button);
+    return button;
+}
+
+void TourCalloutView::setCalloutWidth(int width)
+{
+    setFixedWidth(width);
+    setFixedHeight(layout()->heightForWidth(width) > 0 ? layout()->heightForWidth(width) : sizeHint().height());
+}

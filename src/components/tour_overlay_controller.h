@@ -1,0 +1,91 @@
+#pragma once
+
+#include "components/base_view_controller.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class LKButton;
+class LKLabel;
+class QHBoxLayout;
+
+// The ground of the guided tours' overlays. An overlay covers the whole window above the real
+// screen, which stays in view beneath a dimmed veil; it is presented over full screen and
+// dismissed, both without animation, and every button dismisses it first: what the button asks
+// for (the host's next step, a notification) runs once the overlay has gone, so the host can
+// present the next overlay at once.
+//
+// Places are offsets from the top safe-area inset of the screen, read once when the overlay
+// loads; the phone or the tablet callout of a step is chosen by the window's width.
+class TourOverlayController : public BaseViewController {
+    Q_OBJECT
+public:
+    explicit TourOverlayController(QWidget* parent = nullptr);
+
+    // Presents `overlay` over `host`, over full screen and without animation; nothing without a host.
+    static void presentOver(platform::ui::ViewController* host, TourOverlayController* overlay);
+
+    // The width of a callout on a screen `screenWidth` points wide: 32 points less than the screen up
+    // to 414 points, 382 beyond.
+    static int popupWidth(int screenWidth);
+    // A window wider than 600 points shows the tablet callouts.
+    static bool isTabletLayout();
+
+    // The top safe-area inset, read when the overlay loaded (0 before).
+    int topPadding() const { return topPadding_; }
+
+protected:
+    void viewDidLoad() override;
+    void paintEvent(QPaintEvent* event) override;
+
+    // Dismisses the overlay without animation; `then` runs once it has gone.
+    void dismissThen(std::function<void()> then);
+
+private:
+    int topPadding_ = 0;
+};
+
+// A dashed outline around the real control a step points at: a 1-point line, dashes of 8 points
+// with gaps of 4, corners rounded by 8 points. It draws nothing else: the control shows through.
+class TourHighlightBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TourHighlightBox(QWidget* parent = nullptr);
+
+    static constexpr qreal kLineWidth = 1;
+    static constexpr qreal kDash = 8;
+    static constexpr qreal kGap = 4;
+    static constexpr qreal kCornerRadius = 8;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The card of a step: its title, its text and a row of buttons under them (Previous at the left,
+// then Next or OK at the right). The overlay sets its width (TourOverlayController::popupWidth)
+// and where it stands.
+class TourCalloutView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TourCalloutView(QWidget* parent = nullptr);
+
+    LKLabel* titleLabel() const { return titleLabel_; }
+    LKLabel* contentLabel() const { return contentLabel_; }
+
+    void setTexts(const QString& title, const QString& content);
+    // A button in the row, named `name`, titled `title`; a tap runs `action`. A secondary button
+    // (Previous, Skip) is a blue title on white and stands at the left, the main ones at the right.
+    LKButton* addButton(const QString& name, const QString& title, std::function<void()> action, bool secondary = false);
+
+    // The width the card is laid out at, its height following its texts.
+    void setCalloutWidth(int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LKLabel* titleLabel_ = nullptr;
+    LKLabel* contentLabel_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
+};

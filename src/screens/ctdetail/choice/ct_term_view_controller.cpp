@@ -1,0 +1,120 @@
+#include "screens/ctdetail/choice/ct_term_view_controller.h"
+
+#include "components/kit_styles.h"
+#include "models/term.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "utils/notification_names.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CTTermViewController::CTTermViewController(QWidget* parent)
+    : BaseViewController(parent), viewModel_(std::make_unique<CTChoiceViewModel>())
+{
+    setObjectName(QStringLiteral("CTTermViewController"));
+}
+
+CTTermViewController::~CTTermViewController() = default;
+
+void CTTermViewController::setViewModel(std::unique_ptr<CTChoiceViewModel> viewModel)
+{
+    viewModel_ = std::move(viewModel);
+}
+
+void CTTermViewController::viewDidLoad()
+{
+    BaseViewController::viewDidLoad();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mView_ = BaseView::create<CTTermView>(this);
+    mView_->setObjectName(QStringLiteral("mView"));
+    mView_->setDataSource(this);
+    mView_->setDelegate(this);
+    layout->addWidget(mView_);
+
+    // The same word in every language.
+    btnDone_ = KitStyles::barTextButton(QStringLiteral("btnDone"), QStringLiteral("Done"));
+    connect(btnDone_, &QToolButton::clicked, this, [this] { btnDoneDidClick(); });
+    setRightBarWidget(btnDone_);
+    updateDoneButton();
+
+    getTermOnPage(page_, QString());
+}
+
+void CTTermViewController::setSelectedTerm(const std::shared_ptr<Term>& term)
+{
+    selectedTerm_ = term;
+    updateDoneButton();
+    if (mView_)
+        mView_->reloadData();
+}
+
+void CTTermViewController::updateDoneButton()
+{
+    if (btnDone_)
+        btnDone_->setEnabled(selectedTerm_ != nullptr);
+}
+
+void CTTermViewController::getTermOnPage(qint64 page, const QString& keyword)
+{
+    mView_->setActivityIndicatorVisible(true, true);
+    viewModel_->getTermOnPage(
+        page, keyword,
+        platform::ui::guarded(this, [this, page, keyword](const QList<std::shared_ptr<Term>>& terms,
+                                                          const CTChoiceViewModel::Error& error) {
+            mView_->setActivityIndicatorVisible(false);
+            if (error) {
+                showErrorMessage(*error, [this, page, keyword] { getTermOnPage(page, keyword); },
+                                 ErrorPresentation::inView(mView_, false));
+                return;
+            }
+            if (page == 1 && terms.isEmpty()) {
+                mView_->showNoResultFoundView();
+                return;
+            }
+            if (page == 1)
+                terms_.clear();
+            terms_.append(terms);
+            mView_->reloadData();
+            ++page_;
+        }));
+}
+
+void CTTermViewController::btnDoneDidClick()
+{
+    if (!selectedTerm_)
+        return;
+    answerTarget_.post(kNotificationSubmitCTTerm, {{NotificationKey::kTerm, QVariant::fromValue(selectedTerm_)}});
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+int CTTermViewController::numberOfTerms()
+{
+    return int(terms_.size());
+}
+
+QString CTTermViewController::nameOfTermAtIndex(int index)
+{
+    return index >= 0 && index < terms_.size() && terms_.at(index) ? terms_.at(index)->name : QString();
+}
+
+bool CTTermViewController::isSelectedTermAtIndex(int index)
+{
+    return selectedTerm_ && index >= 0 && index < terms_.size() && terms_.at(index)
+        && terms_.at(index)->ID == selectedTerm_->ID;
+}
+
+void CTTermViewController::termShouldRefresh()
+{
+    page_ = 1;
+    getTermOnPage(page_, QString());
+}
+
+void CTTermViewController::termDidSelectAtIndex(int index)
+{
+    if (index < 0 || index >= terms_.size() || !terms_.at(index))
+        return;
+    setSelectedTerm(terms_.at(index));
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "components/base_scroll_screen_view.h"
+#include "components/base_view_controller.h"
+#include "platform/ui/paged_list.h"
+#include "platform/ui/weak_delegate.h"
+#include "screens/ctdetail/contact/ct_contact_list_view.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class Contact;
+class ContactViewModel;
+
+// Told which contact the user picked in the contact picker.
+class CTContactListViewControllerDelegate {
+public:
+    virtual ~CTContactListViewControllerDelegate() = default;
+    virtual void contactDidSelect(const std::shared_ptr<Contact>& contact) = 0;
+};
+
+// The contact picker: the company's customers (type 1) or vendors (type 2), ten a page in the
+// service's order, in letter sections, with a search one second after the last keystroke, pull
+// to refresh and the next page at the end of the list. A tapped row goes to the delegate and the
+// picker stays; a row swiped to the left deletes its contact at the service (after a question)
+// when the contact may be deleted.
+//
+// The full list and the search each keep their own rows and paging state: an answer goes to the
+// list that asked for it whatever shows meanwhile, only the newest request of a list counts, and a
+// failed page is asked for again by the next load-more. Ending a search shows the full list as it
+// was, with its end of list. A deleted contact leaves both lists.
+class CTContactListViewController : public BaseViewController,
+                                    public ContactTableViewDataSource,
+                                    public ContactTableViewDelegate,
+                                    public BaseScrollScreenViewDelegate {
+    Q_OBJECT
+public:
+    using Contacts = QList<std::shared_ptr<Contact>>;
+
+    explicit CTContactListViewController(QWidget* parent = nullptr);
+    ~CTContactListViewController() override;
+
+    // Set before the picker loads: customers (1) or vendors (2), and a test's view model.
+    void setType(qint64 type) { type_ = type; }
+    qint64 type() const { return type_; }
+    void setViewModel(std::unique_ptr<ContactViewModel> viewModel);
+
+    CTContactListViewControllerDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(CTContactListViewControllerDelegate* delegate) { delegate_ = delegate; }
+
+    CTContactListView* mView() const { return mView_; }
+    bool isSearching() const { return isSearching_; }
+    // The letters and groups of the list shown.
+    const QStringList& alphabets() const { return isSearching_ ? searchingAlphabets_ : contactAlphabets_; }
+    const QList<Contacts>& perAlphabet() const { return isSearching_ ? searchingPerAlphabet_ : contactPerAlphabet_; }
+
+    // Asks the service to delete `contact`, then takes it out of both lists.
+    void deleteContact(const std::shared_ptr<Contact>& contact);
+    // Takes a deleted contact (by its identifier) out of the full list and the search results.
+    void removeContactFromListWithContact(const std::shared_ptr<Contact>& contact);
+
+    // ContactTableViewDataSource.
+    int numberOfAlphabetsAtContactTableView(CTContactListView* view) override;
+    QString letterOfAlphabetAtSection(CTContactListView* view, int section) override;
+    int numberOfCustomersAtSection(CTContactListView* view, int section) override;
+    QString nameOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+    QString companyOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+    QString balanceOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+    bool isDeletableCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+    bool isArchivableCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+
+    // ContactTableViewDelegate.
+    void contactTableViewDidBeginSearching(CTContactListView* view) override;
+    void contactTableViewDidFinishSearching(CTContactListView* view) override;
+    void contactTableViewShouldSearchWithKeyword(CTContactListView* view, const QString& keyword) override;
+    void contactTableViewDidSelectAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+    // Archiving and editing have nothing to do in the picker.
+    void contactTableViewDidArchiveAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+    void contactTableViewDidEditAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+    void contactTableViewDidDeleteAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) override;
+
+    // BaseScrollScreenViewDelegate.
+    void scrollScreenShouldRefresh(BaseScrollScreenView* screenView) override;
+    void scrollScreenShouldLoadMore(BaseScrollScreenView* screenView) override;
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    // A hook for pickers built on this one, run once the picker is set up; empty here.
+    virtual void performAdditionalSetup() {}
+
+private:
+    using List = platform::ui::PagedList<std::shared_ptr<Contact>>;
+    using Request = platform::ui::PagedListState::Request;
+
+    List& listOf(bool search) { return search ? searchingList_ : contactList_; }
+    void getContact(bool search, const Request& request);
+    void applyAnswer(bool search, const Request& request, const std::optional<Contacts>& contacts,
+                     const std::optional<platform::Error>& error);
+    void regroup(bool search);
+    // Lays the shown list's state over the table: the empty or failure views, the end of list.
+    void showList();
+    std::shared_ptr<Contact> contactAt(const platform::ui::IndexPath& indexPath) const;
+
+    std::unique_ptr<ContactViewModel> viewModel_;
+    platform::ui::WeakDelegate<CTContactListViewControllerDelegate> delegate_;
+    qint64 type_ = 1;
+    CTContactListView* mView_ = nullptr;
+    List contactList_;
+    List searchingList_;
+    bool isSearching_ = false;
+    QStringList contactAlphabets_;
+    QList<Contacts> contactPerAlphabet_;
+    QStringList searchingAlphabets_;
+    QList<Contacts> searchingPerAlphabet_;
+};

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "components/base_table_screen_view.h"
+#include "components/lk_search_view.h"
+#include "platform/debouncer.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/weak_delegate.h"
+
+#include <QString>
+
+// Told by a select list of what the user does; every operation is optional.
+class BaseCTSelectViewDelegate {
+public:
+    virtual ~BaseCTSelectViewDelegate() = default;
+    // The list was pulled down.
+    virtual void shouldRefresh() {}
+    // The last row of the last section is being built (or the end of the list came in reach)
+    // and the list has not ended.
+    virtual void shouldLoadMoreData() {}
+    virtual void shouldBeginSearching() {}
+    virtual void shouldEndSearching() {}
+    // The search field was cleared, or the keyword read after typing is empty.
+    virtual void shouldClearSearching() {}
+    // The keyword read a second after the last change, untrimmed and not empty.
+    virtual void shouldSearchWithKeyword(const QString& keyword) { Q_UNUSED(keyword); }
+    virtual void rowDidSelectAtIndexPath(const platform::ui::IndexPath& indexPath) { Q_UNUSED(indexPath); }
+};
+
+// What a select list shows; every answer has a default (no sections, no rows, no title).
+class BaseCTSelectViewDataSource {
+public:
+    virtual ~BaseCTSelectViewDataSource() = default;
+    virtual int numberOfSections() { return 0; }
+    virtual int numberOfRowsInSection(int section)
+    {
+        Q_UNUSED(section);
+        return 0;
+    }
+    virtual QString titleForHeaderInSection(int section)
+    {
+        Q_UNUSED(section);
+        return {};
+    }
+    // Asked by nothing in the base (rows size themselves); a subclass may use it.
+    virtual int rowHeightAtIndexPath(const platform::ui::IndexPath& indexPath)
+    {
+        Q_UNUSED(indexPath);
+        return platform::ui::TableView::kAutomaticDimension;
+    }
+};
+
+// Builds the rows of a select list: a subclass of the view sets itself here.
+class BaseCTSelectTableViewProtocol {
+public:
+    virtual ~BaseCTSelectTableViewProtocol() = default;
+    virtual platform::ui::TableViewCell* tableViewCellForIndexPath(platform::ui::TableView* tableView,
+                                                                  const platform::ui::IndexPath& indexPath) = 0;
+};
+
+// The ground of the searchable, sectioned, paged pickers: a search field on top and a list below
+// with pull to refresh, the next page asked for as the last row comes in, an end-of-list footer
+// ("Common-FooterPage") under the last section and the empty or no-result view over the list
+// alone, so that the field stays in reach. It keeps no records: its owner answers the data
+// source, hears the delegate and says when the list has ended; a subclass builds the rows.
+// The keyword is read one second after the last change of the field, so that a burst of typing
+// makes one search.
+class BaseCTSelectView : public BaseTableScreenView,
+                         public platform::ui::TableViewDataSource,
+                         public platform::ui::TableViewDelegate,
+                         public LKSearchViewDelegate,
+                         public BaseScrollScreenViewDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kSearchDelayMs = 1000;
+    static constexpr int kEstimatedHeight = 44;
+    static constexpr int kHeaderHeight = 44;
+    static constexpr int kFooterHeight = 60;
+
+    explicit BaseCTSelectView(QWidget* parent = nullptr);
+
+    LKSearchView* searchView() const { return searchView_; }
+
+    BaseCTSelectViewDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(BaseCTSelectViewDelegate* delegate) { delegate_ = delegate; }
+    BaseCTSelectViewDataSource* dataSource() const { return dataSource_.get(); }
+    void setDataSource(BaseCTSelectViewDataSource* dataSource) { dataSource_ = dataSource; }
+    BaseCTSelectTableViewProtocol* cellProtocol() const { return cellProtocol_.get(); }
+    void setCellProtocol(BaseCTSelectTableViewProtocol* cellProtocol) { cellProtocol_ = cellProtocol; }
+
+    // Set by the owner after every page: while true the footer reads "Common-FooterPage" and no
+    // further page is asked for.
+    bool isEndOfPage() const { return isEndOfPage_; }
+    void setIsEndOfPage(bool end);
+
+    // Reloads the list and stops the pull-to-refresh spinner.
+    void reloadData();
+    // The spinner over a white veil that covers the list alone.
+    void setTableLoadingVisible(bool visible);
+    // The empty view ("EmptyTitle-General") over the list alone, the spinner hidden first.
+    void showEmptyTableView();
+    // The no-result view over the list alone, the spinner hidden first; closes the keyboard.
+    void showNoResultTableView();
+
+    // The list.
+    int numberOfSections(platform::ui::TableView* tableView) override;
+    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
+                                                       const platform::ui::IndexPath& indexPath) override;
+    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
+    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
+    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+
+    // The search field.
+    void searchViewBeginSearching(LKSearchView* view) override;
+    void searchViewEndSearching(LKSearchView* view) override;
+    void searchViewDidClear(LKSearchView* view) override;
+    void searchViewDidChangeCharactersInRangeWithNewString(LKSearchView* view, qsizetype start, qsizetype length,
+                                                           const QString& newString) override;
+
+    // Pull to refresh and the end of the list in reach.
+    void scrollScreenShouldRefresh(BaseScrollScreenView* screenView) override;
+    void scrollScreenShouldLoadMore(BaseScrollScreenView* screenView) override;
+
+protected:
+    void initialization() override;
+
+private:
+    void getKeywordFromSearchView();
+    void askForMoreData();
+
+    LKSearchView* searchView_ = nullptr;
+    platform::ui::WeakDelegate<BaseCTSelectViewDelegate> delegate_;
+    platform::ui::WeakDelegate<BaseCTSelectViewDataSource> dataSource_;
+    platform::ui::WeakDelegate<BaseCTSelectTableViewProtocol> cellProtocol_;
+    bool isEndOfPage_ = false;
+    platform::Debouncer searchDebouncer_{kSearchDelayMs};
+};

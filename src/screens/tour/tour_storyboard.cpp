@@ -1,0 +1,14 @@
+#include "screens/tour/tour_storyboard.h"
+
+#include "platform/ui/screen_factory.h"
+#include "screens/tour/tour_approval_controller.h"
+
+namespace TourStoryboard {
+
+void load()
+{
+    auto& factory = platform::ui::ScreenFactory::shared();
+    factory.registerScreen(kTour, kTourApprovalController, [] { return new TourApprovalController; });
+}
+
+}  // namespace TourStoryboard

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The guided tours' overlays.
+namespace TourStoryboard {
+
+inline const QString kTour = QStringLiteral("Tour");
+inline const QString kTourApprovalController = QStringLiteral("TourApprovalController");
+
+// Registers the overlays with platform::ui::ScreenFactory; called once at start by
+// AppStoryboards::registerAll (src/app/storyboards.h).
+void load();
+
+}  // namespace TourStoryboard

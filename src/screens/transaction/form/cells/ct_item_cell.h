@@ -1,0 +1,38 @@
+#pragma once
+
+#include "components/base_table_view_cell.h"
+
+class LKLabel;
+
+// A document line of the entry forms: the line's name over a detail line (an account number, a
+// quantity and price: whatever the form gives) at the left, the tax name and the line subtotal at
+// the right. The tax column is 80 points wide while it has visible text and takes no room
+// without. A form where stock matters marks a line short of stock in red on a pink ground.
+class CTItemCell : public BaseTableViewCell {
+    Q_OBJECT
+public:
+    static constexpr int kTaxWidth = 80;
+    static constexpr int kHeight = 60;
+
+    explicit CTItemCell(QWidget* parent = nullptr);
+
+    LKLabel* lblProductName() const { return lblProductName_; }
+    LKLabel* lblDetail() const { return lblDetail_; }
+    LKLabel* lblSubtotal() const { return lblSubtotal_; }
+    LKLabel* lblTax() const { return lblTax_; }
+
+    void configureCellWithTitle(const QString& title, const QString& detail, const QString& subtotal, const QString& tax);
+    // True: the detail in the warning red on the warning pink; false: the detail in light grey on white.
+    void setNotEnoughStock(bool notEnoughStock);
+    QSize sizeHint() const override;
+
+protected:
+    void initialization() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    LKLabel* lblProductName_ = nullptr;
+    LKLabel* lblDetail_ = nullptr;
+    LKLabel* lblSubtotal_ = nullptr;
+    LKLabel* lblTax_ = nullptr;
+};

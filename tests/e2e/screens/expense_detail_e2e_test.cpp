@@ -1,0 +1,126 @@
+// The expense detail screen against the sandbox's demo company over loopback: opening reads the
+// expense, the delete goes once and the expense is gone, and the PDF is fetched by the signed-in
+// request layer into the documents folder and opened there. Each request is compared whole.
+#include "../services/catalogue_e2e_fixture.h"
+
+#include "components/lk_navigation_view_controller.h"
+#include "models/enum_util.h"
+#include "models/trans_invoice.h"
+#include "platform/app_paths.h"
+#include "platform/localization.h"
+#include "platform/ui/window.h"
+#include "screens/transaction/transaction_detail_delegates.h"
+#include "screens/transaction/viewer/downloadable_web_view_controller.h"
+#include "view_screens/detail/expense/transaction_expenses_detail_vc.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+using testsupport::document;
+
+class ExpenseOpener : public platform::ui::ViewController, public DetailTransactionViewControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(DetailTransactionViewControllerDelegate)
+public:
+    void deleted(const std::shared_ptr<TransInvoice>& expense) override { deletedIDs << (expense ? expense->ID : 0); }
+    QList<qint64> deletedIDs;
+};
+
+class ExpenseDetailE2E : public CatalogueE2E {
+protected:
+    void SetUp() override
+    {
+        CatalogueE2E::SetUp();
+        start(QStringLiteral("staging"));
+    }
+    void TearDown() override
+    {
+        delete window.data();
+        CatalogueE2E::TearDown();
+    }
+
+    // The screen pushed over its opener with the list's record of expense `id`, once the expense
+    // has been read (the read is checked, then left out of the log).
+    void open(qint64 id, const QString& number)
+    {
+        opener = new ExpenseOpener;
+        window = new platform::ui::Window;
+        window->setRootViewController(new LKNavigationViewController(opener));
+        window->show();
+        screen = new TransactionExpensesDetailVC;
+        screen->setInvoice(document(TransactionTypeExpense, id));
+        screen->setDelegate(opener);
+        opener->navigationController()->pushViewController(screen, false);
+        ASSERT_TRUE(settle([this] { return screen->isCallDetail(); }));
+        expectOne("GET", signedInPath(QStringLiteral("v1/expenses/%1").arg(id)));
+        EXPECT_EQ(screen->invoice()->transactionNo, number);
+        sandbox.clearRequests();
+    }
+
+    QList<QJsonObject> requestsTo(const QString& method, const QString& path) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonValue& request : sandbox.requests())
+            if (request["method"].toString() == method && request["path"].toString() == path)
+                found << request.toObject();
+        return found;
+    }
+
+    // Exactly one such request, without query or body, with the older layer's signed-in headers.
+    void expectOne(const QString& method, const QString& path)
+    {
+        ASSERT_TRUE(settle([&] { return !requestsTo(method, path).isEmpty(); })) << path.toStdString();
+        const QList<QJsonObject> found = requestsTo(method, path);
+        ASSERT_EQ(found.size(), 1) << path.toStdString();
+        EXPECT_EQ(found.first()["query"].toObject(), QJsonObject()) << path.toStdString();
+        EXPECT_EQ(found.first()["body"].toString(), QString()) << path.toStdString();
+        expectOlderHeaders(found.first()["headers"].toObject(), path.toStdString());
+    }
+
+    QPointer<platform::ui::Window> window;
+    QPointer<ExpenseOpener> opener;
+    QPointer<TransactionExpensesDetailVC> screen;
+};
+
+}  // namespace
+
+TEST_F(ExpenseDetailE2E, DeletingSendsOneRequestTellsTheOpenerAndTheExpenseIsGone)
+{
+    open(3601, QStringLiteral("EXP/00001"));
+    ASSERT_TRUE(screen->invoice()->isDeletable);
+    screen->deleteTransaction();
+    // A second delete while the first runs sends nothing.
+    screen->deleteTransaction();
+    expectOne("DELETE", signedInPath(QStringLiteral("v1/expenses/3601")));
+    ASSERT_TRUE(settle([this] { return !opener->deletedIDs.isEmpty(); }));
+    EXPECT_EQ(opener->deletedIDs, QList<qint64>{3601});
+    EXPECT_EQ(requestsTo("DELETE", signedInPath(QStringLiteral("v1/expenses/3601"))).size(), 1);
+    int status = 0;
+    fetch(QStringLiteral("v1/expenses/3601"), &status);
+    EXPECT_EQ(status, 404);
+}
+
+TEST_F(ExpenseDetailE2E, ThePdfIsSavedInTheDocumentsFolderAndOpensFromThere)
+{
+    QDir(platform::AppPaths::documentsDirectory()).removeRecursively();
+    open(3602, QStringLiteral("EXP/00002"));
+    screen->downloadAction();
+    expectOne("GET", signedInPath(QStringLiteral("v1/expenses/3602.pdf")));
+    DownloadableWebViewController* viewer = nullptr;
+    ASSERT_TRUE(settle([&] {
+        viewer = window->findChild<DownloadableWebViewController*>();
+        return viewer != nullptr;
+    }));
+    ASSERT_TRUE(viewer->url().isLocalFile());
+    const QFileInfo saved(viewer->url().toLocalFile());
+    EXPECT_TRUE(saved.exists());
+    EXPECT_EQ(saved.absolutePath(), QFileInfo(platform::AppPaths::documentsDirectory()).absoluteFilePath());
+    EXPECT_EQ(viewer->pageTitle(), platform::localized("TransactionType-Expense") + QStringLiteral(" - EXP/00002"));
+    // The saved file is opened as it is: nothing is fetched again.
+    EXPECT_EQ(sandbox.requests().size(), 1);
+}
+
+#include "expense_detail_e2e_test.moc"

@@ -1,0 +1,111 @@
+// The attachment row of the entry forms: the add tile below five attachments, taps on tiles and
+// their delete badges, and the extension in place of a thumbnail for other files.
+#include "support/screen_test.h"
+
+#include "components/lk_label.h"
+#include "screens/transaction/form/cells/ct_attachment_add_collection_cell.h"
+#include "screens/transaction/form/cells/ct_attachment_collection_cell.h"
+#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Files named "file<i>", every second one a PDF.
+class Attachments : public CTAttachmentTableCellDataSource, public CTAttachmentTableCellDelegate {
+public:
+    int count = 0;
+    QStringList told;
+
+    int numberOfAttachments() override { return count; }
+    QString titleOfAttachmentAtIndex(int index) override { return QStringLiteral("file%1").arg(index); }
+    QUrl imageURLOfAttachmentAtIndex(int index) override { return QUrl(QStringLiteral("https://files.test/%1.jpg").arg(index)); }
+    bool isAttachmentTypeImageAtIndex(int index) override { return index % 2 == 0; }
+    QString extensionOfAttachmentAtIndex(int) override { return QStringLiteral("pdf"); }
+    void attachmentDidClickAdd() override { told << QStringLiteral("add"); }
+    void attachmentDidSelectAtIndex(int index) override { told << QStringLiteral("open %1").arg(index); }
+    void attachmentDidClickDeleteAtIndex(int index) override { told << QStringLiteral("delete %1").arg(index); }
+};
+
+class CTAttachmentTableCellTest : public testsupport::ScreenTest {
+protected:
+    CTAttachmentTableCell* showRow(int count)
+    {
+        attachments.count = count;
+        cell = BaseTableViewCell::create<CTAttachmentTableCell>();
+        cell->setDataSource(&attachments);
+        cell->setDelegate(&attachments);
+        show(cell);
+        cell->reloadData();
+        processEvents();
+        return cell;
+    }
+    platform::ui::CollectionViewCell* tile(int index) const
+    {
+        return cell->collectionview()->cellForItemAtIndexPath({0, index});
+    }
+    void tap(int index) { cell->didSelectItemAtIndexPath(cell->collectionview(), {0, index}); }
+
+    Attachments attachments;
+    CTAttachmentTableCell* cell = nullptr;
+};
+
+TEST_F(CTAttachmentTableCellTest, TheAddTileFollowsFewerThanFiveAttachments)
+{
+    showRow(0);
+    EXPECT_EQ(cell->titleLabel()->text(), "Attachment");
+    const struct {
+        int count;
+        int tiles;
+        bool addTile;
+    } cases[] = {{0, 1, true}, {2, 3, true}, {4, 5, true}, {5, 5, false}, {8, 5, false}};
+    for (const auto& c : cases) {
+        attachments.count = c.count;
+        cell->reloadData();
+        processEvents();
+        const int tiles = cell->collectionview()->numberOfItemsInSection(0);
+        EXPECT_EQ(tiles, c.tiles) << c.count;
+        EXPECT_EQ(qobject_cast<CTAttachmentAddCollectionCell*>(tile(tiles - 1)) != nullptr, c.addTile) << c.count;
+        if (c.count == 2)
+            testsupport::saveScreenshot(cell, "transaction/ct_attachment_cell-two_with_add");
+    }
+
+    // Four files: the fifth tile adds; five files: the fifth tile opens the fifth file.
+    attachments.count = 4;
+    cell->reloadData();
+    tap(4);
+    attachments.count = 5;
+    cell->reloadData();
+    tap(4);
+    EXPECT_EQ(attachments.told, (QStringList{"add", "open 4"}));
+    testsupport::saveScreenshot(cell, "transaction/ct_attachment_cell-five");
+}
+
+TEST_F(CTAttachmentTableCellTest, ADeleteBadgeTellsItsTilesIndexAndOtherFilesShowTheirExtension)
+{
+    showRow(3);
+    auto* third = qobject_cast<CTAttachmentCollectionCell*>(tile(2));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->lblTitle()->text(), "file2");
+    EXPECT_TRUE(third->lblUnsupportedType()->isHidden()) << "a picture shows its thumbnail";
+    QTest::mouseClick(third->btnDelete(), Qt::LeftButton);
+    EXPECT_EQ(attachments.told, QStringList{"delete 2"});
+
+    auto* pdf = qobject_cast<CTAttachmentCollectionCell*>(tile(1));
+    ASSERT_NE(pdf, nullptr);
+    EXPECT_FALSE(pdf->lblUnsupportedType()->isHidden());
+    EXPECT_EQ(pdf->lblUnsupportedType()->text(), ".pdf");
+    EXPECT_EQ(pdf->size(), QSize(CTAttachmentCollectionCell::kWidth, CTAttachmentCollectionCell::kHeight));
+}
+
+TEST_F(CTAttachmentTableCellTest, WithoutADataSourceTheStripIsEmpty)
+{
+    cell = BaseTableViewCell::create<CTAttachmentTableCell>();
+    show(cell);
+    cell->reloadData();
+    processEvents();
+    EXPECT_EQ(cell->collectionview()->numberOfItemsInSection(0), 0);
+}
+
+}  // namespace

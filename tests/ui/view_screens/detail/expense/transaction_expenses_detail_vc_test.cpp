@@ -1,0 +1,496 @@
+// The expense detail screen: its load (spinner, sections, a failed first load in place with its
+// retry), the header card, the foldable sections and the last-update footer, the amounts panel
+// (one line per tax, payments, currency), and its actions: delete, PDF, pay bill and back.
+#include "support/screen_test.h"
+
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
+#include "components/lk_loading_view.h"
+#include "components/lk_notification_view.h"
+#include "components/view_controller_util.h"
+#include "models/account.h"
+#include "models/enum_util.h"
+#include "models/trans_attachment.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
+#include "models/trx_withdrawal.h"
+#include "platform/localization.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/floating_action_button.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/window.h"
+#include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/transaction/detail/totals_panel.h"
+#include "screens/transaction/detail/transaction_detail_header_view_ui.h"
+#include "screens/transaction/transaction_view_model.h"
+#include "screens/transaction/viewer/downloadable_web_view_controller.h"
+#include "support/records.h"
+#include "view_screens/detail/expense/detail_header_info_cell.h"
+#include "view_screens/detail/expense/sale_detail_footer_view.h"
+#include "view_screens/detail/expense/transaction_expenses_detail_vc.h"
+#include "view_screens/detail/expense/transaction_expenses_detail_view_model.h"
+#include "view_screens/detail/history/transaction_history_view_controller.h"
+#include "view_screens/detail/transaction_detail_view_controller.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+
+namespace {
+
+// Every request of the screen with its blocks, answered when the test wants.
+struct Calls {
+    struct Detail {
+        qint64 id = 0;
+        TransactionExpensesDetailViewModel::DocumentBlock onSuccess;
+        TransactionExpensesDetailViewModel::Failure onFailure;
+    };
+    struct Action {
+        std::function<void()> onSuccess;
+        std::function<void(const QUrl&)> onFile;
+        TransactionExpensesDetailViewModel::Failure onFailure;
+    };
+    QList<Detail> details;
+    QList<Action> deletes;
+    QList<Action> exports;
+};
+
+class FakeModel : public TransactionExpensesDetailViewModel {
+public:
+    explicit FakeModel(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
+    void getDetail(const std::shared_ptr<TransInvoice>& expense, DocumentBlock onSuccess, Failure onFailure) const override
+    {
+        calls_->details.append({expense->ID, std::move(onSuccess), std::move(onFailure)});
+    }
+    void deleteTransaction(const std::shared_ptr<TransInvoice>&, std::function<void()> onSuccess,
+                           Failure onFailure) const override
+    {
+        calls_->deletes.append({std::move(onSuccess), {}, std::move(onFailure)});
+    }
+    void exportPdf(const std::shared_ptr<TransInvoice>&, std::function<void(const QUrl&)> onSuccess,
+                   Failure onFailure) const override
+    {
+        calls_->exports.append({{}, std::move(onSuccess), std::move(onFailure)});
+    }
+
+private:
+    std::shared_ptr<Calls> calls_;
+};
+
+// The screen that opened the detail: hears a delete and the reload on back.
+class Opener : public platform::ui::ViewController, public DetailTransactionViewControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(DetailTransactionViewControllerDelegate)
+public:
+    void deleted(const std::shared_ptr<TransInvoice>& document) override { deletedIDs << (document ? document->ID : 0); }
+    void reloadAfterSuccessWith(qint64 type) override { reloads << type; }
+    QList<qint64> deletedIDs;
+    QList<qint64> reloads;
+};
+
+platform::Error failure(int code, const QString& message = QStringLiteral("Service unavailable"))
+{
+    platform::Error error;
+    error.domain = QStringLiteral("net");
+    error.code = code;
+    error.message = message;
+    return error;
+}
+
+QString text(const char* key)
+{
+    return platform::localized(QLatin1String(key));
+}
+
+class ExpenseDetailTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(true, true));
+    }
+
+    // The fixture's expense under `key`, read as the service's detail answer is read.
+    static std::shared_ptr<TransInvoice> expense(const char* key)
+    {
+        const QJsonObject answers = testsupport::fixtureObject(QStringLiteral("models/expense_detail.json"));
+        std::shared_ptr<TransInvoice> read;
+        TransactionViewModel::readDetailAnswer(
+            TransactionTypeExpense, QJsonObject{{QStringLiteral("expense"), answers.value(QLatin1String(key))}},
+            [&read](const std::shared_ptr<TransInvoice>& d, const TransactionViewModel::Error&) { read = d; });
+        return read;
+    }
+
+    // The screen pushed over its opener, as the expenses section pushes it.
+    TransactionExpensesDetailVC* open(qint64 id = 3601)
+    {
+        opener = new Opener;
+        show(opener.data(), Container::Navigation);
+        screen = new TransactionExpensesDetailVC;
+        screen->setInvoice(testsupport::document(TransactionTypeExpense, id));
+        screen->setDelegate(opener);
+        screen->setViewModel(std::make_unique<FakeModel>(calls));
+        navigationController()->pushViewController(screen, false);
+        processEvents();
+        return screen;
+    }
+
+    void answer(const std::shared_ptr<TransInvoice>& shown)
+    {
+        ASSERT_FALSE(calls->details.isEmpty());
+        calls->details.last().onSuccess(shown);
+        advance(LKLoadingView::kFadeMs);
+        processEvents();
+    }
+    void fail(int code)
+    {
+        ASSERT_FALSE(calls->details.isEmpty());
+        calls->details.last().onFailure(failure(code));
+        advance(LKLoadingView::kFadeMs);
+        processEvents();
+    }
+
+    TableView* table() const { return screen->tableview; }
+    template <class Cell>
+    Cell* cell(int section, int row) const
+    {
+        table()->scrollToRow(IndexPath::forRow(row, section));
+        QCoreApplication::processEvents();
+        return qobject_cast<Cell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(row, section)));
+    }
+    QStringList floatingItems() const
+    {
+        QStringList names;
+        if (screen->btnAction)
+            for (auto* item : screen->btnAction->items())
+                names << item->objectName();
+        return names;
+    }
+    void tapItem(const QString& name)
+    {
+        for (auto* item : screen->btnAction->items())
+            if (item->objectName() == name)
+                item->tap();
+        advance(platform::ui::Window::kTransitionMs);
+    }
+    // Taps the button of the alert or sheet on top.
+    void tapAlert(const QString& title)
+    {
+        advance(platform::ui::Window::kTransitionMs);
+        auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+        ASSERT_TRUE(alert) << title.toStdString();
+        QPushButton* button = alert->buttonWithTitle(title);
+        ASSERT_TRUE(button) << title.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        advance(platform::ui::Window::kTransitionMs);
+    }
+
+    std::shared_ptr<Calls> calls = std::make_shared<Calls>();
+    QPointer<Opener> opener;
+    QPointer<TransactionExpensesDetailVC> screen;
+};
+
+}  // namespace
+
+TEST_F(ExpenseDetailTest, OpeningReadsTheExpenseAndShowsItsCardSectionsAndFooter)
+{
+    open();
+    ASSERT_EQ(calls->details.size(), 1);
+    EXPECT_EQ(calls->details.first().id, 3601);
+    EXPECT_EQ(table()->numberOfSections(), 0);
+    advance(1000);
+    EXPECT_TRUE(screen->backButton->isVisible());
+    screenshot(QStringLiteral("detail/expense_detail-loading"));
+
+    answer(expense("open"));
+    EXPECT_EQ(screen->titleLabel->text(), QStringLiteral("Expense Detail"));
+    ASSERT_EQ(table()->numberOfSections(), 3);
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 2);
+    EXPECT_TRUE(screen->historyButton->isVisible());
+    EXPECT_TRUE(screen->optionButton->isVisible());
+    EXPECT_EQ(floatingItems(), (QStringList{QStringLiteral("itemPDF"), QStringLiteral("itemPayBill")}));
+
+    auto* card = cell<DetailHeaderInfoCell>(0, 0);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->transactionNumberLabel->text(), QStringLiteral("#EXP/00001"));
+    EXPECT_EQ(card->customerNameLabel->text(), QStringLiteral("PLN Persero"));
+    EXPECT_EQ(card->dueDateValueLabel->text(), QStringLiteral("11/04/2024"));
+    EXPECT_EQ(card->termValueLabel->text(), QStringLiteral("Net 30"));
+    EXPECT_FALSE(card->payFromView->isVisibleTo(card));
+    EXPECT_EQ(card->payFromValueLabel->text(), QStringLiteral("(1-10001) Kas"));
+
+    QStringList otherInfo;
+    for (const auto& row : screen->arrayTitleOfOtherInfo)
+        otherInfo << row->title;
+    EXPECT_EQ(otherInfo, (QStringList{QStringLiteral("Billing address"), text("TransactionDetail-Memo"),
+                                      text("TransactionDetail-Tags")}));
+    auto* footer = qobject_cast<SaleDetailFooterView*>(table()->footerViewForSection(2));
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer->titleName1Label->text(), QStringLiteral("Last updated"));
+    EXPECT_FALSE(footer->titleName2Label->text().isEmpty());
+    EXPECT_TRUE(footer->button->isVisibleTo(footer));
+    screenshot(QStringLiteral("detail/expense_detail-open"));
+    table()->scrollToRow(IndexPath::forRow(2, 2));
+    processEvents();
+    screenshot(QStringLiteral("detail/expense_detail-other_info"));
+}
+
+TEST_F(ExpenseDetailTest, TheAmountsPanelListsEachTaxOnItsOwnLineAndOpensByTapOrDrag)
+{
+    open();
+    answer(expense("open"));
+    TotalsPanel* panel = screen->viewSubtotal;
+    EXPECT_FALSE(panel->isExpanded());
+    screenshot(QStringLiteral("detail/expense_detail-panel_folded"));
+
+    QTest::mouseClick(panel->btnMoreAmount, Qt::LeftButton);
+    processEvents();
+    EXPECT_TRUE(panel->isExpanded());
+    // Two taxes named alike keep a line each, with their own amounts.
+    EXPECT_EQ(panel->taxTitleLabel->text(), QStringLiteral("Tax (VAT)\nTax (City levy)\nTax (VAT)"));
+    EXPECT_EQ(panel->taxValueLabel->text(),
+              QStringLiteral("+Rp. 100.000,00\n+Rp. 10.000,00\n+Rp. 110.000,00"));
+    EXPECT_EQ(panel->withholdingValueLabel->text(), QStringLiteral("-Rp. 30.000,00"));
+    // A partial expense shows what was paid; taxes less withholding and payments.
+    EXPECT_TRUE(panel->paymentPaidView->isVisibleTo(panel));
+    EXPECT_EQ(panel->paymentPaidValueLabel->text(), QStringLiteral("-Rp. 500.000,00"));
+    EXPECT_EQ(panel->lblMoreAmountValue->text(), QStringLiteral("-Rp. 310.000"));
+    EXPECT_EQ(panel->balanceDueValueLabel->text(), QStringLiteral("Rp. 690.000,00"));
+    screenshot(QStringLiteral("detail/expense_detail-panel_open"));
+
+    // A drag down closes it (animated); one of no height changes nothing.
+    panel->panGestureView(0);
+    EXPECT_TRUE(panel->isExpanded());
+    panel->panGestureView(-40);
+    advance(TotalsPanel::kExpandAnimationMs);
+    EXPECT_FALSE(panel->isExpanded());
+}
+
+TEST_F(ExpenseDetailTest, APaidExpenseInDollarsOffersOnlyThePdfAndShowsItsPayFromAccount)
+{
+    open(3602);
+    answer(expense("paid"));
+    EXPECT_EQ(screen->currentcy(), QStringLiteral("(US)$"));
+    EXPECT_EQ(floatingItems(), QStringList{QStringLiteral("itemPDF")});
+    EXPECT_FALSE(screen->historyButton->isVisible());
+    EXPECT_FALSE(screen->optionButton->isVisible());
+    auto* card = cell<DetailHeaderInfoCell>(0, 0);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->payFromView->isVisibleTo(card));
+    EXPECT_FALSE(card->dueDateView->isVisibleTo(card));
+    EXPECT_FALSE(card->termView->isVisibleTo(card));
+    // The other-info section keeps its header and footer without rows.
+    EXPECT_EQ(table()->numberOfRowsInSection(2), 0);
+    auto* footer = qobject_cast<SaleDetailFooterView*>(table()->footerViewForSection(2));
+    ASSERT_TRUE(footer);
+    EXPECT_FALSE(footer->button->isVisibleTo(footer));
+
+    TotalsPanel* panel = screen->viewSubtotal;
+    panel->loadMoreAmountAction();
+    processEvents();
+    EXPECT_TRUE(panel->emptyExtensionView->isVisibleTo(panel));
+    EXPECT_EQ(panel->paymentPaidValueLabel->text(), QStringLiteral("(US)$ 0"));
+    screenshot(QStringLiteral("detail/expense_detail-paid"));
+}
+
+TEST_F(ExpenseDetailTest, FoldingASectionHidesItsRowsAndAReloadOpensItAgain)
+{
+    open();
+    answer(expense("open"));
+    auto* header = qobject_cast<TransactionDetailHeaderViewUI*>(table()->headerViewForSection(1));
+    ASSERT_TRUE(header);
+    QTest::mouseClick(header->btnClick, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 0);
+    EXPECT_EQ(table()->numberOfRowsInSection(2), 3);
+    screenshot(QStringLiteral("detail/expense_detail-lines_folded"));
+
+    screen->getTransactionDetail(true);
+    ASSERT_EQ(calls->details.size(), 2);
+    answer(expense("open"));
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 2);
+}
+
+TEST_F(ExpenseDetailTest, AFailedFirstLoadShowsInPlaceAndItsButtonLoadsAgain)
+{
+    struct Case {
+        int code;
+        const char* view;
+        const char* title;
+    };
+    for (const Case& c : {Case{-1009, "", "NoConnection-Title"}, Case{500, "errorView", nullptr}}) {
+        SCOPED_TRACE(c.code);
+        calls = std::make_shared<Calls>();
+        open();
+        fail(c.code);
+        EXPECT_EQ(table()->numberOfSections(), 0);
+        LKEmptyView* shown = screen->mainView->emptyView();
+        ASSERT_TRUE(shown && shown->isVisible());
+        if (c.title)
+            EXPECT_EQ(shown->textLabel()->text(), text(c.title));
+        else
+            EXPECT_EQ(shown->objectName(), QLatin1String(c.view));
+        // Back stays in reach over the failure.
+        EXPECT_TRUE(screen->backButton->isVisible());
+        screenshot(QStringLiteral("detail/expense_detail-failed_%1").arg(c.code < 0 ? -c.code : c.code));
+        QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+        processEvents();
+        EXPECT_EQ(calls->details.size(), 2);
+        close();
+    }
+}
+
+TEST_F(ExpenseDetailTest, DeleteIsConfirmedSentOnceAndTellsTheOpener)
+{
+    open();
+    answer(expense("open"));
+    screen->optionAction();
+    advance(platform::ui::Window::kTransitionMs);
+    auto* sheet = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    ASSERT_TRUE(sheet);
+    QStringList titles;
+    for (const auto& action : sheet->actions())
+        titles << action.title;
+    // Edit is not offered: the expense form opens nowhere yet.
+    EXPECT_EQ(titles, (QStringList{text("Common-Delete"), text("Common-Cancel")}));
+    tapAlert(text("Common-Delete"));
+    tapAlert(text("Common-Delete"));
+    ASSERT_EQ(calls->deletes.size(), 1);
+    // A second delete while the first runs sends nothing.
+    screen->deleteTransaction();
+    EXPECT_EQ(calls->deletes.size(), 1);
+
+    // Without connection: the no-connection view's button sends it again.
+    calls->deletes.first().onFailure(failure(-1009));
+    advance(LKLoadingView::kFadeMs);
+    ASSERT_TRUE(screen->mainView->emptyView());
+    QTest::mouseClick(screen->mainView->emptyView()->btnAction(), Qt::LeftButton);
+    ASSERT_EQ(calls->deletes.size(), 2);
+    calls->deletes.last().onSuccess();
+    advance(LKLoadingView::kFadeMs);
+    EXPECT_EQ(opener->deletedIDs, QList<qint64>{3601});
+    EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), QStringLiteral("Expense EXP/00001 has been deleted"));
+}
+
+TEST_F(ExpenseDetailTest, ThePdfOpensTheSavedFileInTheViewer)
+{
+    open();
+    answer(expense("open"));
+    tapItem(QStringLiteral("itemPDF"));
+    ASSERT_EQ(calls->exports.size(), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("EXPORT_PDF_EXPENSES"), 1);
+    // Only a file the request layer saved opens.
+    calls->exports.first().onFile(QUrl(QStringLiteral("http://127.0.0.1:1/EXP-00001.pdf")));
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_FALSE(window()->findChild<DownloadableWebViewController*>());
+
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("Expense_EXP-00001.pdf"));
+    tapItem(QStringLiteral("itemPDF"));
+    ASSERT_EQ(calls->exports.size(), 2);
+    calls->exports.last().onFile(QUrl::fromLocalFile(saved));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* viewer = window()->findChild<DownloadableWebViewController*>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->url(), QUrl::fromLocalFile(saved));
+    EXPECT_EQ(viewer->pageTitle(), QStringLiteral("Expense - EXP/00001"));
+}
+
+TEST_F(ExpenseDetailTest, PayingTheBillReadsTheExpenseAgainAndBackAsksTheOpenerToReload)
+{
+    open();
+    answer(expense("open"));
+    tapItem(QStringLiteral("itemPayBill"));
+    auto* form = qobject_cast<CreateBankWithdrawalViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->transaction()->isFromExpense);
+    ASSERT_EQ(form->transaction()->items.size(), 1);
+    EXPECT_EQ(form->transaction()->items.first()->itemID, 3601);
+
+    // The form goes once the withdrawal is saved; the screen shows the withdrawal and reads the
+    // expense again, which no longer offers Pay bill.
+    auto withdrawal = testsupport::document(TransactionTypeBankWithdrawal, 3801, QStringLiteral("BW/00009"));
+    screen->onSuccessfullyCreatedBankWithdrawal(withdrawal);
+    UIViewControllerExt::removeFromViewControllerStack(form);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(calls->details.size(), 2);
+    EXPECT_TRUE(qobject_cast<TransactionDetailViewController*>(navigationController()->topViewController()));
+    EXPECT_EQ(navigationController()->viewControllers().size(), 3);
+    auto paid = expense("open");
+    paid->status = TransactionStatusPaid;
+    answer(paid);
+    EXPECT_EQ(floatingItems(), QStringList{QStringLiteral("itemPDF")});
+
+    navigationController()->popViewController(false);
+    advance(platform::ui::Window::kTransitionMs);
+    screen->backAction();
+    EXPECT_EQ(opener->reloads, QList<qint64>{TransactionTypeExpense});
+}
+
+TEST_F(ExpenseDetailTest, TheBarsAndTheFootersHistoryButtonsOpenTheExpensesHistory)
+{
+    open();
+    answer(expense("open"));
+    const auto historyOnTop = [this] {
+        auto* history = qobject_cast<TransactionHistoryViewController*>(navigationController()->topViewController());
+        return history && history->transaction() == screen->invoice();
+    };
+    QTest::mouseClick(screen->historyButton, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(historyOnTop());
+    navigationController()->popViewController(false);
+    advance(platform::ui::Window::kTransitionMs);
+
+    auto* footer = qobject_cast<SaleDetailFooterView*>(table()->footerViewForSection(2));
+    ASSERT_TRUE(footer);
+    QTest::mouseClick(footer->button, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(historyOnTop());
+}
+
+TEST_F(ExpenseDetailTest, AnAttachmentOpensInTheBrowserOnlyForAWebAddress)
+{
+    open();
+    answer(expense("open"));
+    QList<QUrl> opened;
+    BaseViewController::setWebPageOpener(
+        [&opened](platform::ui::ViewController*, const QUrl& url, bool) { opened << url; });
+    for (const char* link : {"https://files.lekora.test/receipt.jpg", "file:///etc/passwd", "javascript:alert(1)"}) {
+        auto attachment = std::make_shared<TransAttachment>();
+        attachment->downloadURLStr = QLatin1String(link);
+        screen->selectedAttachment(attachment);
+    }
+    BaseViewController::setWebPageOpener({});
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://files.lekora.test/receipt.jpg"))});
+}
+
+TEST_F(ExpenseDetailTest, BackWithoutAChangeTellsTheOpenerNothing)
+{
+    open();
+    answer(expense("open"));
+    screen->backAction();
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(opener->reloads.isEmpty());
+    EXPECT_EQ(navigationController()->topViewController(), opener.data());
+}
+
+// The reader takes the service's UTC wall clock as a time of the device's zone; the footer turns
+// it into the instant it names once, whatever the zone's offset (here five and a half hours).
+TEST(ExpenseDetailLastUpdated, TheServicesTimeIsConvertedOnce)
+{
+    const QTimeZone kolkata("Asia/Kolkata");
+    const QDateTime asRead(QDate(2024, 3, 12), QTime(8, 0), kolkata);
+    const QDateTime instant = TransactionExpensesDetailVC::lastUpdatedInstant(asRead, kolkata);
+    EXPECT_EQ(instant, QDateTime(QDate(2024, 3, 12), QTime(8, 0), QTimeZone::utc()));
+    EXPECT_EQ(instant.toTimeZone(kolkata).time(), QTime(13, 30));
+    EXPECT_FALSE(TransactionExpensesDetailVC::lastUpdatedInstant(QDateTime(), kolkata).isValid());
+}
+
+#include "transaction_expenses_detail_vc_test.moc"

@@ -1,0 +1,599 @@
+#include "view_screens/detail/transaction_detail_view_controller.h"
+
+#include "components/base_view_controller.h"
+#include "components/lk_label.h"
+#include "components/lk_navigation_view_controller.h"
+#include "components/lk_notification_view.h"
+#include "models/enum_util.h"
+#include "models/trans_invoice.h"
+#include "models/trans_item.h"
+#include "platform/notification_center.h"
+#include "platform/secure_store.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/floating_action_button.h"
+#include "platform/ui/share_sheet.h"
+#include "platform/ui/toast.h"
+#include "platform/ui/window.h"
+#include "screens/cashbank/cash_bank_transaction_list_controller.h"
+#include "screens/cashbank/create_bank_deposit_view_controller.h"
+#include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/product/product_detail_controller.h"
+#include "screens/shell/router.h"
+#include "screens/transaction/transaction_view_model.h"
+#include "screens/transaction/viewer/open_document_web_controller.h"
+#include "session/realm_util.h"
+#include "support/records.h"
+#include "support/screen_test.h"
+#include "support/test_support.h"
+#include "ui/screens/transaction/held_document_requests.h"
+#include "utils/notification_names.h"
+#include "view_screens/detail/cells/transaction_item_cell.h"
+#include "view_screens/detail/email/send_email_view_controller.h"
+#include "view_screens/detail/history/transaction_history_view_controller.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using platform::ui::AlertController;
+
+namespace {
+
+using Requests = testsupport::DocumentRequests;
+
+// The screen below the detail, told of every change.
+class Opener : public platform::ui::ViewController, public TransactionDetailViewControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(TransactionDetailViewControllerDelegate)
+public:
+    void transactionDetailDidChange(const std::shared_ptr<TransInvoice>& document) override { told << document; }
+    QList<std::shared_ptr<TransInvoice>> told;
+};
+
+platform::Error failure(int code, const char* message = "It went wrong")
+{
+    platform::Error error;
+    error.domain = platform::kNetworkErrorDomain;
+    error.code = code;
+    error.message = QString::fromLatin1(message);
+    return error;
+}
+
+// A stored document read from the answers the service gives (tests/fixtures/view_screens).
+std::shared_ptr<TransInvoice> fixtureDocument(const QString& name)
+{
+    const QJsonObject answer = testsupport::fixtureObject(QStringLiteral("view_screens/transaction_detail_answers.json"))
+                                   .value(name)
+                                   .toObject();
+    const QString key = answer.keys().value(0);
+    const qint64 type = answer.value(key).toObject().value(QStringLiteral("transaction_type")).toObject()
+                            .value(QStringLiteral("id")).toInteger();
+    std::shared_ptr<TransInvoice> read;
+    TransactionViewModel::readDetailAnswer(type, QJsonValue(answer),
+                                           [&read](const std::shared_ptr<TransInvoice>& document,
+                                                   const TransactionViewModel::Error&) { read = document; });
+    return read;
+}
+
+class TransactionDetailViewControllerTest : public testsupport::ScreenTest {
+protected:
+    void TearDown() override
+    {
+        BaseViewController::setWebPageOpener({});
+        testsupport::ScreenTest::TearDown();
+    }
+
+    // The screen of the document `name` pushed over an opener that adopts its delegate, its first
+    // load answered with that document.
+    TransactionDetailViewController* open(const QString& name)
+    {
+        return openDocument(fixtureDocument(name));
+    }
+
+    TransactionDetailViewController* openDocument(const std::shared_ptr<TransInvoice>& document)
+    {
+        opener = show(new Opener, Container::Navigation);
+        screen = new TransactionDetailViewController;
+        screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
+        auto handed = std::make_shared<TransInvoice>();
+        handed->type = document->type;
+        handed->ID = document->ID;
+        screen->setInvoice(handed);
+        screen->setDelegate(opener);
+        navigationController()->pushViewController(screen, false);
+        processEvents();
+        answerLoad(document);
+        return screen;
+    }
+
+    void answerLoad(const std::shared_ptr<TransInvoice>& document)
+    {
+        ASSERT_FALSE(requests->details.isEmpty());
+        requests->details.takeLast()(document, std::nullopt);
+        advance(0);
+    }
+
+    TransactionDetailView* view() const { return screen->mView(); }
+    QString text(const char* name) const { return find<LKLabel>(QLatin1String(name), view())->text(); }
+    bool shown(const char* name) const { return find<QWidget>(QLatin1String(name), view())->isVisibleTo(view()); }
+    TransactionDetailRow* row(const char* name) const { return view()->row(QLatin1String(name)); }
+    bool rowShown(const char* name) const { return row(name)->isVisibleTo(view()); }
+
+    QStringList actionTitles() const
+    {
+        QStringList titles;
+        for (platform::ui::FloatingActionButtonItem* item : view()->actionButton()->items())
+            titles << item->title();
+        return titles;
+    }
+    platform::ui::FloatingActionButtonItem* action(const QString& title) const
+    {
+        for (platform::ui::FloatingActionButtonItem* item : view()->actionButton()->items())
+            if (item->title() == title)
+                return item;
+        return nullptr;
+    }
+
+    AlertController* alert() const { return qobject_cast<AlertController*>(window()->topViewController()); }
+    void tapAlert(const QString& title)
+    {
+        AlertController* shownAlert = alert();
+        ASSERT_TRUE(shownAlert) << "no alert on top";
+        QPushButton* button = shownAlert->buttonWithTitle(title);
+        ASSERT_TRUE(button) << title.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        advance(platform::ui::Window::kTransitionMs);
+    }
+    QString toast() const
+    {
+        platform::ui::Toast* current = platform::ui::Toast::current(screen);
+        return current ? current->message() : QString();
+    }
+    platform::ui::ViewController* top() const { return navigationController()->topViewController(); }
+
+    std::shared_ptr<Requests> requests = std::make_shared<Requests>();
+    QPointer<Opener> opener;
+    QPointer<TransactionDetailViewController> screen;
+};
+
+}  // namespace
+
+// --- Layout by kind ---
+
+TEST_F(TransactionDetailViewControllerTest, LaysOutEachKindOfDocument)
+{
+    open(QStringLiteral("bank_deposit"));
+    EXPECT_EQ(screen->title(), "Bank Deposit");
+    EXPECT_EQ(text("lblTransactionNo"), "Bank Deposit #BD/00001");
+    EXPECT_EQ(text("lblDateTitle"), "Payment date");
+    EXPECT_EQ(text("lblTermTitle"), "Deposit to");
+    EXPECT_EQ(text("lblTerm"), "(1-10002) Rekening Bank");
+    EXPECT_FALSE(shown("vDue"));
+    // The subtotal equals the total: the subtotal row alone.
+    EXPECT_TRUE(rowShown("rowSubtotal"));
+    EXPECT_FALSE(rowShown("rowTotal"));
+    ASSERT_EQ(view()->itemCells().size(), 1);
+    TransactionItemCell* line = view()->itemCells().first();
+    EXPECT_EQ(line->lblTitle->text(), "Pendapatan Penjualan");
+    EXPECT_EQ(line->lblDescription->text(), "Setoran tunai");
+    EXPECT_EQ(line->lblDetail->text(), "");
+    EXPECT_EQ(line->lblIndex->text(), " 1/1");
+    EXPECT_TRUE(shown("containerAttachment"));
+    EXPECT_EQ(view()->attachmentCollection()->numberOfItemsInSection(0), 2);
+    EXPECT_EQ(row("rowTags")->value->text(), "kas, bulanan");
+    screenshot(QStringLiteral("detail/transaction_detail-deposit"));
+    view()->contentScrollView()->setContentOffset(QPoint(0, 100000));
+    processEvents();
+    screenshot(QStringLiteral("detail/transaction_detail-deposit-bottom"));
+    close();
+
+    open(QStringLiteral("bank_transfer"));
+    EXPECT_EQ(text("lblTransactionNo"), "Transfer From");
+    EXPECT_EQ(text("lblPersonName"), "Kas");
+    EXPECT_EQ(text("lblDate"), "");
+    EXPECT_EQ(text("lblDateTitle"), "");
+    EXPECT_EQ(text("lblTermTitle"), "");
+    EXPECT_FALSE(shown("vDue"));
+    EXPECT_FALSE(shown("containerItemInfo"));
+    EXPECT_FALSE(shown("containerAmountOther"));
+    EXPECT_FALSE(shown("lblInvoiceInformationHeader"));
+    EXPECT_TRUE(rowShown("rowSecondary"));
+    EXPECT_EQ(row("rowSecondary")->title->text(), "Deposit to");
+    EXPECT_EQ(row("rowSecondary")->value->text(), "Rekening Bank");
+    EXPECT_EQ(row("rowTransactionNumber")->value->text(), "Bank Transfer #BT/00001");
+    EXPECT_EQ(row("rowTransactionDate")->value->text(), "05/03/2026");
+    screenshot(QStringLiteral("detail/transaction_detail-transfer"));
+    close();
+
+    open(QStringLiteral("journal_entry"));
+    EXPECT_EQ(text("lblStatus"), "");
+    EXPECT_EQ(text("lblBalanceDue"), "");
+    EXPECT_EQ(text("lblBalanceDueTitle"), "05/03/2026");
+    EXPECT_EQ(text("lblDateTitle"), "Total Debit");
+    EXPECT_EQ(text("lblDate"), "Rp. 300.000,00");
+    EXPECT_EQ(text("lblTerm"), "Rp. 300.000,00");
+    EXPECT_FALSE(shown("containerAmountOther"));
+    ASSERT_EQ(view()->itemCells().size(), 1);
+    EXPECT_TRUE(view()->itemCells().first()->lblTitle->text().startsWith("(6-"));
+    EXPECT_EQ(view()->itemCells().first()->lblValueInfo->text(), "");
+    screenshot(QStringLiteral("detail/transaction_detail-journal"));
+    close();
+
+    open(QStringLiteral("sales_order_payment"));
+    EXPECT_EQ(text("lblBalanceDueTitle"), "Total amount");
+    EXPECT_EQ(text("lblTermTitle"), "Deposit to");
+    ASSERT_EQ(view()->itemCells().size(), 1);
+    EXPECT_EQ(view()->itemCells().first()->lblTitle->text(), "SO/00003");
+    EXPECT_EQ(view()->itemCells().first()->lblDescription->text(), "");
+    EXPECT_FALSE(rowShown("rowBalanceDue"));
+    EXPECT_FALSE(rowShown("rowSubtotal"));
+    EXPECT_FALSE(rowShown("rowCurrency"));
+    screenshot(QStringLiteral("detail/transaction_detail-payment"));
+    close();
+
+    open(QStringLiteral("sales_return"));
+    EXPECT_EQ(text("lblBalanceDueTitle"), "Total Return");
+    EXPECT_EQ(text("lblDateTitle"), "Returned Date");
+    EXPECT_EQ(text("lblTermTitle"), "Invoice Date");
+    EXPECT_FALSE(rowShown("rowSubtotal"));
+    EXPECT_FALSE(rowShown("rowBalanceDue"));
+    EXPECT_TRUE(rowShown("rowWithholding"));
+    EXPECT_EQ(row("rowWithholding")->title->text(), "Withholding Refunded");
+    EXPECT_EQ(row("rowTotal")->title->text(), "Total Return");
+    screenshot(QStringLiteral("detail/transaction_detail-return"));
+}
+
+TEST_F(TransactionDetailViewControllerTest, TheLastUpdateIsConvertedOnceIntoTheDevicesZone)
+{
+    // The service writes "2026-03-05T10:00:00.000Z"; the reader keeps that wall clock.
+    const struct {
+        const char* zone;
+        const char* shown;
+    } cases[] = {
+        {"Asia/Kolkata", "Last updated at 05/03/2026, 03:30:00 PM"},  // half an hour off GMT
+        {"America/New_York", "Last updated at 05/03/2026, 05:00:00 AM"},
+        {"UTC", "Last updated at 05/03/2026, 10:00:00 AM"},
+    };
+    for (const auto& c : cases) {
+        const QTimeZone zone(c.zone);
+        const QDateTime read(QDate(2026, 3, 5), QTime(10, 0), zone);
+        EXPECT_EQ(TransactionDetailViewController::lastUpdatedText(read, zone), QLatin1String(c.shown)) << c.zone;
+    }
+    EXPECT_EQ(TransactionDetailViewController::lastUpdatedText(QDateTime(), QTimeZone::utc()), "");
+}
+
+// --- Loading ---
+
+TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLaterFailuresKeepTheContent)
+{
+    opener = show(new Opener, Container::Navigation);
+    screen = new TransactionDetailViewController;
+    screen->setViewModel(std::make_unique<testsupport::HoldingViewModel>(requests));
+    screen->setInvoice(testsupport::document(TransactionTypeBankDeposit, 3701));
+    navigationController()->pushViewController(screen, false);
+    processEvents();
+    ASSERT_EQ(requests->details.size(), 1);
+    EXPECT_FALSE(shown("vHeader"));
+
+    requests->details.takeFirst()(nullptr, failure(platform::NetworkErrorCode::kNotConnected));
+    advance(0);
+    screenshot(QStringLiteral("detail/transaction_detail-no-connection"));
+    auto* retry = view()->emptyView() ? view()->emptyView()->findChild<QPushButton*>() : nullptr;
+    ASSERT_TRUE(retry);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_EQ(requests->details.size(), 1);
+
+    requests->details.takeFirst()(nullptr, failure(500, "Not found"));
+    advance(0);
+    auto* errorView = find<QWidget>(QStringLiteral("errorView"), view());
+    EXPECT_TRUE(errorView->isVisible());
+    screenshot(QStringLiteral("detail/transaction_detail-error"));
+    QTest::mouseClick(errorView->findChild<QPushButton*>(), Qt::LeftButton);
+    answerLoad(fixtureDocument(QStringLiteral("bank_deposit")));
+    EXPECT_TRUE(shown("vHeader"));
+
+    // A refresh that fails leaves what is shown, with a toast.
+    view()->scrollDelegate()->scrollScreenShouldRefresh(view());
+    requests->details.takeLast()(nullptr, failure(500, "Not found"));
+    advance(0);
+    EXPECT_EQ(toast(), "Not found");
+    EXPECT_EQ(text("lblTransactionNo"), "Bank Deposit #BD/00001");
+}
+
+TEST_F(TransactionDetailViewControllerTest, AChangeAnywhereTellsTheOpenerAndReadsTheDocumentAgain)
+{
+    open(QStringLiteral("bank_withdrawal"));
+    auto changed = testsupport::document(TransactionTypeSalesInvoice, 5);
+    platform::NotificationCenter::defaultCenter().post(
+        kNotificationTransactionDetailChanged, nullptr,
+        QVariantMap{{NotificationKey::kTransaction, QVariant::fromValue(changed)}});
+    ASSERT_EQ(opener->told.size(), 1);
+    EXPECT_EQ(opener->told.first(), changed);
+    EXPECT_EQ(requests->details.size(), 1);
+
+    // Without an opener that listens the document is read again all the same.
+    screen->setDelegate(nullptr);
+    platform::NotificationCenter::defaultCenter().post(kNotificationTransactionDetailChanged);
+    EXPECT_EQ(requests->details.size(), 2);
+    EXPECT_EQ(opener->told.size(), 1);
+}
+
+// --- Actions ---
+
+TEST_F(TransactionDetailViewControllerTest, OffersOnlyTheActionsThatOpenSomething)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
+    RealmUtil::setupRealm();
+    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+    const auto withFlags = [](std::shared_ptr<TransInvoice> document, bool editable, bool deletable) {
+        document->isEditable = editable;
+        document->isDeletable = deletable;
+        return document;
+    };
+    const struct {
+        std::shared_ptr<TransInvoice> document;
+        QStringList options;
+        QStringList actions;
+    } cases[] = {
+        {fixtureDocument(QStringLiteral("bank_deposit")), {"Edit", "Delete"}, {}},
+        {fixtureDocument(QStringLiteral("bank_transfer")), {"Edit", "Delete"}, {}},
+        {fixtureDocument(QStringLiteral("bank_withdrawal")), {"Edit", "Delete"}, {"Download as PDF"}},
+        {withFlags(fixtureDocument(QStringLiteral("bank_deposit")), false, true), {"Delete"}, {}},
+        {fixtureDocument(QStringLiteral("journal_entry")), {}, {}},
+        {fixtureDocument(QStringLiteral("sales_order_payment")), {}, {}},
+        {withFlags(fixtureDocument(QStringLiteral("sales_return")), true, true), {}, {"Download as PDF", "Send by email"}},
+        // Edit of a purchase quote and of an expense would open forms this screen cannot reach.
+        {withFlags(testsupport::document(TransactionTypePurchaseQuote, 9, "PQ/1"), true, true), {"Delete"},
+         {"Download as PDF", "Send by email"}},
+        {withFlags(testsupport::document(TransactionTypeExpense, 10, "EXP/1"), true, false), {},
+         {"Download as PDF", "Pay bill"}},
+    };
+    for (const auto& c : cases) {
+        openDocument(c.document);
+        QStringList options;
+        for (int i = 0; i < int(screen->numberOfItemsAtPopOverView(nullptr)); ++i)
+            options << screen->popoverViewTitleOfItemAtIndex(nullptr, i);
+        EXPECT_EQ(options, c.options) << c.document->type;
+        EXPECT_EQ(find<QToolButton>(QStringLiteral("btnMore"))->isVisibleTo(screen->rightBarWidget()),
+                  !c.options.isEmpty());
+        EXPECT_EQ(actionTitles(), c.actions) << c.document->type;
+        EXPECT_EQ(view()->actionButton()->isVisibleTo(view()), !c.actions.isEmpty());
+        close();
+    }
+    platform::SecureStore::standard().setSecret(QString());
+}
+
+TEST_F(TransactionDetailViewControllerTest, EditOpensTheBankFormOfTheDocument)
+{
+    open(QStringLiteral("bank_deposit"));
+    QTest::mouseClick(find<QToolButton>(QStringLiteral("btnMore")), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    screenshot(QStringLiteral("detail/transaction_detail-options"));
+    screen->popover()->dismissPopOver();
+    screen->popoverViewDidSelectAtIndex(screen->popover(), 0);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(qobject_cast<CreateBankDepositViewController*>(top()));
+}
+
+TEST_F(TransactionDetailViewControllerTest, DeleteAsksFirstThenTellsEveryScreenAndLeaves)
+{
+    open(QStringLiteral("bank_deposit"));
+    int heard = 0;
+    platform::NotificationCenter::defaultCenter().addObserver(opener, kNotificationTransactionDetailChanged,
+                                                             [&heard](const platform::Notification&) { ++heard; });
+
+    screen->popoverViewDidSelectAtIndex(screen->popover(), 1);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->alertTitle(), "Delete Transaction");
+    EXPECT_EQ(alert()->message(), "Are you sure you want to delete this deposit?");
+    tapAlert(QStringLiteral("No"));
+    EXPECT_TRUE(requests->deletes.isEmpty());
+
+    screen->popoverViewDidSelectAtIndex(screen->popover(), 1);
+    advance(platform::ui::Window::kTransitionMs);
+    tapAlert(QStringLiteral("Yes"));
+    ASSERT_EQ(requests->deletes.size(), 1);
+    // While it runs, nothing else starts.
+    EXPECT_TRUE(screen->isActionRunning());
+    screen->deleteTransaction();
+    screen->transactionShouldExport();
+    EXPECT_EQ(requests->deletes.size(), 1);
+
+    // A failure keeps the screen as it was.
+    requests->deletes.takeFirst()(false, failure(422, "Transaction has payments"));
+    advance(0);
+    EXPECT_EQ(toast(), "Transaction has payments");
+    EXPECT_FALSE(screen->isActionRunning());
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(heard, 0);
+
+    screen->deleteTransaction();
+    requests->deletes.takeFirst()(true, std::nullopt);
+    EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), "Deposit BD/00001 has been deleted");
+    advance(0);
+    EXPECT_EQ(heard, 1);
+    ASSERT_EQ(opener->told.size(), 1);
+    EXPECT_EQ(opener->told.first()->ID, 3701);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(top(), opener);
+    // The deleted document is not read again.
+    EXPECT_TRUE(requests->details.isEmpty());
+}
+
+TEST_F(TransactionDetailViewControllerTest, ASavedPdfOpensInTheViewerAndOnlyWebAddressesAreDownloaded)
+{
+    open(QStringLiteral("bank_withdrawal"));
+    screenshot(QStringLiteral("detail/transaction_detail-withdrawal"));
+    view()->actionButton()->open();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    screenshot(QStringLiteral("detail/transaction_detail-withdrawal-actions"));
+    action(QStringLiteral("Download as PDF"))->tap();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    ASSERT_EQ(requests->directDownloads.size(), 1);
+    EXPECT_TRUE(requests->exports.isEmpty());
+    EXPECT_TRUE(screen->isActionRunning());
+    const QUrl saved = QUrl::fromLocalFile(QStringLiteral("/tmp/BW-00001.pdf"));
+    requests->directDownloads.takeFirst()(saved, std::nullopt);
+    advance(platform::ui::Window::kTransitionMs);
+    // The saved file is shown as it is, not handed to a second download.
+    EXPECT_TRUE(requests->downloadedAddresses.isEmpty());
+    auto* viewer = window()->findChild<OpenDocumentWebController*>();
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->urlLocalLinkText(), saved.toString());
+    close();
+
+    // A sales or purchase document exports first: only an http or https answer is fetched.
+    auto quote = testsupport::document(TransactionTypePurchaseQuote, 9, QStringLiteral("PQ/1"));
+    openDocument(quote);
+    action(QStringLiteral("Download as PDF"))->tap();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    ASSERT_EQ(requests->exports.size(), 1);
+    requests->exports.takeFirst()(QStringLiteral("file:///etc/passwd"), std::nullopt);
+    advance(0);
+    EXPECT_TRUE(requests->downloadedAddresses.isEmpty());
+    EXPECT_EQ(toast(), "Invalid Response Format");
+    action(QStringLiteral("Download as PDF"))->tap();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    requests->exports.takeFirst()(QStringLiteral("https://files.lekora.test/PQ-1.pdf"), std::nullopt);
+    ASSERT_EQ(requests->downloadedAddresses.size(), 1);
+    EXPECT_EQ(requests->downloadedAddresses.first(), QUrl(QStringLiteral("https://files.lekora.test/PQ-1.pdf")));
+}
+
+TEST_F(TransactionDetailViewControllerTest, AttachmentsOpenInTheBrowserOnlyForWebAddresses)
+{
+    QList<std::pair<QUrl, bool>> opened;
+    BaseViewController::setWebPageOpener(
+        [&opened](platform::ui::ViewController*, const QUrl& url, bool hideAddressBar) { opened << std::make_pair(url, hideAddressBar); });
+    open(QStringLiteral("bank_deposit"));
+    auto* tile = view()->attachmentCollection()->cellForItemAtIndexPath({0, 0});
+    ASSERT_TRUE(tile);
+    QTest::mouseClick(tile, Qt::LeftButton);
+    screen->transactionAttachmentDidSelectAtIndex(1);  // "file:///etc/passwd"
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().first, QUrl(QStringLiteral("https://files.lekora.test/a/receipt.png")));
+    EXPECT_TRUE(opened.first().second);
+}
+
+TEST_F(TransactionDetailViewControllerTest, AccountRowsOpenTheAccountOnlyWhenTheDocumentNamesOne)
+{
+    open(QStringLiteral("bank_withdrawal"));
+    TransactionDetailRow* withholding = row("rowWithholding");
+    ASSERT_TRUE(withholding->isVisibleTo(view()));
+    EXPECT_FALSE(withholding->isTappable());
+    QTest::mouseClick(withholding, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(top(), screen);
+    close();
+
+    open(QStringLiteral("bank_withdrawal_with_account"));
+    withholding = row("rowWithholding");
+    EXPECT_TRUE(withholding->isTappable());
+    EXPECT_EQ(withholding->info->text(), "(2-20500) Utang Pajak");
+    QTest::mouseClick(withholding, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(qobject_cast<CashBankTransactionListController*>(top()));
+}
+
+TEST_F(TransactionDetailViewControllerTest, APaidDocumentOpensItsOwnDetailAndBankLinesOpenNothing)
+{
+    open(QStringLiteral("bank_deposit"));
+    QTest::mouseClick(view()->itemCells().first(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(top(), screen);
+    close();
+
+    open(QStringLiteral("sales_order_payment"));
+    QTest::mouseClick(view()->itemCells().first(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    auto* nested = qobject_cast<TransactionDetailViewController*>(top());
+    ASSERT_TRUE(nested);
+    ASSERT_NE(nested, screen);
+    EXPECT_EQ(nested->invoice()->ID, 3201);
+    EXPECT_EQ(nested->invoice()->type, TransactionTypeSalesOrder);
+}
+
+TEST_F(TransactionDetailViewControllerTest, OpenedFromANotificationItClosesItsOwnStack)
+{
+    platform::ui::ViewController* root = show(new platform::ui::ViewController);
+    LKNavigationViewController* stack = Router::gotoDetailFromNoti(testsupport::document(TransactionTypeBankDeposit, 3701));
+    root->presentViewController(stack, false);
+    processEvents();
+    auto* back = find<QToolButton>(QStringLiteral("btnBack"), stack);
+    QTest::mouseClick(back, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(TransactionDetailViewControllerTest, ANestedInvoiceOpensItsHistoryTabsAndItsEmailForm)
+{
+    auto invoice = testsupport::document(TransactionTypeSalesInvoice, 3101, QStringLiteral("INV/00012"));
+    invoice->hasDictionary.insert(QStringLiteral("has_payments"), true);
+    openDocument(invoice);
+    EXPECT_EQ(actionTitles(), (QStringList{"Download as PDF", "Send by email", "Share Invoice link"}));
+    auto* history = find<QToolButton>(QStringLiteral("btnHistory"));
+    ASSERT_TRUE(history->isVisibleTo(screen->rightBarWidget()));
+    EXPECT_TRUE(shown("btnViewHistory"));
+    QTest::mouseClick(history, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(qobject_cast<TransactionHistoryViewController*>(top()));
+    navigationController()->popViewController(false);
+    processEvents();
+
+    action(QStringLiteral("Send by email"))->tap();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    EXPECT_TRUE(qobject_cast<SendEmailViewController*>(top()));
+    screen->onEmailSuccessfullySent();
+    EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), "Email Sent");
+}
+
+TEST_F(TransactionDetailViewControllerTest, ProductLinesShowFiveAtATimeAndOpenTheirProduct)
+{
+    auto quote = testsupport::document(TransactionTypePurchaseQuote, 9, QStringLiteral("PQ/1"));
+    for (int i = 0; i < 7; ++i) {
+        auto line = std::make_shared<TransItem>();
+        line->itemID = 100 + i;
+        line->itemName = QStringLiteral("Produk %1").arg(i + 1);
+        quote->items << line;
+    }
+    openDocument(quote);
+    ASSERT_EQ(view()->itemCells().size(), 5);
+    EXPECT_EQ(view()->itemCells().at(4)->lblIndex->text(), "item 5/7");
+    auto* more = find<QPushButton>(QStringLiteral("btnLoadMore"), view());
+    ASSERT_TRUE(more->isVisibleTo(view()));
+    QTest::mouseClick(more, Qt::LeftButton);
+    EXPECT_EQ(view()->itemCells().size(), 7);
+    EXPECT_FALSE(more->isVisibleTo(view()));
+
+    view()->contentScrollView()->setContentOffset(QPoint(0, 100000));
+    processEvents();
+    QTest::mouseClick(view()->itemCells().at(6), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    auto* product = qobject_cast<ProductDetailController*>(top());
+    ASSERT_TRUE(product);
+}
+
+TEST_F(TransactionDetailViewControllerTest, PayBillOpensTheWithdrawalFormAndTheSavedWithdrawalsDetailFollows)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
+    RealmUtil::setupRealm();
+    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+    openDocument(testsupport::document(TransactionTypeExpense, 10, QStringLiteral("EXP/1")));
+    ASSERT_TRUE(action(QStringLiteral("Pay bill")));
+    action(QStringLiteral("Pay bill"))->tap();
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_TRUE(qobject_cast<CreateBankWithdrawalViewController*>(top()));
+
+    // The form answers with the saved withdrawal (and leaves by itself): its detail follows.
+    navigationController()->popViewController(false);
+    screen->onSuccessfullyCreatedBankWithdrawal(testsupport::document(TransactionTypeBankWithdrawal, 77));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* withdrawal = qobject_cast<TransactionDetailViewController*>(top());
+    ASSERT_TRUE(withdrawal);
+    EXPECT_EQ(withdrawal->invoice()->ID, 77);
+    platform::SecureStore::standard().setSecret(QString());
+}
+
+#include "transaction_detail_view_controller_test.moc"
