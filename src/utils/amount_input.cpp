@@ -63,8 +63,10 @@ void install(platform::ui::TextField* field, const Options& options, std::functi
     QObject::connect(field, &QLineEdit::textEdited, field,
                      [field, options, changed = std::move(changed)](const QString& text) {
                          const std::optional<double> cap = options.maxValue ? options.maxValue() : std::nullopt;
-                         const QString shown = cap ? regroupedWithMaximum(stripped(text, options.prefix), *cap)
-                                                   : regrouped(stripped(text, options.prefix));
+                         QString shown = cap ? regroupedWithMaximum(stripped(text, options.prefix), *cap)
+                                             : regrouped(stripped(text, options.prefix));
+                         if (!options.grouping)
+                             shown.remove(QLatin1Char('.'));
                          field->setText(options.prefix + shown);
                          if (changed)
                              changed(stripped(field->text(), options.prefix));

@@ -40,12 +40,14 @@ double read(const QString& text);
 QString editText(double number, int fractionDigits = kDecimalLength);
 
 // Puts the rule on `field`: insertions up to `maxLength` characters, and after each edit the user
-// makes the regrouped text (capped at `maxValue()` when that gives one) behind `prefix`;
-// `changed` then receives the text without prefix and dots.
+// makes the regrouped text (capped at `maxValue()` when that gives one) behind `prefix`, without
+// the grouping dots when `grouping` is off (quantities); `changed` then receives the text without
+// prefix and dots.
 struct Options {
     int maxLength = kMaxLength;
     QString prefix;
     std::function<std::optional<double>()> maxValue;
+    bool grouping = true;
 };
 void install(platform::ui::TextField* field, const Options& options, std::function<void(const QString& raw)> changed);
 

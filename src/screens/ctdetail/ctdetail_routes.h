@@ -6,6 +6,11 @@
 #include <QtGlobal>
 
 #include <memory>
+#include <optional>
+
+class CTProductDetailViewController;
+class CTProductListViewController;
+struct CTProductLineSettings;
 
 class Account;
 class Contact;
@@ -106,5 +111,14 @@ CTExpenseDetailViewController* makeExpenseDetailEditor(qint64 personID, qint64 r
                                                        const std::shared_ptr<TransItem>& line, QObject* form);
 
 // --- product picker and product line editor ---
+
+// The product picker of warehouse `warehouseID` (none: every warehouse) for a form of `type`
+// (TransactionCreateType); `delegate` hears of the pick when it adopts
+// CTProductListViewControllerDelegate.
+CTProductListViewController* makeProductPicker(std::optional<qint64> warehouseID, qint64 type, QObject* delegate);
+// The product line editor on a copy of `line`: the form's side and maximum, the line, then the
+// form's locks (`settings`); it answers `form`.
+CTProductDetailViewController* makeProductDetailEditor(const std::shared_ptr<TransItem>& line,
+                                                       const CTProductLineSettings& settings, QObject* form);
 
 }  // namespace CTDetailRoutes

@@ -12,6 +12,8 @@
 #include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
+#include "screens/ctdetail/product/ct_product_detail_view_controller.h"
+#include "screens/ctdetail/product/ct_product_list_view_controller.h"
 #include "screens/ctdetail/shipping/ct_shipping_fee_view_controller.h"
 #include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
 #include "screens/ctdetail/text/ct_customer_ref_no_view_controller.h"
@@ -53,6 +55,8 @@ void load()
     factory.registerScreen(kCTDetail, kCTExpenseDetailViewController, [] { return new CTExpenseDetailViewController; });
 
     // --- product picker and product line editor ---
+    factory.registerScreen(kCTDetail, kCTProductListViewController, [] { return new CTProductListViewController; });
+    factory.registerScreen(kCTDetail, kCTProductDetailViewController, [] { return new CTProductDetailViewController; });
 }
 
 }  // namespace CTDetailStoryboard

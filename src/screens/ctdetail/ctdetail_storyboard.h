@@ -35,6 +35,8 @@ inline const QString kCTExpenseListViewController = QStringLiteral("CTExpenseLis
 inline const QString kCTExpenseDetailViewController = QStringLiteral("CTExpenseDetailViewController");
 
 // --- product picker and product line editor ---
+inline const QString kCTProductListViewController = QStringLiteral("CTProductListViewController");
+inline const QString kCTProductDetailViewController = QStringLiteral("CTProductDetailViewController");
 
 // Registers the screens with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).

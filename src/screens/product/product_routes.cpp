@@ -95,6 +95,19 @@ ProductCreateController* makeProductForm(const std::shared_ptr<Product>& product
     return form;
 }
 
+ProductCreateController* makeNewProductForm(const QString& name, bool sells, QObject* delegate)
+{
+    auto* form = makeProductForm(nullptr, delegate);
+    if (!form)
+        return nullptr;
+    auto seed = std::make_shared<Product>();
+    seed->name = name;
+    seed->isSell = sells;
+    seed->isBuy = !sells;
+    form->initWithProduct(seed);
+    return form;
+}
+
 platform::ui::NavigationController* makeSoldProductFormStack(
     std::function<void(const std::shared_ptr<Product>& product)> created, std::unique_ptr<ProductViewModel> viewModel)
 {

@@ -3,6 +3,7 @@
 #include "screens/product/product_view_model.h"
 
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -50,6 +51,10 @@ TokenSelectViewController* makeTokenSelect(qint64 type, const QList<std::shared_
 // `delegate` hears of the saved product when it adopts ProductCreateControllerDelegate. The
 // product list and the product detail screen push it.
 ProductCreateController* makeProductForm(const std::shared_ptr<Product>& product, QObject* delegate);
+
+// The product form for a new product named `name` that the user sells (`sells`) or buys; the
+// pickers that create a product on the spot push it.
+ProductCreateController* makeNewProductForm(const QString& name, bool sells, QObject* delegate);
 
 // The product form for a new product the user sells, as the root of a navigation stack of its
 // own (for a picker that presents it): `created` gets the saved product on the main queue's turn

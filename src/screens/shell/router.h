@@ -29,6 +29,7 @@ class Product;
 class TableSelectViewController;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
+struct CTProductLineSettings;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
 
@@ -164,6 +165,21 @@ public:
     // The product form for a new product the user sells, in a stack of its own over the caller;
     // `created` gets the saved product once the form has gone (nothing when the user leaves it).
     static void gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created);
+    // The product form for a new product named `name` (empty: no name yet) that the user sells
+    // (`sells`) or buys, pushed on the caller's stack; `delegate` hears of the created product when
+    // it adopts ProductCreateControllerDelegate.
+    static void gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate);
+
+    // --- The product line of an entry form: its picker and its editor (pushed) ---
+
+    // The product picker of warehouse `warehouseID` (none: every warehouse) for a form of `type`
+    // (TransactionCreateType); the caller hears of the pick when it adopts
+    // CTProductListViewControllerDelegate.
+    static void gotoProductLinePicker(ViewController* caller, std::optional<qint64> warehouseID, qint64 type);
+    // The product line editor on a copy of `line`, set up by `settings`; it answers `form` (the
+    // entry form that edits the line) and goes back to it.
+    static void gotoProductLineEditor(ViewController* caller, const std::shared_ptr<TransItem>& line,
+                                      const CTProductLineSettings& settings, QObject* form);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):

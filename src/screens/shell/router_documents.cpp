@@ -12,6 +12,8 @@
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/contact/contact_create_view_controller.h"
+#include "screens/ctdetail/ctdetail_routes.h"
+#include "screens/ctdetail/product/ct_product_detail_view_controller.h"
 #include "screens/contact/contact_routes.h"
 #include "screens/ctdetail/ctdetail_routes.h"
 #include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
@@ -265,6 +267,24 @@ void Router::gotoCreateProduct(ViewController* caller, std::function<void(const 
 {
     if (caller)
         presentDeferred(caller, ProductRoutes::makeSoldProductFormStack(std::move(created)));
+}
+
+void Router::gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate)
+{
+    if (!caller)
+        return;
+    RouterSupport::push(caller, ProductRoutes::makeNewProductForm(name, sells, delegate));
+}
+
+void Router::gotoProductLinePicker(ViewController* caller, std::optional<qint64> warehouseID, qint64 type)
+{
+    RouterSupport::push(caller, CTDetailRoutes::makeProductPicker(warehouseID, type, caller));
+}
+
+void Router::gotoProductLineEditor(ViewController* caller, const std::shared_ptr<TransItem>& line,
+                                   const CTProductLineSettings& settings, QObject* form)
+{
+    RouterSupport::push(caller, CTDetailRoutes::makeProductDetailEditor(line, settings, form));
 }
 
 void Router::gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
