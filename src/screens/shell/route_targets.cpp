@@ -38,7 +38,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kTourApprovalStep2ViewController,
         kTourQuotation1Controller, kTourQuotation2Controller,
         kTourQuotation3Controller, kTourExpenseStep1Controller,
-        kTourExpenseStep2Controller, kTourFeatureController,
+        kTourExpenseStep2Controller,
         kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,

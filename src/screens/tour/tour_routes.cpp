@@ -3,6 +3,7 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/shell/route_targets.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_storyboard.h"
 
 namespace TourRoutes {
@@ -16,6 +17,16 @@ platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate)
     overlay->setStep(step);
     overlay->setDelegate(delegate);
     return overlay;
+}
+
+platform::ui::ViewController* makeFeature(QObject* delegate)
+{
+    auto* chooser = platform::ui::ScreenFactory::shared().make<TourFeatureController>(
+        TourStoryboard::kTourFeature, TourStoryboard::kTourFeatureController);
+    if (!chooser)
+        return nullptr;
+    chooser->setDelegate(delegate);
+    return chooser;
 }
 
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
@@ -37,12 +48,6 @@ platform::ui::ViewController* makeExpenseStep1View(QObject* delegate)
 {
     Q_UNUSED(delegate);
     return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourExpenseStep1ViewController);
-}
-
-platform::ui::ViewController* makeFeature(QObject* delegate)
-{
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourFeatureController);
 }
 
 platform::ui::ViewController* makeCustomerReportStep1(QObject* delegate)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_feature_controller.h"
 
 namespace TourStoryboard {
 
@@ -9,6 +10,8 @@ void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
     factory.registerScreen(kTour, kTourApprovalController, [] { return new TourApprovalController; });
+
+    factory.registerScreen(kTourFeature, kTourFeatureController, [] { return new TourFeatureController; });
 }
 
 }  // namespace TourStoryboard

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtPlugin>
+
+// What the feature-tour chooser calls with the chosen tour (1 sales quote, 2 sales approval,
+// 3 sales by customer report, 4 expenses), once the chooser has gone.
+class TourFeatureControllerDelegate {
+public:
+    virtual ~TourFeatureControllerDelegate() = default;
+    virtual void featureDidSelect(qint64 type) = 0;
+};
+Q_DECLARE_INTERFACE(TourFeatureControllerDelegate, "TourFeatureControllerDelegate")
