@@ -10,3 +10,11 @@ public:
     virtual void featureDidSelect(qint64 type) = 0;
 };
 Q_DECLARE_INTERFACE(TourFeatureControllerDelegate, "TourFeatureControllerDelegate")
+
+// The view-based chooser's opener: told `featureAction` with the chosen tour, the same values.
+class TourFeatureViewControllerDelegate {
+public:
+    virtual ~TourFeatureViewControllerDelegate() = default;
+    virtual void featureAction(qint64 type) = 0;
+};
+Q_DECLARE_INTERFACE(TourFeatureViewControllerDelegate, "TourFeatureViewControllerDelegate")

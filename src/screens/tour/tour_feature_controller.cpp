@@ -175,7 +175,7 @@ void TourFeatureController::reloadData()
     QList<NewTourFeatureCollectionCell*> cells;
     const int total = int(arrTourType_.size());
     for (int index = 0; index < total; ++index) {
-        auto* cell = BaseView::create<NewTourFeatureCollectionCell>();
+        NewTourFeatureCollectionCell* cell = makeCard();
         cell->setObjectName(QStringLiteral("card%1").arg(index));
         cell->setFixedWidth(sizeForItemAt(index).width());
         cell->loadData(arrTourType_[index], index, total);
@@ -219,17 +219,26 @@ void TourFeatureController::scrollViewDidEndDecelerating()
     pageControl_->setCurrentPage(page);
 }
 
+NewTourFeatureCollectionCell* TourFeatureController::makeCard()
+{
+    return BaseView::create<NewTourFeatureCollectionCell>();
+}
+
+std::function<void()> TourFeatureController::answerOfChoice(qint64 type) const
+{
+    QPointer<QObject> delegate = delegate_;
+    return [delegate, type] {
+        if (auto* told = delegate ? qobject_cast<TourFeatureControllerDelegate*>(delegate.data()) : nullptr)
+            told->featureDidSelect(type);
+    };
+}
+
 void TourFeatureController::featureAction(qint64 type)
 {
     QPointer<TourFeatureController> self = this;
     platform::MainQueue::after(0, this, [self, type] {
-        if (!self)
-            return;
-        QPointer<QObject> delegate = self->delegate_;
-        self->dismissThen([delegate, type] {
-            if (auto* told = delegate ? qobject_cast<TourFeatureControllerDelegate*>(delegate.data()) : nullptr)
-                told->featureDidSelect(type);
-        });
+        if (self)
+            self->dismissThen(self->answerOfChoice(type));
     });
 }
 
@@ -239,11 +248,11 @@ void TourFeatureController::closeAction(qint64 type)
         return;
     if (bool* flag = closedFlag(type))
         *flag = true;
-    arrTourType_.removeAll(type);
+    removeClosed(type);
     updatePageControl();
     platform::MainQueue::after(0, this, [this] {
         if (arrTourType_.isEmpty())
-            dismissViewController(true);
+            endWithoutCards();
         else
             reloadData();
     });

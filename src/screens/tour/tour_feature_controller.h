@@ -64,13 +64,20 @@ public:
     QSize sizeForItemAt(int index) const;
     // A drag came to rest: counts the page (part of a page counts as the next) and shifts a middle
     // card so that both neighbours peek in.
-    void scrollViewDidEndDecelerating();
+    virtual void scrollViewDidEndDecelerating();
 
     void featureAction(qint64 type) override;
     void closeAction(qint64 type) override;
 
 protected:
     void viewDidLoad() override;
+    // What the twins do differently: the card they make, how a closed card leaves the list, how
+    // the chooser goes when no card is left, and what the delegate hears of a choice (made after
+    // the dismissal, when the chooser may be gone).
+    virtual NewTourFeatureCollectionCell* makeCard();
+    virtual void removeClosed(qint64 type) { arrTourType_.removeAll(type); }
+    virtual void endWithoutCards() { dismissViewController(true); }
+    virtual std::function<void()> answerOfChoice(qint64 type) const;
 
 private:
     void build();
@@ -79,7 +86,12 @@ private:
     void reloadData();
 
     QPointer<QObject> delegate_;
+
+protected:
     QList<qint64> arrTourType_;
+
+private:
     TourFeatureCarousel* collectionView_ = nullptr;
     platform::ui::PageControl* pageControl_ = nullptr;
 };
+

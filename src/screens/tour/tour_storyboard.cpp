@@ -3,6 +3,7 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/tour/tour_approval_controller.h"
 #include "screens/tour/tour_feature_controller.h"
+#include "screens/tour/tour_feature_view_controller.h"
 
 namespace TourStoryboard {
 
@@ -12,6 +13,8 @@ void load()
     factory.registerScreen(kTour, kTourApprovalController, [] { return new TourApprovalController; });
 
     factory.registerScreen(kTourFeature, kTourFeatureController, [] { return new TourFeatureController; });
+    factory.registerScreen(kTourFeatureViewController, kTourFeatureViewController,
+                           [] { return new TourFeatureViewController; });
 }
 
 }  // namespace TourStoryboard

@@ -12,6 +12,9 @@ inline const QString kTourApprovalController = QStringLiteral("TourApprovalContr
 inline const QString kTourFeature = QStringLiteral("TourFeature");
 inline const QString kTourFeatureController = QStringLiteral("TourFeatureController");
 
+// The view-based chooser, made from its own interface file; no screen opens it.
+inline const QString kTourFeatureViewController = QStringLiteral("TourFeatureViewController");
+
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).
 void load();

@@ -111,19 +111,28 @@ void NewTourFeatureCollectionCell::loadData(qint64 featureType, int index, int t
 {
     runInitialization();
     csatType_ = featureType;
-    if (featureType >= 1 && featureType <= 4) {
-        const FeatureCard& card = kCards[featureType - 1];
-        iconName_ = QString::fromLatin1(card.picture);
-        iconHeader_->setPixmap(UIImageExt::imageNamed(iconName_).pixmap(QSize(kPictureSide, kPictureSide)));
-        titleLabel_->setText(platform::localized(card.title, card.titleTable));
-        descriptionLabel_->setText(platform::localized(card.description, card.descriptionTable));
-        seeFeatureButton_->setText(platform::localized(card.button, card.buttonTable));
-    }
+    if (featureType >= 1 && featureType <= 4)
+        fillContent(featureType);
     // The first card stands 32 points in; the others 16, the last of several also 32 from the right.
     if (index == 0)
         setInsets(2 * kPadding, 0);
     else
         setInsets(kPadding, index + 1 == total ? 2 * kPadding : 0);
+}
+
+void NewTourFeatureCollectionCell::fillContent(qint64 featureType)
+{
+    const FeatureCard& card = kCards[featureType - 1];
+    setIcon(QString::fromLatin1(card.picture));
+    titleLabel_->setText(platform::localized(card.title, card.titleTable));
+    descriptionLabel_->setText(platform::localized(card.description, card.descriptionTable));
+    seeFeatureButton_->setText(platform::localized(card.button, card.buttonTable));
+}
+
+void NewTourFeatureCollectionCell::setIcon(const QString& name)
+{
+    iconName_ = name;
+    iconHeader_->setPixmap(UIImageExt::imageNamed(name).pixmap(QSize(kPictureSide, kPictureSide)));
 }
 
 void NewTourFeatureCollectionCell::seeFeatureAction()
@@ -136,4 +145,39 @@ void NewTourFeatureCollectionCell::closeAction()
 {
     if (delegate_)
         delegate_->closeAction(csatType_);
+}
+
+// --- The view-based card ---
+
+namespace {
+
+struct ViewFeatureCard {
+    const char* picture;
+    const char* title;
+    const char* description;
+};
+
+const ViewFeatureCard kViewCards[4] = {
+    {"ic-sale-200", "TransactionType-SalesQuote", "tour_description"},
+    {"ic-sales-approval-200", "Sales Approval", "Review the required approvals from your sales transaction."},
+    {"ic-report-200", "Sales by Customer", "Check your sales report of every customer."},
+    {"icon-expenses-200", "Expense-Expense", "Now you can flexibly create expenses on Lekora Dodive!"},
+};
+
+}  // namespace
+
+TourFeatureCollectionCell::TourFeatureCollectionCell(QWidget* parent) : NewTourFeatureCollectionCell(parent) {}
+
+void TourFeatureCollectionCell::initialization()
+{
+    NewTourFeatureCollectionCell::initialization();
+    seeFeatureButton()->setText(platform::localized("see_feature"));
+}
+
+void TourFeatureCollectionCell::fillContent(qint64 featureType)
+{
+    const ViewFeatureCard& card = kViewCards[featureType - 1];
+    setIcon(QString::fromLatin1(card.picture));
+    titleLabel()->setText(platform::localized(card.title));
+    descriptionLabel()->setText(platform::localized(card.description));
 }

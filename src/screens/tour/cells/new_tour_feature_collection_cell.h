@@ -47,6 +47,9 @@ public:
 
 protected:
     void initialization() override;
+    // Fills the picture and the texts of a feature 1 to 4.
+    virtual void fillContent(qint64 featureType);
+    void setIcon(const QString& name);
 
 private:
     void setInsets(int left, int right);
@@ -62,4 +65,20 @@ private:
     LKLabel* descriptionLabel_ = nullptr;
     LKButton* seeFeatureButton_ = nullptr;
     QAbstractButton* closeButton_ = nullptr;
+};
+
+// The card of the view-based chooser: the same card, its texts looked up in the default table,
+// the approval card speaking of sales approvals, and one button title for every card.
+using TourFeatureCollectionCelllDelegate = NewTourFeatureCollectionCellDelegate;
+
+class TourFeatureCollectionCell : public NewTourFeatureCollectionCell {
+    Q_OBJECT
+public:
+    explicit TourFeatureCollectionCell(QWidget* parent = nullptr);
+
+    qint64 type() const { return csatType(); }
+
+protected:
+    void initialization() override;
+    void fillContent(qint64 featureType) override;
 };
