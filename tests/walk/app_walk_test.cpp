@@ -52,10 +52,13 @@
 #include "screens/inbox/inbox_controller.h"
 #include "screens/inbox/require_approval_controller.h"
 #include "screens/inbox/cells/require_approval_cell.h"
+#include "services/helper.h"
+#include "screens/tour/cells/new_tour_feature_collection_cell.h"
 #include "screens/tour/tour_approval_controller.h"
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
+#include "screens/tour/tour_feature_controller.h"
 #include "screens/pickers/customer_list_view_controller.h"
 #include "screens/sales/sales_controller.h"
 #include "screens/sales/section_container_controller.h"
@@ -63,6 +66,8 @@
 #include "screens/shell/cells/side_menu_table_cell.h"
 #include "screens/shell/start_up_controller.h"
 #include "screens/shell/walkthrough_pager.h"
+#include "session/app_run_state.h"
+#include "session/role_util.h"
 #include "session/user.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
@@ -251,6 +256,9 @@ protected:
         picture(QStringLiteral("sign-on-page-filled") + tail);
         QTest::keyClick(view->focusProxy(), Qt::Key_Return);
 
+        ASSERT_TRUE(waitFor([] { return topScreen<TourFeatureController>() || topScreen<DashboardController>(); }, 30000))
+            << where();
+        closeTourChooser(tail);
         ASSERT_TRUE(waitForScreen<DashboardController>(30000)) << where();
         // The cards have their totals.
         ASSERT_TRUE(waitFor([] {
@@ -258,7 +266,31 @@ protected:
             return total && !total->text().isEmpty();
         })) << where();
         ASSERT_TRUE(waitFor(ringDrawn)) << where();
+        closeTourChooser(tail);
         picture(QStringLiteral("dashboard") + tail);
+    }
+
+    // While a tour is still open to the user, the chooser of the tours comes over the dashboard:
+    // the walk looks at each card and closes it, which keeps the chooser away for the run.
+    static void closeTourChooser(const QString& tail)
+    {
+        if (!RoleUtil::isEligibleTour(AppRunState::closedTours) || Helper::isDisableTour())
+            return;
+        ASSERT_TRUE(waitFor([] { return topScreen<TourFeatureController>() != nullptr; })) << where();
+        for (int card = 1; topScreen<TourFeatureController>(); ++card) {
+            auto* chooser = topScreen<TourFeatureController>();
+            ASSERT_TRUE(waitFor([&] {
+                const QList<NewTourFeatureCollectionCell*> cards = chooser->collectionView()->cells();
+                return !cards.isEmpty() && walk::reachable(cards.first()->closeButton());
+            })) << where();
+            picture(QStringLiteral("dashboard-tour-feature-%1").arg(card) + tail);
+            click(chooser->collectionView()->cells().first()->closeButton());
+            ASSERT_TRUE(waitFor([&] {
+                return !topScreen<TourFeatureController>() ||
+                       chooser->collectionView()->cells().size() == chooser->arrTourType().size();
+            })) << where();
+        }
+        ASSERT_FALSE(RoleUtil::isEligibleTour(AppRunState::closedTours)) << where();
     }
 
     // The expense ring has ended its draw-in (it is drawn round from the top on every answer).

@@ -9,6 +9,7 @@
 #include "screens/shell/base_center_view_controller.h"
 #include "screens/shell/side_menu_section.h"
 #include "screens/shell/tour_approval_controller_delegate.h"
+#include "screens/shell/tour_feature_controller_delegate.h"
 
 #include <QDateTime>
 #include <QList>
@@ -29,15 +30,6 @@ struct DashboardFilter;
 namespace platform::ui {
 class ScrollView;
 }
-
-// What the feature-tour chooser calls with the chosen tour (1 sales quote, 2 sales approval,
-// 3 sales by customer report, 4 expenses).
-class TourFeatureControllerDelegate {
-public:
-    virtual ~TourFeatureControllerDelegate() = default;
-    virtual void featureDidSelect(qint64 type) = 0;
-};
-Q_DECLARE_INTERFACE(TourFeatureControllerDelegate, "TourFeatureControllerDelegate")
 
 // The dashboard: the signed-in shell's first section. Four cards in one scroll view (total
 // sales, total purchases, the top expenses as a ring chart, income against expense by month as a

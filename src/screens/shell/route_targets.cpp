@@ -35,7 +35,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kDetailTransactionViewController,
         kTourApprovalStep2ViewController,
         kTourExpenseStep1Controller,
-        kTourExpenseStep2Controller, kTourFeatureController,
+        kTourExpenseStep2Controller,
         kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,

@@ -31,7 +31,6 @@ inline const ScreenIdentifier kTourExpenseStep1Controller{QStringLiteral("SaleEx
                                                           QStringLiteral("TourExpenseStep1Controller")};
 inline const ScreenIdentifier kTourExpenseStep2Controller{QStringLiteral("SaleExpensesTour"),
                                                           QStringLiteral("TourExpenseStep2Controller")};
-inline const ScreenIdentifier kTourFeatureController{QStringLiteral("TourFeature"), QStringLiteral("TourFeatureController")};
 inline const ScreenIdentifier kReportDetailViewController{QStringLiteral("ReportDetailViewController"),
                                                           QStringLiteral("ReportDetailViewController")};
 inline const ScreenIdentifier kTourExpenseStep1ViewController{QStringLiteral("TourExpenseStep1ViewController"),

@@ -6,6 +6,7 @@
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
+#include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_storyboard.h"
 
 namespace TourRoutes {
@@ -19,6 +20,16 @@ platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate)
     overlay->setStep(step);
     overlay->setDelegate(delegate);
     return overlay;
+}
+
+platform::ui::ViewController* makeFeature(QObject* delegate)
+{
+    auto* chooser = platform::ui::ScreenFactory::shared().make<TourFeatureController>(
+        TourStoryboard::kTourFeature, TourStoryboard::kTourFeatureController);
+    if (!chooser)
+        return nullptr;
+    chooser->setDelegate(delegate);
+    return chooser;
 }
 
 platform::ui::ViewController* makeQuotationStep1(const QRect& saleQuoteTabFrame, QObject* delegate)
@@ -60,12 +71,6 @@ platform::ui::ViewController* makeExpenseStep1View(QObject* delegate)
 {
     Q_UNUSED(delegate);
     return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourExpenseStep1ViewController);
-}
-
-platform::ui::ViewController* makeFeature(QObject* delegate)
-{
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourFeatureController);
 }
 
 platform::ui::ViewController* makeCustomerReportStep1(QObject* delegate)

@@ -5,6 +5,8 @@
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
+#include "screens/tour/tour_feature_controller.h"
+#include "screens/tour/tour_feature_view_controller.h"
 
 namespace TourStoryboard {
 
@@ -16,6 +18,9 @@ void load()
     factory.registerScreen(kTourQuote, kTourQuotation1Controller, [] { return new TourQuotation1Controller; });
     factory.registerScreen(kTourQuote, kTourQuotation2Controller, [] { return new TourQuotation2Controller; });
     factory.registerScreen(kTourQuote, kTourQuotation3Controller, [] { return new TourQuotation3Controller; });
+    factory.registerScreen(kTourFeature, kTourFeatureController, [] { return new TourFeatureController; });
+    factory.registerScreen(kTourFeatureViewController, kTourFeatureViewController,
+                           [] { return new TourFeatureViewController; });
 }
 
 }  // namespace TourStoryboard

@@ -14,6 +14,13 @@ inline const QString kTourQuotation1Controller = QStringLiteral("TourQuotation1C
 inline const QString kTourQuotation2Controller = QStringLiteral("TourQuotation2Controller");
 inline const QString kTourQuotation3Controller = QStringLiteral("TourQuotation3Controller");
 
+// The chooser of the features' tours, presented by the dashboard.
+inline const QString kTourFeature = QStringLiteral("TourFeature");
+inline const QString kTourFeatureController = QStringLiteral("TourFeatureController");
+
+// The view-based chooser, made from its own interface file; no screen opens it.
+inline const QString kTourFeatureViewController = QStringLiteral("TourFeatureViewController");
+
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).
 void load();

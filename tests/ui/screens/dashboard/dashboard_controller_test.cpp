@@ -23,6 +23,7 @@
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
+#include "platform/user_defaults.h"
 #include "screens/dashboard/charts/chart_formatters.h"
 #include "screens/dashboard/charts/line_chart_view.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
@@ -35,6 +36,7 @@
 #include "support/request_failure.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
+#include "utils/preference_keys.h"
 #include "utils/uicolor_ext.h"
 
 #include <QAbstractSeries>
@@ -110,6 +112,10 @@ class DashboardScreen : public testsupport::ScreenTest {
 protected:
     DashboardController* open(const QJsonObject& summary = fixtures()["summary"].toObject())
     {
+        // The user has seen every tour: the chooser of the tours stays away (its own test shows it
+        // over this screen).
+        for (const QString& key : {kCheckSalesQuoteTour, kCheckSalesApprovalTour, kCheckCustomerReportTour, kCheckExpensesTour})
+            platform::UserDefaults::standard().setObject(true, key);
         auto* screen = new DashboardController;
         screen->setViewModel(std::make_unique<FakeDashboardViewModel>(requests, summary));
         show(screen, Container::Navigation);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "components/tour_overlay_controller.h"
+#include "screens/tour/cells/new_tour_feature_collection_cell.h"
+
+#include <QList>
+#include <QPointer>
+#include <QScrollArea>
+
+class QHBoxLayout;
+namespace platform::ui {
+class PageControl;
+}
+
+// The carousel of the feature chooser: the cards side by side in a row that scrolls sideways,
+// settling on whole pages of the screen's width. `endedScrolling` is told when a drag has come to
+// rest.
+class TourFeatureCarousel : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TourFeatureCarousel(QWidget* parent = nullptr);
+
+    // The horizontal content offset.
+    int contentOffsetX() const;
+    void setContentOffsetX(int x);
+    // The cards in order; the carousel owns them.
+    QList<NewTourFeatureCollectionCell*> cells() const { return cells_; }
+    void setCells(const QList<NewTourFeatureCollectionCell*>& cells);
+    // Pages are `width` points wide.
+    void setPageWidth(int width);
+
+Q_SIGNALS:
+    void endedScrolling();
+
+private:
+    QWidget* row_;
+    QHBoxLayout* rowLayout_;
+    QList<NewTourFeatureCollectionCell*> cells_;
+};
+
+// The chooser of the features' tours that the dashboard presents: one card per tour the user may
+// still take, in the order sales quote, sales by customer report, sales approval, expenses. A
+// card's main button dismisses the chooser without animation and then tells the delegate
+// `featureDidSelect`; its close button removes the card and marks that tour closed for the run,
+// and closing the last card dismisses the chooser (with animation), telling nobody.
+class TourFeatureController : public TourOverlayController, public NewTourFeatureCollectionCellDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kSnapMs = 300;
+    static constexpr int kMiddleCardShift = 48;
+
+    explicit TourFeatureController(QWidget* parent = nullptr);
+
+    // The opener when it adopts TourFeatureControllerDelegate; held weakly.
+    QObject* delegate() const { return delegate_; }
+    void setDelegate(QObject* delegate) { delegate_ = delegate; }
+
+    TourFeatureCarousel* collectionView() const { return collectionView_; }
+    platform::ui::PageControl* pageControl() const { return pageControl_; }
+    const QList<qint64>& arrTourType() const { return arrTourType_; }
+
+    // The size of the card at `index`, W being the screen's width: W - 32 for the first, W - 16
+    // for the last of several, W - 48 for the others; 456 high.
+    QSize sizeForItemAt(int index) const;
+    // A drag came to rest: counts the page (part of a page counts as the next) and shifts a middle
+    // card so that both neighbours peek in.
+    virtual void scrollViewDidEndDecelerating();
+
+    void featureAction(qint64 type) override;
+    void closeAction(qint64 type) override;
+
+protected:
+    void viewDidLoad() override;
+    // What the twins do differently: the card they make, how a closed card leaves the list, how
+    // the chooser goes when no card is left, and what the delegate hears of a choice (made after
+    // the dismissal, when the chooser may be gone).
+    virtual NewTourFeatureCollectionCell* makeCard();
+    virtual void removeClosed(qint64 type) { arrTourType_.removeAll(type); }
+    virtual void endWithoutCards() { dismissViewController(true); }
+    virtual std::function<void()> answerOfChoice(qint64 type) const;
+
+private:
+    void build();
+    void setupData();
+    void updatePageControl();
+    void reloadData();
+
+    QPointer<QObject> delegate_;
+
+protected:
+    QList<qint64> arrTourType_;
+
+private:
+    TourFeatureCarousel* collectionView_ = nullptr;
+    platform::ui::PageControl* pageControl_ = nullptr;
+};
+
