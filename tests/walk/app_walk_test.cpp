@@ -411,6 +411,35 @@ protected:
         ASSERT_TRUE(waitFor(menuClosed)) << where();
     }
 
+    // From the side menu: Cash & Bank, its create button and its entry `item`; answers the new form
+    // of type Form once it shows (null, with the failure noted, when something on the way is missing).
+    template <class Form>
+    static Form* openNewBankForm(const QString& item)
+    {
+        openSection(QStringLiteral("Cash & Bank"));
+        auto* section = waitForScreen<CashBankController>();
+        if (!section) {
+            ADD_FAILURE() << "no cash and bank section\n" << where();
+            return nullptr;
+        }
+        click(section->btnAction());
+        if (!waitFor([&] { return walk::reachable(shown<QWidget>(item)) && fadedIn(shown<QWidget>(item)); })) {
+            ADD_FAILURE() << "no create entry " << item.toStdString() << "\n" << where();
+            return nullptr;
+        }
+        click(shown<QWidget>(item));
+        return waitForScreen<Form>();
+    }
+
+    // Leaves the bank form on top by Back, discarding its changes, back to the section.
+    static void discardBankForm()
+    {
+        click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+        ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+        click(walk::shownButton(QStringLiteral("Yes")));
+        ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    }
+
     // Opens the section of the menu entry titled `title`.
     static void openSection(const QString& title)
     {
@@ -1339,15 +1368,7 @@ TEST_F(AppWalk, TheReportMenuLeadsToTheCashFlowAndItsAccountsAndToACustomersSale
 // through the tags editor, then is discarded.
 TEST_F(AppWalk, ANewDepositTakesAMemoAndATagFromTheirEditors)
 {
-    openSection(QStringLiteral("Cash & Bank"));
-    auto* section = waitForScreen<CashBankController>();
-    ASSERT_TRUE(section) << where();
-    click(section->btnAction());
-    auto* item = waitForShown<QWidget>(QStringLiteral("itemBankDeposit"));
-    ASSERT_TRUE(item) << where();
-    ASSERT_TRUE(waitFor([&] { return fadedIn(item); })) << where();
-    click(item);
-    auto* form = waitForScreen<CreateBankDepositViewController>();
+    auto* form = openNewBankForm<CreateBankDepositViewController>(QStringLiteral("itemBankDeposit"));
     ASSERT_TRUE(form) << where();
     ASSERT_TRUE(waitFor([&] { return !form->mView()->cellDepositTo()->detailTextLabel()->text().isEmpty(); })) << where();
 
@@ -1402,21 +1423,12 @@ TEST_F(AppWalk, ANewDepositTakesAMemoAndATagFromTheirEditors)
         << where();
     picture(QStringLiteral("bank-deposit-with-tag"));
 
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
-    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
-    click(walk::shownButton(QStringLiteral("Yes")));
-    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    discardBankForm();
 }
 
 TEST_F(AppWalk, APayMoneyFormPaysABillPickedFromTheUnpaidExpenses)
 {
-    openSection(QStringLiteral("Cash & Bank"));
-    auto* section = waitForScreen<CashBankController>();
-    ASSERT_TRUE(section) << where();
-    click(section->btnAction());
-    ASSERT_TRUE(waitFor([] { return walk::reachable(shown<QWidget>(QStringLiteral("itemBankWithdrawal"))); })) << where();
-    click(shown<QWidget>(QStringLiteral("itemBankWithdrawal")));
-    auto* form = waitForScreen<CreateBankWithdrawalViewController>();
+    auto* form = openNewBankForm<CreateBankWithdrawalViewController>(QStringLiteral("itemBankWithdrawal"));
     ASSERT_TRUE(form) << where();
     ASSERT_TRUE(waitFor([&] { return form->transaction()->payFromAccount != nullptr; })) << where();
 
@@ -1466,10 +1478,7 @@ TEST_F(AppWalk, APayMoneyFormPaysABillPickedFromTheUnpaidExpenses)
     })) << where();
     picture(QStringLiteral("withdrawal-with-bill"));
 
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
-    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
-    click(walk::shownButton(QStringLiteral("Yes")));
-    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    discardBankForm();
 }
 
 TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
@@ -1519,15 +1528,7 @@ TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
 
 TEST_F(AppWalk, TheDepositFormsPayerIsPickedThenChangedAndRemovedInTheContactEditor)
 {
-    openSection(QStringLiteral("Cash & Bank"));
-    auto* section = waitForScreen<CashBankController>();
-    ASSERT_TRUE(section) << where();
-    click(section->btnAction());
-    auto* item = waitForShown<QWidget>(QStringLiteral("itemBankDeposit"));
-    ASSERT_TRUE(item) << where();
-    ASSERT_TRUE(waitFor([&] { return fadedIn(item); })) << where();
-    click(item);
-    auto* form = waitForScreen<CreateBankDepositViewController>();
+    auto* form = openNewBankForm<CreateBankDepositViewController>(QStringLiteral("itemBankDeposit"));
     ASSERT_TRUE(form) << where();
     ASSERT_TRUE(waitFor([&] { return !form->mView()->cellDepositTo()->detailTextLabel()->text().isEmpty(); })) << where();
 
@@ -1586,21 +1587,12 @@ TEST_F(AppWalk, TheDepositFormsPayerIsPickedThenChangedAndRemovedInTheContactEdi
     ASSERT_TRUE(waitFor([&] { return form->mView()->cellPayerName()->detailTextLabel()->text().isEmpty(); })) << where();
     picture(QStringLiteral("bank-deposit-payer-removed"));
 
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
-    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
-    click(walk::shownButton(QStringLiteral("Yes")));
-    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    discardBankForm();
 }
 
 TEST_F(AppWalk, APayMoneyFormTakesAnAccountLineAndAWithholdingFromTheirEditors)
 {
-    openSection(QStringLiteral("Cash & Bank"));
-    auto* section = waitForScreen<CashBankController>();
-    ASSERT_TRUE(section) << where();
-    click(section->btnAction());
-    ASSERT_TRUE(waitFor([] { return walk::reachable(shown<QWidget>(QStringLiteral("itemBankWithdrawal"))); })) << where();
-    click(shown<QWidget>(QStringLiteral("itemBankWithdrawal")));
-    auto* form = waitForScreen<CreateBankWithdrawalViewController>();
+    auto* form = openNewBankForm<CreateBankWithdrawalViewController>(QStringLiteral("itemBankWithdrawal"));
     ASSERT_TRUE(form) << where();
 
     // Add account: the chart of accounts, then the line editor on the account chosen.
@@ -1646,8 +1638,5 @@ TEST_F(AppWalk, APayMoneyFormTakesAnAccountLineAndAWithholdingFromTheirEditors)
     picture(QStringLiteral("withdrawal-withholding-added"));
 
     // Leaving asks first; Yes discards the withdrawal.
-    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
-    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
-    click(walk::shownButton(QStringLiteral("Yes")));
-    ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    discardBankForm();
 }
