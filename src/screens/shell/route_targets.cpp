@@ -140,12 +140,20 @@ const QList<ScreenIdentifier>& all()
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
             // The guided tours.
             {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
-            // The memo and tags editors of the bank forms.
-            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTMemoViewController},
-            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTTagListViewController},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation1Controller},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation2Controller},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller},
+            {TourStoryboard::kTourFeature, TourStoryboard::kTourFeatureController},
+            // The field sub-editors and pickers the routes open.
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTMemoViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTTagListViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTContactDetailViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTAccountDetailViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTWithholdingViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTExpenseListViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTExpenseDetailViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTProductListViewController},
+            {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTProductDetailViewController},
         };
         list += notBuiltYet();
         return list;
