@@ -19,10 +19,10 @@
 #include "utils/constants_layout.h"
 #include "utils/notification_names.h"
 #include "utils/string_ext.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -85,24 +85,20 @@ void TourCustomerReport1Controller::viewDidLoad()
 
 void TourCustomerReport1Controller::build()
 {
-    sectionView_ = new QWidget(this);
-    sectionView_->setObjectName(QStringLiteral("sectionView"));
-    auto* column = new QVBoxLayout(sectionView_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* header = new HeaderDefaultViewUI(sectionView_);
-    header->setFixedHeight(kHeaderHeight);
+    // The section is the row the step points at; the copy of its group's header stands right above.
+    auto* header = new HeaderDefaultViewUI(this);
+    header->setObjectName(QStringLiteral("salesHeader"));
+    salesHeader_ = header;
     salesLabel_ = header->lblTitle();
     salesLabel_->setObjectName(QStringLiteral("salesLabel"));
-    salesByCustomerRow_ = BaseTableViewCell::create<ReportTableCell>(sectionView_);
-    salesByCustomerRow_->setFixedHeight(kMenuRowHeight);
+    salesByCustomerRow_ = BaseTableViewCell::create<ReportTableCell>(this);
+    salesByCustomerRow_->setObjectName(QStringLiteral("sectionView"));
+    sectionView_ = salesByCustomerRow_;
     salesByCustomerLabel_ = salesByCustomerRow_->titleLabel();
     salesByCustomerLabel_->setObjectName(QStringLiteral("salesByCustomerLabel"));
-    column->addWidget(header);
-    column->addWidget(salesByCustomerRow_);
     auto* box = new TourHighlightBox(sectionView_);
-    box->setGeometry(0, kHeaderHeight, 0, kMenuRowHeight);
     box->setObjectName(QStringLiteral("highlightBox"));
+    box->setColor(UIColorExt::navyBlueColor());  // white would vanish on the white row
 
     const auto makeCallout = [this](const QString& prefix, LKButton** next) {
         auto* callout = new TourCalloutView(this);
@@ -142,9 +138,10 @@ void TourCustomerReport1Controller::placeParts()
 {
     if (!sectionView_)
         return;
-    sectionView_->setGeometry(0, constraintTopSectionView_, width(), kHeaderHeight + kMenuRowHeight);
-    if (auto* box = sectionView_->findChild<TourHighlightBox*>())
-        box->setGeometry(0, kHeaderHeight, width(), kMenuRowHeight);
+    sectionView_->setGeometry(0, constraintTopSectionView_, width(), kMenuRowHeight);
+    salesHeader_->setGeometry(0, constraintTopSectionView_ - kHeaderHeight, width(), kHeaderHeight);
+    if (auto* box = sectionView_->findChild<TourHighlightBox*>(QString(), Qt::FindDirectChildrenOnly))
+        box->setGeometry(sectionView_->rect());
     placeCallouts(this, sectionView_->geometry(), {iphoneView_, ipadView_}, closeButton_);
 }
 
@@ -245,6 +242,7 @@ void TourCustomerReport2Controller::build()
     sectionView_->subtotalLabel()->setText(QStringLiteral("Rp. 1.000.000,00"));
     auto* box = new TourHighlightBox(sectionView_);
     box->setObjectName(QStringLiteral("highlightBox"));
+    box->setColor(UIColorExt::navyBlueColor());  // white would vanish on the white row
     iphoneView_ = makeCallout(QStringLiteral("iphone"));
     ipadView_ = makeCallout(QStringLiteral("ipad"));
     closeButton_ = makeCloseButton(this, [this] { closeAction(); });

@@ -13,9 +13,9 @@ namespace platform {
 struct Notification;
 }
 
-// The customer-report tour, step 1: over the report menu, a copy of the menu's sales header and
-// of its "Sales by Customer" row, a fixed 260 points below the top safe-area inset (the menu
-// hands no frame: the offset stands for the row's place in its layout), with a callout. Loading
+// The customer-report tour, step 1: over the report menu, a copy of its "Sales by Customer" row a
+// fixed 260 points below the top safe-area inset (the menu hands no frame: the offset stands for
+// the row's place in its layout), the copy of its sales header right above, and a callout. Loading
 // the step marks the tour as seen, whatever the user presses then. Next dismisses, then tells
 // the delegate (the menu pushes the sales-by-customer report); the close control only
 // dismisses.
@@ -61,6 +61,7 @@ private:
     int constraintTopSectionView_ = 0;
     QWidget* sectionView_ = nullptr;
     ReportTableCell* salesByCustomerRow_ = nullptr;
+    QWidget* salesHeader_ = nullptr;
     QLabel* salesLabel_ = nullptr;
     LKLabel* salesByCustomerLabel_ = nullptr;
     TourCalloutView* iphoneView_ = nullptr;
