@@ -55,6 +55,8 @@
 #include "services/helper.h"
 #include "screens/tour/cells/new_tour_feature_collection_cell.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/reports/sales_customer/cells/report_list_table_cell.h"
+#include "screens/tour/tour_customer_report_controller.h"
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
@@ -353,6 +355,29 @@ protected:
         ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
     }
 
+    // The first visit to the report menu shows the customer-report tour: the sales-by-customer row,
+    // then the report with its first customer copied in; the tour ends on the report, which goes
+    // back to the menu.
+    static void walkCustomerReportTour()
+    {
+        ASSERT_TRUE(waitFor([] { return topScreen<TourCustomerReport1Controller>() != nullptr; })) << where();
+        picture(QStringLiteral("reports-customer-report-tour-step1"));
+        click(waitForShown<QWidget>(QStringLiteral("iphoneNextButton")));
+        ASSERT_TRUE(waitFor([] {
+            auto* tour = topScreen<TourCustomerReport2Controller>();
+            return tour && tour->isLoaded() && tour->sectionView()->y() == tour->constraintTopSectionView();
+        })) << where();
+        picture(QStringLiteral("reports-customer-report-tour-step2"));
+        click(waitForShown<QWidget>(QStringLiteral("iphoneOKButton")));
+        auto* report = waitForScreen<SalesByCustomerController>();
+        ASSERT_TRUE(report) << where();
+        EXPECT_FALSE(report->isOpenTour());
+        click(waitForShown<QWidget>(QStringLiteral("backButton")));
+        ASSERT_TRUE(waitFor([] {
+            return topScreen<ReportsController>() != nullptr && topScreen<TourCustomerReport1Controller>() == nullptr;
+        })) << where();
+    }
+
     // --- The side menu ---
 
     static platform::ui::TableView* menuTable() { return shown<platform::ui::TableView>(QStringLiteral("tbMenu")); }
@@ -595,6 +620,8 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
         tapMenuEntry(path);
         if (title == QStringLiteral("Sales"))
             walkSalesQuoteTour();
+        if (title == QStringLiteral("Reports"))
+            walkCustomerReportTour();
         for (const auto& [name, opened] : screens) {
             if (name == title)
                 ASSERT_TRUE(waitFor(opened)) << where();

@@ -39,7 +39,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
         kReportDetailViewController,
         kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
         kCreateExpensesVC,
-        kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
     return screens;
@@ -140,6 +139,9 @@ const QList<ScreenIdentifier>& all()
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
             // The guided tours.
             {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
+            {TourStoryboard::kCustomerReportTour, TourStoryboard::kTourCustomerReport1Controller},
+            {TourStoryboard::kCustomerReportTour, TourStoryboard::kTourCustomerReport2Controller},
+            {TourStoryboard::kTourCustomerReportStep1VC, TourStoryboard::kTourCustomerReportStep1VC},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation1Controller},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation2Controller},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller},

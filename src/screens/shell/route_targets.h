@@ -39,14 +39,6 @@ inline const ScreenIdentifier kTourExpenseStep2ViewController{QStringLiteral("To
                                                               QStringLiteral("TourExpenseStep2ViewController")};
 inline const ScreenIdentifier kCreateExpensesVC{QStringLiteral("CreateExpensesVC"), QStringLiteral("CreateExpensesVC")};
 
-// The report screens and their filters, drill-downs, person picker and customer-report tour.
-inline const ScreenIdentifier kTourCustomerReport1Controller{QStringLiteral("CustomerReportTour"),
-                                                             QStringLiteral("TourCustomerReport1Controller")};
-inline const ScreenIdentifier kTourCustomerReportStep1VC{QStringLiteral("TourCustomerReportStep1VC"),
-                                                         QStringLiteral("TourCustomerReportStep1VC")};
-inline const ScreenIdentifier kTourCustomerReport2Controller{QStringLiteral("CustomerReportTour"),
-                                                             QStringLiteral("TourCustomerReport2Controller")};
-
 // The view-based report screens the view-based report list opens.
 inline const ScreenIdentifier kReportCashFlowDetailViewController{QStringLiteral("ReportCashFlowDetailViewController"),
                                                                   QStringLiteral("ReportCashFlowDetailViewController")};

@@ -3,6 +3,7 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/shell/route_targets.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_customer_report_controller.h"
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
@@ -59,6 +60,38 @@ platform::ui::ViewController* makeQuotationStep3(QObject* delegate)
     return overlay;
 }
 
+namespace {
+
+template <typename Overlay>
+platform::ui::ViewController* makeWithDelegate(const QString& storyboard, const QString& identifier, QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<Overlay>(storyboard, identifier);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
+}
+
+}  // namespace
+
+platform::ui::ViewController* makeCustomerReportStep1(QObject* delegate)
+{
+    return makeWithDelegate<TourCustomerReport1Controller>(TourStoryboard::kCustomerReportTour,
+                                                           TourStoryboard::kTourCustomerReport1Controller, delegate);
+}
+
+platform::ui::ViewController* makeCustomerReportStep1View(QObject* delegate)
+{
+    return makeWithDelegate<TourCustomerReportStep1VC>(TourStoryboard::kTourCustomerReportStep1VC,
+                                                       TourStoryboard::kTourCustomerReportStep1VC, delegate);
+}
+
+platform::ui::ViewController* makeCustomerReportStep2(QObject* delegate)
+{
+    return makeWithDelegate<TourCustomerReport2Controller>(TourStoryboard::kCustomerReportTour,
+                                                           TourStoryboard::kTourCustomerReport2Controller, delegate);
+}
+
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
 
 platform::ui::ViewController* makeExpenseStep1(QObject* delegate)
@@ -71,24 +104,6 @@ platform::ui::ViewController* makeExpenseStep1View(QObject* delegate)
 {
     Q_UNUSED(delegate);
     return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourExpenseStep1ViewController);
-}
-
-platform::ui::ViewController* makeCustomerReportStep1(QObject* delegate)
-{
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourCustomerReport1Controller);
-}
-
-platform::ui::ViewController* makeCustomerReportStep1View(QObject* delegate)
-{
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourCustomerReportStep1VC);
-}
-
-platform::ui::ViewController* makeCustomerReportStep2(QObject* delegate)
-{
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourCustomerReport2Controller);
 }
 
 }  // namespace TourRoutes

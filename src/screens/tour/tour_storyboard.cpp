@@ -2,6 +2,7 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_customer_report_controller.h"
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
@@ -21,6 +22,13 @@ void load()
     factory.registerScreen(kTourFeature, kTourFeatureController, [] { return new TourFeatureController; });
     factory.registerScreen(kTourFeatureViewController, kTourFeatureViewController,
                            [] { return new TourFeatureViewController; });
+
+    factory.registerScreen(kCustomerReportTour, kTourCustomerReport1Controller,
+                           [] { return new TourCustomerReport1Controller; });
+    factory.registerScreen(kCustomerReportTour, kTourCustomerReport2Controller,
+                           [] { return new TourCustomerReport2Controller; });
+    factory.registerScreen(kTourCustomerReportStep1VC, kTourCustomerReportStep1VC,
+                           [] { return new TourCustomerReportStep1VC; });
 }
 
 }  // namespace TourStoryboard

@@ -21,6 +21,13 @@ inline const QString kTourFeatureController = QStringLiteral("TourFeatureControl
 // The view-based chooser, made from its own interface file; no screen opens it.
 inline const QString kTourFeatureViewController = QStringLiteral("TourFeatureViewController");
 
+// The customer-report tour: step 1 over the report menu, step 2 over the sales-by-customer list.
+inline const QString kCustomerReportTour = QStringLiteral("CustomerReportTour");
+inline const QString kTourCustomerReport1Controller = QStringLiteral("TourCustomerReport1Controller");
+inline const QString kTourCustomerReport2Controller = QStringLiteral("TourCustomerReport2Controller");
+// Its older first step, made from its own interface file for the older report list.
+inline const QString kTourCustomerReportStep1VC = QStringLiteral("TourCustomerReportStep1VC");
+
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).
 void load();

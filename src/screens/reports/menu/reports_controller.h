@@ -2,6 +2,7 @@
 
 #include "platform/ui/table_view.h"
 #include "screens/shell/base_center_view_controller.h"
+#include "screens/reports/sales_customer/customer_report_tour.h"
 #include "screens/tour/tour_customer_report_delegates.h"
 
 #include <QList>
@@ -27,7 +28,8 @@ class ReportViewModel;
 class ReportsController : public BaseCenterViewController,
                           public platform::ui::TableViewDataSource,
                           public platform::ui::TableViewDelegate,
-                          public TourCustomerReport1ControllerDelegate {
+                          public TourCustomerReport1ControllerDelegate,
+                          public CustomerReportTourStep1Return {
     Q_OBJECT
     Q_INTERFACES(TourCustomerReport1ControllerDelegate)
 public:
@@ -38,7 +40,8 @@ public:
 
     void setViewModel(std::unique_ptr<ReportViewModel> viewModel);
     bool isOpenTour() const { return isOpenTour_; }
-    void setIsOpenTour(bool isOpenTour) { isOpenTour_ = isOpenTour; }
+    // Also set by the tour's second step when the user goes back to the first.
+    void setIsOpenTour(bool isOpenTour) override { isOpenTour_ = isOpenTour; }
     bool isHasCustomerReport() const { return isHasCustomerReport_; }
     bool isCallingApi() const { return isCallingApi_; }
     const ReportGroups& reportGroups() const { return reportGroups_; }

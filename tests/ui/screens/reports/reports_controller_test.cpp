@@ -23,6 +23,7 @@
 #include "screens/reports/report_view_model.h"
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/shell/route_targets.h"
+#include "screens/tour/tour_customer_report_controller.h"
 #include "session/user_default_util.h"
 #include "utils/notification_names.h"
 
@@ -72,7 +73,6 @@ protected:
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
         tourDone(true);
-        reportstest::registerStandIns({NotBuiltScreens::kTourCustomerReport1Controller});
     }
 
     static void tourDone(bool done)
@@ -104,7 +104,9 @@ protected:
     }
     QString presentedName() const
     {
-        return menu->presentedViewController() ? menu->presentedViewController()->objectName() : QString();
+        return menu->presentedViewController()
+                   ? QString::fromLatin1(menu->presentedViewController()->metaObject()->className())
+                   : QString();
     }
 
     std::shared_ptr<QList<ReportViewModel::Completion<ReportViewModel::ReportGroups>>> calls =
@@ -212,7 +214,7 @@ TEST_F(ReportsControllerTest, TheFirstVisitRunsTheCustomerReportTour)
     EXPECT_EQ(menu->sectionIndex(), 1);
     EXPECT_EQ(menu->customerReportIndex(), 1);
     advance(Window::kTransitionMs);
-    EXPECT_EQ(presentedName(), NotBuiltScreens::kTourCustomerReport1Controller.identifier);
+    EXPECT_EQ(presentedName(), QStringLiteral("TourCustomerReport1Controller"));
     EXPECT_FALSE(menu->isOpenTour());
     EXPECT_TRUE(menu->isHasCustomerReport());
 
@@ -229,11 +231,12 @@ TEST_F(ReportsControllerTest, TheFirstVisitRunsTheCustomerReportTour)
     EXPECT_EQ(testsupport::analyticsEventsNamed(QStringLiteral("OPEN_SALES_BY_CUSTOMER_REPORT")), events + 1);
     EXPECT_EQ(customers->filter->accountDepth, 2);  // not reset on the tour's road
 
-    // Back from the second step.
-    menu->setIsOpenTour(true);
-    navigationController()->popViewController(false);
+    // Back from the second step, over the report.
+    auto* step2 = qobject_cast<TourCustomerReport2Controller*>(customerReport->presentedViewController());
+    ASSERT_NE(step2, nullptr);
+    step2->backAction();
     advance(Window::kTransitionMs);
-    EXPECT_EQ(presentedName(), NotBuiltScreens::kTourCustomerReport1Controller.identifier);
+    EXPECT_EQ(presentedName(), QStringLiteral("TourCustomerReport1Controller"));
     EXPECT_EQ(calls->size(), 1);
 }
 
@@ -246,7 +249,7 @@ TEST_F(ReportsControllerTest, TheTourNeverRunsForATestAccountNorOnceItIsDone)
     EXPECT_TRUE(presentedName().isEmpty());
     platform::NotificationCenter::defaultCenter().post(kNotificationTourStep1CustomerReport);
     advance(Window::kTransitionMs);
-    EXPECT_EQ(presentedName(), NotBuiltScreens::kTourCustomerReport1Controller.identifier);
+    EXPECT_EQ(presentedName(), QStringLiteral("TourCustomerReport1Controller"));
     close();
 
     // A test account: never, whatever the opener asked.

@@ -59,7 +59,7 @@ protected:
         platform::UserDefaults::standard().setObject(true, QStringLiteral("kCheckCustomerReportTour"));
         reportstest::registerStandIns(
             {NotBuiltScreens::kReportDetailViewController, NotBuiltScreens::kReportCashFlowDetailViewController,
-             NotBuiltScreens::kSalesByCustomerViewController, NotBuiltScreens::kTourCustomerReportStep1VC});
+             NotBuiltScreens::kSalesByCustomerViewController});
     }
     void TearDown() override
     {
@@ -213,7 +213,7 @@ TEST_F(ReportsViewControllerTest, TheTourFindsTheCustomerReportAndItsNextStepOpe
     EXPECT_EQ(list->customerReportIndex(), 0);
     advance(Window::kTransitionMs);
     ASSERT_NE(list->presentedViewController(), nullptr);
-    EXPECT_EQ(list->presentedViewController()->objectName(), NotBuiltScreens::kTourCustomerReportStep1VC.identifier);
+    EXPECT_STREQ(list->presentedViewController()->metaObject()->className(), "TourCustomerReportStep1VC");
     EXPECT_FALSE(list->isOpenTour());
     list->dismissViewController(false);
     groups.at(1)->reportList.at(0)->filter->compareType = 3;

@@ -56,15 +56,6 @@ public:
     bool isOpenTour = false;
 };
 
-void registerStandIn(const ScreenIdentifier& screen)
-{
-    platform::ui::ScreenFactory::shared().registerScreen(screen.storyboard, screen.identifier, [name = screen.identifier] {
-        auto* standIn = new ViewController;
-        standIn->setObjectName(name);
-        return standIn;
-    });
-}
-
 std::shared_ptr<Report> salesReport()
 {
     auto report = std::make_shared<Report>();
@@ -80,8 +71,6 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        // Screens other branches build stand in here.
-        registerStandIn(NotBuiltScreens::kTourCustomerReport2Controller);
     }
     void TearDown() override
     {
@@ -118,7 +107,6 @@ protected:
     {
         return qobject_cast<ReportListTableCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(i, 0)));
     }
-    QString topName() const { return window()->topViewController()->objectName(); }
 
     std::shared_ptr<ReportCalls> calls = std::make_shared<ReportCalls>();
     QPointer<ReportMenuScreen> menu;
@@ -332,7 +320,7 @@ TEST_F(SalesByCustomerTest, TheTourStepShowsItsOverlayCountsNoSurveyAndGoesBackT
     signInWithSurveys();
     open(salesReport(), true);
     advance(0);
-    EXPECT_EQ(topName(), NotBuiltScreens::kTourCustomerReport2Controller.identifier);
+    EXPECT_STREQ(window()->topViewController()->metaObject()->className(), "TourCustomerReport2Controller");
     window()->topViewController()->dismissViewController(false);
     advance(1000);
     for (int i = 0; i < 3; ++i) {
