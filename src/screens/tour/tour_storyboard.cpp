@@ -7,6 +7,7 @@
 #include "screens/tour/tour_quotation3_controller.h"
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_feature_view_controller.h"
+#include "screens/tour/tour_quotation_view_controllers.h"
 
 namespace TourStoryboard {
 
@@ -21,6 +22,13 @@ void load()
     factory.registerScreen(kTourFeature, kTourFeatureController, [] { return new TourFeatureController; });
     factory.registerScreen(kTourFeatureViewController, kTourFeatureViewController,
                            [] { return new TourFeatureViewController; });
+
+    factory.registerScreen(kTourQuotation1ViewController, kTourQuotation1ViewController,
+                           [] { return new TourQuotation1ViewController; });
+    factory.registerScreen(kTourQuotation2ViewController, kTourQuotation2ViewController,
+                           [] { return new TourQuotation2ViewController; });
+    factory.registerScreen(kTourQuotation3ViewController, kTourQuotation3ViewController,
+                           [] { return new TourQuotation3ViewController; });
 }
 
 }  // namespace TourStoryboard

@@ -21,6 +21,12 @@ inline const QString kTourFeatureController = QStringLiteral("TourFeatureControl
 // The view-based chooser, made from its own interface file; no screen opens it.
 inline const QString kTourFeatureViewController = QStringLiteral("TourFeatureViewController");
 
+// The view-based sales-quote tour, each overlay made from its own interface file; only steps 3 to 7
+// are opened, by the table-layout quote form.
+inline const QString kTourQuotation1ViewController = QStringLiteral("TourQuotation1ViewController");
+inline const QString kTourQuotation2ViewController = QStringLiteral("TourQuotation2ViewController");
+inline const QString kTourQuotation3ViewController = QStringLiteral("TourQuotation3ViewController");
+
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
