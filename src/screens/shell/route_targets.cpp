@@ -33,7 +33,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kTourApprovalStep2ViewController,
         kTourExpenseStep1Controller,
         kTourExpenseStep2Controller,
         kReportDetailViewController,
@@ -140,6 +139,7 @@ const QList<ScreenIdentifier>& all()
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
             // The guided tours.
             {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
+            {TourStoryboard::kTourApprovalStep2ViewController, TourStoryboard::kTourApprovalStep2ViewController},
             // The memo and tags editors of the bank forms.
             {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTMemoViewController},
             {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTTagListViewController},

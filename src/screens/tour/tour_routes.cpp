@@ -3,6 +3,7 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/shell/route_targets.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_approval_step_view_controllers.h"
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
@@ -18,6 +19,17 @@ platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate)
     if (!overlay)
         return nullptr;
     overlay->setStep(step);
+    overlay->setDelegate(delegate);
+    return overlay;
+}
+
+platform::ui::ViewController* makeApprovalStep2View(const QRect& headerTabFrame, QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourApprovalStep2ViewController>(
+        TourStoryboard::kTourApprovalStep2ViewController, TourStoryboard::kTourApprovalStep2ViewController);
+    if (!overlay)
+        return nullptr;
+    overlay->setHeaderTabFrame(headerTabFrame);
     overlay->setDelegate(delegate);
     return overlay;
 }

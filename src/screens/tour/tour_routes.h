@@ -18,6 +18,11 @@ namespace TourRoutes {
 // the inbox, 2 over the sales approval list), telling `delegate` (a TourApprovalControllerDelegate).
 platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate);
 
+// The second overlay of the older approval tour ("TourApprovalStep2ViewController"), highlighting
+// the require-approval tab at `headerTabFrame`, telling `delegate` (a
+// TourApprovalViewControllerDelegate).
+platform::ui::ViewController* makeApprovalStep2View(const QRect& headerTabFrame, QObject* delegate);
+
 // Step 1 of the sales-quote tour ("TourQuote", "TourQuotation1Controller"), pointing at the
 // sales-quote tab at `saleQuoteTabFrame` (the section's coordinates).
 platform::ui::ViewController* makeQuotationStep1(const QRect& saleQuoteTabFrame, QObject* delegate);

@@ -27,6 +27,11 @@ inline const QString kTourQuotation1ViewController = QStringLiteral("TourQuotati
 inline const QString kTourQuotation2ViewController = QStringLiteral("TourQuotation2ViewController");
 inline const QString kTourQuotation3ViewController = QStringLiteral("TourQuotation3ViewController");
 
+// The older approval tour, each overlay made from its own interface file; only the second is
+// opened, by Router::gotoTourApprovalStep2.
+inline const QString kTourApprovalStep1ViewController = QStringLiteral("TourApprovalStep1ViewController");
+inline const QString kTourApprovalStep2ViewController = QStringLiteral("TourApprovalStep2ViewController");
+
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
