@@ -7,6 +7,7 @@
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
+#include "screens/tour/tour_quotation_view_controllers.h"
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_storyboard.h"
 
@@ -65,6 +66,16 @@ platform::ui::ViewController* makeQuotationStep3(QObject* delegate)
 {
     auto* overlay = platform::ui::ScreenFactory::shared().make<TourQuotation3Controller>(
         TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
+}
+
+platform::ui::ViewController* makeQuotationStep3View(QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourQuotation3ViewController>(
+        TourStoryboard::kTourQuotation3ViewController, TourStoryboard::kTourQuotation3ViewController);
     if (!overlay)
         return nullptr;
     overlay->setDelegate(delegate);

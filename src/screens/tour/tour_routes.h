@@ -31,6 +31,9 @@ platform::ui::ViewController* makeQuotationStep2();
 // Steps 3 to 7 of the sales-quote tour ("TourQuote", "TourQuotation3Controller"), over the new
 // quote's form `delegate` (a TourQuotation3ControllerDelegate).
 platform::ui::ViewController* makeQuotationStep3(QObject* delegate);
+// Steps 3 to 7 of the view-based sales-quote tour ("TourQuotation3ViewController"), over the
+// table-layout quote form `delegate` (a TourQuotation3ViewControllerDelegate).
+platform::ui::ViewController* makeQuotationStep3View(QObject* delegate);
 // Step 1 of the expense tour ("SaleExpensesTour", "TourExpenseStep1Controller").
 platform::ui::ViewController* makeExpenseStep1(QObject* delegate);
 // Step 1 of the older expense tour, an overlay of its own interface file.

@@ -11,6 +11,7 @@
 #include "platform/user_defaults.h"
 #include "screens/sales/sales_container_controller.h"
 #include "screens/tour/tour_quotation_view_controllers.h"
+#include "screens/tour/tour_routes.h"
 #include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "session/user_default_util.h"
@@ -201,12 +202,17 @@ TEST_F(TourQuotationViewTest, TheStepsOverTheFormUseTheirOwnPlacesAndScrollThrou
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* steps = open<TourQuotation3ViewController>(TourStoryboard::kTourQuotation3ViewController, c.window, c.top);
+        // Made as the form makes it, with the form (the host) as its delegate.
+        auto* steps = open<TourQuotation3ViewController>(TourStoryboard::kTourQuotation3ViewController, c.window, c.top, 0,
+                                                         [this, &c](TourQuotation3ViewController* made) {
+                                                             auto* routed = qobject_cast<TourQuotation3ViewController*>(
+                                                                 TourRoutes::makeQuotationStep3View(c.withHost ? host.data() : nullptr));
+                                                             ASSERT_TRUE(routed);
+                                                             made->setDelegate(routed->delegate());
+                                                             delete routed;
+                                                         });
         ASSERT_TRUE(steps);
-        if (c.withHost) {
-            host->contentHeight = c.contentHeight;
-            steps->setDelegate(host.data());
-        }
+        host->contentHeight = c.contentHeight;
         steps->nextAction();
         EXPECT_EQ(steps->step4ConstraintBottomSaleQuotePopup(), c.bottoms[0]);
         steps->nextAction();
