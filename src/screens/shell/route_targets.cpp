@@ -33,7 +33,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kTourApprovalStep2ViewController,
         kTourExpenseStep1Controller,
         kTourExpenseStep2Controller,
         kReportDetailViewController,
@@ -142,6 +141,7 @@ const QList<ScreenIdentifier>& all()
             {TourStoryboard::kCustomerReportTour, TourStoryboard::kTourCustomerReport1Controller},
             {TourStoryboard::kCustomerReportTour, TourStoryboard::kTourCustomerReport2Controller},
             {TourStoryboard::kTourCustomerReportStep1VC, TourStoryboard::kTourCustomerReportStep1VC},
+            {TourStoryboard::kTourApprovalStep2ViewController, TourStoryboard::kTourApprovalStep2ViewController},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation1Controller},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation2Controller},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller},

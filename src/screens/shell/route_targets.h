@@ -23,8 +23,6 @@ namespace NotBuiltScreens {
 
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
-inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("TourApprovalStep2ViewController"),
-                                                               QStringLiteral("TourApprovalStep2ViewController")};
 
 // Opened by the screens themselves (tours, the report detail, feedback and the older expense forms).
 inline const ScreenIdentifier kTourExpenseStep1Controller{QStringLiteral("SaleExpensesTour"),

@@ -42,10 +42,10 @@ void Router::gotoTourApprovalScreen(ViewController* caller, qint64 step)
 
 void Router::gotoTourApprovalStep2(ViewController* caller, const QRect& headerTabFrame)
 {
-    Q_UNUSED(headerTabFrame);  // its `headerTabFrame` and the caller as its delegate, once it is built
     if (Helper::isDisableTour() || !caller)
         return;
-    ViewController* overlay = RouterSupport::make(NotBuiltScreens::kTourApprovalStep2ViewController);
+    ViewController* overlay = TourRoutes::makeApprovalStep2View(
+        headerTabFrame, RouterSupport::delegateOf<TourApprovalViewControllerDelegate>(caller));
     if (!overlay)
         return;
     overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);

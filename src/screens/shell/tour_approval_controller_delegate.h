@@ -15,3 +15,15 @@ public:
 };
 
 Q_DECLARE_INTERFACE(TourApprovalControllerDelegate, "TourApprovalControllerDelegate")
+
+// The screen under the older approval tour's overlays, each of its own interface file. Every
+// operation is optional: a screen overrides those it answers.
+class TourApprovalViewControllerDelegate {
+public:
+    virtual ~TourApprovalViewControllerDelegate() = default;
+    virtual void nextStep() {}
+    virtual void backStep() {}
+    virtual void okAction() {}
+};
+
+Q_DECLARE_INTERFACE(TourApprovalViewControllerDelegate, "TourApprovalViewControllerDelegate")

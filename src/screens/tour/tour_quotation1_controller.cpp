@@ -53,9 +53,9 @@ void TourQuotation1Controller::build()
 void TourQuotation1Controller::localization()
 {
     saleQuoteTitleLabel_->setText(platform::localized("Sales-SalesQuote", "Transaction").toUpper());
-    popup_->setTexts(platform::localized("View sales quote", "Tour"),
-                     platform::localized("Your sales quote list can be viewed in this tab.", "Tour"));
-    nextButton_->setText(StringExt::capitalizingFirstLetter(platform::localized("next", "Tour")));
+    const auto [title, content] = popupKeys();
+    popup_->setTexts(tourText(title), tourText(content));
+    nextButton_->setText(StringExt::capitalizingFirstLetter(tourText("next")));
     nextButton_->setMinimumWidth(nextButton_->sizeHint().width() + 2 * kPadding);
 }
 
@@ -88,11 +88,26 @@ void TourQuotation1Controller::resizeEvent(QResizeEvent* event)
     placeParts();
 }
 
-void TourQuotation1Controller::nextAction()
+QString TourQuotation1Controller::tourText(const char* key) const
+{
+    return platform::localized(key, "Tour");
+}
+
+std::pair<const char*, const char*> TourQuotation1Controller::popupKeys() const
+{
+    return {"View sales quote", "Your sales quote list can be viewed in this tab."};
+}
+
+std::function<void()> TourQuotation1Controller::answerOfNext() const
 {
     QPointer<QObject> delegate = delegate_;
-    dismissThen([delegate] {
+    return [delegate] {
         if (auto* container = delegate ? qobject_cast<TourQuotation1ControllerDelegate*>(delegate.data()) : nullptr)
             container->nextStepTourQuotation();
-    });
+    };
+}
+
+void TourQuotation1Controller::nextAction()
+{
+    dismissThen(answerOfNext());
 }

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
+#include <utility>
+
 class LKButton;
 class LKLabel;
 
@@ -41,6 +44,11 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The text of `key` from the overlay's table, and the callout's title and text keys.
+    virtual QString tourText(const char* key) const;
+    virtual std::pair<const char*, const char*> popupKeys() const;
+    // What Next tells the opener, run after the overlay has gone.
+    virtual std::function<void()> answerOfNext() const;
 
 private:
     void build();

@@ -36,12 +36,22 @@ void TourQuotation2Controller::build()
 
 void TourQuotation2Controller::localization()
 {
-    popup_->setTexts(platform::localized("Create a new transaction", "Tour"),
-                     platform::localized("The \"+\" button is used to create a new sales order transaction.", "Tour"));
+    const auto [title, content] = popupKeys();
+    popup_->setTexts(tourText(title), tourText(content));
     for (auto [button, key] : {std::pair{nextBtn_, "next"}, std::pair{skipBtn_, "skip"}}) {
-        button->setText(StringExt::capitalizingFirstLetter(platform::localized(key, "Tour")));
+        button->setText(StringExt::capitalizingFirstLetter(tourText(key)));
         button->setMinimumWidth(button->sizeHint().width() + 2 * kPadding);
     }
+}
+
+QString TourQuotation2Controller::tourText(const char* key) const
+{
+    return platform::localized(key, "Tour");
+}
+
+std::pair<const char*, const char*> TourQuotation2Controller::popupKeys() const
+{
+    return {"Create a new transaction", "The \"+\" button is used to create a new sales order transaction."};
 }
 
 void TourQuotation2Controller::updateConstraints()

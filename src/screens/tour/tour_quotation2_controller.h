@@ -2,6 +2,8 @@
 
 #include "components/tour_overlay_controller.h"
 
+#include <utility>
+
 class LKButton;
 namespace platform::ui {
 class FloatingActionButton;
@@ -31,6 +33,9 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The text of `key` from the overlay's table, and the callout's title and text keys.
+    virtual QString tourText(const char* key) const;
+    virtual std::pair<const char*, const char*> popupKeys() const;
 
 private:
     void build();

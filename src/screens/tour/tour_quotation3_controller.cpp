@@ -30,11 +30,6 @@ constexpr int kFieldHeight = 56;
 constexpr qint64 kCustomerOutlineColor = 0x84B4C0;
 constexpr qint64 kProductOutlineColor = 0x005FBF;
 
-QString tourText(const char* key)
-{
-    return platform::localized(key, "Tour");
-}
-
 LKLabel* makeLabel(QWidget* parent, const char* name, LabelWeight weight = LabelWeight::Regular,
                    const QColor& color = UIColorExt::darkGreyColor())
 {
@@ -204,23 +199,14 @@ void TourQuotation3Controller::localization()
 {
     const QString next = StringExt::capitalizingFirstLetter(tourText("next"));
     const QString skip = StringExt::capitalizingFirstLetter(tourText("skip"));
-    const struct {
-        const char* title;
-        const char* content;
-    } texts[5] = {
-        {"Transaction detail", "You can fill in the sales quote's transaction detail in this section."},
-        {"Select product here", "You can add discount and tax on the chosen product."},
-        {"Add more amounts", "Discount per line and total, deposit, as well as the withholding can be set here."},
-        {"Add other info", "Add shipping info, message, tags, and other info here."},
-        {"Create sales quote", "After filling the quote, tap \"Create\" button to create the transaction."},
-    };
+    const std::array<StepTexts, 5> texts = stepTexts();
     for (int index = 0; index < 5; ++index) {
         popups_[index]->setTexts(tourText(texts[index].title), tourText(texts[index].content));
         for (LKButton* button : popups_[index]->findChildren<LKButton*>()) {
             const QString name = button->objectName();
             button->setText(name.endsWith(QStringLiteral("NextButton"))   ? next
                             : name.endsWith(QStringLiteral("SkipButton")) ? skip
-                                                                           : tourText("Ok, got it"));
+                                                                           : tourText(okKey()));
             button->setMinimumWidth(button->sizeHint().width() + 2 * kPadding);
         }
     }
@@ -276,21 +262,54 @@ void TourQuotation3Controller::show(int step)
     placeParts();
 }
 
-int TourQuotation3Controller::fitOrScroll(int placeBelowInset, const char* logPrefix)
+QString TourQuotation3Controller::tourText(const char* key) const
+{
+    return platform::localized(key, "Tour");
+}
+
+std::array<TourQuotation3Controller::StepTexts, 5> TourQuotation3Controller::stepTexts() const
+{
+    return {{
+        {"Transaction detail", "You can fill in the sales quote's transaction detail in this section."},
+        {"Select product here", "You can add discount and tax on the chosen product."},
+        {"Add more amounts", "Discount per line and total, deposit, as well as the withholding can be set here."},
+        {"Add other info", "Add shipping info, message, tags, and other info here."},
+        {"Create sales quote", "After filling the quote, tap \"Create\" button to create the transaction."},
+    }};
+}
+
+int TourQuotation3Controller::placeBelowInset(int step) const
+{
+    return step == 4 ? kStep4Bottom : step == 5 ? kStep5Bottom : kStep6Bottom;
+}
+
+std::optional<double> TourQuotation3Controller::formContentHeight() const
+{
+    auto* form = delegate_ ? qobject_cast<TourQuotation3ControllerDelegate*>(delegate_.data()) : nullptr;
+    if (!form)
+        return std::nullopt;
+    return form->getTableContentSizeHeight();
+}
+
+void TourQuotation3Controller::scrollForm(double offset) const
+{
+    if (auto* form = delegate_ ? qobject_cast<TourQuotation3ControllerDelegate*>(delegate_.data()) : nullptr)
+        form->scrollTableViewTo(offset);
+}
+
+int TourQuotation3Controller::fitOrScroll(int place, const char* logPrefix)
 {
     const int screenHeight = platform::Screen::main().height();
-    auto* form = delegate_ ? qobject_cast<TourQuotation3ControllerDelegate*>(delegate_.data()) : nullptr;
-    double contentHeight = 0;
-    if (form) {
-        contentHeight = form->getTableContentSizeHeight();
+    const std::optional<double> answered = formContentHeight();
+    const double contentHeight = answered.value_or(0);
+    if (answered)
         qCInfo(platform::lcApp).noquote() << logPrefix << contentHeight;
-    }
-    const int bottom = screenHeight - topPadding() - placeBelowInset;
+    const int bottom = screenHeight - topPadding() - place;
     if (screenHeight - topPadding() - kTitleBarHeight - contentHeight >= 0)
         return bottom;
     // The form is longer than the screen: it scrolls its part up and the group rests on the bottom.
-    if (form)
-        form->scrollTableViewTo(std::abs(bottom));
+    if (answered)
+        scrollForm(std::abs(bottom));
     return 0;
 }
 
@@ -298,15 +317,15 @@ void TourQuotation3Controller::nextAction()
 {
     switch (currentStep()) {
     case 3:
-        bottoms_[0] = platform::Screen::main().height() - topPadding() - kStep4Bottom;
+        bottoms_[0] = platform::Screen::main().height() - topPadding() - placeBelowInset(4);
         show(4);
         break;
     case 4:
-        bottoms_[1] = fitOrScroll(kStep5Bottom, "height =");
+        bottoms_[1] = fitOrScroll(placeBelowInset(5), "height =");
         show(5);
         break;
     case 5:
-        bottoms_[2] = fitOrScroll(kStep6Bottom, "height:");
+        bottoms_[2] = fitOrScroll(placeBelowInset(6), "height:");
         show(6);
         break;
     case 6:

@@ -4,6 +4,9 @@
 
 #include <QPointer>
 
+#include <array>
+#include <optional>
+
 class LKButton;
 class LKLabel;
 
@@ -63,6 +66,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    struct StepTexts {
+        const char* title;
+        const char* content;
+    };
+    // The text of `key` from the overlay's table; the callouts' title and text keys of steps 3 to
+    // 7 and the key of the last step's button.
+    virtual QString tourText(const char* key) const;
+    virtual std::array<StepTexts, 5> stepTexts() const;
+    virtual const char* okKey() const { return "Ok, got it"; }
+    // How far under the top inset the bottom edge of step 4, 5 or 6's group stands.
+    virtual int placeBelowInset(int step) const;
+    // The form's content height (nothing when no form answers) and its scroll to `offset`.
+    virtual std::optional<double> formContentHeight() const;
+    virtual void scrollForm(double offset) const;
+
 private:
     void build();
     QWidget* makeStep(int step);
@@ -73,7 +91,7 @@ private:
     void initDefaultData();
     // Steps 4 to 5 and 5 to 6: the group's bottom constant, scrolling the form when its content
     // does not fit under the title bar.
-    int fitOrScroll(int placeBelowInset, const char* logPrefix);
+    int fitOrScroll(int place, const char* logPrefix);
     void show(int step);
     void placeParts();
 

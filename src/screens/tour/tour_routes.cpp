@@ -3,14 +3,31 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/shell/route_targets.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_approval_step_view_controllers.h"
 #include "screens/tour/tour_customer_report_controller.h"
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
+#include "screens/tour/tour_quotation_view_controllers.h"
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_storyboard.h"
 
 namespace TourRoutes {
+
+namespace {
+
+// The overlay registered under `identifier`, telling `delegate`; null when none of that class is.
+template <typename Overlay>
+platform::ui::ViewController* makeWithDelegate(const QString& storyboard, const QString& identifier, QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<Overlay>(storyboard, identifier);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
+}
+
+}  // namespace
 
 platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate)
 {
@@ -23,14 +40,21 @@ platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate)
     return overlay;
 }
 
+platform::ui::ViewController* makeApprovalStep2View(const QRect& headerTabFrame, QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourApprovalStep2ViewController>(
+        TourStoryboard::kTourApprovalStep2ViewController, TourStoryboard::kTourApprovalStep2ViewController);
+    if (!overlay)
+        return nullptr;
+    overlay->setHeaderTabFrame(headerTabFrame);
+    overlay->setDelegate(delegate);
+    return overlay;
+}
+
 platform::ui::ViewController* makeFeature(QObject* delegate)
 {
-    auto* chooser = platform::ui::ScreenFactory::shared().make<TourFeatureController>(
-        TourStoryboard::kTourFeature, TourStoryboard::kTourFeatureController);
-    if (!chooser)
-        return nullptr;
-    chooser->setDelegate(delegate);
-    return chooser;
+    return makeWithDelegate<TourFeatureController>(TourStoryboard::kTourFeature, TourStoryboard::kTourFeatureController,
+                                                   delegate);
 }
 
 platform::ui::ViewController* makeQuotationStep1(const QRect& saleQuoteTabFrame, QObject* delegate)
@@ -52,27 +76,15 @@ platform::ui::ViewController* makeQuotationStep2()
 
 platform::ui::ViewController* makeQuotationStep3(QObject* delegate)
 {
-    auto* overlay = platform::ui::ScreenFactory::shared().make<TourQuotation3Controller>(
-        TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller);
-    if (!overlay)
-        return nullptr;
-    overlay->setDelegate(delegate);
-    return overlay;
+    return makeWithDelegate<TourQuotation3Controller>(TourStoryboard::kTourQuote,
+                                                      TourStoryboard::kTourQuotation3Controller, delegate);
 }
 
-namespace {
-
-template <typename Overlay>
-platform::ui::ViewController* makeWithDelegate(const QString& storyboard, const QString& identifier, QObject* delegate)
+platform::ui::ViewController* makeQuotationStep3View(QObject* delegate)
 {
-    auto* overlay = platform::ui::ScreenFactory::shared().make<Overlay>(storyboard, identifier);
-    if (!overlay)
-        return nullptr;
-    overlay->setDelegate(delegate);
-    return overlay;
+    return makeWithDelegate<TourQuotation3ViewController>(TourStoryboard::kTourQuotation3ViewController,
+                                                          TourStoryboard::kTourQuotation3ViewController, delegate);
 }
-
-}  // namespace
 
 platform::ui::ViewController* makeCustomerReportStep1(QObject* delegate)
 {

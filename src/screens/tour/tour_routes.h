@@ -18,6 +18,11 @@ namespace TourRoutes {
 // the inbox, 2 over the sales approval list), telling `delegate` (a TourApprovalControllerDelegate).
 platform::ui::ViewController* makeApproval(qint64 step, QObject* delegate);
 
+// The second overlay of the older approval tour ("TourApprovalStep2ViewController"), highlighting
+// the require-approval tab at `headerTabFrame`, telling `delegate` (a
+// TourApprovalViewControllerDelegate).
+platform::ui::ViewController* makeApprovalStep2View(const QRect& headerTabFrame, QObject* delegate);
+
 // Step 1 of the sales-quote tour ("TourQuote", "TourQuotation1Controller"), pointing at the
 // sales-quote tab at `saleQuoteTabFrame` (the section's coordinates).
 platform::ui::ViewController* makeQuotationStep1(const QRect& saleQuoteTabFrame, QObject* delegate);
@@ -26,6 +31,9 @@ platform::ui::ViewController* makeQuotationStep2();
 // Steps 3 to 7 of the sales-quote tour ("TourQuote", "TourQuotation3Controller"), over the new
 // quote's form `delegate` (a TourQuotation3ControllerDelegate).
 platform::ui::ViewController* makeQuotationStep3(QObject* delegate);
+// Steps 3 to 7 of the view-based sales-quote tour ("TourQuotation3ViewController"), over the
+// table-layout quote form `delegate` (a TourQuotation3ViewControllerDelegate).
+platform::ui::ViewController* makeQuotationStep3View(QObject* delegate);
 // Step 1 of the expense tour ("SaleExpensesTour", "TourExpenseStep1Controller").
 platform::ui::ViewController* makeExpenseStep1(QObject* delegate);
 // Step 1 of the older expense tour, an overlay of its own interface file.

@@ -8,6 +8,8 @@
 #include "screens/tour/tour_quotation3_controller.h"
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_feature_view_controller.h"
+#include "screens/tour/tour_quotation_view_controllers.h"
+#include "screens/tour/tour_approval_step_view_controllers.h"
 
 namespace TourStoryboard {
 
@@ -29,6 +31,17 @@ void load()
                            [] { return new TourCustomerReport2Controller; });
     factory.registerScreen(kTourCustomerReportStep1VC, kTourCustomerReportStep1VC,
                            [] { return new TourCustomerReportStep1VC; });
+    factory.registerScreen(kTourQuotation1ViewController, kTourQuotation1ViewController,
+                           [] { return new TourQuotation1ViewController; });
+    factory.registerScreen(kTourQuotation2ViewController, kTourQuotation2ViewController,
+                           [] { return new TourQuotation2ViewController; });
+    factory.registerScreen(kTourQuotation3ViewController, kTourQuotation3ViewController,
+                           [] { return new TourQuotation3ViewController; });
+
+    factory.registerScreen(kTourApprovalStep1ViewController, kTourApprovalStep1ViewController,
+                           [] { return new TourApprovalStep1ViewController; });
+    factory.registerScreen(kTourApprovalStep2ViewController, kTourApprovalStep2ViewController,
+                           [] { return new TourApprovalStep2ViewController; });
 }
 
 }  // namespace TourStoryboard

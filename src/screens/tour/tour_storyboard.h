@@ -28,6 +28,17 @@ inline const QString kTourCustomerReport2Controller = QStringLiteral("TourCustom
 // Its older first step, made from its own interface file for the older report list.
 inline const QString kTourCustomerReportStep1VC = QStringLiteral("TourCustomerReportStep1VC");
 
+// The view-based sales-quote tour, each overlay made from its own interface file; only steps 3 to 7
+// are opened, by the table-layout quote form.
+inline const QString kTourQuotation1ViewController = QStringLiteral("TourQuotation1ViewController");
+inline const QString kTourQuotation2ViewController = QStringLiteral("TourQuotation2ViewController");
+inline const QString kTourQuotation3ViewController = QStringLiteral("TourQuotation3ViewController");
+
+// The older approval tour, each overlay made from its own interface file; only the second is
+// opened, by Router::gotoTourApprovalStep2.
+inline const QString kTourApprovalStep1ViewController = QStringLiteral("TourApprovalStep1ViewController");
+inline const QString kTourApprovalStep2ViewController = QStringLiteral("TourApprovalStep2ViewController");
+
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
