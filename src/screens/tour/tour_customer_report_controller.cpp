@@ -250,17 +250,21 @@ void TourCustomerReport2Controller::build()
 
 void TourCustomerReport2Controller::localization()
 {
-    if (!isLoaded_)
+    if (!isLoaded_ && showsSampleCount())
         totalTransactionLabel()->setText(Helper::isEnglishLanguage() ? QStringLiteral("5 Transactions")
                                                                      : QStringLiteral("5 Transaksi"));
+    const CalloutTexts texts = calloutTexts();
     for (TourCalloutView* callout : {iphoneView_, ipadView_}) {
-        callout->setTexts(tourText("Report per customer list"),
-                          tourText("Here, you can open sales report per customer to see the detail."));
+        callout->setTexts(texts.title, texts.content);
         for (LKButton* button : callout->findChildren<LKButton*>())
-            button->setText(button->objectName().endsWith(QStringLiteral("BackButton"))
-                                ? platform::localized("Common-Back", "Common")
-                                : tourText("Ok, got it"));
+            button->setText(button->objectName().endsWith(QStringLiteral("BackButton")) ? texts.back : texts.ok);
     }
+}
+
+TourCustomerReport2Controller::CalloutTexts TourCustomerReport2Controller::calloutTexts() const
+{
+    return {tourText("Report per customer list"), tourText("Here, you can open sales report per customer to see the detail."),
+            platform::localized("Common-Back", "Common"), tourText("Ok, got it")};
 }
 
 void TourCustomerReport2Controller::updateConstraints()
@@ -322,17 +326,56 @@ void TourCustomerReport2Controller::closeAction()
 void TourCustomerReport2Controller::backAction()
 {
     QPointer<QObject> delegate = delegate_;
-    dismissThen([delegate] {
-        if (auto* told = delegate ? qobject_cast<TourCustomerReport2ControllerDelegate*>(delegate) : nullptr)
-            told->backStepTourCustomerReport2();
-    });
+    dismissThen([tell = backTeller(), delegate] { tell(delegate); });
 }
 
 void TourCustomerReport2Controller::okAction()
 {
     QPointer<QObject> delegate = delegate_;
-    dismissThen([delegate] {
+    dismissThen([tell = okTeller(), delegate] { tell(delegate); });
+}
+
+std::function<void(QObject*)> TourCustomerReport2Controller::backTeller() const
+{
+    return [](QObject* delegate) {
+        if (auto* told = delegate ? qobject_cast<TourCustomerReport2ControllerDelegate*>(delegate) : nullptr)
+            told->backStepTourCustomerReport2();
+    };
+}
+
+std::function<void(QObject*)> TourCustomerReport2Controller::okTeller() const
+{
+    return [](QObject* delegate) {
         if (auto* told = delegate ? qobject_cast<TourCustomerReport2ControllerDelegate*>(delegate) : nullptr)
             told->okActionTourCustomerReport2();
-    });
+    };
+}
+
+// --- The older step 2 ---
+
+TourCustomerReport2Controller::CalloutTexts TourCustomerReportStep2VC::calloutTexts() const
+{
+    // The older lookup by key alone: the app-wide texts first, the tour's where only they have it.
+    const auto text = [](const char* key) {
+        const QString found = platform::localized(key);
+        return found == QLatin1String(key) ? tourText(key) : found;
+    };
+    return {text("Report per customer list"), text("Here, you can open sales report per customer to see the detail."),
+            text("Common-Back"), text("tour_step7_okGotIt")};
+}
+
+std::function<void(QObject*)> TourCustomerReportStep2VC::backTeller() const
+{
+    return [](QObject* delegate) {
+        if (auto* told = delegate ? qobject_cast<TourCustomerReportVCDelegate*>(delegate) : nullptr)
+            told->backStep();
+    };
+}
+
+std::function<void(QObject*)> TourCustomerReportStep2VC::okTeller() const
+{
+    return [](QObject* delegate) {
+        if (auto* told = delegate ? qobject_cast<TourCustomerReportVCDelegate*>(delegate) : nullptr)
+            told->okAction();
+    };
 }

@@ -127,6 +127,20 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    // The callout's texts (title, text, Back, OK), whether the sample count shows before a row
+    // arrives, and what Back and OK tell the delegate once the overlay has gone (it may be released
+    // by then): the older twin looks its texts up by key alone, shows no count and tells another
+    // interface.
+    struct CalloutTexts {
+        QString title;
+        QString content;
+        QString back;
+        QString ok;
+    };
+    virtual CalloutTexts calloutTexts() const;
+    virtual bool showsSampleCount() const { return true; }
+    virtual std::function<void(QObject*)> backTeller() const;
+    virtual std::function<void(QObject*)> okTeller() const;
 
 private:
     void build();
@@ -142,4 +156,19 @@ private:
     TourCalloutView* iphoneView_ = nullptr;
     TourCalloutView* ipadView_ = nullptr;
     QAbstractButton* closeButton_ = nullptr;
+};
+
+// The older second step, made from its own interface file for the older sales-by-customer screen:
+// the same overlay, its texts looked up by key alone, no sample count before the list's first row,
+// Back and OK telling TourCustomerReportVCDelegate (backStep, okAction).
+class TourCustomerReportStep2VC : public TourCustomerReport2Controller {
+    Q_OBJECT
+public:
+    using TourCustomerReport2Controller::TourCustomerReport2Controller;
+
+protected:
+    CalloutTexts calloutTexts() const override;
+    bool showsSampleCount() const override { return false; }
+    std::function<void(QObject*)> backTeller() const override;
+    std::function<void(QObject*)> okTeller() const override;
 };

@@ -11,10 +11,13 @@ public:
 };
 Q_DECLARE_INTERFACE(TourCustomerReport1ControllerDelegate, "TourCustomerReport1ControllerDelegate")
 
-// The same for the older first step, an overlay of its own interface file.
+// The same for the older overlays, each of its own interface file: the first step's Next tells
+// `nextStep`, the second's Back and OK tell `backStep` and `okAction`. Each is optional.
 class TourCustomerReportVCDelegate {
 public:
     virtual ~TourCustomerReportVCDelegate() = default;
-    virtual void nextStep() = 0;
+    virtual void nextStep() {}
+    virtual void backStep() {}
+    virtual void okAction() {}
 };
 Q_DECLARE_INTERFACE(TourCustomerReportVCDelegate, "TourCustomerReportVCDelegate")

@@ -104,6 +104,12 @@ platform::ui::ViewController* makeCustomerReportStep2(QObject* delegate)
                                                            TourStoryboard::kTourCustomerReport2Controller, delegate);
 }
 
+platform::ui::ViewController* makeCustomerReportStep2View(QObject* delegate)
+{
+    return makeWithDelegate<TourCustomerReportStep2VC>(TourStoryboard::kTourCustomerReportStep2VC,
+                                                       TourStoryboard::kTourCustomerReportStep2VC, delegate);
+}
+
 // Not built yet: the inputs are dropped here, and only here, until the screens exist.
 
 platform::ui::ViewController* makeExpenseStep1(QObject* delegate)

@@ -49,5 +49,8 @@ platform::ui::ViewController* makeCustomerReportStep1View(QObject* delegate);
 // Step 2 of the customer-report tour ("CustomerReportTour", "TourCustomerReport2Controller"), over
 // the sales-by-customer screen.
 platform::ui::ViewController* makeCustomerReportStep2(QObject* delegate);
+// Step 2 of the older customer-report tour, an overlay of its own interface file, over the older
+// sales-by-customer screen (a TourCustomerReportVCDelegate).
+platform::ui::ViewController* makeCustomerReportStep2View(QObject* delegate);
 
 }  // namespace TourRoutes

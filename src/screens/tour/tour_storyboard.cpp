@@ -31,6 +31,8 @@ void load()
                            [] { return new TourCustomerReport2Controller; });
     factory.registerScreen(kTourCustomerReportStep1VC, kTourCustomerReportStep1VC,
                            [] { return new TourCustomerReportStep1VC; });
+    factory.registerScreen(kTourCustomerReportStep2VC, kTourCustomerReportStep2VC,
+                           [] { return new TourCustomerReportStep2VC; });
     factory.registerScreen(kTourQuotation1ViewController, kTourQuotation1ViewController,
                            [] { return new TourQuotation1ViewController; });
     factory.registerScreen(kTourQuotation2ViewController, kTourQuotation2ViewController,

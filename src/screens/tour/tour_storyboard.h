@@ -27,6 +27,8 @@ inline const QString kTourCustomerReport1Controller = QStringLiteral("TourCustom
 inline const QString kTourCustomerReport2Controller = QStringLiteral("TourCustomerReport2Controller");
 // Its older first step, made from its own interface file for the older report list.
 inline const QString kTourCustomerReportStep1VC = QStringLiteral("TourCustomerReportStep1VC");
+// Its older second step, for the older sales-by-customer screen.
+inline const QString kTourCustomerReportStep2VC = QStringLiteral("TourCustomerReportStep2VC");
 
 // The view-based sales-quote tour, each overlay made from its own interface file; only steps 3 to 7
 // are opened, by the table-layout quote form.

@@ -32,6 +32,8 @@ class Host : public platform::ui::ViewController,
 public:
     void nextStepTourCustomerReport1() override { tell(QStringLiteral("next")); }
     void nextStep() override { tell(QStringLiteral("older next")); }
+    void backStep() override { tell(QStringLiteral("older back")); }
+    void okAction() override { tell(QStringLiteral("older ok")); }
     void backStepTourCustomerReport2() override { tell(QStringLiteral("back")); }
     void okActionTourCustomerReport2() override { tell(QStringLiteral("ok")); }
     // An answer that comes while the overlay still covers the host is marked.
@@ -234,6 +236,10 @@ TEST_F(TourCustomerReportTest, EveryButtonDismissesFirstThenTellsTheHost)
         {"step 2 ok", &TourRoutes::makeCustomerReportStep2, "OKButton", true, {"ok"}},
         {"step 2 ok, no delegate", &TourRoutes::makeCustomerReportStep2, "OKButton", false, {}},
         {"step 2 close", &TourRoutes::makeCustomerReportStep2, "closeButton", true, {}},
+        {"older step 2 back", &TourRoutes::makeCustomerReportStep2View, "BackButton", true, {"older back"}},
+        {"older step 2 ok", &TourRoutes::makeCustomerReportStep2View, "OKButton", true, {"older ok"}},
+        {"older step 2 ok, no delegate", &TourRoutes::makeCustomerReportStep2View, "OKButton", false, {}},
+        {"older step 2 close", &TourRoutes::makeCustomerReportStep2View, "closeButton", true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +261,30 @@ TEST_F(TourCustomerReportTest, TheOlderFirstStepShowsTheSameTexts)
     EXPECT_EQ(overlay->iphoneNextButton()->text(), "Lanjut");
     EXPECT_EQ(overlay->constraintTopSectionView(), 280);
     screenshot(QStringLiteral("tour/tour_customer_report-step1_older_id"));
+}
+
+// The older second step: texts by key alone, no sample count until the list tells its first row,
+// then the row and the move down as the newer step does.
+TEST_F(TourCustomerReportTest, TheOlderSecondStepShowsNoSampleCountAndTakesTheListsRow)
+{
+    auto* overlay = open<TourCustomerReportStep2VC>(&TourRoutes::makeCustomerReportStep2View);
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->totalTransactionLabel()->text(), "");
+    EXPECT_EQ(overlay->iphoneView()->titleLabel()->text(), "Report per customer list");
+    QStringList titles;
+    for (LKButton* button : overlay->iphoneView()->findChildren<LKButton*>())
+        titles << button->text();
+    titles.sort();
+    EXPECT_EQ(titles, (QStringList{"Back", "Ok, got it"}));
+    EXPECT_EQ(overlay->constraintTopSectionView(), 120);
+    screenshot(QStringLiteral("tour/tour_customer_report-step2_older"));
+
+    post(QVariant());
+    EXPECT_EQ(overlay->totalTransactionLabel()->text(), "");
+    post(QVariant::fromValue(customer(QStringLiteral("Siti Rahma"), QStringLiteral("Rp. 421.800,00"), 1)));
+    EXPECT_EQ(overlay->nameLabel()->text(), "Siti Rahma");
+    EXPECT_EQ(overlay->totalTransactionLabel()->text(), "1 Transaction");
+    EXPECT_EQ(overlay->constraintTopSectionView(), 155);
 }
 
 }  // namespace
