@@ -34,10 +34,9 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kTourApprovalStep2ViewController,
-        kTourExpenseStep1Controller,
         kTourExpenseStep2Controller,
         kReportDetailViewController,
-        kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
+        kTourExpenseStep2ViewController,
         kCreateExpensesVC,
         kTourCustomerReport1Controller, kTourCustomerReportStep1VC, kTourCustomerReport2Controller,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
@@ -146,6 +145,8 @@ const QList<ScreenIdentifier>& all()
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation1Controller},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation2Controller},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller},
+            {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep1Controller},
+            {TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController},
         };
         list += notBuiltYet();
         return list;

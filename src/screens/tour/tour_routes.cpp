@@ -8,6 +8,7 @@
 #include "screens/tour/tour_quotation3_controller.h"
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_storyboard.h"
+#include "screens/tour/tour_expense_step1_controller.h"
 
 namespace TourRoutes {
 
@@ -59,19 +60,27 @@ platform::ui::ViewController* makeQuotationStep3(QObject* delegate)
     return overlay;
 }
 
-// Not built yet: the inputs are dropped here, and only here, until the screens exist.
-
 platform::ui::ViewController* makeExpenseStep1(QObject* delegate)
 {
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourExpenseStep1Controller);
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourExpenseStep1Controller>(
+        TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep1Controller);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
 }
 
 platform::ui::ViewController* makeExpenseStep1View(QObject* delegate)
 {
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourExpenseStep1ViewController);
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourExpenseStep1ViewController>(
+        TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
 }
+
+// Not built yet: the inputs are dropped here, and only here, until the screens exist.
 
 platform::ui::ViewController* makeCustomerReportStep1(QObject* delegate)
 {

@@ -7,6 +7,7 @@
 #include "screens/tour/tour_quotation3_controller.h"
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_feature_view_controller.h"
+#include "screens/tour/tour_expense_step1_controller.h"
 
 namespace TourStoryboard {
 
@@ -21,6 +22,10 @@ void load()
     factory.registerScreen(kTourFeature, kTourFeatureController, [] { return new TourFeatureController; });
     factory.registerScreen(kTourFeatureViewController, kTourFeatureViewController,
                            [] { return new TourFeatureViewController; });
+
+    factory.registerScreen(kSaleExpensesTour, kTourExpenseStep1Controller, [] { return new TourExpenseStep1Controller; });
+    factory.registerScreen(kTourExpenseStep1ViewController, kTourExpenseStep1ViewController,
+                           [] { return new TourExpenseStep1ViewController; });
 }
 
 }  // namespace TourStoryboard

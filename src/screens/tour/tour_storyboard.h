@@ -21,6 +21,12 @@ inline const QString kTourFeatureController = QStringLiteral("TourFeatureControl
 // The view-based chooser, made from its own interface file; no screen opens it.
 inline const QString kTourFeatureViewController = QStringLiteral("TourFeatureViewController");
 
+// The expense tour: step 1 over the expenses section, the following steps over a new expense's
+// form; and the older step 1, made from its own interface file.
+inline const QString kSaleExpensesTour = QStringLiteral("SaleExpensesTour");
+inline const QString kTourExpenseStep1Controller = QStringLiteral("TourExpenseStep1Controller");
+inline const QString kTourExpenseStep1ViewController = QStringLiteral("TourExpenseStep1ViewController");
+
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
