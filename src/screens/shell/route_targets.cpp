@@ -34,7 +34,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kTourApprovalStep2ViewController,
-        kTourExpenseStep2Controller,
         kReportDetailViewController,
         kTourExpenseStep2ViewController,
         kCreateExpensesVC,
@@ -146,6 +145,7 @@ const QList<ScreenIdentifier>& all()
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation2Controller},
             {TourStoryboard::kTourQuote, TourStoryboard::kTourQuotation3Controller},
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep1Controller},
+            {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller},
             {TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController},
         };
         list += notBuiltYet();

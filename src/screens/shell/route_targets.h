@@ -27,8 +27,6 @@ inline const ScreenIdentifier kTourApprovalStep2ViewController{QStringLiteral("T
                                                                QStringLiteral("TourApprovalStep2ViewController")};
 
 // Opened by the screens themselves (tours, the report detail, feedback and the older expense forms).
-inline const ScreenIdentifier kTourExpenseStep2Controller{QStringLiteral("SaleExpensesTour"),
-                                                          QStringLiteral("TourExpenseStep2Controller")};
 inline const ScreenIdentifier kReportDetailViewController{QStringLiteral("ReportDetailViewController"),
                                                           QStringLiteral("ReportDetailViewController")};
 inline const ScreenIdentifier kTourExpenseStep2ViewController{QStringLiteral("TourExpenseStep2ViewController"),

@@ -9,6 +9,7 @@
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_storyboard.h"
 #include "screens/tour/tour_expense_step1_controller.h"
+#include "screens/tour/tour_expense_step2_controller.h"
 
 namespace TourRoutes {
 
@@ -64,6 +65,16 @@ platform::ui::ViewController* makeExpenseStep1(QObject* delegate)
 {
     auto* overlay = platform::ui::ScreenFactory::shared().make<TourExpenseStep1Controller>(
         TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep1Controller);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
+}
+
+platform::ui::ViewController* makeExpenseStep2(QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourExpenseStep2Controller>(
+        TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller);
     if (!overlay)
         return nullptr;
     overlay->setDelegate(delegate);

@@ -8,6 +8,7 @@
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_feature_view_controller.h"
 #include "screens/tour/tour_expense_step1_controller.h"
+#include "screens/tour/tour_expense_step2_controller.h"
 
 namespace TourStoryboard {
 
@@ -24,6 +25,7 @@ void load()
                            [] { return new TourFeatureViewController; });
 
     factory.registerScreen(kSaleExpensesTour, kTourExpenseStep1Controller, [] { return new TourExpenseStep1Controller; });
+    factory.registerScreen(kSaleExpensesTour, kTourExpenseStep2Controller, [] { return new TourExpenseStep2Controller; });
     factory.registerScreen(kTourExpenseStep1ViewController, kTourExpenseStep1ViewController,
                            [] { return new TourExpenseStep1ViewController; });
 }

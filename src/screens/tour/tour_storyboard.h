@@ -25,6 +25,7 @@ inline const QString kTourFeatureViewController = QStringLiteral("TourFeatureVie
 // form; and the older step 1, made from its own interface file.
 inline const QString kSaleExpensesTour = QStringLiteral("SaleExpensesTour");
 inline const QString kTourExpenseStep1Controller = QStringLiteral("TourExpenseStep1Controller");
+inline const QString kTourExpenseStep2Controller = QStringLiteral("TourExpenseStep2Controller");
 inline const QString kTourExpenseStep1ViewController = QStringLiteral("TourExpenseStep1ViewController");
 
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by

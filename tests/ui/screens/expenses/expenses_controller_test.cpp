@@ -10,6 +10,7 @@
 #include "screens/expenses/expenses_controller.h"
 #include "screens/shell/router.h"
 #include "screens/tour/tour_expense_step1_controller.h"
+#include "screens/tour/tour_expense_step2_controller.h"
 #include "session/user_default_util.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/list/transaction_list_controller.h"
@@ -167,14 +168,18 @@ TEST_F(ExpensesSection, TourStep1LeadsToTheFormInTourMode)
     QTest::mouseClick(step1->iphoneView()->isVisible() ? step1->iphoneNextButton() : step1->ipadNextButton(),
                       Qt::LeftButton);
     advance(1000);
-    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
     EXPECT_EQ(formType(), TransactionTypeExpense);
-    EXPECT_TRUE(form() && form()->isFromTour());
+    ASSERT_TRUE(form() && form()->isFromTour());
 
-    // Stepping back from the form's tour checks again and finds the tour seen: no step 1 this time.
-    screen->setIsBackTourFromStep2(true);
-    navigationController()->popViewController(false);
+    // The form shows the following steps over itself; Back on the first of them returns to the
+    // section, which checks again and finds the tour seen: no step 1 this time.
+    auto* step2 = qobject_cast<TourExpenseStep2Controller*>(window()->topViewController());
+    ASSERT_TRUE(step2);
+    EXPECT_EQ(step2->delegate(), form());
+    EXPECT_EQ(step2->currentStep(), 2);
+    step2->backAction();
     advance(1000);
+    EXPECT_EQ(form(), nullptr);
     EXPECT_FALSE(screen->isBackTourFromStep2());
     EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
 }
