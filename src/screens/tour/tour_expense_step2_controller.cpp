@@ -81,6 +81,11 @@ void TourExpenseStep2Controller::build()
         }
     }
 
+    for (int index = 0; index < 4; ++index) {
+        grounds_[index] = new QWidget(steps_[index].view);
+        grounds_[index]->setObjectName(QStringLiteral("step%1Ground").arg(index + 2));
+        platform::ui::setBackgroundColor(grounds_[index], UIColorExt::navyBlueColor());
+    }
     QWidget* step2 = steps_[0].view;
     for (const char* name : {"step2ExpenseNo", "step2TransactionDateTitle", "step2PayLaterTitle", "step2PaymentMethodTitle",
                              "step2PayFromTitle", "step2PaymentMethodValue", "step2PayFromValue"})
@@ -361,6 +366,13 @@ void TourExpenseStep2Controller::placeParts()
     mockLabel(QStringLiteral("step6TitleHeader"))->setGeometry(0, topPading_, w, kBarHeight);
     mockLabel(QStringLiteral("step6CreateHeader"))->setGeometry(kPadding, topPading_, inner, kBarHeight);
     placeCallout(steps_[4], header + kPaddingSmall, false);
+
+    grounds_[0]->setGeometry(0, header, w, top - header);
+    grounds_[1]->setGeometry(0, step3ViewSelectExpenses_->y() - kPaddingSmall, w, kBoxHeight + 2 * kPaddingSmall);
+    grounds_[2]->setGeometry(step4Rows_->geometry());
+    grounds_[3]->setGeometry(step5Row_->geometry());
+    for (QWidget* ground : grounds_)
+        ground->lower();
 
     closeButton_->move(kPaddingSmall, topPading_);
     closeButton_->raise();

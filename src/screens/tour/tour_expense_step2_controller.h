@@ -99,4 +99,6 @@ private:
     QWidget* step4Rows_ = nullptr;
     QWidget* step5Row_ = nullptr;
     QWidget* step6Header_ = nullptr;
+    // The solid grounds of steps 2 to 5's mock parts, so the real form does not show through them.
+    QWidget* grounds_[4] = {};
 };
