@@ -7,10 +7,12 @@
 #include "platform/screen.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,6 +21,7 @@ constexpr int kNarrowScreenLimit = 414;
 constexpr int kWideCalloutWidth = 382;
 constexpr int kCalloutMargin = 32;
 constexpr int kCalloutRadius = 8;
+constexpr int kCloseSide = 44;
 
 }  // namespace
 
@@ -56,6 +59,18 @@ void TourOverlayController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     topPadding_ = platform::Screen::main().safeAreaInsets().top();
+}
+
+QAbstractButton* TourOverlayController::makeCloseButton(std::function<void()> action)
+{
+    auto* close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setIcon(UIImageExt::imageNamed(QStringLiteral("ic-close-white")));
+    close->setIconSize(QSize(24, 24));
+    close->setFixedSize(kCloseSide, kCloseSide);
+    KitStyles::iconButton(close);
+    connect(close, &QToolButton::clicked, this, std::move(action));
+    return close;
 }
 
 void TourOverlayController::paintEvent(QPaintEvent*)

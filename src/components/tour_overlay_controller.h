@@ -7,6 +7,7 @@
 #include <functional>
 
 class LKButton;
+class QAbstractButton;
 class LKLabel;
 class QHBoxLayout;
 
@@ -41,6 +42,8 @@ protected:
 
     // Dismisses the overlay without animation; `then` runs once it has gone.
     void dismissThen(std::function<void()> then);
+    // The white close control of a step, named "closeButton", 44 points square; a tap runs `action`.
+    QAbstractButton* makeCloseButton(std::function<void()> action);
 
 private:
     int topPadding_ = 0;

@@ -48,6 +48,8 @@
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/expenses/expenses_controller.h"
+#include "screens/tour/tour_expense_step1_controller.h"
+#include "screens/tour/tour_expense_step2_controller.h"
 #include "screens/purchase/purchase_controller.h"
 #include "screens/inbox/inbox_controller.h"
 #include "screens/inbox/require_approval_controller.h"
@@ -378,6 +380,29 @@ protected:
         })) << where();
     }
 
+    // The first visit to the expenses section shows the expense tour: its step over the create
+    // button, then the new expense's form with the following steps over it, left by OK.
+    static void walkExpenseTour()
+    {
+        ASSERT_TRUE(waitFor([] { return topScreen<TourExpenseStep1Controller>() != nullptr; })) << where();
+        picture(QStringLiteral("expense-tour-step1"));
+        click(waitForShown<QWidget>(QStringLiteral("iphoneNextButton")));
+        ASSERT_TRUE(waitFor([] { return topScreen<TourExpenseStep2Controller>() != nullptr; })) << where();
+        for (int step = 2; step < 6; ++step) {
+            picture(QStringLiteral("expense-tour-step%1").arg(step));
+            click(waitForShown<QWidget>(QStringLiteral("step%1IphoneNext").arg(step)));
+            ASSERT_TRUE(waitForShown<QWidget>(QStringLiteral("step%1View").arg(step + 1))) << where();
+        }
+        picture(QStringLiteral("expense-tour-step6"));
+        click(waitForShown<QWidget>(QStringLiteral("step6IphoneOK")));
+        ASSERT_TRUE(waitFor([] {
+            return topScreen<CreateTransactionController>() != nullptr && topScreen<TourExpenseStep2Controller>() == nullptr;
+        })) << where();
+        // Nothing was written on the form: its back button leaves at once.
+        click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+        ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
+    }
+
     // --- The side menu ---
 
     static platform::ui::TableView* menuTable() { return shown<platform::ui::TableView>(QStringLiteral("tbMenu")); }
@@ -622,6 +647,8 @@ TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
             walkSalesQuoteTour();
         if (title == QStringLiteral("Reports"))
             walkCustomerReportTour();
+        if (title == QStringLiteral("Expenses"))
+            walkExpenseTour();
         for (const auto& [name, opened] : screens) {
             if (name == title)
                 ASSERT_TRUE(waitFor(opened)) << where();

@@ -33,10 +33,8 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kTourExpenseStep1Controller,
-        kTourExpenseStep2Controller,
         kReportDetailViewController,
-        kTourExpenseStep1ViewController, kTourExpenseStep2ViewController,
+        kTourExpenseStep2ViewController,
         kCreateExpensesVC,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
@@ -156,6 +154,9 @@ const QList<ScreenIdentifier>& all()
             {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTExpenseDetailViewController},
             {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTProductListViewController},
             {CTDetailStoryboard::kCTDetail, CTDetailStoryboard::kCTProductDetailViewController},
+            {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep1Controller},
+            {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller},
+            {TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController},
         };
         list += notBuiltYet();
         return list;

@@ -25,14 +25,8 @@ inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("D
                                                                QStringLiteral("DetailTransactionViewController")};
 
 // Opened by the screens themselves (tours, the report detail, feedback and the older expense forms).
-inline const ScreenIdentifier kTourExpenseStep1Controller{QStringLiteral("SaleExpensesTour"),
-                                                          QStringLiteral("TourExpenseStep1Controller")};
-inline const ScreenIdentifier kTourExpenseStep2Controller{QStringLiteral("SaleExpensesTour"),
-                                                          QStringLiteral("TourExpenseStep2Controller")};
 inline const ScreenIdentifier kReportDetailViewController{QStringLiteral("ReportDetailViewController"),
                                                           QStringLiteral("ReportDetailViewController")};
-inline const ScreenIdentifier kTourExpenseStep1ViewController{QStringLiteral("TourExpenseStep1ViewController"),
-                                                              QStringLiteral("TourExpenseStep1ViewController")};
 inline const ScreenIdentifier kTourExpenseStep2ViewController{QStringLiteral("TourExpenseStep2ViewController"),
                                                               QStringLiteral("TourExpenseStep2ViewController")};
 inline const ScreenIdentifier kCreateExpensesVC{QStringLiteral("CreateExpensesVC"), QStringLiteral("CreateExpensesVC")};

@@ -115,14 +115,7 @@ void TourApprovalController::build()
     makeCallout(vStep3_, 2, false);
     makeCallout(vStep3_, 2, true);
 
-    auto* close = new QToolButton(this);
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setIcon(UIImageExt::imageNamed(QStringLiteral("ic-close-white")));
-    close->setIconSize(QSize(24, 24));
-    close->setFixedSize(kCloseSide, kCloseSide);
-    KitStyles::iconButton(close);
-    connect(close, &QToolButton::clicked, this, [this] { closeAction(); });
-    closeButton_ = close;
+    closeButton_ = makeCloseButton([this] { closeAction(); });
 }
 
 void TourApprovalController::localization()

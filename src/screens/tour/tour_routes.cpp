@@ -11,6 +11,8 @@
 #include "screens/tour/tour_quotation_view_controllers.h"
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_storyboard.h"
+#include "screens/tour/tour_expense_step1_controller.h"
+#include "screens/tour/tour_expense_step2_controller.h"
 
 namespace TourRoutes {
 
@@ -110,18 +112,34 @@ platform::ui::ViewController* makeCustomerReportStep2View(QObject* delegate)
                                                        TourStoryboard::kTourCustomerReportStep2VC, delegate);
 }
 
-// Not built yet: the inputs are dropped here, and only here, until the screens exist.
-
 platform::ui::ViewController* makeExpenseStep1(QObject* delegate)
 {
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourExpenseStep1Controller);
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourExpenseStep1Controller>(
+        TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep1Controller);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
+}
+
+platform::ui::ViewController* makeExpenseStep2(QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourExpenseStep2Controller>(
+        TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
 }
 
 platform::ui::ViewController* makeExpenseStep1View(QObject* delegate)
 {
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kTourExpenseStep1ViewController);
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourExpenseStep1ViewController>(
+        TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
 }
 
 }  // namespace TourRoutes

@@ -36,6 +36,9 @@ platform::ui::ViewController* makeQuotationStep3(QObject* delegate);
 platform::ui::ViewController* makeQuotationStep3View(QObject* delegate);
 // Step 1 of the expense tour ("SaleExpensesTour", "TourExpenseStep1Controller").
 platform::ui::ViewController* makeExpenseStep1(QObject* delegate);
+// Steps 2 to 6 of the expense tour ("SaleExpensesTour", "TourExpenseStep2Controller"), over the
+// new expense's form `delegate` (a TourExpenseStep2ControllerDelegate).
+platform::ui::ViewController* makeExpenseStep2(QObject* delegate);
 // Step 1 of the older expense tour, an overlay of its own interface file.
 platform::ui::ViewController* makeExpenseStep1View(QObject* delegate);
 // The tour of the features from the dashboard ("TourFeature", "TourFeatureController").

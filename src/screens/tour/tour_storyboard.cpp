@@ -2,14 +2,16 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/tour/tour_approval_step_view_controllers.h"
 #include "screens/tour/tour_customer_report_controller.h"
+#include "screens/tour/tour_expense_step1_controller.h"
+#include "screens/tour/tour_expense_step2_controller.h"
+#include "screens/tour/tour_feature_controller.h"
+#include "screens/tour/tour_feature_view_controller.h"
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
-#include "screens/tour/tour_feature_controller.h"
-#include "screens/tour/tour_feature_view_controller.h"
 #include "screens/tour/tour_quotation_view_controllers.h"
-#include "screens/tour/tour_approval_step_view_controllers.h"
 
 namespace TourStoryboard {
 
@@ -44,6 +46,10 @@ void load()
                            [] { return new TourApprovalStep1ViewController; });
     factory.registerScreen(kTourApprovalStep2ViewController, kTourApprovalStep2ViewController,
                            [] { return new TourApprovalStep2ViewController; });
+    factory.registerScreen(kSaleExpensesTour, kTourExpenseStep1Controller, [] { return new TourExpenseStep1Controller; });
+    factory.registerScreen(kSaleExpensesTour, kTourExpenseStep2Controller, [] { return new TourExpenseStep2Controller; });
+    factory.registerScreen(kTourExpenseStep1ViewController, kTourExpenseStep1ViewController,
+                           [] { return new TourExpenseStep1ViewController; });
 }
 
 }  // namespace TourStoryboard

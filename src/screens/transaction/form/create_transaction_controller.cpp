@@ -315,7 +315,7 @@ void CreateTransactionController::openTour()
         platform::MainQueue::after(0, this, [this] {
             if (Helper::isDisableTour())
                 return;
-            if (auto* tour = Router::instantiate(NotBuiltScreens::kTourExpenseStep2Controller)) {
+            if (auto* tour = TourRoutes::makeExpenseStep2(Router::adoptingDelegate<TourExpenseStep2ControllerDelegate>(this))) {
                 tour->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
                 presentViewController(tour, false);
             }

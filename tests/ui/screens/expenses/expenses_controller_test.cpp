@@ -2,12 +2,16 @@
 // the overview, the tab event, the add button, the reload of the real list after a save or a
 // change, the side menu's re-entry and step 1 of the expense tour.
 #include "../sales/section_stand_ins.h"
+#include "components/lk_button.h"
 #include "models/enum_util.h"
 #include "models/trx_create_normal.h"
 #include "platform/screen.h"
 #include "platform/ui/window.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/shell/router.h"
+#include "screens/tour/tour_expense_step1_controller.h"
+#include "screens/tour/tour_expense_step2_controller.h"
+#include "session/user_default_util.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/list/transaction_list_controller.h"
 #include "screens/transaction/overview/transaction_overview_controller.h"
@@ -149,7 +153,6 @@ TEST_F(ExpensesSection, SaveBringsTheListForwardAndReloadsIt)
 
 TEST_F(ExpensesSection, UserWithoutCreateRightGetsNoButtonAndNoTour)
 {
-    testsupport::offerTourStandIns();
     open(false, {"accountant"});
     EXPECT_FALSE(find("btnAddExpenses")->isVisible());
     EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
@@ -157,25 +160,28 @@ TEST_F(ExpensesSection, UserWithoutCreateRightGetsNoButtonAndNoTour)
 
 TEST_F(ExpensesSection, TourStep1LeadsToTheFormInTourMode)
 {
-    testsupport::offerTourStandIns();
     open(true);
-    ViewController* step1 = window()->topViewController();
-    ASSERT_EQ(step1->storyboardIdentifier(), "TourExpenseStep1Controller");
-    EXPECT_EQ(Router::adoptingDelegate<TourExpenseStep1ControllerDelegate>(screen), screen);
-    step1->dismissViewController(false);
-    advance(1000);
-
-    screen->nextStepTourExpense();
+    auto* step1 = qobject_cast<TourExpenseStep1Controller*>(window()->topViewController());
+    ASSERT_TRUE(step1);
+    EXPECT_EQ(step1->delegate(), screen);
+    EXPECT_TRUE(UserDefaultUtil::getExistTours(4)) << "seen once step 1 has loaded";
+    QTest::mouseClick(step1->iphoneView()->isVisible() ? step1->iphoneNextButton() : step1->ipadNextButton(),
+                      Qt::LeftButton);
     advance(1000);
     EXPECT_EQ(formType(), TransactionTypeExpense);
-    EXPECT_TRUE(form() && form()->isFromTour());
+    ASSERT_TRUE(form() && form()->isFromTour());
 
-    // Stepping back from the form offers step 1 again while the tour is not recorded as taken.
-    screen->setIsBackTourFromStep2(true);
-    navigationController()->popViewController(false);
+    // The form shows the following steps over itself; Back on the first of them returns to the
+    // section, which checks again and finds the tour seen: no step 1 this time.
+    auto* step2 = qobject_cast<TourExpenseStep2Controller*>(window()->topViewController());
+    ASSERT_TRUE(step2);
+    EXPECT_EQ(step2->delegate(), form());
+    EXPECT_EQ(step2->currentStep(), 2);
+    step2->backAction();
     advance(1000);
+    EXPECT_EQ(form(), nullptr);
     EXPECT_FALSE(screen->isBackTourFromStep2());
-    EXPECT_EQ(window()->topViewController()->storyboardIdentifier(), "TourExpenseStep1Controller");
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
 }
 
 }  // namespace

@@ -105,14 +105,4 @@ void OverviewRequests::fail()
     held.takeFirst()(nullptr, false, error);
 }
 
-void offerTourStandIns()
-{
-    auto& factory = platform::ui::ScreenFactory::shared();
-    const std::pair<QString, QString> tours[] = {
-        {QStringLiteral("SaleExpensesTour"), QStringLiteral("TourExpenseStep1Controller")},
-    };
-    for (const auto& tour : tours)
-        factory.registerScreen(tour.first, tour.second, [name = tour.second] { return new StandInScreen(name); });
-}
-
 }  // namespace testsupport

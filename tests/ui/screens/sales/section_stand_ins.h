@@ -79,8 +79,4 @@ private:
     qsizetype answeredOverviews_ = 0;
 };
 
-// Offers the tour overlays ("TourQuote", "SaleExpensesTour") as stand-ins until the end of the
-// test; without it a section finds no tour to show.
-void offerTourStandIns();
-
 }  // namespace testsupport

@@ -5,11 +5,13 @@
 // delete.
 #include "../sections/view_section_test.h"
 
+#include "components/lk_button.h"
 #include "models/enum_util.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
 #include "screens/shell/router.h"
+#include "screens/tour/tour_expense_step1_controller.h"
 #include "session/user_default_util.h"
 #include "support/request_failure.h"
 #include "support/screen_test.h"
@@ -17,6 +19,8 @@
 #include "view_screens/detail/expense/transaction_expenses_detail_vc.h"
 #include "view_screens/expenses/expense_view_controller.h"
 #include "view_screens/transaction/transaction_overview_vc.h"
+
+#include <QTest>
 
 #include <optional>
 
@@ -31,8 +35,7 @@ bool olderScreensWanted = false;
 void registerOlderScreens()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    for (const char* name : {"CreateExpensesVC", "TourExpenseStep1ViewController",
-                             "TourExpenseStep2ViewController"}) {
+    for (const char* name : {"CreateExpensesVC", "TourExpenseStep2ViewController"}) {
         const QString className = QString::fromLatin1(name);
         factory.registerScreen(className, className, [className]() -> ViewController* {
             return olderScreensWanted ? new testsupport::StandInScreen(className) : nullptr;
@@ -237,13 +240,13 @@ TEST_F(ExpenseViewSection, CreatedExpenseShowsAtOnceAndBringsTheListForward)
 TEST_F(ExpenseViewSection, TourStep1HidesTheButtonUntilItsAnswer)
 {
     open(true, {"owner"}, true);
-    ViewController* step1 = window()->topViewController();
-    ASSERT_EQ(step1->storyboardIdentifier(), "TourExpenseStep1ViewController");
-    EXPECT_EQ(Router::adoptingDelegate<TourExpenseViewControllerDelegate>(screen), screen);
+    auto* step1 = qobject_cast<TourExpenseStep1ViewController*>(window()->topViewController());
+    ASSERT_TRUE(step1);
+    EXPECT_EQ(step1->delegate(), screen);
     EXPECT_FALSE(screen->btnAction()->isVisibleTo(screen));
-    step1->dismissViewController(false);
+    QTest::mouseClick(step1->closeButton(), Qt::LeftButton);
     advance(1000);
-    screen->closeStep();
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
     EXPECT_TRUE(screen->btnAction()->isVisible());
 
     // An opener's flag offers step 1 again on the next appearance; next goes on to the form.
@@ -252,10 +255,10 @@ TEST_F(ExpenseViewSection, TourStep1HidesTheButtonUntilItsAnswer)
     advance(1000);
     backToSection();
     EXPECT_FALSE(screen->isOpenTour());
-    ASSERT_EQ(window()->topViewController()->storyboardIdentifier(), "TourExpenseStep1ViewController");
-    window()->topViewController()->dismissViewController(false);
-    advance(1000);
-    screen->nextStep();
+    step1 = qobject_cast<TourExpenseStep1ViewController*>(window()->topViewController());
+    ASSERT_TRUE(step1);
+    QTest::mouseClick(step1->iphoneView()->isVisible() ? step1->iphoneNextButton() : step1->ipadNextButton(),
+                      Qt::LeftButton);
     advance(1000);
     EXPECT_TRUE(screen->btnAction()->isVisibleTo(screen));
     EXPECT_EQ(top()->storyboardIdentifier(), "CreateExpensesVC");
