@@ -46,18 +46,6 @@ TourApprovalViewControllerDelegate* asDelegate(QObject* object)
     return object ? qobject_cast<TourApprovalViewControllerDelegate*>(object) : nullptr;
 }
 
-QAbstractButton* makeCloseButton(TourOverlayController* overlay, std::function<void()> action)
-{
-    auto* close = new QToolButton(overlay);
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setIcon(UIImageExt::imageNamed(QStringLiteral("ic-close-white")));
-    close->setIconSize(QSize(24, 24));
-    close->setFixedSize(kCloseSide, kCloseSide);
-    KitStyles::iconButton(close);
-    QObject::connect(close, &QToolButton::clicked, overlay, std::move(action));
-    return close;
-}
-
 void placeCloseButton(QWidget* overlay, QAbstractButton* close)
 {
     const int bottom = platform::Screen::main().safeAreaInsets().bottom();
@@ -101,7 +89,7 @@ void TourApprovalStep1ViewController::build()
                            [this] { nextAction(); });
         (tablet ? ipadView_ : iphoneView_) = callout;
     }
-    closeButton_ = makeCloseButton(this, [this] { closeAction(); });
+    closeButton_ = makeCloseButton([this] { closeAction(); });
 }
 
 void TourApprovalStep1ViewController::localization()
@@ -253,7 +241,7 @@ void TourApprovalStep2ViewController::build()
             callouts_[panel - 2][tablet ? 1 : 0] = callout;
         }
     }
-    closeButton_ = makeCloseButton(this, [this] { closeAction(); });
+    closeButton_ = makeCloseButton([this] { closeAction(); });
 }
 
 void TourApprovalStep2ViewController::localization()

@@ -38,18 +38,6 @@ QString tourText(const char* key)
     return platform::localized(key, "Tour");
 }
 
-QAbstractButton* makeCloseButton(QWidget* parent, std::function<void()> action)
-{
-    auto* close = new QToolButton(parent);
-    close->setObjectName(QStringLiteral("closeButton"));
-    close->setIcon(UIImageExt::imageNamed(QStringLiteral("ic-close-white")));
-    close->setIconSize(QSize(24, 24));
-    close->setFixedSize(kCloseSide, kCloseSide);
-    KitStyles::iconButton(close);
-    QObject::connect(close, &QToolButton::clicked, parent, std::move(action));
-    return close;
-}
-
 // Lays the callouts under the section, the close control over the bottom inset.
 void placeCallouts(QWidget* overlay, const QRect& section, std::initializer_list<TourCalloutView*> callouts,
                    QAbstractButton* close)
@@ -108,7 +96,7 @@ void TourCustomerReport1Controller::build()
     };
     iphoneView_ = makeCallout(QStringLiteral("iphone"), &iphoneNextButton_);
     ipadView_ = makeCallout(QStringLiteral("ipad"), &ipadNextButton_);
-    closeButton_ = makeCloseButton(this, [this] { closeAction(); });
+    closeButton_ = makeCloseButton([this] { closeAction(); });
 }
 
 QString TourCustomerReport1Controller::text(const char* key) const
@@ -245,7 +233,7 @@ void TourCustomerReport2Controller::build()
     box->setColor(UIColorExt::navyBlueColor());  // white would vanish on the white row
     iphoneView_ = makeCallout(QStringLiteral("iphone"));
     ipadView_ = makeCallout(QStringLiteral("ipad"));
-    closeButton_ = makeCloseButton(this, [this] { closeAction(); });
+    closeButton_ = makeCloseButton([this] { closeAction(); });
 }
 
 void TourCustomerReport2Controller::localization()
