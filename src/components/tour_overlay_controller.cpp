@@ -73,6 +73,15 @@ QAbstractButton* TourOverlayController::makeCloseButton(std::function<void()> ac
     return close;
 }
 
+void TourOverlayController::placeCloseButtonAtBottom(QAbstractButton* close)
+{
+    if (!close)
+        return;
+    const int bottom = platform::Screen::main().safeAreaInsets().bottom();
+    close->move((width() - close->width()) / 2, height() - bottom - close->height() - kPaddingMedium);
+    close->raise();
+}
+
 void TourOverlayController::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -44,6 +44,8 @@ protected:
     void dismissThen(std::function<void()> then);
     // The white close control of a step, named "closeButton", 44 points square; a tap runs `action`.
     QAbstractButton* makeCloseButton(std::function<void()> action);
+    // Puts `close` centred over the bottom of the overlay, above the bottom safe-area inset.
+    void placeCloseButtonAtBottom(QAbstractButton* close);
 
 private:
     int topPadding_ = 0;

@@ -85,6 +85,8 @@ inline constexpr Entry kDesignColors[] = {
     {"chartLabelColor", 0xFF757575},       // the chart's axis and value labels
     {"chartValueColor", 0xFF616161},       // the chart's point labels
     {"outlineTealColor", 0xFF84B4C0},      // the dashed outlines of the document forms
+    {"outlineBlueColor", 0xFF005FBF},      // the dashed outline of the tours' product and expense fields
+    {"tourPlaceholderColor", 0xFF80FFFF},  // the expense tour's mock number placeholder (a light cyan)
     {"approvedGreenColor", 0xFF009F61},    // "Approved" and the approved states
     {"notificationHeaderBlueColor", 0xFFD9E7F5},
     {"popoverBorderColor", 0xFFE1E2E3},

@@ -79,6 +79,8 @@ QColor separatorGreyColor();
 QColor chartLabelColor();
 QColor chartValueColor();
 QColor outlineTealColor();
+QColor outlineBlueColor();
+QColor tourPlaceholderColor();
 QColor approvedGreenColor();
 QColor notificationHeaderBlueColor();
 QColor popoverBorderColor();

@@ -32,7 +32,6 @@ constexpr int kTabletMarkerRight = 9;
 constexpr int kTabletMarkerDrop = 2;
 constexpr int kCategoryRowHeight = 60;
 constexpr int kSampleRowHeight = 84;
-constexpr int kCloseSide = 44;
 
 QString tourText(const char* key)
 {
@@ -209,9 +208,7 @@ void TourApprovalController::placeParts()
             callout->move(qMax(0, x), calloutTops[index]);
         }
     }
-    const int bottom = platform::Screen::main().safeAreaInsets().bottom();
-    closeButton_->move((width - kCloseSide) / 2, height() - bottom - kCloseSide - kPaddingMedium);
-    closeButton_->raise();
+    placeCloseButtonAtBottom(closeButton_);
 }
 
 void TourApprovalController::resizeEvent(QResizeEvent* event)

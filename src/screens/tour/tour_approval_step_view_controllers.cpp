@@ -34,7 +34,6 @@ constexpr int kPhoneHeaderTop = 44;   // the tab bar under the title bar
 constexpr int kTabletHeaderTop = 50;
 constexpr int kHeaderGrowth = 4;
 constexpr int kSampleRowHeight = 84;
-constexpr int kCloseSide = 44;
 
 QString text(const char* key)
 {
@@ -44,13 +43,6 @@ QString text(const char* key)
 TourApprovalViewControllerDelegate* asDelegate(QObject* object)
 {
     return object ? qobject_cast<TourApprovalViewControllerDelegate*>(object) : nullptr;
-}
-
-void placeCloseButton(QWidget* overlay, QAbstractButton* close)
-{
-    const int bottom = platform::Screen::main().safeAreaInsets().bottom();
-    close->move((overlay->width() - kCloseSide) / 2, overlay->height() - bottom - kCloseSide - kPaddingMedium);
-    close->raise();
 }
 
 void setButtonTitles(TourCalloutView* callout, const QString& back, const QString& main)
@@ -126,7 +118,7 @@ void TourApprovalStep1ViewController::placeParts()
         callout->setCalloutWidth(calloutWidth);
         callout->move(qMax(0, width() - kPadding - calloutWidth), marker_->geometry().bottom() + kPaddingSmall);
     }
-    placeCloseButton(this, closeButton_);
+    placeCloseButtonAtBottom(closeButton_);
 }
 
 void TourApprovalStep1ViewController::resizeEvent(QResizeEvent* event)
@@ -288,7 +280,7 @@ void TourApprovalStep2ViewController::placeParts()
             callout->move(x, tops[panel]);
         }
     }
-    placeCloseButton(this, closeButton_);
+    placeCloseButtonAtBottom(closeButton_);
 }
 
 void TourApprovalStep2ViewController::resizeEvent(QResizeEvent* event)

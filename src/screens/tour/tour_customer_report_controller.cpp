@@ -31,25 +31,20 @@ constexpr int kMenuTop = 260;       // the "Sales by Customer" row's place in th
 constexpr int kHeaderHeight = 44;   // the menu's section header
 constexpr int kMenuRowHeight = 52;  // a row of the menu
 constexpr int kCustomerRowHeight = 64;
-constexpr int kCloseSide = 44;
 
 QString tourText(const char* key)
 {
     return platform::localized(key, "Tour");
 }
 
-// Lays the callouts under the section, the close control over the bottom inset.
-void placeCallouts(QWidget* overlay, const QRect& section, std::initializer_list<TourCalloutView*> callouts,
-                   QAbstractButton* close)
+// Lays the callouts under the section.
+void placeCallouts(QWidget* overlay, const QRect& section, std::initializer_list<TourCalloutView*> callouts)
 {
     const int calloutWidth = TourOverlayController::popupWidth(overlay->width());
     for (TourCalloutView* callout : callouts) {
         callout->setCalloutWidth(calloutWidth);
         callout->move(kPadding, section.bottom() + 1 + kPadding);
     }
-    const int bottom = platform::Screen::main().safeAreaInsets().bottom();
-    close->move((overlay->width() - kCloseSide) / 2, overlay->height() - bottom - kCloseSide - kPaddingMedium);
-    close->raise();
 }
 
 }  // namespace
@@ -130,7 +125,8 @@ void TourCustomerReport1Controller::placeParts()
     salesHeader_->setGeometry(0, constraintTopSectionView_ - kHeaderHeight, width(), kHeaderHeight);
     if (auto* box = sectionView_->findChild<TourHighlightBox*>(QString(), Qt::FindDirectChildrenOnly))
         box->setGeometry(sectionView_->rect());
-    placeCallouts(this, sectionView_->geometry(), {iphoneView_, ipadView_}, closeButton_);
+    placeCallouts(this, sectionView_->geometry(), {iphoneView_, ipadView_});
+    placeCloseButtonAtBottom(closeButton_);
 }
 
 void TourCustomerReport1Controller::resizeEvent(QResizeEvent* event)
@@ -297,7 +293,8 @@ void TourCustomerReport2Controller::placeParts()
     sectionView_->setGeometry(0, constraintTopSectionView_, width(), rowHeight);
     if (auto* box = sectionView_->findChild<TourHighlightBox*>(QString(), Qt::FindDirectChildrenOnly))
         box->setGeometry(sectionView_->rect());
-    placeCallouts(this, sectionView_->geometry(), {iphoneView_, ipadView_}, closeButton_);
+    placeCallouts(this, sectionView_->geometry(), {iphoneView_, ipadView_});
+    placeCloseButtonAtBottom(closeButton_);
 }
 
 void TourCustomerReport2Controller::resizeEvent(QResizeEvent* event)

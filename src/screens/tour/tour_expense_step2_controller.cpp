@@ -143,7 +143,7 @@ void TourExpenseStep2Controller::localization()
     set("step2PaymentMethodValue", text("Cash", "Transaction"));
     set("step2PayFromValue", text("Cash", "Transaction"));
     QPalette palette = step2AutoGenerate_->palette();
-    palette.setColor(QPalette::PlaceholderText, UIColorExt::colorWithHex(0x80FFFF));
+    palette.setColor(QPalette::PlaceholderText, UIColorExt::tourPlaceholderColor());
     palette.setColor(QPalette::Text, Qt::white);
     step2AutoGenerate_->setPalette(palette);
     step2AutoGenerate_->setPlaceholderText(QStringLiteral("#Auto generate"));
@@ -191,8 +191,8 @@ void TourExpenseStep2Controller::initDefaultData()
 
 void TourExpenseStep2Controller::initUI()
 {
-    step2ViewVendor_->setColor(UIColorExt::colorWithHex(0x84B4C0));
-    step3ViewSelectExpenses_->setColor(UIColorExt::colorWithHex(0x005FBF));
+    step2ViewVendor_->setColor(UIColorExt::outlineTealColor());
+    step3ViewSelectExpenses_->setColor(UIColorExt::outlineBlueColor());
     step2ConstraintTopIphone_ = step2ConstraintTopIpad_ = isIphone5AndBelow() ? 0 : kStep2CalloutTop;
 }
 

@@ -27,8 +27,6 @@ namespace {
 constexpr int kTitleBarHeight = 44;  // the form's title bar under the top inset
 constexpr int kExpiryDays = 30;
 constexpr int kFieldHeight = 56;
-constexpr qint64 kCustomerOutlineColor = 0x84B4C0;
-constexpr qint64 kProductOutlineColor = 0x005FBF;
 
 LKLabel* makeLabel(QWidget* parent, const char* name, LabelWeight weight = LabelWeight::Regular,
                    const QColor& color = UIColorExt::darkGreyColor())
@@ -232,8 +230,8 @@ void TourQuotation3Controller::initDefaultData()
     // The sample term, as the form shows a new quote's default term.
     termValueLabel_->setText(QStringLiteral("Net 30"));
     topSaleQuotePopup_ = topPadding() + kTitleBarHeight;
-    customerOutline_->setColor(UIColorExt::colorWithHex(kCustomerOutlineColor));
-    productOutline_->setColor(UIColorExt::colorWithHex(kProductOutlineColor));
+    customerOutline_->setColor(UIColorExt::outlineTealColor());
+    productOutline_->setColor(UIColorExt::outlineBlueColor());
     step4ProductTitleLabel_->setText(platform::localized("Select-Product", "Common"));
     step4FromProductTitleLabel_->setText(platform::localized("from_products", "Transaction"));
     titleBarHeight_ = topPadding() + kTitleBarHeight;

@@ -16,8 +16,8 @@ void CTAttachmentAddCollectionCell::initialization()
                                                           Qt::AlignCenter));
     lblAdd_->setObjectName(QStringLiteral("lblAdd"));
     lblAdd_->setText(QStringLiteral("+"));
-    const int side = CTAttachmentCollectionCell::kWidth;
-    platform::ui::pin(lblAdd_, [side](const QWidget*) { return QRect(0, 0, side, side); });
+    constexpr int side = CTAttachmentCollectionCell::kWidth;
+    platform::ui::pin(lblAdd_, [](const QWidget*) { return QRect(0, 0, side, side); });
     platform::ui::Layer* frame = platform::ui::Layer::of(lblAdd_);
     frame->setBorderWidth(1);
     frame->setBorderColor(UIColorExt::dodgerBlueColor());
