@@ -1,10 +1,13 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "platform/notification_center.h"
+#include "utils/notification_names.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class LKButton;
 class QAbstractButton;
@@ -32,6 +35,17 @@ public:
     static int popupWidth(int screenWidth);
     // A window wider than 600 points shows the tablet callouts.
     static bool isTabletLayout();
+
+    // The record of type T a host's notification carries (under NotificationKey::kObject) for an
+    // overlay's copied row; null for anything else.
+    template <class T>
+    static std::shared_ptr<T> notifiedRecord(const platform::Notification& notification)
+    {
+        const QVariant object = notification.userInfo.value(NotificationKey::kObject);
+        if (object.metaType() != QMetaType::fromType<std::shared_ptr<T>>())
+            return nullptr;
+        return object.value<std::shared_ptr<T>>();
+    }
 
     // The top safe-area inset, read when the overlay loaded (0 before).
     int topPadding() const { return topPadding_; }

@@ -259,10 +259,7 @@ void TourApprovalController::closeAction()
 
 void TourApprovalController::loadDataApproval(const platform::Notification& notification)
 {
-    const QVariant object = notification.userInfo.value(NotificationKey::kObject);
-    if (!object.canConvert<std::shared_ptr<TransInvoice>>())
-        return;
-    const auto document = object.value<std::shared_ptr<TransInvoice>>();
+    const auto document = notifiedRecord<TransInvoice>(notification);
     if (!document)
         return;
     sampleRow_->loadData(*document);

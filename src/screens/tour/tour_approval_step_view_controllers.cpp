@@ -321,10 +321,7 @@ void TourApprovalStep2ViewController::closeAction()
 
 void TourApprovalStep2ViewController::loadDataApproval(const platform::Notification& notification)
 {
-    const QVariant object = notification.userInfo.value(NotificationKey::kObject);
-    if (!object.canConvert<std::shared_ptr<TransInvoice>>())
-        return;
-    const auto document = object.value<std::shared_ptr<TransInvoice>>();
+    const auto document = notifiedRecord<TransInvoice>(notification);
     if (!document)
         return;
     step3NameCellLabel()->setText(document->transactionNo);

@@ -267,10 +267,7 @@ QString TourCustomerReport2Controller::transactionText(qint64 count)
 
 void TourCustomerReport2Controller::loadData(const platform::Notification& notification)
 {
-    const QVariant object = notification.userInfo.value(NotificationKey::kObject);
-    if (object.metaType() != QMetaType::fromType<std::shared_ptr<ReportCustomerData>>())
-        return;
-    const auto customer = object.value<std::shared_ptr<ReportCustomerData>>();
+    const auto customer = notifiedRecord<ReportCustomerData>(notification);
     if (!customer)
         return;
     nameLabel()->setText(customer->name);
