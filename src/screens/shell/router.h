@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QtPlugin>
@@ -18,6 +19,7 @@ class Contact;
 class LKNavigationViewController;
 class TRXCreateNormal;
 class TRXDeposit;
+class TRXPurchase;
 class TRXTransfer;
 class TransactionTag;
 class TRXWithdrawal;
@@ -149,6 +151,10 @@ public:
     // The bank transfer form on the draft (a new one, or one of a stored transfer), pushed; the
     // caller is told of a created transfer when it adopts CreateBankTransferViewControllerDelegate.
     static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);
+    // The purchase field-list form ("CreatePurchaseViewController", its own interface file) on the
+    // draft (a number: edit; none: create or convert), pushed; the caller is told of a created
+    // document when it adopts CreatePurchaseViewControllerDelegate.
+    static void gotoCreatePurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft);
     // The detail of the product `productID` (a record holding only its identifier), pushed; the
     // caller hears of an edit or a delete when it adopts ProductDetailControllerDelegate.
     static void gotoProductDetail(ViewController* caller, qint64 productID);
@@ -293,6 +299,23 @@ public:
     // The withholding editor (type 0 value, 1 percent); answers by kNotificationSubmitCTWithholding.
     static void gotoWithholdingEditor(ViewController* caller, qint64 withholdingType, const QString& amount,
                                       const std::shared_ptr<Account>& account);
+    // The purchase field-list form's sub-editors (storyboard "CTDetail", pushed), each answering
+    // the caller by its kNotificationSubmitCT... notification: the contact editor with the
+    // form's locks (change of contact, e-mail, billing address; `hideRemove`), the message, the
+    // customer's (`createType` 0) or vendor's reference, the shipping data (`amountLocked` locks
+    // the fee and hides Remove), the document discount (type 0 value, 1 percent) and the deposit.
+    static void gotoContactDetailEditor(ViewController* caller, const std::shared_ptr<Contact>& contact,
+                                        qint64 createType, qint64 contactSelectType, bool lockPerson, bool lockEmail,
+                                        bool lockBillingAddress, bool hideRemove);
+    static void gotoMessageEditor(ViewController* caller, const QString& message);
+    static void gotoCustomerRefNoEditor(ViewController* caller, const QString& refNo, qint64 createType);
+    static void gotoShippingFeeEditor(ViewController* caller, const QString& amount, const QString& shippingAddress,
+                                      const QString& billingAddress, const QDateTime& shippingDate,
+                                      const QString& shipVia, const QString& trackingNo, bool amountLocked);
+    static void gotoDiscountEditor(ViewController* caller, qint64 discountType, const QString& amount,
+                                   bool isTaxAfterDiscount);
+    static void gotoDepositEditor(ViewController* caller, const QString& amount,
+                                  const std::shared_ptr<Account>& account);
 
     // The detail screen of a document named by an opened push notification (only its ID and type
     // need be known), as the root of a new navigation controller that the caller presents and

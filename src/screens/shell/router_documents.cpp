@@ -25,6 +25,13 @@
 #include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
 #include "screens/ctdetail/account/ct_account_detail_view_controller.h"
 #include "screens/ctdetail/account/ct_withholding_view_controller.h"
+#include "screens/ctdetail/account/ct_deposit_view_controller.h"
+#include "screens/ctdetail/account/ct_discount_view_controller.h"
+#include "screens/ctdetail/shipping/ct_shipping_fee_view_controller.h"
+#include "screens/ctdetail/text/ct_customer_ref_no_view_controller.h"
+#include "screens/ctdetail/text/ct_message_view_controller.h"
+#include "screens/transaction/fieldlist/create_purchase_view_controller.h"
+#include "screens/transaction/fieldlist/fieldlist_routes.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/account/select_payment_controller.h"
 #include "models/transaction_convert_util.h"
@@ -173,6 +180,12 @@ void Router::gotoCreateBankWithdrawal(ViewController* caller, const std::shared_
 {
     RouterSupport::push(caller, CashBankRoutes::makeCreateBankWithdrawal(
                                     draft, delegateOf<CreateBankWithdrawalViewControllerDelegate>(caller)));
+}
+
+void Router::gotoCreatePurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft)
+{
+    RouterSupport::push(caller, FieldListRoutes::makeCreatePurchase(
+                                    draft, delegateOf<CreatePurchaseViewControllerDelegate>(caller)));
 }
 
 void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft)
@@ -332,6 +345,47 @@ void Router::gotoWithholdingEditor(ViewController* caller, qint64 withholdingTyp
                                    const std::shared_ptr<Account>& account)
 {
     RouterSupport::push(caller, CTDetailRoutes::makeWithholdingEditor(withholdingType, amount, account, caller));
+}
+
+void Router::gotoContactDetailEditor(ViewController* caller, const std::shared_ptr<Contact>& contact, qint64 createType,
+                                     qint64 contactSelectType, bool lockPerson, bool lockEmail, bool lockBillingAddress,
+                                     bool hideRemove)
+{
+    CTContactDetailViewController* editor =
+        CTDetailRoutes::makeContactDetailEditor(contact, createType, contactSelectType, caller);
+    if (editor)
+        editor->setDisableChangePerson(lockPerson, lockEmail, lockBillingAddress, hideRemove);
+    RouterSupport::push(caller, editor);
+}
+
+void Router::gotoMessageEditor(ViewController* caller, const QString& message)
+{
+    RouterSupport::push(caller, CTDetailRoutes::makeMessageEditor(message, caller));
+}
+
+void Router::gotoCustomerRefNoEditor(ViewController* caller, const QString& refNo, qint64 createType)
+{
+    RouterSupport::push(caller, CTDetailRoutes::makeCustomerRefNoEditor(refNo, createType, caller));
+}
+
+void Router::gotoShippingFeeEditor(ViewController* caller, const QString& amount, const QString& shippingAddress,
+                                   const QString& billingAddress, const QDateTime& shippingDate, const QString& shipVia,
+                                   const QString& trackingNo, bool amountLocked)
+{
+    RouterSupport::push(caller, CTDetailRoutes::makeShippingFeeEditor(amount, shippingAddress, billingAddress,
+                                                                      shippingDate, shipVia, trackingNo, amountLocked,
+                                                                      caller));
+}
+
+void Router::gotoDiscountEditor(ViewController* caller, qint64 discountType, const QString& amount,
+                                bool isTaxAfterDiscount)
+{
+    RouterSupport::push(caller, CTDetailRoutes::makeDiscountEditor(discountType, amount, isTaxAfterDiscount, caller));
+}
+
+void Router::gotoDepositEditor(ViewController* caller, const QString& amount, const std::shared_ptr<Account>& account)
+{
+    RouterSupport::push(caller, CTDetailRoutes::makeDepositEditor(amount, account, caller));
 }
 
 void Router::gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)

@@ -88,6 +88,13 @@ public:
 };
 
 // The payment form after a payment was saved (null when it has none to give).
+// The opener of the purchase field-list form, told of a created purchase order or invoice.
+class CreatePurchaseViewControllerDelegate {
+public:
+    virtual ~CreatePurchaseViewControllerDelegate() = default;
+    virtual void onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document) = 0;
+};
+
 class CreatePaymentViewControllerDelegate {
 public:
     virtual ~CreatePaymentViewControllerDelegate() = default;
@@ -97,6 +104,7 @@ public:
 Q_DECLARE_INTERFACE(CreateBankDepositViewControllerDelegate, "CreateBankDepositViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateBankTransferViewControllerDelegate, "CreateBankTransferViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateBankWithdrawalViewControllerDelegate, "CreateBankWithdrawalViewControllerDelegate")
+Q_DECLARE_INTERFACE(CreatePurchaseViewControllerDelegate, "CreatePurchaseViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreatePaymentViewControllerDelegate, "CreatePaymentViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateSaleQuoteViewControllerDelegate, "CreateSaleQuoteViewControllerDelegate")
 Q_DECLARE_INTERFACE(DetailTransactionViewControllerDelegate, "DetailTransactionViewControllerDelegate")

@@ -505,8 +505,9 @@ void TransactionDetailViewController::setupTitles(const TransInvoice& d)
 
 bool TransactionDetailViewController::isSupportedInvoiceEditOption(const TransInvoice& document)
 {
-    // Edit opens the form of the document's kind; only the bank forms are at hand here.
-    return isBankType(document.type);
+    // Edit opens the form of the document's kind: the bank forms and the purchase form.
+    return isBankType(document.type) || document.type == TransactionTypePurchaseInvoice ||
+           document.type == TransactionTypePurchaseOrder;
 }
 
 bool TransactionDetailViewController::isSupportedInvoiceDeleteOption(const TransInvoice& document)
@@ -585,6 +586,10 @@ void TransactionDetailViewController::editTransaction()
         break;
     case TransactionTypeBankTransfer:
         Router::gotoCreateBankTransfer(this, TransactionUtil::transferFromTransaction(invoice_));
+        break;
+    case TransactionTypePurchaseInvoice:
+    case TransactionTypePurchaseOrder:
+        Router::gotoCreatePurchase(this, TransactionUtil::purchaseDetailFromTransaction(invoice_));
         break;
     default:
         break;
@@ -681,8 +686,12 @@ void TransactionDetailViewController::setupFloatingActions(const TransInvoice& d
 {
     const qint64 type = d.type;
     const Rules::DetailRoles roles = Rules::DetailRoles::current();
-    // Converting and the payment forms of invoices open forms this screen cannot reach; they are
-    // not offered. Paying an expense opens the bank withdrawal form.
+    // A purchase order converts into an invoice in the purchase form; a sales order's conversion
+    // and the payment forms of invoices open forms this screen cannot reach, and are not offered.
+    // Paying an expense opens the bank withdrawal form.
+    if (type == TransactionTypePurchaseOrder && d.status != TransactionStatusClosed &&
+        RoleUtil::isEligiblePurchaseInvoiceCreate())
+        mView_->setConvertActionWithTitle(text("PurchaseCreate-ConvertToInvoice"), QStringLiteral("PurchaseInvoice"));
     if (d.isTransactionTypeSalesPurchase() || type == TransactionTypeBankWithdrawal || type == TransactionTypeExpense ||
         type == TransactionTypeReceivePayment || type == TransactionTypePurchasePayment)
         mView_->setDownloadPDFAction();
@@ -842,6 +851,18 @@ void TransactionDetailViewController::transactionShouldHandlePayment()
     // Paying an expense's bill: the bank withdrawal form on the expense.
     if (invoice_->type == TransactionTypeExpense)
         Router::gotoCreateBankWithdrawal(this, TransactionUtil::withdrawalFromTransaction(invoice_));
+}
+
+void TransactionDetailViewController::openConvertPage()
+{
+    if (!invoice_ || actionRunning_ || invoice_->type != TransactionTypePurchaseOrder)
+        return;
+    Router::gotoCreatePurchase(this, TransactionUtil::purchaseInvoiceFromPurchaseOrder(invoice_));
+}
+
+void TransactionDetailViewController::onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document)
+{
+    openDetailForTransaction(document);
 }
 
 void TransactionDetailViewController::onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal)

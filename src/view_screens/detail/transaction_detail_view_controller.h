@@ -37,9 +37,11 @@ class TransactionDetailViewController : public BaseViewController,
                                         public LKPopoverViewDataSource,
                                         public LKPopoverViewDelegate,
                                         public SendEmailViewControllerDelegate,
-                                        public CreateBankWithdrawalViewControllerDelegate {
+                                        public CreateBankWithdrawalViewControllerDelegate,
+                                        public CreatePurchaseViewControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(SendEmailViewControllerDelegate CreateBankWithdrawalViewControllerDelegate)
+    Q_INTERFACES(SendEmailViewControllerDelegate CreateBankWithdrawalViewControllerDelegate
+                     CreatePurchaseViewControllerDelegate)
 public:
     static constexpr double kPopoverTableWidth = 120;
 
@@ -104,7 +106,9 @@ public:
     void transactionShouldShareLink() override;
     void transactionShouldSendEmail() override;
     void transactionShouldHandlePayment() override;
-    void transactionShouldHandleConvert() override {}
+    void transactionShouldHandleConvert() override { openConvertPage(); }
+    // A purchase order into a new invoice, in the purchase form with this screen as its delegate.
+    void openConvertPage();
 
     void scrollScreenShouldRefresh(BaseScrollScreenView* screenView) override;
 
@@ -116,6 +120,8 @@ public:
     // --- Answers of the screens opened from here ---
     void onEmailSuccessfullySent() override;
     void onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal) override;
+    // The invoice converted from the shown order: its detail, pushed over the form's place.
+    void onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document) override;
 
 protected:
     void viewDidLoad() override;

@@ -62,3 +62,12 @@ void CreateFormViewModel::getAccountWithType(qint64 accountType, qint64 priority
         [completion](const QList<std::shared_ptr<Account>>& accounts) { completion(accounts, std::nullopt); },
         failureOf([completion](const platform::Error& error) { completion({}, error); }));
 }
+
+void CreateFormViewModel::getInvoiceDetail(const std::shared_ptr<TransInvoice>& document,
+                                           DocumentCompletion completion) const
+{
+    TransactionWebService::sharedInstance().getInvoiceDetailWithTransaction(
+        document,
+        [completion](const std::shared_ptr<TransInvoice>& detail) { completion(detail, std::nullopt); },
+        failureOf([completion](const platform::Error& error) { completion(nullptr, error); }));
+}

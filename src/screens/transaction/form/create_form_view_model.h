@@ -44,4 +44,6 @@ public:
     // One page of "internal/select2_resources/get_account" (AccountType, AccountPriority).
     virtual void getAccountWithType(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
                                     AccountsCompletion completion) const;
+    // GET "<kind path>/<ID>" of a stored document (its `type` and `ID`): the whole document.
+    virtual void getInvoiceDetail(const std::shared_ptr<TransInvoice>& document, DocumentCompletion completion) const;
 };

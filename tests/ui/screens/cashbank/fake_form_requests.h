@@ -13,7 +13,7 @@
 
 namespace cashbanktest {
 
-// Records every save and default-account request with its completion.
+// Records every save, default-account and document-detail request with its completion.
 class FakeRequests : public CreateFormViewModel {
 public:
     struct Save {
@@ -26,8 +26,13 @@ public:
         QString keyword;
         AccountsCompletion completion;
     };
+    struct Detail {
+        std::shared_ptr<TransInvoice> document;
+        DocumentCompletion completion;
+    };
     mutable QList<Save> saves;
     mutable QList<Accounts> accounts;
+    mutable QList<Detail> details;
 
     void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
     {
@@ -41,6 +46,10 @@ public:
                             AccountsCompletion completion) const override
     {
         accounts.append({type, priority, page, keyword, std::move(completion)});
+    }
+    void getInvoiceDetail(const std::shared_ptr<TransInvoice>& document, DocumentCompletion completion) const override
+    {
+        details.append({document, std::move(completion)});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -24,6 +25,10 @@ void CTItemCell::initialization()
     lblProductName_->setObjectName(QStringLiteral("lblProductName"));
     lblDetail_ = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
     lblDetail_->setObjectName(QStringLiteral("lblDetail"));
+    // One line, cut to the room the row leaves it.
+    lblDetail_->setWordWrap(false);
+    lblDetail_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lblDetail_->installEventFilter(this);
     names->addWidget(lblProductName_);
     names->addWidget(lblDetail_);
     row->addLayout(names, 1);
@@ -42,7 +47,8 @@ void CTItemCell::configureCellWithTitle(const QString& title, const QString& det
                                         const QString& tax)
 {
     lblProductName_->setText(title);
-    lblDetail_->setText(detail);
+    detail_ = detail;
+    elideDetail();
     lblDetail_->setVisible(!detail.isEmpty());
     lblSubtotal_->setText(subtotal);
     lblTax_->setText(tax);
@@ -53,6 +59,19 @@ void CTItemCell::setNotEnoughStock(bool notEnoughStock)
 {
     platform::ui::setTextColor(lblDetail_, notEnoughStock ? UIColorExt::lightWarningRedColor() : UIColorExt::lightGreyColor());
     platform::ui::setBackgroundColor(this, notEnoughStock ? UIColorExt::lightWarningPinkColor() : QColor(Qt::white));
+}
+
+bool CTItemCell::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblDetail_ && event->type() == QEvent::Resize)
+        elideDetail();
+    return BaseTableViewCell::eventFilter(watched, event);
+}
+
+void CTItemCell::elideDetail()
+{
+    const int room = lblDetail_->contentsRect().width();
+    lblDetail_->setText(room > 0 ? lblDetail_->fontMetrics().elidedText(detail_, Qt::ElideRight, room) : detail_);
 }
 
 QSize CTItemCell::sizeHint() const

@@ -7,7 +7,8 @@ class LKLabel;
 // A document line of the entry forms: the line's name over a detail line (an account number, a
 // quantity and price: whatever the form gives) at the left, the tax name and the line subtotal at
 // the right. The tax column is 80 points wide while it has visible text and takes no room
-// without. A form where stock matters marks a line short of stock in red on a pink ground.
+// without. A form where stock matters marks a line short of stock in red on a pink ground. A
+// detail longer than its room ends in an ellipsis.
 class CTItemCell : public BaseTableViewCell {
     Q_OBJECT
 public:
@@ -25,12 +26,18 @@ public:
     // True: the detail in the warning red on the warning pink; false: the detail in light grey on white.
     void setNotEnoughStock(bool notEnoughStock);
     QSize sizeHint() const override;
+    // The whole detail text, as given.
+    QString detail() const { return detail_; }
 
 protected:
     void initialization() override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void elideDetail();
+
+    QString detail_;
     LKLabel* lblProductName_ = nullptr;
     LKLabel* lblDetail_ = nullptr;
     LKLabel* lblSubtotal_ = nullptr;

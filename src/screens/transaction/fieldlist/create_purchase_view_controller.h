@@ -1,0 +1,197 @@
+#pragma once
+
+#include "platform/ui/weak_delegate.h"
+#include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
+#include "screens/ctdetail/product/ct_product_list_view_controller.h"
+#include "screens/transaction/fieldlist/create_purchase_view.h"
+#include "screens/transaction/form/base_create_controller.h"
+#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
+#include "screens/transaction/transaction_detail_delegates.h"
+
+#include <QStringList>
+
+#include <limits>
+#include <memory>
+
+class Contact;
+struct PickerItem;
+class Term;
+class TRXPurchase;
+class TransInvoice;
+class TransItem;
+class Warehouse;
+
+// The field-list form of a purchase order or invoice: edits a stored one, creates a new one, or
+// turns a purchase order into an invoice (a draft without number whose order origin is the
+// order). Every row opens a field sub-editor or a picker; their answers come back to this form
+// only and become changes of the draft, which computes every amount. The base saves the draft.
+//
+// What may change follows the draft's origins: an invoice made from an order keeps the order's
+// vendor, lines (no new ones, quantity at most the order's) and discount; one made from
+// deliveries keeps their warehouse, quantities and shipping fee; one made from a quote keeps its
+// vendor. A vendor is locked on an edited document that has payments.
+class CreatePurchaseViewController : public BaseCreateController,
+                                     public BaseCreateControllerProtocol,
+                                     public CreatePurchaseViewDataSource,
+                                     public CreatePurchaseViewDelegate,
+                                     public CTContactListViewControllerDelegate,
+                                     public CTProductListViewControllerDelegate,
+                                     public CTAttachmentTableCellDataSource,
+                                     public CTAttachmentTableCellDelegate {
+    Q_OBJECT
+    Q_INTERFACES(CTProductListViewControllerDelegate)
+public:
+    // `selectedItemIndex` while no line's editor is open: a line that arrives then is new.
+    static constexpr qint64 kNoSelectedItem = std::numeric_limits<qint64>::max();
+    // The create type the sub-editors are told: purchase.
+    static constexpr qint64 kCreateTypePurchase = 1;
+
+    explicit CreatePurchaseViewController(QWidget* parent = nullptr);
+    ~CreatePurchaseViewController() override;
+
+    // The draft: a number makes the form an edit form. A new draft (a conversion included) takes
+    // the company's purchase-order message and preferred purchase term; an edited invoice made
+    // from an order with an amount discount has its discount worked out from the order again.
+    void initWithTransaction(const std::shared_ptr<TRXPurchase>& transaction);
+    CreatePurchaseViewControllerDelegate* delegate() const { return delegate_.get(); }
+    void setDelegate(CreatePurchaseViewControllerDelegate* delegate) { delegate_ = delegate; }
+
+    CreatePurchaseView* mView() const { return mView_; }
+    const std::shared_ptr<TRXPurchase>& transaction() const { return transaction_; }
+    qint64 selectedItemIndex() const { return selectedItemIndex_; }
+    bool isVendorError() const { return isVendorError_; }
+    bool isItemError() const { return isItemError_; }
+    const QStringList& othersFieldList() const { return othersFieldList_; }
+    const QStringList& additionalInfoList() const { return additionalInfoList_; }
+    const QStringList& deliveryList() const { return deliveryList_; }
+    const QString& shippingAddress() const { return shippingAddress_; }
+
+    // What may change.
+    bool isPersonChangable() const;
+    bool isEmailChangable() const;
+    bool isProductQtyChangable() const;
+    bool isProductPriceChangable() const;
+    bool isProductDiscountChangable() const;
+    bool isProductTaxChangable() const;
+    bool isProductRemovable() const;
+    bool isShippingAmountChangable() const;
+
+    // The view's questions.
+    qint64 numberOfItems() override;
+    QString titleOfItemAtIndex(qint64 index) override;
+    QString subtotalOfItemAtIndex(qint64 index) override;
+    QString detailOfItemAtIndex(qint64 index) override;
+    QString taxOfItemAtIndex(qint64 index) override;
+    bool isStockNotEnoughForItemAtIndex(qint64 index) override;
+    std::optional<QDateTime> dateOfTransaction() override;
+    std::optional<QDateTime> dateOfDue() override;
+    bool shouldDisableWarehouse() override;
+    bool shouldDisableDiscount() override;
+    bool shouldShowErrorVendor() override { return isVendorError_; }
+    bool shouldShowErrorAddItem() override { return isItemError_; }
+    bool shouldShowConvertTransactionNumber() override;
+    bool shouldShowDeliveryTransactionNumberList() override;
+    bool shouldShowTax() override;
+    bool shouldShowAddItem() override;
+    bool shouldShowShipppingAdditionalInfo() override;
+    bool shouldShowAttachmentInfo() override;
+    bool shouldShowAddOthersAction() override { return !othersFieldList_.isEmpty(); }
+    bool shouldShowWithholding() override;
+    bool shouldShowDeposit() override;
+    bool shouldShowPaymentPaid() override;
+    bool shouldShowCreditMemo() override;
+    bool isSupportedWarehouse() override;
+    bool isSupportedDiscountPerLine() override;
+    bool isSupportedDiscount() override;
+    bool isSupportedShipping() override;
+    bool isSupportedDeposit() override;
+    bool isSupportedOverpayment() override;
+    qint64 numberOfAdditionalInfo() override { return additionalInfoList_.size(); }
+    QString titleOfAdditionalInfoAtIndex(qint64 index) override { return additionalInfoList_.value(index); }
+    qint64 numberOfAddOthersField() override { return othersFieldList_.size(); }
+    QString titleOfAddOthersFieldAtIndex(qint64 index) override { return othersFieldList_.value(index); }
+
+    // The view's messages.
+    void createPurchaseDidSelectVendor() override;
+    void createPurchaseDidSelectInvoiceDate(const QDateTime& date) override;
+    void createPurchaseDidSelectDueDate(const QDateTime& date) override;
+    void createPurchaseDidSelectTerms() override;
+    void createPurchaseDidSelectWarehouse() override;
+    void createPurchaseDidSelectAddItem() override;
+    void createPurchaseDidSelectItemAtIndex(qint64 index) override;
+    void createPurchaseDidSelectDiscount() override;
+    void createPurchaseDidSelectDeposit() override;
+    void createPurchaseDidSelectWithholding() override;
+    void createPurchaseDidSelectShippingInfo() override;
+    void createPurchaseDidSelectMesssage() override;
+    void createPurchaseDidSelectMemo() override;
+    void createPurchaseDidSelectVendorRefNumber() override;
+    void createPurchaseDidSelectTags() override;
+    void createPurchaseDidSelectAttachment() override;
+    void createPurchaseDidDeleteItemAtIndex(qint64 index) override;
+    void createPurchaseDidChangeInvoiceNumber(const QString& number) override;
+    void createPurchaseDidSelectAddOthersFieldAtIndex(qint64 index) override;
+    void createPurchaseDidSelectAdditionalInfoAtIndex(qint64 index) override;
+
+    // The pickers' answers: a vendor of the contact list, a product of the product list, and the
+    // resource picker's vendor, term or warehouse (none: no warehouse).
+    void contactDidSelect(const std::shared_ptr<Contact>& contact) override;
+    void productDidSelect(const std::shared_ptr<Product>& product) override;
+    void tableSelectDidSelectResource(qint64 selectType, const PickerItem& item);
+    void tableSelectDidSelectNone(qint64 selectType);
+
+    // The base's hooks.
+    QString titleOfCreatePage() override;
+    std::shared_ptr<Transaction> dataOfTransaction() override;
+    void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
+    void onSuccessfullyDeletedAttachment(qint64 attachmentID) override;
+    void onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
+    void onFailureCreatedTransactionWithError(const platform::Error& error, int responseCode) override;
+    void onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
+    void onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode) override;
+    QStringList subEditorNotifications() override;
+    void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) override;
+
+    // The attachment row.
+    int numberOfAttachments() override;
+    QString titleOfAttachmentAtIndex(int index) override;
+    QUrl imageURLOfAttachmentAtIndex(int index) override;
+    bool isAttachmentTypeImageAtIndex(int index) override;
+    QString extensionOfAttachmentAtIndex(int index) override;
+    void attachmentDidClickAdd() override;
+    void attachmentDidSelectAtIndex(int index) override;
+    void attachmentDidClickDeleteAtIndex(int index) override;
+
+    // Hands the draft's values to the view and reloads it.
+    void refreshCreatePurchaseTable();
+
+    // The discount of an invoice made from an order, rescaled to the invoice's lines: the
+    // invoice's subtotal after line discounts over the order's, times the order's discount.
+    // Nothing when the order's subtotal after line discounts is 0 (the draft keeps its own).
+    static std::optional<double> rescaledDiscount(double subtotalWithDiscount, const TransInvoice& order);
+
+protected:
+    void viewWillAppear(bool animated) override;
+
+private:
+    void rebuildPopoverLists();
+    void recomputeDiscountFromOrder();
+    void openProductEditor(const std::shared_ptr<TransItem>& line);
+    void applyItemAnswer(const SubEditorAnswer& answer);
+    void applyWithholdingAnswer(const SubEditorAnswer& answer);
+    void applyDepositAnswer(const SubEditorAnswer& answer);
+    void setTerm(const std::shared_ptr<Term>& term);
+
+    platform::ui::WeakDelegate<CreatePurchaseViewControllerDelegate> delegate_;
+    CreatePurchaseView* mView_ = nullptr;
+    std::shared_ptr<TRXPurchase> transaction_;
+    qint64 selectedItemIndex_ = kNoSelectedItem;
+    // The line whose editor is open, to know it again when the answer comes.
+    std::shared_ptr<TransItem> selectedItem_;
+    QStringList othersFieldList_;
+    QStringList additionalInfoList_;
+    QStringList deliveryList_;
+    bool isVendorError_ = false;
+    bool isItemError_ = false;
+    QString shippingAddress_;
+};
