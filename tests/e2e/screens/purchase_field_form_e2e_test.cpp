@@ -7,10 +7,12 @@
 #include "models/enum_util.h"
 #include "models/term.h"
 #include "models/trans_invoice.h"
+#include "models/trans_item.h"
 #include "models/transaction_util.h"
 #include "models/trx_purchase.h"
 #include "platform/notification_center.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/detail_table_view_cell.h"
 #include "screens/transaction/fieldlist/create_purchase_view_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "services/transaction_web_service.h"
@@ -20,6 +22,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -34,6 +37,29 @@ std::string indented(const QJsonValue& value)
 QJsonObject json(const char* text)
 {
     return QJsonDocument::fromJson(text).object();
+}
+
+// The stored document's token and line identifiers, which the sandbox gives each run, as an edit
+// sends them back.
+void withLineIDs(QJsonObject& expected, const char* key, const TransInvoice& document)
+{
+    QJsonObject body = expected[key].toObject();
+    QJsonArray lines = body["transaction_lines_attributes"].toArray();
+    for (qsizetype i = 0; i < lines.size() && i < document.items.size(); ++i) {
+        QJsonObject line = lines[i].toObject();
+        line["id"] = document.items[i]->ID;
+        lines[i] = line;
+    }
+    body["transaction_lines_attributes"] = lines;
+    expected[key] = body;
+}
+
+void withStoredIdentity(QJsonObject& expected, const char* key, const TransInvoice& document)
+{
+    withLineIDs(expected, key, document);
+    QJsonObject body = expected[key].toObject();
+    body["token"] = document.token;
+    expected[key] = body;
 }
 
 class Opener : public QObject, public CreatePurchaseViewControllerDelegate {
@@ -77,18 +103,30 @@ protected:
         platform::NotificationCenter::defaultCenter().post(name, form.data(), userInfo);
     }
 
-    // Saves with the form's own button (and, for a new document, the save choice `option`) and
-    // answers the one request the sandbox received for `path`.
-    QJsonObject save(const QString& path, const QString& option = QString())
+    // Saves with the form's own button (and, for a new document, its one save choice besides
+    // Cancel) and answers the one request the sandbox received for `path`.
+    QJsonObject save(const QString& path, bool choose = false)
     {
         sandbox.clearRequests();
         form->btnSubmitDidSelect();
-        if (!option.isEmpty()) {
-            auto* sheet = qobject_cast<platform::ui::AlertController*>(window->topViewController());
-            EXPECT_NE(sheet, nullptr);
+        if (choose) {
+            platform::ui::AlertController* sheet = nullptr;
+            EXPECT_TRUE(settle([&] {
+                sheet = qobject_cast<platform::ui::AlertController*>(window->topViewController());
+                return sheet && !sheet->actions().isEmpty();
+            }));
             if (!sheet)
                 return {};
-            QTest::mouseClick(sheet->buttonWithTitle(option), Qt::LeftButton);
+            QStringList titles;
+            for (const auto& action : sheet->actions())
+                titles << action.title;
+            EXPECT_EQ(titles.size(), 2) << titles.join(" | ").toStdString();
+            // The document's own choice stands first when there is no "create new".
+            QPushButton* button = sheet->buttonWithTitle(titles.value(0));
+            EXPECT_NE(button, nullptr) << titles.join(" | ").toStdString();
+            if (!button)
+                return {};
+            QTest::mouseClick(button, Qt::LeftButton);
         }
         EXPECT_TRUE(settle([&] { return !requestsTo(path).isEmpty(); }));
         const QJsonArray requests = requestsTo(path);
@@ -112,20 +150,44 @@ TEST_F(PurchaseFieldFormE2E, AnEditedPurchaseOrderIsSentWholeWithItsNewMemoAndRe
     answer(kNotificationSubmitCTVendorRefNo, {{NotificationKey::kVendorRefNo, QString("SO-8812")}});
     const QJsonObject request = save(QStringLiteral("v1/purchase_orders/3501"));
     EXPECT_EQ(request["method"].toString(), "PATCH");
-    const QJsonObject expected = json(R"({"purchase_order": {}})");
+    QJsonObject expected = json(R"({"purchase_order": {
+        "address": "", "amount_receive": 100000, "deposit": 0, "discount_type_name": "Value", "discount_unit": 0,
+        "due_date": null, "email": "order@sumberkopi.test", "included_attachment_ids": [-1], "is_shipped": false,
+        "memo": "Kirim sebelum akhir bulan", "message": "", "person_id": 205, "reference_no": "SO-8812",
+        "refund_from_id": "0", "selected_po_id": null, "ship_via": "", "shipping_address": "", "shipping_date": null,
+        "shipping_price": 0, "source": "iOS", "tag_ids": [], "tax_after_discount": false, "term_id": 3,
+        "token": "", "tracking_no": "", "transaction_date": "28/12/2023",
+        "transaction_lines_attributes": [{"description": "", "discount": 0, "id": 0, "line_tax_id": null,
+                                          "product_id": 1, "quantity": 24, "rate": 45000, "unit_id": 1}],
+        "transaction_no": "PO/00002", "warehouse_id": 1,
+        "witholding_account_id": null, "witholding_type": null, "witholding_value": null}})");
+    withStoredIdentity(expected, "purchase_order", *order);
     EXPECT_EQ(indented(request["json"]), indented(expected));
 }
 
-TEST_F(PurchaseFieldFormE2E, AnEditedPurchaseInvoiceIsSentWholeWithItsNewTermAndMessage)
+TEST_F(PurchaseFieldFormE2E, AnEditedPurchaseInvoiceIsSentWholeWithItsNewMessageAndTermsDueDate)
 {
     const auto invoice = stored(TransactionTypePurchaseInvoice, 3104);
     ASSERT_TRUE(invoice);
     open(TransactionUtil::purchaseDetailFromTransaction(invoice));
     ASSERT_TRUE(form->isEdit());
     answer(kNotificationSubmitCTMessage, {{NotificationKey::kMessage, QString("Pembayaran via transfer")}});
+    const auto net60 = Term::initWithDictionary(QJsonObject{{"id", 4}, {"name", "Net 60"}, {"longetivity", 60}});
+    answer(kNotificationSubmitCTTerm, {{NotificationKey::kTerm, QVariant::fromValue(net60)}});
     const QJsonObject request = save(QStringLiteral("v1/purchase_invoices/3104"));
     EXPECT_EQ(request["method"].toString(), "PATCH");
-    const QJsonObject expected = json(R"({"purchase_invoice": {}})");
+    QJsonObject expected = json(R"({"purchase_invoice": {
+        "address": "", "amount_receive": 0, "deposit": 0, "discount_type_name": "Value", "discount_unit": 0,
+        "due_date": "02/03/2024", "email": "order@sumberkopi.test", "included_attachment_ids": [-1],
+        "is_shipped": false, "memo": "", "message": "Pembayaran via transfer", "person_id": 205, "reference_no": "",
+        "refund_from_id": "0", "selected_po_id": null, "ship_via": "", "shipping_address": "", "shipping_date": null,
+        "shipping_price": 0, "source": "iOS", "tag_ids": [], "tax_after_discount": false, "term_id": 4,
+        "token": "", "tracking_no": "", "transaction_date": "02/01/2024",
+        "transaction_lines_attributes": [{"description": "", "discount": 0, "id": 0, "line_tax_id": null,
+                                          "product_id": 1, "quantity": 24, "rate": 45000, "unit_id": 1}],
+        "transaction_no": "PI/00004", "warehouse_id": 1,
+        "witholding_account_id": null, "witholding_type": null, "witholding_value": null}})");
+    withStoredIdentity(expected, "purchase_invoice", *invoice);
     EXPECT_EQ(indented(request["json"]), indented(expected));
 }
 
@@ -138,9 +200,33 @@ TEST_F(PurchaseFieldFormE2E, AnOrderConvertedIntoAnInvoiceIsSentWholeAndOpensThe
     draft->transactionDate = QDateTime(QDate(2026, 3, 2), QTime(10, 0));
     open(draft);
     ASSERT_FALSE(form->isEdit());
-    const QJsonObject request = save(QStringLiteral("v1/purchase_invoices"), QStringLiteral("Create purchase invoice"));
+    // The company's purchase-order message and preferred purchase term replace the order's.
+    const std::shared_ptr<Company> company = User::defaultUser()->selectedCompany;
+    ASSERT_TRUE(company && company->preferredPurchaseTerm);
+    EXPECT_EQ(draft->message, company->defaultPurchaseOrderMessage);
+    EXPECT_EQ(draft->term->ID, company->preferredPurchaseTerm->ID);
+    EXPECT_EQ(form->mView()->cellConvertNumber()->detailTextLabel()->text(), "#PO/00002");
+    EXPECT_FALSE(form->shouldShowAddItem());
+    const QJsonObject request = save(QStringLiteral("v1/purchase_invoices"), true);
     EXPECT_EQ(request["method"].toString(), "POST");
-    const QJsonObject expected = json(R"({"purchase_invoice": {}})");
+    QJsonObject expected = json(R"({"purchase_invoice": {
+        "address": "", "amount_receive": 0, "deposit": 0, "discount_type_name": "Value", "discount_unit": 0,
+        "due_date": "", "email": "order@sumberkopi.test", "included_attachment_ids": [-1], "is_shipped": false,
+        "memo": "", "message": "", "person_id": 205, "reference_no": "", "refund_from_id": "0",
+        "selected_po_id": 3501, "ship_via": "", "shipping_address": "", "shipping_date": null, "shipping_price": 0,
+        "source": "iOS", "tag_ids": [], "tax_after_discount": false, "term_id": 0, "token": "e2e-purchase-convert",
+        "tracking_no": "", "transaction_date": "02/03/2026",
+        "transaction_lines_attributes": [{"description": "", "discount": 0, "id": 0, "line_tax_id": null,
+                                          "product_id": 1, "quantity": 24, "rate": 45000, "unit_id": 1}],
+        "transaction_no": null, "warehouse_id": 1,
+        "witholding_account_id": null, "witholding_type": null, "witholding_value": null}})");
+    QJsonObject body = expected["purchase_invoice"].toObject();
+    body["message"] = company->defaultPurchaseOrderMessage;
+    body["term_id"] = company->preferredPurchaseTerm->ID;
+    body["due_date"] = draft->transactionDate.addDays(company->preferredPurchaseTerm->longetivity.value_or(0))
+                           .toString("dd/MM/yyyy");
+    expected["purchase_invoice"] = body;
+    withLineIDs(expected, "purchase_invoice", *order);
     EXPECT_EQ(indented(request["json"]), indented(expected));
     ASSERT_TRUE(settle([&] { return opener.created != nullptr; }));
     EXPECT_EQ(opener.created->type, TransactionTypePurchaseInvoice);
