@@ -35,7 +35,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kReportDetailViewController,
-        kTourExpenseStep2ViewController,
         kCreateExpensesVC,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
@@ -158,6 +157,7 @@ const QList<ScreenIdentifier>& all()
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep1Controller},
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller},
             {TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController},
+            {TourStoryboard::kTourExpenseStep2ViewController, TourStoryboard::kTourExpenseStep2ViewController},
             // The table forms' sub-forms.
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
