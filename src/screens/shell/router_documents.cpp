@@ -45,6 +45,7 @@
 #include "screens/product/product_detail_controller.h"
 #include "screens/product/product_routes.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
+#include "screens/expenses/expenses_routes.h"
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
@@ -194,6 +195,23 @@ void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr
                                     draft, delegateOf<CreateBankDepositViewControllerDelegate>(caller)));
 }
 
+void Router::gotoCreateExpenses(ViewController* caller, const std::shared_ptr<TRXExpense>& draft)
+{
+    RouterSupport::push(caller, ExpensesRoutes::makeCreateExpenses(
+                                    draft, false, delegateOf<CreateSaleQuoteViewControllerDelegate>(caller)));
+}
+
+void Router::gotoWithholdingSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& withholding,
+                                  bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate)
+{
+    if (!caller)
+        return;
+    if (ViewController* sheet = ExpensesRoutes::makeWithholdingSheet(withholding, isHiddenRecycle, delegate)) {
+        sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+        caller->presentViewController(sheet, true);
+    }
+}
+
 void Router::gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft)
 {
     RouterSupport::push(caller, CashBankRoutes::makeCreateBankTransfer(
@@ -309,6 +327,22 @@ void Router::gotoSelectEditProduct(ViewController* caller, const std::shared_ptr
                             ? delegateOf<EditExpensesItemViewControllerDelegate>(caller)
                             : delegateOf<SelectEditProductViewControllerDelegate>(caller);
     presentDeferred(caller, LinesRoutes::makeLinesEditor(*draft, products, delegate));
+}
+
+void Router::gotoSelectProductLine(ViewController* caller, qint64 variantType,
+                                   const std::shared_ptr<Warehouse>& warehouse, qint64 createType)
+{
+    presentDeferred(caller, LinesRoutes::makeProductPicker(variantType, warehouse, createType,
+                                                           delegateOf<SelectProductListControllerDelegate>(caller)));
+}
+
+void Router::gotoEditProductLines(ViewController* caller, qint64 variantType, qint64 createType,
+                                  const std::shared_ptr<Warehouse>& warehouse,
+                                  const QList<std::shared_ptr<TransItem>>& products, bool isHiddenSelectProduct)
+{
+    presentDeferred(caller, LinesRoutes::makeProductLinesEditor(variantType, createType, warehouse, products,
+                                                                isHiddenSelectProduct,
+                                                                delegateOf<SelectEditProductViewControllerDelegate>(caller)));
 }
 
 // --- Notified documents ---

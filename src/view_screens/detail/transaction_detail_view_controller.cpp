@@ -591,6 +591,9 @@ void TransactionDetailViewController::editTransaction()
     case TransactionTypePurchaseOrder:
         Router::gotoCreatePurchase(this, TransactionUtil::purchaseDetailFromTransaction(invoice_));
         break;
+    case TransactionTypeExpense:
+        Router::gotoCreateExpenses(this, TransactionUtil::expenseFromTransaction(invoice_));
+        break;
     default:
         break;
     }

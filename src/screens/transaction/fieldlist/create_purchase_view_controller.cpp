@@ -97,14 +97,6 @@ void CreatePurchaseViewController::initWithTransaction(const std::shared_ptr<TRX
     rebuildPopoverLists();
 }
 
-std::optional<double> CreatePurchaseViewController::rescaledDiscount(double subtotalWithDiscount, const TransInvoice& order)
-{
-    const double orderNet = order.subtotal - order.discountPerLine;
-    if (orderNet == 0)
-        return std::nullopt;
-    return subtotalWithDiscount / orderNet * order.discount;
-}
-
 void CreatePurchaseViewController::recomputeDiscountFromOrder()
 {
     const std::shared_ptr<TransInvoice> origin = transaction_->orderOrigin;
@@ -118,14 +110,9 @@ void CreatePurchaseViewController::recomputeDiscountFromOrder()
     viewModel().getInvoiceDetail(
         order, platform::ui::guarded(this, [this](const std::shared_ptr<TransInvoice>& detail,
                                                   const CreateFormViewModel::Error& error) {
-            if (error || !detail)
-                return;
-            const std::optional<double> discount = rescaledDiscount(transaction_->subtotalWithDiscount(), *detail);
-            if (!discount)
-                return;
-            transaction_->discount = *discount;
-            transaction_->calculateTaxDetails();
-            refreshCreatePurchaseTable();
+            // An order whose lines net to nothing leaves the draft's own discount.
+            if (!error && detail && transaction_->rescaleDiscountFromOrigin(*detail))
+                refreshCreatePurchaseTable();
         }));
 }
 

@@ -165,11 +165,6 @@ public:
     // Hands the draft's values to the view and reloads it.
     void refreshCreatePurchaseTable();
 
-    // The discount of an invoice made from an order, rescaled to the invoice's lines: the
-    // invoice's subtotal after line discounts over the order's, times the order's discount.
-    // Nothing when the order's subtotal after line discounts is 0 (the draft keeps its own).
-    static std::optional<double> rescaledDiscount(double subtotalWithDiscount, const TransInvoice& order);
-
 protected:
     void viewWillAppear(bool animated) override;
 

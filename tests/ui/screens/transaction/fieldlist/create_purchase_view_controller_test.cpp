@@ -222,7 +222,7 @@ TEST_F(CreatePurchaseTest, AnEditedInvoiceFromAnOrderWorksItsAmountDiscountOutFr
     stored = storedInvoice();
     stored->orderOrigin = testsupport::document(TransactionTypePurchaseOrder, 7, "PO/00007");
     stored->discount = 90;
-    open(stored);
+    open(std::make_shared<TRXPurchase>(*stored));
     ASSERT_EQ(fake->details.size(), 1);
     EXPECT_EQ(fake->details.first().document->ID, 7);
     EXPECT_NE(fake->details.first().document, stored->orderOrigin) << "the draft's origin is not refilled";
@@ -233,13 +233,17 @@ TEST_F(CreatePurchaseTest, AnEditedInvoiceFromAnOrderWorksItsAmountDiscountOutFr
     fake->details.first().completion(order, std::nullopt);
     processEvents();
     EXPECT_DOUBLE_EQ(draft()->discount, 100000);  // 1.000.000 of 2.000.000 ordered
+    EXPECT_EQ(detail(form->mView()->cellDiscount()), draft()->formattedDiscount());
+    close();
 
     // An order whose lines net to nothing: the draft keeps its own discount.
-    order->subtotal = 0;
-    EXPECT_EQ(Form::rescaledDiscount(1000000, *order), std::nullopt);
+    open(std::make_shared<TRXPurchase>(*stored));
+    ASSERT_EQ(fake->details.size(), 1);
     order->subtotal = 500;
     order->discountPerLine = 500;
-    EXPECT_EQ(Form::rescaledDiscount(1000000, *order), std::nullopt);
+    fake->details.first().completion(order, std::nullopt);
+    processEvents();
+    EXPECT_DOUBLE_EQ(draft()->discount, 90);
 }
 
 TEST_F(CreatePurchaseTest, DatesMoveTogetherAndEveryDateChangeCountsAsAChange)
