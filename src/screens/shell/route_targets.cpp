@@ -34,7 +34,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kReportDetailViewController,
-        kTourExpenseStep2ViewController,
         kCreateExpensesVC,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
@@ -157,6 +156,7 @@ const QList<ScreenIdentifier>& all()
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep1Controller},
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller},
             {TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController},
+            {TourStoryboard::kTourExpenseStep2ViewController, TourStoryboard::kTourExpenseStep2ViewController},
         };
         list += notBuiltYet();
         return list;

@@ -26,6 +26,7 @@ class TransItem;
 class Term;
 class TransTax;
 class Product;
+class Warehouse;
 class TableSelectViewController;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
@@ -183,6 +184,15 @@ public:
                                       const CTProductLineSettings& settings, QObject* form);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
+    // The same two for the table forms, which give the document's kind (`variantType`), side
+    // (`createType`: 0 sales, 1 purchase) and warehouse themselves; the caller hears of the pick
+    // when it adopts SelectProductListControllerDelegate, of the edited lines when it adopts
+    // SelectEditProductViewControllerDelegate. Both are presented on the next turn.
+    static void gotoSelectProductLine(ViewController* caller, qint64 variantType,
+                                      const std::shared_ptr<Warehouse>& warehouse, qint64 createType);
+    static void gotoEditProductLines(ViewController* caller, qint64 variantType, qint64 createType,
+                                     const std::shared_ptr<Warehouse>& warehouse,
+                                     const QList<std::shared_ptr<TransItem>>& products, bool isHiddenSelectProduct);
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
     // each answers its form by its kNotificationSubmitCT... notification ---
 
