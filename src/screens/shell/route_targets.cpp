@@ -24,6 +24,7 @@
 #include "screens/shell/shell_storyboard.h"
 #include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
+#include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 
 namespace RouteTargets {
@@ -34,7 +35,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kReportDetailViewController,
-        kCreateExpensesVC,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
     return screens;
@@ -54,6 +54,8 @@ const QList<ScreenIdentifier>& all()
             {PurchaseStoryboard::kName, PurchaseStoryboard::kPurchaseController},
             {ExpensesStoryboard::kName, ExpensesStoryboard::kExpensesController},
             {ExpensesStoryboard::kTransactionExpensesDetailVC, ExpensesStoryboard::kTransactionExpensesDetailVC},
+            {ExpensesStoryboard::kCreateExpensesVC, ExpensesStoryboard::kCreateExpensesVC},
+            {ExpensesStoryboard::kWithholdingViewController, ExpensesStoryboard::kWithholdingViewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},
@@ -157,6 +159,9 @@ const QList<ScreenIdentifier>& all()
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller},
             {TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController},
             {TourStoryboard::kTourExpenseStep2ViewController, TourStoryboard::kTourExpenseStep2ViewController},
+            // The table forms' sub-forms.
+            {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
         };
         list += notBuiltYet();
         return list;
