@@ -24,6 +24,7 @@
 #include "screens/shell/shell_storyboard.h"
 #include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
+#include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 
 namespace RouteTargets {
@@ -157,6 +158,9 @@ const QList<ScreenIdentifier>& all()
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller},
             {TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController},
             {TourStoryboard::kTourExpenseStep2ViewController, TourStoryboard::kTourExpenseStep2ViewController},
+            // The table forms' sub-forms.
+            {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
         };
         list += notBuiltYet();
         return list;

@@ -28,6 +28,12 @@ class TransTax;
 class Product;
 class Warehouse;
 class TableSelectViewController;
+class OtherInforClass;
+class OtherInfoPaymentViewController;
+class OtherInfoPaymentViewControllerDelegate;
+class OtherInfoViewController;
+class OtherInfoViewControllerDelegate;
+class Transaction;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
 struct CTProductLineSettings;
@@ -54,8 +60,8 @@ class Window;
 // null.
 //
 // The routes live in one file per area group: router.cpp (making, roots, the alert),
-// router_sections.cpp, router_documents.cpp, router_pickers.cpp, router_settings.cpp and
-// router_inbox.cpp.
+// router_sections.cpp, router_documents.cpp, router_pickers.cpp, router_settings.cpp,
+// router_inbox.cpp and router_table_forms.cpp.
 //
 // Push routes push onto the caller's navigation stack, animated, and do nothing when the caller
 // has none. Deferred presentations are queued on platform::MainQueue and run on its next turn.
@@ -323,4 +329,16 @@ public:
     // E-mails the document's PDF; the caller hears of the send or of Back when it adopts
     // SendEmailViewControllerDelegate.
     static void gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+
+    // --- The table forms' sub-forms (storyboard "TableForms", presented over full screen) ---
+
+    // The other-info sub-form of a sales (`overviewType` 1) or purchase (0) table form on `info`,
+    // in the form's mode (`isEdit`); `delegate` hears Save (and Close after files changed).
+    static OtherInfoViewController* gotoOtherInfoSubForm(ViewController* caller, const std::shared_ptr<OtherInforClass>& info,
+                                                         qint64 overviewType, bool isEdit,
+                                                         OtherInfoViewControllerDelegate* delegate);
+    // The payment other-info sub-form on a copy of `currentTrans` (a payment or an expense draft).
+    static OtherInfoPaymentViewController* gotoOtherInfoPayment(ViewController* caller,
+                                                                const std::shared_ptr<Transaction>& currentTrans,
+                                                                OtherInfoPaymentViewControllerDelegate* delegate);
 };
