@@ -29,7 +29,6 @@ class TransInvoice;
 class TransItem;
 class Term;
 class TransTax;
-class TransMoreAmount;
 class Product;
 class Warehouse;
 class TableSelectViewController;
