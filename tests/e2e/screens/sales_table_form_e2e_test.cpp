@@ -122,6 +122,42 @@ TEST_F(SalesTableFormE2E, ANewQuoteIsCreatedThroughTheSaveChoiceAndItsDetailIsAs
     const QJsonObject request = lastSave("POST");
     EXPECT_EQ(request["path"].toString(), signedInPath("v1/sales_quotes"));
     EXPECT_EQ(indented(request["json"]), indented(bodyOf("sales_quote", R"({
+        "address": "",
+        "amount_receive": 0,
+        "customerRefNumber": "",
+        "deposit": 0,
+        "deposit_to_id": "0",
+        "discount_type_name": "Value",
+        "discount_unit": 0,
+        "email": "",
+        "expiry_date": "01/04/2026",
+        "included_attachment_ids": [-1],
+        "is_shipped": false,
+        "memo": "",
+        "message": "Terima kasih atas kepercayaan Anda",
+        "person_id": 201,
+        "reference_no": "",
+        "selected_po_id": null,
+        "selected_pq_id": null,
+        "ship_via": null,
+        "shipping_address": null,
+        "shipping_date": null,
+        "shipping_price": 0,
+        "source": "iOS",
+        "tag_ids": [],
+        "tax_after_discount": true,
+        "term_id": 3,
+        "token": "8C2D1E3F-0000-4000-8000-000000000001",
+        "tracking_no": null,
+        "transaction_date": "02/03/2026",
+        "transaction_lines_attributes": [
+            {"description": "", "discount": 0, "line_tax_id": null, "product_id": 1, "quantity": 2, "rate": 65000,
+             "unit_id": 1}
+        ],
+        "transaction_no": null,
+        "witholding_account_id": null,
+        "witholding_type": null,
+        "witholding_value": null
     })")));
 }
 
@@ -138,8 +174,48 @@ TEST_F(SalesTableFormE2E, AStoredQuoteIsEditedAndTheFormCloses)
     EXPECT_EQ(opener->heard, QStringList{"edited 20"});
     const QJsonObject request = lastSave("PATCH");
     EXPECT_EQ(request["path"].toString(), signedInPath("v1/sales_quotes/3302"));
+    // The quote keeps the token the sandbox gave it; its due date follows the term chosen.
     QJsonObject expected = bodyOf("sales_quote", R"({
+        "address": "",
+        "amount_receive": 0,
+        "customerRefNumber": "",
+        "deposit": 0,
+        "deposit_to_id": "0",
+        "discount_type_name": "Value",
+        "discount_unit": 0,
+        "email": "budi@pelanggan.test",
+        "expiry_date": "09/02/2024",
+        "included_attachment_ids": [-1],
+        "is_shipped": false,
+        "memo": "",
+        "message": "",
+        "person_id": 201,
+        "reference_no": "",
+        "selected_po_id": null,
+        "selected_pq_id": null,
+        "ship_via": "",
+        "shipping_address": "",
+        "shipping_date": null,
+        "shipping_price": 0,
+        "source": "iOS",
+        "tag_ids": [],
+        "tax_after_discount": false,
+        "term_id": 3,
+        "token": "",
+        "tracking_no": "",
+        "transaction_date": "10/01/2024",
+        "transaction_lines_attributes": [
+            {"description": "", "discount": 0, "id": 902001, "line_tax_id": null, "product_id": 12, "quantity": 2,
+             "rate": 85000, "unit_id": 1}
+        ],
+        "transaction_no": "SQ/00001",
+        "witholding_account_id": null,
+        "witholding_type": null,
+        "witholding_value": null
     })");
+    QJsonObject body = expected["sales_quote"].toObject();
+    body["token"] = quote->token;
+    expected["sales_quote"] = body;
     EXPECT_EQ(indented(request["json"]), indented(expected));
 }
 
@@ -161,6 +237,43 @@ TEST_F(SalesTableFormE2E, AStoredOrderConvertedIntoAnInvoiceOffersOnlyItsKindAnd
     const QJsonObject request = lastSave("POST");
     EXPECT_EQ(request["path"].toString(), signedInPath("v1/sales_invoices"));
     EXPECT_EQ(indented(request["json"]), indented(bodyOf("sales_invoice", R"({
+        "address": "",
+        "amount_receive": 0,
+        "customerRefNumber": "",
+        "deposit": 0,
+        "deposit_to_id": "0",
+        "due_date": "02/03/2026",
+        "email": "keuangan@majujaya.test",
+        "included_attachment_ids": [-1],
+        "is_shipped": false,
+        "memo": "",
+        "message": "",
+        "person_id": 203,
+        "reference_no": "",
+        "selected_po_id": 3201,
+        "selected_pq_id": null,
+        "ship_via": "",
+        "shipping_address": "",
+        "shipping_date": null,
+        "shipping_price": 0,
+        "source": "iOS",
+        "tag_ids": [],
+        "tax_after_discount": false,
+        "term_id": 4,
+        "token": "8C2D1E3F-0000-4000-8000-000000000003",
+        "tracking_no": "",
+        "transaction_date": "01/02/2024",
+        "transaction_lines_attributes": [
+            {"description": "", "discount": 0, "id": 900201, "line_tax_id": 1, "product_id": 3, "quantity": 10,
+             "rate": 12000, "unit_id": 1},
+            {"description": "", "discount": 0, "id": 900202, "line_tax_id": null, "product_id": 10, "quantity": 3,
+             "rate": 16500, "unit_id": 3}
+        ],
+        "transaction_no": null,
+        "warehouse_id": 1,
+        "witholding_account_id": null,
+        "witholding_type": null,
+        "witholding_value": null
     })")));
 }
 

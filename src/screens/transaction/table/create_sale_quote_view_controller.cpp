@@ -395,7 +395,7 @@ void CreateSaleQuoteViewController::selectTransactionDate()
     setFocus();
     isOpenTransactionDate_ = true;
     if (!transactionDatePicker_) {
-        transactionDatePicker_ = new LKDatePickerView(this);
+        transactionDatePicker_ = BaseView::create<LKDatePickerView>(this);
         transactionDatePicker_->setObjectName(QStringLiteral("transactionDatePicker"));
     }
     transactionDatePicker_->setHasMultipleDatePicker(false);
@@ -411,7 +411,7 @@ void CreateSaleQuoteViewController::selectExpiryDate()
         return;
     isOpenTransactionDate_ = false;
     if (!expiryDatePicker_) {
-        expiryDatePicker_ = new LKDatePickerView(this);
+        expiryDatePicker_ = BaseView::create<LKDatePickerView>(this);
         expiryDatePicker_->setObjectName(QStringLiteral("expiryDatePicker"));
     }
     expiryDatePicker_->setHasMultipleDatePicker(false);
@@ -639,6 +639,8 @@ QWidget* CreateSaleQuoteViewController::viewForHeaderInSection(platform::ui::Tab
         header->setObjectName(QStringLiteral("productHeaderView"));
         header->setDelegate(this);
         header->editButton()->setVisible(!transaction_->items.isEmpty());
+        // A quote has no warehouse: its header is the title row alone.
+        header->warehouseView()->setVisible(false);
         if (!transaction_->isQuote()) {
             const auto& warehouse = transaction_->warehouse;
             const bool named = warehouse && !warehouse->ID.isNull() && !warehouse->ID.isUndefined();

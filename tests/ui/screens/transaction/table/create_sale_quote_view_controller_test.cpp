@@ -236,23 +236,26 @@ TEST_F(CreateSaleQuoteTest, ANewDocumentTakesTheCompanyDefaultsAndShowsItsTotals
 
 TEST_F(CreateSaleQuoteTest, ValidationStopsAtTheFirstMissingFieldAndTheNet30PlaceholderIsNoTerm)
 {
-    // A company without a preferred term leaves the placeholder, which has no identifier.
-    testsupport::signInAs({"owner"}, testsupport::companyWith(false, true));
-    open(nullptr, 0);
+    // A converted draft without a term gets the placeholder, which has no identifier.
+    auto given = std::make_shared<TRXInvoiceSales>();
+    given->quoteOrigin = origin(3302, TransactionTypeSalesQuote);
+    open(given, 0);
     ASSERT_TRUE(draft().term);
     EXPECT_EQ(draft().term->name, "Net 30");
-    EXPECT_EQ(form->isDataValid(), std::optional<bool>(false));
+    const auto expectRefused = [&](const char* message) {
+        EXPECT_EQ(form->isDataValid(), std::optional<bool>(false)) << message;
+        advance(0);
+        EXPECT_TRUE(bannerTexts().join("|").contains(text(message))) << message;
+        advance(10000);
+    };
+    draft().person.reset();
+    expectRefused("Customer can't be blank");
     draft().person = testsupport::contact(201, "Budi");
-    EXPECT_EQ(form->isDataValid(), std::optional<bool>(false));
+    expectRefused("Items list can't be empty");
     draft().addTransactionItem(stockLine(1, 2));
-    EXPECT_EQ(form->isDataValid(), std::optional<bool>(false));
+    expectRefused("Term can't be blank");
     draft().term = term(3, "Net 30", 30);
     EXPECT_EQ(form->isDataValid(), std::optional<bool>(true));
-    advance(10000);
-    const QStringList banners = bannerTexts();
-    EXPECT_TRUE(banners.join("|").contains(text("Customer can't be blank")));
-    EXPECT_TRUE(banners.join("|").contains(text("Items list can't be empty")));
-    EXPECT_TRUE(banners.join("|").contains(text("Term can't be blank")));
 }
 
 TEST_F(CreateSaleQuoteTest, DatesAndTermsMoveEachOtherAndMarkTheFormChanged)
@@ -351,8 +354,9 @@ TEST_F(CreateSaleQuoteTest, AfterACreateTheFormResetsSendsOrShowsByTheSaveChoice
     form->selectedContact(testsupport::contact(201, "Budi"));
     ASSERT_TRUE(form->isValueChanged());
     createAs("create_new", formtest::document(41, TransactionTypeSalesQuote));
-    advance(10000);
+    advance(0);
     EXPECT_TRUE(bannerTexts().join("|").contains(text("SalesQuote-Created")));
+    advance(10000);
     EXPECT_FALSE(form->isValueChanged());
     EXPECT_TRUE(form->isSaveSuccessfully());
     EXPECT_EQ(draft().person, nullptr);
@@ -362,12 +366,14 @@ TEST_F(CreateSaleQuoteTest, AfterACreateTheFormResetsSendsOrShowsByTheSaveChoice
     form->backButtonDidTap();
     advance(1000);
     EXPECT_EQ(opener->heard, QStringList{"saveSuccessfully"});
+    close();
 
     open(nullptr, 1);
     createAs("create_send", formtest::document(42, TransactionTypeSalesOrder));
     EXPECT_EQ(opener->heard, QStringList{"email 42"});
-    advance(10000);
+    advance(0);
     EXPECT_TRUE(bannerTexts().join("|").contains(text("SalesOrder-Created")));
+    close();
 
     open(nullptr, 0);
     createAs("SalesCreate-Invoice", formtest::document(43, TransactionTypeSalesInvoice));
