@@ -107,7 +107,7 @@ void CreatePurchaseViewController::recomputeDiscountFromOrder()
     auto order = std::make_shared<TransInvoice>();
     order->ID = origin->ID;
     order->type = TransactionTypePurchaseOrder;
-    viewModel().getInvoiceDetail(
+    viewModel().getInvoiceDetailWithTransaction(
         order, platform::ui::guarded(this, [this](const std::shared_ptr<TransInvoice>& detail,
                                                   const CreateFormViewModel::Error& error) {
             // An order whose lines net to nothing leaves the draft's own discount.

@@ -47,7 +47,8 @@ public:
     {
         accounts.append({type, priority, page, keyword, std::move(completion)});
     }
-    void getInvoiceDetail(const std::shared_ptr<TransInvoice>& document, DocumentCompletion completion) const override
+    void getInvoiceDetailWithTransaction(const std::shared_ptr<TransInvoice>& document,
+                                         DocumentCompletion completion) const override
     {
         details.append({document, std::move(completion)});
     }
