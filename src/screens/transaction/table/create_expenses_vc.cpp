@@ -780,6 +780,21 @@ void CreateExpensesVC::addOtherInfo()
 {
     transaction_->tags = arrayTags_;
     transaction_->attachments = arrayAttachments_;
+    Router::gotoOtherInfoPayment(this, transaction_, this);
+}
+
+void CreateExpensesVC::changed(const std::shared_ptr<Transaction>& copy)
+{
+    if (!copy)
+        return;
+    markChanged();
+    transaction_->memo = copy->memo;
+    arrayTags_ = copy->tags;
+    arrayAttachments_ = copy->attachments;
+    if (const auto expense = std::dynamic_pointer_cast<TRXExpense>(copy))
+        transaction_->billingAddress = expense->billingAddress;
+    updateOtherInfoItem();
+    reloadSection(kSectionOtherInfo);
 }
 
 void CreateExpensesVC::reloadTags()

@@ -10,6 +10,7 @@
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/table/cells/input_transaction_table_view_cell.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/withholding_view_controller.h"
 
 #include <QPointer>
@@ -50,6 +51,7 @@ class CreateExpensesVC : public BaseCreateController,
                          public EditExpensesItemViewControllerDelegate,
                          public CSATSpecialViewControllerDelegate,
                          public WithholdingViewControllerDelegate,
+                         public OtherInfoPaymentViewControllerDelegate,
                          public TourExpenseViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(SelectProductListControllerDelegate EditExpensesItemViewControllerDelegate
@@ -115,6 +117,8 @@ public:
     void editHeader() override;
     void addOtherInfo() override;
     void reloadTags() override;
+    // The other-info sub-form's edited copy of the expense: memo, tags, attachments, address.
+    void changed(const std::shared_ptr<Transaction>& copy) override;
 
     // The totals row
     void selectProduct();
