@@ -10,6 +10,7 @@
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/table/cells/input_transaction_table_view_cell.h"
+#include "screens/transaction/table/cells/product_table_view_cell.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/withholding_view_controller.h"
 
@@ -46,6 +47,7 @@ class CreateExpensesVC : public BaseCreateController,
                          public HeaderTitleEditViewDelegate,
                          public FooterOtherInfoViewDelegate,
                          public TagsTableViewCellDelegate,
+                         public ProductTableViewCellDelegate,
                          public LKDatePickerViewDelegate,
                          public SelectProductListControllerDelegate,
                          public EditExpensesItemViewControllerDelegate,
@@ -121,9 +123,9 @@ public:
     void changed(const std::shared_ptr<Transaction>& copy) override;
 
     // The totals row
-    void selectProduct();
-    void reloadTableCell(bool isShowMoreAmount);
-    void selectWithholding();
+    void selectProduct() override;
+    void reloadTableCell(bool isShowMoreAmount) override;
+    void selectWithholding() override;
     void updatedWithholding(const std::shared_ptr<TransMoreAmount>& withholding) override;
 
     // The choosers' answers

@@ -19,6 +19,8 @@
 #include "platform/ui/window.h"
 #include "screens/tour/tour_expense_step2_controller.h"
 #include "screens/transaction/table/cells/create_expenses_header_cell.h"
+#include "screens/transaction/table/cells/product_item_table_view_cell.h"
+#include "screens/transaction/table/cells/product_table_view_cell.h"
 #include "screens/transaction/table/create_expenses_vc.h"
 #include "screens/transaction/table/create_expenses_view_model.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
@@ -537,6 +539,27 @@ TEST_F(CreateExpensesVCTest, WithholdingSheetStartsOnTheDefaultAccountAndItsAnsw
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->withholdingTrans->discountType, 1);
     EXPECT_EQ(sheet->withholdingTrans->amount, 2);
+}
+
+TEST_F(CreateExpensesVCTest, LinesSectionShowsEachLineAndTheTotalsRow)
+{
+    auto draft = std::make_shared<TRXExpense>();
+    draft->updateAll({line(150000), line(50000)});
+    open(draft);
+    answerDefaults();
+    advance(10);
+    auto* first = dynamic_cast<ProductItemTableViewCell*>(form->tableview()->cellForRowAtIndexPath({1, 0}));
+    auto* second = dynamic_cast<ProductItemTableViewCell*>(form->tableview()->cellForRowAtIndexPath({1, 1}));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    auto* totals = dynamic_cast<ProductTableViewCell*>(form->tableview()->cellForRowAtIndexPath({1, 2}));
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(totals->delegate(), static_cast<ProductTableViewCellDelegate*>(form.data()));
+    screenshot("transaction/create_expenses_vc-lines");
+    // The totals row's expand toggle lands in the draft without marking the form changed.
+    form->reloadTableCell(false);
+    EXPECT_FALSE(form->transaction()->isShowMoreAmount);
+    EXPECT_FALSE(form->isValueChanged());
 }
 
 TEST_F(CreateExpensesVCTest, TheBandFollowsTheScroll)
