@@ -19,6 +19,7 @@ class LKNavigationViewController;
 class TRXCreateNormal;
 class TRXDeposit;
 class TRXTransfer;
+class TRXInvoiceSales;
 class TRXExpense;
 class TransMoreAmount;
 class WithholdingViewControllerDelegate;
@@ -32,6 +33,8 @@ class Product;
 class Warehouse;
 class TableSelectViewController;
 class OtherInforClass;
+class DepositViewControllerDelegate;
+class DiscountViewControllerDelegate;
 class OtherInfoPaymentViewController;
 class OtherInfoPaymentViewControllerDelegate;
 class OtherInfoViewController;
@@ -356,6 +359,17 @@ public:
                                                          qint64 overviewType, bool isEdit,
                                                          OtherInfoViewControllerDelegate* delegate);
     // The payment other-info sub-form on a copy of `currentTrans` (a payment or an expense draft).
+    // The sales quote, order or invoice table form on `draft` (a new one of `variantType` when
+    // none), pushed; the caller hears of its saves when it adopts
+    // CreateSaleQuoteViewControllerDelegate.
+    static void gotoCreateSaleQuote(ViewController* caller, const std::shared_ptr<TRXInvoiceSales>& draft,
+                                    qint64 variantType = 0, bool isFromTour = false);
+    // The table forms' discount sheet on the document's own record and their deposit sheet, over
+    // the caller, animated; `delegate` hears of Add or remove.
+    static void gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
+                                  DiscountViewControllerDelegate* delegate);
+    static void gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
+                                 DepositViewControllerDelegate* delegate);
     static OtherInfoPaymentViewController* gotoOtherInfoPayment(ViewController* caller,
                                                                 const std::shared_ptr<Transaction>& currentTrans,
                                                                 OtherInfoPaymentViewControllerDelegate* delegate);
