@@ -1,10 +1,12 @@
 #include "screens/transaction/form/create_form_view_model.h"
 
 #include "models/account.h"
+#include "models/payment_method.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction.h"
 #include "services/resource_web_service.h"
+#include "services/select_resources_service.h"
 #include "services/transaction_web_service.h"
 
 namespace {
@@ -60,5 +62,15 @@ void CreateFormViewModel::getAccountWithType(qint64 accountType, qint64 priority
     ResourceWebService::sharedInstance().getAccountWithType(
         accountType, priority, page, keyword,
         [completion](const QList<std::shared_ptr<Account>>& accounts) { completion(accounts, std::nullopt); },
+        failureOf([completion](const platform::Error& error) { completion({}, error); }));
+}
+
+void CreateFormViewModel::getPaymentMethods(const QString& keyword, PaymentMethodsCompletion completion) const
+{
+    SelectResourcesService::sharedInstance().getPaymentMethodResourceOnPage(
+        1, keyword,
+        [completion](const QList<std::shared_ptr<PaymentMethod>>& methods, const QJsonValue&) {
+            completion(methods, std::nullopt);
+        },
         failureOf([completion](const platform::Error& error) { completion({}, error); }));
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Account;
+class PaymentMethod;
 class TransAttachment;
 class TransInvoice;
 class Transaction;
@@ -28,6 +29,8 @@ public:
         std::function<void(const std::shared_ptr<TransAttachment>& attachment, const Error& error)>;
     using DoneCompletion = std::function<void(const Error& error)>;
     using AccountsCompletion = std::function<void(const QList<std::shared_ptr<Account>>& accounts, const Error& error)>;
+    using PaymentMethodsCompletion =
+        std::function<void(const QList<std::shared_ptr<PaymentMethod>>& methods, const Error& error)>;
 
     CreateFormViewModel() = default;
     virtual ~CreateFormViewModel() = default;
@@ -44,4 +47,6 @@ public:
     // One page of "internal/select2_resources/get_account" (AccountType, AccountPriority).
     virtual void getAccountWithType(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
                                     AccountsCompletion completion) const;
+    // "v1/payment_methods" with "key" `keyword`: the payment methods a form starts with.
+    virtual void getPaymentMethods(const QString& keyword, PaymentMethodsCompletion completion) const;
 };

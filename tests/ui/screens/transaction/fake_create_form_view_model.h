@@ -3,6 +3,7 @@
 // A fake of the entry forms' requests (CreateFormViewModel): every call is held with its
 // completion for the test to answer, or to leave unanswered.
 #include "models/account.h"
+#include "models/payment_method.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction.h"
@@ -41,6 +42,11 @@ public:
     mutable QList<Upload> uploads;
     mutable QList<Delete> deletes;
     mutable QList<Accounts> accounts;
+    struct PaymentMethods {
+        QString keyword;
+        PaymentMethodsCompletion completion;
+    };
+    mutable QList<PaymentMethods> paymentMethods;
 
     void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
     {
@@ -63,6 +69,10 @@ public:
                             AccountsCompletion completion) const override
     {
         accounts.append({accountType, priority, page, keyword, std::move(completion)});
+    }
+    void getPaymentMethods(const QString& keyword, PaymentMethodsCompletion completion) const override
+    {
+        paymentMethods.append({keyword, std::move(completion)});
     }
 };
 
