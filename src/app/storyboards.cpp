@@ -24,6 +24,7 @@
 #include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/fieldlist/fieldlist_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
+#include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 
 namespace AppStoryboards {
@@ -47,6 +48,7 @@ void registerAll()
         &CTDetailStoryboard::load,
         &FieldListStoryboard::load,
         &TourStoryboard::load,
+        &TableStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -25,6 +25,7 @@
 #include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/fieldlist/fieldlist_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
+#include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 
 namespace RouteTargets {
@@ -35,7 +36,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kReportDetailViewController,
-        kTourExpenseStep2ViewController,
         kCreateExpensesVC,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
@@ -161,6 +161,10 @@ const QList<ScreenIdentifier>& all()
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep1Controller},
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller},
             {TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController},
+            {TourStoryboard::kTourExpenseStep2ViewController, TourStoryboard::kTourExpenseStep2ViewController},
+            // The table forms' sub-forms.
+            {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
         };
         list += notBuiltYet();
         return list;

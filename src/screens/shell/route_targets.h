@@ -27,8 +27,6 @@ inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("D
 // Opened by the screens themselves (tours, the report detail, feedback and the older expense forms).
 inline const ScreenIdentifier kReportDetailViewController{QStringLiteral("ReportDetailViewController"),
                                                           QStringLiteral("ReportDetailViewController")};
-inline const ScreenIdentifier kTourExpenseStep2ViewController{QStringLiteral("TourExpenseStep2ViewController"),
-                                                              QStringLiteral("TourExpenseStep2ViewController")};
 inline const ScreenIdentifier kCreateExpensesVC{QStringLiteral("CreateExpensesVC"), QStringLiteral("CreateExpensesVC")};
 
 // The view-based report screens the view-based report list opens.

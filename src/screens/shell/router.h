@@ -28,7 +28,14 @@ class TransItem;
 class Term;
 class TransTax;
 class Product;
+class Warehouse;
 class TableSelectViewController;
+class OtherInforClass;
+class OtherInfoPaymentViewController;
+class OtherInfoPaymentViewControllerDelegate;
+class OtherInfoViewController;
+class OtherInfoViewControllerDelegate;
+class Transaction;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
 struct CTProductLineSettings;
@@ -55,8 +62,8 @@ class Window;
 // null.
 //
 // The routes live in one file per area group: router.cpp (making, roots, the alert),
-// router_sections.cpp, router_documents.cpp, router_pickers.cpp, router_settings.cpp and
-// router_inbox.cpp.
+// router_sections.cpp, router_documents.cpp, router_pickers.cpp, router_settings.cpp,
+// router_inbox.cpp and router_table_forms.cpp.
 //
 // Push routes push onto the caller's navigation stack, animated, and do nothing when the caller
 // has none. Deferred presentations are queued on platform::MainQueue and run on its next turn.
@@ -192,6 +199,15 @@ public:
                                       const CTProductLineSettings& settings, QObject* form);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
+    // The same two for the table forms, which give the document's kind (`variantType`), side
+    // (`createType`: 0 sales, 1 purchase) and warehouse themselves; the caller hears of the pick
+    // when it adopts SelectProductListControllerDelegate, of the edited lines when it adopts
+    // SelectEditProductViewControllerDelegate. Both are presented on the next turn.
+    static void gotoSelectProductLine(ViewController* caller, qint64 variantType,
+                                      const std::shared_ptr<Warehouse>& warehouse, qint64 createType);
+    static void gotoEditProductLines(ViewController* caller, qint64 variantType, qint64 createType,
+                                     const std::shared_ptr<Warehouse>& warehouse,
+                                     const QList<std::shared_ptr<TransItem>>& products, bool isHiddenSelectProduct);
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
     // each answers its form by its kNotificationSubmitCT... notification ---
 
@@ -326,4 +342,16 @@ public:
     // E-mails the document's PDF; the caller hears of the send or of Back when it adopts
     // SendEmailViewControllerDelegate.
     static void gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+
+    // --- The table forms' sub-forms (storyboard "TableForms", presented over full screen) ---
+
+    // The other-info sub-form of a sales (`overviewType` 1) or purchase (0) table form on `info`,
+    // in the form's mode (`isEdit`); `delegate` hears Save (and Close after files changed).
+    static OtherInfoViewController* gotoOtherInfoSubForm(ViewController* caller, const std::shared_ptr<OtherInforClass>& info,
+                                                         qint64 overviewType, bool isEdit,
+                                                         OtherInfoViewControllerDelegate* delegate);
+    // The payment other-info sub-form on a copy of `currentTrans` (a payment or an expense draft).
+    static OtherInfoPaymentViewController* gotoOtherInfoPayment(ViewController* caller,
+                                                                const std::shared_ptr<Transaction>& currentTrans,
+                                                                OtherInfoPaymentViewControllerDelegate* delegate);
 };

@@ -27,19 +27,27 @@ constexpr int kStep2CalloutTop = 16;
 constexpr int kLineTop = 6 * kRowHeight + kBoxHeight;  // the first line, below the header fields
 constexpr int kOtherInfoHeight = 50;
 
-QString text(const char* key, const char* table)
+}  // namespace
+
+TourExpenseStep2Controller::TourExpenseStep2Controller(QWidget* parent) : TourExpenseStep2Controller(false, parent) {}
+
+TourExpenseStep2Controller::TourExpenseStep2Controller(bool older, QWidget* parent)
+    : TourOverlayController(parent), older_(older)
 {
-    return platform::localized(key, table);
 }
 
-QString capitalised(const char* key, const char* table)
+TourExpenseStep2ViewController::TourExpenseStep2ViewController(QWidget* parent) : TourExpenseStep2Controller(true, parent) {}
+
+// The newer overlay reads its named tables; the older one looks every key up in the default table.
+QString TourExpenseStep2Controller::text(const char* key, const char* table) const
+{
+    return older_ ? platform::localized(key) : platform::localized(key, table);
+}
+
+QString TourExpenseStep2Controller::capitalised(const char* key, const char* table) const
 {
     return StringExt::capitalizingFirstLetter(text(key, table));
 }
-
-}  // namespace
-
-TourExpenseStep2Controller::TourExpenseStep2Controller(QWidget* parent) : TourOverlayController(parent) {}
 
 void TourExpenseStep2Controller::viewDidLoad()
 {
@@ -143,29 +151,41 @@ void TourExpenseStep2Controller::localization()
     set("step2PaymentMethodValue", text("Cash", "Transaction"));
     set("step2PayFromValue", text("Cash", "Transaction"));
     QPalette palette = step2AutoGenerate_->palette();
-    palette.setColor(QPalette::PlaceholderText, UIColorExt::tourPlaceholderColor());
+    // The older overlay draws it white at half alpha, the newer one in its light cyan.
+    QColor placeholder = older_ ? QColor(Qt::white) : UIColorExt::tourPlaceholderColor();
+    if (older_)
+        placeholder.setAlphaF(128.0 / 255.0);
+    palette.setColor(QPalette::PlaceholderText, placeholder);
     palette.setColor(QPalette::Text, Qt::white);
     step2AutoGenerate_->setPalette(palette);
     step2AutoGenerate_->setPlaceholderText(QStringLiteral("#Auto generate"));
     set("step3SelectExpense", text("Select expenses", "Expenses"));
     set("step3FromChart", text("from Chart of Accounts", "Expenses"));
     set("step4Subtotal", text("TransactionDetail-Subtotal", "Transaction"));
-    set("step4MoreAmount", text("More amounts", "Tour"));
+    set("step4MoreAmount", older_ ? text("more_amounts", "") : text("More amounts", "Tour"));
     set("step4Withholding", text("TransactionDetail-Withholding", "Transaction"));
-    set("step5AddMore", text("Add other info", "Tour"));
+    set("step5AddMore", older_ ? text("add_other_info", "") : text("Add other info", "Tour"));
     set("step6TitleHeader", text("New Expenses", "Expenses"));
     set("step6CreateHeader", text("Common-Create", "Common"));
 
-    const QString callouts[5][2] = {
+    const QString newer[5][2] = {
         {capitalised("Expenses Detail", "Expenses"), text("You can fill in the expenses detail in this section.", "Tour")},
         {text("Choose account here", "Tour"), text("You can choose the required accounts from Chart of Accounts.", "Tour")},
         {text("Add more amounts", "Tour"), text("Withholding can be set here.", "Tour")},
         {text("Add other info", "Tour"), text("Info you can add: shipping info, memo (internal), tags, and attachment.", "Tour")},
         {text("Create expenses", "Expenses"), text("After filling the quote, tap \"Create\" button to create expenses.", "Tour")},
     };
+    const QString olderTexts[5][2] = {
+        {capitalised("Expenses Detail", ""), text("You can fill in the expenses detail in this section.", "")},
+        {capitalised("Choose account here", ""), text("You can choose the required accounts from Chart of Accounts.", "")},
+        {capitalised("tour_step5_title", ""), text("Withholding can be set here.", "")},
+        {text("add_other_info", ""), text("Info you can add: shipping info, memo (internal), tags, and attachment.", "")},
+        {text("Create expenses", ""), text("tour_expenses_step6", "")},
+    };
+    const auto& callouts = older_ ? olderTexts : newer;
     const QString back = text("Common-Back", "Common");
     const QString next = capitalised("next", "Tour");
-    const QString ok = capitalised("Ok, got it", "Tour");
+    const QString ok = older_ ? capitalised("tour_step7_okGotIt", "") : capitalised("Ok, got it", "Tour");
     for (int index = 0; index < 5; ++index) {
         Step& step = steps_[index];
         for (int tablet = 0; tablet < 2; ++tablet) {
@@ -220,11 +240,11 @@ void TourExpenseStep2Controller::calculateConstraintStep5()
 {
     int room = platform::Screen::main().height() - topPading_ - kBarHeight - kStep5Reach;
     if (room >= 0) {
-        step5ConstraintBottom_ = room - 4;
+        step5ConstraintBottom_ = older_ ? room : room - 4;
     } else {
         if (topPading_ == 20)
             room += 8;
-        scrollForm(qAbs(room) + 10);
+        scrollForm(older_ ? qAbs(room) : qAbs(room) + 10);
         step5ConstraintBottom_ = 0;
     }
     placeParts();
@@ -232,8 +252,12 @@ void TourExpenseStep2Controller::calculateConstraintStep5()
 
 void TourExpenseStep2Controller::scrollForm(double offset)
 {
-    if (auto* form = qobject_cast<TourExpenseStep2ControllerDelegate*>(delegate_.data()))
+    if (older_) {
+        if (auto* form = qobject_cast<TourExpenseViewControllerDelegate*>(delegate_.data()))
+            form->scrollTable(offset);
+    } else if (auto* form = qobject_cast<TourExpenseStep2ControllerDelegate*>(delegate_.data())) {
         form->scrollTableView(offset);
+    }
 }
 
 // --- Steps ---
@@ -271,7 +295,12 @@ void TourExpenseStep2Controller::backAction()
 {
     switch (currentStep()) {
     case 3: show(2); break;
-    case 4: show(3); break;
+    case 4:
+        show(3);
+        // The older overlay always takes the form back to its top.
+        if (older_)
+            scrollForm(0);
+        break;
     case 5: show(4); calculateConstraintStep4(); break;
     case 6: show(5); calculateConstraintStep5(); break;
     default: endThen(true); break;
@@ -287,7 +316,13 @@ void TourExpenseStep2Controller::closeAction()
 void TourExpenseStep2Controller::endThen(bool backToSection)
 {
     QPointer<QObject> delegate = delegate_;
-    dismissThen([delegate, backToSection] {
+    const bool older = older_;
+    dismissThen([delegate, older, backToSection] {
+        if (older) {
+            if (auto* form = qobject_cast<TourExpenseViewControllerDelegate*>(delegate.data()))
+                backToSection ? form->backStep() : form->closeStep();
+            return;
+        }
         auto* form = qobject_cast<TourExpenseStep2ControllerDelegate*>(delegate.data());
         if (!form)
             return;

@@ -59,6 +59,9 @@ protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
 
+    // The older overlay: texts from the default table, a TourExpenseViewControllerDelegate told.
+    TourExpenseStep2Controller(bool older, QWidget* parent);
+
 private:
     struct Step {
         QWidget* view = nullptr;
@@ -68,6 +71,8 @@ private:
         LKButton* next[2] = {};
     };
 
+    QString text(const char* key, const char* table) const;
+    QString capitalised(const char* key, const char* table) const;
     void build();
     void localization();
     void initDefaultData();
@@ -80,6 +85,7 @@ private:
     void placeParts();
     LKLabel* addMock(QWidget* step, const QString& name, int size, bool bold);
 
+    const bool older_ = false;
     int topPading_ = 0;
     bool isIpad_ = false;
     QPointer<QObject> delegate_;
@@ -101,4 +107,14 @@ private:
     QWidget* step6Header_ = nullptr;
     // The solid grounds of steps 2 to 5's mock parts, so the real form does not show through them.
     QWidget* grounds_[4] = {};
+};
+
+// The older overlay of the same steps, made from its own interface file and opened by the table
+// expense form. Its texts come from the default table; it tells a TourExpenseViewControllerDelegate
+// `scrollTable`, `backStep` or `closeStep` (each only when there is a delegate), places step 5 by
+// the plain shortfall and scrolls the form back to its top on Back from step 4.
+class TourExpenseStep2ViewController : public TourExpenseStep2Controller {
+    Q_OBJECT
+public:
+    explicit TourExpenseStep2ViewController(QWidget* parent = nullptr);
 };

@@ -142,4 +142,14 @@ platform::ui::ViewController* makeExpenseStep1View(QObject* delegate)
     return overlay;
 }
 
+platform::ui::ViewController* makeExpenseStep2View(QObject* delegate)
+{
+    auto* overlay = platform::ui::ScreenFactory::shared().make<TourExpenseStep2ViewController>(
+        TourStoryboard::kTourExpenseStep2ViewController, TourStoryboard::kTourExpenseStep2ViewController);
+    if (!overlay)
+        return nullptr;
+    overlay->setDelegate(delegate);
+    return overlay;
+}
+
 }  // namespace TourRoutes

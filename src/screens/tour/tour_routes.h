@@ -41,6 +41,9 @@ platform::ui::ViewController* makeExpenseStep1(QObject* delegate);
 platform::ui::ViewController* makeExpenseStep2(QObject* delegate);
 // Step 1 of the older expense tour, an overlay of its own interface file.
 platform::ui::ViewController* makeExpenseStep1View(QObject* delegate);
+// Steps 2 to 6 of the older expense tour, an overlay of its own interface file over the table
+// expense form `delegate` (a TourExpenseViewControllerDelegate; none: the overlay tells nobody).
+platform::ui::ViewController* makeExpenseStep2View(QObject* delegate);
 // The tour of the features from the dashboard ("TourFeature", "TourFeatureController").
 platform::ui::ViewController* makeFeature(QObject* delegate);
 

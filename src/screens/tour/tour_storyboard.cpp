@@ -50,6 +50,8 @@ void load()
     factory.registerScreen(kSaleExpensesTour, kTourExpenseStep2Controller, [] { return new TourExpenseStep2Controller; });
     factory.registerScreen(kTourExpenseStep1ViewController, kTourExpenseStep1ViewController,
                            [] { return new TourExpenseStep1ViewController; });
+    factory.registerScreen(kTourExpenseStep2ViewController, kTourExpenseStep2ViewController,
+                           [] { return new TourExpenseStep2ViewController; });
 }
 
 }  // namespace TourStoryboard

@@ -41,11 +41,12 @@ inline const QString kTourQuotation3ViewController = QStringLiteral("TourQuotati
 inline const QString kTourApprovalStep1ViewController = QStringLiteral("TourApprovalStep1ViewController");
 inline const QString kTourApprovalStep2ViewController = QStringLiteral("TourApprovalStep2ViewController");
 // The expense tour: step 1 over the expenses section, the following steps over a new expense's
-// form; and the older step 1, made from its own interface file.
+// form; and the older steps, each made from its own interface file.
 inline const QString kSaleExpensesTour = QStringLiteral("SaleExpensesTour");
 inline const QString kTourExpenseStep1Controller = QStringLiteral("TourExpenseStep1Controller");
 inline const QString kTourExpenseStep2Controller = QStringLiteral("TourExpenseStep2Controller");
 inline const QString kTourExpenseStep1ViewController = QStringLiteral("TourExpenseStep1ViewController");
+inline const QString kTourExpenseStep2ViewController = QStringLiteral("TourExpenseStep2ViewController");
 
 // Registers the overlays with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).

@@ -256,7 +256,8 @@ void ExpenseViewController::openTour(int step)
         overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
         presentViewController(overlay, false);
     } else if (step == 2) {
-        ViewController* overlay = Router::instantiate(NotBuiltScreens::kTourExpenseStep2ViewController);
+        ViewController* overlay =
+            TourRoutes::makeExpenseStep2View(Router::adoptingDelegate<TourExpenseViewControllerDelegate>(this));
         if (!overlay)
             return;
         overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);

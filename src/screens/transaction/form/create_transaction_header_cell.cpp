@@ -20,6 +20,7 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/account_label.h"
+#include "screens/transaction/rows/header_cell_parts.h"
 #include "utils/constants_date_format.h"
 #include "utils/constants_layout.h"
 #include "utils/string_ext.h"
@@ -31,33 +32,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using HeaderCellParts::makeLabel;
+using HeaderCellParts::makeRow;
+using HeaderCellParts::setTextAlpha;
+using HeaderCellParts::titleStyle;
+using HeaderCellParts::valueStyle;
+using HeaderCellParts::white;
+
 namespace {
 
 constexpr int kPersonBoxHeight = 64;
 constexpr int kPersonCornerRadius = 8;
 constexpr int kPersonIconSide = 24;
 constexpr double kDimmed = 0.5;
-constexpr double kTitleAlpha = 0.7;
-constexpr double kLineAlpha = 0.15;
 
 // Looked up, then first letter upper case and the rest lower case.
 QString recased(const char* key, const char* table)
 {
     return StringExt::capitalizingFirstLetter(platform::localized(key, table));
-}
-
-QColor white(double alpha)
-{
-    QColor color(Qt::white);
-    color.setAlphaF(alpha);
-    return color;
-}
-
-void setTextAlpha(QLabel* label, double alpha)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, white(alpha));
-    label->setPalette(pal);
 }
 
 QString dateText(const QDateTime& date)
@@ -68,58 +60,6 @@ QString dateText(const QDateTime& date)
 QString accountName(const std::shared_ptr<Account>& account)
 {
     return account ? account->longName() : QString();
-}
-
-LKLabel* makeLabel(QWidget* parent, const char* name, const LKLabelStyle& st)
-{
-    auto* label = new LKLabel(parent, st);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-LKLabelStyle titleStyle()
-{
-    return LKLabelStyle::forSizeCode(1, LabelWeight::Regular, white(kTitleAlpha));
-}
-
-LKLabelStyle valueStyle()
-{
-    return LKLabelStyle::forSizeCode(2, LabelWeight::Medium, Qt::white);
-}
-
-// A row of the header on the form's dark ground: its title small above its value, and a faint
-// separator along the bottom. `trailing`, when given, sits at the right end of the row.
-QWidget* makeRow(QWidget* parent, const char* name, LKLabel*& title, const char* titleName, LKLabel** value,
-                 const char* valueName, QWidget* trailing = nullptr)
-{
-    auto* row = new QWidget(parent);
-    row->setObjectName(QLatin1String(name));
-    row->setCursor(Qt::PointingHandCursor);
-    auto* column = new QVBoxLayout(row);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* line = new QHBoxLayout;
-    line->setContentsMargins(0, kPaddingSmall + kPaddingTiny, 0, kPaddingSmall + kPaddingTiny);
-    line->setSpacing(kPaddingSmall);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(kPaddingTiny);
-    title = makeLabel(row, titleName, titleStyle());
-    texts->addWidget(title);
-    if (value) {
-        *value = makeLabel(row, valueName, valueStyle());
-        texts->addWidget(*value);
-    }
-    line->addLayout(texts, 1);
-    if (trailing) {
-        trailing->setParent(row);
-        line->addWidget(trailing, 0, Qt::AlignVCenter);
-    }
-    column->addLayout(line);
-    auto* separator = new QWidget(row);
-    separator->setFixedHeight(1);
-    platform::ui::setBackgroundColor(separator, white(kLineAlpha));
-    column->addWidget(separator);
-    return row;
 }
 
 }  // namespace
@@ -160,7 +100,7 @@ void CreateTransactionHeaderCell::build()
     connect(txtTransactionNo, &QLineEdit::textEdited, this, [this](const QString& typed) { textfieldidChanged(typed); });
 
     // Related document
-    vOtherTransaction = makeRow(this, "vOtherTransaction", lblOtherTransactionTitle, "lblOtherTransactionTitle",
+    vOtherTransaction = makeRow(this, "vOtherTransaction", &lblOtherTransactionTitle, "lblOtherTransactionTitle",
                                 &lblOtherTransactionValue, "lblOtherTransactionValue");
     vOtherTransaction->setCursor(Qt::ArrowCursor);
     column->addWidget(vOtherTransaction);
@@ -222,27 +162,27 @@ void CreateTransactionHeaderCell::build()
     column->addSpacing(kPaddingTiny);
 
     // Dates, pay later, term
-    vTransactionDate = makeRow(this, "vTransactionDate", lblTransactionDateTitle, "lblTransactionDateTitle",
+    vTransactionDate = makeRow(this, "vTransactionDate", &lblTransactionDateTitle, "lblTransactionDateTitle",
                                &lblTransactionDateValue, "lblTransactionDateValue");
     column->addWidget(vTransactionDate);
     switchPayLater = new ToggleSwitch(this);
     switchPayLater->setObjectName(QStringLiteral("switchPayLater"));
-    vPayLater = makeRow(this, "vPayLater", lblPayLaterTitle, "lblPayLaterTitle", nullptr, nullptr, switchPayLater);
+    vPayLater = makeRow(this, "vPayLater", &lblPayLaterTitle, "lblPayLaterTitle", nullptr, nullptr, switchPayLater);
     vPayLater->setCursor(Qt::ArrowCursor);
     column->addWidget(vPayLater);
-    vDueDate = makeRow(this, "vDueDate", lblDueDateTitle, "lblDueDateTitle", &lblDueDateValue, "lblDueDateValue");
+    vDueDate = makeRow(this, "vDueDate", &lblDueDateTitle, "lblDueDateTitle", &lblDueDateValue, "lblDueDateValue");
     column->addWidget(vDueDate);
-    vTerm = makeRow(this, "vTerm", lblTermTitle, "lblTermTitle", &lblTermValue, "lblTermValue");
+    vTerm = makeRow(this, "vTerm", &lblTermTitle, "lblTermTitle", &lblTermValue, "lblTermValue");
     column->addWidget(vTerm);
 
     // Accounts and payment method
-    vDepositTo = makeRow(this, "vDepositTo", lblDepositToTitle, "lblDepositToTitle", &lblDepositToValue,
+    vDepositTo = makeRow(this, "vDepositTo", &lblDepositToTitle, "lblDepositToTitle", &lblDepositToValue,
                          "lblDepositToValue");
     column->addWidget(vDepositTo);
-    vPaymentMethod = makeRow(this, "vPaymentMethod", lblPaymentMethodTitle, "lblPaymentMethodTitle",
+    vPaymentMethod = makeRow(this, "vPaymentMethod", &lblPaymentMethodTitle, "lblPaymentMethodTitle",
                              &lblPaymentMethodValue, "lblPaymentMethodValue");
     column->addWidget(vPaymentMethod);
-    vPayFrom = makeRow(this, "vPayFrom", lblPayFromTitle, "lblPayFromTitle", &lblPayFromValue, "lblPayFromValue");
+    vPayFrom = makeRow(this, "vPayFrom", &lblPayFromTitle, "lblPayFromTitle", &lblPayFromValue, "lblPayFromValue");
     btnPayfrom = new QPushButton(vPayFrom);
     btnPayfrom->setObjectName(QStringLiteral("btnPayfrom"));
     btnPayfrom->setFlat(true);

@@ -29,15 +29,15 @@ void AmountSheetController::viewDidLoad()
     sheetLayout_->setSpacing(kPaddingSmall);
 }
 
-platform::ui::TextField* AmountSheetController::makeAmountField(const QString& name, std::function<void()> changed)
+platform::ui::TextField* AmountSheetController::makeAmountField(const QString& name, std::function<void()> changed,
+                                                               int maxLength)
 {
-    constexpr int kMaxLength = 26;
     auto* field = new platform::ui::TextField(sheet_->panel());
     field->setObjectName(name);
     field->setFrame(false);
     field->setFont(LKLabelStyle::forSizeCode(2).font);
-    field->setShouldChangeCharacters([field](int location, int length, const QString& replacement) {
-        return AmountInput::acceptsChange(field->text(), location, length, replacement, kMaxLength);
+    field->setShouldChangeCharacters([field, maxLength](int location, int length, const QString& replacement) {
+        return AmountInput::acceptsChange(field->text(), location, length, replacement, maxLength);
     });
     connect(field, &QLineEdit::textEdited, this, [changed = std::move(changed)] {
         if (changed)
@@ -59,6 +59,11 @@ void AmountSheetController::viewDidAppear(bool animated)
 void AmountSheetController::closeView(int ms, std::function<void()> then)
 {
     sheet_->closeAndDismiss(this, ms, false, std::move(then));
+}
+
+void AmountSheetController::moveSheet(double offset, int ms, std::function<void()> completion)
+{
+    sheet_->moveTo(offset, ms, std::move(completion));
 }
 
 void AmountSheetController::gestureMove(double y, bool ended)

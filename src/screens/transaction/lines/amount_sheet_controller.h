@@ -43,9 +43,13 @@ public:
 protected:
     // The sheet's own content goes into this column.
     QVBoxLayout* sheetLayout() const { return sheetLayout_; }
-    // The amount field of a sheet: at most 26 characters of "0123456789,"; `changed` runs after
-    // every accepted edit; the return key ends editing and lets the sheet be dragged again.
-    platform::ui::TextField* makeAmountField(const QString& name, std::function<void()> changed);
+    // The amount field of a sheet: at most `maxLength` characters (no limit when negative) of
+    // "0123456789,"; `changed` runs after every accepted edit; the return key ends editing and lets
+    // the sheet be dragged again.
+    platform::ui::TextField* makeAmountField(const QString& name, std::function<void()> changed,
+                                             int maxLength = 26);
+    // Moves the sheet to the bottom `offset`, at once or over `ms`, then runs `completion`.
+    void moveSheet(double offset, int ms, std::function<void()> completion = {});
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     // The backdrop's tap (the close action of each sheet).

@@ -9,6 +9,7 @@ class QObject;
 class SelectProductListController;
 class TRXCreateNormal;
 class TransItem;
+class Warehouse;
 
 // The line screens as the router opens them over an entry form: each maker answers a new screen
 // with its inputs set through its typed setters, or null when the screen factory makes none of
@@ -22,5 +23,16 @@ SelectProductListController* makeProductPicker(const TRXCreateNormal& draft, QOb
 // lines editor (without adding lines while an invoice converts from an order).
 BaseLineEditorController* makeLinesEditor(const TRXCreateNormal& draft, const QList<std::shared_ptr<TransItem>>& products,
                                           QObject* delegate);
+
+// The product line picker of a table form: products of `createType` (TransactionCreateType: 0
+// sales, 1 purchase) for a document of `variantType`, in `warehouse` (none: every warehouse).
+SelectProductListController* makeProductPicker(qint64 variantType, const std::shared_ptr<Warehouse>& warehouse,
+                                               qint64 createType, QObject* delegate);
+// The product lines editor of a table form on `products`, without its add-product row when
+// `isHiddenSelectProduct`.
+BaseLineEditorController* makeProductLinesEditor(qint64 variantType, qint64 createType,
+                                                 const std::shared_ptr<Warehouse>& warehouse,
+                                                 const QList<std::shared_ptr<TransItem>>& products,
+                                                 bool isHiddenSelectProduct, QObject* delegate);
 
 }  // namespace LinesRoutes

@@ -1,0 +1,31 @@
+// The table forms' routes (storyboard "TableForms"), made by TableRoutes.
+#include "screens/shell/router.h"
+
+#include "platform/ui/view_controller.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
+#include "screens/transaction/table/other_info_view_controller.h"
+#include "screens/transaction/table/table_routes.h"
+
+OtherInfoViewController* Router::gotoOtherInfoSubForm(ViewController* caller, const std::shared_ptr<OtherInforClass>& info,
+                                                      qint64 overviewType, bool isEdit,
+                                                      OtherInfoViewControllerDelegate* delegate)
+{
+    if (!caller)
+        return nullptr;
+    OtherInfoViewController* form = TableRoutes::makeOtherInfo(info, overviewType, isEdit, delegate);
+    if (form)
+        caller->presentViewController(form, true);
+    return form;
+}
+
+OtherInfoPaymentViewController* Router::gotoOtherInfoPayment(ViewController* caller,
+                                                             const std::shared_ptr<Transaction>& currentTrans,
+                                                             OtherInfoPaymentViewControllerDelegate* delegate)
+{
+    if (!caller)
+        return nullptr;
+    OtherInfoPaymentViewController* form = TableRoutes::makeOtherInfoPayment(currentTrans, delegate);
+    if (form)
+        caller->presentViewController(form, true);
+    return form;
+}

@@ -1,0 +1,38 @@
+#include "screens/transaction/table/table_routes.h"
+
+#include "platform/ui/screen_factory.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
+#include "screens/transaction/table/other_info_view_controller.h"
+#include "screens/transaction/table/table_storyboard.h"
+
+namespace TableRoutes {
+
+OtherInfoViewController* makeOtherInfo(const std::shared_ptr<OtherInforClass>& info, qint64 overviewType, bool isEdit,
+                                       OtherInfoViewControllerDelegate* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<OtherInfoViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController);
+    if (!form)
+        return nullptr;
+    form->infoObject = info;
+    form->overviewType = overviewType;
+    form->setIsEdit(isEdit);
+    form->setDelegate(delegate);
+    form->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    return form;
+}
+
+OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Transaction>& currentTrans,
+                                                     OtherInfoPaymentViewControllerDelegate* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<OtherInfoPaymentViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController);
+    if (!form)
+        return nullptr;
+    form->currentTrans = currentTrans;
+    form->setDelegate(delegate);
+    form->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    return form;
+}
+
+}  // namespace TableRoutes

@@ -1,0 +1,16 @@
+#include "screens/transaction/table/table_storyboard.h"
+
+#include "platform/ui/screen_factory.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
+#include "screens/transaction/table/other_info_view_controller.h"
+
+namespace TableStoryboard {
+
+void load()
+{
+    auto& factory = platform::ui::ScreenFactory::shared();
+    factory.registerScreen(kTableForms, kOtherInfoViewController, [] { return new OtherInfoViewController; });
+    factory.registerScreen(kTableForms, kOtherInfoPaymentViewController, [] { return new OtherInfoPaymentViewController; });
+}
+
+}  // namespace TableStoryboard

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The table entry forms' screens, registered with platform::ui::ScreenFactory under the
+// storyboard "TableForms", each under its class name.
+namespace TableStoryboard {
+
+inline const QString kTableForms = QStringLiteral("TableForms");
+inline const QString kOtherInfoViewController = QStringLiteral("OtherInfoViewController");
+inline const QString kOtherInfoPaymentViewController = QStringLiteral("OtherInfoPaymentViewController");
+
+// Registers the screens; called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
+void load();
+
+}  // namespace TableStoryboard
