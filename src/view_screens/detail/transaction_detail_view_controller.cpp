@@ -592,7 +592,7 @@ void TransactionDetailViewController::editTransaction()
         Router::gotoCreateBankTransfer(this, TransactionUtil::transferFromTransaction(invoice_));
         break;
     case TransactionTypeExpense:
-        Router::gotoCreateExpenseForm(this, TransactionUtil::expenseFromTransaction(invoice_));
+        Router::gotoCreateExpenses(this, TransactionUtil::expenseFromTransaction(invoice_));
         break;
     case TransactionTypePurchasePayment:
         openPaymentAlterationPage(true);

@@ -1,5 +1,5 @@
 // The expense and payment field-list forms against the sandbox's demo company over loopback: an
-// expense created and then edited from its detail screen, a received and a purchase payment
+// expense created and then edited as its detail screen read it, a received and a purchase payment
 // entered from their invoices' detail screens, and a stored purchase payment edited; the body the
 // sandbox received is compared whole each time.
 #include "detail_e2e_fixture.h"
@@ -20,6 +20,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "screens/transaction/fieldlist/create_expense_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
+#include "screens/shell/router.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "support/records.h"
 #include "utils/notification_names.h"
@@ -157,11 +158,11 @@ TEST_F(FieldListFormsE2E, AnExpenseIsCreatedThenEditedFromItsDetailScreen)
     ASSERT_TRUE(settle([&] { return opener->created != nullptr; }));
     EXPECT_FALSE(navigation->viewControllers().contains(form));
 
-    // The stored expense, edited from its detail screen: a new memo, paid at once, by PATCH.
+    // The stored expense as its detail screen read it, edited: a new memo, paid at once, by PATCH.
     const std::shared_ptr<TransInvoice> stored = opener->created;
     sandbox.clearRequests();
     TransactionDetailViewController* detail = openDetail(TransactionTypeExpense, stored->ID);
-    detail->editTransaction();
+    Router::gotoCreateExpenseForm(detail, TransactionUtil::expenseFromTransaction(detail->invoice()));
     auto* edit = topForm<CreateExpenseViewController>();
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->isEdit());

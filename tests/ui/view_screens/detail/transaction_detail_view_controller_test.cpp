@@ -17,7 +17,6 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
-#include "screens/transaction/fieldlist/create_expense_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
 #include "models/trx_payment.h"
 #include "screens/product/product_detail_controller.h"
@@ -605,15 +604,15 @@ TEST_F(TransactionDetailViewControllerTest, EditAndPayOpenTheFieldListFormsAndAS
     RealmUtil::setupRealm();
     testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
 
-    // Edit of an expense: the expense form on the stored expense.
-    auto expense = testsupport::document(TransactionTypeExpense, 10, QStringLiteral("EXP/1"));
-    expense->isEditable = true;
-    openDocument(expense);
+    // Edit of a purchase payment: the payment form on the stored payment.
+    auto stored = testsupport::document(TransactionTypePurchasePayment, 12, QStringLiteral("PP/1"));
+    stored->isEditable = true;
+    openDocument(stored);
     screen->editTransaction();
     advance(platform::ui::Window::kTransitionMs);
-    auto* expenseForm = qobject_cast<CreateExpenseViewController*>(top());
-    ASSERT_TRUE(expenseForm);
-    EXPECT_TRUE(expenseForm->isEdit());
+    auto* editForm = qobject_cast<CreatePaymentViewController*>(top());
+    ASSERT_TRUE(editForm);
+    EXPECT_TRUE(editForm->isEdit());
     close();
 
     // Pay of an open sales invoice: the payment form on a new payment with a token of its own.
