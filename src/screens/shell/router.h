@@ -21,6 +21,7 @@ class TRXDeposit;
 class TRXExpense;
 class TRXPayment;
 class TRXTransfer;
+class TRXInvoiceSales;
 class TRXExpense;
 class TransMoreAmount;
 class WithholdingViewControllerDelegate;
@@ -34,6 +35,8 @@ class Product;
 class Warehouse;
 class TableSelectViewController;
 class OtherInforClass;
+class DepositViewControllerDelegate;
+class DiscountViewControllerDelegate;
 class OtherInfoPaymentViewController;
 class OtherInfoPaymentViewControllerDelegate;
 class OtherInfoViewController;
@@ -41,6 +44,7 @@ class OtherInfoViewControllerDelegate;
 class Transaction;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
+class OtherFieldViewControllerDelegate;
 struct CTProductLineSettings;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
@@ -310,6 +314,11 @@ public:
     static void gotoSelectTax(ViewController* caller, const std::shared_ptr<TransTax>& current,
                               std::function<void(const std::shared_ptr<TransTax>& tax)> onSelect,
                               std::function<void()> onDeleted);
+    // The other-field sheet of the table forms over the caller, for a document of the family (1
+    // sales, 0 purchases) and variant, converting from an order or not; the choice goes to
+    // `delegate` once the sheet has gone.
+    static void gotoOtherField(ViewController* caller, qint64 overviewType, qint64 variantType,
+                               bool isConvertFromOrder, OtherFieldViewControllerDelegate* delegate);
     // The term picker of the older forms.
     static void gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<Term>& current,
                                     std::function<void(const std::shared_ptr<Term>& term)> completion);
@@ -363,6 +372,17 @@ public:
                                                          qint64 overviewType, bool isEdit,
                                                          OtherInfoViewControllerDelegate* delegate);
     // The payment other-info sub-form on a copy of `currentTrans` (a payment or an expense draft).
+    // The sales quote, order or invoice table form on `draft` (a new one of `variantType` when
+    // none), pushed; the caller hears of its saves when it adopts
+    // CreateSaleQuoteViewControllerDelegate.
+    static void gotoCreateSaleQuote(ViewController* caller, const std::shared_ptr<TRXInvoiceSales>& draft,
+                                    qint64 variantType = 0, bool isFromTour = false);
+    // The table forms' discount sheet on the document's own record and their deposit sheet, over
+    // the caller, animated; `delegate` hears of Add or remove.
+    static void gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
+                                  DiscountViewControllerDelegate* delegate);
+    static void gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
+                                 DepositViewControllerDelegate* delegate);
     static OtherInfoPaymentViewController* gotoOtherInfoPayment(ViewController* caller,
                                                                 const std::shared_ptr<Transaction>& currentTrans,
                                                                 OtherInfoPaymentViewControllerDelegate* delegate);

@@ -1,6 +1,10 @@
 #include "screens/transaction/table/table_routes.h"
 
 #include "platform/ui/screen_factory.h"
+#include "models/trx_invoice_sales.h"
+#include "screens/transaction/table/create_sale_quote_view_controller.h"
+#include "screens/transaction/table/deposit_view_controller.h"
+#include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/table/table_storyboard.h"
@@ -33,6 +37,44 @@ OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Trans
     form->setDelegate(delegate);
     form->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
     return form;
+}
+
+CreateSaleQuoteViewController* makeCreateSaleQuote(const std::shared_ptr<TRXInvoiceSales>& draft, qint64 variantType,
+                                                   bool isFromTour, QObject* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<CreateSaleQuoteViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kCreateSaleQuoteViewController);
+    if (!form)
+        return nullptr;
+    form->setTransaction(draft);
+    form->setVariantType(variantType);
+    form->setIsFromTour(isFromTour);
+    form->setDelegateObject(delegate);
+    return form;
+}
+
+DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,
+                                          DiscountViewControllerDelegate* delegate)
+{
+    auto* sheet = platform::ui::ScreenFactory::shared().make<DiscountViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController);
+    if (!sheet)
+        return nullptr;
+    sheet->discountTrans = discountTrans;
+    sheet->setDelegate(delegate);
+    return sheet;
+}
+
+DepositViewController* makeDepositSheet(const std::shared_ptr<TransMoreAmount>& depositTrans,
+                                        DepositViewControllerDelegate* delegate)
+{
+    auto* sheet = platform::ui::ScreenFactory::shared().make<DepositViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kDepositViewController);
+    if (!sheet)
+        return nullptr;
+    sheet->depositTrans = depositTrans;
+    sheet->setDelegate(delegate);
+    return sheet;
 }
 
 }  // namespace TableRoutes

@@ -4,12 +4,20 @@
 
 #include <memory>
 
+class CreateSaleQuoteViewController;
+class DepositViewController;
+class DepositViewControllerDelegate;
+class DiscountViewController;
+class DiscountViewControllerDelegate;
 class OtherInfoPaymentViewController;
 class OtherInfoPaymentViewControllerDelegate;
 class OtherInfoViewController;
 class OtherInfoViewControllerDelegate;
 class OtherInforClass;
+class QObject;
 class Transaction;
+class TransMoreAmount;
+class TRXInvoiceSales;
 
 // The typed makers of the table forms' screens. Each answers the screen with its inputs set,
 // ready to be presented over the full screen (null when nothing is registered under it).
@@ -24,5 +32,17 @@ OtherInfoViewController* makeOtherInfo(const std::shared_ptr<OtherInforClass>& i
 // tags and attachments the opener has written in), answering `delegate` on Save.
 OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Transaction>& currentTrans,
                                                      OtherInfoPaymentViewControllerDelegate* delegate);
+
+// The sales quote, order or invoice table form on `draft` (none: a new one of `variantType`),
+// opened by the sales-quote tour or not, telling `delegate` (a
+// CreateSaleQuoteViewControllerDelegate, or null) of its saves.
+CreateSaleQuoteViewController* makeCreateSaleQuote(const std::shared_ptr<TRXInvoiceSales>& draft, qint64 variantType,
+                                                   bool isFromTour, QObject* delegate);
+// The discount sheet on the document's own record, and the deposit sheet on a new one, answering
+// `delegate` on Add or remove.
+DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,
+                                          DiscountViewControllerDelegate* delegate);
+DepositViewController* makeDepositSheet(const std::shared_ptr<TransMoreAmount>& depositTrans,
+                                        DepositViewControllerDelegate* delegate);
 
 }  // namespace TableRoutes

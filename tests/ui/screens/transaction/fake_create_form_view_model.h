@@ -4,11 +4,15 @@
 // completion for the test to answer, or to leave unanswered.
 #include "models/account.h"
 #include "models/payment_method.h"
+#include "models/product.h"
+#include "models/term.h"
+#include "models/trans_item.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction.h"
 #include "screens/transaction/form/create_form_view_model.h"
 
+#include <QJsonValue>
 #include <QList>
 
 namespace formtest {
@@ -41,12 +45,29 @@ public:
     mutable QList<Save> saves;
     mutable QList<Upload> uploads;
     mutable QList<Delete> deletes;
+    struct Terms {
+        qint64 page;
+        QString keyword;
+        TermsCompletion completion;
+    };
+    struct Detail {
+        std::shared_ptr<TransInvoice> document;
+        DocumentCompletion completion;
+    };
     mutable QList<Accounts> accounts;
     struct PaymentMethods {
         QString keyword;
         PaymentMethodsCompletion completion;
     };
     mutable QList<PaymentMethods> paymentMethods;
+    mutable QList<Terms> terms;
+    mutable QList<Detail> details;
+    struct Stock {
+        QList<std::shared_ptr<TransItem>> lines;
+        QJsonValue warehouseID;
+        ProductsCompletion completion;
+    };
+    mutable QList<Stock> stocks;
 
     void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
     {
@@ -73,6 +94,20 @@ public:
     void getPaymentMethods(const QString& keyword, PaymentMethodsCompletion completion) const override
     {
         paymentMethods.append({keyword, std::move(completion)});
+    }
+    void getTermResourceOnPage(qint64 page, const QString& keyword, TermsCompletion completion) const override
+    {
+        terms.append({page, keyword, std::move(completion)});
+    }
+    void getInvoiceDetailWithTransaction(const std::shared_ptr<TransInvoice>& document,
+                                         DocumentCompletion completion) const override
+    {
+        details.append({document, std::move(completion)});
+    }
+    void getStockInfoForProducts(const QList<std::shared_ptr<TransItem>>& lines, const QJsonValue& warehouseID,
+                                 ProductsCompletion completion) const override
+    {
+        stocks.append({lines, warehouseID, std::move(completion)});
     }
 };
 
