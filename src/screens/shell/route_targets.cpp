@@ -23,6 +23,7 @@
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/tour/tour_storyboard.h"
+#include "screens/transaction/fieldlist/fieldlist_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
@@ -74,6 +75,9 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kProduct, LinesStoryboard::kSelectProductListController},
             {LinesStoryboard::kSelectEditProductViewController, LinesStoryboard::kSelectEditProductViewController},
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
+            // The field-list entry forms.
+            {FieldListStoryboard::kCreateExpenseViewController, FieldListStoryboard::kCreateExpenseViewController},
+            {FieldListStoryboard::kCreatePaymentViewController, FieldListStoryboard::kCreatePaymentViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
             {SettingStoryboard::kFeedbackViewController, SettingStoryboard::kFeedbackViewController},

@@ -20,6 +20,7 @@ class LKNavigationViewController;
 class TRXCreateNormal;
 class TRXDeposit;
 class TRXPurchase;
+class TRXPayment;
 class TRXTransfer;
 class TRXInvoiceSales;
 class TRXExpense;
@@ -178,6 +179,14 @@ public:
     // draft (a number: edit; none: create or convert), pushed; the caller is told of a created
     // document when it adopts CreatePurchaseViewControllerDelegate.
     static void gotoCreatePurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft);
+    // The field-list expense form ("CreateExpenseViewController", its own interface file) on the
+    // draft, pushed; the caller is told of a created expense when it adopts
+    // CreateExpenseViewControllerDelegate.
+    static void gotoCreateExpenseForm(ViewController* caller, const std::shared_ptr<TRXExpense>& draft);
+    // The field-list payment form ("CreatePaymentViewController", its own interface file) on the
+    // draft, pushed; the caller is told of a created payment when it adopts
+    // CreatePaymentViewControllerDelegate.
+    static void gotoCreatePaymentForm(ViewController* caller, const std::shared_ptr<TRXPayment>& draft);
     // The detail of the product `productID` (a record holding only its identifier), pushed; the
     // caller hears of an edit or a delete when it adopts ProductDetailControllerDelegate.
     static void gotoProductDetail(ViewController* caller, qint64 productID);
@@ -229,6 +238,9 @@ public:
                                         qint64 createType, qint64 contactSelectType);
     // The account-line editor on a copy of `line`.
     static void gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line);
+    // The multi-line editor of a billing address ("CTMultilineMessageViewController") on `address`,
+    // answering the caller by kNotificationSubmitCTBillingAddress.
+    static void gotoBillingAddressEditor(ViewController* caller, const QString& address);
     // The memo editor ("CTMemoViewController") on `memo`, answering the caller.
     static void gotoMemoEditor(ViewController* caller, const QString& memo);
     // The tags editor ("CTTagListViewController") on a copy of `tags`, answering the caller.

@@ -95,7 +95,6 @@ public:
     virtual void onSuccessfullyCreatedBankTransfer(const std::shared_ptr<TransInvoice>& transfer) { Q_UNUSED(transfer); }
 };
 
-// The payment form after a payment was saved (null when it has none to give).
 // The opener of the purchase field-list form, told of a created purchase order or invoice.
 class CreatePurchaseViewControllerDelegate {
 public:
@@ -103,16 +102,25 @@ public:
     virtual void onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document) = 0;
 };
 
+// The payment form after a payment was saved (null when it has none to give).
 class CreatePaymentViewControllerDelegate {
 public:
     virtual ~CreatePaymentViewControllerDelegate() = default;
     virtual void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) { Q_UNUSED(payment); }
 };
 
+// The expense field-list form after a new expense was saved (null when it has none to give).
+class CreateExpenseViewControllerDelegate {
+public:
+    virtual ~CreateExpenseViewControllerDelegate() = default;
+    virtual void onSuccessfullyCreatedExpense(const std::shared_ptr<TransInvoice>& expense) { Q_UNUSED(expense); }
+};
+
 Q_DECLARE_INTERFACE(CreateBankDepositViewControllerDelegate, "CreateBankDepositViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateBankTransferViewControllerDelegate, "CreateBankTransferViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateBankWithdrawalViewControllerDelegate, "CreateBankWithdrawalViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreatePurchaseViewControllerDelegate, "CreatePurchaseViewControllerDelegate")
+Q_DECLARE_INTERFACE(CreateExpenseViewControllerDelegate, "CreateExpenseViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreatePaymentViewControllerDelegate, "CreatePaymentViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateSaleQuoteViewControllerDelegate, "CreateSaleQuoteViewControllerDelegate")
 Q_DECLARE_INTERFACE(DetailTransactionViewControllerDelegate, "DetailTransactionViewControllerDelegate")

@@ -38,10 +38,11 @@ class TransactionDetailViewController : public BaseViewController,
                                         public LKPopoverViewDelegate,
                                         public SendEmailViewControllerDelegate,
                                         public CreateBankWithdrawalViewControllerDelegate,
-                                        public CreatePurchaseViewControllerDelegate {
+                                        public CreatePurchaseViewControllerDelegate,
+                                        public CreatePaymentViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(SendEmailViewControllerDelegate CreateBankWithdrawalViewControllerDelegate
-                     CreatePurchaseViewControllerDelegate)
+                     CreatePurchaseViewControllerDelegate CreatePaymentViewControllerDelegate)
 public:
     static constexpr double kPopoverTableWidth = 120;
 
@@ -75,13 +76,17 @@ public:
     // --- Actions ---
     void showPopupOptions();
     void editTransaction();
+    // The form of a payment of the shown document: a new one (`isEdit` false) of a sales or
+    // purchase document, the stored one of a purchase payment, or the withdrawal paying an expense.
+    void openPaymentAlterationPage(bool isEdit);
     void deleteTransactionConfirmation();
     void deleteTransaction();
     void exportTransaction();
     void shareTransactionLink();
     void sendEmail();
     void openDetailForTransaction(const std::shared_ptr<TransInvoice>& document);
-    // Whether Edit opens a form for the document (the bank forms); the other kinds offer none.
+    // Whether Edit opens a form for the document (the bank forms, the expense form); the other
+    // kinds offer none.
     static bool isSupportedInvoiceEditOption(const TransInvoice& document);
     static bool isSupportedInvoiceDeleteOption(const TransInvoice& document);
 
@@ -122,6 +127,8 @@ public:
     void onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal) override;
     // The invoice converted from the shown order: its detail, pushed over the form's place.
     void onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document) override;
+    // The payment form has gone from the stack; the new payment's detail opens over this screen.
+    void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) override;
 
 protected:
     void viewDidLoad() override;

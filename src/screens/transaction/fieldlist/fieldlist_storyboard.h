@@ -7,6 +7,8 @@
 namespace FieldListStoryboard {
 
 inline const QString kCreatePurchaseViewController = QStringLiteral("CreatePurchaseViewController");
+inline const QString kCreateExpenseViewController = QStringLiteral("CreateExpenseViewController");
+inline const QString kCreatePaymentViewController = QStringLiteral("CreatePaymentViewController");
 
 // Registers the forms with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).

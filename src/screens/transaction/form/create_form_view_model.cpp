@@ -1,6 +1,7 @@
 #include "screens/transaction/form/create_form_view_model.h"
 
 #include "models/account.h"
+#include "models/payment_method.h"
 #include "models/product.h"
 #include "models/term.h"
 #include "models/trans_attachment.h"
@@ -64,6 +65,16 @@ void CreateFormViewModel::getAccountWithType(qint64 accountType, qint64 priority
     ResourceWebService::sharedInstance().getAccountWithType(
         accountType, priority, page, keyword,
         [completion](const QList<std::shared_ptr<Account>>& accounts) { completion(accounts, std::nullopt); },
+        failureOf([completion](const platform::Error& error) { completion({}, error); }));
+}
+
+void CreateFormViewModel::getPaymentMethods(const QString& keyword, PaymentMethodsCompletion completion) const
+{
+    SelectResourcesService::sharedInstance().getPaymentMethodResourceOnPage(
+        1, keyword,
+        [completion](const QList<std::shared_ptr<PaymentMethod>>& methods, const QJsonValue&) {
+            completion(methods, std::nullopt);
+        },
         failureOf([completion](const platform::Error& error) { completion({}, error); }));
 }
 

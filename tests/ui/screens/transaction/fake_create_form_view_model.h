@@ -3,6 +3,7 @@
 // A fake of the entry forms' requests (CreateFormViewModel): every call is held with its
 // completion for the test to answer, or to leave unanswered.
 #include "models/account.h"
+#include "models/payment_method.h"
 #include "models/product.h"
 #include "models/term.h"
 #include "models/trans_item.h"
@@ -54,6 +55,11 @@ public:
         DocumentCompletion completion;
     };
     mutable QList<Accounts> accounts;
+    struct PaymentMethods {
+        QString keyword;
+        PaymentMethodsCompletion completion;
+    };
+    mutable QList<PaymentMethods> paymentMethods;
     mutable QList<Terms> terms;
     mutable QList<Detail> details;
     struct Stock {
@@ -84,6 +90,10 @@ public:
                             AccountsCompletion completion) const override
     {
         accounts.append({accountType, priority, page, keyword, std::move(completion)});
+    }
+    void getPaymentMethods(const QString& keyword, PaymentMethodsCompletion completion) const override
+    {
+        paymentMethods.append({keyword, std::move(completion)});
     }
     void getTermResourceOnPage(qint64 page, const QString& keyword, TermsCompletion completion) const override
     {
