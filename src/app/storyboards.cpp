@@ -23,6 +23,7 @@
 #include "screens/shell/shell_storyboard.h"
 #include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
+#include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 
 namespace AppStoryboards {
@@ -45,6 +46,7 @@ void registerAll()
         &CSATStoryboard::load,
         &CTDetailStoryboard::load,
         &TourStoryboard::load,
+        &TableStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -24,6 +24,7 @@
 #include "screens/shell/shell_storyboard.h"
 #include "screens/tour/tour_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
+#include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 
 namespace RouteTargets {
@@ -72,6 +73,10 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kProduct, LinesStoryboard::kSelectProductListController},
             {LinesStoryboard::kSelectEditProductViewController, LinesStoryboard::kSelectEditProductViewController},
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
+            {LinesStoryboard::kSelectProductionListViewController, LinesStoryboard::kSelectProductionListViewController},
+            {TableStoryboard::kDiscountViewController, TableStoryboard::kDiscountViewController},
+            {TableStoryboard::kDepositViewController, TableStoryboard::kDepositViewController},
+            {TableStoryboard::kWithholdingViewController, TableStoryboard::kWithholdingViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
             {SettingStoryboard::kFeedbackViewController, SettingStoryboard::kFeedbackViewController},

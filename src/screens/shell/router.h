@@ -21,6 +21,7 @@ class TRXDeposit;
 class TRXTransfer;
 class TransactionTag;
 class TRXWithdrawal;
+class Warehouse;
 class TransInvoice;
 class TransItem;
 class Term;
@@ -29,6 +30,10 @@ class Product;
 class TableSelectViewController;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
+class DepositViewControllerDelegate;
+class DiscountViewControllerDelegate;
+class TransMoreAmount;
+class WithholdingViewControllerDelegate;
 struct CTProductLineSettings;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
@@ -182,6 +187,23 @@ public:
                                       const CTProductLineSettings& settings, QObject* form);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
+    // The line picker of the table entry forms over the caller, on the next turn: products of
+    // `createType`'s side for a document of `variantType`, from `warehouse`. The caller hears of the
+    // line when it adopts SelectProductionListViewControllerDelegate.
+    static void gotoProductionListPicker(ViewController* caller, qint64 variantType,
+                                         const std::shared_ptr<Warehouse>& warehouse, qint64 createType);
+    // --- The amount sheets of the table entry forms, over the caller on the next turn ---
+
+    // The discount sheet on the document's own `discountTrans`; `delegate` hears of Add and of removal.
+    static void gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
+                                  DiscountViewControllerDelegate* delegate);
+    // The deposit sheet on `depositTrans`.
+    static void gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
+                                 DepositViewControllerDelegate* delegate);
+    // The withholding sheet on `withholdingTrans`, without its remove button when `isHiddenRecycle`.
+    static void gotoWithholdingSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& withholdingTrans,
+                                     bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate);
+
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
     // each answers its form by its kNotificationSubmitCT... notification ---
 

@@ -40,6 +40,11 @@
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
+#include "screens/transaction/lines/select_production_list_view_controller.h"
+#include "screens/transaction/table/deposit_view_controller.h"
+#include "screens/transaction/table/discount_view_controller.h"
+#include "screens/transaction/table/table_routes.h"
+#include "screens/transaction/table/withholding_view_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "screens/transaction/transaction_routes.h"
@@ -296,6 +301,32 @@ void Router::gotoSelectEditProduct(ViewController* caller, const std::shared_ptr
                             ? delegateOf<EditExpensesItemViewControllerDelegate>(caller)
                             : delegateOf<SelectEditProductViewControllerDelegate>(caller);
     presentDeferred(caller, LinesRoutes::makeLinesEditor(*draft, products, delegate));
+}
+
+void Router::gotoProductionListPicker(ViewController* caller, qint64 variantType,
+                                      const std::shared_ptr<Warehouse>& warehouse, qint64 createType)
+{
+    presentDeferred(caller, LinesRoutes::makeProductionListPicker(
+                                variantType, warehouse, createType,
+                                delegateOf<SelectProductionListViewControllerDelegate>(caller)));
+}
+
+void Router::gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
+                               DiscountViewControllerDelegate* delegate)
+{
+    presentDeferred(caller, TableRoutes::makeDiscountSheet(discountTrans, delegate));
+}
+
+void Router::gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
+                              DepositViewControllerDelegate* delegate)
+{
+    presentDeferred(caller, TableRoutes::makeDepositSheet(depositTrans, delegate));
+}
+
+void Router::gotoWithholdingSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& withholdingTrans,
+                                  bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate)
+{
+    presentDeferred(caller, TableRoutes::makeWithholdingSheet(withholdingTrans, isHiddenRecycle, delegate));
 }
 
 // --- Notified documents ---

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Account;
+class Term;
 class TransAttachment;
 class TransInvoice;
 class Transaction;
@@ -28,6 +29,7 @@ public:
         std::function<void(const std::shared_ptr<TransAttachment>& attachment, const Error& error)>;
     using DoneCompletion = std::function<void(const Error& error)>;
     using AccountsCompletion = std::function<void(const QList<std::shared_ptr<Account>>& accounts, const Error& error)>;
+    using TermsCompletion = std::function<void(const QList<std::shared_ptr<Term>>& terms, const Error& error)>;
 
     CreateFormViewModel() = default;
     virtual ~CreateFormViewModel() = default;
@@ -44,4 +46,9 @@ public:
     // One page of "internal/select2_resources/get_account" (AccountType, AccountPriority).
     virtual void getAccountWithType(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
                                     AccountsCompletion completion) const;
+    // One page of "internal/select2_resources/get_term" (unsaved terms).
+    virtual void getTermResourceOnPage(qint64 page, const QString& keyword, TermsCompletion completion) const;
+    // GET "v1/<kind path>/<ID>" of a stored document: the document read in full.
+    virtual void getInvoiceDetailWithTransaction(const std::shared_ptr<TransInvoice>& document,
+                                                 DocumentCompletion completion) const;
 };

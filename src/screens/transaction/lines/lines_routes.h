@@ -7,8 +7,10 @@
 class BaseLineEditorController;
 class QObject;
 class SelectProductListController;
+class SelectProductionListViewController;
 class TRXCreateNormal;
 class TransItem;
+class Warehouse;
 
 // The line screens as the router opens them over an entry form: each maker answers a new screen
 // with its inputs set through its typed setters, or null when the screen factory makes none of
@@ -23,4 +25,9 @@ SelectProductListController* makeProductPicker(const TRXCreateNormal& draft, QOb
 BaseLineEditorController* makeLinesEditor(const TRXCreateNormal& draft, const QList<std::shared_ptr<TransItem>>& products,
                                           QObject* delegate);
 
+// The line picker of the table entry forms: products of `createType`'s side (TransactionCreateType)
+// for a document of `variantType`, starting at `warehouse`; `delegate` hears of the line when it
+// adopts SelectProductionListViewControllerDelegate.
+SelectProductionListViewController* makeProductionListPicker(qint64 variantType, const std::shared_ptr<Warehouse>& warehouse,
+                                                             qint64 createType, QObject* delegate);
 }  // namespace LinesRoutes

@@ -3,6 +3,7 @@
 // A fake of the entry forms' requests (CreateFormViewModel): every call is held with its
 // completion for the test to answer, or to leave unanswered.
 #include "models/account.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction.h"
@@ -40,7 +41,18 @@ public:
     mutable QList<Save> saves;
     mutable QList<Upload> uploads;
     mutable QList<Delete> deletes;
+    struct Terms {
+        qint64 page;
+        QString keyword;
+        TermsCompletion completion;
+    };
+    struct Detail {
+        std::shared_ptr<TransInvoice> document;
+        DocumentCompletion completion;
+    };
     mutable QList<Accounts> accounts;
+    mutable QList<Terms> terms;
+    mutable QList<Detail> details;
 
     void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
     {
@@ -63,6 +75,15 @@ public:
                             AccountsCompletion completion) const override
     {
         accounts.append({accountType, priority, page, keyword, std::move(completion)});
+    }
+    void getTermResourceOnPage(qint64 page, const QString& keyword, TermsCompletion completion) const override
+    {
+        terms.append({page, keyword, std::move(completion)});
+    }
+    void getInvoiceDetailWithTransaction(const std::shared_ptr<TransInvoice>& document,
+                                         DocumentCompletion completion) const override
+    {
+        details.append({document, std::move(completion)});
     }
 };
 
