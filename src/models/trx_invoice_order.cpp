@@ -146,6 +146,16 @@ void TRXInvoiceOrder::calculateTaxDetails()
     taxDetails = details;
 }
 
+bool TRXInvoiceOrder::rescaleDiscountFromOrigin(const TransInvoice& origin)
+{
+    const double originNet = origin.subtotal - origin.discountPerLine;
+    if (originNet == 0.0)
+        return false;
+    discount = subtotalWithDiscount() / originNet * origin.discount;
+    calculateTaxDetails();
+    return true;
+}
+
 std::shared_ptr<TransTax> TRXInvoiceOrder::taxInArray(const QList<std::shared_ptr<TransTax>>& array, qint64 taxID)
 {
     return FormModelValues::taxInArray(array, taxID);

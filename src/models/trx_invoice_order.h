@@ -72,6 +72,12 @@ public:
     double discountAmount() const;         // the document discount as money
     double discountProportionForItem(const TransItem& line) const;
     void calculateTaxDetails();
+    // The value discount of an edited document converted from a quote or an order, scaled to the
+    // lines now on it: this document's net (`subtotalWithDiscount`) over the origin's net (its
+    // `subtotal` less its `discountPerLine`), times the origin's `discount`; the tax details are
+    // then rebuilt. `origin` is the origin as read in full. When the origin's net is 0 there is
+    // nothing to scale by and the stored discount stays. Answers whether the discount was set.
+    bool rescaleDiscountFromOrigin(const TransInvoice& origin);
     static std::shared_ptr<TransTax> taxInArray(const QList<std::shared_ptr<TransTax>>& array, qint64 taxID);
     double totalTax();
     double total();

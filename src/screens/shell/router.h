@@ -21,12 +21,12 @@ class TRXDeposit;
 class TRXTransfer;
 class TransactionTag;
 class TRXWithdrawal;
-class Warehouse;
 class TransInvoice;
 class TransItem;
 class Term;
 class TransTax;
 class Product;
+class Warehouse;
 class TableSelectViewController;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
@@ -187,6 +187,15 @@ public:
                                       const CTProductLineSettings& settings, QObject* form);
     static void gotoSelectEditProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft,
                                       const QList<std::shared_ptr<TransItem>>& products);
+    // The same two for the table forms, which give the document's kind (`variantType`), side
+    // (`createType`: 0 sales, 1 purchase) and warehouse themselves; the caller hears of the pick
+    // when it adopts SelectProductListControllerDelegate, of the edited lines when it adopts
+    // SelectEditProductViewControllerDelegate. Both are presented on the next turn.
+    static void gotoSelectProductLine(ViewController* caller, qint64 variantType,
+                                      const std::shared_ptr<Warehouse>& warehouse, qint64 createType);
+    static void gotoEditProductLines(ViewController* caller, qint64 variantType, qint64 createType,
+                                     const std::shared_ptr<Warehouse>& warehouse,
+                                     const QList<std::shared_ptr<TransItem>>& products, bool isHiddenSelectProduct);
     // The line picker of the table entry forms over the caller, on the next turn: products of
     // `createType`'s side for a document of `variantType`, from `warehouse`. The caller hears of the
     // line when it adopts SelectProductionListViewControllerDelegate.

@@ -303,6 +303,22 @@ void Router::gotoSelectEditProduct(ViewController* caller, const std::shared_ptr
     presentDeferred(caller, LinesRoutes::makeLinesEditor(*draft, products, delegate));
 }
 
+void Router::gotoSelectProductLine(ViewController* caller, qint64 variantType,
+                                   const std::shared_ptr<Warehouse>& warehouse, qint64 createType)
+{
+    presentDeferred(caller, LinesRoutes::makeProductPicker(variantType, warehouse, createType,
+                                                           delegateOf<SelectProductListControllerDelegate>(caller)));
+}
+
+void Router::gotoEditProductLines(ViewController* caller, qint64 variantType, qint64 createType,
+                                  const std::shared_ptr<Warehouse>& warehouse,
+                                  const QList<std::shared_ptr<TransItem>>& products, bool isHiddenSelectProduct)
+{
+    presentDeferred(caller, LinesRoutes::makeProductLinesEditor(variantType, createType, warehouse, products,
+                                                                isHiddenSelectProduct,
+                                                                delegateOf<SelectEditProductViewControllerDelegate>(caller)));
+}
+
 void Router::gotoProductionListPicker(ViewController* caller, qint64 variantType,
                                       const std::shared_ptr<Warehouse>& warehouse, qint64 createType)
 {

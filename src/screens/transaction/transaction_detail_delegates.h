@@ -34,13 +34,21 @@ public:
     virtual void reloadAfterSuccessWith(qint64 type) { Q_UNUSED(type); }
 };
 
-// Told by the older entry forms after a save, and with the created document when a create
-// closes and its detail should show. Both answers are optional.
+// Told by the older entry forms (the table forms of sales, purchases and expenses) about their
+// saves. Every answer is optional:
+// - `onSuccessfullyCreatedSalesQuote`: a stored document was edited (the form then closes);
+// - `saveSuccessfullyWith`: a document of that transaction type was saved (the purchase form);
+// - `saveSuccessfully`: the user leaves a form that created documents with "create new";
+// - `linkToDetail`: a plain create closes and its detail should show;
+// - `saveAndSendEmail`: "create and send" closes and the created document's e-mail should open.
 class CreateSaleQuoteViewControllerDelegate {
 public:
     virtual ~CreateSaleQuoteViewControllerDelegate() = default;
+    virtual void onSuccessfullyCreatedSalesQuote(const std::shared_ptr<TransInvoice>& document) { Q_UNUSED(document); }
+    virtual void saveSuccessfullyWith(qint64 type) { Q_UNUSED(type); }
     virtual void saveSuccessfully() {}
     virtual void linkToDetail(const std::shared_ptr<TransInvoice>& document) { Q_UNUSED(document); }
+    virtual void saveAndSendEmail(const std::shared_ptr<TransInvoice>& document) { Q_UNUSED(document); }
 };
 
 // What the screens that the newer detail screen opens tell it (it adopts each, so that the router

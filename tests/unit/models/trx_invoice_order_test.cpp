@@ -190,6 +190,37 @@ TEST(TRXInvoiceOrder, LineOperationsRebuildTheTaxDetailsAndSettingLinesDoesNot)
     EXPECT_EQ(model.items.size(), 1);
 }
 
+TEST(TRXInvoiceOrder, DiscountRescaledToTheOriginsNetUnlessThatNetIsZero)
+{
+    // Origin: subtotal 1200 less 200 of line discounts, discount 100. This document nets 500
+    // (with a 10 % tax after discount), so its discount becomes 50 and its tax 45.
+    TransInvoice origin;
+    origin.subtotal = 1200;
+    origin.discountPerLine = 200;
+    origin.discount = 100;
+    TRXInvoiceOrder model;
+    model.discount = 80;
+    model.items = {productLine(5, 100, 0, tax(3, "VAT", 10))};
+    EXPECT_TRUE(model.rescaleDiscountFromOrigin(origin));
+    EXPECT_DOUBLE_EQ(model.discount, 50);
+    ASSERT_EQ(model.taxDetails.size(), 1);
+    EXPECT_DOUBLE_EQ(model.taxDetails[0]->amount, 45);
+
+    // An origin whose net is 0 (all of it discounted per line, or no lines read) keeps the stored
+    // discount instead of an infinite or undefined one.
+    for (const double perLine : {1200.0, 0.0}) {
+        TransInvoice empty;
+        empty.subtotal = perLine == 0.0 ? 0.0 : 1200;
+        empty.discountPerLine = perLine;
+        empty.discount = 100;
+        TRXInvoiceOrder kept;
+        kept.discount = 80;
+        kept.items = {productLine(5, 100)};
+        EXPECT_FALSE(kept.rescaleDiscountFromOrigin(empty));
+        EXPECT_DOUBLE_EQ(kept.discount, 80);
+    }
+}
+
 TEST(TRXInvoiceOrder, FlagsOfVariantsOriginsAndShipping)
 {
     TRXInvoiceOrder model;

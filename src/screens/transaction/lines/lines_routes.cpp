@@ -14,20 +14,31 @@ namespace LinesRoutes {
 
 SelectProductListController* makeProductPicker(const TRXCreateNormal& draft, QObject* delegate)
 {
+    if (draft.type != TransactionTypeExpense) {
+        const auto [variant, createType] = Helper::getVariantType(draft.type);
+        return makeProductPicker(qint64(variant), draft.warehouse, qint64(createType), delegate);
+    }
     auto* picker = platform::ui::ScreenFactory::shared().make<SelectProductListController>(
         LinesStoryboard::kProduct, LinesStoryboard::kSelectProductListController);
     if (!picker)
         return nullptr;
     picker->setDelegate(delegate);
-    if (draft.type == TransactionTypeExpense) {
-        picker->setIsExpenses(true);
-    } else {
-        if (draft.warehouse)
-            picker->setWarehouse(draft.warehouse);
-        const auto [variant, createType] = Helper::getVariantType(draft.type);
-        picker->setVariantType(qint64(variant));
-        picker->setCreateType(qint64(createType));
-    }
+    picker->setIsExpenses(true);
+    return picker;
+}
+
+SelectProductListController* makeProductPicker(qint64 variantType, const std::shared_ptr<Warehouse>& warehouse,
+                                               qint64 createType, QObject* delegate)
+{
+    auto* picker = platform::ui::ScreenFactory::shared().make<SelectProductListController>(
+        LinesStoryboard::kProduct, LinesStoryboard::kSelectProductListController);
+    if (!picker)
+        return nullptr;
+    picker->setDelegate(delegate);
+    if (warehouse)
+        picker->setWarehouse(warehouse);
+    picker->setVariantType(variantType);
+    picker->setCreateType(createType);
     return picker;
 }
 
@@ -45,18 +56,27 @@ BaseLineEditorController* makeLinesEditor(const TRXCreateNormal& draft, const QL
         editor->setIsHiddenSelectAccount(false);
         return editor;
     }
-    auto* editor = factory.make<SelectEditProductViewController>(LinesStoryboard::kSelectEditProductViewController,
-                                                                 LinesStoryboard::kSelectEditProductViewController);
+    const auto [variant, createType] = Helper::getVariantType(draft.type);
+    return makeProductLinesEditor(qint64(variant), qint64(createType), draft.warehouse, products,
+                                  variant == TransactionVariantTypeInvoice && draft.isConvertFromOrder(), delegate);
+}
+
+BaseLineEditorController* makeProductLinesEditor(qint64 variantType, qint64 createType,
+                                                 const std::shared_ptr<Warehouse>& warehouse,
+                                                 const QList<std::shared_ptr<TransItem>>& products,
+                                                 bool isHiddenSelectProduct, QObject* delegate)
+{
+    auto* editor = platform::ui::ScreenFactory::shared().make<SelectEditProductViewController>(
+        LinesStoryboard::kSelectEditProductViewController, LinesStoryboard::kSelectEditProductViewController);
     if (!editor)
         return nullptr;
     editor->setDelegate(delegate);
-    if (draft.warehouse)
-        editor->setWarehouse(draft.warehouse);
-    const auto [variant, createType] = Helper::getVariantType(draft.type);
+    if (warehouse)
+        editor->setWarehouse(warehouse);
     editor->setProducts(products);
-    editor->setType(qint64(variant));
-    editor->setCreateType(qint64(createType));
-    editor->setIsHiddenSelectProduct(variant == TransactionVariantTypeInvoice && draft.isConvertFromOrder());
+    editor->setType(variantType);
+    editor->setCreateType(createType);
+    editor->setIsHiddenSelectProduct(isHiddenSelectProduct);
     return editor;
 }
 

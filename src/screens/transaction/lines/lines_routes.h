@@ -25,6 +25,17 @@ SelectProductListController* makeProductPicker(const TRXCreateNormal& draft, QOb
 BaseLineEditorController* makeLinesEditor(const TRXCreateNormal& draft, const QList<std::shared_ptr<TransItem>>& products,
                                           QObject* delegate);
 
+// The product line picker of a table form: products of `createType` (TransactionCreateType: 0
+// sales, 1 purchase) for a document of `variantType`, in `warehouse` (none: every warehouse).
+SelectProductListController* makeProductPicker(qint64 variantType, const std::shared_ptr<Warehouse>& warehouse,
+                                               qint64 createType, QObject* delegate);
+// The product lines editor of a table form on `products`, without its add-product row when
+// `isHiddenSelectProduct`.
+BaseLineEditorController* makeProductLinesEditor(qint64 variantType, qint64 createType,
+                                                 const std::shared_ptr<Warehouse>& warehouse,
+                                                 const QList<std::shared_ptr<TransItem>>& products,
+                                                 bool isHiddenSelectProduct, QObject* delegate);
+
 // The line picker of the table entry forms: products of `createType`'s side (TransactionCreateType)
 // for a document of `variantType`, starting at `warehouse`; `delegate` hears of the line when it
 // adopts SelectProductionListViewControllerDelegate.
