@@ -35,7 +35,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kReportDetailViewController,
-        kCreateExpensesVC,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
     return screens;
@@ -55,6 +54,8 @@ const QList<ScreenIdentifier>& all()
             {PurchaseStoryboard::kName, PurchaseStoryboard::kPurchaseController},
             {ExpensesStoryboard::kName, ExpensesStoryboard::kExpensesController},
             {ExpensesStoryboard::kTransactionExpensesDetailVC, ExpensesStoryboard::kTransactionExpensesDetailVC},
+            {ExpensesStoryboard::kCreateExpensesVC, ExpensesStoryboard::kCreateExpensesVC},
+            {ExpensesStoryboard::kWithholdingViewController, ExpensesStoryboard::kWithholdingViewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},
@@ -74,9 +75,8 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kSelectEditProductViewController, LinesStoryboard::kSelectEditProductViewController},
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
             {LinesStoryboard::kSelectProductionListViewController, LinesStoryboard::kSelectProductionListViewController},
-            {TableStoryboard::kDiscountViewController, TableStoryboard::kDiscountViewController},
-            {TableStoryboard::kDepositViewController, TableStoryboard::kDepositViewController},
-            {TableStoryboard::kWithholdingViewController, TableStoryboard::kWithholdingViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
             {SettingStoryboard::kFeedbackViewController, SettingStoryboard::kFeedbackViewController},
@@ -162,6 +162,9 @@ const QList<ScreenIdentifier>& all()
             {TourStoryboard::kSaleExpensesTour, TourStoryboard::kTourExpenseStep2Controller},
             {TourStoryboard::kTourExpenseStep1ViewController, TourStoryboard::kTourExpenseStep1ViewController},
             {TourStoryboard::kTourExpenseStep2ViewController, TourStoryboard::kTourExpenseStep2ViewController},
+            // The table forms' sub-forms.
+            {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
         };
         list += notBuiltYet();
         return list;

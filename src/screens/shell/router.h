@@ -19,6 +19,9 @@ class LKNavigationViewController;
 class TRXCreateNormal;
 class TRXDeposit;
 class TRXTransfer;
+class TRXExpense;
+class TransMoreAmount;
+class WithholdingViewControllerDelegate;
 class TransactionTag;
 class TRXWithdrawal;
 class TransInvoice;
@@ -28,12 +31,16 @@ class TransTax;
 class Product;
 class Warehouse;
 class TableSelectViewController;
+class OtherInforClass;
+class OtherInfoPaymentViewController;
+class OtherInfoPaymentViewControllerDelegate;
+class OtherInfoViewController;
+class OtherInfoViewControllerDelegate;
+class Transaction;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
 class DepositViewControllerDelegate;
 class DiscountViewControllerDelegate;
-class TransMoreAmount;
-class WithholdingViewControllerDelegate;
 struct CTProductLineSettings;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
@@ -58,8 +65,8 @@ class Window;
 // null.
 //
 // The routes live in one file per area group: router.cpp (making, roots, the alert),
-// router_sections.cpp, router_documents.cpp, router_pickers.cpp, router_settings.cpp and
-// router_inbox.cpp.
+// router_sections.cpp, router_documents.cpp, router_pickers.cpp, router_settings.cpp,
+// router_inbox.cpp and router_table_forms.cpp.
 //
 // Push routes push onto the caller's navigation stack, animated, and do nothing when the caller
 // has none. Deferred presentations are queued on platform::MainQueue and run on its next turn.
@@ -151,6 +158,15 @@ public:
     // The bank deposit form on the draft, pushed; the caller is told of a created deposit when it
     // adopts CreateBankDepositViewControllerDelegate.
     static void gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft);
+    // The table expense form ("CreateExpensesVC", its own interface file) on the draft (one with a
+    // number edits its stored expense), pushed; the caller hears of saves when it adopts
+    // CreateSaleQuoteViewControllerDelegate.
+    static void gotoCreateExpenses(ViewController* caller, const std::shared_ptr<TRXExpense>& draft);
+    // The table forms' withholding sheet ("WithholdingViewController", its own interface file) on
+    // `withholding`, without its remove button when `isHiddenRecycle`, over the caller, animated;
+    // `delegate` hears of Add.
+    static void gotoWithholdingSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& withholding,
+                                     bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate);
     // The bank transfer form on the draft (a new one, or one of a stored transfer), pushed; the
     // caller is told of a created transfer when it adopts CreateBankTransferViewControllerDelegate.
     static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);
@@ -201,7 +217,8 @@ public:
     // line when it adopts SelectProductionListViewControllerDelegate.
     static void gotoProductionListPicker(ViewController* caller, qint64 variantType,
                                          const std::shared_ptr<Warehouse>& warehouse, qint64 createType);
-    // --- The amount sheets of the table entry forms, over the caller on the next turn ---
+    // --- The discount and deposit sheets of the table entry forms (storyboard "TableForms"), over
+    // the caller on the next turn ---
 
     // The discount sheet on the document's own `discountTrans`; `delegate` hears of Add and of removal.
     static void gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
@@ -209,9 +226,6 @@ public:
     // The deposit sheet on `depositTrans`.
     static void gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
                                  DepositViewControllerDelegate* delegate);
-    // The withholding sheet on `withholdingTrans`, without its remove button when `isHiddenRecycle`.
-    static void gotoWithholdingSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& withholdingTrans,
-                                     bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate);
 
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
     // each answers its form by its kNotificationSubmitCT... notification ---
@@ -344,4 +358,16 @@ public:
     // E-mails the document's PDF; the caller hears of the send or of Back when it adopts
     // SendEmailViewControllerDelegate.
     static void gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+
+    // --- The table forms' sub-forms (storyboard "TableForms", presented over full screen) ---
+
+    // The other-info sub-form of a sales (`overviewType` 1) or purchase (0) table form on `info`,
+    // in the form's mode (`isEdit`); `delegate` hears Save (and Close after files changed).
+    static OtherInfoViewController* gotoOtherInfoSubForm(ViewController* caller, const std::shared_ptr<OtherInforClass>& info,
+                                                         qint64 overviewType, bool isEdit,
+                                                         OtherInfoViewControllerDelegate* delegate);
+    // The payment other-info sub-form on a copy of `currentTrans` (a payment or an expense draft).
+    static OtherInfoPaymentViewController* gotoOtherInfoPayment(ViewController* caller,
+                                                                const std::shared_ptr<Transaction>& currentTrans,
+                                                                OtherInfoPaymentViewControllerDelegate* delegate);
 };

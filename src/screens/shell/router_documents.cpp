@@ -38,13 +38,10 @@
 #include "screens/product/product_detail_controller.h"
 #include "screens/product/product_routes.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
+#include "screens/expenses/expenses_routes.h"
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/lines/select_production_list_view_controller.h"
-#include "screens/transaction/table/deposit_view_controller.h"
-#include "screens/transaction/table/discount_view_controller.h"
-#include "screens/transaction/table/table_routes.h"
-#include "screens/transaction/table/withholding_view_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "screens/transaction/transaction_routes.h"
@@ -186,6 +183,23 @@ void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr
                                     draft, delegateOf<CreateBankDepositViewControllerDelegate>(caller)));
 }
 
+void Router::gotoCreateExpenses(ViewController* caller, const std::shared_ptr<TRXExpense>& draft)
+{
+    RouterSupport::push(caller, ExpensesRoutes::makeCreateExpenses(
+                                    draft, false, delegateOf<CreateSaleQuoteViewControllerDelegate>(caller)));
+}
+
+void Router::gotoWithholdingSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& withholding,
+                                  bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate)
+{
+    if (!caller)
+        return;
+    if (ViewController* sheet = ExpensesRoutes::makeWithholdingSheet(withholding, isHiddenRecycle, delegate)) {
+        sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+        caller->presentViewController(sheet, true);
+    }
+}
+
 void Router::gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft)
 {
     RouterSupport::push(caller, CashBankRoutes::makeCreateBankTransfer(
@@ -325,24 +339,6 @@ void Router::gotoProductionListPicker(ViewController* caller, qint64 variantType
     presentDeferred(caller, LinesRoutes::makeProductionListPicker(
                                 variantType, warehouse, createType,
                                 delegateOf<SelectProductionListViewControllerDelegate>(caller)));
-}
-
-void Router::gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
-                               DiscountViewControllerDelegate* delegate)
-{
-    presentDeferred(caller, TableRoutes::makeDiscountSheet(discountTrans, delegate));
-}
-
-void Router::gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
-                              DepositViewControllerDelegate* delegate)
-{
-    presentDeferred(caller, TableRoutes::makeDepositSheet(depositTrans, delegate));
-}
-
-void Router::gotoWithholdingSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& withholdingTrans,
-                                  bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate)
-{
-    presentDeferred(caller, TableRoutes::makeWithholdingSheet(withholdingTrans, isHiddenRecycle, delegate));
 }
 
 // --- Notified documents ---

@@ -50,6 +50,7 @@ public:
     platform::ui::ImageView* imgShippingDate() const { return imgShippingDate_; }
     QPushButton* btnClearShippingDate() const { return btnClearShippingDate_; }
     platform::ui::TextField* txtShippingFee() const { return txtShippingFee_; }
+    QPushButton* btnClearShippingFee() const { return btnClearShippingFee_; }
     QLineEdit* txtShippingVia() const { return txtShippingVia_; }
     QPushButton* btnClearShippingVia() const { return btnClearShippingVia_; }
     QLineEdit* txtTranckingNo() const { return txtTranckingNo_; }

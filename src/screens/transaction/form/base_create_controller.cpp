@@ -184,6 +184,11 @@ void BaseCreateController::btnSubmitDidSelect()
         saveDraft(draft, true);
         return;
     }
+    submitNewDraft(draft);
+}
+
+void BaseCreateController::submitNewDraft(const std::shared_ptr<Transaction>& draft)
+{
     if (std::dynamic_pointer_cast<TRXExpense>(draft)) {
         showCreateExpenseAcctionSheet(draft);
     } else if (const auto purchase = std::dynamic_pointer_cast<TRXPurchase>(draft)) {
@@ -196,21 +201,16 @@ void BaseCreateController::btnSubmitDidSelect()
     }
 }
 
-void BaseCreateController::showCreateOptionSheet(const std::shared_ptr<Transaction>& draft, bool withCreateNew,
-                                                 const QString& option)
+void BaseCreateController::showCreateOptionSheet(const std::shared_ptr<Transaction>& draft, const QStringList& options)
 {
     auto* sheet = optionSheet(QStringLiteral("createOptionSheet"));
-    const auto pick = [this, draft](const QString& type) {
-        return platform::ui::guarded(this, [this, draft, type] {
-            createType_ = type;
-            createTransaction(draft);
-        });
-    };
-    if (withCreateNew) {
-        const QString createNew = text("create_new", "Transaction");
-        sheet->addAction({NSStringExt::capitalizedFirstLetterString(createNew), AlertAction::Style::Default, pick(createNew)});
+    for (const QString& option : options) {
+        sheet->addAction({NSStringExt::capitalizedFirstLetterString(option), AlertAction::Style::Default,
+                          platform::ui::guarded(this, [this, draft, option] {
+                              createType_ = option;
+                              createTransaction(draft);
+                          })});
     }
-    sheet->addAction({NSStringExt::capitalizedFirstLetterString(option), AlertAction::Style::Default, pick(option)});
     sheet->addAction({text("Common-Cancel", "Common"), AlertAction::Style::Cancel, {}});
     presentViewController(sheet, true);
 }
@@ -218,17 +218,20 @@ void BaseCreateController::showCreateOptionSheet(const std::shared_ptr<Transacti
 void BaseCreateController::showCreateInvoiceAcctionSheet(const std::shared_ptr<Transaction>& draft)
 {
     const auto purchase = std::dynamic_pointer_cast<TRXPurchase>(draft);
-    showCreateOptionSheet(draft, !(purchase && purchase->isConvertFrom()), text("PurchaseCreate-Invoice", "Payment"));
+    QStringList options;
+    if (!(purchase && purchase->isConvertFrom()))
+        options << text("create_new", "Transaction");
+    showCreateOptionSheet(draft, options << text("PurchaseCreate-Invoice", "Payment"));
 }
 
 void BaseCreateController::showCreateOrderAcctionSheet(const std::shared_ptr<Transaction>& draft)
 {
-    showCreateOptionSheet(draft, true, text("PurchaseCreate-Order", "Payment"));
+    showCreateOptionSheet(draft, {text("create_new", "Transaction"), text("PurchaseCreate-Order", "Payment")});
 }
 
 void BaseCreateController::showCreateExpenseAcctionSheet(const std::shared_ptr<Transaction>& draft)
 {
-    showCreateOptionSheet(draft, true, text("Create expenses", "Expenses"));
+    showCreateOptionSheet(draft, {text("create_new", "Transaction"), text("Create expenses", "Expenses")});
 }
 
 void BaseCreateController::createTransaction(const std::shared_ptr<Transaction>& draft)
@@ -383,7 +386,7 @@ void BaseCreateController::imagePickerControllerDidFinishPickingMediaWithInfo(co
     }
     if (!image.isNull()) {
         // The bytes are always JPEG, so they are named and typed as JPEG whatever the source was.
-        if (const std::optional<QByteArray> data = imageUploadData(image)) {
+        if (const std::optional<QByteArray> data = photoUploadData(image)) {
             const auto [extension, mimeType] = namingOf(*data, sourceExtension);
             uploadAttachmentWithData(*data, imageFileName(now, extension), mimeType);
         }
@@ -392,19 +395,40 @@ void BaseCreateController::imagePickerControllerDidFinishPickingMediaWithInfo(co
     platform::MainQueue::after(0, this, [this] { isImageSelected_ = false; });
 }
 
+std::optional<QByteArray> BaseCreateController::photoUploadData(const QImage& image)
+{
+    return imageUploadData(image);
+}
+
+QString BaseCreateController::documentFileName(const QUrl& url) const
+{
+    return QString::fromUtf8(url.toEncoded()).section(QLatin1Char('/'), -1);
+}
+
 void BaseCreateController::documentPickerDidPickDocumentAtURL(const QUrl& url)
 {
-    const QString encoded = QString::fromUtf8(url.toEncoded());
-    const QString fileName = encoded.section(QLatin1Char('/'), -1);
     const QString path = url.toLocalFile();
+    const std::optional<qint64> limit = documentSizeLimit();
+    const auto tooBig = [this] {
+        showFailedNotificationWithMessage(text("File size is too big", "Transaction"));
+    };
+    // A file over the limit is never read whole.
+    if (limit && QFileInfo(path).size() > *limit) {
+        tooBig();
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showWarningAlertWithMessage(ErrorPresentation::messageOf(file.errorString()));
         return;
     }
-    const QByteArray data = file.readAll();
+    const QByteArray data = limit ? file.read(*limit + 1) : file.readAll();
+    if (limit && data.size() > *limit) {
+        tooBig();
+        return;
+    }
     const QString mimeType = QMimeDatabase().mimeTypeForFileNameAndData(path, data).name();
-    uploadAttachmentWithData(data, fileName, mimeType);
+    uploadAttachmentWithData(data, documentFileName(url), mimeType);
 }
 
 void BaseCreateController::uploadAttachmentWithData(const QByteArray& data, const QString& fileName,
@@ -434,8 +458,14 @@ void BaseCreateController::uploadAttachmentWithData(const QByteArray& data, cons
 
 void BaseCreateController::shouldSelectAttachment(const std::shared_ptr<TransAttachment>& attachment)
 {
-    // The kit's in-app browser opens web addresses only.
-    BaseViewController::shouldSelectAttachment(attachment);
+    // The in-app browser opens web addresses only: a link to a local file or of another scheme
+    // opens nothing.
+    if (!attachment)
+        return;
+    const QUrl link = attachment->downloadURL();
+    const QString scheme = link.scheme().toLower();
+    if ((scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !link.host().isEmpty())
+        BaseViewController::shouldSelectAttachment(attachment);
 }
 
 void BaseCreateController::shouldDeleteAttachment(const std::shared_ptr<TransAttachment>& attachment)

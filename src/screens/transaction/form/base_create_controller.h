@@ -155,8 +155,8 @@ public:
     void backToPreviousPage();
     // Save: validation, then the update, an option sheet or the create.
     void btnSubmitDidSelect();
-    void showCreateInvoiceAcctionSheet(const std::shared_ptr<Transaction>& draft);
-    void showCreateOrderAcctionSheet(const std::shared_ptr<Transaction>& draft);
+    virtual void showCreateInvoiceAcctionSheet(const std::shared_ptr<Transaction>& draft);
+    virtual void showCreateOrderAcctionSheet(const std::shared_ptr<Transaction>& draft);
     void showCreateExpenseAcctionSheet(const std::shared_ptr<Transaction>& draft);
     void createTransaction(const std::shared_ptr<Transaction>& draft);
 
@@ -196,6 +196,19 @@ public:
     QToolButton* submitButton() const { return btnSubmit_; }
 
 protected:
+    // Saving a new draft once it is valid: the option sheet of its kind, or the create at once.
+    virtual void submitNewDraft(const std::shared_ptr<Transaction>& draft);
+    // An option sheet whose choices are these localised texts (shown with a capital first
+    // letter) and Cancel; a choice becomes `createType` and creates the draft.
+    void showCreateOptionSheet(const std::shared_ptr<Transaction>& draft, const QStringList& options);
+    // The bytes a picked picture is sent as (nothing: not sent). Here: imageUploadData.
+    virtual std::optional<QByteArray> photoUploadData(const QImage& image);
+    // The name a picked document is sent under. Here: the last part of the address as written.
+    virtual QString documentFileName(const QUrl& url) const;
+    // The largest document taken, in bytes (nothing: no limit); a larger one is refused with a
+    // failure banner.
+    virtual std::optional<qint64> documentSizeLimit() const { return std::nullopt; }
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
@@ -205,7 +218,6 @@ protected:
 private:
     void saveDraft(const std::shared_ptr<Transaction>& draft, bool edit);
     void showSaveFailure(const platform::Error& error, const std::shared_ptr<Transaction>& draft, bool edit);
-    void showCreateOptionSheet(const std::shared_ptr<Transaction>& draft, bool withCreateNew, const QString& option);
     void registerSubEditorNotifications();
 
     BaseCreateControllerProtocol* protocol_ = nullptr;

@@ -3,25 +3,45 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
+#include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/table/table_storyboard.h"
-#include "screens/transaction/table/withholding_view_controller.h"
 
 namespace TableRoutes {
 
-namespace {
-
-template <class T>
-T* make(const QString& identifier)
+OtherInfoViewController* makeOtherInfo(const std::shared_ptr<OtherInforClass>& info, qint64 overviewType, bool isEdit,
+                                       OtherInfoViewControllerDelegate* delegate)
 {
-    return platform::ui::ScreenFactory::shared().make<T>(identifier, identifier);
+    auto* form = platform::ui::ScreenFactory::shared().make<OtherInfoViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController);
+    if (!form)
+        return nullptr;
+    form->infoObject = info;
+    form->overviewType = overviewType;
+    form->setIsEdit(isEdit);
+    form->setDelegate(delegate);
+    form->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    return form;
 }
 
-}  // namespace
+OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Transaction>& currentTrans,
+                                                     OtherInfoPaymentViewControllerDelegate* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<OtherInfoPaymentViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController);
+    if (!form)
+        return nullptr;
+    form->currentTrans = currentTrans;
+    form->setDelegate(delegate);
+    form->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    return form;
+}
 
 DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,
                                           DiscountViewControllerDelegate* delegate)
 {
-    auto* sheet = make<DiscountViewController>(TableStoryboard::kDiscountViewController);
+    auto* sheet = platform::ui::ScreenFactory::shared().make<DiscountViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController);
     if (!sheet)
         return nullptr;
     sheet->discountTrans = discountTrans;
@@ -32,22 +52,11 @@ DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>
 DepositViewController* makeDepositSheet(const std::shared_ptr<TransMoreAmount>& depositTrans,
                                         DepositViewControllerDelegate* delegate)
 {
-    auto* sheet = make<DepositViewController>(TableStoryboard::kDepositViewController);
+    auto* sheet = platform::ui::ScreenFactory::shared().make<DepositViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kDepositViewController);
     if (!sheet)
         return nullptr;
     sheet->depositTrans = depositTrans;
-    sheet->setDelegate(delegate);
-    return sheet;
-}
-
-WithholdingViewController* makeWithholdingSheet(const std::shared_ptr<TransMoreAmount>& withholdingTrans,
-                                                bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate)
-{
-    auto* sheet = make<WithholdingViewController>(TableStoryboard::kWithholdingViewController);
-    if (!sheet)
-        return nullptr;
-    sheet->withholdingTrans = withholdingTrans;
-    sheet->isHiddenRecycle = isHiddenRecycle;
     sheet->setDelegate(delegate);
     return sheet;
 }

@@ -1,18 +1,34 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <memory>
 
 class DepositViewController;
 class DepositViewControllerDelegate;
 class DiscountViewController;
 class DiscountViewControllerDelegate;
+class OtherInfoPaymentViewController;
+class OtherInfoPaymentViewControllerDelegate;
+class OtherInfoViewController;
+class OtherInfoViewControllerDelegate;
+class OtherInforClass;
+class Transaction;
 class TransMoreAmount;
-class WithholdingViewController;
-class WithholdingViewControllerDelegate;
 
-// The table entry forms' screens as their openers make them: each maker answers a new screen
-// with its inputs set, or null when the screen factory makes none of its class.
+// The typed makers of the table forms' screens. Each answers the screen with its inputs set,
+// ready to be presented over the full screen (null when nothing is registered under it).
 namespace TableRoutes {
+
+// The other-info sub-form on `info` (made by OtherInforClass::convertFromSales or
+// convertFromPurchases) for the sales (`overviewType` 1) or purchase (0) side, in the opener's
+// mode (`isEdit`: a stored document), answering `delegate` on Save.
+OtherInfoViewController* makeOtherInfo(const std::shared_ptr<OtherInforClass>& info, qint64 overviewType, bool isEdit,
+                                       OtherInfoViewControllerDelegate* delegate);
+// The payment other-info sub-form on a copy of `currentTrans` (a TRXPayment or a TRXExpense whose
+// tags and attachments the opener has written in), answering `delegate` on Save.
+OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Transaction>& currentTrans,
+                                                     OtherInfoPaymentViewControllerDelegate* delegate);
 
 // The discount sheet on the document's own `discountTrans` (edited in place).
 DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,
@@ -20,8 +36,5 @@ DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>
 // The deposit sheet on `depositTrans`.
 DepositViewController* makeDepositSheet(const std::shared_ptr<TransMoreAmount>& depositTrans,
                                         DepositViewControllerDelegate* delegate);
-// The withholding sheet on `withholdingTrans`, without its remove button when `isHiddenRecycle`.
-WithholdingViewController* makeWithholdingSheet(const std::shared_ptr<TransMoreAmount>& withholdingTrans,
-                                                bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate);
 
 }  // namespace TableRoutes

@@ -3,17 +3,18 @@
 #include "platform/ui/screen_factory.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
-#include "screens/transaction/table/withholding_view_controller.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
+#include "screens/transaction/table/other_info_view_controller.h"
 
 namespace TableStoryboard {
 
 void load()
 {
     auto& factory = platform::ui::ScreenFactory::shared();
-    factory.registerScreen(kDiscountViewController, kDiscountViewController, [] { return new DiscountViewController; });
-    factory.registerScreen(kDepositViewController, kDepositViewController, [] { return new DepositViewController; });
-    factory.registerScreen(kWithholdingViewController, kWithholdingViewController,
-                           [] { return new WithholdingViewController; });
+    factory.registerScreen(kTableForms, kOtherInfoViewController, [] { return new OtherInfoViewController; });
+    factory.registerScreen(kTableForms, kOtherInfoPaymentViewController, [] { return new OtherInfoPaymentViewController; });
+    factory.registerScreen(kTableForms, kDiscountViewController, [] { return new DiscountViewController; });
+    factory.registerScreen(kTableForms, kDepositViewController, [] { return new DepositViewController; });
 }
 
 }  // namespace TableStoryboard

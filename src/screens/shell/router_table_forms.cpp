@@ -1,0 +1,45 @@
+// The table forms' routes (storyboard "TableForms"), made by TableRoutes.
+#include "screens/shell/router.h"
+
+#include "platform/ui/view_controller.h"
+#include "screens/transaction/table/deposit_view_controller.h"
+#include "screens/transaction/table/discount_view_controller.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
+#include "screens/transaction/table/other_info_view_controller.h"
+#include "screens/transaction/table/table_routes.h"
+
+OtherInfoViewController* Router::gotoOtherInfoSubForm(ViewController* caller, const std::shared_ptr<OtherInforClass>& info,
+                                                      qint64 overviewType, bool isEdit,
+                                                      OtherInfoViewControllerDelegate* delegate)
+{
+    if (!caller)
+        return nullptr;
+    OtherInfoViewController* form = TableRoutes::makeOtherInfo(info, overviewType, isEdit, delegate);
+    if (form)
+        caller->presentViewController(form, true);
+    return form;
+}
+
+OtherInfoPaymentViewController* Router::gotoOtherInfoPayment(ViewController* caller,
+                                                             const std::shared_ptr<Transaction>& currentTrans,
+                                                             OtherInfoPaymentViewControllerDelegate* delegate)
+{
+    if (!caller)
+        return nullptr;
+    OtherInfoPaymentViewController* form = TableRoutes::makeOtherInfoPayment(currentTrans, delegate);
+    if (form)
+        caller->presentViewController(form, true);
+    return form;
+}
+
+void Router::gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
+                               DiscountViewControllerDelegate* delegate)
+{
+    presentDeferred(caller, TableRoutes::makeDiscountSheet(discountTrans, delegate));
+}
+
+void Router::gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
+                              DepositViewControllerDelegate* delegate)
+{
+    presentDeferred(caller, TableRoutes::makeDepositSheet(depositTrans, delegate));
+}

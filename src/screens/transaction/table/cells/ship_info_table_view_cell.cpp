@@ -1,0 +1,104 @@
+#include "screens/transaction/table/cells/ship_info_table_view_cell.h"
+
+#include "models/other_infor_class.h"
+#include "models/other_infor_object.h"
+#include "platform/ui/text_field.h"
+#include "screens/transaction/table/other_info_view_controller.h"
+#include "utils/amount_input.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// Spaces and tabs at both ends go; line breaks stay.
+QString trimmedOfBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    while (first < last && blank(text[first]))
+        ++first;
+    while (last > first && blank(text[last - 1]))
+        --last;
+    return text.mid(first, last - first);
+}
+
+}  // namespace
+
+ShipInfoTableViewCell::ShipInfoTableViewCell(QWidget* parent) : CreateShipInfoCell(parent)
+{
+    setObjectName(QStringLiteral("ShipInfoTableViewCell"));
+    updateValue = [this](ShippingInfoType type, const QString& text, bool flag) { apply(type, text, flag); };
+}
+
+void ShipInfoTableViewCell::setInforVC(OtherInfoViewController* controller)
+{
+    inforVC_ = controller;
+}
+
+void ShipInfoTableViewCell::loadData()
+{
+    if (!otherObject_)
+        return;
+    const OtherInforClass& record = *otherObject_;
+    OtherInforObject shown;
+    shown.isShipped = record.isShippingInfoActive;
+    shown.isShippingAddressSameAsBilling = record.isShippingAddressSameAsBilling;
+    shown.shippingAddress = record.shippingAddress;
+    shown.shippingDate = record.shippingDate;
+    shown.billingAddress = record.billingAddress;
+    shown.shipVia = record.shippingVia;
+    shown.trackingNo = record.trackingNo;
+    shown.shippingFee = record.shippingFee;
+    setInfoObject(shown);
+    // The sub-form is only opened for a document with its contact: nothing covers the rows.
+    contactBtn()->hide();
+}
+
+void ShipInfoTableViewCell::apply(ShippingInfoType type, const QString& text, bool flag)
+{
+    if (!otherObject_)
+        return;
+    OtherInforClass& record = *otherObject_;
+    switch (type) {
+    case ShippingInfoType::addShipping:
+        record.isShippingInfoActive = flag;
+        return;
+    case ShippingInfoType::sameBillingAddress:
+        record.isShippingAddressSameAsBilling = flag;
+        if (!flag)
+            return;
+        record.shippingAddress = record.billingAddress;
+        if (delegate_)
+            delegate_->changeShippingAddress(record.billingAddress);
+        return;
+    case ShippingInfoType::shippingAddress:
+        // Typing is stored by the sub-form (trimmed); the remove button empties the record here.
+        if (text.isEmpty())
+            record.shippingAddress = QStringLiteral("");
+        if (delegate_)
+            delegate_->changeShippingAddress(text);
+        return;
+    case ShippingInfoType::shippingDate:
+        if (!inforVC_)
+            return;
+        if (flag)
+            inforVC_->selectShippingDate();
+        else
+            inforVC_->clearShippingDate();
+        return;
+    case ShippingInfoType::fee:
+        record.shippingFee = AmountInput::read(text);
+        // A fee of nothing has no text: a removed fee takes its text along, so the document
+        // never carries a fee text without the fee.
+        record.shippingFeeStr = record.shippingFee == 0.0 ? QStringLiteral("") : AmountInput::regrouped(text);
+        return;
+    case ShippingInfoType::via:
+        record.shippingVia = trimmedOfBlanks(text);
+        return;
+    case ShippingInfoType::trackingNo:
+        record.trackingNo = trimmedOfBlanks(text);
+        return;
+    }
+}
