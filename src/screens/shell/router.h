@@ -21,6 +21,7 @@ class TRXDeposit;
 class TRXTransfer;
 class TRXExpense;
 class TransMoreAmount;
+class TRXPurchase;
 class WithholdingViewControllerDelegate;
 class TransactionTag;
 class TRXWithdrawal;
@@ -217,6 +218,9 @@ public:
     // line when it adopts SelectProductionListViewControllerDelegate.
     static void gotoProductionListPicker(ViewController* caller, qint64 variantType,
                                          const std::shared_ptr<Warehouse>& warehouse, qint64 createType);
+    // The purchase order and invoice table form on `draft` (one with a number edits its stored
+    // document), pushed; the caller hears of saves when it adopts CreateSaleQuoteViewControllerDelegate.
+    static void gotoCreateNewPurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft);
     // --- The discount and deposit sheets of the table entry forms (storyboard "TableForms"), over
     // the caller on the next turn ---
 
