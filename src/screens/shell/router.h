@@ -42,6 +42,7 @@ class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
 class DepositViewControllerDelegate;
 class DiscountViewControllerDelegate;
+class OtherFieldViewControllerDelegate;
 struct CTProductLineSettings;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
@@ -318,6 +319,11 @@ public:
     static void gotoSelectTax(ViewController* caller, const std::shared_ptr<TransTax>& current,
                               std::function<void(const std::shared_ptr<TransTax>& tax)> onSelect,
                               std::function<void()> onDeleted);
+    // The other-field sheet of the table forms over the caller, for a document of the family (1
+    // sales, 0 purchases) and variant, converting from an order or not; the choice goes to
+    // `delegate` once the sheet has gone.
+    static void gotoOtherField(ViewController* caller, qint64 overviewType, qint64 variantType,
+                               bool isConvertFromOrder, OtherFieldViewControllerDelegate* delegate);
     // The term picker of the older forms.
     static void gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<Term>& current,
                                     std::function<void(const std::shared_ptr<Term>& term)> completion);
