@@ -75,6 +75,7 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kSelectEditProductViewController, LinesStoryboard::kSelectEditProductViewController},
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
             {LinesStoryboard::kSelectProductionListViewController, LinesStoryboard::kSelectProductionListViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kCreateNewPurchaseViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
             // Settings.

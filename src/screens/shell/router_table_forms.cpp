@@ -2,7 +2,10 @@
 #include "screens/shell/router.h"
 
 #include "platform/ui/view_controller.h"
+#include "screens/transaction/table/create_new_purchase_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
+#include "screens/transaction/transaction_detail_delegates.h"
+#include "screens/shell/router_support.h"
 #include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
@@ -42,4 +45,12 @@ void Router::gotoDepositSheet(ViewController* caller, const std::shared_ptr<Tran
                               DepositViewControllerDelegate* delegate)
 {
     presentDeferred(caller, TableRoutes::makeDepositSheet(depositTrans, delegate));
+}
+
+void Router::gotoCreateNewPurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft)
+{
+    if (!draft)
+        return;
+    RouterSupport::push(caller, TableRoutes::makeCreateNewPurchase(
+                                    draft, RouterSupport::delegateOf<CreateSaleQuoteViewControllerDelegate>(caller)));
 }

@@ -1,6 +1,7 @@
 #include "screens/transaction/table/table_routes.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/transaction/table/create_new_purchase_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
@@ -34,6 +35,17 @@ OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Trans
     form->currentTrans = currentTrans;
     form->setDelegate(delegate);
     form->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    return form;
+}
+
+CreateNewPurchaseViewController* makeCreateNewPurchase(const std::shared_ptr<TRXPurchase>& draft, QObject* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<CreateNewPurchaseViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kCreateNewPurchaseViewController);
+    if (!form)
+        return nullptr;
+    form->setTransaction(draft);
+    form->setDelegate(qobject_cast<CreateSaleQuoteViewControllerDelegate*>(delegate));
     return form;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CreateNewPurchaseViewController;
 class DepositViewController;
 class DepositViewControllerDelegate;
 class DiscountViewController;
@@ -13,6 +14,8 @@ class OtherInfoPaymentViewControllerDelegate;
 class OtherInfoViewController;
 class OtherInfoViewControllerDelegate;
 class OtherInforClass;
+class QObject;
+class TRXPurchase;
 class Transaction;
 class TransMoreAmount;
 
@@ -30,6 +33,9 @@ OtherInfoViewController* makeOtherInfo(const std::shared_ptr<OtherInforClass>& i
 OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Transaction>& currentTrans,
                                                      OtherInfoPaymentViewControllerDelegate* delegate);
 
+// The purchase order and invoice form on `draft` (one with a number edits its stored document);
+// `delegate` hears of saves when it adopts CreateSaleQuoteViewControllerDelegate.
+CreateNewPurchaseViewController* makeCreateNewPurchase(const std::shared_ptr<TRXPurchase>& draft, QObject* delegate);
 // The discount sheet on the document's own `discountTrans` (edited in place).
 DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,
                                           DiscountViewControllerDelegate* delegate);
