@@ -339,6 +339,47 @@ qint64 nextNumber(const DemoStore& store, const Kind& kind)
     return highest + 1;
 }
 
+// An identifier of a body, sent as a number or as its decimal text (the expense's pay-from
+// account and every withholding account go as text).
+qint64 idOf(const QJsonValue& value)
+{
+    return value.isString() ? value.toString().toLongLong() : value.toInteger();
+}
+
+// The withholding of a body as the service answers it: on a payment a "witholding" object, on
+// any other document the account, its value and type and the amount taken off. Nothing without an
+// account.
+void insertWithholding(DemoStore& store, QJsonObject& document, const QJsonObject& body, bool payment, double base)
+{
+    const QJsonValue account = catalogue::accountOrNull(store, idOf(body["witholding_account_id"]));
+    const QString type = body["witholding_type"].toString();
+    const double value = body["witholding_value"].toDouble();
+    const double amount = type == "percent" ? base * value / 100 : value;
+    if (account.isNull()) {
+        document.remove("witholding");
+        document.remove("witholding_account");
+        document.remove("witholding_value");
+        document.remove("witholding_type");
+        document.remove("witholding_amount");
+        return;
+    }
+    if (payment) {
+        document.insert("witholding", QJsonObject{{"account_id", account["id"]},
+                                                  {"witholding_account_name", account["name"]},
+                                                  {"witholding_account_number", account["number"]},
+                                                  {"type", type},
+                                                  {"value", value},
+                                                  {"amount", amount},
+                                                  {"amount_currency_format", rupiah(amount)}});
+        return;
+    }
+    document.insert("witholding_account", account);
+    document.insert("witholding_value", value);
+    document.insert("witholding_type", type);
+    document.insert("witholding_amount", amount);
+    document.insert("witholding_amount_currency_format", rupiah(amount));
+}
+
 // The stored document of a create or edit body; `problems` names what the service refuses.
 QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject& body,
                           const std::optional<QJsonObject>& existing, QStringList& problems)
@@ -490,12 +531,13 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("message", body["message"].toString());
     document.insert("currency_code", "IDR");
     document.insert("warehouse", warehouse ? QJsonValue(*warehouse) : QJsonValue(QJsonValue::Null));
-    document.insert("deposit_to", catalogue::accountOrNull(store, body["deposit_to_id"].toInteger()));
-    document.insert("refund_from", catalogue::accountOrNull(store, body["refund_from_id"].toInteger()));
+    document.insert("deposit_to", catalogue::accountOrNull(store, idOf(body["deposit_to_id"])));
+    document.insert("refund_from", catalogue::accountOrNull(store, idOf(body["refund_from_id"])));
+    insertWithholding(store, document, body, isPayment(type), subtotal);
     // What an edit opens again: an expense's pay-from account and whether it is paid later, the
     // payment method, and the discount's tax order.
     if (type == 4) {
-        document.insert("pay_from", catalogue::accountOrNull(store, body["refund_from_id"].toInteger()));
+        document.insert("pay_from", catalogue::accountOrNull(store, idOf(body["refund_from_id"])));
         document.insert("is_payable", body["expense_payable"].toBool());
     }
     const auto method = store.find("payment_methods", body["payment_method_id"].toInteger());

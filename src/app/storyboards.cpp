@@ -22,6 +22,7 @@
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/tour/tour_storyboard.h"
+#include "screens/transaction/fieldlist/fieldlist_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
@@ -45,6 +46,7 @@ void registerAll()
         &ReportDetailStoryboard::load,
         &CSATStoryboard::load,
         &CTDetailStoryboard::load,
+        &FieldListStoryboard::load,
         &TourStoryboard::load,
         &TableStoryboard::load,
     };

@@ -19,6 +19,7 @@
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/form/create_form_view_model.h"
+#include "screens/transaction/form/withholding_answer.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "utils/amount_format.h"
 #include "utils/notification_names.h"
@@ -418,7 +419,7 @@ void CreateBankWithdrawalViewController::didSubmitSubEditorAnswer(const SubEdito
     } else if (name == kNotificationSubmitCTItemDetail) {
         applyItemAnswer(answer);
     } else if (name == kNotificationSubmitCTWithholding) {
-        applyWithholdingAnswer(answer);
+        applyWithholdingAnswer(draft, answer);
     } else if (name == kNotificationSubmitCTMemo) {
         if (const std::optional<QString> memo = answer.field<QString>(NotificationKey::kMemo))
             draft.memo = *memo;
@@ -451,26 +452,6 @@ void CreateBankWithdrawalViewController::applyItemAnswer(const SubEditorAnswer& 
         draft.updateTransactionItem(*item, selectedItemIndex_);
     else
         draft.removeTransactionItemAtIndex(selectedItemIndex_);
-}
-
-void CreateBankWithdrawalViewController::applyWithholdingAnswer(const SubEditorAnswer& answer)
-{
-    TRXWithdrawal& draft = *transaction_;
-    const std::shared_ptr<Account> account =
-        answer.record<Account>(NotificationKey::kWithholdingAccount).value_or(nullptr);
-    if (!account) {
-        draft.withholdingType = 0;
-        draft.withholdingAmount = 0;
-        draft.withholdingAmountStr = QString();
-        draft.withholdingAccount = nullptr;
-        return;
-    }
-    draft.withholdingType = answer.field<qint64>(NotificationKey::kWithholdingType).value_or(0);
-    draft.withholdingAmount =
-        NSStringExt::formattedToDoubleFromString(answer.field<QString>(NotificationKey::kWithholdingAmount).value_or(QString()));
-    draft.withholdingAmountStr =
-        NSStringExt::formattedWithoutCurrencyInLekoraFormatWithNumber(draft.withholdingAmount, 6, 0);
-    draft.withholdingAccount = account;
 }
 
 // --- The base's hooks ---

@@ -131,7 +131,6 @@ private:
     void loadDefaultPayFromAccount();
     void rebuildChoiceLists();
     void applyItemAnswer(const SubEditorAnswer& answer);
-    void applyWithholdingAnswer(const SubEditorAnswer& answer);
     void openAccountLineEditor(const std::shared_ptr<TransItem>& line);
     void openExpenseLineEditor(const std::shared_ptr<TransItem>& line);
     QList<qint64> lineItemIDs() const;

@@ -23,6 +23,7 @@
 #include "screens/setting/setting_storyboard.h"
 #include "screens/shell/shell_storyboard.h"
 #include "screens/tour/tour_storyboard.h"
+#include "screens/transaction/fieldlist/fieldlist_storyboard.h"
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
@@ -75,9 +76,9 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kSelectEditProductViewController, LinesStoryboard::kSelectEditProductViewController},
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
             {LinesStoryboard::kSelectProductionListViewController, LinesStoryboard::kSelectProductionListViewController},
-            {TableStoryboard::kTableForms, TableStoryboard::kCreateNewPurchaseViewController},
-            {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
-            {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
+            // The field-list entry forms.
+            {FieldListStoryboard::kCreateExpenseViewController, FieldListStoryboard::kCreateExpenseViewController},
+            {FieldListStoryboard::kCreatePaymentViewController, FieldListStoryboard::kCreatePaymentViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
             {SettingStoryboard::kFeedbackViewController, SettingStoryboard::kFeedbackViewController},
@@ -166,6 +167,11 @@ const QList<ScreenIdentifier>& all()
             // The table forms' sub-forms.
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
+            // The sales and purchase table forms and the discount and deposit sheets of the table forms.
+            {TableStoryboard::kTableForms, TableStoryboard::kCreateSaleQuoteViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kCreateNewPurchaseViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
         };
         list += notBuiltYet();
         return list;

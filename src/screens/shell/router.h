@@ -18,7 +18,10 @@ class Contact;
 class LKNavigationViewController;
 class TRXCreateNormal;
 class TRXDeposit;
+class TRXExpense;
+class TRXPayment;
 class TRXTransfer;
+class TRXInvoiceSales;
 class TRXExpense;
 class TransMoreAmount;
 class TRXPurchase;
@@ -33,6 +36,8 @@ class Product;
 class Warehouse;
 class TableSelectViewController;
 class OtherInforClass;
+class DepositViewControllerDelegate;
+class DiscountViewControllerDelegate;
 class OtherInfoPaymentViewController;
 class OtherInfoPaymentViewControllerDelegate;
 class OtherInfoViewController;
@@ -40,8 +45,6 @@ class OtherInfoViewControllerDelegate;
 class Transaction;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
-class DepositViewControllerDelegate;
-class DiscountViewControllerDelegate;
 class OtherFieldViewControllerDelegate;
 struct CTProductLineSettings;
 struct SelectResourceOptions;
@@ -172,6 +175,14 @@ public:
     // The bank transfer form on the draft (a new one, or one of a stored transfer), pushed; the
     // caller is told of a created transfer when it adopts CreateBankTransferViewControllerDelegate.
     static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);
+    // The field-list expense form ("CreateExpenseViewController", its own interface file) on the
+    // draft, pushed; the caller is told of a created expense when it adopts
+    // CreateExpenseViewControllerDelegate.
+    static void gotoCreateExpenseForm(ViewController* caller, const std::shared_ptr<TRXExpense>& draft);
+    // The field-list payment form ("CreatePaymentViewController", its own interface file) on the
+    // draft, pushed; the caller is told of a created payment when it adopts
+    // CreatePaymentViewControllerDelegate.
+    static void gotoCreatePaymentForm(ViewController* caller, const std::shared_ptr<TRXPayment>& draft);
     // The detail of the product `productID` (a record holding only its identifier), pushed; the
     // caller hears of an edit or a delete when it adopts ProductDetailControllerDelegate.
     static void gotoProductDetail(ViewController* caller, qint64 productID);
@@ -222,15 +233,6 @@ public:
     // The purchase order and invoice table form on `draft` (one with a number edits its stored
     // document), pushed; the caller hears of saves when it adopts CreateSaleQuoteViewControllerDelegate.
     static void gotoCreateNewPurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft);
-    // --- The discount and deposit sheets of the table entry forms (storyboard "TableForms"), over
-    // the caller on the next turn ---
-
-    // The discount sheet on the document's own `discountTrans`; `delegate` hears of Add and of removal.
-    static void gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
-                                  DiscountViewControllerDelegate* delegate);
-    // The deposit sheet on `depositTrans`.
-    static void gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
-                                 DepositViewControllerDelegate* delegate);
 
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
     // each answers its form by its kNotificationSubmitCT... notification ---
@@ -241,6 +243,9 @@ public:
                                         qint64 createType, qint64 contactSelectType);
     // The account-line editor on a copy of `line`.
     static void gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line);
+    // The multi-line editor of a billing address ("CTMultilineMessageViewController") on `address`,
+    // answering the caller by kNotificationSubmitCTBillingAddress.
+    static void gotoBillingAddressEditor(ViewController* caller, const QString& address);
     // The memo editor ("CTMemoViewController") on `memo`, answering the caller.
     static void gotoMemoEditor(ViewController* caller, const QString& memo);
     // The tags editor ("CTTagListViewController") on a copy of `tags`, answering the caller.
@@ -377,6 +382,17 @@ public:
                                                          qint64 overviewType, bool isEdit,
                                                          OtherInfoViewControllerDelegate* delegate);
     // The payment other-info sub-form on a copy of `currentTrans` (a payment or an expense draft).
+    // The sales quote, order or invoice table form on `draft` (a new one of `variantType` when
+    // none), pushed; the caller hears of its saves when it adopts
+    // CreateSaleQuoteViewControllerDelegate.
+    static void gotoCreateSaleQuote(ViewController* caller, const std::shared_ptr<TRXInvoiceSales>& draft,
+                                    qint64 variantType = 0, bool isFromTour = false);
+    // The table forms' discount sheet on the document's own record and their deposit sheet, over
+    // the caller, animated; `delegate` hears of Add or remove.
+    static void gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
+                                  DiscountViewControllerDelegate* delegate);
+    static void gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
+                                 DepositViewControllerDelegate* delegate);
     static OtherInfoPaymentViewController* gotoOtherInfoPayment(ViewController* caller,
                                                                 const std::shared_ptr<Transaction>& currentTrans,
                                                                 OtherInfoPaymentViewControllerDelegate* delegate);

@@ -18,6 +18,7 @@
 #include "screens/ctdetail/ctdetail_routes.h"
 #include "screens/ctdetail/tags/ct_tag_list_view_controller.h"
 #include "screens/ctdetail/text/ct_memo_view_controller.h"
+#include "screens/ctdetail/text/ct_multiline_message_view_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
 #include "screens/ctdetail/ctdetail_routes.h"
 #include "screens/ctdetail/expense/ct_expense_detail_view_controller.h"
@@ -32,6 +33,9 @@
 #include "platform/ui/navigation_controller.h"
 #include "screens/shell/router_support.h"
 #include "screens/transaction/email/new_send_email_controller.h"
+#include "screens/transaction/fieldlist/create_expense_view_controller.h"
+#include "screens/transaction/fieldlist/create_payment_view_controller.h"
+#include "screens/transaction/fieldlist/fieldlist_routes.h"
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/lines/base_line_editor_controller.h"
 #include "screens/transaction/lines/lines_routes.h"
@@ -177,6 +181,18 @@ void Router::gotoCreateBankWithdrawal(ViewController* caller, const std::shared_
                                     draft, delegateOf<CreateBankWithdrawalViewControllerDelegate>(caller)));
 }
 
+void Router::gotoCreateExpenseForm(ViewController* caller, const std::shared_ptr<TRXExpense>& draft)
+{
+    RouterSupport::push(caller, FieldListRoutes::makeCreateExpense(
+                                    draft, delegateOf<CreateExpenseViewControllerDelegate>(caller)));
+}
+
+void Router::gotoCreatePaymentForm(ViewController* caller, const std::shared_ptr<TRXPayment>& draft)
+{
+    RouterSupport::push(caller, FieldListRoutes::makeCreatePayment(
+                                    draft, delegateOf<CreatePaymentViewControllerDelegate>(caller)));
+}
+
 void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft)
 {
     RouterSupport::push(caller, CashBankRoutes::makeCreateBankDeposit(
@@ -230,6 +246,11 @@ void Router::gotoContactDetailEditor(ViewController* caller, const std::shared_p
 void Router::gotoAccountDetailEditor(ViewController* caller, const std::shared_ptr<TransItem>& line)
 {
     RouterSupport::push(caller, CTDetailRoutes::makeAccountDetailEditor(line, caller));
+}
+
+void Router::gotoBillingAddressEditor(ViewController* caller, const QString& address)
+{
+    RouterSupport::push(caller, CTDetailRoutes::makeBillingAddressEditor(address, caller));
 }
 
 void Router::gotoMemoEditor(ViewController* caller, const QString& memo)

@@ -1,12 +1,14 @@
 // The table forms' routes (storyboard "TableForms"), made by TableRoutes.
 #include "screens/shell/router.h"
 
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
-#include "screens/transaction/table/create_new_purchase_view_controller.h"
-#include "screens/transaction/table/deposit_view_controller.h"
-#include "screens/transaction/transaction_detail_delegates.h"
 #include "screens/shell/router_support.h"
+#include "screens/transaction/table/create_new_purchase_view_controller.h"
+#include "screens/transaction/table/create_sale_quote_view_controller.h"
+#include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
+#include "screens/transaction/transaction_detail_delegates.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/table/table_routes.h"
@@ -35,16 +37,41 @@ OtherInfoPaymentViewController* Router::gotoOtherInfoPayment(ViewController* cal
     return form;
 }
 
+void Router::gotoCreateSaleQuote(ViewController* caller, const std::shared_ptr<TRXInvoiceSales>& draft,
+                                 qint64 variantType, bool isFromTour)
+{
+    auto* navigation = caller ? caller->navigationController() : nullptr;
+    if (!navigation)
+        return;
+    if (auto* form = TableRoutes::makeCreateSaleQuote(draft, variantType, isFromTour,
+                                                      adoptingDelegate<CreateSaleQuoteViewControllerDelegate>(caller)))
+        navigation->pushViewController(form, true);
+}
+
+namespace {
+
+void presentSheet(platform::ui::ViewController* caller, platform::ui::ViewController* sheet)
+{
+    if (!caller || !sheet) {
+        delete sheet;
+        return;
+    }
+    sheet->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    caller->presentViewController(sheet, true);
+}
+
+}  // namespace
+
 void Router::gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
                                DiscountViewControllerDelegate* delegate)
 {
-    presentDeferred(caller, TableRoutes::makeDiscountSheet(discountTrans, delegate));
+    presentSheet(caller, TableRoutes::makeDiscountSheet(discountTrans, delegate));
 }
 
 void Router::gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
                               DepositViewControllerDelegate* delegate)
 {
-    presentDeferred(caller, TableRoutes::makeDepositSheet(depositTrans, delegate));
+    presentSheet(caller, TableRoutes::makeDepositSheet(depositTrans, delegate));
 }
 
 void Router::gotoCreateNewPurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft)

@@ -102,9 +102,17 @@ public:
     virtual void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) { Q_UNUSED(payment); }
 };
 
+// The expense field-list form after a new expense was saved (null when it has none to give).
+class CreateExpenseViewControllerDelegate {
+public:
+    virtual ~CreateExpenseViewControllerDelegate() = default;
+    virtual void onSuccessfullyCreatedExpense(const std::shared_ptr<TransInvoice>& expense) { Q_UNUSED(expense); }
+};
+
 Q_DECLARE_INTERFACE(CreateBankDepositViewControllerDelegate, "CreateBankDepositViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateBankTransferViewControllerDelegate, "CreateBankTransferViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateBankWithdrawalViewControllerDelegate, "CreateBankWithdrawalViewControllerDelegate")
+Q_DECLARE_INTERFACE(CreateExpenseViewControllerDelegate, "CreateExpenseViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreatePaymentViewControllerDelegate, "CreatePaymentViewControllerDelegate")
 Q_DECLARE_INTERFACE(CreateSaleQuoteViewControllerDelegate, "CreateSaleQuoteViewControllerDelegate")
 Q_DECLARE_INTERFACE(DetailTransactionViewControllerDelegate, "DetailTransactionViewControllerDelegate")

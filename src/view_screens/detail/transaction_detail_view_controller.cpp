@@ -10,6 +10,8 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/transaction_util.h"
+#include "models/trx_payment.h"
+#include "utils/string_ext.h"
 #include "models/warehouse.h"
 #include "platform/date_formatter.h"
 #include "platform/localization.h"
@@ -32,6 +34,7 @@
 #include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
+#include <QUuid>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -505,8 +508,10 @@ void TransactionDetailViewController::setupTitles(const TransInvoice& d)
 
 bool TransactionDetailViewController::isSupportedInvoiceEditOption(const TransInvoice& document)
 {
-    // Edit opens the form of the document's kind; only the bank forms are at hand here.
-    return isBankType(document.type);
+    // Edit opens the form of the document's kind: the bank forms, the expense form and the
+    // purchase payment form.
+    return isBankType(document.type) || document.type == TransactionTypeExpense ||
+           document.type == TransactionTypePurchasePayment;
 }
 
 bool TransactionDetailViewController::isSupportedInvoiceDeleteOption(const TransInvoice& document)
@@ -589,9 +594,34 @@ void TransactionDetailViewController::editTransaction()
     case TransactionTypeExpense:
         Router::gotoCreateExpenses(this, TransactionUtil::expenseFromTransaction(invoice_));
         break;
+    case TransactionTypePurchasePayment:
+        openPaymentAlterationPage(true);
+        break;
     default:
         break;
     }
+}
+
+void TransactionDetailViewController::openPaymentAlterationPage(bool isEdit)
+{
+    if (!invoice_)
+        return;
+    if (invoice_->type == TransactionTypeExpense) {
+        Router::gotoCreateBankWithdrawal(this, TransactionUtil::withdrawalFromTransaction(invoice_));
+        return;
+    }
+    if (!invoice_->isTransactionTypeSalesPurchase() && invoice_->type != TransactionTypePurchasePayment)
+        return;
+    const std::shared_ptr<TRXPayment> draft = TransactionUtil::paymentFromTransaction(invoice_);
+    if (!draft)
+        return;
+    if (!isEdit) {
+        // A new payment is a new document: its own token, never the paid document's.
+        const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        draft->token = token;
+        draft->UUIDString = token;
+    }
+    Router::gotoCreatePaymentForm(this, draft);
 }
 
 namespace {
@@ -684,8 +714,8 @@ void TransactionDetailViewController::setupFloatingActions(const TransInvoice& d
 {
     const qint64 type = d.type;
     const Rules::DetailRoles roles = Rules::DetailRoles::current();
-    // Converting and the payment forms of invoices open forms this screen cannot reach; they are
-    // not offered. Paying an expense opens the bank withdrawal form.
+    // Converting opens forms this screen cannot reach: it is not offered. Paying an invoice opens
+    // the payment form, paying an expense the bank withdrawal form.
     if (d.isTransactionTypeSalesPurchase() || type == TransactionTypeBankWithdrawal || type == TransactionTypeExpense ||
         type == TransactionTypeReceivePayment || type == TransactionTypePurchasePayment)
         mView_->setDownloadPDFAction();
@@ -693,8 +723,14 @@ void TransactionDetailViewController::setupFloatingActions(const TransInvoice& d
         mView_->setSendEmailAction();
     if (type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder)
         mView_->setShareLinkActionWithTypeInvoice(type == TransactionTypeSalesInvoice);
+    const bool open = d.status != TransactionStatusPaid && d.status != TransactionStatusDraft;
     if (type == TransactionTypeExpense && d.status != TransactionStatusPaid && roles.cashBankPayMoneyCreate)
         mView_->setPaymentActionWithTitle(text("TransactionCreate-PayBill"), QStringLiteral("SendPayment"));
+    else if (type == TransactionTypeSalesInvoice && open && roles.salesPaymentCreate)
+        mView_->setPaymentActionWithTitle(text("TransactionType-ReceivePayment"), QStringLiteral("ReceivePayment"));
+    else if (type == TransactionTypePurchaseInvoice && open && roles.purchasePaymentCreate)
+        mView_->setPaymentActionWithTitle(StringExt::capitalizingFirstLetter(text("TransactionCreate-SendPayment")),
+                                          QStringLiteral("SendPayment"));
 }
 
 void TransactionDetailViewController::transactionShouldExport()
@@ -842,9 +878,14 @@ void TransactionDetailViewController::transactionShouldHandlePayment()
         return;
     logEvent(invoice_->type == TransactionTypePurchaseInvoice ? QStringLiteral("SEND_PAYMENT_PURCHASE")
                                                               : QStringLiteral("RECEIVE_PAYMENT_SALES"));
-    // Paying an expense's bill: the bank withdrawal form on the expense.
-    if (invoice_->type == TransactionTypeExpense)
-        Router::gotoCreateBankWithdrawal(this, TransactionUtil::withdrawalFromTransaction(invoice_));
+    openPaymentAlterationPage(false);
+}
+
+void TransactionDetailViewController::onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment)
+{
+    if (platform::ui::NavigationController* navigation = navigationController(); navigation && navigation->topViewController() != this)
+        navigation->popViewController(false);
+    openDetailForTransaction(payment);
 }
 
 void TransactionDetailViewController::onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal)

@@ -37,9 +37,11 @@ class TransactionDetailViewController : public BaseViewController,
                                         public LKPopoverViewDataSource,
                                         public LKPopoverViewDelegate,
                                         public SendEmailViewControllerDelegate,
-                                        public CreateBankWithdrawalViewControllerDelegate {
+                                        public CreateBankWithdrawalViewControllerDelegate,
+                                        public CreatePaymentViewControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(SendEmailViewControllerDelegate CreateBankWithdrawalViewControllerDelegate)
+    Q_INTERFACES(SendEmailViewControllerDelegate CreateBankWithdrawalViewControllerDelegate
+                     CreatePaymentViewControllerDelegate)
 public:
     static constexpr double kPopoverTableWidth = 120;
 
@@ -73,13 +75,17 @@ public:
     // --- Actions ---
     void showPopupOptions();
     void editTransaction();
+    // The form of a payment of the shown document: a new one (`isEdit` false) of a sales or
+    // purchase document, the stored one of a purchase payment, or the withdrawal paying an expense.
+    void openPaymentAlterationPage(bool isEdit);
     void deleteTransactionConfirmation();
     void deleteTransaction();
     void exportTransaction();
     void shareTransactionLink();
     void sendEmail();
     void openDetailForTransaction(const std::shared_ptr<TransInvoice>& document);
-    // Whether Edit opens a form for the document (the bank forms); the other kinds offer none.
+    // Whether Edit opens a form for the document (the bank forms, the expense form); the other
+    // kinds offer none.
     static bool isSupportedInvoiceEditOption(const TransInvoice& document);
     static bool isSupportedInvoiceDeleteOption(const TransInvoice& document);
 
@@ -116,6 +122,8 @@ public:
     // --- Answers of the screens opened from here ---
     void onEmailSuccessfullySent() override;
     void onSuccessfullyCreatedBankWithdrawal(const std::shared_ptr<TransInvoice>& withdrawal) override;
+    // The payment form has gone from the stack; the new payment's detail opens over this screen.
+    void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) override;
 
 protected:
     void viewDidLoad() override;

@@ -1,9 +1,12 @@
 #include "screens/transaction/form/create_form_view_model.h"
 
 #include "models/account.h"
+#include "models/payment_method.h"
+#include "models/product.h"
 #include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
+#include "models/trans_item.h"
 #include "models/transaction.h"
 #include "services/resource_web_service.h"
 #include "services/select_resources_service.h"
@@ -65,6 +68,16 @@ void CreateFormViewModel::getAccountWithType(qint64 accountType, qint64 priority
         failureOf([completion](const platform::Error& error) { completion({}, error); }));
 }
 
+void CreateFormViewModel::getPaymentMethods(const QString& keyword, PaymentMethodsCompletion completion) const
+{
+    SelectResourcesService::sharedInstance().getPaymentMethodResourceOnPage(
+        1, keyword,
+        [completion](const QList<std::shared_ptr<PaymentMethod>>& methods, const QJsonValue&) {
+            completion(methods, std::nullopt);
+        },
+        failureOf([completion](const platform::Error& error) { completion({}, error); }));
+}
+
 void CreateFormViewModel::getTermResourceOnPage(qint64 page, const QString& keyword, TermsCompletion completion) const
 {
     SelectResourcesService::sharedInstance().getTermResourceOnPage(
@@ -79,4 +92,13 @@ void CreateFormViewModel::getInvoiceDetailWithTransaction(const std::shared_ptr<
         document,
         [completion](const std::shared_ptr<TransInvoice>& detail) { completion(detail, std::nullopt); },
         failureOf([completion](const platform::Error& error) { completion(nullptr, error); }));
+}
+
+void CreateFormViewModel::getStockInfoForProducts(const QList<std::shared_ptr<TransItem>>& lines,
+                                                  const QJsonValue& warehouseID, ProductsCompletion completion) const
+{
+    ResourceWebService::sharedInstance().getStockInfoForProducts(
+        lines, warehouseID,
+        [completion](const QList<std::shared_ptr<Product>>& products) { completion(products, std::nullopt); },
+        failureOf([completion](const platform::Error& error) { completion({}, error); }));
 }

@@ -29,6 +29,7 @@
 #include "screens/shell/router.h"
 #include "screens/tour/tour_routes.h"
 #include "screens/transaction/table/cells/create_expenses_header_cell.h"
+#include "screens/transaction/table/cells/product_item_table_view_cell.h"
 #include "screens/transaction/table/create_expenses_view_model.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "services/helper.h"
@@ -150,6 +151,8 @@ void CreateExpensesVC::build()
 void CreateExpensesVC::initTableView()
 {
     tableview_->registerCell<CreateExpensesHeaderCell>();
+    tableview_->registerCell<ProductItemTableViewCell>();
+    tableview_->registerCell<ProductTableViewCell>();
     tableview_->registerCell<TagsTableViewCell>();
     tableview_->registerCell<ShowTitleAndContentTableViewCell>();
     tableview_->registerCell<PhotoListTableViewCell>();
@@ -327,6 +330,20 @@ platform::ui::TableViewCell* CreateExpensesVC::cellForRowAtIndexPath(TableView* 
         cell->loadTransactionInfo(transaction_);
         cell->setDelegate(this);
         return cell;
+    }
+    if (indexPath.section == kSectionLines) {
+        const int lines = int(transaction_->items.size());
+        if (indexPath.row < lines) {
+            auto* cell = tableView->dequeueCell<ProductItemTableViewCell>(indexPath);
+            cell->loadExpenseData(transaction_->items.at(indexPath.row), indexPath.row + 1 < lines);
+            return cell;
+        }
+        if (indexPath.row == lines) {
+            auto* cell = tableView->dequeueCell<ProductTableViewCell>(indexPath);
+            cell->reloadExpensesData(transaction_);
+            cell->setDelegate(this);
+            return cell;
+        }
     }
     if (indexPath.section == kSectionOtherInfo && indexPath.row < arrayTitleOfOtherInfo_.size()) {
         const auto& entry = arrayTitleOfOtherInfo_.at(indexPath.row);
@@ -780,6 +797,21 @@ void CreateExpensesVC::addOtherInfo()
 {
     transaction_->tags = arrayTags_;
     transaction_->attachments = arrayAttachments_;
+    Router::gotoOtherInfoPayment(this, transaction_, this);
+}
+
+void CreateExpensesVC::changed(const std::shared_ptr<Transaction>& copy)
+{
+    if (!copy)
+        return;
+    markChanged();
+    transaction_->memo = copy->memo;
+    arrayTags_ = copy->tags;
+    arrayAttachments_ = copy->attachments;
+    if (const auto expense = std::dynamic_pointer_cast<TRXExpense>(copy))
+        transaction_->billingAddress = expense->billingAddress;
+    updateOtherInfoItem();
+    reloadSection(kSectionOtherInfo);
 }
 
 void CreateExpensesVC::reloadTags()

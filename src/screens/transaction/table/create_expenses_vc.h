@@ -10,6 +10,8 @@
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/table/cells/input_transaction_table_view_cell.h"
+#include "screens/transaction/table/cells/product_table_view_cell.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/withholding_view_controller.h"
 
 #include <QPointer>
@@ -45,11 +47,13 @@ class CreateExpensesVC : public BaseCreateController,
                          public HeaderTitleEditViewDelegate,
                          public FooterOtherInfoViewDelegate,
                          public TagsTableViewCellDelegate,
+                         public ProductTableViewCellDelegate,
                          public LKDatePickerViewDelegate,
                          public SelectProductListControllerDelegate,
                          public EditExpensesItemViewControllerDelegate,
                          public CSATSpecialViewControllerDelegate,
                          public WithholdingViewControllerDelegate,
+                         public OtherInfoPaymentViewControllerDelegate,
                          public TourExpenseViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(SelectProductListControllerDelegate EditExpensesItemViewControllerDelegate
@@ -115,11 +119,13 @@ public:
     void editHeader() override;
     void addOtherInfo() override;
     void reloadTags() override;
+    // The other-info sub-form's edited copy of the expense: memo, tags, attachments, address.
+    void changed(const std::shared_ptr<Transaction>& copy) override;
 
     // The totals row
-    void selectProduct();
-    void reloadTableCell(bool isShowMoreAmount);
-    void selectWithholding();
+    void selectProduct() override;
+    void reloadTableCell(bool isShowMoreAmount) override;
+    void selectWithholding() override;
     void updatedWithholding(const std::shared_ptr<TransMoreAmount>& withholding) override;
 
     // The choosers' answers

@@ -1,7 +1,9 @@
 #include "screens/transaction/table/table_routes.h"
 
 #include "platform/ui/screen_factory.h"
+#include "models/trx_invoice_sales.h"
 #include "screens/transaction/table/create_new_purchase_view_controller.h"
+#include "screens/transaction/table/create_sale_quote_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
@@ -35,6 +37,20 @@ OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Trans
     form->currentTrans = currentTrans;
     form->setDelegate(delegate);
     form->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    return form;
+}
+
+CreateSaleQuoteViewController* makeCreateSaleQuote(const std::shared_ptr<TRXInvoiceSales>& draft, qint64 variantType,
+                                                   bool isFromTour, QObject* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<CreateSaleQuoteViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kCreateSaleQuoteViewController);
+    if (!form)
+        return nullptr;
+    form->setTransaction(draft);
+    form->setVariantType(variantType);
+    form->setIsFromTour(isFromTour);
+    form->setDelegateObject(delegate);
     return form;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CreateNewPurchaseViewController;
+class CreateSaleQuoteViewController;
 class DepositViewController;
 class DepositViewControllerDelegate;
 class DiscountViewController;
@@ -18,6 +19,7 @@ class QObject;
 class TRXPurchase;
 class Transaction;
 class TransMoreAmount;
+class TRXInvoiceSales;
 
 // The typed makers of the table forms' screens. Each answers the screen with its inputs set,
 // ready to be presented over the full screen (null when nothing is registered under it).
@@ -33,13 +35,18 @@ OtherInfoViewController* makeOtherInfo(const std::shared_ptr<OtherInforClass>& i
 OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Transaction>& currentTrans,
                                                      OtherInfoPaymentViewControllerDelegate* delegate);
 
+// The sales quote, order or invoice table form on `draft` (none: a new one of `variantType`),
+// opened by the sales-quote tour or not, telling `delegate` (a
+// CreateSaleQuoteViewControllerDelegate, or null) of its saves.
+CreateSaleQuoteViewController* makeCreateSaleQuote(const std::shared_ptr<TRXInvoiceSales>& draft, qint64 variantType,
+                                                   bool isFromTour, QObject* delegate);
 // The purchase order and invoice form on `draft` (one with a number edits its stored document);
 // `delegate` hears of saves when it adopts CreateSaleQuoteViewControllerDelegate.
 CreateNewPurchaseViewController* makeCreateNewPurchase(const std::shared_ptr<TRXPurchase>& draft, QObject* delegate);
-// The discount sheet on the document's own `discountTrans` (edited in place).
+// The discount sheet on the document's own record, and the deposit sheet on a new one, answering
+// `delegate` on Add or remove.
 DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,
                                           DiscountViewControllerDelegate* delegate);
-// The deposit sheet on `depositTrans`.
 DepositViewController* makeDepositSheet(const std::shared_ptr<TransMoreAmount>& depositTrans,
                                         DepositViewControllerDelegate* delegate);
 

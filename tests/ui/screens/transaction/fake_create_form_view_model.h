@@ -3,12 +3,16 @@
 // A fake of the entry forms' requests (CreateFormViewModel): every call is held with its
 // completion for the test to answer, or to leave unanswered.
 #include "models/account.h"
+#include "models/payment_method.h"
+#include "models/product.h"
 #include "models/term.h"
+#include "models/trans_item.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction.h"
 #include "screens/transaction/form/create_form_view_model.h"
 
+#include <QJsonValue>
 #include <QList>
 
 namespace formtest {
@@ -51,8 +55,19 @@ public:
         DocumentCompletion completion;
     };
     mutable QList<Accounts> accounts;
+    struct PaymentMethods {
+        QString keyword;
+        PaymentMethodsCompletion completion;
+    };
+    mutable QList<PaymentMethods> paymentMethods;
     mutable QList<Terms> terms;
     mutable QList<Detail> details;
+    struct Stock {
+        QList<std::shared_ptr<TransItem>> lines;
+        QJsonValue warehouseID;
+        ProductsCompletion completion;
+    };
+    mutable QList<Stock> stocks;
 
     void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
     {
@@ -76,6 +91,10 @@ public:
     {
         accounts.append({accountType, priority, page, keyword, std::move(completion)});
     }
+    void getPaymentMethods(const QString& keyword, PaymentMethodsCompletion completion) const override
+    {
+        paymentMethods.append({keyword, std::move(completion)});
+    }
     void getTermResourceOnPage(qint64 page, const QString& keyword, TermsCompletion completion) const override
     {
         terms.append({page, keyword, std::move(completion)});
@@ -84,6 +103,11 @@ public:
                                          DocumentCompletion completion) const override
     {
         details.append({document, std::move(completion)});
+    }
+    void getStockInfoForProducts(const QList<std::shared_ptr<TransItem>>& lines, const QJsonValue& warehouseID,
+                                 ProductsCompletion completion) const override
+    {
+        stocks.append({lines, warehouseID, std::move(completion)});
     }
 };
 

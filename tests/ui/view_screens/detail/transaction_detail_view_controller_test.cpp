@@ -17,6 +17,8 @@
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
+#include "screens/transaction/fieldlist/create_payment_view_controller.h"
+#include "models/trx_payment.h"
 #include "screens/product/product_detail_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_view_model.h"
@@ -344,10 +346,10 @@ TEST_F(TransactionDetailViewControllerTest, OffersOnlyTheActionsThatOpenSomethin
         {fixtureDocument(QStringLiteral("journal_entry")), {}, {}},
         {fixtureDocument(QStringLiteral("sales_order_payment")), {}, {}},
         {withFlags(fixtureDocument(QStringLiteral("sales_return")), true, true), {}, {"Download as PDF", "Send by email"}},
-        // Edit of a purchase quote and of an expense would open forms this screen cannot reach.
+        // Edit of a purchase quote would open a form this screen cannot reach.
         {withFlags(testsupport::document(TransactionTypePurchaseQuote, 9, "PQ/1"), true, true), {"Delete"},
          {"Download as PDF", "Send by email"}},
-        {withFlags(testsupport::document(TransactionTypeExpense, 10, "EXP/1"), true, false), {},
+        {withFlags(testsupport::document(TransactionTypeExpense, 10, "EXP/1"), true, false), {"Edit"},
          {"Download as PDF", "Pay bill"}},
     };
     for (const auto& c : cases) {
@@ -593,6 +595,47 @@ TEST_F(TransactionDetailViewControllerTest, PayBillOpensTheWithdrawalFormAndTheS
     auto* withdrawal = qobject_cast<TransactionDetailViewController*>(top());
     ASSERT_TRUE(withdrawal);
     EXPECT_EQ(withdrawal->invoice()->ID, 77);
+    platform::SecureStore::standard().setSecret(QString());
+}
+
+TEST_F(TransactionDetailViewControllerTest, EditAndPayOpenTheFieldListFormsAndASavedPaymentsDetailFollows)
+{
+    platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
+    RealmUtil::setupRealm();
+    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+
+    // Edit of a purchase payment: the payment form on the stored payment.
+    auto stored = testsupport::document(TransactionTypePurchasePayment, 12, QStringLiteral("PP/1"));
+    stored->isEditable = true;
+    openDocument(stored);
+    screen->editTransaction();
+    advance(platform::ui::Window::kTransitionMs);
+    auto* editForm = qobject_cast<CreatePaymentViewController*>(top());
+    ASSERT_TRUE(editForm);
+    EXPECT_TRUE(editForm->isEdit());
+    close();
+
+    // Pay of an open sales invoice: the payment form on a new payment with a token of its own.
+    auto invoice = testsupport::document(TransactionTypeSalesInvoice, 11, QStringLiteral("INV/1"));
+    invoice->token = QStringLiteral("INVOICE-TOKEN");
+    invoice->status = TransactionStatusOpen;
+    openDocument(invoice);
+    ASSERT_TRUE(action(QStringLiteral("Receive Payment")));
+    action(QStringLiteral("Receive Payment"))->tap();
+    advance(platform::ui::Window::kTransitionMs);
+    auto* paymentForm = qobject_cast<CreatePaymentViewController*>(top());
+    ASSERT_TRUE(paymentForm);
+    EXPECT_FALSE(paymentForm->isEdit());
+    EXPECT_NE(paymentForm->transaction()->UUIDString, QStringLiteral("INVOICE-TOKEN"));
+    EXPECT_EQ(paymentForm->transaction()->token, paymentForm->transaction()->UUIDString);
+
+    // The saved payment: the form goes and the new payment's detail opens.
+    screen->onSuccessfullyCreatedPayment(testsupport::document(TransactionTypeReceivePayment, 78));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* payment = qobject_cast<TransactionDetailViewController*>(top());
+    ASSERT_TRUE(payment);
+    EXPECT_EQ(payment->invoice()->ID, 78);
+    EXPECT_FALSE(navigationController()->viewControllers().contains(paymentForm));
     platform::SecureStore::standard().setSecret(QString());
 }
 

@@ -19,8 +19,13 @@
 #include "platform/ui/window.h"
 #include "screens/tour/tour_expense_step2_controller.h"
 #include "screens/transaction/table/cells/create_expenses_header_cell.h"
+#include "screens/transaction/table/cells/product_item_table_view_cell.h"
+#include "screens/transaction/table/cells/product_table_view_cell.h"
 #include "screens/transaction/table/create_expenses_vc.h"
 #include "screens/transaction/table/create_expenses_view_model.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
+#include "models/title_content_object.h"
+#include "models/trans_more_amount.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "session/user.h"
 #include "support/records.h"
@@ -475,6 +480,86 @@ TEST_F(CreateExpensesVCTest, DatesFollowTheTermAndAHandPickedDueDateTakesTheCust
     form->updatePayLater(true);
     advance(10);
     screenshot("transaction/create_expenses_vc-pay_later_vendor");
+}
+
+TEST_F(CreateExpensesVCTest, OtherInfoSubFormEditsAreTakenBackOnSave)
+{
+    open();
+    answerDefaults();
+    form->addOtherInfo();
+    advance(platform::ui::Window::kTransitionMs);
+    auto* sub = qobject_cast<OtherInfoPaymentViewController*>(window()->topViewController());
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->currentTrans, form->transaction());
+    ASSERT_TRUE(sub->cloneExpenses());
+    EXPECT_NE(sub->cloneExpenses(), form->transaction()) << "it edits a copy";
+    sub->cloneExpenses()->memo = "Listrik kantor";
+    sub->cloneExpenses()->billingAddress = "Jl. Merdeka 17";
+    QTest::mouseClick(sub->saveButton(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_FALSE(qobject_cast<OtherInfoPaymentViewController*>(window()->topViewController()));
+    EXPECT_EQ(form->transaction()->memo, "Listrik kantor");
+    EXPECT_EQ(form->transaction()->billingAddress, "Jl. Merdeka 17");
+    EXPECT_TRUE(form->isValueChanged());
+    ASSERT_EQ(form->arrayTitleOfOtherInfo().size(), 2);
+    EXPECT_EQ(form->arrayTitleOfOtherInfo().at(1)->content, "Listrik kantor");
+    advance(10);
+    screenshot("transaction/create_expenses_vc-other_info");
+}
+
+TEST_F(CreateExpensesVCTest, WithholdingSheetStartsOnTheDefaultAccountAndItsAnswerSetsTheExpense)
+{
+    open();
+    answerDefaults();
+    form->transaction()->withholdingAccount = nullptr;
+    form->selectWithholding();
+    advance(platform::ui::Window::kTransitionMs);
+    auto* sheet = qobject_cast<WithholdingViewController*>(window()->topViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isHiddenRecycle);
+    ASSERT_TRUE(sheet->withholdingTrans);
+    EXPECT_EQ(sheet->withholdingTrans->account, form->accountWithholdingDefault());
+    EXPECT_EQ(sheet->withholdingTrans->discountType, 0);
+    EXPECT_EQ(sheet->withholdingTrans->amount, 0);
+    advance(1000);
+    screenshot("transaction/create_expenses_vc-withholding");
+    sheet->withholdingTrans->discountType = 1;
+    sheet->withholdingTrans->amount = 2;
+    sheet->clickAddAction();
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(form->transaction()->withholdingType, 1);
+    EXPECT_EQ(form->transaction()->withholdingAmount, 2);
+    EXPECT_EQ(form->transaction()->withholdingAccount, form->accountWithholdingDefault());
+    EXPECT_TRUE(form->isValueChanged());
+
+    // A set withholding opens with its own account, unit and stored value.
+    form->selectWithholding();
+    advance(platform::ui::Window::kTransitionMs);
+    sheet = qobject_cast<WithholdingViewController*>(window()->topViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->withholdingTrans->discountType, 1);
+    EXPECT_EQ(sheet->withholdingTrans->amount, 2);
+}
+
+TEST_F(CreateExpensesVCTest, LinesSectionShowsEachLineAndTheTotalsRow)
+{
+    auto draft = std::make_shared<TRXExpense>();
+    draft->updateAll({line(150000), line(50000)});
+    open(draft);
+    answerDefaults();
+    advance(10);
+    auto* first = dynamic_cast<ProductItemTableViewCell*>(form->tableview()->cellForRowAtIndexPath({1, 0}));
+    auto* second = dynamic_cast<ProductItemTableViewCell*>(form->tableview()->cellForRowAtIndexPath({1, 1}));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    auto* totals = dynamic_cast<ProductTableViewCell*>(form->tableview()->cellForRowAtIndexPath({1, 2}));
+    ASSERT_TRUE(totals);
+    EXPECT_EQ(totals->delegate(), static_cast<ProductTableViewCellDelegate*>(form.data()));
+    screenshot("transaction/create_expenses_vc-lines");
+    // The totals row's expand toggle lands in the draft without marking the form changed.
+    form->reloadTableCell(false);
+    EXPECT_FALSE(form->transaction()->isShowMoreAmount);
+    EXPECT_FALSE(form->isValueChanged());
 }
 
 TEST_F(CreateExpensesVCTest, TheBandFollowsTheScroll)
