@@ -75,6 +75,7 @@ const QList<ScreenIdentifier>& all()
             {LinesStoryboard::kProduct, LinesStoryboard::kSelectProductListController},
             {LinesStoryboard::kSelectEditProductViewController, LinesStoryboard::kSelectEditProductViewController},
             {LinesStoryboard::kEditExpensesItemViewController, LinesStoryboard::kEditExpensesItemViewController},
+            {LinesStoryboard::kSelectProductionListViewController, LinesStoryboard::kSelectProductionListViewController},
             // The field-list entry forms.
             {FieldListStoryboard::kCreateExpenseViewController, FieldListStoryboard::kCreateExpenseViewController},
             {FieldListStoryboard::kCreatePaymentViewController, FieldListStoryboard::kCreatePaymentViewController},
@@ -166,8 +167,9 @@ const QList<ScreenIdentifier>& all()
             // The table forms' sub-forms.
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
-            // The sales table form and the discount and deposit sheets of the table forms.
+            // The sales and purchase table forms and the discount and deposit sheets of the table forms.
             {TableStoryboard::kTableForms, TableStoryboard::kCreateSaleQuoteViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kCreateNewPurchaseViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
         };

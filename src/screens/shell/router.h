@@ -25,6 +25,7 @@ class TRXTransfer;
 class TRXInvoiceSales;
 class TRXExpense;
 class TransMoreAmount;
+class TRXPurchase;
 class WithholdingViewControllerDelegate;
 class TransactionTag;
 class TRXWithdrawal;
@@ -229,6 +230,15 @@ public:
     static void gotoEditProductLines(ViewController* caller, qint64 variantType, qint64 createType,
                                      const std::shared_ptr<Warehouse>& warehouse,
                                      const QList<std::shared_ptr<TransItem>>& products, bool isHiddenSelectProduct);
+    // The line picker of the table entry forms over the caller, on the next turn: products of
+    // `createType`'s side for a document of `variantType`, from `warehouse`. The caller hears of the
+    // line when it adopts SelectProductionListViewControllerDelegate.
+    static void gotoProductionListPicker(ViewController* caller, qint64 variantType,
+                                         const std::shared_ptr<Warehouse>& warehouse, qint64 createType);
+    // The purchase order and invoice table form on `draft` (one with a number edits its stored
+    // document), pushed; the caller hears of saves when it adopts CreateSaleQuoteViewControllerDelegate.
+    static void gotoCreateNewPurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft);
+
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
     // each answers its form by its kNotificationSubmitCT... notification ---
 

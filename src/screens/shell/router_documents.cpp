@@ -52,6 +52,7 @@
 #include "screens/expenses/expenses_routes.h"
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
+#include "screens/transaction/lines/select_production_list_view_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "screens/transaction/transaction_routes.h"
@@ -364,6 +365,14 @@ void Router::gotoEditProductLines(ViewController* caller, qint64 variantType, qi
     presentDeferred(caller, LinesRoutes::makeProductLinesEditor(variantType, createType, warehouse, products,
                                                                 isHiddenSelectProduct,
                                                                 delegateOf<SelectEditProductViewControllerDelegate>(caller)));
+}
+
+void Router::gotoProductionListPicker(ViewController* caller, qint64 variantType,
+                                      const std::shared_ptr<Warehouse>& warehouse, qint64 createType)
+{
+    presentDeferred(caller, LinesRoutes::makeProductionListPicker(
+                                variantType, warehouse, createType,
+                                delegateOf<SelectProductionListViewControllerDelegate>(caller)));
 }
 
 // --- Notified documents ---

@@ -3,6 +3,8 @@
 
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
+#include "screens/shell/router_support.h"
+#include "screens/transaction/table/create_new_purchase_view_controller.h"
 #include "screens/transaction/table/create_sale_quote_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
@@ -70,4 +72,12 @@ void Router::gotoDepositSheet(ViewController* caller, const std::shared_ptr<Tran
                               DepositViewControllerDelegate* delegate)
 {
     presentSheet(caller, TableRoutes::makeDepositSheet(depositTrans, delegate));
+}
+
+void Router::gotoCreateNewPurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft)
+{
+    if (!draft)
+        return;
+    RouterSupport::push(caller, TableRoutes::makeCreateNewPurchase(
+                                    draft, RouterSupport::delegateOf<CreateSaleQuoteViewControllerDelegate>(caller)));
 }

@@ -7,6 +7,7 @@
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
+#include "screens/transaction/lines/select_production_list_view_controller.h"
 #include "services/helper.h"
 
 namespace LinesRoutes {
@@ -77,6 +78,20 @@ BaseLineEditorController* makeProductLinesEditor(qint64 variantType, qint64 crea
     editor->setCreateType(createType);
     editor->setIsHiddenSelectProduct(isHiddenSelectProduct);
     return editor;
+}
+
+SelectProductionListViewController* makeProductionListPicker(qint64 variantType, const std::shared_ptr<Warehouse>& warehouse,
+                                                             qint64 createType, QObject* delegate)
+{
+    auto* picker = platform::ui::ScreenFactory::shared().make<SelectProductionListViewController>(
+        LinesStoryboard::kSelectProductionListViewController, LinesStoryboard::kSelectProductionListViewController);
+    if (!picker)
+        return nullptr;
+    picker->setDelegate(delegate);
+    picker->setVariantType(variantType);
+    picker->setWarehouse(warehouse);
+    picker->setCreateType(createType);
+    return picker;
 }
 
 }  // namespace LinesRoutes

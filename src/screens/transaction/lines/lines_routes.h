@@ -7,6 +7,7 @@
 class BaseLineEditorController;
 class QObject;
 class SelectProductListController;
+class SelectProductionListViewController;
 class TRXCreateNormal;
 class TransItem;
 class Warehouse;
@@ -35,4 +36,9 @@ BaseLineEditorController* makeProductLinesEditor(qint64 variantType, qint64 crea
                                                  const QList<std::shared_ptr<TransItem>>& products,
                                                  bool isHiddenSelectProduct, QObject* delegate);
 
+// The line picker of the table entry forms: products of `createType`'s side (TransactionCreateType)
+// for a document of `variantType`, starting at `warehouse`; `delegate` hears of the line when it
+// adopts SelectProductionListViewControllerDelegate.
+SelectProductionListViewController* makeProductionListPicker(qint64 variantType, const std::shared_ptr<Warehouse>& warehouse,
+                                                             qint64 createType, QObject* delegate);
 }  // namespace LinesRoutes

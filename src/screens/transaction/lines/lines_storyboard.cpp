@@ -7,6 +7,7 @@
 #include "screens/transaction/lines/payment_amount_view_controller.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
+#include "screens/transaction/lines/select_production_list_view_controller.h"
 
 namespace LinesStoryboard {
 
@@ -28,6 +29,8 @@ void load()
         [] { return new PaymentAmountViewController; });
     add(kSelectEditProductViewController, kSelectEditProductViewController,
         [] { return new SelectEditProductViewController; });
+    add(kSelectProductionListViewController, kSelectProductionListViewController,
+        [] { return new SelectProductionListViewController; });
     add(kEditExpensesItemViewController, kEditExpensesItemViewController,
         [] { return new EditExpensesItemViewController; });
 }

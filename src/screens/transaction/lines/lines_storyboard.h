@@ -18,6 +18,7 @@ inline const QString kDepositController = QStringLiteral("DepositController");  
 // Screens kept in an interface file of their own: their class name is storyboard and identifier.
 inline const QString kPaymentAmountViewController = QStringLiteral("PaymentAmountViewController");
 inline const QString kSelectEditProductViewController = QStringLiteral("SelectEditProductViewController");
+inline const QString kSelectProductionListViewController = QStringLiteral("SelectProductionListViewController");
 inline const QString kEditExpensesItemViewController = QStringLiteral("EditExpensesItemViewController");
 
 // Registers the lines' screens with platform::ui::ScreenFactory;

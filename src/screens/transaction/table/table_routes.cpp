@@ -2,6 +2,7 @@
 
 #include "platform/ui/screen_factory.h"
 #include "models/trx_invoice_sales.h"
+#include "screens/transaction/table/create_new_purchase_view_controller.h"
 #include "screens/transaction/table/create_sale_quote_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
@@ -50,6 +51,17 @@ CreateSaleQuoteViewController* makeCreateSaleQuote(const std::shared_ptr<TRXInvo
     form->setVariantType(variantType);
     form->setIsFromTour(isFromTour);
     form->setDelegateObject(delegate);
+    return form;
+}
+
+CreateNewPurchaseViewController* makeCreateNewPurchase(const std::shared_ptr<TRXPurchase>& draft, QObject* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<CreateNewPurchaseViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kCreateNewPurchaseViewController);
+    if (!form)
+        return nullptr;
+    form->setTransaction(draft);
+    form->setDelegate(qobject_cast<CreateSaleQuoteViewControllerDelegate*>(delegate));
     return form;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CreateNewPurchaseViewController;
 class CreateSaleQuoteViewController;
 class DepositViewController;
 class DepositViewControllerDelegate;
@@ -15,6 +16,7 @@ class OtherInfoViewController;
 class OtherInfoViewControllerDelegate;
 class OtherInforClass;
 class QObject;
+class TRXPurchase;
 class Transaction;
 class TransMoreAmount;
 class TRXInvoiceSales;
@@ -38,6 +40,9 @@ OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Trans
 // CreateSaleQuoteViewControllerDelegate, or null) of its saves.
 CreateSaleQuoteViewController* makeCreateSaleQuote(const std::shared_ptr<TRXInvoiceSales>& draft, qint64 variantType,
                                                    bool isFromTour, QObject* delegate);
+// The purchase order and invoice form on `draft` (one with a number edits its stored document);
+// `delegate` hears of saves when it adopts CreateSaleQuoteViewControllerDelegate.
+CreateNewPurchaseViewController* makeCreateNewPurchase(const std::shared_ptr<TRXPurchase>& draft, QObject* delegate);
 // The discount sheet on the document's own record, and the deposit sheet on a new one, answering
 // `delegate` on Add or remove.
 DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,
