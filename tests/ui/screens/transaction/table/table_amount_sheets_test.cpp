@@ -74,6 +74,9 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
+        // The keyboard manager is shared by the whole process: start from its resting state, whatever
+        // a screen of an earlier case left switched on.
+        platform::ui::KeyboardManager::shared().setEnable(false);
         root = new platform::ui::ViewController;
         show(root);
     }
