@@ -265,9 +265,8 @@ TEST_F(FieldListFormsE2E, AStoredPurchasePaymentIsEditedWithItsRecordAndWithhold
     const std::shared_ptr<TRXPayment> draft = form->transaction();
     ASSERT_TRUE(draft->recordID.has_value());
     ASSERT_TRUE(draft->depositAccount);
-    // A stored payment with a method keeps it; without one it is asked for.
-    if (!draft->paymentMethod || draft->paymentMethod->ID <= 0)
-        ASSERT_TRUE(settle([&] { return draft->paymentMethod != nullptr; }));
+    // A stored payment without one gets the company's first method once the lookup answers.
+    ASSERT_TRUE(settle([&] { return draft->paymentMethod && draft->paymentMethod->ID > 0; }));
 
     post(form, kNotificationSubmitCTWithholding, {{NotificationKey::kWithholdingType, 1},
                                                  {NotificationKey::kWithholdingAmount, QString("2")},
@@ -278,7 +277,7 @@ TEST_F(FieldListFormsE2E, AStoredPurchasePaymentIsEditedWithItsRecordAndWithhold
     EXPECT_EQ(indented(body), indented(QJsonObject{{"purchase_payment", QJsonObject{
         {"transaction_no", "PP/00003"},
         {"transaction_date", draft->formattedPaymentDate()},
-        {"payment_method_id", draft->paymentMethod ? draft->paymentMethod->ID : 0},
+        {"payment_method_id", draft->paymentMethod->ID},
         {"refund_from_id", 2},
         {"person_id", 207},
         {"memo", ""},
