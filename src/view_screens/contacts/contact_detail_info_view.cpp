@@ -159,6 +159,7 @@ void ContactDetailInfoView::setupDetailWithDisplayName(
     Q_UNUSED(openingBalance);
     lblContactName->setText(displayName);
     lblCompanyName->setText(associateCompany);
+    lblCompanyName->setVisible(!associateCompany.isEmpty());
     // An empty box reads "not available" in light grey and takes no taps; a filled one is a link
     // again, also after an earlier fill left it empty.
     const auto fillBox = [](QWidget* box, LKLabel* value, const QString& text) {

@@ -3,6 +3,7 @@
 // of its own (a late answer never lands in the other list), a failed page asked for again, the
 // no-connection view gone once the retry starts, and a swiped row deleted after a question.
 #include "support/screen_test.h"
+#include "support/swipe_row.h"
 
 #include "../../screens/contact/fake_contact_lists.h"
 #include "components/lk_button.h"
@@ -118,16 +119,7 @@ protected:
     }
     void swipe(const IndexPath& path)
     {
-        table()->scrollToRow(path, TableView::ScrollPosition::Middle);
-        processEvents();
-        auto* cell = table()->cellForRowAtIndexPath(path);
-        ASSERT_NE(cell, nullptr);
-        QWidget* top = window();
-        const QPoint from = cell->mapTo(top, QPoint(cell->width() - 40, cell->height() / 2));
-        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 12; ++i)
-            QTest::mouseMove(top->windowHandle(), from + QPoint(-15 * i, 0));
-        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, from + QPoint(-180, 0));
+        testsupport::swipeRowToTheLeft(table(), path, window());
         processEvents();
     }
 
