@@ -397,6 +397,12 @@ public:
     // The payments and returns of a sales invoice or quote or a purchase invoice, or the payments
     // of an expense, a tab per related kind.
     static void gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+    // The invoices, payments and deliveries of a sales or purchase order, a tab each.
+    static void gotoTransactionHistoryOrderView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+    // The detail of a stored payment (received, purchase or order payment), pushed; a caller
+    // that adopts DetailTransactionViewControllerDelegate hears of its delete and, when the user
+    // leaves after a change, is asked to reload.
+    static void gotoPaymentTransactionDetail(ViewController* caller, const std::shared_ptr<TransInvoice>& payment);
     // E-mails the document's PDF; the caller hears of the send or of Back when it adopts
     // SendEmailViewControllerDelegate.
     static void gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);

@@ -62,7 +62,9 @@
 #include "view_screens/detail/transaction_detail_view_controller.h"
 #include "view_screens/detail/detail_documents_routes.h"
 #include "view_screens/detail/email/send_email_view_controller.h"
+#include "view_screens/detail/history/transaction_history_order_view_controller.h"
 #include "view_screens/detail/history/transaction_history_view_controller.h"
+#include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
 
 #include <QHash>
 
@@ -466,6 +468,17 @@ void Router::gotoDepositEditor(ViewController* caller, const QString& amount, co
 void Router::gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
 {
     RouterSupport::push(caller, DetailDocumentsRoutes::makeTransactionHistory(document));
+}
+
+void Router::gotoTransactionHistoryOrderView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    RouterSupport::push(caller, DetailDocumentsRoutes::makeTransactionHistoryOrder(document));
+}
+
+void Router::gotoPaymentTransactionDetail(ViewController* caller, const std::shared_ptr<TransInvoice>& payment)
+{
+    RouterSupport::push(caller, DetailDocumentsRoutes::makePaymentTransactionDetail(
+                                    payment, delegateOf<DetailTransactionViewControllerDelegate>(caller)));
 }
 
 void Router::gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
