@@ -201,9 +201,14 @@ public:
                                           bool isDisableName);
     static void gotoCreateContact(ViewController* caller, qint64 contactType);
     static void gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft);
-    // The product form for a new product the user sells, in a stack of its own over the caller;
-    // `created` gets the saved product once the form has gone (nothing when the user leaves it).
+    // The product create screen for a new product the user sells (switch on and locked), in a
+    // stack of its own over the caller; `created` gets the saved product once the stack has gone
+    // (nothing when the user leaves it).
     static void gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created);
+    // The product create screen, pushed: a new product for a null `product`, else an edit of a copy
+    // of it; the caller hears of the created or updated product when it adopts
+    // ProductCreateViewControllerDelegate.
+    static void gotoProductCreateView(ViewController* caller, const std::shared_ptr<Product>& product);
     // The product form for a new product named `name` (empty: no name yet) that the user sells
     // (`sells`) or buys, pushed on the caller's stack; `delegate` hears of the created product when
     // it adopts ProductCreateControllerDelegate.

@@ -39,6 +39,8 @@
 #include "models/trx_create_normal.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/shell/router_support.h"
+#include "view_screens/product/product_create_view_controller.h"
+#include "view_screens/product/product_view_routes.h"
 #include "screens/transaction/email/new_send_email_controller.h"
 #include "screens/transaction/fieldlist/create_expense_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
@@ -321,7 +323,16 @@ void Router::gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRX
 void Router::gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created)
 {
     if (caller)
-        presentDeferred(caller, ProductRoutes::makeSoldProductFormStack(std::move(created)));
+        presentDeferred(caller, ProductViewRoutes::makeSoldProductCreateStack(std::move(created)));
+}
+
+void Router::gotoProductCreateView(ViewController* caller, const std::shared_ptr<Product>& product)
+{
+    if (!caller)
+        return;
+    QObject* delegate = delegateOf<ProductCreateViewControllerDelegate>(caller);
+    RouterSupport::push(caller, product ? ProductViewRoutes::makeProductEdit(product, delegate)
+                                        : ProductViewRoutes::makeProductCreate(delegate));
 }
 
 void Router::gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate)
