@@ -160,4 +160,6 @@ private:
     bool isReloadPageParent_ = false;
     // The payment has been shown once: a failed reload keeps it on screen.
     bool hasShownPayment_ = false;
+    // The payment form was opened for an edit and has not come back yet.
+    bool awaitingEdit_ = false;
 };

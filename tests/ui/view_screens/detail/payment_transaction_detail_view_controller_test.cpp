@@ -24,6 +24,7 @@
 #include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/detail/payment_invoices_cell.h"
+#include "screens/transaction/fieldlist/create_payment_view_controller.h"
 #include "screens/transaction/detail/totals_panel.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
@@ -448,11 +449,21 @@ TEST_F(PaymentDetailTest, AFailedFirstLoadOffersRetryAndBackAfterAChangeAsksTheO
     screenshot("view_screens/detail/payment_detail-error");
     QTest::mouseClick(screen->mainView->emptyView()->btnAction(), Qt::LeftButton);
     ASSERT_EQ(calls->details.size(), 2);
+    auto editable = payment();
+    editable->isEditable = true;
+    answer(editable);
+
+    // Edit opens the payment form; coming back from it reads the payment again.
+    sheetTitles();
+    tapAlert(text("Common-Edit"));
+    ASSERT_TRUE(qobject_cast<CreatePaymentViewController*>(navigationController()->topViewController()));
+    EXPECT_FALSE(screen->isReloadPageParent());
+    navigationController()->popViewController(false);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(calls->details.size(), 3);
     answer(payment());
 
-    // Back without a change tells nothing; after an edit it asks the opener to reload.
-    screen->editSuccessfully(payment());
-    answer(payment());
+    // Back after a change asks the opener to reload.
     QTest::mouseClick(screen->backButton, Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(taker->reloads, QList<qint64>{TransactionTypeReceivePayment});
