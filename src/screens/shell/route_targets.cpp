@@ -161,6 +161,9 @@ const QList<ScreenIdentifier>& all()
             // The table forms' sub-forms.
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kWithholdingViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
+            {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
         };
         list += notBuiltYet();
         return list;

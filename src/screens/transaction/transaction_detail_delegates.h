@@ -100,6 +100,8 @@ class CreatePaymentViewControllerDelegate {
 public:
     virtual ~CreatePaymentViewControllerDelegate() = default;
     virtual void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) { Q_UNUSED(payment); }
+    // A stored payment was changed.
+    virtual void editSuccessfully(const std::shared_ptr<TransInvoice>& payment) { Q_UNUSED(payment); }
 };
 
 Q_DECLARE_INTERFACE(CreateBankDepositViewControllerDelegate, "CreateBankDepositViewControllerDelegate")

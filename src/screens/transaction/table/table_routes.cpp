@@ -1,9 +1,12 @@
 #include "screens/transaction/table/table_routes.h"
 
 #include "platform/ui/screen_factory.h"
+#include "screens/transaction/table/deposit_view_controller.h"
+#include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/table/table_storyboard.h"
+#include "screens/transaction/table/withholding_view_controller.h"
 
 namespace TableRoutes {
 
@@ -33,6 +36,52 @@ OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Trans
     form->setDelegate(delegate);
     form->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
     return form;
+}
+
+namespace {
+
+template <class Sheet>
+Sheet* makeSheet(const QString& identifier)
+{
+    auto* sheet = platform::ui::ScreenFactory::shared().make<Sheet>(TableStoryboard::kTableForms, identifier);
+    if (sheet)
+        sheet->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    return sheet;
+}
+
+}  // namespace
+
+WithholdingViewController* makeWithholding(const std::shared_ptr<TransMoreAmount>& record,
+                                           WithholdingViewControllerDelegate* delegate, bool isHiddenRecycle)
+{
+    auto* sheet = makeSheet<WithholdingViewController>(TableStoryboard::kWithholdingViewController);
+    if (!sheet)
+        return nullptr;
+    sheet->withholdingTrans = record;
+    sheet->isHiddenRecycle = isHiddenRecycle;
+    sheet->setDelegate(delegate);
+    return sheet;
+}
+
+DiscountViewController* makeDiscount(const std::shared_ptr<TransMoreAmount>& record,
+                                     DiscountViewControllerDelegate* delegate)
+{
+    auto* sheet = makeSheet<DiscountViewController>(TableStoryboard::kDiscountViewController);
+    if (!sheet)
+        return nullptr;
+    sheet->discountTrans = record;
+    sheet->setDelegate(delegate);
+    return sheet;
+}
+
+DepositViewController* makeDeposit(const std::shared_ptr<TransMoreAmount>& record, DepositViewControllerDelegate* delegate)
+{
+    auto* sheet = makeSheet<DepositViewController>(TableStoryboard::kDepositViewController);
+    if (!sheet)
+        return nullptr;
+    sheet->depositTrans = record;
+    sheet->setDelegate(delegate);
+    return sheet;
 }
 
 }  // namespace TableRoutes

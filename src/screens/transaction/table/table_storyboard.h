@@ -9,6 +9,9 @@ namespace TableStoryboard {
 inline const QString kTableForms = QStringLiteral("TableForms");
 inline const QString kOtherInfoViewController = QStringLiteral("OtherInfoViewController");
 inline const QString kOtherInfoPaymentViewController = QStringLiteral("OtherInfoPaymentViewController");
+inline const QString kWithholdingViewController = QStringLiteral("WithholdingViewController");
+inline const QString kDiscountViewController = QStringLiteral("DiscountViewController");
+inline const QString kDepositViewController = QStringLiteral("DepositViewController");
 
 // Registers the screens; called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();
