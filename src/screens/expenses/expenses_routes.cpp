@@ -2,20 +2,23 @@
 
 #include "platform/ui/screen_factory.h"
 #include "screens/expenses/expenses_storyboard.h"
-#include "screens/shell/route_targets.h"
+#include "screens/transaction/table/create_expenses_vc.h"
+#include "screens/transaction/table/withholding_view_controller.h"
 #include "view_screens/detail/expense/transaction_expenses_detail_vc.h"
 
 namespace ExpensesRoutes {
 
-// Not built yet: the inputs are dropped here, and only here, until the screen exists.
-
 platform::ui::ViewController* makeCreateExpenses(const std::shared_ptr<TRXExpense>& draft, bool isOpenTour,
                                                  QObject* delegate)
 {
-    Q_UNUSED(draft);
-    Q_UNUSED(isOpenTour);
-    Q_UNUSED(delegate);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kCreateExpensesVC);
+    auto* form = platform::ui::ScreenFactory::shared().make<CreateExpensesVC>(ExpensesStoryboard::kCreateExpensesVC,
+                                                                              ExpensesStoryboard::kCreateExpensesVC);
+    if (!form)
+        return nullptr;
+    form->setTransaction(draft);
+    form->setIsOpenTour(isOpenTour);
+    form->setDelegate(delegate);
+    return form;
 }
 
 platform::ui::ViewController* makeExpenseDetail(const std::shared_ptr<TransInvoice>& invoice, QObject* delegate)
@@ -27,6 +30,19 @@ platform::ui::ViewController* makeExpenseDetail(const std::shared_ptr<TransInvoi
     screen->setInvoice(invoice);
     screen->setDelegate(delegate);
     return screen;
+}
+
+platform::ui::ViewController* makeWithholdingSheet(const std::shared_ptr<TransMoreAmount>& withholding,
+                                                   bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate)
+{
+    auto* sheet = platform::ui::ScreenFactory::shared().make<WithholdingViewController>(
+        ExpensesStoryboard::kWithholdingViewController, ExpensesStoryboard::kWithholdingViewController);
+    if (!sheet)
+        return nullptr;
+    sheet->withholdingTrans = withholding;
+    sheet->isHiddenRecycle = isHiddenRecycle;
+    sheet->setDelegate(delegate);
+    return sheet;
 }
 
 }  // namespace ExpensesRoutes

@@ -35,7 +35,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
         kReportDetailViewController,
-        kCreateExpensesVC,
         kReportCashFlowDetailViewController, kSalesByCustomerViewController,
     };
     return screens;
@@ -55,6 +54,8 @@ const QList<ScreenIdentifier>& all()
             {PurchaseStoryboard::kName, PurchaseStoryboard::kPurchaseController},
             {ExpensesStoryboard::kName, ExpensesStoryboard::kExpensesController},
             {ExpensesStoryboard::kTransactionExpensesDetailVC, ExpensesStoryboard::kTransactionExpensesDetailVC},
+            {ExpensesStoryboard::kCreateExpensesVC, ExpensesStoryboard::kCreateExpensesVC},
+            {ExpensesStoryboard::kWithholdingViewController, ExpensesStoryboard::kWithholdingViewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},

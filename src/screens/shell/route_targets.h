@@ -24,10 +24,9 @@ namespace NotBuiltScreens {
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
 
-// Opened by the screens themselves (tours, the report detail, feedback and the older expense forms).
+// Opened by the screens themselves (the report detail).
 inline const ScreenIdentifier kReportDetailViewController{QStringLiteral("ReportDetailViewController"),
                                                           QStringLiteral("ReportDetailViewController")};
-inline const ScreenIdentifier kCreateExpensesVC{QStringLiteral("CreateExpensesVC"), QStringLiteral("CreateExpensesVC")};
 
 // The view-based report screens the view-based report list opens.
 inline const ScreenIdentifier kReportCashFlowDetailViewController{QStringLiteral("ReportCashFlowDetailViewController"),

@@ -19,6 +19,9 @@ class LKNavigationViewController;
 class TRXCreateNormal;
 class TRXDeposit;
 class TRXTransfer;
+class TRXExpense;
+class TransMoreAmount;
+class WithholdingViewControllerDelegate;
 class TransactionTag;
 class TRXWithdrawal;
 class TransInvoice;
@@ -160,6 +163,15 @@ public:
     // The bank deposit form on the draft, pushed; the caller is told of a created deposit when it
     // adopts CreateBankDepositViewControllerDelegate.
     static void gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr<TRXDeposit>& draft);
+    // The table expense form ("CreateExpensesVC", its own interface file) on the draft (one with a
+    // number edits its stored expense), pushed; the caller hears of saves when it adopts
+    // CreateSaleQuoteViewControllerDelegate.
+    static void gotoCreateExpenses(ViewController* caller, const std::shared_ptr<TRXExpense>& draft);
+    // The table forms' withholding sheet ("WithholdingViewController", its own interface file) on
+    // `withholding`, without its remove button when `isHiddenRecycle`, over the caller, animated;
+    // `delegate` hears of Add.
+    static void gotoWithholdingSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& withholding,
+                                     bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate);
     // The bank transfer form on the draft (a new one, or one of a stored transfer), pushed; the
     // caller is told of a created transfer when it adopts CreateBankTransferViewControllerDelegate.
     static void gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft);

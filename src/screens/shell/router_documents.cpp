@@ -38,6 +38,7 @@
 #include "screens/product/product_detail_controller.h"
 #include "screens/product/product_routes.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
+#include "screens/expenses/expenses_routes.h"
 #include "screens/transaction/lines/edit_expenses_item_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
@@ -179,6 +180,23 @@ void Router::gotoCreateBankDeposit(ViewController* caller, const std::shared_ptr
 {
     RouterSupport::push(caller, CashBankRoutes::makeCreateBankDeposit(
                                     draft, delegateOf<CreateBankDepositViewControllerDelegate>(caller)));
+}
+
+void Router::gotoCreateExpenses(ViewController* caller, const std::shared_ptr<TRXExpense>& draft)
+{
+    RouterSupport::push(caller, ExpensesRoutes::makeCreateExpenses(
+                                    draft, false, delegateOf<CreateSaleQuoteViewControllerDelegate>(caller)));
+}
+
+void Router::gotoWithholdingSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& withholding,
+                                  bool isHiddenRecycle, WithholdingViewControllerDelegate* delegate)
+{
+    if (!caller)
+        return;
+    if (ViewController* sheet = ExpensesRoutes::makeWithholdingSheet(withholding, isHiddenRecycle, delegate)) {
+        sheet->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
+        caller->presentViewController(sheet, true);
+    }
 }
 
 void Router::gotoCreateBankTransfer(ViewController* caller, const std::shared_ptr<TRXTransfer>& draft)

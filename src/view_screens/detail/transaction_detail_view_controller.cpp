@@ -586,6 +586,9 @@ void TransactionDetailViewController::editTransaction()
     case TransactionTypeBankTransfer:
         Router::gotoCreateBankTransfer(this, TransactionUtil::transferFromTransaction(invoice_));
         break;
+    case TransactionTypeExpense:
+        Router::gotoCreateExpenses(this, TransactionUtil::expenseFromTransaction(invoice_));
+        break;
     default:
         break;
     }

@@ -3,6 +3,7 @@
 #include "models/other_infor_class.h"
 #include "models/trans_attachment.h"
 #include "platform/clock.h"
+#include "screens/transaction/table/cells/account_item_table_view_cell.h"
 #include "session/company.h"
 #include "session/user.h"
 
@@ -61,6 +62,8 @@ QList<std::shared_ptr<HeaderObject>> OtherInfoViewController::makeSections()
 
 void OtherInfoViewController::registerCells(platform::ui::TableView* tableView)
 {
+    // Kept with the sub-form; no section shows it.
+    tableView->registerCell<AccountItemTableViewCell>();
     tableView->registerCell<ShipInfoTableViewCell>();
     tableView->registerCell<InputMultiRowTableViewCell>();
     tableView->registerCell<InputSingleTableViewCell>();

@@ -451,6 +451,10 @@ void TransactionExpensesDetailVC::optionAction()
         QString(), QString(),
         platform::Screen::main().isTablet() ? AlertController::Style::Alert : AlertController::Style::ActionSheet,
         KitStyles::alert());
+    if (isCheckEditable())
+        sheet->addAction({platform::localized("Common-Edit"), AlertAction::Style::Default, guarded(this, [this] {
+                              Router::gotoCreateExpenses(this, TransactionUtil::expenseFromTransaction(invoice_));
+                          })});
     if (invoice_->isDeletable)
         sheet->addAction({platform::localized("Common-Delete"), AlertAction::Style::Destructive,
                           guarded(this, [this] { deleteTransactionConfirmation(); })});

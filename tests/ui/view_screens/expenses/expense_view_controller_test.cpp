@@ -11,6 +11,8 @@
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
 #include "screens/shell/router.h"
+#include "screens/transaction/table/create_expenses_vc.h"
+#include "screens/tour/tour_expense_step2_controller.h"
 #include "screens/tour/tour_expense_step1_controller.h"
 #include "session/user_default_util.h"
 #include "support/request_failure.h"
@@ -28,34 +30,8 @@ using platform::ui::ViewController;
 
 namespace {
 
-// The older screens the section opens by the names of their interface files, made only while
-// a test wants them.
-bool olderScreensWanted = false;
-
-void registerOlderScreens()
-{
-    auto& factory = platform::ui::ScreenFactory::shared();
-    for (const char* name : {"CreateExpensesVC", "TourExpenseStep2ViewController"}) {
-        const QString className = QString::fromLatin1(name);
-        factory.registerScreen(className, className, [className]() -> ViewController* {
-            return olderScreensWanted ? new testsupport::StandInScreen(className) : nullptr;
-        });
-    }
-}
-
 class ExpenseViewSection : public sectiontest::ViewSectionTest {
 protected:
-    void SetUp() override
-    {
-        ViewSectionTest::SetUp();
-        registerOlderScreens();
-        olderScreensWanted = true;
-    }
-    void TearDown() override
-    {
-        olderScreensWanted = false;
-        ViewSectionTest::TearDown();
-    }
 
     // Opens the section; `overview` answers its request (none: the request fails). The tour is
     // taken already unless `withTour`.
@@ -154,17 +130,14 @@ TEST_F(ExpenseViewSection, AddButtonOpensTheOlderFormWithANewExpense)
     open(true);
     QTest::mouseClick(screen->btnAction(), Qt::LeftButton);
     advance(1000);
-    ASSERT_EQ(top()->storyboardIdentifier(), "CreateExpensesVC");
-    // The section answers the form once it is built.
-    EXPECT_EQ(Router::adoptingDelegate<CreateSaleQuoteViewControllerDelegate>(screen), screen);
+    // The real table form, on a new expense, answering the section.
+    auto* form = qobject_cast<CreateExpensesVC*>(top());
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->storyboardIdentifier(), "CreateExpensesVC");
+    EXPECT_FALSE(form->isEdit());
+    EXPECT_FALSE(form->isOpenTour());
+    EXPECT_EQ(form->delegate(), screen);
     EXPECT_EQ(testsupport::analyticsEventsNamed("CREATE_EXPENSE"), 1);
-    backToSection();
-
-    // Where no such form is there, the tap opens nothing.
-    olderScreensWanted = false;
-    QTest::mouseClick(screen->btnAction(), Qt::LeftButton);
-    advance(1000);
-    EXPECT_EQ(top(), screen);
 }
 
 TEST_F(ExpenseViewSection, ChosenRowsOpenTheExpenseDetail)
@@ -261,7 +234,13 @@ TEST_F(ExpenseViewSection, TourStep1HidesTheButtonUntilItsAnswer)
                       Qt::LeftButton);
     advance(1000);
     EXPECT_TRUE(screen->btnAction()->isVisibleTo(screen));
-    EXPECT_EQ(top()->storyboardIdentifier(), "CreateExpensesVC");
+    // The form opens in tour mode and shows the form-steps overlay over itself.
+    auto* form = qobject_cast<CreateExpensesVC*>(top());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isOpenTour());
+    auto* overlay = qobject_cast<TourExpenseStep2ViewController*>(window()->topViewController());
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->delegate(), form);
 }
 
 TEST_F(ExpenseViewSection, UserWithoutTheCreateRightGetsNoButtonAndNoTour)

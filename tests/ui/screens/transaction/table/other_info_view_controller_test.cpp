@@ -9,9 +9,12 @@
 #include "models/transaction_tag.h"
 #include "models/trx_invoice_sales.h"
 #include "models/trx_purchase.h"
+#include "platform/ui/image_view.h"
 #include "platform/ui/text_field.h"
 #include "components/text_field_subtitle_cell.h"
 #include "screens/shell/router.h"
+#include "models/account.h"
+#include "screens/transaction/table/cells/account_item_table_view_cell.h"
 #include "screens/transaction/table/cells/ship_info_table_view_cell.h"
 #include "screens/transaction/table/header_expand_view.h"
 #include "screens/transaction/table/other_info_view_controller.h"
@@ -347,6 +350,33 @@ TEST_F(OtherInfoViewControllerTest, SavingWithShippingOffDropsWhateverWasTyped)
     EXPECT_EQ(draft->shippingPrice, 0);
     EXPECT_EQ(draft->shippingStr, "");
     EXPECT_FALSE(draft->isShippingInfoDefined());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OtherInfoViewControllerTest, TheAccountRowShowsNameNumberTickAndLine)
+{
+    auto account = std::make_shared<Account>();
+    account->ID = 3;
+    account->name = "Kas Kecil";
+    account->number = "1-10001";
+    auto* cell = show(BaseTableViewCell::create<AccountItemTableViewCell>());
+    const struct {
+        bool checked;
+        bool line;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        cell->loadData(account, c.checked, c.line);
+        processEvents();
+        EXPECT_EQ(cell->nameLabel()->text(), "Kas Kecil");
+        EXPECT_EQ(cell->numberLabel()->text(), "1-10001");
+        EXPECT_EQ(cell->checkedIcon()->isVisible(), c.checked);
+        EXPECT_EQ(cell->lastLine()->isVisible(), c.line);
+    }
+    cell->loadData(nullptr, false, false);
+    EXPECT_EQ(cell->nameLabel()->text(), "");
 }
 
 }  // namespace
