@@ -162,7 +162,6 @@ const QList<ScreenIdentifier>& all()
             // The table forms' sub-forms.
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
-            {TableStoryboard::kTableForms, TableStoryboard::kWithholdingViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
         };

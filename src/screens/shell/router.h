@@ -36,9 +36,6 @@ class DepositViewController;
 class DepositViewControllerDelegate;
 class DiscountViewController;
 class DiscountViewControllerDelegate;
-class TransMoreAmount;
-class WithholdingViewController;
-class WithholdingViewControllerDelegate;
 class OtherInfoPaymentViewController;
 class OtherInfoPaymentViewControllerDelegate;
 class OtherInfoViewController;
@@ -360,13 +357,9 @@ public:
     static OtherInfoPaymentViewController* gotoOtherInfoPayment(ViewController* caller,
                                                                 const std::shared_ptr<Transaction>& currentTrans,
                                                                 OtherInfoPaymentViewControllerDelegate* delegate);
-    // The extra-amount sheets over the caller, animated, each editing `record` in place and
-    // answering `delegate` once it has gone: the withholding (its remove button hidden with
-    // `isHiddenRecycle`), the document's own discount record, and the deposit.
-    static WithholdingViewController* gotoWithholdingSheet(ViewController* caller,
-                                                           const std::shared_ptr<TransMoreAmount>& record,
-                                                           WithholdingViewControllerDelegate* delegate,
-                                                           bool isHiddenRecycle = false);
+    // The discount and deposit sheets over the caller, animated, each editing `record` in place
+    // and answering `delegate` once it has gone: the document's own discount record, and the
+    // deposit. (The withholding sheet: gotoWithholdingSheet.)
     static DiscountViewController* gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& record,
                                                      DiscountViewControllerDelegate* delegate);
     static DepositViewController* gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& record,

@@ -7,7 +7,6 @@
 #include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/table/table_routes.h"
-#include "screens/transaction/table/withholding_view_controller.h"
 
 OtherInfoViewController* Router::gotoOtherInfoSubForm(ViewController* caller, const std::shared_ptr<OtherInforClass>& info,
                                                       qint64 overviewType, bool isEdit,
@@ -45,15 +44,6 @@ Sheet* presentSheet(platform::ui::ViewController* caller, Sheet* sheet)
 }
 
 }  // namespace
-
-WithholdingViewController* Router::gotoWithholdingSheet(ViewController* caller,
-                                                        const std::shared_ptr<TransMoreAmount>& record,
-                                                        WithholdingViewControllerDelegate* delegate, bool isHiddenRecycle)
-{
-    if (!caller)
-        return nullptr;
-    return presentSheet(caller, TableRoutes::makeWithholding(record, delegate, isHiddenRecycle));
-}
 
 DiscountViewController* Router::gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& record,
                                                   DiscountViewControllerDelegate* delegate)

@@ -6,7 +6,6 @@
 #include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/table/table_storyboard.h"
-#include "screens/transaction/table/withholding_view_controller.h"
 
 namespace TableRoutes {
 
@@ -50,18 +49,6 @@ Sheet* makeSheet(const QString& identifier)
 }
 
 }  // namespace
-
-WithholdingViewController* makeWithholding(const std::shared_ptr<TransMoreAmount>& record,
-                                           WithholdingViewControllerDelegate* delegate, bool isHiddenRecycle)
-{
-    auto* sheet = makeSheet<WithholdingViewController>(TableStoryboard::kWithholdingViewController);
-    if (!sheet)
-        return nullptr;
-    sheet->withholdingTrans = record;
-    sheet->isHiddenRecycle = isHiddenRecycle;
-    sheet->setDelegate(delegate);
-    return sheet;
-}
 
 DiscountViewController* makeDiscount(const std::shared_ptr<TransMoreAmount>& record,
                                      DiscountViewControllerDelegate* delegate)

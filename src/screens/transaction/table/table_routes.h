@@ -15,8 +15,6 @@ class OtherInfoViewControllerDelegate;
 class OtherInforClass;
 class Transaction;
 class TransMoreAmount;
-class WithholdingViewController;
-class WithholdingViewControllerDelegate;
 
 // The typed makers of the table forms' screens. Each answers the screen with its inputs set,
 // ready to be presented over the full screen (null when nothing is registered under it).
@@ -32,11 +30,9 @@ OtherInfoViewController* makeOtherInfo(const std::shared_ptr<OtherInforClass>& i
 OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Transaction>& currentTrans,
                                                      OtherInfoPaymentViewControllerDelegate* delegate);
 
-// The extra-amount sheets, each editing `record` in place and answering `delegate` once it has
-// gone: the withholding (without its remove button when `isHiddenRecycle`), the document's own
+// The discount and deposit sheets (the withholding sheet is ExpensesRoutes::makeWithholdingSheet),
+// each editing `record` in place and answering `delegate` once it has gone: the document's own
 // discount record, and the deposit.
-WithholdingViewController* makeWithholding(const std::shared_ptr<TransMoreAmount>& record,
-                                           WithholdingViewControllerDelegate* delegate, bool isHiddenRecycle);
 DiscountViewController* makeDiscount(const std::shared_ptr<TransMoreAmount>& record,
                                      DiscountViewControllerDelegate* delegate);
 DepositViewController* makeDeposit(const std::shared_ptr<TransMoreAmount>& record, DepositViewControllerDelegate* delegate);

@@ -5,7 +5,6 @@
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
-#include "screens/transaction/table/withholding_view_controller.h"
 
 namespace TableStoryboard {
 
@@ -14,7 +13,6 @@ void load()
     auto& factory = platform::ui::ScreenFactory::shared();
     factory.registerScreen(kTableForms, kOtherInfoViewController, [] { return new OtherInfoViewController; });
     factory.registerScreen(kTableForms, kOtherInfoPaymentViewController, [] { return new OtherInfoPaymentViewController; });
-    factory.registerScreen(kTableForms, kWithholdingViewController, [] { return new WithholdingViewController; });
     factory.registerScreen(kTableForms, kDiscountViewController, [] { return new DiscountViewController; });
     factory.registerScreen(kTableForms, kDepositViewController, [] { return new DepositViewController; });
 }

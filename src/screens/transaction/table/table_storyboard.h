@@ -9,7 +9,6 @@ namespace TableStoryboard {
 inline const QString kTableForms = QStringLiteral("TableForms");
 inline const QString kOtherInfoViewController = QStringLiteral("OtherInfoViewController");
 inline const QString kOtherInfoPaymentViewController = QStringLiteral("OtherInfoPaymentViewController");
-inline const QString kWithholdingViewController = QStringLiteral("WithholdingViewController");
 inline const QString kDiscountViewController = QStringLiteral("DiscountViewController");
 inline const QString kDepositViewController = QStringLiteral("DepositViewController");
 

@@ -90,7 +90,8 @@ protected:
     }
     WithholdingViewController* withholding(std::shared_ptr<TransMoreAmount> value, bool hiddenRecycle = false)
     {
-        return opened(Router::gotoWithholdingSheet(root, std::move(value), &opener, hiddenRecycle));
+        Router::gotoWithholdingSheet(root, std::move(value), hiddenRecycle, &opener);
+        return opened(qobject_cast<WithholdingViewController*>(root->presentedViewController()));
     }
     DiscountViewController* discount(std::shared_ptr<TransMoreAmount> value)
     {
