@@ -89,4 +89,16 @@ QString appendNewLineObject(const QString& text, const QString& line)
     return text + QLatin1Char('\n') + line;
 }
 
+QString trimmingBlanks(const QString& text)
+{
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
 }  // namespace StringExt

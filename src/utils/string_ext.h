@@ -30,6 +30,9 @@ bool isValidEmail(const QString& text);
 // Whether the whole text matches the regular expression (case-sensitive); an invalid one never matches.
 bool RegexMatch(const QString& text, const QString& format);
 
+// The text without the blanks and tabs at either end; line breaks stay.
+QString trimmingBlanks(const QString& text);
+
 // The text, a line feed and the further line; the text unchanged when the further line is empty.
 QString appendNewLineObject(const QString& text, const QString& line);
 

@@ -7,28 +7,12 @@
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
+#include "utils/string_ext.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-namespace {
-
-// The text without the blanks and tabs at its ends; line breaks stay.
-QString trimmedOfBlanks(const QString& text)
-{
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
-}  // namespace
 
 FeedbackView::FeedbackView(QWidget* parent) : BaseScreenView(parent) {}
 
@@ -61,7 +45,7 @@ void FeedbackView::initialization()
 void FeedbackView::btnSubmitDidClick()
 {
     if (FeedbackViewDelegate* receiver = delegate_.get())
-        receiver->feedbackDidSubmitWithMessage(trimmedOfBlanks(txtMessage_->toPlainText()));
+        receiver->feedbackDidSubmitWithMessage(StringExt::trimmingBlanks(txtMessage_->toPlainText()));
 }
 
 bool FeedbackView::eventFilter(QObject* watched, QEvent* event)

@@ -162,6 +162,8 @@ const QList<ScreenIdentifier>& all()
             // The table forms' sub-forms.
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kOtherInfoPaymentViewController},
+            // The sales table form and the discount and deposit sheets of the table forms.
+            {TableStoryboard::kTableForms, TableStoryboard::kCreateSaleQuoteViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
         };

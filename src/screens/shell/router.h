@@ -19,6 +19,7 @@ class LKNavigationViewController;
 class TRXCreateNormal;
 class TRXDeposit;
 class TRXTransfer;
+class TRXInvoiceSales;
 class TRXExpense;
 class TransMoreAmount;
 class WithholdingViewControllerDelegate;
@@ -32,9 +33,7 @@ class Product;
 class Warehouse;
 class TableSelectViewController;
 class OtherInforClass;
-class DepositViewController;
 class DepositViewControllerDelegate;
-class DiscountViewController;
 class DiscountViewControllerDelegate;
 class OtherInfoPaymentViewController;
 class OtherInfoPaymentViewControllerDelegate;
@@ -43,6 +42,7 @@ class OtherInfoViewControllerDelegate;
 class Transaction;
 class TokenSelectViewController;
 class SelectPaymentControllerDelegate;
+class OtherFieldViewControllerDelegate;
 struct CTProductLineSettings;
 struct SelectResourceOptions;
 struct TableSelectViewControllerDelegate;
@@ -301,6 +301,11 @@ public:
     static void gotoSelectTax(ViewController* caller, const std::shared_ptr<TransTax>& current,
                               std::function<void(const std::shared_ptr<TransTax>& tax)> onSelect,
                               std::function<void()> onDeleted);
+    // The other-field sheet of the table forms over the caller, for a document of the family (1
+    // sales, 0 purchases) and variant, converting from an order or not; the choice goes to
+    // `delegate` once the sheet has gone.
+    static void gotoOtherField(ViewController* caller, qint64 overviewType, qint64 variantType,
+                               bool isConvertFromOrder, OtherFieldViewControllerDelegate* delegate);
     // The term picker of the older forms.
     static void gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<Term>& current,
                                     std::function<void(const std::shared_ptr<Term>& term)> completion);
@@ -354,14 +359,18 @@ public:
                                                          qint64 overviewType, bool isEdit,
                                                          OtherInfoViewControllerDelegate* delegate);
     // The payment other-info sub-form on a copy of `currentTrans` (a payment or an expense draft).
+    // The sales quote, order or invoice table form on `draft` (a new one of `variantType` when
+    // none), pushed; the caller hears of its saves when it adopts
+    // CreateSaleQuoteViewControllerDelegate.
+    static void gotoCreateSaleQuote(ViewController* caller, const std::shared_ptr<TRXInvoiceSales>& draft,
+                                    qint64 variantType = 0, bool isFromTour = false);
+    // The table forms' discount sheet on the document's own record and their deposit sheet, over
+    // the caller, animated; `delegate` hears of Add or remove.
+    static void gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
+                                  DiscountViewControllerDelegate* delegate);
+    static void gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
+                                 DepositViewControllerDelegate* delegate);
     static OtherInfoPaymentViewController* gotoOtherInfoPayment(ViewController* caller,
                                                                 const std::shared_ptr<Transaction>& currentTrans,
                                                                 OtherInfoPaymentViewControllerDelegate* delegate);
-    // The discount and deposit sheets over the caller, animated, each editing `record` in place
-    // and answering `delegate` once it has gone: the document's own discount record, and the
-    // deposit. (The withholding sheet: gotoWithholdingSheet.)
-    static DiscountViewController* gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& record,
-                                                     DiscountViewControllerDelegate* delegate);
-    static DepositViewController* gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& record,
-                                                   DepositViewControllerDelegate* delegate);
 };

@@ -12,6 +12,8 @@
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/product_routes.h"
 #include "screens/product/token_select_view_controller.h"
+#include "screens/transaction/table/other_field_view_controller.h"
+#include "screens/transaction/transaction_routes.h"
 
 using platform::ui::NavigationController;
 using platform::ui::ViewController;
@@ -83,6 +85,16 @@ void Router::gotoSelectTax(ViewController* caller, const std::shared_ptr<TransTa
         return;
     if (auto* sheet = PickersRoutes::makeTaxPicker(current, std::move(onSelect), std::move(onDeleted)))
         caller->presentViewController(sheet, true);
+}
+
+void Router::gotoOtherField(ViewController* caller, qint64 overviewType, qint64 variantType, bool isConvertFromOrder,
+                            OtherFieldViewControllerDelegate* delegate)
+{
+    if (!caller)
+        return;
+    // The sheet slides itself in over the caller.
+    if (auto* sheet = TransactionRoutes::makeOtherField(overviewType, variantType, isConvertFromOrder, delegate))
+        caller->presentViewController(sheet, false);
 }
 
 void Router::gotoSelectTermOlder(ViewController* caller, const std::shared_ptr<Term>& current,

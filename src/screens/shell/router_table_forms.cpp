@@ -1,9 +1,12 @@
 // The table forms' routes (storyboard "TableForms"), made by TableRoutes.
 #include "screens/shell/router.h"
 
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
+#include "screens/transaction/table/create_sale_quote_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
+#include "screens/transaction/transaction_detail_delegates.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/table/table_routes.h"
@@ -32,31 +35,39 @@ OtherInfoPaymentViewController* Router::gotoOtherInfoPayment(ViewController* cal
     return form;
 }
 
+void Router::gotoCreateSaleQuote(ViewController* caller, const std::shared_ptr<TRXInvoiceSales>& draft,
+                                 qint64 variantType, bool isFromTour)
+{
+    auto* navigation = caller ? caller->navigationController() : nullptr;
+    if (!navigation)
+        return;
+    if (auto* form = TableRoutes::makeCreateSaleQuote(draft, variantType, isFromTour,
+                                                      adoptingDelegate<CreateSaleQuoteViewControllerDelegate>(caller)))
+        navigation->pushViewController(form, true);
+}
+
 namespace {
 
-// Presents a sheet made for a caller that exists.
-template <class Sheet>
-Sheet* presentSheet(platform::ui::ViewController* caller, Sheet* sheet)
+void presentSheet(platform::ui::ViewController* caller, platform::ui::ViewController* sheet)
 {
-    if (sheet)
-        caller->presentViewController(sheet, true);
-    return sheet;
+    if (!caller || !sheet) {
+        delete sheet;
+        return;
+    }
+    sheet->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    caller->presentViewController(sheet, true);
 }
 
 }  // namespace
 
-DiscountViewController* Router::gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& record,
-                                                  DiscountViewControllerDelegate* delegate)
+void Router::gotoDiscountSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& discountTrans,
+                               DiscountViewControllerDelegate* delegate)
 {
-    if (!caller)
-        return nullptr;
-    return presentSheet(caller, TableRoutes::makeDiscount(record, delegate));
+    presentSheet(caller, TableRoutes::makeDiscountSheet(discountTrans, delegate));
 }
 
-DepositViewController* Router::gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& record,
-                                                DepositViewControllerDelegate* delegate)
+void Router::gotoDepositSheet(ViewController* caller, const std::shared_ptr<TransMoreAmount>& depositTrans,
+                              DepositViewControllerDelegate* delegate)
 {
-    if (!caller)
-        return nullptr;
-    return presentSheet(caller, TableRoutes::makeDeposit(record, delegate));
+    presentSheet(caller, TableRoutes::makeDepositSheet(depositTrans, delegate));
 }

@@ -10,6 +10,7 @@
 #include "screens/transaction/history/order/history_order_controller.h"
 #include "screens/transaction/history/other/history_other_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
+#include "screens/transaction/table/other_field_view_controller.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 
@@ -124,6 +125,20 @@ OpenDocumentWebController* makeDocumentViewer(const QUrl& file, const QString& t
     if (viewer)
         viewer->setDocumentKind(kind);
     return viewer;
+}
+
+OtherFieldViewController* makeOtherField(qint64 overviewType, qint64 variantType, bool isConvertFromOrder,
+                                         OtherFieldViewControllerDelegate* delegate)
+{
+    auto* sheet = factory().make<OtherFieldViewController>(TransactionStoryboard::kOtherFieldViewController,
+                                                           TransactionStoryboard::kOtherFieldViewController);
+    if (!sheet)
+        return nullptr;
+    sheet->setOverviewType(overviewType);
+    sheet->setVariantType(variantType);
+    sheet->setIsConvertFromOrder(isConvertFromOrder);
+    sheet->setDelegate(delegate);
+    return sheet;
 }
 
 }  // namespace TransactionRoutes

@@ -10,6 +10,8 @@
 class CreateTransactionController;
 class NewSendEmailController;
 class OpenDocumentWebController;
+class OtherFieldViewController;
+class OtherFieldViewControllerDelegate;
 class QObject;
 class TRXCreateNormal;
 class TransInvoice;
@@ -48,5 +50,10 @@ NewSendEmailController* makeSendEmail(const std::shared_ptr<TransInvoice>& docum
 OpenDocumentWebController* makeDocumentViewer(const QString& urlLocalLink, const QString& title);
 // The viewer of a local file shown as `kind` whatever its name ends in.
 OpenDocumentWebController* makeDocumentViewer(const QUrl& file, const QString& title, DocumentViewing::Kind kind);
+
+// The table forms' other-field sheet for a document of the family (1 sales, 0 purchases) and
+// variant, converting from an order or not, answering `delegate`.
+OtherFieldViewController* makeOtherField(qint64 overviewType, qint64 variantType, bool isConvertFromOrder,
+                                         OtherFieldViewControllerDelegate* delegate);
 
 }  // namespace TransactionRoutes

@@ -10,6 +10,7 @@
 #include "screens/transaction/history/transaction_history_controller.h"
 #include "screens/transaction/list/transaction_list_controller.h"
 #include "screens/transaction/overview/transaction_overview_controller.h"
+#include "screens/transaction/table/other_field_view_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 #include "view_screens/expenses/expense_view_controller.h"
@@ -53,6 +54,8 @@ void load()
                                [] { return new NewSendEmailController; });
     factory.registerScreen(kOpenDocumentWebController, kOpenDocumentWebController,
                                [] { return new OpenDocumentWebController; });
+    factory.registerScreen(kOtherFieldViewController, kOtherFieldViewController,
+                           [] { return new OtherFieldViewController; });
 }
 
 }  // namespace TransactionStoryboard

@@ -11,6 +11,8 @@ inline const QString kCreateTransaction = QStringLiteral("CreateTransaction");
 // The send-by-e-mail screen's storyboard, and the document viewer's interface file.
 inline const QString kNewSendEmail = QStringLiteral("NewSendEmail");
 inline const QString kOpenDocumentWebController = QStringLiteral("OpenDocumentWebController");
+// The table forms' other-field sheet: its own interface file and identifier.
+inline const QString kOtherFieldViewController = QStringLiteral("OtherFieldViewController");
 
 // The screens of "Transaction".
 inline const QString kExpenseViewController = QStringLiteral("ExpenseViewController");

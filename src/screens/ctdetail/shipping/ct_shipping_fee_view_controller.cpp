@@ -17,6 +17,7 @@
 #include "utils/date_ext.h"
 #include "utils/notification_names.h"
 #include "utils/uicolor_ext.h"
+#include "utils/string_ext.h"
 
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -26,19 +27,6 @@ using platform::ui::IndexPath;
 using platform::ui::TableView;
 
 namespace {
-
-// The text without the spaces and tabs at either end (line breaks stay).
-QString trimmedOfBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (start < end && blank(text.at(start)))
-        ++start;
-    while (end > start && blank(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
 
 template <class Cell>
 Cell* hiddenRow(Cell* cell, TableView* table, const char* name)
@@ -227,12 +215,12 @@ void CTShippingFeeViewController::switchSameAsBillingDidChangeValue(bool on)
 
 void CTShippingFeeViewController::btnDoneDidClick()
 {
-    QString amount = NSStringExt::parsableStringFromLekoraFormattedString(trimmedOfBlanks(txtAmount()->text()));
+    QString amount = NSStringExt::parsableStringFromLekoraFormattedString(StringExt::trimmingBlanks(txtAmount()->text()));
     // A locked field without a fee shows the "None" text, which is no fee.
     if (isShippingAmountNone_ && isShippingAmountDisabled_)
         amount.clear();
     answer({{NotificationKey::kAmount, amount.isEmpty() ? QStringLiteral("") : amount},
-            {NotificationKey::kShippingAddress, trimmedOfBlanks(txtShippingAddress()->toPlainText())},
+            {NotificationKey::kShippingAddress, StringExt::trimmingBlanks(txtShippingAddress()->toPlainText())},
             {NotificationKey::kShippingDate, shippingDate_.isValid() ? QVariant(shippingDate_) : QVariant()},
             {NotificationKey::kShipVia, txtShipVia()->text()},
             {NotificationKey::kTrackingNo, txtTrackingNo()->text()}});

@@ -1,10 +1,14 @@
 #include "screens/transaction/form/create_form_view_model.h"
 
 #include "models/account.h"
+#include "models/product.h"
+#include "models/term.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
+#include "models/trans_item.h"
 #include "models/transaction.h"
 #include "services/resource_web_service.h"
+#include "services/select_resources_service.h"
 #include "services/transaction_web_service.h"
 
 namespace {
@@ -60,5 +64,30 @@ void CreateFormViewModel::getAccountWithType(qint64 accountType, qint64 priority
     ResourceWebService::sharedInstance().getAccountWithType(
         accountType, priority, page, keyword,
         [completion](const QList<std::shared_ptr<Account>>& accounts) { completion(accounts, std::nullopt); },
+        failureOf([completion](const platform::Error& error) { completion({}, error); }));
+}
+
+void CreateFormViewModel::getTermResourceOnPage(qint64 page, const QString& keyword, TermsCompletion completion) const
+{
+    SelectResourcesService::sharedInstance().getTermResourceOnPage(
+        page, keyword, [completion](const QList<std::shared_ptr<Term>>& terms, const QJsonValue&) { completion(terms, std::nullopt); },
+        failureOf([completion](const platform::Error& error) { completion({}, error); }));
+}
+
+void CreateFormViewModel::getInvoiceDetailWithTransaction(const std::shared_ptr<TransInvoice>& document,
+                                                          DocumentCompletion completion) const
+{
+    TransactionWebService::sharedInstance().getInvoiceDetailWithTransaction(
+        document,
+        [completion](const std::shared_ptr<TransInvoice>& detail) { completion(detail, std::nullopt); },
+        failureOf([completion](const platform::Error& error) { completion(nullptr, error); }));
+}
+
+void CreateFormViewModel::getStockInfoForProducts(const QList<std::shared_ptr<TransItem>>& lines,
+                                                  const QJsonValue& warehouseID, ProductsCompletion completion) const
+{
+    ResourceWebService::sharedInstance().getStockInfoForProducts(
+        lines, warehouseID,
+        [completion](const QList<std::shared_ptr<Product>>& products) { completion(products, std::nullopt); },
         failureOf([completion](const platform::Error& error) { completion({}, error); }));
 }

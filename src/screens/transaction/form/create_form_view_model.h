@@ -11,9 +11,13 @@
 #include <optional>
 
 class Account;
+class Product;
+class Term;
 class TransAttachment;
 class TransInvoice;
 class Transaction;
+class TransItem;
+class QJsonValue;
 
 // The requests of the view-based entry forms (BaseCreateController and its forms): saving the
 // draft, its attachments and the accounts a form starts with. Every completion runs once, on the
@@ -28,6 +32,8 @@ public:
         std::function<void(const std::shared_ptr<TransAttachment>& attachment, const Error& error)>;
     using DoneCompletion = std::function<void(const Error& error)>;
     using AccountsCompletion = std::function<void(const QList<std::shared_ptr<Account>>& accounts, const Error& error)>;
+    using TermsCompletion = std::function<void(const QList<std::shared_ptr<Term>>& terms, const Error& error)>;
+    using ProductsCompletion = std::function<void(const QList<std::shared_ptr<Product>>& products, const Error& error)>;
 
     CreateFormViewModel() = default;
     virtual ~CreateFormViewModel() = default;
@@ -44,4 +50,13 @@ public:
     // One page of "internal/select2_resources/get_account" (AccountType, AccountPriority).
     virtual void getAccountWithType(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
                                     AccountsCompletion completion) const;
+    // One page of "internal/select2_resources/get_term" (unsaved terms).
+    virtual void getTermResourceOnPage(qint64 page, const QString& keyword, TermsCompletion completion) const;
+    // GET "v1/<kind path>/<ID>" of a stored document: the document read in full.
+    virtual void getInvoiceDetailWithTransaction(const std::shared_ptr<TransInvoice>& document,
+                                                 DocumentCompletion completion) const;
+    // GET "internal/products/get_product_quantity_per_warehouse/<the lines' product ids>" with
+    // "warehouse_id" (null: none): each product with its stock per warehouse.
+    virtual void getStockInfoForProducts(const QList<std::shared_ptr<TransItem>>& lines, const QJsonValue& warehouseID,
+                                         ProductsCompletion completion) const;
 };

@@ -1,6 +1,8 @@
 #include "screens/transaction/table/table_routes.h"
 
 #include "platform/ui/screen_factory.h"
+#include "models/trx_invoice_sales.h"
+#include "screens/transaction/table/create_sale_quote_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
@@ -37,36 +39,40 @@ OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Trans
     return form;
 }
 
-namespace {
-
-template <class Sheet>
-Sheet* makeSheet(const QString& identifier)
+CreateSaleQuoteViewController* makeCreateSaleQuote(const std::shared_ptr<TRXInvoiceSales>& draft, qint64 variantType,
+                                                   bool isFromTour, QObject* delegate)
 {
-    auto* sheet = platform::ui::ScreenFactory::shared().make<Sheet>(TableStoryboard::kTableForms, identifier);
-    if (sheet)
-        sheet->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
-    return sheet;
+    auto* form = platform::ui::ScreenFactory::shared().make<CreateSaleQuoteViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kCreateSaleQuoteViewController);
+    if (!form)
+        return nullptr;
+    form->setTransaction(draft);
+    form->setVariantType(variantType);
+    form->setIsFromTour(isFromTour);
+    form->setDelegateObject(delegate);
+    return form;
 }
 
-}  // namespace
-
-DiscountViewController* makeDiscount(const std::shared_ptr<TransMoreAmount>& record,
-                                     DiscountViewControllerDelegate* delegate)
+DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,
+                                          DiscountViewControllerDelegate* delegate)
 {
-    auto* sheet = makeSheet<DiscountViewController>(TableStoryboard::kDiscountViewController);
+    auto* sheet = platform::ui::ScreenFactory::shared().make<DiscountViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController);
     if (!sheet)
         return nullptr;
-    sheet->discountTrans = record;
+    sheet->discountTrans = discountTrans;
     sheet->setDelegate(delegate);
     return sheet;
 }
 
-DepositViewController* makeDeposit(const std::shared_ptr<TransMoreAmount>& record, DepositViewControllerDelegate* delegate)
+DepositViewController* makeDepositSheet(const std::shared_ptr<TransMoreAmount>& depositTrans,
+                                        DepositViewControllerDelegate* delegate)
 {
-    auto* sheet = makeSheet<DepositViewController>(TableStoryboard::kDepositViewController);
+    auto* sheet = platform::ui::ScreenFactory::shared().make<DepositViewController>(
+        TableStoryboard::kTableForms, TableStoryboard::kDepositViewController);
     if (!sheet)
         return nullptr;
-    sheet->depositTrans = record;
+    sheet->depositTrans = depositTrans;
     sheet->setDelegate(delegate);
     return sheet;
 }

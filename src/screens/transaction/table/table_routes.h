@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class CreateSaleQuoteViewController;
 class DepositViewController;
 class DepositViewControllerDelegate;
 class DiscountViewController;
@@ -13,8 +14,10 @@ class OtherInfoPaymentViewControllerDelegate;
 class OtherInfoViewController;
 class OtherInfoViewControllerDelegate;
 class OtherInforClass;
+class QObject;
 class Transaction;
 class TransMoreAmount;
+class TRXInvoiceSales;
 
 // The typed makers of the table forms' screens. Each answers the screen with its inputs set,
 // ready to be presented over the full screen (null when nothing is registered under it).
@@ -30,11 +33,16 @@ OtherInfoViewController* makeOtherInfo(const std::shared_ptr<OtherInforClass>& i
 OtherInfoPaymentViewController* makeOtherInfoPayment(const std::shared_ptr<Transaction>& currentTrans,
                                                      OtherInfoPaymentViewControllerDelegate* delegate);
 
-// The discount and deposit sheets (the withholding sheet is ExpensesRoutes::makeWithholdingSheet),
-// each editing `record` in place and answering `delegate` once it has gone: the document's own
-// discount record, and the deposit.
-DiscountViewController* makeDiscount(const std::shared_ptr<TransMoreAmount>& record,
-                                     DiscountViewControllerDelegate* delegate);
-DepositViewController* makeDeposit(const std::shared_ptr<TransMoreAmount>& record, DepositViewControllerDelegate* delegate);
+// The sales quote, order or invoice table form on `draft` (none: a new one of `variantType`),
+// opened by the sales-quote tour or not, telling `delegate` (a
+// CreateSaleQuoteViewControllerDelegate, or null) of its saves.
+CreateSaleQuoteViewController* makeCreateSaleQuote(const std::shared_ptr<TRXInvoiceSales>& draft, qint64 variantType,
+                                                   bool isFromTour, QObject* delegate);
+// The discount sheet on the document's own record, and the deposit sheet on a new one, answering
+// `delegate` on Add or remove.
+DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,
+                                          DiscountViewControllerDelegate* delegate);
+DepositViewController* makeDepositSheet(const std::shared_ptr<TransMoreAmount>& depositTrans,
+                                        DepositViewControllerDelegate* delegate);
 
 }  // namespace TableRoutes

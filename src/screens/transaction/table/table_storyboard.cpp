@@ -1,9 +1,10 @@
 #include "screens/transaction/table/table_storyboard.h"
 
 #include "platform/ui/screen_factory.h"
-#include "screens/transaction/table/other_info_payment_view_controller.h"
+#include "screens/transaction/table/create_sale_quote_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
+#include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 
 namespace TableStoryboard {
@@ -13,6 +14,7 @@ void load()
     auto& factory = platform::ui::ScreenFactory::shared();
     factory.registerScreen(kTableForms, kOtherInfoViewController, [] { return new OtherInfoViewController; });
     factory.registerScreen(kTableForms, kOtherInfoPaymentViewController, [] { return new OtherInfoPaymentViewController; });
+    factory.registerScreen(kTableForms, kCreateSaleQuoteViewController, [] { return new CreateSaleQuoteViewController; });
     factory.registerScreen(kTableForms, kDiscountViewController, [] { return new DiscountViewController; });
     factory.registerScreen(kTableForms, kDepositViewController, [] { return new DepositViewController; });
 }

@@ -9,6 +9,7 @@ namespace TableStoryboard {
 inline const QString kTableForms = QStringLiteral("TableForms");
 inline const QString kOtherInfoViewController = QStringLiteral("OtherInfoViewController");
 inline const QString kOtherInfoPaymentViewController = QStringLiteral("OtherInfoPaymentViewController");
+inline const QString kCreateSaleQuoteViewController = QStringLiteral("CreateSaleQuoteViewController");
 inline const QString kDiscountViewController = QStringLiteral("DiscountViewController");
 inline const QString kDepositViewController = QStringLiteral("DepositViewController");
 

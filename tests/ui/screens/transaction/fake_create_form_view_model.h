@@ -3,11 +3,15 @@
 // A fake of the entry forms' requests (CreateFormViewModel): every call is held with its
 // completion for the test to answer, or to leave unanswered.
 #include "models/account.h"
+#include "models/product.h"
+#include "models/term.h"
+#include "models/trans_item.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction.h"
 #include "screens/transaction/form/create_form_view_model.h"
 
+#include <QJsonValue>
 #include <QList>
 
 namespace formtest {
@@ -40,7 +44,24 @@ public:
     mutable QList<Save> saves;
     mutable QList<Upload> uploads;
     mutable QList<Delete> deletes;
+    struct Terms {
+        qint64 page;
+        QString keyword;
+        TermsCompletion completion;
+    };
+    struct Detail {
+        std::shared_ptr<TransInvoice> document;
+        DocumentCompletion completion;
+    };
     mutable QList<Accounts> accounts;
+    mutable QList<Terms> terms;
+    mutable QList<Detail> details;
+    struct Stock {
+        QList<std::shared_ptr<TransItem>> lines;
+        QJsonValue warehouseID;
+        ProductsCompletion completion;
+    };
+    mutable QList<Stock> stocks;
 
     void createTransaction(const std::shared_ptr<Transaction>& draft, DocumentCompletion completion) const override
     {
@@ -63,6 +84,20 @@ public:
                             AccountsCompletion completion) const override
     {
         accounts.append({accountType, priority, page, keyword, std::move(completion)});
+    }
+    void getTermResourceOnPage(qint64 page, const QString& keyword, TermsCompletion completion) const override
+    {
+        terms.append({page, keyword, std::move(completion)});
+    }
+    void getInvoiceDetailWithTransaction(const std::shared_ptr<TransInvoice>& document,
+                                         DocumentCompletion completion) const override
+    {
+        details.append({document, std::move(completion)});
+    }
+    void getStockInfoForProducts(const QList<std::shared_ptr<TransItem>>& lines, const QJsonValue& warehouseID,
+                                 ProductsCompletion completion) const override
+    {
+        stocks.append({lines, warehouseID, std::move(completion)});
     }
 };
 

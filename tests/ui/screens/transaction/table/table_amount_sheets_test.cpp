@@ -95,11 +95,13 @@ protected:
     }
     DiscountViewController* discount(std::shared_ptr<TransMoreAmount> value)
     {
-        return opened(Router::gotoDiscountSheet(root, std::move(value), &opener));
+        Router::gotoDiscountSheet(root, std::move(value), &opener);
+        return opened(qobject_cast<DiscountViewController*>(root->presentedViewController()));
     }
     DepositViewController* deposit(std::shared_ptr<TransMoreAmount> value)
     {
-        return opened(Router::gotoDepositSheet(root, std::move(value), &opener));
+        Router::gotoDepositSheet(root, std::move(value), &opener);
+        return opened(qobject_cast<DepositViewController*>(root->presentedViewController()));
     }
 
     platform::ui::TextField* field(const QString& name) { return find<platform::ui::TextField>(name); }
