@@ -172,6 +172,7 @@ const QList<ScreenIdentifier>& all()
             {TableStoryboard::kTableForms, TableStoryboard::kCreateNewPurchaseViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
+            {TableStoryboard::kCreateSalesReceiveViewController, TableStoryboard::kCreateSalesReceiveViewController},
         };
         list += notBuiltYet();
         return list;

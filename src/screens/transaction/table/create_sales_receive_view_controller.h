@@ -12,6 +12,7 @@
 #include "screens/transaction/table/withholding_view_controller.h"
 
 #include <QList>
+#include <QPointer>
 
 #include <memory>
 
@@ -128,6 +129,6 @@ private:
     std::shared_ptr<Account> accountWithholdingDefault_;
     OtherInfoTableView* tableview_ = nullptr;
     QWidget* viewGreen_ = nullptr;
-    LKDatePickerView* datePickerTransactionDate_ = nullptr;
+    QPointer<LKDatePickerView> datePickerTransactionDate_;
     platform::ui::WeakDelegate<CreatePaymentViewControllerDelegate> delegate_;
 };

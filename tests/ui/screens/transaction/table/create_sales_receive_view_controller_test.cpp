@@ -6,12 +6,15 @@
 #include "../fake_create_form_view_model.h"
 
 #include "components/lk_label.h"
+#include "models/contact.h"
 #include "models/payment_method.h"
 #include "models/trans_more_amount.h"
 #include "models/transaction_tag.h"
 #include "models/trx_payment.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/text_field.h"
+#include "screens/other_info/other_info_controller.h"
 #include "platform/ui/window.h"
 #include "screens/transaction/table/cells/create_balance_payment_cell.h"
 #include "screens/transaction/table/cells/input_payment_cell.h"
@@ -26,20 +29,6 @@
 using namespace formtest;
 
 namespace {
-
-class PaymentRequests : public FakeCreateFormViewModel {
-public:
-    struct Methods {
-        QString keyword;
-        PaymentMethodsCompletion completion;
-    };
-    mutable QList<Methods> methods;
-
-    void getPaymentMethods(const QString& keyword, PaymentMethodsCompletion completion) const override
-    {
-        methods.append({keyword, std::move(completion)});
-    }
-};
 
 std::shared_ptr<PaymentMethod> method(qint64 id, const QString& name)
 {
@@ -57,6 +46,10 @@ std::shared_ptr<TRXPayment> payment(qint64 paymentType, const QString& number = 
     draft->transactionNo = number;
     draft->transactionToPayNo = QStringLiteral("10023");
     draft->paymentAmount = 500000;
+    draft->person = std::make_shared<Contact>();
+    draft->person->ID = 201;
+    draft->person->displayName = QStringLiteral("Siti Rahma");
+    draft->person->email = QStringLiteral("siti@example.com");
     return draft;
 }
 
@@ -82,7 +75,7 @@ protected:
         form = new CreateSalesReceiveViewController;
         form->transaction = std::move(draft);
         form->setDelegate(opener);
-        auto vm = std::make_unique<PaymentRequests>();
+        auto vm = std::make_unique<FakeCreateFormViewModel>();
         fake = vm.get();
         form->setViewModel(std::move(vm));
         navigationController()->pushViewController(form, false);
@@ -92,8 +85,8 @@ protected:
     // Answers the start-up look-ups of a new payment.
     void answerLookUps()
     {
-        ASSERT_EQ(fake->methods.size(), 1);
-        fake->methods.takeFirst().completion({method(2, "Transfer Bank"), method(3, "Cash")}, std::nullopt);
+        ASSERT_EQ(fake->paymentMethods.size(), 1);
+        fake->paymentMethods.takeFirst().completion({method(2, "Transfer Bank"), method(3, "Cash")}, std::nullopt);
         ASSERT_EQ(fake->accounts.size(), 1);
         fake->accounts.takeFirst().completion({account(5, "Kas", "1-10001")}, std::nullopt);
         ASSERT_EQ(fake->accounts.size(), 1);
@@ -113,7 +106,7 @@ protected:
 
     QPointer<CreateSalesReceiveViewController> form;
     Opener* opener = nullptr;
-    PaymentRequests* fake = nullptr;
+    FakeCreateFormViewModel* fake = nullptr;
 };
 
 TEST_F(CreateSalesReceive, ANewPaymentIsTitledByItsSideAndStartsWithTheFirstMethodAndAccounts)
@@ -121,7 +114,7 @@ TEST_F(CreateSalesReceive, ANewPaymentIsTitledByItsSideAndStartsWithTheFirstMeth
     open(payment(0));
     EXPECT_EQ(form->title(), "New Receive Payment");
     EXPECT_FALSE(form->isEdit());
-    EXPECT_EQ(fake->methods.front().keyword, "");
+    EXPECT_EQ(fake->paymentMethods.front().keyword, "");
     answerLookUps();
     EXPECT_EQ(form->transaction->paymentMethod->ID, 2);
     EXPECT_EQ(form->transaction->depositAccount->ID, 5);
@@ -165,9 +158,9 @@ TEST_F(CreateSalesReceive, OnlyTheFirstMissingDefaultStartsTheChainOfLookUps)
         if (c.withholding)
             draft->withholdingAccount = account(9, "PPh 23", "2-20500");
         open(draft);
-        int methodCalls = int(fake->methods.size());
-        if (c.failMethod && !fake->methods.isEmpty())
-            fake->methods.takeFirst().completion({}, failure(-1009, "offline"));
+        int methodCalls = int(fake->paymentMethods.size());
+        if (c.failMethod && !fake->paymentMethods.isEmpty())
+            fake->paymentMethods.takeFirst().completion({}, failure(-1009, "offline"));
         int accountCalls = 0;
         while (!fake->accounts.isEmpty()) {
             ++accountCalls;
@@ -307,7 +300,7 @@ TEST_F(CreateSalesReceive, ACreateTellsTheOpenerAndAnUpdateAlsoLeaves)
     close();
 
     open(payment(0, "RP/00031"));
-    fake->methods.clear();
+    fake->paymentMethods.clear();
     form->btnSubmitDidSelect();
     ASSERT_EQ(fake->saves.size(), 1);
     EXPECT_TRUE(fake->saves.front().edit);

@@ -11,6 +11,7 @@
 #include "models/trx_payment.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
+#include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
@@ -18,18 +19,15 @@
 #include "screens/other_info/other_info_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/form/create_form_view_model.h"
+#include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/lines/payment_amount_view_controller.h"
-#include "screens/transaction/table/table_routes.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "utils/constants_analytics.h"
 #include "utils/uicolor_ext.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kTransaction = QStringLiteral("Transaction");
 
 // The account lists of the start-up look-ups (AccountType, AccountPriority).
 constexpr qint64 kAccountTypeCash = 0;
@@ -48,7 +46,13 @@ bool hasID(const std::shared_ptr<Account>& account)
 
 QString text(const char* key)
 {
-    return platform::localized(QString::fromLatin1(key), kTransaction);
+    return platform::localized(QString::fromLatin1(key));
+}
+
+template <class T>
+std::shared_ptr<T> copyOf(const std::shared_ptr<T>& record)
+{
+    return record ? std::make_shared<T>(*record) : nullptr;
 }
 
 }  // namespace
@@ -59,7 +63,11 @@ CreateSalesReceiveViewController::CreateSalesReceiveViewController(QWidget* pare
     setStoryboardIdentifier(QStringLiteral("CreateSalesReceiveViewController"));
 }
 
-CreateSalesReceiveViewController::~CreateSalesReceiveViewController() = default;
+CreateSalesReceiveViewController::~CreateSalesReceiveViewController()
+{
+    if (datePickerTransactionDate_)
+        datePickerTransactionDate_->deleteLater();
+}
 
 QStringList CreateSalesReceiveViewController::otherInfoTitles() const
 {
@@ -134,9 +142,8 @@ void CreateSalesReceiveViewController::initTableView()
     tableview_->setDataSource(this);
     tableview_->setDelegate(this);
 
-    datePickerTransactionDate_ = BaseView::create<LKDatePickerView>(this);
+    datePickerTransactionDate_ = BaseView::create<LKDatePickerView>(nullptr);
     datePickerTransactionDate_->setObjectName(QStringLiteral("datePickerTransactionDate"));
-    datePickerTransactionDate_->hide();
 }
 
 // --- Start-up look-ups ---
@@ -153,50 +160,50 @@ void CreateSalesReceiveViewController::performAdditionalSetup()
 
 void CreateSalesReceiveViewController::getDefaultPaymentMethod()
 {
-    QPointer<CreateSalesReceiveViewController> self(this);
-    viewModel().getPaymentMethods(QString(), [self](const QList<std::shared_ptr<PaymentMethod>>& methods,
-                                                    const CreateFormViewModel::Error& error) {
-        if (!self)
-            return;
-        if (error) {
-            if (!self->isEdit())
-                self->getDefaultDepositAccount();
-            return;
-        }
-        if (!methods.isEmpty() && methods.first())
-            self->transaction->paymentMethod = std::make_shared<PaymentMethod>(*methods.first());
-        if (!hasID(self->transaction->depositAccount))
-            self->getDefaultDepositAccount();
-        self->reloadTable();
-    });
+    viewModel().getPaymentMethods(
+        QString(), platform::ui::guarded(this, [this](const QList<std::shared_ptr<PaymentMethod>>& methods,
+                                                      const CreateFormViewModel::Error& error) {
+            if (error) {
+                // A stored payment keeps what it has; a new one still looks for its account.
+                if (!isEdit())
+                    getDefaultDepositAccount();
+                return;
+            }
+            if (!methods.isEmpty() && methods.first())
+                transaction->paymentMethod = copyOf(methods.first());
+            if (!hasID(transaction->depositAccount))
+                getDefaultDepositAccount();
+            reloadTable();
+        }));
 }
 
 void CreateSalesReceiveViewController::getDefaultDepositAccount()
 {
-    QPointer<CreateSalesReceiveViewController> self(this);
-    viewModel().getAccountWithType(kAccountTypeCash, kPriorityCashBank, 1, QString(),
-                                   [self](const QList<std::shared_ptr<Account>>& accounts,
-                                          const CreateFormViewModel::Error& error) {
-                                       if (!self)
-                                           return;
-                                       if (!error && !accounts.isEmpty() && accounts.first())
-                                           self->transaction->depositAccount =
-                                               std::make_shared<Account>(*accounts.first());
-                                       self->getWithholdingAccount();
-                                       if (!error)
-                                           self->reloadTable();
-                                   });
+    viewModel().getAccountWithType(
+        kAccountTypeCash, kPriorityCashBank, 1, QString(),
+        platform::ui::guarded(this, [this](const QList<std::shared_ptr<Account>>& accounts,
+                                           const CreateFormViewModel::Error& error) {
+            if (error) {
+                getWithholdingAccount();
+                return;
+            }
+            if (!accounts.isEmpty() && accounts.first())
+                transaction->depositAccount = copyOf(accounts.first());
+            getWithholdingAccount();
+            reloadTable();
+        }));
 }
 
 void CreateSalesReceiveViewController::getWithholdingAccount()
 {
-    QPointer<CreateSalesReceiveViewController> self(this);
-    viewModel().getAccountWithType(kAccountTypeAccount, kPriorityAll, 1, QString(),
-                                   [self](const QList<std::shared_ptr<Account>>& accounts,
-                                          const CreateFormViewModel::Error& error) {
-                                       if (self && !error && !accounts.isEmpty())
-                                           self->accountWithholdingDefault_ = accounts.first();
-                                   });
+    // The withholding sheet starts with this account; the draft itself gets none.
+    viewModel().getAccountWithType(
+        kAccountTypeAccount, kPriorityAll, 1, QString(),
+        platform::ui::guarded(this, [this](const QList<std::shared_ptr<Account>>& accounts,
+                                           const CreateFormViewModel::Error& error) {
+            if (!error && !accounts.isEmpty() && accounts.first())
+                accountWithholdingDefault_ = copyOf(accounts.first());
+        }));
 }
 
 // --- What the base asks ---
@@ -333,11 +340,7 @@ void CreateSalesReceiveViewController::reloadSection(int section)
 
 void CreateSalesReceiveViewController::reloadTable()
 {
-    QPointer<CreateSalesReceiveViewController> self(this);
-    platform::MainQueue::after(0, this, [self] {
-        if (self)
-            self->tableview_->reloadData();
-    });
+    platform::MainQueue::after(0, this, platform::ui::guarded(this, [this] { tableview_->reloadData(); }));
 }
 
 // --- The header row ---
@@ -371,22 +374,16 @@ void CreateSalesReceiveViewController::datePickerViewDidSubmitWithStartDateAndEn
 
 void CreateSalesReceiveViewController::selectDepositTo()
 {
-    QPointer<CreateSalesReceiveViewController> self(this);
-    Router::gotoSelectedItemPopupView(this, SelectTypeAccountCashBank, QVariant::fromValue(transaction->depositAccount),
-                                      QString(), [self](const QVariant& item, qint64 type) {
-                                          if (self)
-                                              self->selectedItem(item, type);
-                                      });
+    Router::gotoSelectedItemPopupView(
+        this, SelectTypeAccountCashBank, QVariant::fromValue(transaction->depositAccount), QString(),
+        platform::ui::guarded(this, [this](const QVariant& item, qint64 type) { selectedItem(item, type); }));
 }
 
 void CreateSalesReceiveViewController::selectPaymentMethod()
 {
-    QPointer<CreateSalesReceiveViewController> self(this);
-    Router::gotoSelectedItemPopupView(this, SelectTypePaymentMethod, QVariant::fromValue(transaction->paymentMethod),
-                                      QString(), [self](const QVariant& item, qint64 type) {
-                                          if (self)
-                                              self->selectedItem(item, type);
-                                      });
+    Router::gotoSelectedItemPopupView(
+        this, SelectTypePaymentMethod, QVariant::fromValue(transaction->paymentMethod), QString(),
+        platform::ui::guarded(this, [this](const QVariant& item, qint64 type) { selectedItem(item, type); }));
 }
 
 void CreateSalesReceiveViewController::selectedItem(const QVariant& item, qint64 type)
@@ -412,13 +409,10 @@ void CreateSalesReceiveViewController::selectedItem(const QVariant& item, qint64
 
 void CreateSalesReceiveViewController::selectPaymentAmount()
 {
-    auto* sheet = new PaymentAmountViewController;
+    auto* sheet = LinesStoryboard::make<PaymentAmountViewController>(LinesStoryboard::kPaymentAmountViewController,
+                                                                    LinesStoryboard::kPaymentAmountViewController);
     sheet->setPaymentAmount(transaction->paymentAmount);
-    QPointer<CreateSalesReceiveViewController> self(this);
-    sheet->setCompletion([self](double amount) {
-        if (self)
-            self->updatedPaymentAmount(amount);
-    });
+    sheet->setCompletion(platform::ui::guarded(this, [this](double amount) { updatedPaymentAmount(amount); }));
     sheet->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
     presentViewController(sheet, true);
 }
@@ -432,15 +426,12 @@ void CreateSalesReceiveViewController::updatedPaymentAmount(double amount)
 
 void CreateSalesReceiveViewController::selectWithholding()
 {
-    auto* sheet = new WithholdingViewController;
-    sheet->withholdingTrans =
-        hasID(transaction->withholdingAccount)
-            ? TransMoreAmount::withholding(transaction->withholdingAccount, transaction->withholdingType,
-                                           transaction->withholdingAmount)
-            : TransMoreAmount::withholding(accountWithholdingDefault_, 0, 0);
-    sheet->setDelegate(this);
-    sheet->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
-    presentViewController(sheet, true);
+    const auto withholding = hasID(transaction->withholdingAccount)
+                                 ? TransMoreAmount::withholding(transaction->withholdingAccount,
+                                                                transaction->withholdingType,
+                                                                transaction->withholdingAmount)
+                                 : TransMoreAmount::withholding(accountWithholdingDefault_, 0, 0);
+    Router::gotoWithholdingSheet(this, withholding, false, this);
 }
 
 void CreateSalesReceiveViewController::updatedWithholding(const std::shared_ptr<TransMoreAmount>& withholdingTrans)
@@ -478,9 +469,7 @@ void CreateSalesReceiveViewController::updateOtherInfoItem()
 void CreateSalesReceiveViewController::addOtherInfo()
 {
     writeOtherInfoIntoDraft();
-    auto* form = TableRoutes::makeOtherInfoPayment(transaction, this);
-    if (form)
-        presentViewController(form, true);
+    Router::gotoOtherInfoPayment(this, transaction, this);
 }
 
 void CreateSalesReceiveViewController::changed(const std::shared_ptr<Transaction>& copy)
