@@ -154,7 +154,7 @@ std::shared_ptr<Product> stored()
 
 QByteArray pngOf(const QColor& color)
 {
-    QImage picture(24, 24, QImage::Format_ARGB32);
+    QImage picture(160, 120, QImage::Format_ARGB32);
     picture.fill(color);
     QByteArray png;
     QBuffer buffer(&png);
@@ -536,7 +536,7 @@ TEST_F(ProductCreateViewControllerTest, APictureIsPickedFromAFileAndDeletedThrou
     // A file without a picture is refused with a banner and changes nothing.
     chosen = notAPicture;
     choose("Choose from files");
-    EXPECT_FALSE(bannerText().isEmpty());
+    EXPECT_EQ(bannerText(), "This file holds no picture. Choose a picture file.");
     EXPECT_FALSE(screen->isValueChanged());
     EXPECT_TRUE(screen->imageOfProduct().isNull());
 
