@@ -44,7 +44,7 @@
 #include "screens/product/product_stock_info_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
-#include "view_screens/product/product_create_view_controller.h"
+#include "view_screens/products/product_create_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"

@@ -1,4 +1,4 @@
-#include "view_screens/product/product_create_view_controller.h"
+#include "view_screens/products/product_create_view_controller.h"
 
 #include "components/error_presentation.h"
 #include "components/form_bar_buttons.h"
