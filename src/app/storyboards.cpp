@@ -26,6 +26,7 @@
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
+#include "view_screens/reports/report_views_storyboard.h"
 
 namespace AppStoryboards {
 
@@ -44,6 +45,7 @@ void registerAll()
         &ReportFilterStoryboard::load,
         &CashFlowStoryboard::load,
         &ReportDetailStoryboard::load,
+        &ReportViewsStoryboard::load,
         &CSATStoryboard::load,
         &CTDetailStoryboard::load,
         &FieldListStoryboard::load,
