@@ -631,7 +631,7 @@ TEST_F(AppWalk, TheProfitAndLossCardOpensTheReportAndAnAccountsCard)
     auto* go = dashboard->findChild<QWidget*>(QStringLiteral("btnGotoProfitLoss"));
     ASSERT_TRUE(go) << where();
     // The dashboard scrolls as one: bring the card's button into its view.
-    auto* page = dashboard->findChild<platform::ui::ScrollView*>();
+    auto* page = dashboard->findChild<platform::ui::ScrollView*>(QStringLiteral("scrollview"));
     if (page && page->contentWidget())
         page->setContentOffset(QPoint(0, std::max(0, go->mapTo(page->contentWidget(), QPoint()).y() - 200)));
     ASSERT_TRUE(waitFor([&] { return walk::reachable(go); })) << where();
