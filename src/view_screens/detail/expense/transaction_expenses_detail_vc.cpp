@@ -22,7 +22,6 @@
 #include "screens/other_info/other_info_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/detail/totals_panel.h"
-#include "screens/transaction/detail/transaction_detail_header_view_ui.h"
 #include "screens/transaction/detail/transaction_detail_rules.h"
 #include "screens/transaction/rows/transaction_detail_product_cell.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
@@ -39,6 +38,7 @@
 #include "utils/uiimage_ext.h"
 #include "view_screens/detail/expense/detail_header_info_cell.h"
 #include "view_screens/detail/expense/transaction_expenses_detail_view_model.h"
+#include "view_screens/detail/sale_detail_header_view.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -370,13 +370,10 @@ QWidget* TransactionExpensesDetailVC::viewForHeaderInSection(TableView*, int sec
     if (section < 1 || section - 1 >= arrayHeader.size())
         return nullptr;
     const HeaderObject& header = *arrayHeader[section - 1];
-    auto* view = new TransactionDetailHeaderViewUI;
+    auto* view = BaseView::create<SaleDetailHeaderView>();
+    view->setIndex(section - 1);
     view->loadData(header.name, header.subtitle, header.isExpand);
-    QPointer<TransactionDetailHeaderViewUI> shown(view);
-    view->dropdownClick = guarded(this, [this, shown, section] {
-        if (shown)
-            clickHeader(shown->isSelected(), section - 1);
-    });
+    view->setDelegate(this);
     return view;
 }
 
