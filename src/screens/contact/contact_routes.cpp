@@ -12,6 +12,10 @@
 #include "screens/contact/create_contact_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
 #include "screens/contact/select_person_list_controller.h"
+#include "models/contact.h"
+#include "view_screens/contacts/contact_detail_view_controller.h"
+#include "view_screens/contacts/contact_table_view_controller.h"
+#include "view_screens/contacts/contact_view_controller.h"
 
 using platform::ui::ScreenFactory;
 
@@ -101,6 +105,51 @@ ContactCreateViewController* makeContactCreateForm(qint64 contactType, bool from
         form->setDelegate(delegate);
     }
     return form;
+}
+
+ContactCreateViewController* makeContactEditForm(const std::shared_ptr<Contact>& contact,
+                                                 ContactCreateViewControllerDelegate* delegate)
+{
+    if (!contact)
+        return nullptr;
+    auto* form = ScreenFactory::shared().make<ContactCreateViewController>(ContactStoryboard::kContactCreateViewController,
+                                                                          ContactStoryboard::kContactCreateViewController);
+    if (form) {
+        form->initWithContact(contact->copy());
+        form->setIsEditMode(true);
+        form->setDelegate(delegate);
+    }
+    return form;
+}
+
+ContactViewController* makeViewSection()
+{
+    return ScreenFactory::shared().make<ContactViewController>(ContactStoryboard::kContact,
+                                                               ContactStoryboard::kContactViewController);
+}
+
+ContactTableViewController* makeViewListPage(qint64 type, ContactTableViewControllerDelegate* delegate)
+{
+    auto* page = ScreenFactory::shared().make<ContactTableViewController>(ContactStoryboard::kContact,
+                                                                          ContactStoryboard::kContactTableViewController);
+    if (page) {
+        page->setType(type);
+        page->setDelegate(delegate);
+    }
+    return page;
+}
+
+ContactDetailViewController* makeViewContactDetail(const std::shared_ptr<Contact>& contact, bool hideVendorTransaction,
+                                                   ContactDetailDelegate* delegate)
+{
+    auto* screen = ScreenFactory::shared().make<ContactDetailViewController>(
+        ContactStoryboard::kContactDetail, ContactStoryboard::kContactDetailViewController);
+    if (screen) {
+        screen->setContact(contact);
+        screen->setHideVendorTransaction(hideVendorTransaction);
+        screen->setDelegate(delegate);
+    }
+    return screen;
 }
 
 void push(platform::ui::ViewController* caller, platform::ui::ViewController* screen)

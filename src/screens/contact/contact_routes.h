@@ -9,6 +9,11 @@ class Contact;
 class ContactCreateViewController;
 class ContactCreateViewControllerDelegate;
 class ContactDetailController;
+class ContactDetailDelegate;
+class ContactDetailViewController;
+class ContactTableViewController;
+class ContactTableViewControllerDelegate;
+class ContactViewController;
 class ContactDetailInfoViewController;
 class ContactDetailInfoViewControllerDelegate;
 class ContactDetailTransactionViewController;
@@ -75,6 +80,22 @@ platform::ui::ViewController* makeSelectPersonListForReportFilter(qint64 contact
 SelectPersonListController* makeSelectPersonListForDraft(const std::shared_ptr<TRXCreateNormal>& draft,
                                                          qint64 contactType,
                                                          std::function<void(const std::shared_ptr<Contact>&)> onSelectContact);
+
+// The contact form editing `contact` (on a copy of its own); `delegate` hears of the saved edit.
+ContactCreateViewController* makeContactEditForm(const std::shared_ptr<Contact>& contact,
+                                                 ContactCreateViewControllerDelegate* delegate);
+
+// The view-based contacts section. Nothing in the app opens it yet: the side menu opens the
+// older section.
+ContactViewController* makeViewSection();
+
+// A customer (1) or vendor (2) page of the view-based section; `delegate` hears of a chosen contact.
+ContactTableViewController* makeViewListPage(qint64 type, ContactTableViewControllerDelegate* delegate);
+
+// The view-based detail of `contact` (its detail just loaded, shared with the opener);
+// `hideVendorTransaction` leaves the transactions tab out; `delegate` hears of a deletion or an edit.
+ContactDetailViewController* makeViewContactDetail(const std::shared_ptr<Contact>& contact, bool hideVendorTransaction,
+                                                   ContactDetailDelegate* delegate);
 
 // Pushes `screen` onto `caller`'s navigation stack, animated; without a stack the screen goes.
 void push(platform::ui::ViewController* caller, platform::ui::ViewController* screen);

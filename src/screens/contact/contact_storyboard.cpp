@@ -11,6 +11,9 @@
 #include "screens/contact/contact_create_view_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
 #include "screens/contact/select_person_list_controller.h"
+#include "view_screens/contacts/contact_detail_view_controller.h"
+#include "view_screens/contacts/contact_table_view_controller.h"
+#include "view_screens/contacts/contact_view_controller.h"
 
 namespace ContactStoryboard {
 
@@ -29,6 +32,10 @@ void load()
     factory.registerScreen(kContactCreateViewController, kContactCreateViewController,
                            [] { return new ContactCreateViewController; });
     factory.registerScreen(kContact, kSelectPersonListController, [] { return new SelectPersonListController; });
+    factory.registerScreen(kContact, kContactViewController, [] { return new ContactViewController; });
+    factory.registerScreen(kContact, kContactTableViewController, [] { return new ContactTableViewController; });
+    factory.registerScreen(kContactDetail, kContactDetailViewController,
+                           [] { return new ContactDetailViewController; });
 }
 
 }  // namespace ContactStoryboard

@@ -26,6 +26,12 @@ inline const QString kSelectEditPersonController = QStringLiteral("SelectEditPer
 inline const QString kContactCreateViewController = QStringLiteral("ContactCreateViewController");
 inline const QString kSelectPersonListController = QStringLiteral("SelectPersonListController");  // in kContact
 
+// The view-based contacts section, its list pages and the contact detail it opens.
+inline const QString kContactViewController = QStringLiteral("ContactViewController");            // in kContact
+inline const QString kContactTableViewController = QStringLiteral("ContactTableViewController");  // in kContact
+inline const QString kContactDetailViewController =
+    QStringLiteral("ContactDetailViewController");  // in kContactDetail
+
 // Registers the contact screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();

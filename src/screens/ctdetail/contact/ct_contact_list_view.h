@@ -20,6 +20,8 @@ public:
     virtual QString balanceOfCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) = 0;
     virtual bool isDeletableCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) = 0;
     virtual bool isArchivableCustomerAtIndexPath(CTContactListView* view, const platform::ui::IndexPath& indexPath) = 0;
+    // Whether every row hides its balance and its caption; a source that does not say shows them.
+    virtual bool shouldHideBalance() { return false; }
 };
 
 // Told what the user does with the contact list: the search (a keyword one second after the last

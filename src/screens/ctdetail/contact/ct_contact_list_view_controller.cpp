@@ -41,7 +41,7 @@ void CTContactListViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    mView_ = BaseView::create<CTContactListView>(this);
+    mView_ = makeListView();
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
@@ -49,6 +49,11 @@ void CTContactListViewController::viewDidLoad()
     layout->addWidget(mView_);
     performAdditionalSetup();
     getContact(false, contactList_.refresh());
+}
+
+CTContactListView* CTContactListViewController::makeListView()
+{
+    return BaseView::create<CTContactListView>(this);
 }
 
 void CTContactListViewController::viewWillAppear(bool animated)
@@ -64,15 +69,15 @@ void CTContactListViewController::getContact(bool search, const Request& request
     mView_->setActivityIndicatorVisible(true);
     viewModel_->getContactsWithType(
         type_, request.keyword, request.page,
-        platform::ui::guarded(this, [this, search, request](const std::optional<Contacts>& contacts, bool,
+        platform::ui::guarded(this, [this, search, request](const std::optional<Contacts>& contacts, bool showTotal,
                                                             const ContactViewModel::Error& error) {
-            applyAnswer(search, request, contacts, error);
+            applyAnswer(search, request, contacts, showTotal, error);
         }));
 }
 
 // The answer belongs to the list that asked; the table changes only when that list shows.
 void CTContactListViewController::applyAnswer(bool search, const Request& request,
-                                              const std::optional<Contacts>& contacts,
+                                              const std::optional<Contacts>& contacts, bool showTotal,
                                               const std::optional<platform::Error>& error)
 {
     List& list = listOf(search);
@@ -95,6 +100,7 @@ void CTContactListViewController::applyAnswer(bool search, const Request& reques
     regroup(search);
     if (search != isSearching_)
         return;
+    showTotal_ = showTotal;
     mView_->setActivityIndicatorVisible(false);
     showList();
 }
@@ -131,6 +137,12 @@ void CTContactListViewController::showList()
         break;
     }
     mView_->reloadData();
+}
+
+void CTContactListViewController::reloadFullList()
+{
+    isSearching_ = false;
+    getContact(false, contactList_.refresh());
 }
 
 void CTContactListViewController::scrollScreenShouldRefresh(BaseScrollScreenView*)
@@ -280,6 +292,7 @@ void CTContactListViewController::deleteContact(const std::shared_ptr<Contact>& 
                     ErrorPresentation::inView(mView_, false));
                 return;
             }
+            contactWasDeleted(contact);
             showSuccessNotificationWithMessage(
                 QStringLiteral("%1 %2").arg(contact->displayName, platform::localized("Contact-DeleteSuccess")));
             removeContactFromListWithContact(contact);

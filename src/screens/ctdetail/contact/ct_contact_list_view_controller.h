@@ -52,6 +52,8 @@ public:
 
     CTContactListView* mView() const { return mView_; }
     bool isSearching() const { return isSearching_; }
+    // Whether the last answer shown allows balances ("show_total").
+    bool showTotal() const { return showTotal_; }
     // The letters and groups of the list shown.
     const QStringList& alphabets() const { return isSearching_ ? searchingAlphabets_ : contactAlphabets_; }
     const QList<Contacts>& perAlphabet() const { return isSearching_ ? searchingPerAlphabet_ : contactPerAlphabet_; }
@@ -86,23 +88,30 @@ public:
     void scrollScreenShouldLoadMore(BaseScrollScreenView* screenView) override;
 
 protected:
+    using List = platform::ui::PagedList<std::shared_ptr<Contact>>;
+    using Request = platform::ui::PagedListState::Request;
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     // A hook for pickers built on this one, run once the picker is set up; empty here.
     virtual void performAdditionalSetup() {}
+    // The list view; lists built on this one bring their own.
+    virtual CTContactListView* makeListView();
+    // Told after the service deleted `contact`, before it leaves the lists; nothing here.
+    virtual void contactWasDeleted(const std::shared_ptr<Contact>& contact) { Q_UNUSED(contact); }
+    // The contact on that row of the list shown, or null.
+    std::shared_ptr<Contact> contactAt(const platform::ui::IndexPath& indexPath) const;
+    // Leaves the search (the field as it is) and loads page 1 of the full list again.
+    void reloadFullList();
 
 private:
-    using List = platform::ui::PagedList<std::shared_ptr<Contact>>;
-    using Request = platform::ui::PagedListState::Request;
-
     List& listOf(bool search) { return search ? searchingList_ : contactList_; }
     void getContact(bool search, const Request& request);
-    void applyAnswer(bool search, const Request& request, const std::optional<Contacts>& contacts,
+    void applyAnswer(bool search, const Request& request, const std::optional<Contacts>& contacts, bool showTotal,
                      const std::optional<platform::Error>& error);
     void regroup(bool search);
     // Lays the shown list's state over the table: the empty or failure views, the end of list.
     void showList();
-    std::shared_ptr<Contact> contactAt(const platform::ui::IndexPath& indexPath) const;
 
     std::unique_ptr<ContactViewModel> viewModel_;
     platform::ui::WeakDelegate<CTContactListViewControllerDelegate> delegate_;
@@ -111,6 +120,7 @@ private:
     List contactList_;
     List searchingList_;
     bool isSearching_ = false;
+    bool showTotal_ = true;
     QStringList contactAlphabets_;
     QList<Contacts> contactPerAlphabet_;
     QStringList searchingAlphabets_;

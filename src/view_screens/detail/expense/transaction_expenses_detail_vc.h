@@ -8,7 +8,6 @@
 #include "screens/other_info/cells/tags_table_view_cell.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "view_screens/detail/expense/sale_detail_footer_view.h"
-#include "view_screens/detail/sale_detail_header_view.h"
 
 #include <QDateTime>
 #include <QList>
@@ -39,11 +38,10 @@ class TransactionExpensesDetailVC : public BaseViewController,
                                     public PhotoListTableViewCellDelegate,
                                     public CreateBankWithdrawalViewControllerDelegate,
                                     public CreateSaleQuoteViewControllerDelegate,
-                                    public SaleDetailFooterViewDelegate,
-                                    public SaleDetailHeaderViewDelegate {
+                                    public SaleDetailFooterViewDelegate {
     Q_OBJECT
     Q_INTERFACES(CreateBankWithdrawalViewControllerDelegate CreateSaleQuoteViewControllerDelegate
-                     SaleDetailFooterViewDelegate SaleDetailHeaderViewDelegate)
+                     SaleDetailFooterViewDelegate)
 public:
     static constexpr int kSectionHeaderHeight = 48;
     static constexpr int kNoSectionViewHeight = 0;
@@ -121,7 +119,7 @@ public:
     int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
     // A section header's tap: opens or closes that section.
-    void clickHeader(bool isOpened, qint64 index) override;
+    void clickHeader(bool isOpened, qint64 index);
 
     // --- Answers ---
 

@@ -28,10 +28,16 @@ struct DeleteCall {
     ContactViewModel::ContactCompletion completion;
 };
 
+struct TransactionsCall {
+    std::shared_ptr<Contact> contact;
+    ContactViewModel::ContactCompletion completion;
+};
+
 struct Calls {
     QList<ListCall> lists;
     QList<DetailCall> details;
     QList<DeleteCall> deletes;
+    QList<TransactionsCall> transactions;
 };
 
 class FakeContacts : public ContactViewModel {
@@ -49,6 +55,11 @@ public:
     void deleteContactWithCustomer(const std::shared_ptr<Contact>& contact, ContactCompletion completion) const override
     {
         calls_->deletes.append({contact, std::move(completion)});
+    }
+    void getContactTransactionWithContact(const std::shared_ptr<Contact>& contact,
+                                          ContactCompletion completion) const override
+    {
+        calls_->transactions.append({contact, std::move(completion)});
     }
 
 private:

@@ -2,6 +2,7 @@
 // its own (an answer goes to the list that asked, whichever shows), a failed page asked for again,
 // the swipe buttons and deleting (the contact leaves both lists), and a pick told to the delegate.
 #include "support/screen_test.h"
+#include "support/swipe_row.h"
 
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
@@ -130,19 +131,9 @@ protected:
         platform::ui::Toast* shown = platform::ui::Toast::current(picker);
         return shown ? shown->message() : QString();
     }
-    // Swipes the row to the left with the mouse, as a finger would.
     void swipe(const IndexPath& path)
     {
-        table()->scrollToRow(path, TableView::ScrollPosition::Middle);
-        processEvents();
-        auto* cell = table()->cellForRowAtIndexPath(path);
-        ASSERT_NE(cell, nullptr);
-        QWidget* top = window();
-        const QPoint from = cell->mapTo(top, QPoint(cell->width() - 40, cell->height() / 2));
-        QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 12; ++i)
-            QTest::mouseMove(top->windowHandle(), from + QPoint(-15 * i, 0));
-        QTest::mouseRelease(top->windowHandle(), Qt::LeftButton, {}, from + QPoint(-180, 0));
+        testsupport::swipeRowToTheLeft(table(), path, window());
         processEvents();
     }
 

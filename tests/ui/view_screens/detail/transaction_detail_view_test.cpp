@@ -350,6 +350,8 @@ TEST_F(TransactionDetailViewTest, LinesShowFiveAtATimeAndTheRaisedLimitStays)
     EXPECT_EQ(loadMore()->text(), "Load More");
     EXPECT_EQ(loadMore()->size(), QSize(TransactionDetailView::kLoadMoreButtonWidth,
                                         TransactionDetailView::kLoadMoreButtonHeight));
+    view->contentScrollView()->setContentOffset(QPoint(0, view->itemTable()->height() - 200));
+    processEvents();
     screenshot(QStringLiteral("detail/transaction_detail_view-load-more"));
     const int before = view->itemTable()->height();
     tapLoadMore(view);
