@@ -26,6 +26,7 @@
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
+#include "view_screens/detail/payment/payment_detail_storyboard.h"
 
 namespace AppStoryboards {
 
@@ -49,6 +50,7 @@ void registerAll()
         &FieldListStoryboard::load,
         &TourStoryboard::load,
         &TableStoryboard::load,
+        &PaymentDetailStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -44,6 +44,7 @@
 #include "screens/product/product_stock_info_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
+#include "view_screens/product/product_create_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
@@ -707,13 +708,18 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
     ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
     picture(QStringLiteral("product-list"));
-    // The product form from the list's create row, left again without a change.
+    // The product create screen from the list's create row (selling on and locked), left again
+    // without a change.
     click(waitForShown<QWidget>(QStringLiteral("viewCreateProduct")));
-    ASSERT_TRUE(waitForScreen<ProductCreateController>()) << where();
+    auto* productCreate = waitForScreen<ProductCreateViewController>();
+    ASSERT_TRUE(productCreate) << where();
     ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("I sell this product")) != nullptr; })) << where();
+    auto* sells = qobject_cast<SwitchCell*>(productCreate->mView()->cellWithTag(ProductCreateTagSellSwitch));
+    ASSERT_TRUE(sells) << where();
+    EXPECT_TRUE(sells->switchPIN()->isChecked() && !sells->switchPIN()->isEnabled()) << "sold, and locked so";
     picture(QStringLiteral("product-create-from-list"));
     click(waitForShown<QWidget>(QStringLiteral("btnClose")));
-    ASSERT_TRUE(waitFor([] { return walk::noneShown<ProductCreateController>(); })) << where();
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<ProductCreateViewController>(); })) << where();
     click(walk::shownLabel(QStringLiteral("Kopi Arabika 250g")));
     auto* quantity = waitForShown<QLineEdit>(QStringLiteral("quantityTextfield"));
     ASSERT_TRUE(quantity) << where();

@@ -25,6 +25,7 @@
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/cells/horizontal_subtitle_new_cell.h"
 #include "screens/product/cells/product_image_table_cell.h"
+#include "screens/product/product_form_rules.h"
 #include "screens/shell/router.h"
 #include "session/role_util.h"
 #include "utils/amount_format.h"
@@ -57,16 +58,6 @@ QString productText(const char* key)
 QString commonText(const char* key)
 {
     return platform::localized(QLatin1String(key), kCommonTable);
-}
-
-QString longNameOf(const std::shared_ptr<Account>& account)
-{
-    return account ? account->longName() : QString();
-}
-
-QString taxName(const std::shared_ptr<TransTax>& tax)
-{
-    return tax && !tax->name.isEmpty() ? tax->name : productText("ProductCreate-SelectTax");
 }
 
 // A plain view with a clear ground: the gaps between the form's sections.
@@ -197,8 +188,7 @@ QString ProductCreateController::nameOfSelectedUnit() const
 
 QString ProductCreateController::detailOfSelectedCategories() const
 {
-    const qsizetype count = product_->categoryArray ? product_->categoryArray->size() : 0;
-    return commonText("Common-SelectedMultiple").replace(QStringLiteral("%ld"), QString::number(count));
+    return ProductFormRules::categoriesText(*product_);
 }
 
 bool ProductCreateController::stateOfITrackSwitch() const
@@ -228,17 +218,17 @@ bool ProductCreateController::shouldDisableISellSwitch() const
 
 QString ProductCreateController::fullNameOfTrackAccount() const
 {
-    return longNameOf(product_->trackAccount);
+    return ProductFormRules::accountName(product_->trackAccount);
 }
 
 QString ProductCreateController::fullNameOfBuyAccount() const
 {
-    return longNameOf(product_->buyAccount);
+    return ProductFormRules::accountName(product_->buyAccount);
 }
 
 QString ProductCreateController::fullNameOfSellAccount() const
 {
-    return longNameOf(product_->sellAccount);
+    return ProductFormRules::accountName(product_->sellAccount);
 }
 
 bool ProductCreateController::shouldDisableTrackAccountSwitching() const
@@ -248,12 +238,12 @@ bool ProductCreateController::shouldDisableTrackAccountSwitching() const
 
 QString ProductCreateController::nameOfBuyTax() const
 {
-    return taxName(product_->buyTax);
+    return ProductFormRules::taxName(product_->buyTax);
 }
 
 QString ProductCreateController::nameOfSellTax() const
 {
-    return taxName(product_->sellTax);
+    return ProductFormRules::taxName(product_->sellTax);
 }
 
 QString ProductCreateController::buyPriceOfProduct() const
@@ -632,13 +622,6 @@ void ProductCreateController::iSellSwitchDidChangeState(bool isOn)
 
 namespace {
 
-// A typed price as a number: grouping dots dropped, "," as the decimal mark; 0 when unreadable.
-double priceOf(const QString& text)
-{
-    const QString parsable = NSStringExt::parsableStringFromLekoraFormattedString(text);
-    return parsable.isEmpty() ? 0.0 : NSStringExt::formattedToDoubleFromString(parsable);
-}
-
 void showIfAny(TextFieldSubtitleNewCell* cell, const QString& text)
 {
     if (cell && !text.isEmpty())
@@ -670,13 +653,13 @@ void ProductCreateController::productCreateDidFinishEditingSellingPrice(TextFiel
 void ProductCreateController::shouldUpdateProductWithBuyingPrice(const QString& text)
 {
     markChanged();
-    product_->buyingPrice = priceOf(text);
+    product_->buyingPrice = ProductFormRules::priceOf(text);
 }
 
 void ProductCreateController::shouldUpdateProductWithSellingPrice(const QString& text)
 {
     markChanged();
-    product_->sellingPrice = priceOf(text);
+    product_->sellingPrice = ProductFormRules::priceOf(text);
 }
 
 // --- Pickers -------------------------------------------------------------------------------------
@@ -883,33 +866,15 @@ void ProductCreateController::getDefaultProductData()
         }));
 }
 
-// The company's defaults fill what the product lacks: the unit when it has none, and the account
-// of every part that is switched off (or has no account yet).
 void ProductCreateController::setupProduct(const std::shared_ptr<Product>& productValue)
 {
-    if (!productValue)
-        return;
-    if (!product_->unit && productValue->unit)
-        product_->unit = productValue->unit;
-    if ((!product_->buyAccount || !product_->isBuy) && productValue->buyAccount)
-        product_->buyAccount = productValue->buyAccount;
-    if ((!product_->sellAccount || !product_->isSell) && productValue->sellAccount)
-        product_->sellAccount = productValue->sellAccount;
-    if ((!product_->trackAccount || !product_->isTrackInventory) && productValue->trackAccount)
-        product_->trackAccount = productValue->trackAccount;
+    if (productValue)
+        ProductFormRules::applyDefaults(*product_, *productValue);
 }
 
 void ProductCreateController::setDefaultFailedData()
 {
-    if (!product_->buyAccount)
-        product_->buyAccount = Account::initSimpleAccountWithAccountName(productText("ProductCreate-SelectBuyAccount"));
-    if (!product_->sellAccount)
-        product_->sellAccount = Account::initSimpleAccountWithAccountName(productText("ProductCreate-SelectSellAccount"));
-    if (!product_->trackAccount)
-        product_->trackAccount =
-            Account::initSimpleAccountWithAccountName(productText("ProductCreate-SelectInventoryAccount"));
-    if (!product_->unit)
-        product_->unit = Unit::initSimpleUnitWithUnitName(productText("ProductCreate-SelectUnit"));
+    ProductFormRules::applyPlaceholders(*product_);
     reloadData();
 }
 

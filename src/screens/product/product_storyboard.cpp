@@ -13,6 +13,7 @@
 #include "screens/product/token_select_view_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
+#include "view_screens/product/product_create_view_controller.h"
 
 namespace ProductStoryboard {
 
@@ -23,6 +24,8 @@ void load()
     factory.registerScreen(kNewProduct, kProductListController, [] { return new ProductListController; });
     factory.registerScreen(kProductCreate, kTokenSelectViewController, [] { return new TokenSelectViewController; });
     factory.registerScreen(kProductCreate, kProductCreateController, [] { return new ProductCreateController; });
+    factory.registerScreen(kProductCreate, kProductCreateViewController,
+                           [] { return new ProductCreateViewController; });
     factory.registerScreen(kNewProduct, kWarehouseListController, [] { return new WarehouseListController; });
     factory.registerScreen(kNewProduct, kWarehouseDetailController, [] { return new WarehouseDetailController; });
     factory.registerScreen(kNewProduct, kProductDetailController, [] { return new ProductDetailController; });

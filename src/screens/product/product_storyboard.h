@@ -23,6 +23,7 @@ inline const QString kProductDetailTransactionController =
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate
 inline const QString kProductCreateController = QStringLiteral("ProductCreateController");      // in kProductCreate
+inline const QString kProductCreateViewController = QStringLiteral("ProductCreateViewController");  // in kProductCreate
 
 // Registers the product screens with platform::ui::ScreenFactory;
 // called once at start by AppStoryboards::registerAll (src/app/storyboards.h).

@@ -10,6 +10,7 @@
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
+#include "view_screens/detail/payment/payment_detail_storyboard.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
 #include "screens/product/product_storyboard.h"
@@ -57,6 +58,8 @@ const QList<ScreenIdentifier>& all()
             {ExpensesStoryboard::kTransactionExpensesDetailVC, ExpensesStoryboard::kTransactionExpensesDetailVC},
             {ExpensesStoryboard::kCreateExpensesVC, ExpensesStoryboard::kCreateExpensesVC},
             {ExpensesStoryboard::kWithholdingViewController, ExpensesStoryboard::kWithholdingViewController},
+            {PaymentDetailStoryboard::kPaymentTransactionDetailViewController,
+             PaymentDetailStoryboard::kPaymentTransactionDetailViewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},

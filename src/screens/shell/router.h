@@ -201,9 +201,14 @@ public:
                                           bool isDisableName);
     static void gotoCreateContact(ViewController* caller, qint64 contactType);
     static void gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRXCreateNormal>& draft);
-    // The product form for a new product the user sells, in a stack of its own over the caller;
-    // `created` gets the saved product once the form has gone (nothing when the user leaves it).
+    // The product create screen for a new product the user sells (switch on and locked), in a
+    // stack of its own over the caller; `created` gets the saved product once the stack has gone
+    // (nothing when the user leaves it).
     static void gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created);
+    // The product create screen, pushed: a new product for a null `product`, else an edit of a copy
+    // of it; the caller hears of the created or updated product when it adopts
+    // ProductCreateViewControllerDelegate.
+    static void gotoProductCreateView(ViewController* caller, const std::shared_ptr<Product>& product);
     // The product form for a new product named `name` (empty: no name yet) that the user sells
     // (`sells`) or buys, pushed on the caller's stack; `delegate` hears of the created product when
     // it adopts ProductCreateControllerDelegate.
@@ -392,6 +397,12 @@ public:
     // The payments and returns of a sales invoice or quote or a purchase invoice, or the payments
     // of an expense, a tab per related kind.
     static void gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+    // The invoices, payments and deliveries of a sales or purchase order, a tab each.
+    static void gotoTransactionHistoryOrderView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
+    // The detail of a stored payment (received, purchase or order payment), pushed; a caller
+    // that adopts DetailTransactionViewControllerDelegate hears of its delete and, when the user
+    // leaves after a change, is asked to reload.
+    static void gotoPaymentTransactionDetail(ViewController* caller, const std::shared_ptr<TransInvoice>& payment);
     // E-mails the document's PDF; the caller hears of the send or of Back when it adopts
     // SendEmailViewControllerDelegate.
     static void gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);

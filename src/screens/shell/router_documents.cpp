@@ -39,6 +39,8 @@
 #include "models/trx_create_normal.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/shell/router_support.h"
+#include "view_screens/product/product_create_view_controller.h"
+#include "view_screens/product/product_view_routes.h"
 #include "screens/transaction/email/new_send_email_controller.h"
 #include "screens/transaction/fieldlist/create_expense_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
@@ -60,7 +62,9 @@
 #include "view_screens/detail/transaction_detail_view_controller.h"
 #include "view_screens/detail/detail_documents_routes.h"
 #include "view_screens/detail/email/send_email_view_controller.h"
+#include "view_screens/detail/history/transaction_history_order_view_controller.h"
 #include "view_screens/detail/history/transaction_history_view_controller.h"
+#include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
 
 #include <QHash>
 
@@ -319,7 +323,16 @@ void Router::gotoSelectProduct(ViewController* caller, const std::shared_ptr<TRX
 void Router::gotoCreateProduct(ViewController* caller, std::function<void(const std::shared_ptr<Product>&)> created)
 {
     if (caller)
-        presentDeferred(caller, ProductRoutes::makeSoldProductFormStack(std::move(created)));
+        presentDeferred(caller, ProductViewRoutes::makeSoldProductCreateStack(std::move(created)));
+}
+
+void Router::gotoProductCreateView(ViewController* caller, const std::shared_ptr<Product>& product)
+{
+    if (!caller)
+        return;
+    QObject* delegate = delegateOf<ProductCreateViewControllerDelegate>(caller);
+    RouterSupport::push(caller, product ? ProductViewRoutes::makeProductEdit(product, delegate)
+                                        : ProductViewRoutes::makeProductCreate(delegate));
 }
 
 void Router::gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate)
@@ -455,6 +468,17 @@ void Router::gotoDepositEditor(ViewController* caller, const QString& amount, co
 void Router::gotoTransactionHistoryView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
 {
     RouterSupport::push(caller, DetailDocumentsRoutes::makeTransactionHistory(document));
+}
+
+void Router::gotoTransactionHistoryOrderView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
+{
+    RouterSupport::push(caller, DetailDocumentsRoutes::makeTransactionHistoryOrder(document));
+}
+
+void Router::gotoPaymentTransactionDetail(ViewController* caller, const std::shared_ptr<TransInvoice>& payment)
+{
+    RouterSupport::push(caller, DetailDocumentsRoutes::makePaymentTransactionDetail(
+                                    payment, delegateOf<DetailTransactionViewControllerDelegate>(caller)));
 }
 
 void Router::gotoSendEmailView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)

@@ -3,8 +3,10 @@
 #include <memory>
 
 class QObject;
+class PaymentTransactionDetailViewController;
 class SendEmailViewController;
 class TransInvoice;
+class TransactionHistoryOrderViewController;
 class TransactionHistoryViewController;
 
 // The makers of the screens that the document detail screens open beside the detail itself.
@@ -14,8 +16,18 @@ namespace DetailDocumentsRoutes {
 // other kind gets a screen without tabs); null for no document.
 TransactionHistoryViewController* makeTransactionHistory(const std::shared_ptr<TransInvoice>& document);
 
+// The invoices, payments and deliveries of a sales or purchase order, a tab each; null for no
+// document.
+TransactionHistoryOrderViewController* makeTransactionHistoryOrder(const std::shared_ptr<TransInvoice>& document);
+
 // The e-mail screen of a stored document; `delegate` is told of a send or of Back when it adopts
 // SendEmailViewControllerDelegate.
 SendEmailViewController* makeSendEmail(const std::shared_ptr<TransInvoice>& document, QObject* delegate);
+
+// The detail of a stored payment ("PaymentTransactionDetailViewController"); `delegate` is told of
+// a delete and asked to reload after a change when it adopts
+// DetailTransactionViewControllerDelegate. Null for no payment.
+PaymentTransactionDetailViewController* makePaymentTransactionDetail(const std::shared_ptr<TransInvoice>& payment,
+                                                                     QObject* delegate);
 
 }  // namespace DetailDocumentsRoutes

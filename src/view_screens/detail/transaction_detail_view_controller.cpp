@@ -984,7 +984,7 @@ void TransactionDetailViewController::transactionViewHistoryDidClick()
     case TransactionTypeSalesOrder:
     case TransactionTypePurchaseOrder:
         // The order's history: its invoices, payments and deliveries.
-        Router::gotoHistory(this, invoice_);
+        Router::gotoTransactionHistoryOrderView(this, invoice_);
         break;
     default:
         break;

@@ -11,7 +11,6 @@
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_routes.h"
-#include "screens/shell/router.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -186,43 +185,6 @@ TEST_F(ProductFormE2E, AnEditSendsItsBodyWholeAndRemovesTheStoredPictureOnlyWhen
     ASSERT_TRUE(settle([&] { return opener.updated.size() == 2; }));
     EXPECT_EQ(sent(), (QStringList{"PATCH v1/products/1", "DELETE v1/products/1/remove_product_image"}));
     EXPECT_TRUE(fetch("v1/products/1")["product"]["image"].isNull());
-}
-
-TEST_F(ProductFormE2E, ThePickersCreateButtonOpensTheFormForASoldProductAndHearsOfItOnceTheFormHasGone)
-{
-    root = new platform::ui::ViewController;
-    window = new platform::ui::Window;
-    window->setRootViewController(root);
-    window->show();
-    QList<std::shared_ptr<Product>> answered;
-    Router::gotoCreateProduct(root, [&answered](const std::shared_ptr<Product>& product) { answered.append(product); });
-    ASSERT_TRUE(settle([&] {
-        auto* stack = qobject_cast<platform::ui::NavigationController*>(window->topViewController());
-        form = stack ? qobject_cast<ProductCreateController*>(stack->topViewController()) : nullptr;
-        return form && !form->isCallingApi();
-    }));
-    EXPECT_TRUE(form->stateOfISellSwitch());
-    sandbox.clearRequests();
-
-    form->shouldUpdateProductWithName("Roti Sobek");
-    form->shouldValidateAllRequiredData();
-    ASSERT_TRUE(settle([&] { return !answered.isEmpty(); }));
-    EXPECT_EQ(window->topViewController(), root.data()) << "the form's own stack has gone first";
-    EXPECT_EQ(answered.first()->name, "Roti Sobek");
-    EXPECT_EQ(sent(), QStringList{"POST v1/products"});
-    EXPECT_EQ(indented(firstBody()), indented(QJsonDocument::fromJson(R"({"product": {
-        "description": "",
-        "is_bought": false,
-        "is_sold": true,
-        "name": "Roti Sobek",
-        "product_code": "",
-        "sell_account_id": 6,
-        "sell_price_per_unit": null,
-        "sell_tax_id": -1,
-        "source": "ios",
-        "track_inventory": "false",
-        "unit_id": 1
-    }})").object()));
 }
 
 }  // namespace

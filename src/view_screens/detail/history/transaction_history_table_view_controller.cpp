@@ -68,6 +68,9 @@ void TransactionHistoryTableViewController::load(bool withSpinner)
         answered(request.ticket, QList<std::shared_ptr<TransInvoice>>(), std::nullopt);
         return;
     }
+    // A panel left by the last answer (empty list, no connection, error) goes as soon as the
+    // list is asked for again; the new answer puts up whatever fits it.
+    historyView_->hideEmptyView();
     if (withSpinner)
         historyView_->setActivityIndicatorVisible(true);
     const quint64 ticket = request.ticket;

@@ -192,8 +192,10 @@ TEST_F(TransactionHistoryViewControllerTest, AnEmptyTabShowsTheEmptyViewAndAFail
     EXPECT_EQ(list(0)->tableView()->numberOfSections(), 0);
     screenshot("view_screens/detail/transaction_history-empty");
 
-    // No connection: the view over the list, whose button asks again.
+    // A refresh takes the empty view away at once; no connection puts its own view over the
+    // list, whose button asks again.
     tab(0)->refreshHistory();
+    EXPECT_EQ(list(0)->emptyView(), nullptr);
     answer(TransactionTypePurchasePayment, std::nullopt, failure(-1009, "The Internet connection appears to be offline."));
     ASSERT_NE(list(0)->emptyView(), nullptr);
     screenshot("view_screens/detail/transaction_history-no_connection");
@@ -203,6 +205,14 @@ TEST_F(TransactionHistoryViewControllerTest, AnEmptyTabShowsTheEmptyViewAndAFail
     EXPECT_EQ(requestsOf(TransactionTypePurchasePayment), before + 1);
     answer(TransactionTypePurchasePayment, QList<std::shared_ptr<TransInvoice>>{dated(10, 1, "PP/1", "01/02/2024")});
     EXPECT_EQ(list(0)->emptyView(), nullptr);
+    EXPECT_EQ(list(0)->tableView()->numberOfSections(), 1);
+    // A pull after the panel came back takes it away before the answer.
+    tab(0)->refreshHistory();
+    answer(TransactionTypePurchasePayment, std::nullopt, failure(-1005, "The network connection was lost."));
+    ASSERT_NE(list(0)->emptyView(), nullptr);
+    tab(0)->refreshHistory();
+    EXPECT_EQ(list(0)->emptyView(), nullptr);
+    answer(TransactionTypePurchasePayment, QList<std::shared_ptr<TransInvoice>>{dated(10, 1, "PP/1", "01/02/2024")});
     EXPECT_EQ(list(0)->tableView()->numberOfSections(), 1);
 
     // Any other failure of a tab that shows nothing is an error view, never the empty state.

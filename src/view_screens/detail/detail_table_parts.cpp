@@ -1,0 +1,81 @@
+#include "view_screens/detail/detail_table_parts.h"
+
+#include "components/kit_styles.h"
+#include "components/show_title_content_cell.h"
+#include "models/title_content_object.h"
+#include "models/trans_invoice.h"
+#include "platform/localization.h"
+#include "screens/other_info/cells/photo_list_table_view_cell.h"
+#include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/transaction/detail/transaction_detail_header_view_ui.h"
+#include "utils/uiimage_ext.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kBarButtonIconSize = 24;
+constexpr int kBarButtonWidth = 40;
+
+}  // namespace
+
+namespace DetailTableParts {
+
+platform::ui::TableViewCell* otherInfoCell(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath,
+                                           const TitleContentObject& info, const TransInvoice& document,
+                                           TagsTableViewCellDelegate* tagsDelegate,
+                                           PhotoListTableViewCellDelegate* photosDelegate)
+{
+    if (info.title == platform::localized("TransactionDetail-Tags")) {
+        if (auto* cell = tableView->dequeueCell<TagsTableViewCell>(indexPath)) {
+            cell->isShowAddTags = false;
+            cell->setDelegate(tagsDelegate);
+            cell->loadData(document.tagList);
+            return cell;
+        }
+    } else if (info.title == platform::localized("Attachment")) {
+        if (auto* cell = tableView->dequeueCell<PhotoListTableViewCell>(indexPath)) {
+            cell->isShowAddAttachment = false;
+            cell->setDelegate(photosDelegate);
+            cell->loadData(document.attachments);
+            return cell;
+        }
+    }
+    auto* cell = tableView->dequeueCell<ShowTitleContentCell>(indexPath);
+    if (cell)
+        cell->loadData(info.title, info.content, false, true);
+    return cell;
+}
+
+QWidget* sectionHeader(const HeaderObject& header, std::function<void(bool isOpened)> clicked)
+{
+    auto* view = new TransactionDetailHeaderViewUI;
+    view->loadData(header.name, header.subtitle, header.isExpand);
+    QPointer<TransactionDetailHeaderViewUI> shown(view);
+    view->dropdownClick = [shown, clicked = std::move(clicked)] {
+        if (shown && clicked)
+            clicked(shown->isSelected());
+    };
+    return view;
+}
+
+QPushButton* barButton(QWidget* bar, const QString& name, const QString& image, int height,
+                       std::function<void()> action)
+{
+    auto* button = new QPushButton(bar);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(UIImageExt::imageNamedWithColor(image, Qt::white));
+    button->setIconSize(QSize(kBarButtonIconSize, kBarButtonIconSize));
+    button->setFixedSize(kBarButtonWidth, height);
+    KitStyles::iconButton(button);
+    QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] {
+        if (action)
+            action();
+    });
+    return button;
+}
+
+}  // namespace DetailTableParts

@@ -1,0 +1,439 @@
+#include "view_screens/product/product_create_view.h"
+
+#include "components/lk_subtitle_cell.h"
+#include "platform/localization.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/product/cells/product_image_table_cell.h"
+#include "utils/constants_layout.h"
+#include "utils/nsstring_ext.h"
+#include "utils/uicolor_ext.h"
+
+#include <QApplication>
+#include <QVBoxLayout>
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
+
+namespace {
+
+QString text(const char* key)
+{
+    return platform::localized(QLatin1String(key));
+}
+
+// A subtitle row shows its value; without one it shows its caption and a turning spinner until
+// a later reload brings the value.
+void showValue(SubtitleRowCell* cell, const QString& title, const QString& value)
+{
+    if (value.isEmpty())
+        cell->configureCellWithTitleAndLoadingPlaceholder(title, value);
+    else
+        cell->configureCellWithTitle(title, value);
+}
+
+// The gaps between sections let the form's ground show.
+QWidget* clearGap()
+{
+    auto* gap = new QWidget;
+    platform::ui::setBackgroundColor(gap, Qt::transparent);
+    return gap;
+}
+
+}  // namespace
+
+ProductCreateView::ProductCreateView(QWidget* parent) : BaseScreenView(parent) {}
+
+ProductCreateView::~ProductCreateView() = default;
+
+void ProductCreateView::initialization()
+{
+    BaseScreenView::initialization();
+    setObjectName(QStringLiteral("productCreateView"));
+    platform::ui::setBackgroundColor(this, UIColorExt::solitudeBlueColor());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tableView_ = new TableView(this);
+    tableView_->setObjectName(QStringLiteral("tableView"));
+    for (QWidget* ground : {static_cast<QWidget*>(tableView_), tableView_->viewport()})
+        platform::ui::setBackgroundColor(ground, UIColorExt::solitudeBlueColor());
+    layout->addWidget(tableView_);
+
+    const auto adopt = [this](TableViewCell* cell, const char* name) {
+        cell->setParent(tableView_->viewport());
+        cell->setObjectName(QLatin1String(name));
+        cell->hide();
+        return cell;
+    };
+    imageCell_ = static_cast<ProductImageTableCell*>(adopt(BaseTableViewCell::create<ProductImageTableCell>(), "ImageCell"));
+    imageCell_->uploadView()->setDelegate(this);
+
+    const auto field = [&](ProductCreateCellTag tag, const char* name) {
+        auto* cell = BaseTableViewCell::create<TextFieldCell>();
+        cell->setDelegate(this);
+        cells_[size_t(tag)] = adopt(cell, name);
+    };
+    field(ProductCreateTagName, "cellName");
+    field(ProductCreateTagCode, "cellCode");
+    field(ProductCreateTagDescription, "cellDescription");
+    unitCell_ = static_cast<HorizontalSubtitleCell*>(adopt(BaseTableViewCell::create<HorizontalSubtitleCell>(), "cellUnit"));
+    categoriesCell_ =
+        static_cast<HorizontalSubtitleCell*>(adopt(BaseTableViewCell::create<HorizontalSubtitleCell>(), "cellCategories"));
+
+    const auto toggle = [&](ProductCreateCellTag tag, const char* name) {
+        auto* cell = BaseTableViewCell::create<SwitchCell>();
+        cell->setDelegate(this);
+        cell->setTag(tag);
+        cells_[size_t(tag)] = adopt(cell, name);
+    };
+    const auto pick = [&](ProductCreateCellTag tag, const char* name) {
+        cells_[size_t(tag)] = adopt(BaseTableViewCell::create<VerticalSubtitleCell>(), name);
+    };
+    const auto price = [&](ProductCreateCellTag tag, const char* name) {
+        auto* cell = BaseTableViewCell::create<TextFieldSubtitleCell>();
+        cell->setDelegate(this);
+        cell->setNumberOnly(true, true);
+        cells_[size_t(tag)] = adopt(cell, name);
+    };
+    toggle(ProductCreateTagTrackSwitch, "switchTrack");
+    pick(ProductCreateTagTrackAccount, "cellTrackAccount");
+    toggle(ProductCreateTagBuySwitch, "switchBuy");
+    price(ProductCreateTagBuyPrice, "cellBuyPrice");
+    pick(ProductCreateTagBuyAccount, "cellBuyAccount");
+    pick(ProductCreateTagBuyTax, "cellBuyTax");
+    toggle(ProductCreateTagSellSwitch, "switchSell");
+    price(ProductCreateTagSellPrice, "cellSellPrice");
+    pick(ProductCreateTagSellAccount, "cellSellAccount");
+    pick(ProductCreateTagSellTax, "cellSellTax");
+
+    tableView_->setDataSource(this);
+    tableView_->setDelegate(this);
+}
+
+TableViewCell* ProductCreateView::cellWithTag(ProductCreateCellTag tag) const
+{
+    return tag >= 0 && size_t(tag) < cells_.size() ? cells_[size_t(tag)] : nullptr;
+}
+
+int ProductCreateView::tagAt(int section, int row)
+{
+    switch (section) {
+    case ProductCreateSectionGeneral: {
+        static constexpr int kGeneral[] = {ProductCreateTagName, ProductCreateTagCode, ProductCreateTagDescription};
+        return row >= 0 && row < 3 ? kGeneral[row] : -1;
+    }
+    case ProductCreateSectionTrack: {
+        static constexpr int kTrack[] = {ProductCreateTagTrackSwitch, ProductCreateTagTrackAccount};
+        return row >= 0 && row < 2 ? kTrack[row] : -1;
+    }
+    case ProductCreateSectionBuy: {
+        static constexpr int kBuy[] = {ProductCreateTagBuySwitch, ProductCreateTagBuyPrice, ProductCreateTagBuyAccount,
+                                       ProductCreateTagBuyTax};
+        return row >= 0 && row < 4 ? kBuy[row] : -1;
+    }
+    case ProductCreateSectionSell: {
+        static constexpr int kSell[] = {ProductCreateTagSellSwitch, ProductCreateTagSellPrice,
+                                        ProductCreateTagSellAccount, ProductCreateTagSellTax};
+        return row >= 0 && row < 4 ? kSell[row] : -1;
+    }
+    default:
+        return -1;
+    }
+}
+
+TableViewCell* ProductCreateView::cellAt(int section, int row) const
+{
+    if (section == ProductCreateSectionImage)
+        return row == 0 ? imageCell_ : nullptr;
+    if (section == ProductCreateSectionGeneral && row == 3)
+        return unitCell_;
+    if (section == ProductCreateSectionGeneral && row == 4)
+        return categoriesCell_;
+    const int tag = tagAt(section, row);
+    return tag >= 0 ? cells_[size_t(tag)] : nullptr;
+}
+
+int ProductCreateView::tagOf(const QWidget* cell) const
+{
+    for (size_t tag = 0; tag < cells_.size(); ++tag)
+        if (cells_[tag] && cells_[tag] == cell)
+            return int(tag);
+    return -1;
+}
+
+void ProductCreateView::reloadData()
+{
+    tableView_->reloadData();
+}
+
+void ProductCreateView::endEditing()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+// --- Counts and sizes ---
+
+int ProductCreateView::numberOfSections(TableView*)
+{
+    ProductCreateViewDataSource* source = dataSource();
+    return source ? source->numberOfFormSections() : 0;
+}
+
+int ProductCreateView::numberOfRowsInSection(TableView*, int section)
+{
+    ProductCreateViewDataSource* source = dataSource();
+    return source ? source->numberOfFormAtSection(section) : 0;
+}
+
+bool ProductCreateView::sectionHasRows(int section)
+{
+    return numberOfRowsInSection(tableView_, section) > 0;
+}
+
+int ProductCreateView::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    if (indexPath.section == ProductCreateSectionImage)
+        return kImageRowHeight;
+    // A caption over its value (accounts, taxes, prices) takes the height its two lines need.
+    const bool oneLine = indexPath.section == ProductCreateSectionGeneral || indexPath.row == 0;
+    return oneLine ? kRowHeight : TableView::kAutomaticDimension;
+}
+
+QWidget* ProductCreateView::viewForHeaderInSection(TableView*, int)
+{
+    return clearGap();
+}
+
+int ProductCreateView::heightForHeaderInSection(TableView*, int section)
+{
+    if (section == ProductCreateSectionImage)
+        return Constants::Padding::kPadding;
+    if (section == ProductCreateSectionGeneral)
+        return Constants::Padding::kPaddingSmall;
+    // A section without rows takes no room (a hairline's 0.1 point on a phone).
+    return sectionHasRows(section) ? kSectionHeaderHeight : 0;
+}
+
+QWidget* ProductCreateView::viewForFooterInSection(TableView*, int)
+{
+    return clearGap();
+}
+
+int ProductCreateView::heightForFooterInSection(TableView*, int section)
+{
+    return section != ProductCreateSectionImage && sectionHasRows(section) ? kSectionFooterHeight : 0;
+}
+
+// --- Rows ---
+
+TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    TableViewCell* cell = cellAt(indexPath.section, indexPath.row);
+    ProductCreateViewDataSource* source = dataSource();
+    if (!cell || !source)
+        return cell;
+    if (cell == imageCell_) {
+        imageCell_->mainView()->raise();
+        imageCell_->uploadView()->configureViewWithImage(source->imageOfProduct());
+        return cell;
+    }
+    if (cell == unitCell_) {
+        showValue(unitCell_, text("ProductDetail-Unit"), source->nameOfSelectedUnit());
+        return cell;
+    }
+    if (cell == categoriesCell_) {
+        // The key's text is also the category picker's plural word: a caption here.
+        showValue(categoriesCell_, NSStringExt::capitalizedFirstLetterString(text("ProductCreate-Categories")),
+                  source->detailOfSelectedCategories());
+        return cell;
+    }
+    const auto textField = [cell](const QString& value, const char* placeholder) {
+        static_cast<TextFieldCell*>(cell)->configureCellWithInput(value, text(placeholder));
+    };
+    const auto toggle = [cell](const char* title, bool on, bool locked) {
+        auto* row = static_cast<SwitchCell*>(cell);
+        row->setSwitchTitle(text(title));
+        row->setSwitchOn(on);
+        row->setSwitchDisable(locked);
+    };
+    const auto price = [cell](const char* title, const QString& value) {
+        static_cast<TextFieldSubtitleCell*>(cell)->configureCellWithTitle(text(title), kPricePlaceholder, value);
+    };
+    const auto pick = [cell](const char* title, const QString& value, bool locked) {
+        auto* row = static_cast<VerticalSubtitleCell*>(cell);
+        showValue(row, text(title), value);
+        row->setDisable(locked);
+    };
+    switch (tagOf(cell)) {
+    case ProductCreateTagName:
+        textField(source->nameOfProduct(), "ProductCreate-Name");
+        break;
+    case ProductCreateTagCode:
+        textField(source->codeOfProduct(), "ProductCreate-Code");
+        break;
+    case ProductCreateTagDescription:
+        textField(source->descriptionOfProduct(), "ProductDetail-Description");
+        break;
+    case ProductCreateTagTrackSwitch:
+        toggle("ProductCreate-ITrackStock", source->stateOfITrackSwitch(), source->shouldDisableITrackSwitch());
+        break;
+    case ProductCreateTagTrackAccount:
+        pick("ProductCreate-AccountReceivable", source->fullNameOfTrackAccount(),
+             source->shouldDisableTrackAccountSwitching());
+        break;
+    case ProductCreateTagBuySwitch:
+        toggle("ProductCreate-IBuy", source->stateOfIBuySwitch(), source->shouldDisableIBuySwitch());
+        break;
+    case ProductCreateTagBuyPrice:
+        price("ProductCreate-BuyPrice", source->buyPriceOfProduct());
+        break;
+    case ProductCreateTagBuyAccount:
+        pick("ProductCreate-BuyAccount", source->fullNameOfBuyAccount(), source->shouldDisableBuyAccountSwitching());
+        break;
+    case ProductCreateTagBuyTax:
+        pick("ProductCreate-BuyTax", source->nameOfBuyTax(), false);
+        break;
+    case ProductCreateTagSellSwitch:
+        toggle("ProductCreate-ISell", source->stateOfISellSwitch(), source->shouldDisableISellSwitch());
+        break;
+    case ProductCreateTagSellPrice:
+        price("ProductCreate-SellPrice", source->sellPriceOfProduct());
+        break;
+    case ProductCreateTagSellAccount:
+        pick("ProductCreate-SellAccount", source->fullNameOfSellAccount(),
+             source->shouldDisableSellAccountSwitching());
+        break;
+    case ProductCreateTagSellTax:
+        pick("ProductCreate-SellTax", source->nameOfSellTax(), false);
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
+
+void ProductCreateView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    // The picture, text, switch and price rows never select; a locked account row neither.
+    const auto* row = qobject_cast<KitRowCell*>(cellAt(indexPath.section, indexPath.row));
+    if (row && row->selectionStyle() == KitRowCell::SelectionStyle::None)
+        return;
+    ProductCreateViewDelegate* d = delegate();
+    if (!d)
+        return;
+    if (indexPath.section == ProductCreateSectionGeneral && indexPath.row == 3) {
+        d->shouldOpenUnitSelect();
+        return;
+    }
+    if (indexPath.section == ProductCreateSectionGeneral && indexPath.row == 4) {
+        d->shouldOpenCategoriesSelect();
+        return;
+    }
+    switch (const int tag = tagAt(indexPath.section, indexPath.row)) {
+    case ProductCreateTagTrackAccount:
+    case ProductCreateTagBuyAccount:
+    case ProductCreateTagSellAccount:
+        d->shouldOpenAccountSelectWithCellTag(uint(tag));
+        break;
+    case ProductCreateTagBuyTax:
+    case ProductCreateTagSellTax:
+        d->shouldOpenTaxSelectWithCellTag(uint(tag));
+        break;
+    default:
+        break;
+    }
+}
+
+// --- The rows' reports, by tag ---
+
+void ProductCreateView::switchCellDidChangeState(SwitchCell* cell, bool on)
+{
+    ProductCreateViewDelegate* d = delegate();
+    if (!d || !cell)
+        return;
+    switch (cell->tag()) {
+    case ProductCreateTagTrackSwitch:
+        d->iTrackSwitchDidChangeState(on);
+        break;
+    case ProductCreateTagBuySwitch:
+        d->iBuySwitchDidChangeState(on);
+        break;
+    case ProductCreateTagSellSwitch:
+        d->iSellSwitchDidChangeState(on);
+        break;
+    default:
+        break;
+    }
+}
+
+void ProductCreateView::textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& value)
+{
+    ProductCreateViewDelegate* d = delegate();
+    if (!d)
+        return;
+    switch (tagOf(cell)) {
+    case ProductCreateTagName:
+        d->shouldUpdateProductWithName(value);
+        break;
+    case ProductCreateTagCode:
+        d->shouldUpdateProductWithCode(value);
+        break;
+    case ProductCreateTagDescription:
+        d->shouldUpdateProductWithDescription(value);
+        break;
+    default:
+        break;
+    }
+}
+
+void ProductCreateView::textFieldSubtitleCellSubtitleDidChangeWithText(TextFieldSubtitleCell* cell, const QString& value)
+{
+    ProductCreateViewDelegate* d = delegate();
+    if (!d)
+        return;
+    const int tag = tagOf(cell);
+    if (tag == ProductCreateTagBuyPrice)
+        d->shouldUpdateProductWithBuyingPrice(value);
+    else if (tag == ProductCreateTagSellPrice)
+        d->shouldUpdateProductWithSellingPrice(value);
+}
+
+void ProductCreateView::textFieldSubtitleCellDidStartEditing(TextFieldSubtitleCell* cell)
+{
+    ProductCreateViewDelegate* d = delegate();
+    if (!d)
+        return;
+    const int tag = tagOf(cell);
+    if (tag == ProductCreateTagBuyPrice)
+        d->productCreateDidStartEditingBuyingPrice(cell);
+    else if (tag == ProductCreateTagSellPrice)
+        d->productCreateDidStartEditingSellingPrice(cell);
+}
+
+void ProductCreateView::textFieldSubtitleCellDidFinishEditing(TextFieldSubtitleCell* cell)
+{
+    ProductCreateViewDelegate* d = delegate();
+    if (!d)
+        return;
+    const int tag = tagOf(cell);
+    if (tag == ProductCreateTagBuyPrice)
+        d->productCreateDidFinishEditingBuyingPrice(cell);
+    else if (tag == ProductCreateTagSellPrice)
+        d->productCreateDidFinishEditingSellingPrice(cell);
+}
+
+void ProductCreateView::onImageDidTap()
+{
+    if (ProductCreateViewDelegate* d = delegate())
+        d->shouldOpenImagePicker();
+}
+
+void ProductCreateView::onDeleteDidTap()
+{
+    if (ProductCreateViewDelegate* d = delegate())
+        d->shouldDeleteExistingImage();
+}

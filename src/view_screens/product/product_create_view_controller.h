@@ -1,0 +1,169 @@
+#pragma once
+
+#include "components/base_view_controller.h"
+#include "screens/product/product_view_model.h"
+#include "screens/product/token_select_view_controller.h"
+#include "view_screens/product/product_create_view.h"
+
+#include <QPointer>
+#include <QtPlugin>
+
+#include <memory>
+
+class Product;
+class TableSelectViewController;
+struct PickerItem;
+
+// Told of the product the product create screen saved: the record read from the service's
+// answer, never the screen's own. Each message is optional.
+class ProductCreateViewControllerDelegate {
+public:
+    virtual ~ProductCreateViewControllerDelegate() = default;
+    virtual void onSuccessfullyCreatedProduct(const std::shared_ptr<Product>& product) { Q_UNUSED(product); }
+    virtual void onSuccessfullyUpdatedProduct(const std::shared_ptr<Product>& product) { Q_UNUSED(product); }
+};
+Q_DECLARE_INTERFACE(ProductCreateViewControllerDelegate, "ProductCreateViewControllerDelegate")
+
+// The product create and edit screen: it installs one ProductCreateView and answers it; every
+// edit goes straight into its product. It loads the company's defaults for the accounts and unit
+// the product lacks (placeholders when that fails), opens the account, unit, tax and category
+// pickers and the picture source, checks the name, creates or updates, then uploads a newly
+// picked picture or removes one the user deleted, and tells its opener. Back asks first once the
+// user has changed something.
+//
+// Opened pushed (the product list creates, the product detail edits a copy of its product) or as
+// the root of a presented stack of its own (`fromPopupVC`: a line picker creating a product it
+// sells); closing pops or dismisses accordingly.
+class ProductCreateViewController : public BaseViewController,
+                                    public ProductCreateViewDataSource,
+                                    public ProductCreateViewDelegate,
+                                    public TokenSelectViewControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(TokenSelectViewControllerDelegate)
+public:
+    static inline const QString kCreateProductEvent = QStringLiteral("Create Product");
+    static inline const QString kEditProductEvent = QStringLiteral("Edit Product");
+
+    explicit ProductCreateViewController(QWidget* parent = nullptr);
+    ~ProductCreateViewController() override;
+
+    // --- Inputs, set before the screen is shown; none of them counts as a change ---
+    // Takes `product` as the one to edit (the opener hands a copy) and locks the tracking switch
+    // when it tracks stock already or has documents before the last closing of the books.
+    void initWithProduct(const std::shared_ptr<Product>& product);
+    void setIsEditMode(bool isEditMode) { isEditMode_ = isEditMode; }
+    void setFromPopupVC(bool fromPopupVC) { fromPopupVC_ = fromPopupVC; }
+    // The opener when it adopts ProductCreateViewControllerDelegate; held weakly.
+    void setDelegate(QObject* delegate) { delegate_ = delegate; }
+    // A side preset to on is also locked (as for a product already bought or sold).
+    void setBuySwitchState(bool on);
+    void setSellSwitchState(bool on);
+    void setTrackSwitchState(bool on);
+    void setProductName(const QString& name);
+    // A test hands in a fake before the screen loads.
+    void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
+
+    ProductCreateView* mView() const { return mView_; }
+    const std::shared_ptr<Product>& product() const { return product_; }
+    bool isEditMode() const { return isEditMode_; }
+    bool fromPopupVC() const { return fromPopupVC_; }
+    bool isTrackInventoryDisable() const { return isTrackInventoryDisable_; }
+    bool isValueChanged() const { return isValueChanged_; }
+    ProductImageChange imageChange() const { return imageChange_; }
+    ProductCreateViewControllerDelegate* delegate() const;
+    QAbstractButton* saveButton() const { return saveButton_; }
+
+    // --- ProductCreateViewDataSource ---
+    int numberOfFormSections() override { return 5; }
+    int numberOfFormAtSection(int section) override;
+    bool stateOfITrackSwitch() override;
+    bool stateOfIBuySwitch() override;
+    bool stateOfISellSwitch() override;
+    bool shouldDisableITrackSwitch() override { return isTrackInventoryDisable_; }
+    bool shouldDisableIBuySwitch() override;
+    bool shouldDisableISellSwitch() override;
+    QString fullNameOfTrackAccount() override;
+    QString fullNameOfBuyAccount() override;
+    QString fullNameOfSellAccount() override;
+    bool shouldDisableTrackAccountSwitching() override;
+    bool shouldDisableBuyAccountSwitching() override { return shouldDisableTrackAccountSwitching(); }
+    bool shouldDisableSellAccountSwitching() override { return shouldDisableTrackAccountSwitching(); }
+    QString nameOfSelectedUnit() override;
+    QString detailOfSelectedCategories() override;
+    QString nameOfBuyTax() override;
+    QString nameOfSellTax() override;
+    QString nameOfProduct() override;
+    QString codeOfProduct() override;
+    QString descriptionOfProduct() override;
+    QString buyPriceOfProduct() override;
+    QString sellPriceOfProduct() override;
+    QImage imageOfProduct() override;
+
+    // --- ProductCreateViewDelegate ---
+    void iTrackSwitchDidChangeState(bool on) override;
+    void iBuySwitchDidChangeState(bool on) override;
+    void iSellSwitchDidChangeState(bool on) override;
+    void shouldOpenAccountSelectWithCellTag(uint tag) override;
+    void shouldOpenUnitSelect() override;
+    void shouldOpenCategoriesSelect() override;
+    void shouldOpenTaxSelectWithCellTag(uint tag) override;
+    void shouldUpdateProductWithName(const QString& text) override;
+    void shouldUpdateProductWithCode(const QString& text) override;
+    void shouldUpdateProductWithDescription(const QString& text) override;
+    void shouldUpdateProductWithBuyingPrice(const QString& text) override;
+    void shouldUpdateProductWithSellingPrice(const QString& text) override;
+    void shouldOpenImagePicker() override;
+    void shouldDeleteExistingImage() override;
+    void productCreateDidStartEditingBuyingPrice(TextFieldSubtitleCell* cell) override;
+    void productCreateDidFinishEditingBuyingPrice(TextFieldSubtitleCell* cell) override;
+    void productCreateDidStartEditingSellingPrice(TextFieldSubtitleCell* cell) override;
+    void productCreateDidFinishEditingSellingPrice(TextFieldSubtitleCell* cell) override;
+
+    // --- The pickers' answers ---
+    // Stored by the picker's tag (3, 4, 5 accounts, 6 unit, 7, 8 taxes).
+    void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
+    // The "None" tax for tags 7 and 8.
+    void tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker);
+    // The category picker's whole list, after every change.
+    void tokenSelectViewController(TokenSelectViewController* picker,
+                                   const QList<std::shared_ptr<TransactionTag>>& tokens) override;
+    // The picture chosen from a file (a file that holds no picture changes nothing).
+    void imagePickerDidFinishPicking(const QImage& image);
+
+    // --- Loading, saving and leaving ---
+    void getDefaultProductData();
+    void setDefaultFailedData();
+    void backButtonDidTap();
+    void shouldValidateAllRequiredData();
+    void shouldCreateProduct();
+    void shouldUpdateProduct();
+
+protected:
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    bool navigationShouldPopOnBackButton() override;
+
+private:
+    void setBarButton();
+    void setProductImage();
+    void markChanged() { isValueChanged_ = true; }
+    void reloadForm();
+    void openResourcePicker(qint64 selectType, uint tag, bool showNone);
+    void save(bool isUpdate);
+    void saved(bool isUpdate, const std::shared_ptr<Product>& saved, const ProductViewModel::Error& error,
+               const ProductViewModel::Error& imageError);
+    void close();
+
+    std::unique_ptr<ProductViewModel> productVM_;
+    std::shared_ptr<Product> product_;
+    ProductCreateView* mView_ = nullptr;
+    QAbstractButton* saveButton_ = nullptr;
+    QPointer<QObject> delegate_;
+    ProductImageChange imageChange_ = ProductImageChange::Unchanged;
+    bool isEditMode_ = false;
+    bool fromPopupVC_ = false;
+    bool isTrackInventoryDisable_ = false;
+    bool isValueChanged_ = false;
+    bool isSaving_ = false;
+};
