@@ -1603,6 +1603,14 @@ TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
         return walk::reachable(number) && !number->text().isEmpty();
     })) << where();
     picture(QStringLiteral("document-detail"));
+    // A document with actions (a withdrawal's PDF) offers them in the floating menu over a veil.
+    if (platform::ui::FloatingActionButton* actions = detail->mView()->actionButton(); actions && actions->isVisible()) {
+        click(actions);
+        ASSERT_TRUE(waitFor([&] { return actions->isOpen(); })) << where();
+        picture(QStringLiteral("document-detail-actions"));
+        click(actions);
+        ASSERT_TRUE(waitFor([&] { return !actions->isOpen(); })) << where();
+    }
     auto* more = shown<QWidget>(QStringLiteral("btnMore"));
     ASSERT_TRUE(walk::reachable(more)) << where();
     click(more);
