@@ -37,6 +37,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 #include "utils/uiimage_ext.h"
+#include "view_screens/detail/detail_table_parts.h"
 #include "view_screens/detail/expense/detail_header_info_cell.h"
 #include "view_screens/detail/expense/transaction_expenses_detail_view_model.h"
 
@@ -52,7 +53,6 @@ using platform::ui::TableViewCell;
 namespace {
 
 constexpr int kBarHeight = 44;
-constexpr int kBarButtonIconSize = 24;
 constexpr int kActionButtonSize = 64;
 constexpr int kMenuIconSize = 24;
 constexpr int kFooterSection = 2;
@@ -132,16 +132,8 @@ void TransactionExpensesDetailVC::build()
     bar->setContentsMargins(kPaddingSmall, 0, kPaddingSmall, 0);
     bar->setSpacing(kPaddingTiny);
     const auto barButton = [this](const char* name, const char* image, void (TransactionExpensesDetailVC::*action)()) {
-        auto* button = new QPushButton(headerBar);
-        button->setObjectName(QLatin1String(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setIcon(UIImageExt::imageNamedWithColor(QLatin1String(image), Qt::white));
-        button->setIconSize(QSize(kBarButtonIconSize, kBarButtonIconSize));
-        button->setFixedSize(40, kBarHeight);
-        KitStyles::iconButton(button);
-        connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
-        return button;
+        return DetailTableParts::barButton(headerBar, QLatin1String(name), QLatin1String(image), kBarHeight,
+                                           guarded(this, [this, action] { (this->*action)(); }));
     };
     backButton = barButton("backButton", "ArrowLeft", &TransactionExpensesDetailVC::backAction);
     bar->addWidget(backButton, 0, Qt::AlignBottom);
@@ -333,26 +325,7 @@ TableViewCell* TransactionExpensesDetailVC::cellForRowAtIndexPath(TableView* tab
     }
     if (row >= arrayTitleOfOtherInfo.size())
         return nullptr;
-    const TitleContentObject& info = *arrayTitleOfOtherInfo[row];
-    if (info.title == platform::localized("TransactionDetail-Tags")) {
-        if (auto* cell = tableView->dequeueCell<TagsTableViewCell>(indexPath)) {
-            cell->isShowAddTags = false;
-            cell->setDelegate(this);
-            cell->loadData(expense.tagList);
-            return cell;
-        }
-    } else if (info.title == platform::localized("Attachment")) {
-        if (auto* cell = tableView->dequeueCell<PhotoListTableViewCell>(indexPath)) {
-            cell->isShowAddAttachment = false;
-            cell->setDelegate(this);
-            cell->loadData(expense.attachments);
-            return cell;
-        }
-    }
-    auto* cell = tableView->dequeueCell<ShowTitleContentCell>(indexPath);
-    if (cell)
-        cell->loadData(info.title, info.content, false, true);
-    return cell;
+    return DetailTableParts::otherInfoCell(tableView, indexPath, *arrayTitleOfOtherInfo[row], expense, this, this);
 }
 
 int TransactionExpensesDetailVC::heightForRowAtIndexPath(TableView*, const IndexPath&)
@@ -369,15 +342,9 @@ QWidget* TransactionExpensesDetailVC::viewForHeaderInSection(TableView*, int sec
 {
     if (section < 1 || section - 1 >= arrayHeader.size())
         return nullptr;
-    const HeaderObject& header = *arrayHeader[section - 1];
-    auto* view = new TransactionDetailHeaderViewUI;
-    view->loadData(header.name, header.subtitle, header.isExpand);
-    QPointer<TransactionDetailHeaderViewUI> shown(view);
-    view->dropdownClick = guarded(this, [this, shown, section] {
-        if (shown)
-            clickHeader(shown->isSelected(), section - 1);
-    });
-    return view;
+    return DetailTableParts::sectionHeader(*arrayHeader[section - 1], guarded(this, [this, section](bool isOpened) {
+                                               clickHeader(isOpened, section - 1);
+                                           }));
 }
 
 int TransactionExpensesDetailVC::heightForFooterInSection(TableView*, int section)

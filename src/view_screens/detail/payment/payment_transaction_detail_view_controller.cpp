@@ -1,5 +1,6 @@
 #include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
 
+#include "view_screens/detail/detail_table_parts.h"
 #include "components/base_screen_view.h"
 #include "components/base_view.h"
 #include "components/kit_styles.h"
@@ -51,8 +52,6 @@ using Rules = TransactionDetailRules;
 namespace {
 
 constexpr int kBarHeight = 44;
-constexpr int kBarButtonIconSize = 24;
-constexpr int kBarButtonWidth = 40;
 constexpr int kNoSectionViewHeight = 0;
 constexpr int kInfoSection = 0;
 constexpr int kRecordsSection = 1;
@@ -164,18 +163,9 @@ void PaymentTransactionDetailViewController::build()
     auto* bar = new QHBoxLayout(headerBar);
     bar->setContentsMargins(kPaddingSmall, 0, kPaddingSmall, 0);
     bar->setSpacing(kPaddingTiny);
-    const auto barButton = [this](const char* name, const char* image,
-                                  void (PaymentTransactionDetailViewController::*action)()) {
-        auto* button = new QPushButton(headerBar);
-        button->setObjectName(QLatin1String(name));
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setIcon(UIImageExt::imageNamedWithColor(QLatin1String(image), Qt::white));
-        button->setIconSize(QSize(kBarButtonIconSize, kBarButtonIconSize));
-        button->setFixedSize(kBarButtonWidth, kBarHeight);
-        KitStyles::iconButton(button);
-        connect(button, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
-        return button;
+    const auto barButton = [this](const char* name, const char* image, void (PaymentTransactionDetailViewController::*action)()) {
+        return DetailTableParts::barButton(headerBar, QLatin1String(name), QLatin1String(image), kBarHeight,
+                                           guarded(this, [this, action] { (this->*action)(); }));
     };
     backButton = barButton("backButton", "ArrowLeft", &PaymentTransactionDetailViewController::backAction);
     bar->addWidget(backButton, 0, Qt::AlignBottom);
@@ -369,26 +359,7 @@ TableViewCell* PaymentTransactionDetailViewController::cellForRowAtIndexPath(Tab
     }
     if (row >= arrayTitleOfOtherInfo.size())
         return nullptr;
-    const TitleContentObject& info = *arrayTitleOfOtherInfo[row];
-    if (info.title == platform::localized("TransactionDetail-Tags")) {
-        if (auto* cell = tableView->dequeueCell<TagsTableViewCell>(indexPath)) {
-            cell->isShowAddTags = false;
-            cell->setDelegate(this);
-            cell->loadData(payment.tagList);
-            return cell;
-        }
-    } else if (info.title == platform::localized("Attachment")) {
-        if (auto* cell = tableView->dequeueCell<PhotoListTableViewCell>(indexPath)) {
-            cell->isShowAddAttachment = false;
-            cell->setDelegate(this);
-            cell->loadData(payment.attachments);
-            return cell;
-        }
-    }
-    auto* cell = tableView->dequeueCell<ShowTitleContentCell>(indexPath);
-    if (cell)
-        cell->loadData(info.title, info.content, false, true);
-    return cell;
+    return DetailTableParts::otherInfoCell(tableView, indexPath, *arrayTitleOfOtherInfo[row], payment, this, this);
 }
 
 int PaymentTransactionDetailViewController::heightForRowAtIndexPath(TableView*, const IndexPath&)
@@ -405,15 +376,9 @@ QWidget* PaymentTransactionDetailViewController::viewForHeaderInSection(TableVie
 {
     if (section < 1 || section - 1 >= arrayHeader.size())
         return nullptr;
-    const HeaderObject& header = *arrayHeader[section - 1];
-    auto* view = new TransactionDetailHeaderViewUI;
-    view->loadData(header.name, header.subtitle, header.isExpand);
-    QPointer<TransactionDetailHeaderViewUI> shown(view);
-    view->dropdownClick = guarded(this, [this, shown, section] {
-        if (shown)
-            clickHeader(shown->isSelected(), section - 1);
-    });
-    return view;
+    return DetailTableParts::sectionHeader(*arrayHeader[section - 1], guarded(this, [this, section](bool isOpened) {
+                                               clickHeader(isOpened, section - 1);
+                                           }));
 }
 
 int PaymentTransactionDetailViewController::heightForFooterInSection(TableView*, int section)
