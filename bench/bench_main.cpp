@@ -40,6 +40,8 @@ const Ratio kRatios[] = {
      false, "goal <= 2x"},
     {"transaction list page 100 / page 2", "BM_TransactionListPage100", "BM_TransactionListPage2", false,
      "goal <= 1.5x"},
+    {"profit and loss, 1,000 accounts / bare scroll area of rows", "BM_ProfitLossViewThousandAccounts",
+     "BM_BareScrollAreaThousandRows", false, "goal <= 1.5x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

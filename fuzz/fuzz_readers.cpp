@@ -40,6 +40,7 @@
 #include "models/dashboard_sales.h"
 #include "models/expense_data.h"
 #include "models/report.h"
+#include "models/report_balance_sheet.h"
 #include "models/report_cash_flow.h"
 #include "models/report_cash_flow_filter.h"
 #include "models/report_cash_flow_layout.h"
@@ -264,6 +265,10 @@ void readAll(const QJsonValue& value)
         report.setupDetailWithDictionary(object);
         report.chartOfAccountWithEnum(NSDictionaryExt::integerValueForKey(object, QStringLiteral("id")));
     }
+    ReportBalanceSheet balanceSheet;
+    balanceSheet.setupDetailWithDictionary(object);
+    balanceSheet.setupBalanceSheetWithDictionary(
+        NSDictionaryExt::dictionaryValueForKey(object, QStringLiteral("balance_sheet")).toObject());
     ReportCashFlow cashFlow;
     cashFlow.filter = std::make_shared<ReportCashFlowFilter>();
     cashFlow.setupDetailWithDictionary(object);

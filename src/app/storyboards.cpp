@@ -27,6 +27,7 @@
 #include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
 #include "view_screens/detail/payment/payment_detail_storyboard.h"
+#include "view_screens/reports/report_views_storyboard.h"
 
 namespace AppStoryboards {
 
@@ -45,6 +46,7 @@ void registerAll()
         &ReportFilterStoryboard::load,
         &CashFlowStoryboard::load,
         &ReportDetailStoryboard::load,
+        &ReportViewsStoryboard::load,
         &CSATStoryboard::load,
         &CTDetailStoryboard::load,
         &FieldListStoryboard::load,

@@ -4,6 +4,7 @@
 #include "components/lk_tab_bar_view.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/floating_action_button.h"
 #include "platform/ui/paging_tab_menu.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
@@ -12,6 +13,7 @@
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -311,6 +313,70 @@ QToolButton* barTextButton(const QString& name, const QString& title)
     faded.setAlphaF(tint.alphaF() / 2);
     flatButton(button, {.titleColor = tint, .disabledTitleColor = faded, .extra = QStringLiteral("padding: 0 8px;")});
     return button;
+}
+
+namespace {
+
+constexpr int kFloatingMenuSize = 50;
+constexpr int kFloatingSalesMenuSize = 64;
+constexpr int kFloatingItemIconSize = 40;
+constexpr double kFloatingVeilAlpha = 0.7;
+constexpr double kFloatingItemTitleAlpha = 0.7;
+
+}  // namespace
+
+QString floatingButtonImageName(FloatingButtonLook look, bool open)
+{
+    switch (look) {
+    case FloatingButtonLook::SalesDetailMenu:
+        return open ? QStringLiteral("ic-overview-close-white") : QStringLiteral("ic-sale-burger-white");
+    case FloatingButtonLook::SectionCreate:
+        return open ? QStringLiteral("Close") : QStringLiteral("Add");
+    case FloatingButtonLook::DocumentMenu:
+        break;
+    }
+    return open ? QStringLiteral("Close") : QStringLiteral("BurgerMenu");
+}
+
+void showFloatingButtonImage(platform::ui::FloatingActionButton* button, FloatingButtonLook look, bool open)
+{
+    if (!button)
+        return;
+    const QString name = floatingButtonImageName(look, open);
+    // The white pictures are drawn white already; the line icons take white on the blue button.
+    button->setButtonImage(look == FloatingButtonLook::SalesDetailMenu
+                               ? UIImageExt::imageNamed(name)
+                               : UIImageExt::imageNamedWithColor(name, QColor(Qt::white)));
+}
+
+void floatingButton(platform::ui::FloatingActionButton* button, FloatingButtonLook look)
+{
+    if (!button)
+        return;
+    const bool sales = look == FloatingButtonLook::SalesDetailMenu;
+    button->setSize(sales ? kFloatingSalesMenuSize : kFloatingMenuSize);
+    button->setButtonColor(sales ? UIColorExt::dodgerBlueColor() : UIColorExt::blueColor());
+    showFloatingButtonImage(button, look, false);
+    QColor veil = UIColorExt::navyBlueColor();
+    veil.setAlphaF(kFloatingVeilAlpha);
+    button->setOverlayColor(veil);
+    button->setSticky(true);
+    button->setRotationDegrees(0);
+}
+
+platform::ui::FloatingActionButtonItem* floatingItem(const QString& title, const QString& iconName)
+{
+    auto* item = new platform::ui::FloatingActionButtonItem;
+    item->setTitleFont(UIFontExt::smallFont());
+    QColor titleColor(Qt::white);
+    titleColor.setAlphaF(kFloatingItemTitleAlpha);
+    item->setTitleColor(titleColor);
+    item->setTitleShadowColor(Qt::transparent);
+    item->setTitle(title);
+    item->setIcon(UIImageExt::imageNamed(iconName));
+    item->setIconName(iconName);
+    item->setIconSize(QSize(kFloatingItemIconSize, kFloatingItemIconSize));
+    return item;
 }
 
 }  // namespace KitStyles

@@ -15,6 +15,8 @@ struct TableViewRowActionStyle;
 // The looks below are told by value; a file that shows an alert, a toast or a tab menu includes
 // that piece's header.
 namespace platform::ui {
+class FloatingActionButton;
+class FloatingActionButtonItem;
 struct AlertStyle;
 struct PagingTabMenuOptions;
 struct ToastStyle;
@@ -105,5 +107,22 @@ void sectionTab(QPushButton* button, bool selected);
 // bar's tint (at half strength while disabled), without frame or fill, named `name` for the tests;
 // the caller connects it.
 QToolButton* barTextButton(const QString& name, const QString& title);
+
+// The floating action button's three looks, each with a dimming veil in navyBlueColor at 70 %,
+// sticky over its scrolling page and without turning its image on opening:
+// - DocumentMenu: the document detail view's action menu, 50 points in blueColor, "BurgerMenu"
+//   ("Close" while open);
+// - SalesDetailMenu: the older sales and purchase detail's action menu, 64 points in
+//   dodgerBlueColor, "ic-sale-burger-white" ("ic-overview-close-white" while open);
+// - SectionCreate: a section's create button, 50 points in blueColor, "Add" ("Close" while open).
+enum class FloatingButtonLook { DocumentMenu, SalesDetailMenu, SectionCreate };
+void floatingButton(platform::ui::FloatingActionButton* button, FloatingButtonLook look);
+// The name of the button's image while its menu is open or closed.
+QString floatingButtonImageName(FloatingButtonLook look, bool open);
+// Shows that image on the button (its delegate calls it when the menu opens and closes).
+void showFloatingButtonImage(platform::ui::FloatingActionButton* button, FloatingButtonLook look, bool open);
+// A menu item in the one look of every floating menu: its title in the system font of 14 points,
+// white at 70 % without shadow, its icon at 40 x 40 points; the caller sets its handler.
+platform::ui::FloatingActionButtonItem* floatingItem(const QString& title, const QString& iconName);
 
 }  // namespace KitStyles

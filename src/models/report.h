@@ -20,6 +20,11 @@ class SaleCustomerReport;
 // flow of the first resource, or sales by customer). Amounts stay the service's display texts.
 class Report {
 public:
+    Report() = default;
+    Report(const Report&) = default;
+    Report& operator=(const Report&) = default;
+    virtual ~Report() = default;
+
     qint64 key = 0;     // menu entry "key"
     QString nameID;     // menu entry "id": the Indonesian title
     QString nameEN;     // menu entry "en": the English title, which decides `type`
@@ -43,13 +48,16 @@ public:
     // outside 0 to 4.
     static std::shared_ptr<Report> initSimpleReportWithType(qint64 type);
 
+    // A new record of the same kind with the same values (the filter, groups and totals shared).
+    virtual std::shared_ptr<Report> copy() const { return std::make_shared<Report>(*this); }
+
     // `nameID` when the app language is "id", else `nameEN`.
     QString name() const;
 
     // Fills the record from the report object of an answer, by `type` (0 to 3); any other
     // type leaves it unchanged.
     void setupDetailWithDictionary(const QJsonObject& dictionary);
-    void setupBalanceSheetWithDictionary(const QJsonObject& dictionary);
+    virtual void setupBalanceSheetWithDictionary(const QJsonObject& dictionary);
     void setupProfitLossWithDictionary(const QJsonObject& dictionary);
     void setupCashFlowWithDictionary(const QJsonObject& dictionary);
     void setupSalesByCustomerDictionary(const QJsonObject& dictionary);

@@ -44,7 +44,7 @@
 #include "screens/product/product_stock_info_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
-#include "view_screens/product/product_create_view_controller.h"
+#include "view_screens/products/product_create_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
@@ -91,6 +91,9 @@
 #include "screens/setting/push_notification_controller.h"
 #include "screens/setting/setting_controller.h"
 #include "screens/reports/detail/report_detail_controller.h"
+#include "screens/reports/drill_down/report_account_detail_view_controller.h"
+#include "view_screens/reports/cells/report_account_cell.h"
+#include "view_screens/reports/report_detail_view_controller.h"
 #include "screens/reports/menu/reports_controller.h"
 #include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
@@ -619,6 +622,38 @@ TEST_F(AppWalk, ADashboardCardTakesAnotherPeriod)
                ringDrawn();
     })) << where();
     picture(QStringLiteral("dashboard-this-year"));
+}
+
+TEST_F(AppWalk, TheProfitAndLossCardOpensTheReportAndAnAccountsCard)
+{
+    auto* dashboard = topScreen<DashboardController>();
+    ASSERT_TRUE(dashboard) << where();
+    auto* go = dashboard->findChild<QWidget*>(QStringLiteral("btnGotoProfitLoss"));
+    ASSERT_TRUE(go) << where();
+    // The dashboard scrolls as one: bring the card's button into its view.
+    auto* page = dashboard->findChild<platform::ui::ScrollView*>(QStringLiteral("scrollview"));
+    if (page && page->contentWidget())
+        page->setContentOffset(QPoint(0, std::max(0, go->mapTo(page->contentWidget(), QPoint()).y() - 200)));
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(go); })) << where();
+    click(go);
+    auto* report = waitForScreen<ReportDetailViewController>();
+    ASSERT_TRUE(report) << where();
+    // The answer has come once the title carries the report's date.
+    ASSERT_TRUE(waitFor([&] { return report->title().contains(QLatin1Char('\n')); })) << where();
+    ReportAccountCell* account = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        account = walk::shownOfType<ReportAccountCell>();
+        return account && walk::reachable(account);
+    })) << where();
+    picture(QStringLiteral("report-detail-profit-and-loss"));
+
+    click(account);
+    ASSERT_TRUE(waitFor([] { return topScreen<ReportAccountDetailViewController>() != nullptr; })) << where();
+    picture(QStringLiteral("report-detail-account-card"));
+    click(waitForShown<QWidget>(QStringLiteral("btnClose")));
+    ASSERT_TRUE(waitFor([] { return topScreen<ReportAccountDetailViewController>() == nullptr; })) << where();
+    backToSection();
+    ASSERT_TRUE(waitFor([] { return topScreen<DashboardController>() != nullptr; })) << where();
 }
 
 TEST_F(AppWalk, EachSideMenuEntryOpensItsSection)
@@ -1568,6 +1603,14 @@ TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
         return walk::reachable(number) && !number->text().isEmpty();
     })) << where();
     picture(QStringLiteral("document-detail"));
+    // A document with actions (a withdrawal's PDF) offers them in the floating menu over a veil.
+    if (platform::ui::FloatingActionButton* actions = detail->mView()->actionButton(); actions && actions->isVisible()) {
+        click(actions);
+        ASSERT_TRUE(waitFor([&] { return actions->isOpen(); })) << where();
+        picture(QStringLiteral("document-detail-actions"));
+        click(actions);
+        ASSERT_TRUE(waitFor([&] { return !actions->isOpen(); })) << where();
+    }
     auto* more = shown<QWidget>(QStringLiteral("btnMore"));
     ASSERT_TRUE(walk::reachable(more)) << where();
     click(more);

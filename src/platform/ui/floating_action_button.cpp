@@ -258,6 +258,14 @@ void FloatingActionButton::removeItem(FloatingActionButtonItem* item)
         layoutItems(progress_);
 }
 
+void FloatingActionButton::moveItemToEnd(FloatingActionButtonItem* item)
+{
+    if (!item || !items_.removeOne(item))
+        return;
+    items_.append(item);
+    layoutItems(progress_);
+}
+
 void FloatingActionButton::toggle()
 {
     if (items_.isEmpty()) {

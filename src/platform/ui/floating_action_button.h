@@ -136,6 +136,8 @@ public:
     // The button takes the item; removing one deletes it.
     void addItem(FloatingActionButtonItem* item);
     void removeItem(FloatingActionButtonItem* item);
+    // Moves an item the button holds to the end of its menu (nothing for any other item).
+    void moveItemToEnd(FloatingActionButtonItem* item);
     const QList<FloatingActionButtonItem*>& items() const { return items_; }
 
     bool isOpen() const { return open_; }

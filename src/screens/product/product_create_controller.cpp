@@ -712,32 +712,8 @@ void ProductCreateController::tableSelectViewControllerDidSelectResource(TableSe
                                                                          const PickerItem& resource)
 {
     markChanged();
-    switch (picker ? int(picker->tag) : kNoTag) {
-    case ProductCreateCellAccountTrack:
-        if (auto account = resource.as<Account>())
-            product_->trackAccount = account;
-        break;
-    case ProductCreateCellAccountBuy:
-        if (auto account = resource.as<Account>())
-            product_->buyAccount = account;
-        break;
-    case ProductCreateCellAccountSell:
-        if (auto account = resource.as<Account>())
-            product_->sellAccount = account;
-        break;
-    case ProductCreateCellUnit:
-        if (resource.hasID && !resource.name.isNull())
-            product_->unit = Unit::initWithDictionary(QJsonObject{{"name", resource.name}, {"id", resource.ID}});
-        break;
-    case ProductCreateCellTaxBuy:
-        if (auto tax = resource.as<TransTax>())
-            product_->buyTax = tax;
-        break;
-    case ProductCreateCellTaxSell:
-        if (auto tax = resource.as<TransTax>())
-            product_->sellTax = tax;
-        break;
-    }
+    if (picker)
+        ProductFormRules::applyPick(*product_, picker->tag, resource);
     reloadData();
 }
 

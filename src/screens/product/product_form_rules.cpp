@@ -5,8 +5,11 @@
 #include "models/trans_tax.h"
 #include "models/unit.h"
 #include "platform/localization.h"
+#include "screens/pickers/picker_view_model.h"
 #include "utils/amount_format.h"
 #include "utils/nsstring_ext.h"
+
+#include <QJsonObject>
 
 namespace ProductFormRules {
 
@@ -65,6 +68,38 @@ void applyPlaceholders(Product& product)
             Account::initSimpleAccountWithAccountName(productText("ProductCreate-SelectInventoryAccount"));
     if (!product.unit)
         product.unit = Unit::initSimpleUnitWithUnitName(productText("ProductCreate-SelectUnit"));
+}
+
+void applyPick(Product& product, qint64 tag, const PickerItem& resource)
+{
+    switch (tag) {
+    case kTrackAccountTag:
+        if (auto account = resource.as<Account>())
+            product.trackAccount = account;
+        break;
+    case kBuyAccountTag:
+        if (auto account = resource.as<Account>())
+            product.buyAccount = account;
+        break;
+    case kSellAccountTag:
+        if (auto account = resource.as<Account>())
+            product.sellAccount = account;
+        break;
+    case kUnitTag:
+        if (resource.hasID && !resource.name.isNull())
+            product.unit = Unit::initWithDictionary(QJsonObject{{"name", resource.name}, {"id", resource.ID}});
+        break;
+    case kBuyTaxTag:
+        if (auto tax = resource.as<TransTax>())
+            product.buyTax = tax;
+        break;
+    case kSellTaxTag:
+        if (auto tax = resource.as<TransTax>())
+            product.sellTax = tax;
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace ProductFormRules

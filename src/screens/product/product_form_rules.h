@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <memory>
 
 class Account;
 class Product;
 class TransTax;
+struct PickerItem;
 
 // What the product forms show of a product and how they fill its gaps: the texts of the account,
 // tax and category rows, a typed price read back, the company's defaults and the placeholders
@@ -28,5 +30,18 @@ double priceOf(const QString& text);
 void applyDefaults(Product& product, const Product& defaults);
 // Placeholders named "Select ..." for every account and the unit the product still lacks.
 void applyPlaceholders(Product& product);
+
+// The tags the product forms give their pickers, and the record each one's choice fills.
+enum PickerTag : qint64 {
+    kTrackAccountTag = 3,
+    kBuyAccountTag = 4,
+    kSellAccountTag = 5,
+    kUnitTag = 6,
+    kBuyTaxTag = 7,
+    kSellTaxTag = 8,
+};
+// Stores a picker's choice by the picker's tag; a choice of the wrong kind, a unit without an
+// identifier or name, and any other tag store nothing.
+void applyPick(Product& product, qint64 tag, const PickerItem& resource);
 
 }  // namespace ProductFormRules

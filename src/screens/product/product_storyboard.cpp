@@ -13,7 +13,7 @@
 #include "screens/product/token_select_view_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
-#include "view_screens/product/product_create_view_controller.h"
+#include "view_screens/products/product_create_view_controller.h"
 
 namespace ProductStoryboard {
 

@@ -16,20 +16,29 @@
 #include "screens/reports/filter/report_filter_controller.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/filter/report_filter_tag_view_controller.h"
+#include "view_screens/reports/report_cash_flow_detail_view_controller.h"
+#include "view_screens/reports/report_detail_view_controller.h"
+#include "view_screens/reports/report_views_storyboard.h"
 
-// The view-based report screens are not built yet: their makers drop the inputs, and only
-// there, until the screens exist.
+// The view-based report screens not built yet (the sales by customer) drop their inputs, and
+// only there, until the screens exist.
 namespace ReportRoutes {
 
 platform::ui::ViewController* makeReportDetail(const std::shared_ptr<Report>& report)
 {
-    Q_UNUSED(report);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportDetailViewController);
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportDetailViewController>(
+        ReportViewsStoryboard::kReportDetailViewController, ReportViewsStoryboard::kReportDetailViewController);
+    // Setting the report makes the view of its type and sends the first fetch.
+    if (screen)
+        screen->setReport(report);
+    return screen;
 }
 
 platform::ui::ViewController* makeCashFlowDetailView()
 {
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kReportCashFlowDetailViewController);
+    return platform::ui::ScreenFactory::shared().make<ReportCashFlowDetailViewController>(
+        ReportViewsStoryboard::kReportCashFlowDetailViewController,
+        ReportViewsStoryboard::kReportCashFlowDetailViewController);
 }
 
 platform::ui::ViewController* makeSalesByCustomerView(const std::shared_ptr<Report>& report, bool isOpenTour)

@@ -206,14 +206,24 @@ void ReportViewModel::exportReportDetail(const std::shared_ptr<Report>& report, 
                                          completion(QUrl(), error);
                                      return;
                                  }
-                                 const QUrl url = RecordReading::linkFromText(text.value_or(QString()));
-                                 if (url.isEmpty()) {
-                                     if (completion)
-                                         completion(QUrl(), AnswerReading::invalidResponseFormat());
-                                     return;
-                                 }
-                                 exportFileFromRawString(url, completion);
+                                 exportFileOfURL(text.value_or(QString()), completion);
                              });
+}
+
+void ReportViewModel::exportReportDetailWithURL(const QString& url, Completion<QUrl> completion) const
+{
+    exportFileOfURL(url, std::move(completion));
+}
+
+void ReportViewModel::exportFileOfURL(const QString& text, Completion<QUrl> completion)
+{
+    const QUrl url = RecordReading::linkFromText(text);
+    if (url.isEmpty()) {
+        if (completion)
+            completion(QUrl(), AnswerReading::invalidResponseFormat());
+        return;
+    }
+    exportFileFromRawString(url, std::move(completion));
 }
 
 void ReportViewModel::exportFileFromRawString(const QUrl& url, Completion<QUrl> completion)

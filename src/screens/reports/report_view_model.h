@@ -54,6 +54,9 @@ public:
     // The answer's "url" text.
     virtual void getReportDetailExportURL(const std::shared_ptr<Report>& report, qint64 reportExportType,
                                           Completion<std::optional<QString>> completion) const;
+    // The file of an export address as the service answered it (a full address, downloaded
+    // without service headers); an address that is no web link is the malformed-answer error.
+    virtual void exportReportDetailWithURL(const QString& url, Completion<QUrl> completion) const;
     // The export address, then its file (a full address, downloaded without service headers).
     virtual void exportReportDetail(const std::shared_ptr<Report>& report, qint64 reportExportType,
                                     Completion<QUrl> completion) const;
@@ -74,4 +77,5 @@ public:
 private:
     static void exportFile(const QString& path, Completion<QUrl> completion);
     static void exportFileFromRawString(const QUrl& url, Completion<QUrl> completion);
+    static void exportFileOfURL(const QString& text, Completion<QUrl> completion);
 };

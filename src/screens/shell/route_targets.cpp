@@ -28,6 +28,7 @@
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
+#include "view_screens/reports/report_views_storyboard.h"
 
 namespace RouteTargets {
 
@@ -36,8 +37,7 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kReportDetailViewController,
-        kReportCashFlowDetailViewController, kSalesByCustomerViewController,
+        kSalesByCustomerViewController,
     };
     return screens;
 }
@@ -143,6 +143,10 @@ const QList<ScreenIdentifier>& all()
              CashFlowStoryboard::kReportAccountDetailViewController},
             // The balance sheet and profit and loss.
             {ReportDetailStoryboard::kName, ReportDetailStoryboard::kReportDetailController},
+            // The view-based report screens.
+            {ReportViewsStoryboard::kReportDetailViewController, ReportViewsStoryboard::kReportDetailViewController},
+            {ReportViewsStoryboard::kReportCashFlowDetailViewController,
+             ReportViewsStoryboard::kReportCashFlowDetailViewController},
             // The guided tours.
             {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
             {TourStoryboard::kCustomerReportTour, TourStoryboard::kTourCustomerReport1Controller},
@@ -175,6 +179,7 @@ const QList<ScreenIdentifier>& all()
             {TableStoryboard::kTableForms, TableStoryboard::kCreateNewPurchaseViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDiscountViewController},
             {TableStoryboard::kTableForms, TableStoryboard::kDepositViewController},
+            {TableStoryboard::kCreateSalesReceiveViewController, TableStoryboard::kCreateSalesReceiveViewController},
         };
         list += notBuiltYet();
         return list;

@@ -24,13 +24,7 @@ namespace NotBuiltScreens {
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
 
-// Opened by the screens themselves (the report detail).
-inline const ScreenIdentifier kReportDetailViewController{QStringLiteral("ReportDetailViewController"),
-                                                          QStringLiteral("ReportDetailViewController")};
-
 // The view-based report screens the view-based report list opens.
-inline const ScreenIdentifier kReportCashFlowDetailViewController{QStringLiteral("ReportCashFlowDetailViewController"),
-                                                                  QStringLiteral("ReportCashFlowDetailViewController")};
 inline const ScreenIdentifier kSalesByCustomerViewController{QStringLiteral("SalesByCustomerViewController"),
                                                              QStringLiteral("SalesByCustomerViewController")};
 

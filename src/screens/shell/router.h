@@ -243,6 +243,11 @@ public:
     // The purchase order and invoice table form on `draft` (one with a number edits its stored
     // document), pushed; the caller hears of saves when it adopts CreateSaleQuoteViewControllerDelegate.
     static void gotoCreateNewPurchase(ViewController* caller, const std::shared_ptr<TRXPurchase>& draft);
+    // The receive-payment table form ("CreateSalesReceiveViewController", its own interface file) on
+    // `draft` (a payment of a sales or purchase document; one with a number edits the stored
+    // payment), pushed; the caller hears of the stored payment when it adopts
+    // CreatePaymentViewControllerDelegate.
+    static void gotoCreateSalesReceive(ViewController* caller, const std::shared_ptr<TRXPayment>& draft);
 
     // --- Field sub-editors of the view-based entry forms ("CTDetail", pushed; not built yet):
     // each answers its form by its kNotificationSubmitCT... notification ---

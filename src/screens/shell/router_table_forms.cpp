@@ -6,6 +6,7 @@
 #include "screens/shell/router_support.h"
 #include "screens/transaction/table/create_new_purchase_view_controller.h"
 #include "screens/transaction/table/create_sale_quote_view_controller.h"
+#include "screens/transaction/table/create_sales_receive_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
@@ -80,4 +81,12 @@ void Router::gotoCreateNewPurchase(ViewController* caller, const std::shared_ptr
         return;
     RouterSupport::push(caller, TableRoutes::makeCreateNewPurchase(
                                     draft, RouterSupport::delegateOf<CreateSaleQuoteViewControllerDelegate>(caller)));
+}
+
+void Router::gotoCreateSalesReceive(ViewController* caller, const std::shared_ptr<TRXPayment>& draft)
+{
+    if (!draft)
+        return;
+    RouterSupport::push(caller, TableRoutes::makeCreateSalesReceive(
+                                    draft, RouterSupport::delegateOf<CreatePaymentViewControllerDelegate>(caller)));
 }

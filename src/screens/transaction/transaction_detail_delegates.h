@@ -107,6 +107,8 @@ class CreatePaymentViewControllerDelegate {
 public:
     virtual ~CreatePaymentViewControllerDelegate() = default;
     virtual void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) { Q_UNUSED(payment); }
+    // A stored payment was changed.
+    virtual void editSuccessfully(const std::shared_ptr<TransInvoice>& payment) { Q_UNUSED(payment); }
 };
 
 // The expense field-list form after a new expense was saved (null when it has none to give).

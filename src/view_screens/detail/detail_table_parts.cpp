@@ -7,7 +7,7 @@
 #include "platform/localization.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
-#include "screens/transaction/detail/transaction_detail_header_view_ui.h"
+#include "view_screens/detail/sale_detail_header_view.h"
 #include "utils/uiimage_ext.h"
 
 #include <QPointer>
@@ -48,15 +48,34 @@ platform::ui::TableViewCell* otherInfoCell(platform::ui::TableView* tableView, c
     return cell;
 }
 
+namespace {
+
+// Hands a header's taps to a closure: the header's delegate, living as long as the header.
+class SectionHeaderAnswer : public QObject, public SaleDetailHeaderViewDelegate {
+    Q_OBJECT
+    Q_INTERFACES(SaleDetailHeaderViewDelegate)
+public:
+    SectionHeaderAnswer(QObject* owner, std::function<void(bool)> clicked)
+        : QObject(owner), clicked_(std::move(clicked))
+    {
+    }
+    void clickHeader(bool isOpened, qint64) override
+    {
+        if (clicked_)
+            clicked_(isOpened);
+    }
+
+private:
+    std::function<void(bool)> clicked_;
+};
+
+}  // namespace
+
 QWidget* sectionHeader(const HeaderObject& header, std::function<void(bool isOpened)> clicked)
 {
-    auto* view = new TransactionDetailHeaderViewUI;
+    auto* view = BaseView::create<SaleDetailHeaderView>();
     view->loadData(header.name, header.subtitle, header.isExpand);
-    QPointer<TransactionDetailHeaderViewUI> shown(view);
-    view->dropdownClick = [shown, clicked = std::move(clicked)] {
-        if (shown && clicked)
-            clicked(shown->isSelected());
-    };
+    view->setDelegate(new SectionHeaderAnswer(view, std::move(clicked)));
     return view;
 }
 
@@ -79,3 +98,5 @@ QPushButton* barButton(QWidget* bar, const QString& name, const QString& image, 
 }
 
 }  // namespace DetailTableParts
+
+#include "detail_table_parts.moc"

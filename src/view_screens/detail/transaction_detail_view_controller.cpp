@@ -730,16 +730,16 @@ void TransactionDetailViewController::setupFloatingActions(const TransInvoice& d
         mView_->setDownloadPDFAction();
     if (d.isTransactionTypeSalesPurchase())
         mView_->setSendEmailAction();
+    const bool open = d.status != TransactionStatusPaid && d.status != TransactionStatusDraft;
+    if (type == TransactionTypeSalesInvoice && open && roles.salesPaymentCreate)
+        mView_->setPaymentActionWithTitle(text("TransactionType-ReceivePayment"), QStringLiteral("ReceivePayment"));
     if (type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder)
         mView_->setShareLinkActionWithTypeInvoice(type == TransactionTypeSalesInvoice);
-    const bool open = d.status != TransactionStatusPaid && d.status != TransactionStatusDraft;
-    if (type == TransactionTypeExpense && d.status != TransactionStatusPaid && roles.cashBankPayMoneyCreate)
-        mView_->setPaymentActionWithTitle(text("TransactionCreate-PayBill"), QStringLiteral("SendPayment"));
-    else if (type == TransactionTypeSalesInvoice && open && roles.salesPaymentCreate)
-        mView_->setPaymentActionWithTitle(text("TransactionType-ReceivePayment"), QStringLiteral("ReceivePayment"));
-    else if (type == TransactionTypePurchaseInvoice && open && roles.purchasePaymentCreate)
+    if (type == TransactionTypePurchaseInvoice && open && roles.purchasePaymentCreate)
         mView_->setPaymentActionWithTitle(StringExt::capitalizingFirstLetter(text("TransactionCreate-SendPayment")),
                                           QStringLiteral("SendPayment"));
+    if (type == TransactionTypeExpense && d.status != TransactionStatusPaid && roles.cashBankPayMoneyCreate)
+        mView_->setPaymentActionWithTitle(text("TransactionCreate-PayBill"), QStringLiteral("SendPayment"));
 }
 
 void TransactionDetailViewController::transactionShouldExport()

@@ -12,8 +12,8 @@
 #include "platform/ui/window.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
-#include "view_screens/product/product_create_view.h"
-#include "view_screens/product/product_create_view_controller.h"
+#include "view_screens/products/product_create_view.h"
+#include "view_screens/products/product_create_view_controller.h"
 
 #include <QJsonDocument>
 #include <QPointer>

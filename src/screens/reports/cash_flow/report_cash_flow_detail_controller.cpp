@@ -12,6 +12,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/reports/report_routes.h"
+#include "screens/reports/report_submission.h"
 #include "screens/reports/report_view_model.h"
 #include "screens/shell/router.h"
 #include "services/answer_reading.h"
@@ -27,17 +28,6 @@
 namespace {
 
 constexpr int kFilterButtonSize = 30;
-
-// The cash-flow filter a submit carries, whichever pointer type it travels as; none for the
-// filter of another report or anything else.
-std::shared_ptr<ReportCashFlowFilter> cashFlowFilterIn(const QVariant& value)
-{
-    if (value.metaType() == QMetaType::fromType<std::shared_ptr<ReportCashFlowFilter>>())
-        return value.value<std::shared_ptr<ReportCashFlowFilter>>();
-    if (value.metaType() == QMetaType::fromType<std::shared_ptr<ReportFilter>>())
-        return std::dynamic_pointer_cast<ReportCashFlowFilter>(value.value<std::shared_ptr<ReportFilter>>());
-    return nullptr;
-}
 
 }  // namespace
 
@@ -190,7 +180,7 @@ void ReportCashFlowDetailController::showReportFilter()
 
 void ReportCashFlowDetailController::reportFilterDidSubmit(const platform::Notification& notification)
 {
-    const auto filter = cashFlowFilterIn(notification.userInfo.value(kKeyReportFilter));
+    const auto filter = ReportSubmission::cashFlowFilterIn(notification.userInfo.value(kKeyReportFilter));
     if (!filter)
         return;
     report_->filter = filter;

@@ -19,6 +19,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/reports/detail/cells/report_detail_cells.h"
 #include "screens/reports/report_routes.h"
+#include "screens/reports/report_submission.h"
 #include "screens/reports/report_view_model.h"
 #include "screens/shell/router.h"
 #include "services/answer_reading.h"
@@ -56,14 +57,6 @@ constexpr int kEstimatedHeight = 30;
 constexpr int kNoSectionViewHeight = 0;
 
 const QString kReportsTable = QStringLiteral("Reports");
-
-// The filter a submit carries, whichever pointer type it travels as.
-std::shared_ptr<ReportFilter> filterIn(const QVariant& value)
-{
-    if (value.metaType() == QMetaType::fromType<std::shared_ptr<ReportFilter>>())
-        return value.value<std::shared_ptr<ReportFilter>>();
-    return nullptr;
-}
 
 QToolButton* barButton(QWidget* parent, const char* name)
 {
@@ -362,7 +355,7 @@ void ReportDetailController::reportFilterDidSubmit(const platform::Notification&
         return;
     // Only the filter object of this screen's report, which its filter screen edits in place and
     // posts back: another report's filter (a cash-flow filter, another screen's) is not this one's.
-    const std::shared_ptr<ReportFilter> filter = filterIn(notification.userInfo.value(kKeyReportFilter));
+    const std::shared_ptr<ReportFilter> filter = ReportSubmission::filterIn(notification.userInfo.value(kKeyReportFilter));
     if (!filter || filter != report_->filter)
         return;
     if (tableView_)

@@ -165,6 +165,8 @@ void SalesByCustomerController::openTourIfAsked()
             return;
         tour->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
         presentViewController(tour, false);
+        // The answer can come first on a busy machine; the overlay then takes the row from it now.
+        tellTourFirstCustomer(report_);
     });
 }
 
@@ -205,7 +207,12 @@ void SalesByCustomerController::reportDidLoad(const std::shared_ptr<Report>& rep
         if (UserDefaultUtil::isCheckCSATCustomerReport() && UserDefaultUtil::checkCSATEnabled())
             Router::gotoCSAT(this, CSATType::kCustomerReport);
     }
-    if (report->reportCustomer && !report->reportCustomer->customers.isEmpty()) {
+    tellTourFirstCustomer(report);
+}
+
+void SalesByCustomerController::tellTourFirstCustomer(const std::shared_ptr<Report>& report)
+{
+    if (report && report->reportCustomer && !report->reportCustomer->customers.isEmpty()) {
         platform::NotificationCenter::defaultCenter().post(
             kNotificationTourDataReport, nullptr,
             {{NotificationKey::kObject, QVariant::fromValue(report->reportCustomer->customers.first())}});

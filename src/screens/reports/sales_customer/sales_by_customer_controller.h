@@ -81,6 +81,7 @@ private:
     void openTourIfAsked();
     void loadReport(const std::shared_ptr<Report>& report);
     void reportDidLoad(const std::shared_ptr<Report>& report);
+    void tellTourFirstCustomer(const std::shared_ptr<Report>& report);
     qsizetype customerCount() const;
 
     std::unique_ptr<ReportViewModel> reportVM_;

@@ -4,11 +4,13 @@
 #include "models/trx_invoice_sales.h"
 #include "screens/transaction/table/create_new_purchase_view_controller.h"
 #include "screens/transaction/table/create_sale_quote_view_controller.h"
+#include "screens/transaction/table/create_sales_receive_view_controller.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/table/other_info_payment_view_controller.h"
 #include "screens/transaction/table/other_info_view_controller.h"
 #include "screens/transaction/table/table_storyboard.h"
+#include "screens/transaction/transaction_detail_delegates.h"
 
 namespace TableRoutes {
 
@@ -62,6 +64,17 @@ CreateNewPurchaseViewController* makeCreateNewPurchase(const std::shared_ptr<TRX
         return nullptr;
     form->setTransaction(draft);
     form->setDelegate(qobject_cast<CreateSaleQuoteViewControllerDelegate*>(delegate));
+    return form;
+}
+
+CreateSalesReceiveViewController* makeCreateSalesReceive(const std::shared_ptr<TRXPayment>& draft, QObject* delegate)
+{
+    auto* form = platform::ui::ScreenFactory::shared().make<CreateSalesReceiveViewController>(
+        TableStoryboard::kCreateSalesReceiveViewController, TableStoryboard::kCreateSalesReceiveViewController);
+    if (!form)
+        return nullptr;
+    form->transaction = draft;
+    form->setDelegate(qobject_cast<CreatePaymentViewControllerDelegate*>(delegate));
     return form;
 }
 

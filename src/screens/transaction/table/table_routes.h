@@ -6,6 +6,7 @@
 
 class CreateNewPurchaseViewController;
 class CreateSaleQuoteViewController;
+class CreateSalesReceiveViewController;
 class DepositViewController;
 class DepositViewControllerDelegate;
 class DiscountViewController;
@@ -16,6 +17,7 @@ class OtherInfoViewController;
 class OtherInfoViewControllerDelegate;
 class OtherInforClass;
 class QObject;
+class TRXPayment;
 class TRXPurchase;
 class Transaction;
 class TransMoreAmount;
@@ -43,6 +45,10 @@ CreateSaleQuoteViewController* makeCreateSaleQuote(const std::shared_ptr<TRXInvo
 // The purchase order and invoice form on `draft` (one with a number edits its stored document);
 // `delegate` hears of saves when it adopts CreateSaleQuoteViewControllerDelegate.
 CreateNewPurchaseViewController* makeCreateNewPurchase(const std::shared_ptr<TRXPurchase>& draft, QObject* delegate);
+// The receive-payment form on `draft` (a payment for a sales or purchase document; one with a
+// number edits the stored payment); `delegate` hears of the stored payment when it adopts
+// CreatePaymentViewControllerDelegate.
+CreateSalesReceiveViewController* makeCreateSalesReceive(const std::shared_ptr<TRXPayment>& draft, QObject* delegate);
 // The discount sheet on the document's own record, and the deposit sheet on a new one, answering
 // `delegate` on Add or remove.
 DiscountViewController* makeDiscountSheet(const std::shared_ptr<TransMoreAmount>& discountTrans,

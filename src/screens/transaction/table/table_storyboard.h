@@ -13,6 +13,9 @@ inline const QString kCreateSaleQuoteViewController = QStringLiteral("CreateSale
 inline const QString kCreateNewPurchaseViewController = QStringLiteral("CreateNewPurchaseViewController");
 inline const QString kDiscountViewController = QStringLiteral("DiscountViewController");
 inline const QString kDepositViewController = QStringLiteral("DepositViewController");
+// The receive-payment form has an interface file of its own, which is its storyboard and its
+// identifier.
+inline const QString kCreateSalesReceiveViewController = QStringLiteral("CreateSalesReceiveViewController");
 
 // Registers the screens; called once at start by AppStoryboards::registerAll (src/app/storyboards.h).
 void load();

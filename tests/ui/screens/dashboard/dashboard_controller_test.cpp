@@ -20,6 +20,7 @@
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/screen_factory.h"
+#include "view_screens/reports/report_detail_view_controller.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
@@ -566,9 +567,6 @@ TEST_F(DashboardScreen, AWrongShapedFirstSummaryShowsTheErrorViewWithRetry)
 
 TEST_F(DashboardScreen, TheProfitAndLossCardOpensTheReportOnItsPeriod)
 {
-    class ReportStandIn : public platform::ui::ViewController {};
-    platform::ui::ScreenFactory::shared().registerScreen("ReportDetailViewController", "ReportDetailViewController",
-                                                         [] { return new ReportStandIn; });
     auto* screen = open();
     const struct {
         int row;
@@ -580,9 +578,10 @@ TEST_F(DashboardScreen, TheProfitAndLossCardOpensTheReportOnItsPeriod)
         choosePeriod("ProfitLoss", c.row);
         QTest::mouseClick(find<QPushButton>("btnGotoProfitLoss"), Qt::LeftButton);
         advance(1000);
-        // The report detail opens (a stand-in until it is built) on the report of the card's period.
-        ASSERT_NE(navigationController()->topViewController(), screen);
-        const auto report = screen->profitLossReport();
+        // The report detail opens on a profit and loss of the card's period.
+        auto* detail = qobject_cast<ReportDetailViewController*>(navigationController()->topViewController());
+        ASSERT_TRUE(detail) << c.row;
+        const auto report = detail->report();
         ASSERT_TRUE(report && report->filter);
         EXPECT_EQ(report->type, ReportTypeProfitLoss);
         EXPECT_EQ(report->filter->compareType, c.reportCompareType) << c.row;

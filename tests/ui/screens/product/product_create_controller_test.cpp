@@ -32,6 +32,7 @@
 #include "screens/product/product_view_model.h"
 #include "screens/product/token_select_view_controller.h"
 #include "support/loopback_server.h"
+#include "support/held_product_requests.h"
 #include "support/records.h"
 
 #include <QBuffer>
@@ -49,39 +50,8 @@ namespace {
 const QStringList kEveryProductRole{"owner"};
 const QStringList kSalesRolesOnly{"sales", "sales_order_quote", "sales_payment"};
 
-// Holds every request of the form for the test to answer.
-struct Requests {
-    struct Save {
-        bool isUpdate = false;
-        std::shared_ptr<Product> product;
-        ProductImageChange imageChange = ProductImageChange::Unchanged;
-        ProductViewModel::SaveCompletion done;
-    };
-    QList<ProductViewModel::ProductCompletion> defaults;
-    QList<Save> saves;
-};
-
-class FakeProducts : public ProductViewModel {
-public:
-    explicit FakeProducts(std::shared_ptr<Requests> requests) : requests_(std::move(requests)) {}
-    void getDefaultProductDataOnSuccess(ProductCompletion completion) const override
-    {
-        requests_->defaults.append(std::move(completion));
-    }
-    void createProductWithProduct(const std::shared_ptr<Product>& product, ProductImageChange imageChange,
-                                  SaveCompletion completion) const override
-    {
-        requests_->saves.append({false, product, imageChange, std::move(completion)});
-    }
-    void updateProductWithProduct(const std::shared_ptr<Product>& product, ProductImageChange imageChange,
-                                  SaveCompletion completion) const override
-    {
-        requests_->saves.append({true, product, imageChange, std::move(completion)});
-    }
-
-private:
-    std::shared_ptr<Requests> requests_;
-};
+using Requests = testsupport::HeldProductRequests;
+using FakeProducts = testsupport::HoldingProducts;
 
 class Opener : public QObject, public ProductCreateControllerDelegate {
     Q_OBJECT
@@ -93,52 +63,10 @@ public:
     QList<std::shared_ptr<Product>> created;
 };
 
-platform::Error failure(int code, const QString& message)
-{
-    platform::Error error;
-    error.code = code;
-    error.message = message;
-    return error;
-}
-
-std::shared_ptr<Account> account(qint64 id, const QString& name, const QString& number)
-{
-    auto record = testsupport::account(id, name);
-    record->number = number;
-    return record;
-}
-
-// The company's defaults as "v1/products/new" gives them.
-std::shared_ptr<Product> defaults()
-{
-    auto product = std::make_shared<Product>();
-    product->unit = Unit::initWithDictionary(QJsonObject{{"id", 1}, {"name", "Pcs"}});
-    product->buyAccount = account(8, "Beban Pokok Pendapatan", "5-50000");
-    product->sellAccount = account(6, "Pendapatan Penjualan", "4-40000");
-    product->trackAccount = account(4, "Persediaan Barang", "1-10200");
-    return product;
-}
-
-// A stored product as its detail screen holds it.
-std::shared_ptr<Product> stored()
-{
-    auto product = std::make_shared<Product>();
-    product->ID = 17;
-    product->name = "Kopi Arabika";
-    product->code = "KA-01";
-    product->desc = "Biji kopi";
-    product->unit = Unit::initWithDictionary(QJsonObject{{"id", 3}, {"name", "Kg"}});
-    product->categoryArray = QList<std::shared_ptr<TransactionTag>>{testsupport::tag(21)};
-    product->categoryArray->first()->name = "Minuman";
-    product->isBuy = false;
-    product->buyAccount = account(81, "Beban Kopi", "5-50100");
-    product->isSell = true;
-    product->sellAccount = account(61, "Pendapatan Kopi", "4-40100");
-    product->sellingPrice = 1500;
-    product->sellingPriceStr = "Rp. 1.500,00";
-    product->sellTax = testsupport::tax(2, "PPN", 11);
-    return product;
-}
+using testsupport::account;
+using testsupport::failure;
+using testsupport::stored;
+constexpr auto defaults = &testsupport::productDefaults;
 
 class ProductFormTest : public testsupport::ScreenTest {
 protected:

@@ -58,8 +58,7 @@ protected:
         testsupport::signInAs({QStringLiteral("owner")});
         platform::UserDefaults::standard().setObject(true, QStringLiteral("kCheckCustomerReportTour"));
         reportstest::registerStandIns(
-            {NotBuiltScreens::kReportDetailViewController, NotBuiltScreens::kReportCashFlowDetailViewController,
-             NotBuiltScreens::kSalesByCustomerViewController});
+            {NotBuiltScreens::kSalesByCustomerViewController});
     }
     void TearDown() override
     {
@@ -113,15 +112,20 @@ TEST_F(ReportsViewControllerTest, ShowsTheGroupsAndOpensTheViewBasedReportScreen
     EXPECT_TRUE(emptyLabels().isEmpty());
     screenshot("reports/reports_view-filled");
 
+    // The report detail is the real screen.
+    const ScreenIdentifier reportDetail{QStringLiteral("ReportDetailViewController"),
+                                        QStringLiteral("ReportDetailViewController")};
+    const ScreenIdentifier cashFlow{QStringLiteral("ReportCashFlowDetailViewController"),
+                                    QStringLiteral("ReportCashFlowDetailViewController")};
     const struct {
         int section;
         int row;
         const char* event;
         const ScreenIdentifier& screen;
     } cases[] = {
-        {0, 0, "BALANCE_SHEET_REPORT", NotBuiltScreens::kReportDetailViewController},
-        {0, 1, "PROFIT_LOSS_REPORT", NotBuiltScreens::kReportDetailViewController},
-        {0, 2, "CASH_FLOW_REPORT", NotBuiltScreens::kReportCashFlowDetailViewController},
+        {0, 0, "BALANCE_SHEET_REPORT", reportDetail},
+        {0, 1, "PROFIT_LOSS_REPORT", reportDetail},
+        {0, 2, "CASH_FLOW_REPORT", cashFlow},
         {1, 0, "OPEN_SALES_BY_CUSTOMER_REPORT", NotBuiltScreens::kSalesByCustomerViewController},
     };
     for (const auto& c : cases) {

@@ -27,6 +27,7 @@
 #include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/report_routes.h"
 #include "screens/reports/sales_customer/cells/new_sale_customer_header_view.h"
+#include "screens/tour/tour_customer_report_controller.h"
 #include "screens/reports/sales_customer/cells/report_list_table_cell.h"
 #include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
@@ -334,6 +335,19 @@ TEST_F(SalesByCustomerTest, TheTourStepShowsItsOverlayCountsNoSurveyAndGoesBackT
     advance(1000);
     EXPECT_TRUE(menu->isOpenTour);
     EXPECT_EQ(navigationController()->viewControllers().size(), 1);
+}
+
+TEST_F(SalesByCustomerTest, TheTourStepTakesTheFirstCustomerEvenWhenTheAnswerCameBeforeItShowed)
+{
+    signInWithSurveys();
+    open(salesReport(), true);
+    // On a busy machine the answer can be read before the overlay is in place.
+    calls->answerFixture("reports/sales_by_customers.json");
+    advance(0);
+    auto* tour = qobject_cast<TourCustomerReport2Controller*>(window()->topViewController());
+    ASSERT_NE(tour, nullptr);
+    EXPECT_TRUE(tour->isLoaded());
+    EXPECT_EQ(tour->nameLabel()->text(), "PT Maju Jaya");
 }
 
 TEST_F(SalesByCustomerTest, FinishingTheTourCountsTheNextLoads)

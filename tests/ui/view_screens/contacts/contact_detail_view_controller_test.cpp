@@ -18,6 +18,7 @@
 #include "models/trans_invoice.h"
 #include "platform/external_url.h"
 #include "platform/localization.h"
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/swipe_pager.h"
 #include "platform/ui/table_view.h"
@@ -366,6 +367,37 @@ TEST_F(ContactDetailScreenTest, ASavedEditReloadsTheDetailAndTellsTheOpenerOnce)
     EXPECT_EQ(opener.changed, QStringList({"Agus Prasetyo"}));
     EXPECT_EQ(calls->details.size(), 2);
     EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), platform::localized("Contact-Updated"));
+}
+
+TEST_F(ContactDetailScreenTest, ATimedOutDeletionIsRetriedWithoutAskingAgainAndThenTheScreenCloses)
+{
+    open(customer());
+    advance(ContactDetailView::kBuildDelayMs);
+    answerDetail();
+    screen->popoverViewDidSelectAtIndex(nullptr, 1);
+    processEvents();
+    auto* question = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->message(), platform::localized("Contact-DeleteWarning") + " Agus Prasetyo ?");
+    QTest::mouseClick(question->buttonWithTitle(platform::localized("Common-Yes")), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(calls->deletes.size(), 1);
+    calls->deletes[0].completion(nullptr, platform::Error{QStringLiteral("test"), -1001, QStringLiteral("timed out")});
+    processEvents();
+    auto* retry = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry->buttonWithTitle(platform::localized("Common-Retry")), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(calls->deletes.size(), 2) << "the retry deletes again without a new question";
+    EXPECT_EQ(calls->deletes[1].contact->ID, 7);
+    EXPECT_TRUE(opener.deleted.isEmpty());
+    calls->deletes[1].completion(calls->deletes[1].contact, std::nullopt);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(opener.deleted.size(), 1);
+    EXPECT_EQ(opener.deleted[0]->ID, 7);
+    EXPECT_NE(navigationController()->topViewController(), screen.data());
+    EXPECT_EQ(testsupport::analyticsEventsNamed("DELETE_CONTACT"), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Delete Contact"), 1);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "view_screens/detail/email/send_email_view_controller.h"
 #include "view_screens/detail/history/transaction_history_view_controller.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -121,7 +122,7 @@ protected:
     QString text(const char* name) const { return find<LKLabel>(QLatin1String(name), view())->text(); }
     bool shown(const char* name) const { return find<QWidget>(QLatin1String(name), view())->isVisibleTo(view()); }
     TransactionDetailRow* row(const char* name) const { return view()->row(QLatin1String(name)); }
-    bool rowShown(const char* name) const { return row(name)->isVisibleTo(view()); }
+    bool rowShown(const char* name) const { return !view()->isCollapsed(row(name)); }
 
     QStringList actionTitles() const
     {
@@ -172,10 +173,10 @@ TEST_F(TransactionDetailViewControllerTest, LaysOutEachKindOfDocument)
     EXPECT_EQ(text("lblDateTitle"), "Payment date");
     EXPECT_EQ(text("lblTermTitle"), "Deposit to");
     EXPECT_EQ(text("lblTerm"), "(1-10002) Rekening Bank");
-    EXPECT_FALSE(shown("vDue"));
+    EXPECT_TRUE(view()->isCollapsed(find<QWidget>(QStringLiteral("containerDue"), view())));
     // The subtotal equals the total: the subtotal row alone.
-    EXPECT_TRUE(rowShown("rowSubtotal"));
-    EXPECT_FALSE(rowShown("rowTotal"));
+    EXPECT_TRUE(rowShown("containerSubtotal"));
+    EXPECT_FALSE(rowShown("containerTotal"));
     ASSERT_EQ(view()->itemCells().size(), 1);
     TransactionItemCell* line = view()->itemCells().first();
     EXPECT_EQ(line->lblTitle->text(), "Pendapatan Penjualan");
@@ -184,7 +185,7 @@ TEST_F(TransactionDetailViewControllerTest, LaysOutEachKindOfDocument)
     EXPECT_EQ(line->lblIndex->text(), " 1/1");
     EXPECT_TRUE(shown("containerAttachment"));
     EXPECT_EQ(view()->attachmentCollection()->numberOfItemsInSection(0), 2);
-    EXPECT_EQ(row("rowTags")->value->text(), "kas, bulanan");
+    EXPECT_EQ(row("containerTags")->value->text(), "kas, bulanan");
     screenshot(QStringLiteral("detail/transaction_detail-deposit"));
     view()->contentScrollView()->setContentOffset(QPoint(0, 100000));
     processEvents();
@@ -197,20 +198,20 @@ TEST_F(TransactionDetailViewControllerTest, LaysOutEachKindOfDocument)
     EXPECT_EQ(text("lblDate"), "");
     EXPECT_EQ(text("lblDateTitle"), "");
     EXPECT_EQ(text("lblTermTitle"), "");
-    EXPECT_FALSE(shown("vDue"));
+    EXPECT_TRUE(view()->isCollapsed(find<QWidget>(QStringLiteral("containerDue"), view())));
     EXPECT_FALSE(shown("containerItemInfo"));
     EXPECT_FALSE(shown("containerAmountOther"));
-    EXPECT_FALSE(shown("lblInvoiceInformationHeader"));
-    EXPECT_TRUE(rowShown("rowSecondary"));
-    EXPECT_EQ(row("rowSecondary")->title->text(), "Deposit to");
-    EXPECT_EQ(row("rowSecondary")->value->text(), "Rekening Bank");
-    EXPECT_EQ(row("rowTransactionNumber")->value->text(), "Bank Transfer #BT/00001");
-    EXPECT_EQ(row("rowTransactionDate")->value->text(), "05/03/2026");
+    EXPECT_FALSE(shown("containerInvoiceInformationHeader"));
+    EXPECT_TRUE(shown("containerSecondaryTitle"));
+    EXPECT_EQ(text("lblSecondaryTitle"), "Deposit to");
+    EXPECT_EQ(text("lblSecondary"), "Rekening Bank");
+    EXPECT_EQ(row("containerTransactionNumber")->value->text(), "Bank Transfer #BT/00001");
+    EXPECT_EQ(row("containerTransactionDate")->value->text(), "05/03/2026");
     screenshot(QStringLiteral("detail/transaction_detail-transfer"));
     close();
 
     open(QStringLiteral("journal_entry"));
-    EXPECT_EQ(text("lblStatus"), "");
+    EXPECT_EQ(text("lblTransactionStatus"), "");
     EXPECT_EQ(text("lblBalanceDue"), "");
     EXPECT_EQ(text("lblBalanceDueTitle"), "05/03/2026");
     EXPECT_EQ(text("lblDateTitle"), "Total Debit");
@@ -229,9 +230,9 @@ TEST_F(TransactionDetailViewControllerTest, LaysOutEachKindOfDocument)
     ASSERT_EQ(view()->itemCells().size(), 1);
     EXPECT_EQ(view()->itemCells().first()->lblTitle->text(), "SO/00003");
     EXPECT_EQ(view()->itemCells().first()->lblDescription->text(), "");
-    EXPECT_FALSE(rowShown("rowBalanceDue"));
-    EXPECT_FALSE(rowShown("rowSubtotal"));
-    EXPECT_FALSE(rowShown("rowCurrency"));
+    EXPECT_FALSE(rowShown("containerBalanceDue"));
+    EXPECT_FALSE(rowShown("containerSubtotal"));
+    EXPECT_FALSE(rowShown("containerCurrency"));
     screenshot(QStringLiteral("detail/transaction_detail-payment"));
     close();
 
@@ -239,11 +240,11 @@ TEST_F(TransactionDetailViewControllerTest, LaysOutEachKindOfDocument)
     EXPECT_EQ(text("lblBalanceDueTitle"), "Total Return");
     EXPECT_EQ(text("lblDateTitle"), "Returned Date");
     EXPECT_EQ(text("lblTermTitle"), "Invoice Date");
-    EXPECT_FALSE(rowShown("rowSubtotal"));
-    EXPECT_FALSE(rowShown("rowBalanceDue"));
-    EXPECT_TRUE(rowShown("rowWithholding"));
-    EXPECT_EQ(row("rowWithholding")->title->text(), "Withholding Refunded");
-    EXPECT_EQ(row("rowTotal")->title->text(), "Total Return");
+    EXPECT_FALSE(rowShown("containerSubtotal"));
+    EXPECT_FALSE(rowShown("containerBalanceDue"));
+    EXPECT_TRUE(rowShown("containerWithholding"));
+    EXPECT_EQ(row("containerWithholding")->title->text(), "Withholding Refunded");
+    EXPECT_EQ(row("containerTotal")->title->text(), "Total Return");
     screenshot(QStringLiteral("detail/transaction_detail-return"));
 }
 
@@ -277,7 +278,7 @@ TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLa
     navigationController()->pushViewController(screen, false);
     processEvents();
     ASSERT_EQ(requests->details.size(), 1);
-    EXPECT_FALSE(shown("vHeader"));
+    EXPECT_FALSE(shown("containerHeader"));
 
     requests->details.takeFirst()(nullptr, failure(platform::NetworkErrorCode::kNotConnected));
     advance(0);
@@ -294,7 +295,7 @@ TEST_F(TransactionDetailViewControllerTest, AFailedLoadShowsWhyAndRetriesWhileLa
     screenshot(QStringLiteral("detail/transaction_detail-error"));
     QTest::mouseClick(errorView->findChild<QPushButton*>(), Qt::LeftButton);
     answerLoad(fixtureDocument(QStringLiteral("bank_deposit")));
-    EXPECT_TRUE(shown("vHeader"));
+    EXPECT_TRUE(shown("containerHeader"));
 
     // A refresh that fails leaves what is shown, with a toast.
     view()->scrollDelegate()->scrollScreenShouldRefresh(view());
@@ -482,19 +483,19 @@ TEST_F(TransactionDetailViewControllerTest, AttachmentsOpenInTheBrowserOnlyForWe
 TEST_F(TransactionDetailViewControllerTest, AccountRowsOpenTheAccountOnlyWhenTheDocumentNamesOne)
 {
     open(QStringLiteral("bank_withdrawal"));
-    TransactionDetailRow* withholding = row("rowWithholding");
-    ASSERT_TRUE(withholding->isVisibleTo(view()));
-    EXPECT_FALSE(withholding->isTappable());
-    QTest::mouseClick(withholding, Qt::LeftButton);
+    TransactionDetailRow* withholding = row("containerWithholding");
+    ASSERT_TRUE(rowShown("containerWithholding"));
+    EXPECT_FALSE(view()->isWithholdingAccountClickable());
+    QTest::mouseClick(withholding->value, Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(top(), screen);
     close();
 
     open(QStringLiteral("bank_withdrawal_with_account"));
-    withholding = row("rowWithholding");
-    EXPECT_TRUE(withholding->isTappable());
+    withholding = row("containerWithholding");
+    EXPECT_TRUE(view()->isWithholdingAccountClickable());
     EXPECT_EQ(withholding->info->text(), "(2-20500) Utang Pajak");
-    QTest::mouseClick(withholding, Qt::LeftButton);
+    QTest::mouseClick(withholding->info, Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_TRUE(qobject_cast<CashBankTransactionListController*>(top()));
 }
@@ -561,13 +562,18 @@ TEST_F(TransactionDetailViewControllerTest, ProductLinesShowFiveAtATimeAndOpenTh
         quote->items << line;
     }
     openDocument(quote);
+    processEvents();
     ASSERT_EQ(view()->itemCells().size(), 5);
     EXPECT_EQ(view()->itemCells().at(4)->lblIndex->text(), "item 5/7");
     auto* more = find<QPushButton>(QStringLiteral("btnLoadMore"), view());
-    ASSERT_TRUE(more->isVisibleTo(view()));
+    view()->contentScrollView()->setContentOffset(QPoint(0, 100000));
+    processEvents();
     QTest::mouseClick(more, Qt::LeftButton);
+    // The replaced footer goes once the event loop turns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    processEvents();
     EXPECT_EQ(view()->itemCells().size(), 7);
-    EXPECT_FALSE(more->isVisibleTo(view()));
+    EXPECT_TRUE(view()->findChildren<QPushButton*>(QStringLiteral("btnLoadMore")).isEmpty());
 
     view()->contentScrollView()->setContentOffset(QPoint(0, 100000));
     processEvents();

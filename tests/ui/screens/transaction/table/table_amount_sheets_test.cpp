@@ -14,6 +14,7 @@
 #include "platform/ui/view_controller.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/table_select_view_controller.h"
+#include "screens/shell/router.h"
 #include "screens/transaction/table/deposit_view_controller.h"
 #include "screens/transaction/table/discount_view_controller.h"
 #include "screens/transaction/table/withholding_view_controller.h"
@@ -81,33 +82,29 @@ protected:
         show(root);
     }
 
+    // Each sheet as its openers open it: through its route, over the full screen.
     template <class Sheet>
-    Sheet* present(Sheet* sheet)
+    Sheet* opened(Sheet* sheet)
     {
-        sheet->setDelegate(&opener);
-        sheet->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
-        root->presentViewController(sheet, true);
+        EXPECT_NE(sheet, nullptr);
         advance(1000);
+        EXPECT_EQ(root->presentedViewController(), sheet);
         return sheet;
     }
     WithholdingViewController* withholding(std::shared_ptr<TransMoreAmount> value, bool hiddenRecycle = false)
     {
-        auto* sheet = new WithholdingViewController;
-        sheet->withholdingTrans = std::move(value);
-        sheet->isHiddenRecycle = hiddenRecycle;
-        return present(sheet);
+        Router::gotoWithholdingSheet(root, std::move(value), hiddenRecycle, &opener);
+        return opened(qobject_cast<WithholdingViewController*>(root->presentedViewController()));
     }
     DiscountViewController* discount(std::shared_ptr<TransMoreAmount> value)
     {
-        auto* sheet = new DiscountViewController;
-        sheet->discountTrans = std::move(value);
-        return present(sheet);
+        Router::gotoDiscountSheet(root, std::move(value), &opener);
+        return opened(qobject_cast<DiscountViewController*>(root->presentedViewController()));
     }
     DepositViewController* deposit(std::shared_ptr<TransMoreAmount> value)
     {
-        auto* sheet = new DepositViewController;
-        sheet->depositTrans = std::move(value);
-        return present(sheet);
+        Router::gotoDepositSheet(root, std::move(value), &opener);
+        return opened(qobject_cast<DepositViewController*>(root->presentedViewController()));
     }
 
     platform::ui::TextField* field(const QString& name) { return find<platform::ui::TextField>(name); }

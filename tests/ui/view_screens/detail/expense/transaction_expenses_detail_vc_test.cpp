@@ -24,7 +24,7 @@
 #include "platform/ui/window.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/transaction/detail/totals_panel.h"
-#include "screens/transaction/detail/transaction_detail_header_view_ui.h"
+#include "view_screens/detail/sale_detail_header_view.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
 #include "support/records.h"
@@ -304,9 +304,9 @@ TEST_F(ExpenseDetailTest, FoldingASectionHidesItsRowsAndAReloadOpensItAgain)
 {
     open();
     answer(expense("open"));
-    auto* header = qobject_cast<TransactionDetailHeaderViewUI*>(table()->headerViewForSection(1));
+    auto* header = qobject_cast<SaleDetailHeaderView*>(table()->headerViewForSection(1));
     ASSERT_TRUE(header);
-    QTest::mouseClick(header->btnClick, Qt::LeftButton);
+    QTest::mouseClick(header->button, Qt::LeftButton);
     processEvents();
     EXPECT_EQ(table()->numberOfRowsInSection(1), 0);
     EXPECT_EQ(table()->numberOfRowsInSection(2), 3);

@@ -1,4 +1,4 @@
-#include "view_screens/product/product_create_view_controller.h"
+#include "view_screens/products/product_create_view_controller.h"
 
 #include "components/error_presentation.h"
 #include "components/form_bar_buttons.h"
@@ -414,34 +414,8 @@ void ProductCreateViewController::tableSelectViewControllerDidSelectResource(Tab
                                                                              const PickerItem& resource)
 {
     markChanged();
-    switch (picker ? picker->tag : -1) {
-    case ProductCreateTagTrackAccount:
-        if (auto account = resource.as<Account>())
-            product_->trackAccount = account;
-        break;
-    case ProductCreateTagBuyAccount:
-        if (auto account = resource.as<Account>())
-            product_->buyAccount = account;
-        break;
-    case ProductCreateTagSellAccount:
-        if (auto account = resource.as<Account>())
-            product_->sellAccount = account;
-        break;
-    case ProductCreateTagUnit:
-        if (resource.hasID && !resource.name.isNull())
-            product_->unit = Unit::initWithDictionary(QJsonObject{{"name", resource.name}, {"id", resource.ID}});
-        break;
-    case ProductCreateTagBuyTax:
-        if (auto tax = resource.as<TransTax>())
-            product_->buyTax = tax;
-        break;
-    case ProductCreateTagSellTax:
-        if (auto tax = resource.as<TransTax>())
-            product_->sellTax = tax;
-        break;
-    default:
-        break;
-    }
+    if (picker)
+        ProductFormRules::applyPick(*product_, picker->tag, resource);
     reloadForm();
 }
 
@@ -500,7 +474,7 @@ void ProductCreateViewController::shouldOpenImagePicker()
 void ProductCreateViewController::imagePickerDidFinishPicking(const QImage& image)
 {
     if (image.isNull()) {
-        showFailedNotificationWithMessage(commonText("Common-SomethingWentWrong"));
+        showFailedNotificationWithMessage(productText("ProductCreate-NotAPicture"));
         return;
     }
     markChanged();

@@ -1,10 +1,10 @@
-#include "view_screens/product/product_view_routes.h"
+#include "view_screens/products/product_create_routes.h"
 
 #include "components/lk_navigation_view_controller.h"
 #include "models/product.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_storyboard.h"
-#include "view_screens/product/product_create_view_controller.h"
+#include "view_screens/products/product_create_view_controller.h"
 
 namespace {
 
@@ -74,4 +74,4 @@ platform::ui::NavigationController* makeSoldProductCreateStack(
 
 }  // namespace ProductViewRoutes
 
-#include "product_view_routes.moc"
+#include "product_create_routes.moc"

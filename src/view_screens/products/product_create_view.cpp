@@ -1,4 +1,4 @@
-#include "view_screens/product/product_create_view.h"
+#include "view_screens/products/product_create_view.h"
 
 #include "components/lk_subtitle_cell.h"
 #include "platform/localization.h"

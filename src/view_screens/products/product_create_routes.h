@@ -14,8 +14,9 @@ namespace platform::ui {
 class NavigationController;
 }
 
-// The makers of the view-based product screens: each answers a new screen with its inputs set
-// through its typed setters, or null when the screen factory makes none of its class.
+// The makers of the product create screen of the view-based products area: each answers a new
+// screen with its inputs set through its typed setters, or null when the screen factory makes
+// none of its class.
 namespace ProductViewRoutes {
 
 // The product create screen for a new product, to be pushed (the products section's create

@@ -3,7 +3,7 @@
 #include "components/base_view_controller.h"
 #include "screens/product/product_view_model.h"
 #include "screens/product/token_select_view_controller.h"
-#include "view_screens/product/product_create_view.h"
+#include "view_screens/products/product_create_view.h"
 
 #include <QPointer>
 #include <QtPlugin>

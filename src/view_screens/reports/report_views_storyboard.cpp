@@ -1,0 +1,18 @@
+#include "view_screens/reports/report_views_storyboard.h"
+
+#include "platform/ui/screen_factory.h"
+#include "view_screens/reports/report_cash_flow_detail_view_controller.h"
+#include "view_screens/reports/report_detail_view_controller.h"
+
+namespace ReportViewsStoryboard {
+
+void load()
+{
+    auto& factory = platform::ui::ScreenFactory::shared();
+    factory.registerScreen(kReportDetailViewController, kReportDetailViewController,
+                           [] { return new ReportDetailViewController; });
+    factory.registerScreen(kReportCashFlowDetailViewController, kReportCashFlowDetailViewController,
+                           [] { return new ReportCashFlowDetailViewController; });
+}
+
+}  // namespace ReportViewsStoryboard

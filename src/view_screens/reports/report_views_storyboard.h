@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The view-based report screens, each made by the screen factory under its own interface file
+// (storyboard and identifier alike): the report detail (balance sheet, profit and loss, cash
+// flow) and the cash-flow report by layout.
+namespace ReportViewsStoryboard {
+
+inline const QString kReportDetailViewController = QStringLiteral("ReportDetailViewController");
+inline const QString kReportCashFlowDetailViewController = QStringLiteral("ReportCashFlowDetailViewController");
+
+// Registers these screens with platform::ui::ScreenFactory; called once at start by
+// AppStoryboards::registerAll (src/app/storyboards.h).
+void load();
+
+}  // namespace ReportViewsStoryboard

@@ -1,0 +1,443 @@
+// The view-based report detail with a view model the test answers: the three report views on
+// their fixtures, groups that collapse and come back, the gross profit row, only the latest
+// fetch's answer, failures, account taps, a submitted filter and the exports.
+#include "support/records.h"
+#include "support/screen_test.h"
+
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
+#include "models/account.h"
+#include "models/chart_of_account.h"
+#include "models/enum_util.h"
+#include "models/report.h"
+#include "models/report_filter.h"
+#include "platform/app_paths.h"
+#include "platform/error.h"
+#include "platform/notification_center.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/floating_action_button.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/window.h"
+#include "screens/reports/drill_down/report_account_detail_view_controller.h"
+#include "screens/reports/report_routes.h"
+#include "screens/reports/report_view_model.h"
+#include "screens/transaction/viewer/open_document_web_controller.h"
+#include "utils/constants_menu.h"
+#include "utils/notification_names.h"
+#include "utils/service_codes.h"
+#include "utils/uicolor_ext.h"
+#include "view_screens/reports/cells/report_account_cell.h"
+#include "view_screens/reports/report_detail_balance_sheet_view.h"
+#include "view_screens/reports/report_detail_cash_flow_view.h"
+#include "view_screens/reports/report_detail_profit_loss_view.h"
+#include "view_screens/reports/report_detail_view_controller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+
+namespace {
+
+// A report view model whose requests wait for the test to answer them.
+class HeldReports : public ReportViewModel {
+public:
+    struct DetailCall {
+        std::shared_ptr<Report> report;
+        Completion<std::shared_ptr<Report>> completion;
+    };
+    struct UrlCall {
+        qint64 type = -1;
+        Completion<std::optional<QString>> completion;
+    };
+    struct FileCall {
+        QString url;
+        Completion<QUrl> completion;
+    };
+    struct Log {
+        QList<DetailCall> details;
+        QList<UrlCall> urls;
+        QList<FileCall> files;
+    };
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+
+    void getReportDetail(const std::shared_ptr<Report>& report, Completion<std::shared_ptr<Report>> completion) const override
+    {
+        log->details.append({report, std::move(completion)});
+    }
+    void getReportDetailExportURL(const std::shared_ptr<Report>&, qint64 type,
+                                  Completion<std::optional<QString>> completion) const override
+    {
+        log->urls.append({type, std::move(completion)});
+    }
+    void exportReportDetailWithURL(const QString& url, Completion<QUrl> completion) const override
+    {
+        log->files.append({url, std::move(completion)});
+    }
+};
+
+const platform::Error kTimedOut{platform::kNetworkErrorDomain, platform::NetworkErrorCode::kTimedOut,
+                                QStringLiteral("Timed out"), 0, {}};
+const platform::Error kOffline{platform::kNetworkErrorDomain, platform::NetworkErrorCode::kNotConnected,
+                               QStringLiteral("Offline"), 0, {}};
+
+class ReportDetailViewControllerTest : public testsupport::ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        testsupport::signInAs({QStringLiteral("owner")});
+    }
+
+    ReportDetailViewController* open(qint64 type)
+    {
+        report = testsupport::reportOfType(type);
+        report->nameEN = type == ReportTypeBalanceSheet ? QStringLiteral("Balance Sheet")
+                         : type == ReportTypeProfitLoss ? QStringLiteral("Profit & Loss")
+                                                        : QStringLiteral("Cash Flow");
+        auto* made = new ReportDetailViewController;
+        auto model = std::make_unique<HeldReports>();
+        log = model->log;
+        made->setViewModel(std::move(model));
+        made->setReport(report);
+        sentBeforeShown = log->details.size();
+        screen = show(made, Container::Navigation);
+        processEvents();
+        return made;
+    }
+
+    // Answers fetch `index` (the last by default) with the object under `key` of `fixture`, read
+    // into the record that fetch was given, as the real view model does.
+    void answer(const char* key, const char* fixture = "reports/report_detail.json", qsizetype index = -1)
+    {
+        const auto& call = log->details[index < 0 ? log->details.size() - 1 : index];
+        call.report->setupDetailWithDictionary(testsupport::fixtureObject(QLatin1String(fixture)).value(key).toObject());
+        call.completion(call.report, std::nullopt);
+        processEvents();
+    }
+    void fail(const platform::Error& error)
+    {
+        log->details.last().completion(nullptr, error);
+        advance(platform::ui::Window::kTransitionMs + 50);
+    }
+    void pull()
+    {
+        screen->mView()->scrollView()->triggerPullToRefresh();
+        processEvents();
+    }
+
+    TableView* table(const char* name) const { return screen->mView()->findChild<TableView*>(QLatin1String(name)); }
+    ReportAccountCell* row(const char* tableName, int index) const
+    {
+        return qobject_cast<ReportAccountCell*>(table(tableName)->cellForRowAtIndexPath(IndexPath::forRow(index, 0)));
+    }
+    bool shown(const char* name) const
+    {
+        auto* widget = screen->mView()->findChild<QWidget*>(QLatin1String(name));
+        return widget && widget->isVisibleTo(screen->mView());
+    }
+    QString text(const char* name) const { return screen->mView()->findChild<QLabel*>(QLatin1String(name))->text(); }
+    platform::ui::AlertController* alert() const
+    {
+        return qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    }
+    void chooseExport(int item)
+    {
+        screen->mView()->btnDownload()->open();
+        advance(1000);
+        screen->mView()->btnDownload()->items()[item]->tap();
+        processEvents();
+    }
+
+    QPointer<ReportDetailViewController> screen;
+    std::shared_ptr<Report> report;
+    std::shared_ptr<HeldReports::Log> log;
+    qsizetype sentBeforeShown = 0;
+};
+
+TEST_F(ReportDetailViewControllerTest, AProfitAndLossFillsItsGroupsTotalsAndTitle)
+{
+    open(ReportTypeProfitLoss);
+    EXPECT_EQ(sentBeforeShown, 1);
+    ASSERT_TRUE(qobject_cast<ReportDetailProfitLossView*>(screen->mView()));
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Profit & Loss"), 1);
+    answer("profit_and_loss");
+
+    EXPECT_EQ(screen->title(), "Profit & Loss\n01/03/2026 - 31/03/2026");
+    EXPECT_EQ(screen->filterImageName(), "Filter-Off");
+    EXPECT_EQ(text("lblCurrencyFormat"), "Rp");
+    ASSERT_EQ(table("tblPrimaryIncome")->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(row("tblPrimaryIncome", 0)->lblName()->text(), "4-40000 Pendapatan");
+    EXPECT_EQ(row("tblPrimaryIncome", 0)->lblValue()->text(), "181.200.000,00");
+    // A sub-account: five blanks a level and the arrow, faded; its amount as the reader holds it.
+    EXPECT_EQ(row("tblPrimaryIncome", 1)->lblName()->text(), QString(5, ' ') + QString::fromUtf8("\u21b3 4-40100 Diskon Penjualan"));
+    EXPECT_NEAR(row("tblPrimaryIncome", 1)->lblName()->palette().color(QPalette::WindowText).alphaF(), 0.9, 0.01);
+    EXPECT_EQ(row("tblPrimaryIncome", 1)->lblValue()->text(), "(1.200.000,00)");
+    // Each table is exactly as tall as its rows: only the page scrolls.
+    EXPECT_EQ(table("tblPrimaryIncome")->height(), table("tblPrimaryIncome")->contentSize().height());
+    EXPECT_GT(table("tblPrimaryIncome")->height(), 0);
+
+    EXPECT_EQ(text("lblPrimaryIncomeTotal"), "180.000.000,00");
+    EXPECT_EQ(text("lblGrossProfit"), "82.600.000,00");
+    EXPECT_TRUE(shown("lblGrossProfit"));
+    EXPECT_EQ(text("lblPrimaryTotal"), "36.150.000,00");
+    EXPECT_EQ(text("lblOtherTotal"), "36.680.000,00");
+    // Groups without accounts take no room; their totals are still handed over.
+    EXPECT_TRUE(shown("containerOtherIncome"));
+    EXPECT_FALSE(shown("containerOtherExpense"));
+    EXPECT_FALSE(shown("containerOtherComprehensiveIncome"));
+    EXPECT_TRUE(text("lblFooter").isEmpty());
+    screenshot("reports/report_detail_view-profit_and_loss");
+    screen->mView()->scrollView()->setContentOffset(QPoint(0, 10000));
+    processEvents();
+    screenshot("reports/report_detail_view-profit_and_loss_bottom");
+}
+
+TEST_F(ReportDetailViewControllerTest, EmptyGroupsAndTheGrossProfitComeBackWithAFetchThatHasThem)
+{
+    open(ReportTypeProfitLoss);
+    answer("no_such_report");
+    for (const char* group : {"containerPrimaryIncome", "containerCostOfSales", "containerOperationalExpense",
+                              "containerOtherIncome", "containerOtherExpense", "containerOtherComprehensiveIncome"})
+        EXPECT_FALSE(shown(group)) << group;
+    EXPECT_FALSE(shown("lblGrossProfit"));
+    EXPECT_FALSE(shown("lblGrossProfitTitle"));
+    screenshot("reports/report_detail_view-profit_and_loss_empty");
+
+    pull();
+    ASSERT_EQ(log->details.size(), 2);
+    answer("profit_and_loss");
+    EXPECT_TRUE(shown("containerPrimaryIncome"));
+    EXPECT_TRUE(shown("containerCostOfSales"));
+    EXPECT_TRUE(shown("lblGrossProfit"));
+    EXPECT_TRUE(shown("lblGrossProfitTitle"));
+    EXPECT_FALSE(screen->mView()->scrollView()->pullToRefreshControl()->isLoading());
+}
+
+TEST_F(ReportDetailViewControllerTest, OnlyTheLatestFetchFillsTheScreen)
+{
+    open(ReportTypeProfitLoss);
+    pull();
+    ASSERT_EQ(log->details.size(), 2);
+    // Each fetch fills a record of its own, never the one on screen.
+    EXPECT_NE(log->details[0].report, report);
+    EXPECT_NE(log->details[0].report, log->details[1].report);
+    answer("no_such_report", "reports/report_detail.json", 1);
+    answer("profit_and_loss", "reports/report_detail.json", 0);
+    EXPECT_FALSE(shown("containerPrimaryIncome"));
+    const auto shownGroup = screen->report()->chartOfAccountWithEnum(ChartOfAccountPrimaryIncome);
+    EXPECT_TRUE(!shownGroup || shownGroup->accountList.isEmpty());
+    EXPECT_EQ(screen->numberOfAccountsAtCOA(ChartOfAccountPrimaryIncome), 0);
+}
+
+TEST_F(ReportDetailViewControllerTest, TheBalanceSheetAndTheCashFlowFillTheirOwnViews)
+{
+    open(ReportTypeBalanceSheet);
+    ASSERT_TRUE(qobject_cast<ReportDetailBalanceSheetView*>(screen->mView()));
+    answer("balance_sheet");
+    EXPECT_EQ(screen->title(), "Balance Sheet\n31/03/2026");
+    EXPECT_EQ(row("tblCurrentAsset", 0)->lblName()->text(), "1-10001 Kas");
+    EXPECT_EQ(text("lblAssetTotal"), "593.550.000,00");
+    EXPECT_FALSE(text("lblLiabilitiesEquityTotal").isEmpty());
+    EXPECT_TRUE(text("lblLiabilitiesTotal").isEmpty());
+    EXPECT_FALSE(text("lblFooter").isEmpty());
+    screenshot("reports/report_detail_view-balance_sheet");
+    close();
+
+    open(ReportTypeCashFlow);
+    ASSERT_TRUE(qobject_cast<ReportDetailCashFlowView*>(screen->mView()));
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Cash Flow"), 1);
+    answer("cash_flow", "reports/report_detail_cash_flow.json");
+    EXPECT_EQ(row("tblIncome", 0)->lblName()->text(), "1-10100 Piutang Usaha");
+    EXPECT_TRUE(shown("containerIncome"));
+    EXPECT_FALSE(shown("containerExpense"));
+    EXPECT_EQ(text("lblIncomeTotal"), "42.000.000,00");
+    EXPECT_EQ(text("lblOperatingActivitiesTotal"), "42.000.000,00");
+    EXPECT_EQ(text("lblNonOperatingActivitiesTotal"), "(5.000.000,00)");
+    EXPECT_EQ(text("lblNetCashMovement"), "37.000.000,00");
+    ASSERT_EQ(table("tblSummary")->numberOfRowsInSection(0), 4);
+    EXPECT_EQ(row("tblSummary", 3)->lblValue()->text(), "47.000.000,00");
+    screenshot("reports/report_detail_view-cash_flow");
+}
+
+TEST_F(ReportDetailViewControllerTest, FailuresShowWhereTheyBelongAndRetry)
+{
+    open(ReportTypeProfitLoss);
+    fail(kOffline);
+    LKEmptyView* offline = screen->mView()->emptyView();
+    ASSERT_TRUE(offline);
+    EXPECT_TRUE(offline->isVisible());
+    screenshot("reports/report_detail_view-no_connection");
+    QTest::mouseClick(offline->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(log->details.size(), 2);
+    // An answer without its report is no report: the error view with Retry while nothing shows.
+    log->details.last().completion(nullptr, std::nullopt);
+    processEvents();
+    ASSERT_TRUE(screen->mView()->emptyView());
+    EXPECT_EQ(screen->mView()->emptyView()->objectName(), "errorView");
+    QTest::mouseClick(screen->mView()->emptyView()->btnAction(), Qt::LeftButton);
+    processEvents();
+    answer("profit_and_loss");
+    EXPECT_TRUE(!screen->mView()->emptyView() || !screen->mView()->emptyView()->isVisible());
+
+    // A time-out asks before it fetches again; the report stays.
+    pull();
+    fail(kTimedOut);
+    ASSERT_TRUE(alert());
+    QTest::mouseClick(alert()->buttonWithTitle("Retry"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    EXPECT_EQ(log->details.size(), 5);
+    EXPECT_EQ(row("tblPrimaryIncome", 0)->lblName()->text(), "4-40000 Pendapatan");
+}
+
+TEST_F(ReportDetailViewControllerTest, ATapOnAnAccountOpensItsPopupAndASubmittedFilterFetchesAgain)
+{
+    open(ReportTypeBalanceSheet);
+    answer("balance_sheet");
+    QTest::mouseClick(row("tblEquity", 0), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    auto* popup = qobject_cast<ReportAccountDetailViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->account()->number, "3-30000");
+    EXPECT_EQ(popup->modalTransitionStyle(), platform::ui::ViewController::ModalTransitionStyle::CrossDissolve);
+    popup->dismissViewController(false);
+    processEvents();
+
+    auto filter = std::make_shared<ReportFilter>(*report->filter);
+    filter->compareType = ReportFilterCompareTypeLastMonth;
+    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitFilter, nullptr,
+                                                       {{kKeyReportFilter, QVariant::fromValue(filter)}});
+    processEvents();
+    ASSERT_EQ(log->details.size(), 2);
+    EXPECT_EQ(screen->report()->filter, filter);
+    EXPECT_EQ(log->details[1].report->filter, filter);
+    answer("balance_sheet");
+    EXPECT_EQ(screen->report()->filter, filter);
+    // The filter image follows the filter at the next pull.
+    EXPECT_EQ(screen->filterImageName(), "Filter-Off");
+    pull();
+    EXPECT_EQ(screen->filterImageName(), "Filter-On");
+    EXPECT_EQ(screen->rightBarWidget(), screen->filterButton());
+}
+
+TEST_F(ReportDetailViewControllerTest, ExportsTakeTheAddressThenTheFileThenTheViewer)
+{
+    open(ReportTypeProfitLoss);
+    answer("profit_and_loss");
+    platform::ui::FloatingActionButton* button = screen->mView()->btnDownload();
+    ASSERT_EQ(button->items().size(), 3);
+    EXPECT_EQ(button->items()[0]->iconName(), "ExportExcel");
+    EXPECT_EQ(button->items()[2]->iconName(), "ExportPDF");
+
+    chooseExport(2);
+    // The button goes away for half a second before the screen is told.
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_TRUE(log->urls.isEmpty());
+    advance(500);
+    EXPECT_TRUE(button->isVisible());
+    ASSERT_EQ(log->urls.size(), 1);
+    EXPECT_EQ(log->urls[0].type, ReportExportTypePDF);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("EXPORT_PDF_REPORT"), 1);
+    log->urls[0].completion(QStringLiteral("https://files.example.test/pl.pdf"), std::nullopt);
+    processEvents();
+    ASSERT_EQ(log->files.size(), 1);
+    EXPECT_EQ(log->files[0].url, "https://files.example.test/pl.pdf");
+
+    // A time-out of the download offers a retry of the same address; no second event.
+    log->files[0].completion(QUrl(), kTimedOut);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    ASSERT_TRUE(alert());
+    QTest::mouseClick(alert()->buttonWithTitle("Retry"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    ASSERT_EQ(log->files.size(), 2);
+    EXPECT_EQ(log->files[1].url, "https://files.example.test/pl.pdf");
+    EXPECT_EQ(log->urls.size(), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("EXPORT_PDF_REPORT"), 1);
+
+    // The file opens in the viewer under its own name.
+    const QString path = QDir(platform::AppPaths::documentsDirectory()).filePath("laba_rugi.pdf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n%%EOF\n");
+    file.close();
+    log->files[1].completion(QUrl::fromLocalFile(path), std::nullopt);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    auto* navigation = qobject_cast<platform::ui::NavigationController*>(screen->presentedViewController());
+    ASSERT_TRUE(navigation);
+    auto* viewer = qobject_cast<OpenDocumentWebController*>(navigation->rootViewController());
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->titleLocal(), "laba_rugi.pdf");
+    navigation->dismissViewController(false);
+    processEvents();
+
+    // CSV and spreadsheet: their events and types; a failed address request says so.
+    chooseExport(1);
+    advance(500);
+    chooseExport(0);
+    advance(500);
+    ASSERT_EQ(log->urls.size(), 3);
+    EXPECT_EQ(log->urls[1].type, ReportExportTypeCSV);
+    EXPECT_EQ(log->urls[2].type, ReportExportTypeExcel);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("EXPORT_CSV_REPORT"), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("EXPORT_EXCEL_REPORT"), 1);
+    log->urls[2].completion(std::nullopt, kTimedOut);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    ASSERT_TRUE(alert());
+    QTest::mouseClick(alert()->buttonWithTitle("Retry"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    ASSERT_EQ(log->urls.size(), 4);
+    EXPECT_EQ(log->urls[3].type, ReportExportTypeExcel);
+}
+
+TEST_F(ReportDetailViewControllerTest, TheCashFlowViewPassesCsvAndSpreadsheetAtOnce)
+{
+    open(ReportTypeCashFlow);
+    answer("cash_flow", "reports/report_detail_cash_flow.json");
+    chooseExport(1);
+    ASSERT_EQ(log->urls.size(), 1);
+    EXPECT_EQ(log->urls[0].type, ReportExportTypeCSV);
+    EXPECT_TRUE(screen->mView()->btnDownload()->isVisible());
+    chooseExport(2);
+    EXPECT_EQ(log->urls.size(), 1);
+    advance(500);
+    EXPECT_EQ(log->urls.size(), 2);
+}
+
+TEST_F(ReportDetailViewControllerTest, TheMakerGivesTheScreenItsReportAndItsFirstFetch)
+{
+    const auto given = testsupport::reportOfType(ReportTypeProfitLoss);
+    std::unique_ptr<platform::ui::ViewController> made(ReportRoutes::makeReportDetail(given));
+    auto* detail = qobject_cast<ReportDetailViewController*>(made.get());
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->report(), given);
+    EXPECT_TRUE(qobject_cast<ReportDetailProfitLossView*>(detail->mView()));
+}
+
+TEST(ReportAccountCell, IndentsFadesAndResetsOnReuse)
+{
+    auto* cell = new ReportAccountCell;
+    std::unique_ptr<ReportAccountCell> owner(cell);
+    const auto alpha = [&] { return cell->lblName()->palette().color(QPalette::WindowText).alphaF(); };
+    const struct {
+        qint64 indent;
+        const char* prefix;
+        double alpha;
+    } cases[] = {{0, "", 1.0}, {-2, "", 1.0}, {1, "     \u21b3 ", 0.9}, {3, "               \u21b3 ", 0.7}};
+    for (const auto& c : cases) {
+        cell->configureCellWithName(QStringLiteral("1-10001 Kas"), QStringLiteral("(5,00)"), c.indent);
+        EXPECT_EQ(cell->lblName()->text(), QString::fromUtf8(c.prefix) + "1-10001 Kas") << c.indent;
+        EXPECT_EQ(cell->lblValue()->text(), "(5,00)");
+        EXPECT_NEAR(alpha(), c.alpha, 0.01) << c.indent;
+        EXPECT_NEAR(cell->lblValue()->palette().color(QPalette::WindowText).alphaF(), c.alpha, 0.01) << c.indent;
+    }
+    cell->configureCellWithNameAndClickable(QStringLiteral("Kas"), QStringLiteral("1,00"), true);
+    EXPECT_EQ(cell->lblName()->palette().color(QPalette::WindowText), UIColorExt::dodgerBlueColor());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The generic report table on a small data source: nothing without answers, groups with their
+// header and blue total, charts of accounts with their lines, dividers and footer, and a reused
+// row that keeps none of its earlier lines.
+#include "support/screen_test.h"
+
+#include "components/lk_label.h"
+#include <QCoreApplication>
+#include "platform/ui/table_view.h"
+#include "view_screens/reports/cells/report_detail_cell.h"
+#include "view_screens/reports/cells/report_detail_section_views.h"
+#include "view_screens/reports/report_detail_view.h"
+
+using platform::ui::IndexPath;
+
+namespace {
+
+// Group 0 "Assets" with two charts (three lines, then none); group 1 "Equity" with one chart of
+// one line; `lines` changes the first chart's count.
+class TwoGroups : public QObject, public ReportDetailViewDataSource {
+public:
+    qint64 lines = 3;
+    qint64 numberOfChartOfAccountGroups() override { return 2; }
+    qint64 numberOfChartOfAccountsAtGroupIndex(qint64 group) override { return group == 0 ? 2 : 1; }
+    QString headerTitleOfChartOfAccountGroupsAtGroupIndex(qint64 group) override
+    {
+        return group == 0 ? QStringLiteral("Assets") : QStringLiteral("Equity");
+    }
+    QString footerTitleOfChartOfAccountGroupsAtGroupIndex(qint64 group) override
+    {
+        return QStringLiteral("Total %1").arg(headerTitleOfChartOfAccountGroupsAtGroupIndex(group));
+    }
+    QString totalOfChartOfAccountGroupsAtGroupIndex(qint64 group) override
+    {
+        return group == 0 ? QStringLiteral("(1.500,00)") : QStringLiteral("700,00");
+    }
+    QString headerTitleOfAccountAtGroupIndex(qint64 group, qint64 chart) override
+    {
+        return QStringLiteral("Chart %1.%2").arg(group).arg(chart);
+    }
+    QString footerTitleOfAccountAtGroupIndex(qint64, qint64) override { return QStringLiteral("Subtotal"); }
+    QString totalTitleOfAccountAtGroupIndex(qint64, qint64 chart) override { return QStringLiteral("%1,00").arg(chart); }
+    qint64 numberOfAccountAtGroupIndex(qint64 group, qint64 chart) override
+    {
+        return group == 0 ? (chart == 0 ? lines : 0) : 1;
+    }
+    QString titleOfAccountAtGroupIndex(qint64, qint64, qint64 account) override
+    {
+        return QStringLiteral("1-1000%1 Kas").arg(account);
+    }
+    QString valueOfAccountAtGroupIndex(qint64, qint64, qint64 account) override
+    {
+        return QStringLiteral("%1.000,00").arg(account + 1);
+    }
+};
+
+class EmptySource : public QObject, public ReportDetailViewDataSource {};
+
+class ReportDetailViewTest : public testsupport::ScreenTest {
+protected:
+    ReportDetailView* open(ReportDetailViewDataSource* source)
+    {
+        auto* view = BaseView::create<ReportDetailView>();
+        view->setDataSource(source);
+        view->setReportTitle(QStringLiteral("Balance Sheet"), QStringLiteral("Rp"), QStringLiteral("March"));
+        show(view);
+        view->reloadData();
+        processEvents();
+        return view;
+    }
+    static ReportDetailCell* cell(ReportDetailView* view, int section, int row)
+    {
+        view->tblReport()->scrollToRow(IndexPath::forRow(row, section));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return qobject_cast<ReportDetailCell*>(view->tblReport()->cellForRowAtIndexPath(IndexPath::forRow(row, section)));
+    }
+    static int dividerHeight(QWidget* line) { return line->findChild<QWidget*>(QStringLiteral("divider"))->height(); }
+};
+
+TEST_F(ReportDetailViewTest, ADataSourceWithoutAnswersGivesAnEmptyTableUnderTheCurrency)
+{
+    EmptySource source;
+    ReportDetailView* view = open(&source);
+    EXPECT_EQ(view->lblCurrencyFormat()->text(), "Rp");
+    EXPECT_EQ(view->tblReport()->numberOfSections(), 0);
+}
+
+TEST_F(ReportDetailViewTest, GroupsChartsAndLinesAsTheDataSourceGivesThem)
+{
+    TwoGroups source;
+    ReportDetailView* view = open(&source);
+    ASSERT_EQ(view->tblReport()->numberOfSections(), 2);
+    auto* header = qobject_cast<ReportDetailHeader*>(view->tblReport()->headerViewForSection(0));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->lblHeaderTitle()->text(), "Assets");
+    auto* footer = qobject_cast<ReportDetailFooter*>(view->tblReport()->footerViewForSection(0));
+    ASSERT_TRUE(footer);
+    EXPECT_EQ(footer->lblFooterTitle()->text(), "Total Assets");
+    EXPECT_EQ(footer->lblFooterValue()->text(), "(1.500,00)");
+
+    ReportDetailCell* first = cell(view, 0, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->lblHeader()->text(), "Chart 0.0");
+    ASSERT_EQ(first->rowList().size(), 3);
+    EXPECT_EQ(first->rowList()[1]->findChild<QLabel*>(QStringLiteral("lblAccountTitle"))->text(), "1-10001 Kas");
+    EXPECT_EQ(dividerHeight(first->rowList()[0]), 1);
+    EXPECT_EQ(dividerHeight(first->rowList()[2]), 0);
+    EXPECT_EQ(first->lblFooterValue()->text(), "0,00");
+    // The title and the amount of the footer share the width equally.
+    EXPECT_NEAR(first->lblFooter()->width(), first->lblFooterValue()->width(), 2);
+    screenshot("reports/report_detail_generic_view");
+
+    // A chart without lines: the footer line right under its header.
+    ReportDetailCell* bare = cell(view, 0, 1);
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->rowList().isEmpty());
+    EXPECT_LE(bare->lblFooterSeparator()->geometry().top() - bare->lblHeader()->geometry().bottom(), 2);
+    EXPECT_EQ(bare->lblFooterSeparator()->height(), 2);
+
+    // Configured again with one line, the row keeps none of its three.
+    source.lines = 1;
+    first->configureCellRows();
+    processEvents();
+    EXPECT_EQ(first->rowList().size(), 1);
+    EXPECT_EQ(first->findChildren<QWidget*>(QStringLiteral("accountRow"), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+}  // namespace
