@@ -980,8 +980,12 @@ void registerTransactionRoutes(SandboxServer& server)
             return d["_type"].toInteger() == related->code &&
                    (d["_order_id"].toInteger() == id || d["_links"].toArray().contains(QJsonValue(id)));
         });
-        // Ten a page: the page named by "page", the first without one.
-        SandboxServer::sendJson(res, DemoStore::page(publicForms(documents), intParam(req, "page", 1), 10, related->path));
+        // The whole list in one answer, as the detail screens' history pages ask for it; ten a
+        // page when a "page" is named, as the entry screens' history lists ask.
+        const QJsonArray rows = publicForms(documents);
+        if (!req.has_param("page"))
+            return SandboxServer::sendJson(res, DemoStore::page(rows, 1, std::max<int>(int(rows.size()), 1), related->path));
+        SandboxServer::sendJson(res, DemoStore::page(rows, intParam(req, "page", 1), 10, related->path));
     });
 
     // --- Detail, PDF, share link ---------------------------------------------------------------

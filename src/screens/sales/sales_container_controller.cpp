@@ -10,7 +10,6 @@
 #include "session/role_util.h"
 #include "session/user_default_util.h"
 #include "utils/constants_analytics.h"
-#include "utils/constants_font.h"
 #include "utils/notification_names.h"
 #include "utils/uifont_ext.h"
 
@@ -23,12 +22,12 @@ using platform::ui::ViewController;
 
 namespace {
 
-// The width a tab title takes in the selected tab's face.
+// The width a tab title takes in the selected tab's face, the kit's small bold preset.
 int titleWidth(const char* key, const char* table)
 {
     const QString title =
         platform::Localization::shared().localized(QString::fromLatin1(key), QString::fromLatin1(table)).toUpper();
-    const QFont bold = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14);
+    const QFont bold = UIFontExt::smallBoldFont();
     return int(std::ceil(QFontMetricsF(bold).horizontalAdvance(title)));
 }
 

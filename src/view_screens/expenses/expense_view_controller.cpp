@@ -256,8 +256,8 @@ void ExpenseViewController::openTour(int step)
         overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
         presentViewController(overlay, false);
     } else if (step == 2) {
-        ViewController* overlay =
-            TourRoutes::makeExpenseStep2View(Router::adoptingDelegate<TourExpenseViewControllerDelegate>(this));
+        // The form-steps overlay over the hub has no one to tell: it only dismisses.
+        ViewController* overlay = TourRoutes::makeExpenseStep2View(nullptr);
         if (!overlay)
             return;
         overlay->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);

@@ -28,11 +28,12 @@ protected:
                 found.append(request.toObject());
         return found;
     }
-    static void expectGetOfPage1(const QJsonObject& request, const QString& path)
+    // The whole list in one request: no page and no other query.
+    static void expectGetOfWholeList(const QJsonObject& request, const QString& path)
     {
         EXPECT_EQ(request["method"].toString(), "GET");
         EXPECT_EQ(request["path"].toString(), signedInPath(path));
-        EXPECT_EQ(request["query"].toObject(), (QJsonObject{{"page", "1"}}));
+        EXPECT_EQ(request["query"].toObject(), QJsonObject());
         EXPECT_EQ(request["body"].toString(), "");
         EXPECT_FALSE(request["headers"].toObject()["authorization"].toString().isEmpty());
     }
@@ -56,8 +57,8 @@ TEST_F(DetailHistoryEmailE2E, EachTabOfAnInvoiceAsksForItsKindAndListsWhatTheSer
     const QList<QJsonObject> returns = requestsEndingWith("/sales_returns");
     ASSERT_EQ(payments.size(), 1);
     ASSERT_EQ(returns.size(), 1);
-    expectGetOfPage1(payments[0], QStringLiteral("v1/sales_invoices/3102/receive_payments"));
-    expectGetOfPage1(returns[0], QStringLiteral("v1/sales_invoices/3102/sales_returns"));
+    expectGetOfWholeList(payments[0], QStringLiteral("v1/sales_invoices/3102/receive_payments"));
+    expectGetOfWholeList(returns[0], QStringLiteral("v1/sales_invoices/3102/sales_returns"));
     for (const auto& record : screen->arrVC()[0]->list().rows())
         EXPECT_EQ(record->type, 2);
 }
@@ -88,7 +89,7 @@ TEST_F(DetailHistoryEmailE2E, TheEmailScreenPostsWhatWasTyped)
                                                  {"email_to", "budi@pelanggan.test"},
                                                  {"cc_to", ""},
                                                  {"email_from", company},
-                                                 {"subject", ""},
+                                                 {"subject", QJsonValue::Null},
                                                  {"message", "Terima kasih."},
                                                  {"transaction_no", "INV/00012"}}}}));
 }

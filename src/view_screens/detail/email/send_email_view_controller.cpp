@@ -6,14 +6,14 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/transaction/email/new_send_email_controller.h"
-#include "screens/transaction/transaction_view_model.h"
+#include "view_screens/detail/detail_documents_view_model.h"
 
 #include <QToolButton>
 
 SendEmailViewController::SendEmailViewController(QWidget* parent)
     : BaseViewController(parent),
       invoice_(std::make_shared<TransInvoice>()),
-      viewModel_(std::make_unique<TransactionViewModel>())
+      viewModel_(std::make_unique<DetailDocumentsViewModel>())
 {
     setObjectName(QStringLiteral("SendEmailViewController"));
 }
@@ -25,7 +25,7 @@ void SendEmailViewController::setInvoice(const std::shared_ptr<TransInvoice>& in
     invoice_ = invoice ? invoice : std::make_shared<TransInvoice>();
 }
 
-void SendEmailViewController::setViewModel(std::unique_ptr<TransactionViewModel> viewModel)
+void SendEmailViewController::setViewModel(std::unique_ptr<DetailDocumentsViewModel> viewModel)
 {
     if (viewModel)
         viewModel_ = std::move(viewModel);
@@ -82,7 +82,7 @@ void SendEmailViewController::sendEmail()
     viewModel_->sendEmailWithTransaction(
         *invoice_, companyEmail_, texts_.emailTo, texts_.emailCc, texts_.emailBodyMessage,
         platform::ui::guarded(this, [this](const QString&, const std::optional<qint64>&,
-                                           const TransactionViewModel::Error& error) {
+                                           const DetailDocumentsViewModel::Error& error) {
             isSending_ = false;
             sendEmailView_->setActivityIndicatorVisible(false);
             if (error) {

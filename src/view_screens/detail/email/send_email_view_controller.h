@@ -9,7 +9,7 @@
 #include <memory>
 
 class TransInvoice;
-class TransactionViewModel;
+class DetailDocumentsViewModel;
 
 // The document detail screens' e-mail screen: sends the PDF of one stored document to the
 // recipients typed in its form (To required), with the copy recipients and the message; the
@@ -28,7 +28,7 @@ public:
     void setDelegate(QObject* delegate) { delegate_ = delegate; }
     QObject* delegateObject() const { return delegate_; }
     // A test hands in a fake before the screen loads.
-    void setViewModel(std::unique_ptr<TransactionViewModel> viewModel);
+    void setViewModel(std::unique_ptr<DetailDocumentsViewModel> viewModel);
 
     SendEmailView* sendEmailView() const { return sendEmailView_; }
     QString emailTo() const { return texts_.emailTo; }
@@ -51,7 +51,7 @@ private:
 
     std::shared_ptr<TransInvoice> invoice_;
     QPointer<QObject> delegate_;
-    std::unique_ptr<TransactionViewModel> viewModel_;
+    std::unique_ptr<DetailDocumentsViewModel> viewModel_;
     SendEmailView* sendEmailView_ = nullptr;
     QString companyEmail_ = QStringLiteral("");
     SendEmailTexts texts_;

@@ -2,36 +2,30 @@
 
 #include "models/trans_invoice.h"
 #include "platform/ui/guarded.h"
-#include "screens/transaction/transaction_view_model.h"
 #include "utils/constants_date_format.h"
+#include "utils/constants_page_size.h"
 #include "utils/uicolor_ext.h"
+#include "view_screens/detail/detail_documents_view_model.h"
 
 #include <QVBoxLayout>
 
 using platform::ui::IndexPath;
 using platform::ui::PagedListState;
 
-namespace {
-
-// The history answers one page; a shorter one is the whole list.
-constexpr int kHistoryPageSize = 10;
-
-}  // namespace
-
 TransactionHistoryTableViewController::TransactionHistoryTableViewController(
     const std::shared_ptr<TransInvoice>& transaction, qint64 type, QWidget* parent)
     : BaseViewController(parent),
       transaction_(transaction),
       type_(type),
-      viewModel_(std::make_unique<TransactionViewModel>()),
-      list_(TransactionRegister::documentDays(Constants::FormatType::kDateFormat1), kHistoryPageSize)
+      viewModel_(std::make_unique<DetailDocumentsViewModel>()),
+      list_(TransactionRegister::documentDays(Constants::FormatType::kDateFormat1))
 {
     setObjectName(QStringLiteral("TransactionHistoryTableViewController"));
 }
 
 TransactionHistoryTableViewController::~TransactionHistoryTableViewController() = default;
 
-void TransactionHistoryTableViewController::setViewModel(std::unique_ptr<TransactionViewModel> viewModel)
+void TransactionHistoryTableViewController::setViewModel(std::unique_ptr<DetailDocumentsViewModel> viewModel)
 {
     if (viewModel)
         viewModel_ = std::move(viewModel);
@@ -74,10 +68,10 @@ void TransactionHistoryTableViewController::load(bool withSpinner)
     if (withSpinner)
         historyView_->setActivityIndicatorVisible(true);
     const quint64 ticket = request.ticket;
-    viewModel_->getListHistoryByTransaction(
-        transaction_->ID, transaction_->type, type_, request.page,
-        platform::ui::guarded(this, [this, ticket](const TransactionViewModel::Documents& records, qint64,
-                                                   const TransactionViewModel::Error& error) {
+    viewModel_->getHistoryTransaction(
+        transaction_->ID, transaction_->type, type_,
+        platform::ui::guarded(this, [this, ticket](const DetailDocumentsViewModel::Documents& records, qint64,
+                                                   const DetailDocumentsViewModel::Error& error) {
             answered(ticket, records, error);
         }));
 }
@@ -101,7 +95,8 @@ void TransactionHistoryTableViewController::answered(quint64 ticket,
     if (list_.answered(ticket, *records) == PagedListState::Answer::Dropped)
         return;
     historyView_->setActivityIndicatorVisible(false);
-    historyView_->setHasReachedEndOfPage(records->size() < kHistoryPageSize);
+    // Kept on the list view as the older list screens do; the whole list is already here.
+    historyView_->setHasReachedEndOfPage(records->size() < kItemPerPage);
     historyView_->reloadData();
     if (list_.sections().isEmpty())
         historyView_->showEmptyDataView();

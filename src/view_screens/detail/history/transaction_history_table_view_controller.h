@@ -9,7 +9,7 @@
 #include <optional>
 
 class TransInvoice;
-class TransactionViewModel;
+class DetailDocumentsViewModel;
 
 // Told which related document the user opened from a history tab.
 class TransactionHistoryTableViewControllerDelegate {
@@ -20,7 +20,8 @@ public:
 
 // One tab of a document's history: the related documents of one kind (the payments, returns or
 // withdrawals of the document), asked of the service when the tab loads and again on a pull or
-// refreshHistory, in date groups, newest first. Only the answer to the newest request is shown.
+// refreshHistory, the whole list in one request, in date groups, newest first. Only the answer
+// to the newest request is shown.
 class TransactionHistoryTableViewController : public BaseViewController,
                                               public TransactionHistoryTableViewDataSource,
                                               public TransactionHistoryTableViewDataDelegate {
@@ -32,7 +33,7 @@ public:
     ~TransactionHistoryTableViewController() override;
 
     // A test hands in a fake before the tab loads.
-    void setViewModel(std::unique_ptr<TransactionViewModel> viewModel);
+    void setViewModel(std::unique_ptr<DetailDocumentsViewModel> viewModel);
 
     TransactionHistoryTableViewControllerDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(TransactionHistoryTableViewControllerDelegate* delegate) { delegate_ = delegate; }
@@ -74,7 +75,7 @@ private:
 
     std::shared_ptr<TransInvoice> transaction_;
     qint64 type_ = 0;
-    std::unique_ptr<TransactionViewModel> viewModel_;
+    std::unique_ptr<DetailDocumentsViewModel> viewModel_;
     platform::ui::WeakDelegate<TransactionHistoryTableViewControllerDelegate> delegate_;
     TransactionRegister::DatedDocuments list_;
     TransactionHistoryTableView* historyView_ = nullptr;

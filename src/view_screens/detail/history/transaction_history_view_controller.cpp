@@ -6,11 +6,11 @@
 #include "platform/notification_center.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/shell/router.h"
-#include "screens/transaction/transaction_view_model.h"
 #include "session/analytics_helper.h"
 #include "utils/constants_analytics.h"
 #include "utils/notification_names.h"
 #include "utils/uicolor_ext.h"
+#include "view_screens/detail/detail_documents_view_model.h"
 
 #include <QVBoxLayout>
 

@@ -13,7 +13,7 @@
 #include <memory>
 
 class TransInvoice;
-class TransactionViewModel;
+class DetailDocumentsViewModel;
 
 // The history of one stored document: a tab bar over a swipe pager, one tab per related kind
 // (the payments and returns of a sales invoice or quote or of a purchase invoice, the payments of
@@ -44,7 +44,7 @@ public:
     static QString titleKeyOf(qint64 type);
 
     // Each tab's requests; a test hands in fakes before the screen loads.
-    using ViewModelMaker = std::function<std::unique_ptr<TransactionViewModel>()>;
+    using ViewModelMaker = std::function<std::unique_ptr<DetailDocumentsViewModel>()>;
     void setViewModelMaker(const ViewModelMaker& maker);
 
     std::shared_ptr<TransInvoice> transaction() const { return transaction_; }

@@ -177,6 +177,16 @@ TEST_F(ExpensesSection, TourStep1LeadsToTheFormInTourMode)
     ASSERT_TRUE(step2);
     EXPECT_EQ(step2->delegate(), form());
     EXPECT_EQ(step2->currentStep(), 2);
+    for (int step = 2; step <= 6; ++step) {
+        ASSERT_EQ(step2->currentStep(), step);
+        screenshot(QStringLiteral("tour/tour_expense_step2-over_form-step%1").arg(step));
+        if (step < 6)
+            step2->nextAction();
+    }
+    for (int step = 6; step > 2; --step)
+        step2->backAction();
+    advance(1000);
+    ASSERT_EQ(step2->currentStep(), 2);
     step2->backAction();
     advance(1000);
     EXPECT_EQ(form(), nullptr);

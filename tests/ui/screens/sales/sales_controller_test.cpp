@@ -21,7 +21,6 @@
 #include "support/records.h"
 #include "support/screen_test.h"
 #include "support/test_support.h"
-#include "utils/constants_font.h"
 #include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_quotation2_controller.h"
 #include "screens/tour/tour_quotation3_controller.h"
@@ -366,7 +365,7 @@ TEST_F(SalesSection, QuoteTourFirstSteps)
     auto* step1 = qobject_cast<TourQuotation1Controller*>(window()->topViewController());
     ASSERT_TRUE(step1);
     EXPECT_TRUE(UserDefaultUtil::getExistTours(SalesContainerController::kSalesQuoteTour));
-    const QFont bold = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14);
+    const QFont bold = UIFontExt::smallBoldFont();
     const auto width = [&bold](const QString& title) { return int(std::ceil(QFontMetricsF(bold).horizontalAdvance(title))); };
     const QRect tab(width("OVERVIEW") + 32, 50, width("SALES QUOTE") + 32, 52);
     EXPECT_EQ(step1->saleQuoteTabFrame(), tab);
@@ -421,7 +420,7 @@ TEST_F(SalesSection, QuoteTourWithoutTheOverviewPointsAtTheFirstTab)
     requests->answer({{"show_overview_sales", false}});
     advance(1000);
     ASSERT_FALSE(container()->canShowOverview());
-    const QFont bold = UIFontExt::fontWithName(Constants::FontName::sFProTextBold, 14);
+    const QFont bold = UIFontExt::smallBoldFont();
     const int title = int(std::ceil(QFontMetricsF(bold).horizontalAdvance(QStringLiteral("SALES QUOTE"))));
     EXPECT_EQ(container()->saleQuoteTabFrame(), QRect(0, 50, title + 32, 52));
 }

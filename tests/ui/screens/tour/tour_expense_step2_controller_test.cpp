@@ -8,10 +8,13 @@
 #include "screens/expenses/tour_expense_delegates.h"
 #include "screens/tour/tour_expense_step2_controller.h"
 #include "screens/tour/tour_routes.h"
+#include "ui/screens/tour/expense_tour_walk.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
+
+#include <iterator>
 
 namespace {
 
@@ -170,36 +173,38 @@ TEST_F(TourExpenseStep2Test, NextAndBackWalkTheStepsAndEachEndTellsTheFormOnceGo
     EXPECT_TRUE(form->told.isEmpty());
 }
 
+// Every step in both languages on a phone, a tablet and a 568-point screen (where steps 4 and 5
+// scroll the form), with the last step's text as the tables give it.
 TEST_F(TourExpenseStep2Test, TextsAndMockPartsInEachLanguage)
 {
-    struct Case {
-        const char* language;
-        QSize screen;
+    using namespace expensetourtest;
+    struct Texts {
         const char* title2;
         const char* next;
         const char* ok;
-        const char* picture;
     };
-    const Case cases[] = {
-        {"en", {375, 812}, "Expense detail", "Next", "Ok, got it", "tour/tour_expense_step2_en"},
-        {"id", {375, 812}, "Detail biaya", "Lanjut", "Oke, mengerti", "tour/tour_expense_step2_id"},
-        {"en", {768, 1024}, "Expense detail", "Next", "Ok, got it", "tour/tour_expense_step2_tablet"},
-        {"en", {320, 568}, "Expense detail", "Next", "Ok, got it", "tour/tour_expense_step2_small"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.picture);
-        platform::Localization::shared().setCurrentLanguage(QString::fromLatin1(c.language));
-        TourExpenseStep2Controller* overlay = open(c.screen, 20);
-        EXPECT_EQ(overlay->phoneCallout(2)->titleLabel()->text(), QString::fromUtf8(c.title2));
-        EXPECT_EQ(overlay->nextButton(2, false)->text(), QString::fromUtf8(c.next));
-        EXPECT_EQ(overlay->nextButton(6, false)->text(), QString::fromUtf8(c.ok));
-        // The placeholder is the same in every language, drawn in the colour 0x80FFFF.
-        EXPECT_EQ(overlay->step2AutoGenerate()->placeholderText(), "#Auto generate");
-        EXPECT_EQ(overlay->step2AutoGenerate()->palette().color(QPalette::PlaceholderText), QColor(0x80, 0xFF, 0xFF));
-        EXPECT_EQ(overlay->step2TransactionDateValue()->text(), platform::Clock::now().date().toString("dd/MM/yyyy"));
-        screenshot(QString::fromLatin1(c.picture));
-        tap(overlay, true);
-        screenshot(QString::fromLatin1(c.picture) + QStringLiteral("-step3"));
+    const Texts texts[] = {{"Expense detail", "Next", "Ok, got it"}, {"Detail biaya", "Lanjut", "Oke, mengerti"}};
+    static_assert(std::size(texts) == std::size(kLanguages));
+    for (size_t index = 0; index < std::size(kLanguages); ++index) {
+        const Language& language = kLanguages[index];
+        for (const Device& device : kDevices) {
+            const QString picture = pictureName("tour_expense_step2", language, device);
+            SCOPED_TRACE(picture.toStdString());
+            platform::Localization::shared().setCurrentLanguage(QString::fromLatin1(language.code));
+            TourExpenseStep2Controller* overlay = open(device.screen, 20);
+            EXPECT_EQ(overlay->phoneCallout(2)->titleLabel()->text(), QString::fromUtf8(texts[index].title2));
+            EXPECT_EQ(overlay->nextButton(2, false)->text(), QString::fromUtf8(texts[index].next));
+            EXPECT_EQ(overlay->nextButton(6, false)->text(), QString::fromUtf8(texts[index].ok));
+            // The placeholder is the same in every language, drawn in the colour 0x80FFFF.
+            EXPECT_EQ(overlay->step2AutoGenerate()->placeholderText(), "#Auto generate");
+            EXPECT_EQ(overlay->step2AutoGenerate()->palette().color(QPalette::PlaceholderText),
+                      QColor(0x80, 0xFF, 0xFF));
+            EXPECT_EQ(overlay->step2TransactionDateValue()->text(),
+                      platform::Clock::now().date().toString("dd/MM/yyyy"));
+            walkSteps(
+                overlay, language, picture, [this](const QString& name) { screenshot(name); },
+                [this, overlay] { tap(overlay, true); });
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "screens/expenses/tour_expense_delegates.h"
 #include "screens/tour/tour_expense_step2_controller.h"
 #include "screens/tour/tour_routes.h"
+#include "ui/screens/tour/expense_tour_walk.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -142,48 +143,39 @@ TEST_F(TourExpenseStep2ViewControllerTest, BackFromStepFourAlwaysTakesTheFormToI
     EXPECT_TRUE(form->scrolls.isEmpty());
 }
 
+// Every step in both languages on a phone, a tablet and a 568-point screen (where steps 4 and 5
+// scroll the form), with the last step's text as the default table gives it.
 TEST_F(TourExpenseStep2ViewControllerTest, TextsFromTheDefaultTable)
 {
-    struct Case {
-        const char* language;
-        QSize screen;
-        const char* picture;
+    using namespace expensetourtest;
+    const auto looked = [](const char* key) { return platform::localized(key); };
+    const auto recased = [&](const char* key) {
+        const QString text = looked(key);
+        return text.left(1).toUpper() + text.mid(1).toLower();
     };
-    const Case cases[] = {
-        {"en", {375, 812}, "tour/tour_expense_step2_view_en"},
-        {"id", {375, 812}, "tour/tour_expense_step2_view_id"},
-        {"en", {768, 1024}, "tour/tour_expense_step2_view_tablet"},
-        {"en", {320, 568}, "tour/tour_expense_step2_view_small"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.picture);
-        platform::Localization::shared().setCurrentLanguage(QString::fromLatin1(c.language));
-        TourExpenseStep2ViewController* overlay = open(c.screen, 20);
-        const auto looked = [](const char* key) { return platform::localized(key); };
-        const auto recased = [&](const char* key) {
-            const QString text = looked(key);
-            return text.left(1).toUpper() + text.mid(1).toLower();
-        };
-        EXPECT_EQ(overlay->phoneCallout(2)->titleLabel()->text(), recased("Expenses Detail"));
-        EXPECT_EQ(overlay->phoneCallout(4)->titleLabel()->text(), recased("tour_step5_title"));
-        // Steps 5 and 6 show their titles as looked up.
-        EXPECT_EQ(overlay->phoneCallout(5)->titleLabel()->text(), looked("add_other_info"));
-        EXPECT_EQ(overlay->phoneCallout(6)->titleLabel()->text(), looked("Create expenses"));
-        EXPECT_EQ(overlay->nextButton(2, false)->text(), recased("next"));
-        EXPECT_EQ(overlay->nextButton(6, false)->text(), recased("tour_step7_okGotIt"));
-        EXPECT_EQ(overlay->backButton(3, false)->text(), looked("Common-Back"));
-        EXPECT_EQ(overlay->mockLabel("step4MoreAmount")->text(), looked("more_amounts"));
-        EXPECT_NE(looked("tour_expenses_step6"), "tour_expenses_step6");
-        // The placeholder is the same in every language, in white at half alpha.
-        EXPECT_EQ(overlay->step2AutoGenerate()->placeholderText(), "#Auto generate");
-        const QColor placeholder = overlay->step2AutoGenerate()->palette().color(QPalette::PlaceholderText);
-        EXPECT_EQ(placeholder.rgb(), QColor(Qt::white).rgb());
-        EXPECT_EQ(placeholder.alpha(), 128);
-        screenshot(QString::fromLatin1(c.picture));
-        for (int step = 3; step <= 6; ++step) {
-            tap(overlay, true);
-            if (c.language == QLatin1String("en") && c.screen.width() == 375)
-                screenshot(QStringLiteral("tour/tour_expense_step2_view-step%1").arg(step));
+    for (const Language& language : kLanguages) {
+        for (const Device& device : kDevices) {
+            const QString picture = pictureName("tour_expense_step2_view", language, device);
+            SCOPED_TRACE(picture.toStdString());
+            platform::Localization::shared().setCurrentLanguage(QString::fromLatin1(language.code));
+            TourExpenseStep2ViewController* overlay = open(device.screen, 20);
+            EXPECT_EQ(overlay->phoneCallout(2)->titleLabel()->text(), recased("Expenses Detail"));
+            EXPECT_EQ(overlay->phoneCallout(4)->titleLabel()->text(), recased("tour_step5_title"));
+            // Steps 5 and 6 show their titles as looked up.
+            EXPECT_EQ(overlay->phoneCallout(5)->titleLabel()->text(), looked("add_other_info"));
+            EXPECT_EQ(overlay->phoneCallout(6)->titleLabel()->text(), looked("Create expenses"));
+            EXPECT_EQ(overlay->nextButton(2, false)->text(), recased("next"));
+            EXPECT_EQ(overlay->nextButton(6, false)->text(), recased("tour_step7_okGotIt"));
+            EXPECT_EQ(overlay->backButton(3, false)->text(), looked("Common-Back"));
+            EXPECT_EQ(overlay->mockLabel("step4MoreAmount")->text(), looked("more_amounts"));
+            // The placeholder is the same in every language, in white at half alpha.
+            EXPECT_EQ(overlay->step2AutoGenerate()->placeholderText(), "#Auto generate");
+            const QColor placeholder = overlay->step2AutoGenerate()->palette().color(QPalette::PlaceholderText);
+            EXPECT_EQ(placeholder.rgb(), QColor(Qt::white).rgb());
+            EXPECT_EQ(placeholder.alpha(), 128);
+            walkSteps(
+                overlay, language, picture, [this](const QString& name) { screenshot(name); },
+                [this, overlay] { tap(overlay, true); });
         }
     }
 }

@@ -1,6 +1,7 @@
 // The entry form of documents, as the router opens it: in a navigation stack, given a draft, with
 // a fake of its view model answering the default lists and the saves.
 #include "support/screen_test.h"
+#include "ui/screens/expenses/tour_flag_watch.h"
 
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
@@ -1128,15 +1129,7 @@ TEST_F(CreateTransactionControllerTest, ToursMeasureAndScrollTheTableAndTheExpen
     expenseTour->closeStepTourExpense();
     EXPECT_EQ(navigationController()->topViewController(), form);
     // The section reads the flag as it comes back into view (and offers the tour's first step again).
-    struct Watch : platform::ui::NavigationControllerDelegate {
-        ExpensesController* section = nullptr;
-        bool flagged = false;
-        void navigationControllerWillShowViewController(platform::ui::NavigationController*,
-                                                        platform::ui::ViewController* shown, bool) override
-        {
-            flagged = shown == section && section->isBackTourFromStep2();
-        }
-    } watch;
+    expensestest::TourFlagWatch watch;
     watch.section = section;
     navigationController()->setDelegate(&watch);
     expenseTour->backStepTourExpenes();

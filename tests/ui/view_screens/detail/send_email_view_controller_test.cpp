@@ -1,7 +1,7 @@
 // The e-mail form and its screen: the form's fields and what it reports, the Close bar, the
 // required recipient, the request a send makes, the veil and the failures, and the endings.
 #include "support/screen_test.h"
-#include "ui/screens/transaction/email/fake_email_model.h"
+#include "ui/view_screens/detail/fake_detail_documents.h"
 
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
@@ -25,7 +25,7 @@
 #include <QTest>
 #include <QToolButton>
 
-using emailtest::FakeEmailModel;
+using detailtest::FakeDetailEmail;
 using emailtest::SentEmail;
 
 namespace {
@@ -64,7 +64,7 @@ protected:
         Router::gotoSendEmailView(opener, invoice);
         screen = qobject_cast<SendEmailViewController*>(navigationController()->topViewController());
         if (screen) {
-            auto fake = std::make_unique<FakeEmailModel>();
+            auto fake = std::make_unique<FakeDetailEmail>();
             sent = fake->sent;
             held = fake->held;
             screen->setViewModel(std::move(fake));

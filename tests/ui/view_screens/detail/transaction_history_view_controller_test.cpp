@@ -3,7 +3,7 @@
 // late, tab and swipe selection, and the reloads on changes.
 #include "support/screen_test.h"
 
-#include "ui/screens/transaction/history/fake_history.h"
+#include "ui/view_screens/detail/fake_detail_documents.h"
 
 #include "app/storyboards.h"
 #include "components/base_screen_view.h"
@@ -45,7 +45,7 @@ protected:
     TransactionHistoryViewController* open(qint64 type, const QString& number = QStringLiteral("INV/00015"))
     {
         screen = DetailDocumentsRoutes::makeTransactionHistory(testsupport::document(type, 3102, number));
-        screen->setViewModelMaker([this] { return std::make_unique<historytest::FakeHistory>(calls); });
+        screen->setViewModelMaker([this] { return std::make_unique<detailtest::FakeDetailHistory>(calls); });
         show(screen.data(), Container::Navigation);
         processEvents();
         return screen;
@@ -126,12 +126,11 @@ TEST_F(TransactionHistoryViewControllerTest, GivesEachKindOfDocumentItsTabsAndTi
         EXPECT_EQ(tabTitles(), c.titles);
         EXPECT_EQ(screen->title(), c.title);
         EXPECT_EQ(screen->pagerView()->numberOfItems(), c.related.size());
-        // Every tab asks for page 1 of its kind of the document.
+        // Every tab asks once for the whole list of its kind of the document.
         EXPECT_EQ(calls->related.size(), c.related.size());
         for (const auto& call : calls->related) {
             EXPECT_EQ(call.transactionID, 3102);
             EXPECT_EQ(call.type, c.type);
-            EXPECT_EQ(call.page, 1);
         }
         close();
     }
@@ -181,6 +180,31 @@ TEST_F(TransactionHistoryViewControllerTest, ListsTheRecordsByDateNewestFirstAnd
     processEvents();
     tap(1, IndexPath::forRow(0, 0));
     EXPECT_NE(navigationController()->topViewController(), screen.data());
+}
+
+// The whole list comes in one answer: a long one is listed whole and asks for nothing more as
+// it is scrolled to its end; the list view's end mark says whether it held fewer than ten.
+TEST_F(TransactionHistoryViewControllerTest, AListOfAnyLengthComesInOneRequest)
+{
+    struct Case {
+        int count;
+        bool endMark;
+    };
+    for (const Case& c : {Case{9, true}, Case{10, false}, Case{23, false}}) {
+        SCOPED_TRACE(c.count);
+        calls->related.clear();
+        open(TransactionTypeSalesInvoice);
+        answer(TransactionTypeReceivePayment, historytest::payments(c.count));
+        EXPECT_EQ(tab(0)->list().rows().size(), c.count);
+        EXPECT_EQ(list(0)->hasReachedEndOfPage(), c.endMark);
+        const platform::ui::IndexPath last = IndexPath::forRow(0, c.count - 1);
+        ASSERT_EQ(tab(0)->list().sections().count(), c.count);
+        list(0)->tableView()->scrollToRow(last);
+        advance(1000);
+        EXPECT_NE(row(0, last), nullptr);
+        EXPECT_EQ(requestsOf(TransactionTypeReceivePayment), 1);
+        close();
+    }
 }
 
 TEST_F(TransactionHistoryViewControllerTest, AnEmptyTabShowsTheEmptyViewAndAFailedOneItsRetry)

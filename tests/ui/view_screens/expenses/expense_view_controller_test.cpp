@@ -243,6 +243,24 @@ TEST_F(ExpenseViewSection, TourStep1HidesTheButtonUntilItsAnswer)
     EXPECT_EQ(overlay->delegate(), form);
 }
 
+// The form-steps overlay opened over the section itself has no one to tell: Close only
+// dismisses it, and the section's hidden button stays hidden.
+TEST_F(ExpenseViewSection, TheFormStepsOverlayOverTheSectionTellsItNothing)
+{
+    open(true);
+    screen->btnAction()->hide();
+    screen->openTour(2);
+    processEvents();
+    auto* overlay = qobject_cast<TourExpenseStep2ViewController*>(window()->topViewController());
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->delegate(), nullptr);
+    overlay->closeAction();
+    advance(1000);
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
+    EXPECT_FALSE(screen->btnAction()->isVisibleTo(screen));
+    EXPECT_EQ(top(), screen);
+}
+
 TEST_F(ExpenseViewSection, UserWithoutTheCreateRightGetsNoButtonAndNoTour)
 {
     open(true, {"accountant"}, true);

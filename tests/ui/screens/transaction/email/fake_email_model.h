@@ -15,8 +15,11 @@ struct SentEmail {
     QString number, from, to, cc, message;
 };
 
-class FakeEmailModel : public TransactionViewModel {
+// Over either e-mail request (the entry screens' view model or the detail screens' one).
+template <class Model>
+class RecordingEmailModel : public Model {
 public:
+    using EmailCompletion = typename Model::EmailCompletion;
     void sendEmailWithTransaction(const TransInvoice& transaction, const QString& emailFrom, const QString& emailTo,
                                   const QString& emailCc, const QString& message, EmailCompletion completion) const override
     {
@@ -26,5 +29,7 @@ public:
     std::shared_ptr<std::vector<SentEmail>> sent = std::make_shared<std::vector<SentEmail>>();
     std::shared_ptr<EmailCompletion> held = std::make_shared<EmailCompletion>();
 };
+
+using FakeEmailModel = RecordingEmailModel<TransactionViewModel>;
 
 }  // namespace emailtest

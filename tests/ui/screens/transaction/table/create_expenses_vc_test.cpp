@@ -2,7 +2,9 @@
 // bounded retry of a failed lookup, validation, the create choice and its two results, the update,
 // what marks the form changed, the date and term rules, the band behind the header and the tour.
 #include "support/screen_test.h"
+#include "ui/screens/expenses/tour_flag_watch.h"
 
+#include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
 #include "models/account.h"
@@ -17,6 +19,8 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
+#include "platform/screen.h"
+#include "screens/expenses/expenses_controller.h"
 #include "screens/tour/tour_expense_step2_controller.h"
 #include "screens/transaction/table/cells/create_expenses_header_cell.h"
 #include "screens/transaction/table/cells/product_item_table_view_cell.h"
@@ -28,6 +32,7 @@
 #include "models/trans_more_amount.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "session/user.h"
+#include "session/user_default_util.h"
 #include "support/records.h"
 
 #include <QPushButton>
@@ -580,21 +585,83 @@ TEST_F(CreateExpensesVCTest, TheBandFollowsTheScroll)
     }
 }
 
-TEST_F(CreateExpensesVCTest, TourOverlayOverTheFormAndItsBackStep)
+// The form-steps overlay over the real form: steps 4 and 5 scroll the form on a short screen,
+// Back from step 4 takes it to its top, and Back from step 2 flags the expenses section below
+// and leaves the form.
+TEST_F(CreateExpensesVCTest, TourOverlayScrollsTheFormAndItsBackStepFlagsTheSection)
 {
+    platform::Screen::main().setSafeAreaInsets(QMargins(0, 20, 0, 0));
+    platform::Screen::main().setSize(QSize(375, 667));
     open(nullptr, true);
+    window()->resize(375, 667);
     auto* overlay = qobject_cast<TourExpenseStep2ViewController*>(window()->topViewController());
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->delegate(), form.data());
     answerDefaults();
-    form->scrollTable(120);
-    EXPECT_EQ(form->tableview()->contentOffset().y(), qMin(120, form->tableview()->contentOffset().y()));
+    auto* section = new ExpensesController;
+    navigationController()->setViewControllers({opener.data(), section, form.data()}, false);
+    processEvents();
+    ASSERT_EQ(window()->topViewController(), overlay);
+    ASSERT_GE(form->getContentSizeHeight() - form->tableview()->viewport()->height(), 117)
+        << "room for the steps' scrolls";
+
+    const auto tap = [&](bool next) {
+        const int step = overlay->currentStep();
+        const bool tablet = overlay->tabletCallout(step)->isVisible();
+        QTest::mouseClick(next ? overlay->nextButton(step, tablet) : overlay->backButton(step, tablet), Qt::LeftButton);
+        processEvents();
+    };
+    struct Step {
+        int step;
+        int offset;
+    };
+    for (const Step& s : {Step{3, 0}, Step{4, 30}, Step{5, 117}, Step{6, 117}}) {
+        tap(true);
+        ASSERT_EQ(overlay->currentStep(), s.step);
+        EXPECT_EQ(form->tableview()->contentOffset().y(), s.offset) << s.step;
+    }
+    for (const Step& s : {Step{5, 117}, Step{4, 30}, Step{3, 0}, Step{2, 0}}) {
+        tap(false);
+        ASSERT_EQ(overlay->currentStep(), s.step);
+        EXPECT_EQ(form->tableview()->contentOffset().y(), s.offset) << s.step;
+    }
+    // The section below reads the flag as it comes back into view; the tour is taken, so it
+    // offers no step again.
+    UserDefaultUtil::saveTours(ExpensesController::kExpenseTour);
+    expensestest::TourFlagWatch watch;
+    watch.section = section;
+    navigationController()->setDelegate(&watch);
+    tap(false);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    navigationController()->setDelegate(nullptr);
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
+    EXPECT_TRUE(watch.flagged);
+    EXPECT_EQ(navigationController()->topViewController(), section);
+    EXPECT_FALSE(navigationController()->viewControllers().contains(form.data()));
+}
+
+// Each step over the form; Close ends the tour and leaves the form open where it was, the
+// section below unflagged.
+TEST_F(CreateExpensesVCTest, TourOverlayStepsOverTheFormAndClose)
+{
+    open(nullptr, true);
+    auto* overlay = qobject_cast<TourExpenseStep2ViewController*>(window()->topViewController());
+    ASSERT_TRUE(overlay);
+    answerDefaults();
+    auto* section = new ExpensesController;
+    navigationController()->setViewControllers({opener.data(), section, form.data()}, false);
+    processEvents();
+    for (int step = 2; step <= 6; ++step) {
+        ASSERT_EQ(overlay->currentStep(), step);
+        screenshot(QStringLiteral("transaction/create_expenses_vc-tour_step%1").arg(step));
+        if (step < 6)
+            overlay->nextAction();
+    }
     overlay->closeAction();
     advance(platform::ui::Window::kTransitionMs);
-    EXPECT_TRUE(navigationController()->viewControllers().contains(form.data()));
-    form->backStep();
-    advance(platform::ui::Window::kTransitionMs);
-    EXPECT_FALSE(navigationController()->viewControllers().contains(form.data()));
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
+    EXPECT_EQ(navigationController()->topViewController(), form.data());
+    EXPECT_FALSE(section->isBackTourFromStep2());
 }
 
 }  // namespace
