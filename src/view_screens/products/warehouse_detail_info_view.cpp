@@ -32,6 +32,8 @@ void WarehouseDetailInfoView::initialization()
     column->addWidget(card_);
     column->addStretch(1);
     scrollView_->setContentWidget(content_);
+    platform::ui::setBackgroundColor(scrollView_->viewport(), UIColorExt::solitudeBlueColor());
+    platform::ui::setBackgroundColor(content_, UIColorExt::solitudeBlueColor());
 
     lblAddressTitle()->setText(platform::localized("WarehouseDetail-Address"));
     lblDescriptionTitle()->setText(platform::localized("WarehouseDetail-Description"));
