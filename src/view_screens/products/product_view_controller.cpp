@@ -4,11 +4,11 @@
 #include "models/warehouse.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
+#include "screens/ctdetail/product/ct_product_list_view_controller.h"
 #include "screens/shell/router.h"
 #include "services/answer_reading.h"
 #include "session/analytics_helper.h"
 #include "session/role_util.h"
-#include "utils/alphabet_util.h"
 #include "utils/constants_analytics.h"
 #include "utils/uiimage_ext.h"
 #include "view_screens/products/product_view.h"
@@ -18,21 +18,6 @@
 
 using platform::ui::IndexPath;
 using platform::ui::PagedListState;
-
-namespace {
-
-QString nameOf(const std::shared_ptr<Product>& product)
-{
-    return product ? product->name : QString();
-}
-
-// "<caption>: <price>", or nothing without a price.
-QString priceLine(const char* captionKey, const QString& price)
-{
-    return price.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(platform::localized(captionKey), price);
-}
-
-}  // namespace
 
 ProductViewController::ProductViewController(QWidget* parent)
     : BaseCenterViewController(parent), viewModelMaker_([] { return std::make_unique<ProductViewModel>(); })
@@ -121,15 +106,14 @@ void ProductViewController::applyProducts(bool search, const Request& request, c
     showList();
 }
 
+// A product without a name is under no letter, as in the product picker.
 void ProductViewController::regroup(bool search)
 {
-    const Products& rows = listOf(search).rows();
-    QStringList& letters = search ? searchingAlphabets_ : productAlphabets_;
-    QList<Products>& groups = search ? searchingPerAlphabet_ : productsPerAlphabet_;
-    letters = AlphabetUtil::alphabetWithArray(rows, nameOf);
-    groups.clear();
-    for (const QString& letter : std::as_const(letters))
-        groups.append(AlphabetUtil::filterWithArray(rows, nameOf, letter));
+    if (search)
+        CTProductListViewController::groupByAlphabet(searchingList_.rows(), &searchingAlphabets_,
+                                                     &searchingPerAlphabet_);
+    else
+        CTProductListViewController::groupByAlphabet(productList_.rows(), &productAlphabets_, &productsPerAlphabet_);
 }
 
 void ProductViewController::showList()
@@ -234,19 +218,22 @@ int ProductViewController::numberOfProductsAtSection(ProductTableView*, int sect
 
 QString ProductViewController::nameOfProductAtIndexPath(ProductTableView*, const IndexPath& indexPath)
 {
-    return nameOf(productAt(indexPath));
+    const std::shared_ptr<Product> product = productAt(indexPath);
+    return product ? product->name : QString();
 }
 
 QString ProductViewController::buyingPriceOfProductAtIndexPath(ProductTableView*, const IndexPath& indexPath)
 {
     const std::shared_ptr<Product> product = productAt(indexPath);
-    return product ? priceLine("Product-BuyingPrice", product->buyingPriceStr) : QString();
+    return product ? CTProductListViewController::priceLine("Product-BuyingPrice", product->buyingPriceStr)
+                   : QString();
 }
 
 QString ProductViewController::sellingPriceOfProductAtIndexPath(ProductTableView*, const IndexPath& indexPath)
 {
     const std::shared_ptr<Product> product = productAt(indexPath);
-    return product ? priceLine("Product-SellingPrice", product->sellingPriceStr) : QString();
+    return product ? CTProductListViewController::priceLine("Product-SellingPrice", product->sellingPriceStr)
+                   : QString();
 }
 
 QString ProductViewController::stockOfProductAtIndexPath(ProductTableView*, const IndexPath& indexPath)

@@ -9,7 +9,10 @@
 #include "models/warehouse.h"
 #include "platform/main_queue.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/floating_action_button.h"
 #include "platform/ui/scroll_view.h"
+#include "screens/product/product_detail_controller.h"
+#include "view_screens/products/product_create_view_controller.h"
 #include "view_screens/products/product_table_view.h"
 #include "view_screens/products/product_view.h"
 #include "view_screens/products/product_view_controller.h"
@@ -101,6 +104,30 @@ TEST_F(ProductViewSectionE2E, TheWarehouseTabListsTheDemoWarehousesAndARowOpensI
     warehouses->tableView()->triggerPullToRefresh();
     ASSERT_TRUE(settle([&] { return !warehouses->tableView()->pullToRefreshControl()->isLoading(); }));
     EXPECT_EQ(requestsTo("v1/warehouses/minified_data"), (QJsonArray{get("v1/warehouses/minified_data", hundred)}));
+}
+
+TEST_F(ProductViewSectionE2E, AProductCreatedFromTheSectionOpensItsDetailAndTheFullListReloads)
+{
+    ProductViewController* section = show(new ProductViewController);
+    ASSERT_TRUE(settle([&] { return names(section).size() == 10; }));
+    platform::ui::FloatingActionButton* create = section->mView()->btnAction();
+    ASSERT_TRUE(create->isVisible());
+    QTest::mouseClick(create, Qt::LeftButton, {}, create->rect().center());
+    auto* form = qobject_cast<ProductCreateViewController*>(section->navigationController()->topViewController());
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(settle([&] { return form->product()->unit != nullptr; }));
+    form->shouldUpdateProductWithName("Air Mineral 600ml");
+    sandbox.clearRequests();
+    form->shouldValidateAllRequiredData();
+
+    // The form leaves the stack under the new product's detail; the list starts again at page 1.
+    ASSERT_TRUE(settle([&] {
+        const auto stack = section->navigationController()->viewControllers();
+        return stack.size() == 2 && qobject_cast<ProductDetailController*>(stack.last());
+    }));
+    ASSERT_TRUE(settle([&] { return names(section).contains("Air Mineral 600ml"); }));
+    EXPECT_EQ(requestsTo("v1/products/minified_data"),
+              (QJsonArray{get("v1/products/minified_data", productQuery(1, ""))}));
 }
 
 }  // namespace
