@@ -12,6 +12,7 @@
 #include "components/lk_notification_view.h"
 #include "components/lk_tab_bar_view.h"
 #include "platform/localization.h"
+#include "platform/user_defaults.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/swipe_pager.h"
@@ -20,6 +21,7 @@
 #include "screens/product/product_detail_controller.h"
 #include "support/records.h"
 #include "support/test_support.h"
+#include "utils/preference_keys.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/products/cells/product_cell.h"
 #include "view_screens/products/cells/warehouse_cell.h"
@@ -139,6 +141,7 @@ protected:
     {
         view()->tabBar()->buttons().at(index)->click();
         advance(ProductView::kPagerScrollMs);
+        processEvents();
     }
     platform::ui::ViewController* top() const { return section->navigationController()->topViewController(); }
 
@@ -154,6 +157,7 @@ TEST_F(ProductViewSectionTest, PagesOfTenInLetterSectionsUntilAShortPageEndsTheL
     EXPECT_TRUE(calls->pages[0].keyword.isEmpty());
     EXPECT_EQ(testsupport::analyticsEventsNamed("Product Tab"), 1);
     EXPECT_EQ(testsupport::analyticsEventsNamed("Product List"), 1);
+    EXPECT_EQ(platform::UserDefaults::standard().stringForKey(kUserDefaultSelectedMenu), "Products");
 
     // A digit sorts before letters; a lower-case and an upper-case A share their section.
     Products first{product(1, "7 Up Kaleng"), product(2, "apel Malang"), product(3, "Alpukat Mentega")};
