@@ -7,7 +7,10 @@
 #include "components/lk_label.h"
 #include "models/product.h"
 #include "models/warehouse.h"
+#include "platform/localization.h"
 #include "platform/main_queue.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/window.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/scroll_view.h"
@@ -128,6 +131,36 @@ TEST_F(ProductViewSectionE2E, AProductCreatedFromTheSectionOpensItsDetailAndTheF
     ASSERT_TRUE(settle([&] { return names(section).contains("Air Mineral 600ml"); }));
     EXPECT_EQ(requestsTo("v1/products/minified_data"),
               (QJsonArray{get("v1/products/minified_data", productQuery(1, ""))}));
+}
+
+TEST_F(ProductViewSectionE2E, AProductDeletedInItsDetailLeavesTheSectionsList)
+{
+    ProductViewController* section = show(new ProductViewController);
+    ASSERT_TRUE(settle([&] { return names(section).size() == 10; }));
+    // "Buku Tulis A5" heads the list; it has no documents, so it may be deleted.
+    ASSERT_EQ(names(section).first(), "Buku Tulis A5");
+    const qint64 id = section->perAlphabet().at(0).at(0)->ID;
+    section->productTableViewDidSelectAtIndexPath(section->mView()->productView(), platform::ui::IndexPath{0, 0});
+    auto* detail = qobject_cast<ProductDetailController*>(section->navigationController()->topViewController());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(settle([&] { return !detail->isCallingApi() && !detail->actionsArray().isEmpty(); }));
+
+    sandbox.clearRequests();
+    detail->popoverViewDidSelectAtIndex(detail->popOver(), 1);
+    platform::ui::AlertController* alert = nullptr;
+    ASSERT_TRUE(settle(
+        [&] { return (alert = qobject_cast<platform::ui::AlertController*>(window->topViewController())); }));
+    QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Yes", "Common")), Qt::LeftButton);
+    ASSERT_TRUE(settle([&] {
+        return section->navigationController()->topViewController() == section && !names(section).isEmpty() &&
+               !names(section).contains("Buku Tulis A5");
+    }));
+    const QString deleted = QStringLiteral("v1/products/%1").arg(id);
+    EXPECT_EQ(requestsTo(deleted),
+              (QJsonArray{QJsonObject{{"method", "DELETE"}, {"path", deleted}, {"query", QJsonObject()}}}));
+    EXPECT_EQ(requestsTo("v1/products/minified_data"),
+              (QJsonArray{get("v1/products/minified_data", productQuery(1, ""))}))
+        << "the section starts its full list again";
 }
 
 }  // namespace
