@@ -284,6 +284,8 @@ void ProductViewController::productTableViewActionButtonDidClick(ProductTableVie
 
 void ProductViewController::onSuccessfullyCreatedProduct(const std::shared_ptr<Product>& product)
 {
+    if (!mView_)
+        return;
     showSuccessNotificationWithMessage(platform::localized("Product-Created"));
     if (product)
         openProductDetailWithProduct(product);

@@ -45,7 +45,7 @@ void WarehouseDetailViewController::viewDidAppear(bool animated)
 
 void WarehouseDetailViewController::getWarehouseDetail()
 {
-    if (!warehouse_)
+    if (!warehouse_ || !mView_)
         return;
     // The panel of an earlier failure goes as soon as the screen asks again.
     mView_->hideEmptyView();
@@ -75,7 +75,7 @@ void WarehouseDetailViewController::getWarehouseDetail()
 
 void WarehouseDetailViewController::setupWarehouseDetail()
 {
-    if (warehouse_)
+    if (warehouse_ && mView_)
         mView_->infoView()->setupDetailWithName(warehouse_->name, warehouse_->code, warehouse_->address,
                                                 warehouse_->desc);
 }
