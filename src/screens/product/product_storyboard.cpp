@@ -14,6 +14,8 @@
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
 #include "view_screens/products/product_create_view_controller.h"
+#include "view_screens/products/product_view_controller.h"
+#include "view_screens/products/warehouse_detail_view_controller.h"
 
 namespace ProductStoryboard {
 
@@ -35,6 +37,9 @@ void load()
     factory.registerScreen(kNewProduct, kProductBundleInfoController, [] { return new ProductBundleInfoController; });
     factory.registerScreen(kNewProduct, kProductDetailTransactionController,
                            [] { return new ProductDetailTransactionController; });
+    factory.registerScreen(kNewProduct, kProductViewController, [] { return new ProductViewController; });
+    factory.registerScreen(kNewProduct, kWarehouseDetailViewController,
+                           [] { return new WarehouseDetailViewController; });
 }
 
 }  // namespace ProductStoryboard

@@ -19,6 +19,9 @@ inline const QString kProductStockInfoController = QStringLiteral("ProductStockI
 inline const QString kProductBundleInfoController = QStringLiteral("ProductBundleInfoController");  // in kNewProduct
 inline const QString kProductDetailTransactionController =
     QStringLiteral("ProductDetailTransactionController");  // in kNewProduct
+// The view-based products section and its warehouse detail.
+inline const QString kProductViewController = QStringLiteral("ProductViewController");                  // in kNewProduct
+inline const QString kWarehouseDetailViewController = QStringLiteral("WarehouseDetailViewController");  // in kNewProduct
 
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate

@@ -34,6 +34,7 @@ class TransItem;
 class Term;
 class TransTax;
 class Product;
+class ProductViewModel;
 class Warehouse;
 class TableSelectViewController;
 class OtherInforClass;
@@ -209,6 +210,10 @@ public:
     // of it; the caller hears of the created or updated product when it adopts
     // ProductCreateViewControllerDelegate.
     static void gotoProductCreateView(ViewController* caller, const std::shared_ptr<Product>& product);
+    // The view-based detail of `warehouse`, pushed; the screen refills that same record. A test
+    // hands in the screen's view model (null: the real one).
+    static void gotoWarehouseDetailView(ViewController* caller, const std::shared_ptr<Warehouse>& warehouse,
+                                        std::unique_ptr<ProductViewModel> viewModel = nullptr);
     // The product form for a new product named `name` (empty: no name yet) that the user sells
     // (`sells`) or buys, pushed on the caller's stack; `delegate` hears of the created product when
     // it adopts ProductCreateControllerDelegate.

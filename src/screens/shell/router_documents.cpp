@@ -41,6 +41,9 @@
 #include "screens/shell/router_support.h"
 #include "view_screens/products/product_create_view_controller.h"
 #include "view_screens/products/product_create_routes.h"
+#include "view_screens/products/product_section_routes.h"
+#include "view_screens/products/warehouse_detail_view_controller.h"
+#include "screens/product/product_view_model.h"
 #include "screens/transaction/email/new_send_email_controller.h"
 #include "screens/transaction/fieldlist/create_expense_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
@@ -333,6 +336,14 @@ void Router::gotoProductCreateView(ViewController* caller, const std::shared_ptr
     QObject* delegate = delegateOf<ProductCreateViewControllerDelegate>(caller);
     RouterSupport::push(caller, product ? ProductViewRoutes::makeProductEdit(product, delegate)
                                         : ProductViewRoutes::makeProductCreate(delegate));
+}
+
+void Router::gotoWarehouseDetailView(ViewController* caller, const std::shared_ptr<Warehouse>& warehouse,
+                                     std::unique_ptr<ProductViewModel> viewModel)
+{
+    if (!caller)
+        return;
+    RouterSupport::push(caller, ProductViewRoutes::makeWarehouseDetail(warehouse, std::move(viewModel)));
 }
 
 void Router::gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate)

@@ -1,11 +1,8 @@
 #include "view_screens/contacts/contact_view.h"
 
+#include "components/tab_pager_column.h"
 #include "platform/localization.h"
-#include "utils/constants_layout.h"
-#include "utils/uicolor_ext.h"
 #include "view_screens/contacts/contact_table_view.h"
-
-#include <QVBoxLayout>
 
 using platform::ui::SwipePager;
 
@@ -14,32 +11,16 @@ ContactView::ContactView(QWidget* parent) : BaseScreenView(parent) {}
 void ContactView::initialization()
 {
     BaseScreenView::initialization();
-    tabBar_ = BaseView::create<LKTabBarView>(this);
-    tabBar_->setObjectName(QStringLiteral("tabBar"));
-    tabBar_->setDelegate(this);
-    tabBar_->setDataSource(this);
-    tabBar_->setFixedHeight(kButtonHeightBig);
-
-    swipeView_ = new SwipePager(this);
-    swipeView_->setObjectName(QStringLiteral("swipeView"));
-    swipeView_->setBounces(false);
-    swipeView_->setBackgroundColor(UIColorExt::solitudeBlueColor());
-
     customerView_ = BaseView::create<ContactTableView>(this);
     customerView_->setObjectName(QStringLiteral("customerView"));
     vendorView_ = BaseView::create<ContactTableView>(this);
     vendorView_->setObjectName(QStringLiteral("vendorView"));
     tabViews_ = {customerView_, vendorView_};
 
-    tabBar_->setup();
-    swipeView_->setDelegate(this);
-    swipeView_->setDataSource(this);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(tabBar_);
-    column->addWidget(swipeView_, 1);
+    const TabPagerColumn frame = TabPagerColumn::make(this, this, this, QStringLiteral("swipeView"));
+    tabBar_ = frame.tabBar;
+    swipeView_ = frame.pager;
+    frame.connectPager(this, this);
 }
 
 void ContactView::setCustomerVisible(bool visible)

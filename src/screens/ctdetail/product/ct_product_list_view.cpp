@@ -166,15 +166,20 @@ void CTProductListView::searchTriggerFired()
 
 void CTProductListView::endSearchNow()
 {
+    clearSearchText();
+    txtSearch_->clearFocus();
+    if (delegate_)
+        delegate_->productDidFinishSearching();
+}
+
+void CTProductListView::clearSearchText()
+{
     searchTrigger_.cancel();
     {
         const QSignalBlocker quiet(txtSearch_);
         txtSearch_->clear();
     }
-    txtSearch_->clearFocus();
     btnCancel_->setFixedWidth(0);
-    if (delegate_)
-        delegate_->productDidFinishSearching();
 }
 
 void CTProductListView::btnCancelDidClick()
@@ -207,9 +212,14 @@ int CTProductListView::numberOfRowsInSection(TableView*, int section)
     return dataSource_ ? dataSource_->numberOfProductsAtSection(section) : 0;
 }
 
+NewProductCell* CTProductListView::dequeueProductCell(TableView* tableView, const IndexPath& indexPath)
+{
+    return tableView->dequeueCell<NewProductCell>(indexPath);
+}
+
 platform::ui::TableViewCell* CTProductListView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
-    auto* cell = tableView->dequeueCell<NewProductCell>(indexPath);
+    NewProductCell* cell = dequeueProductCell(tableView, indexPath);
     CTProductListViewDataSource* source = dataSource_.get();
     const int s = indexPath.section;
     const int r = indexPath.row;

@@ -9,6 +9,7 @@
 
 class CTProductListView;
 class LKLabel;
+class NewProductCell;
 class QLineEdit;
 class QPushButton;
 
@@ -82,6 +83,8 @@ public:
     void setHasReachedEndOfPage(bool reached) { hasReachedEndOfPage_ = reached; }
 
     void btnCancelDidClick();
+    // Empties the search field and drops a keyword still waiting, telling nobody.
+    void clearSearchText();
     void addNewTextDidTapped();
     void addNewWithNameDidTapped();
 
@@ -97,6 +100,10 @@ public:
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
 protected:
+    // A row for `indexPath`; lists built on this one hand out their own kind of product row.
+    virtual NewProductCell* dequeueProductCell(platform::ui::TableView* tableView,
+                                               const platform::ui::IndexPath& indexPath);
+
     void initialization() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -192,21 +192,17 @@ QString CTProductListViewController::nameOfProductAtIndexPath(int section, int r
     return product ? product->name : QString();
 }
 
-namespace {
-
-QString priced(const char* key, const QString& price)
+QString CTProductListViewController::priceLine(const char* captionKey, const QString& price)
 {
-    return price.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(platform::localized(key), price);
+    return price.isEmpty() ? QString() : QStringLiteral("%1: %2").arg(platform::localized(captionKey), price);
 }
-
-}  // namespace
 
 QString CTProductListViewController::buyingPriceOfProductAtIndexPath(int section, int row)
 {
     const std::shared_ptr<Product> product = productAt(section, row);
     if (!product || !RoleUtil::isEligibleProductBuyInfoRead())
         return {};
-    return priced("Product-BuyingPrice", product->buyingPriceStr);
+    return priceLine("Product-BuyingPrice", product->buyingPriceStr);
 }
 
 QString CTProductListViewController::sellingPriceOfProductAtIndexPath(int section, int row)
@@ -214,7 +210,7 @@ QString CTProductListViewController::sellingPriceOfProductAtIndexPath(int sectio
     const std::shared_ptr<Product> product = productAt(section, row);
     if (!product || !RoleUtil::isEligibleProductSellInfoRead())
         return {};
-    return priced("Product-SellingPrice", product->sellingPriceStr);
+    return priceLine("Product-SellingPrice", product->sellingPriceStr);
 }
 
 QString CTProductListViewController::stockOfProductAtIndexPath(int section, int row)

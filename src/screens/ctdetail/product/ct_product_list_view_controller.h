@@ -65,6 +65,8 @@ public:
     // The section letters of `products` (distinct upper-cased first characters, sorted) and the
     // products under each, in list order; a product without a name is under no letter.
     static void groupByAlphabet(const Products& products, QStringList* alphabets, QList<Products>* groups);
+    // A price line of a row: "<caption>: <price>" with the localised caption, or "" without a price.
+    static QString priceLine(const char* captionKey, const QString& price);
 
     // CTProductListViewDataSource
     int numberOfAlphabets() override;

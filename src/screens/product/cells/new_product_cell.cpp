@@ -57,23 +57,30 @@ void NewProductCell::initialization()
     row->addLayout(right.layout);
 }
 
+NewProductCell::StockTexts NewProductCell::stockTexts() const
+{
+    return {platform::localized("Stock", "Product"), platform::localized("Out of Stock", "Product"),
+            platform::localized("Archived", "Product")};
+}
+
 void NewProductCell::configureCellWithProductName(const QString& productName, const QString& buyingPrice,
                                                   const QString& sellingPrice, const QString& stock, bool hasStock,
                                                   bool shouldShowBundleInfo, bool isArchive)
 {
+    const StockTexts texts = stockTexts();
     if (hasStock) {
         platform::ui::setTextColor(lblStock_, UIColorExt::darkGreyColor());
         platform::ui::setTextColor(lblStockTitle_, UIColorExt::mediumGreyColor());
-        lblStockTitle_->setText(platform::localized("Stock", "Product"));
+        lblStockTitle_->setText(texts.inStock);
     } else {
         platform::ui::setTextColor(lblStock_, UIColorExt::systemRedColor());
         platform::ui::setTextColor(lblStockTitle_, UIColorExt::systemRedColor());
-        lblStockTitle_->setText(platform::localized("Out of Stock", "Product"));
+        lblStockTitle_->setText(texts.outOfStock);
     }
     lblStockTitle_->setVisible(!stock.isEmpty());
     if (isArchive) {
         platform::ui::setTextColor(lblStock_, UIColorExt::orangeredColor());
-        lblStock_->setText(platform::localized("Archived", "Product"));
+        lblStock_->setText(texts.archived);
         lblStockTitle_->setText(QString());
     } else {
         lblStock_->setText(stock);

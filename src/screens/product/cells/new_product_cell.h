@@ -34,6 +34,14 @@ public:
     int leadingBundleStock() const { return leadingBundleStock_; }
 
 protected:
+    // The stock captions and the archived mark this row shows.
+    struct StockTexts {
+        QString inStock;
+        QString outOfStock;
+        QString archived;
+    };
+    virtual StockTexts stockTexts() const;
+
     void initialization() override;
 
 private:

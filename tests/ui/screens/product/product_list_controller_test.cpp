@@ -323,7 +323,7 @@ TEST_F(ProductListTest, TheAddButtonOpensTheFormAndACreatedProductReloadsTheFull
     ASSERT_EQ(calls->size(), 3);
     EXPECT_EQ((*calls)[2].page, 1);
     EXPECT_TRUE((*calls)[2].keyword.isEmpty());
-    EXPECT_EQ(testsupport::lastBannerText(list->arrNotification()), "Product-Created");
+    EXPECT_EQ(testsupport::lastBannerText(list->arrNotification()), "Product created");
 }
 
 // The cell's marks for every combination that matters, configured one after another on the same

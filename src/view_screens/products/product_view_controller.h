@@ -1,0 +1,140 @@
+#pragma once
+
+#include "components/base_scroll_screen_view.h"
+#include "platform/ui/paged_list.h"
+#include "screens/product/product_detail_controller.h"
+#include "screens/product/product_view_model.h"
+#include "screens/shell/base_center_view_controller.h"
+#include "view_screens/products/product_create_view_controller.h"
+#include "view_screens/products/product_table_view.h"
+#include "view_screens/products/warehouse_table_view.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Product;
+class ProductView;
+class Warehouse;
+
+// The view-based products section: a products tab (the company's products ten a page in the
+// service's order, in sections by the upper-cased first character of the name, with a search of
+// its own one second after the last keystroke, pull to refresh and the next page at the end) and,
+// for users who may read warehouses in a company that uses them, a warehouses tab (the first 100
+// warehouses, pull to refresh). The floating create button over the product page shows only for
+// users who may create products. A product row opens the product's detail, the create button the
+// product create screen, and a warehouse row the warehouse's detail for users who may read it.
+//
+// The full list and the search each keep their own rows and paging: an answer goes to the list
+// that asked for it whatever shows meanwhile, only the newest request of a list counts, a failed
+// page is asked for again by the next load-more, and ending a search shows the full list as it
+// was, with its end of list. A created product, or one changed or deleted in its detail, brings
+// the full list back from page 1.
+class ProductViewController : public BaseCenterViewController,
+                              public ProductTableViewDataSource,
+                              public ProductTableViewDelegate,
+                              public WarehouseTableViewDataSource,
+                              public WarehouseTableViewDelegate,
+                              public BaseScrollScreenViewDelegate,
+                              public ProductCreateViewControllerDelegate,
+                              public ProductDetailControllerDelegate {
+    Q_OBJECT
+    Q_INTERFACES(ProductCreateViewControllerDelegate ProductDetailControllerDelegate)
+public:
+    using Products = QList<std::shared_ptr<Product>>;
+    using Warehouses = QList<std::shared_ptr<Warehouse>>;
+    using ViewModelMaker = std::function<std::unique_ptr<ProductViewModel>()>;
+
+    // The warehouses asked for: one page, never a further one.
+    static constexpr int kWarehousePageSize = 100;
+
+    explicit ProductViewController(QWidget* parent = nullptr);
+    ~ProductViewController() override;
+
+    // Makes the requests of the section and of the warehouse detail it opens; a test hands in
+    // fakes before the section loads.
+    void setViewModelMaker(ViewModelMaker maker) { viewModelMaker_ = std::move(maker); }
+
+    ProductView* mView() const { return mView_; }
+    bool isSearching() const { return isSearching_; }
+    QString keyword() const { return isSearching_ ? searchingList_.keyword() : QString(); }
+    // The letters and groups of the list shown.
+    const QStringList& alphabets() const { return isSearching_ ? searchingAlphabets_ : productAlphabets_; }
+    const QList<Products>& perAlphabet() const { return isSearching_ ? searchingPerAlphabet_ : productsPerAlphabet_; }
+    const Products& products() const { return productList_.rows(); }
+    const Products& searchingList() const { return searchingList_.rows(); }
+    const Warehouses& warehouses() const { return warehouses_; }
+
+    // ProductTableViewDataSource.
+    int numberOfAlphabetsAtProductTableView(ProductTableView* view) override;
+    QString letterOfAlphabetAtSection(ProductTableView* view, int section) override;
+    int numberOfProductsAtSection(ProductTableView* view, int section) override;
+    QString nameOfProductAtIndexPath(ProductTableView* view, const platform::ui::IndexPath& indexPath) override;
+    QString buyingPriceOfProductAtIndexPath(ProductTableView* view, const platform::ui::IndexPath& indexPath) override;
+    QString sellingPriceOfProductAtIndexPath(ProductTableView* view, const platform::ui::IndexPath& indexPath) override;
+    QString stockOfProductAtIndexPath(ProductTableView* view, const platform::ui::IndexPath& indexPath) override;
+    bool shouldShowBundleStockAtIndexPath(ProductTableView* view, const platform::ui::IndexPath& indexPath) override;
+    bool hasStockAtIndexPath(ProductTableView* view, const platform::ui::IndexPath& indexPath) override;
+    bool isArchiveAtIndexPath(ProductTableView* view, const platform::ui::IndexPath& indexPath) override;
+
+    // ProductTableViewDelegate.
+    void productTableViewDidSelectAtIndexPath(ProductTableView* view, const platform::ui::IndexPath& indexPath) override;
+    void productTableViewDidBeginSearching(ProductTableView* view) override;
+    void productTableViewDidFinishSearching(ProductTableView* view) override;
+    void productTableViewShouldSearchWithKeyword(ProductTableView* view, const QString& keyword) override;
+    void productTableViewActionButtonDidClick(ProductTableView* view) override;
+
+    // WarehouseTableViewDataSource / WarehouseTableViewDelegate.
+    qint64 numberOfWarehousesAtWarehouseTableView(WarehouseTableView* view) override;
+    QString nameOfWarehouseAtIndex(WarehouseTableView* view, qint64 index) override;
+    QString addressOfWarehouseAtIndex(WarehouseTableView* view, qint64 index) override;
+    bool isWarehouseClickableAtIndex(WarehouseTableView* view, qint64 index) override;
+    void warehouseTableViewDidSelectAtIndex(WarehouseTableView* view, qint64 index) override;
+    void warehouseTableViewShouldRefresh(WarehouseTableView* view) override;
+
+    // BaseScrollScreenViewDelegate: the product list's pull to refresh and next page.
+    void scrollScreenShouldRefresh(BaseScrollScreenView* screenView) override;
+    void scrollScreenShouldLoadMore(BaseScrollScreenView* screenView) override;
+
+    // ProductCreateViewControllerDelegate: a new product opens and the full list reloads.
+    void onSuccessfullyCreatedProduct(const std::shared_ptr<Product>& product) override;
+    // The product detail changed or deleted its product: the full list reloads.
+    void onProductDetailChanged();
+    void productDetailChanged() override { onProductDetailChanged(); }
+
+protected:
+    void viewDidLoad() override;
+
+private:
+    using List = platform::ui::PagedList<std::shared_ptr<Product>>;
+    using Request = platform::ui::PagedListState::Request;
+
+    List& listOf(bool search) { return search ? searchingList_ : productList_; }
+    void getProducts(bool search, const Request& request);
+    void applyProducts(bool search, const Request& request, const std::optional<Products>& products,
+                       const ProductViewModel::Error& error);
+    void regroup(bool search);
+    // Lays the shown list's state over the product page: its empty views, the end of list.
+    void showList();
+    // Leaves the search, empties the field and loads page 1 of the full list.
+    void reloadFullList();
+    void getWarehouses();
+    void applyWarehouses(const std::optional<Warehouses>& warehouses, const ProductViewModel::Error& error);
+    std::shared_ptr<Product> productAt(const platform::ui::IndexPath& indexPath) const;
+    std::shared_ptr<Warehouse> warehouseAt(qint64 index) const;
+    void openProductDetailWithProduct(const std::shared_ptr<Product>& product);
+
+    ViewModelMaker viewModelMaker_;
+    std::unique_ptr<ProductViewModel> viewModel_;
+    ProductView* mView_ = nullptr;
+    List productList_;
+    List searchingList_;
+    bool isSearching_ = false;
+    QStringList productAlphabets_;
+    QList<Products> productsPerAlphabet_;
+    QStringList searchingAlphabets_;
+    QList<Products> searchingPerAlphabet_;
+    Warehouses warehouses_;
+};
