@@ -2,10 +2,15 @@
 
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
+#include "models/report_filter.h"
+#include "platform/notification_center.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/reports/report_routes.h"
 #include "utils/constants_color.h"
 #include "utils/constants_layout.h"
+#include "utils/constants_menu.h"
+#include "utils/notification_names.h"
 #include "utils/uicolor_ext.h"
 
 #include <QHBoxLayout>
@@ -76,4 +81,23 @@ void ReportFilterGround::dismiss(platform::ui::ViewController* screen, std::func
 {
     platform::ui::ViewController* presented = screen->navigationController();
     (presented ? presented : screen)->dismissViewController(true, std::move(completion));
+}
+
+// The completion holds the filter, not the screen, which is gone by then.
+void ReportFilterGround::submit(platform::ui::ViewController* screen, const std::shared_ptr<ReportFilter>& filter)
+{
+    dismiss(screen, [filter] {
+        const QVariant value = filter ? QVariant::fromValue(filter) : QVariant(QVariantMap());
+        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitFilter, nullptr,
+                                                           {{kKeyReportFilter, value}});
+    });
+}
+
+void ReportFilterGround::openTagFilter(platform::ui::ViewController* screen, const std::shared_ptr<ReportFilter>& filter)
+{
+    platform::ui::NavigationController* navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation || !filter)
+        return;
+    if (platform::ui::ViewController* tags = ReportRoutes::makeReportTagFilter(filter))
+        navigation->pushViewController(tags, true);
 }

@@ -4,12 +4,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class LKLabel;
 class QHBoxLayout;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+class ReportFilter;
 
 namespace platform::ui {
 class ViewController;
@@ -37,4 +39,9 @@ struct ReportFilterGround {
                                    std::function<void()> action);
     // Closes the screen, which is the root of the stack that was presented: the stack goes.
     static void dismiss(platform::ui::ViewController* screen, std::function<void()> completion = {});
+    // Pushes the tag filter on `filter` (edited in place) onto the screen's own stack.
+    static void openTagFilter(platform::ui::ViewController* screen, const std::shared_ptr<ReportFilter>& filter);
+    // Submit: closes the screen and, once it has gone, posts kNotificationSubmitFilter with
+    // `filter` under kKeyReportFilter (an empty map for none) and no sender.
+    static void submit(platform::ui::ViewController* screen, const std::shared_ptr<ReportFilter>& filter);
 };
