@@ -3,6 +3,7 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "models/report_filter.h"
+#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 ReportFilterGround ReportFilterGround::build(QWidget* screen)
@@ -100,4 +102,17 @@ void ReportFilterGround::openTagFilter(platform::ui::ViewController* screen, con
         return;
     if (platform::ui::ViewController* tags = ReportRoutes::makeReportTagFilter(filter))
         navigation->pushViewController(tags, true);
+}
+
+QToolButton* ReportFilterGround::setupBar(platform::ui::ViewController* screen, const QString& name,
+                                          std::function<void(const platform::Notification&)> didFinishTags)
+{
+    screen->setTitle(QStringLiteral("%1 Filter").arg(name));
+    QToolButton* close = KitStyles::barTextButton(QStringLiteral("btnClose"), platform::localized("Common-Close"));
+    QObject::connect(close, &QToolButton::clicked, screen, [screen] { dismiss(screen); });
+    screen->setRightBarWidget(close);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.removeObserver(screen, kNotificationReportFilterTagFinish);
+    center.addObserver(screen, kNotificationReportFilterTagFinish, std::move(didFinishTags));
+    return close;
 }

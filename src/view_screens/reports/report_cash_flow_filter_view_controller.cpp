@@ -1,13 +1,11 @@
 #include "view_screens/reports/report_cash_flow_filter_view_controller.h"
 
-#include "components/kit_styles.h"
 #include "models/enum_util.h"
 #include "models/report_cash_flow.h"
 #include "models/report_cash_flow_filter.h"
 #include "models/report_cash_flow_layout.h"
 #include "models/report_setting.h"
 #include "models/transaction_tag.h"
-#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/ui/guarded.h"
 #include "screens/reports/report_filter_ground.h"
@@ -60,14 +58,10 @@ std::shared_ptr<ReportCashFlowFilter> ReportCashFlowFilterViewController::filter
 void ReportCashFlowFilterViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    setTitle(QStringLiteral("%1 Filter").arg(report_->setting ? report_->setting->reportName : QString()));
-    btnClose_ = KitStyles::barTextButton(QStringLiteral("btnClose"), platform::localized("Common-Close"));
-    connect(btnClose_, &QToolButton::clicked, this, [this] { ReportFilterGround::dismiss(this); });
-    setRightBarWidget(btnClose_);
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.removeObserver(this, kNotificationReportFilterTagFinish);
-    center.addObserver(this, kNotificationReportFilterTagFinish,
-                       [this](const platform::Notification& notification) { filterTagDidFinishWithNotification(notification); });
+    btnClose_ = ReportFilterGround::setupBar(this, report_->setting ? report_->setting->reportName : QString(),
+                                             [this](const platform::Notification& notification) {
+                                                 filterTagDidFinishWithNotification(notification);
+                                             });
     mView_->performAdditionalSetup();
 }
 

@@ -1,11 +1,9 @@
 #include "view_screens/reports/report_filter_view_controller.h"
 
-#include "components/kit_styles.h"
 #include "models/enum_util.h"
 #include "models/report.h"
 #include "models/report_filter.h"
 #include "models/transaction_tag.h"
-#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "screens/reports/report_filter_ground.h"
 #include "screens/reports/report_submission.h"
@@ -37,14 +35,10 @@ void ReportFilterViewController::setReport(const std::shared_ptr<Report>& report
 void ReportFilterViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    setTitle(QStringLiteral("%1 Filter").arg(report_ ? report_->name() : QString()));
-    btnClose_ = KitStyles::barTextButton(QStringLiteral("btnClose"), platform::localized("Common-Close"));
-    connect(btnClose_, &QToolButton::clicked, this, [this] { ReportFilterGround::dismiss(this); });
-    setRightBarWidget(btnClose_);
-    auto& center = platform::NotificationCenter::defaultCenter();
-    center.removeObserver(this, kNotificationReportFilterTagFinish);
-    center.addObserver(this, kNotificationReportFilterTagFinish,
-                       [this](const platform::Notification& notification) { filterTagDidFinishWithNotification(notification); });
+    btnClose_ = ReportFilterGround::setupBar(this, report_ ? report_->name() : QString(),
+                                             [this](const platform::Notification& notification) {
+                                                 filterTagDidFinishWithNotification(notification);
+                                             });
 }
 
 void ReportFilterViewController::updateClearFilterVisible()

@@ -54,11 +54,11 @@ QList<std::shared_ptr<ReportCashFlowLayout>> layouts()
     });
 }
 
-class ReportCashFlowFilterViewControllerTest : public testsupport::ScreenTest {
+class ReportCashFlowFilterViewControllerTest : public reportfilterfixtures::FilterListTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        FilterListTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
         // A Wednesday.
         platform::Clock::pin(at(2026, 6, 10, 9));
@@ -92,17 +92,9 @@ protected:
     }
     ReportCashFlowFilterView* view() const { return screen->mView(); }
     ReportCashFlowFilter& filter() const { return *screen->filter(); }
-    static QString titleOf(LKPopoverView* list) { return testsupport::findIn<QPushButton>(list, QStringLiteral("button"))->text(); }
     bool clearShown() const { return !view()->containerClearFilter()->isHidden(); }
     QStringList dates() const { return {view()->lblStartDate()->text(), view()->lblEndDate()->text()}; }
 
-    void choose(LKPopoverView* list, int row)
-    {
-        list->showPopover();
-        advance(200);
-        QTest::mouseClick(list->tableView()->cellForRowAtIndexPath(IndexPath::forRow(row, 0)), Qt::LeftButton);
-        advance(platform::ui::Window::kTransitionMs);
-    }
     // Taps a date and picks `date` on the picker.
     void pick(LKLabel* label, const QDateTime& date)
     {

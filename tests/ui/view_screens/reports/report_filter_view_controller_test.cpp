@@ -45,11 +45,11 @@ QDateTime at(int y, int m, int d)
     return QDateTime(QDate(y, m, d), QTime(0, 0));
 }
 
-class ReportFilterViewControllerTest : public testsupport::ScreenTest {
+class ReportFilterViewControllerTest : public reportfilterfixtures::FilterListTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        FilterListTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
         platform::Clock::pin(QDateTime(QDate(2024, 3, 20), QTime(10, 30)));
         platform::NotificationCenter::defaultCenter().addObserver(
@@ -83,18 +83,10 @@ protected:
         return screen;
     }
     ReportFilterView* view() const { return screen->mView(); }
-    static QString titleOf(LKPopoverView* list) { return testsupport::findIn<QPushButton>(list, QStringLiteral("button"))->text(); }
     QString periodTitle() const { return titleOf(view()->popoverPeriod()); }
     QString depthTitle() const { return titleOf(view()->popoverAccountDepth()); }
     bool clearShown() const { return !view()->containerClearFilter()->isHidden(); }
 
-    void choose(LKPopoverView* list, int row)
-    {
-        list->showPopover();
-        advance(200);
-        QTest::mouseClick(list->tableView()->cellForRowAtIndexPath(IndexPath::forRow(row, 0)), Qt::LeftButton);
-        advance(platform::ui::Window::kTransitionMs);
-    }
     // Custom with these dates, through the picker's Done.
     void chooseCustom(const QDateTime& start, const QDateTime& end)
     {
