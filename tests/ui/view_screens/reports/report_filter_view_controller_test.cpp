@@ -68,7 +68,9 @@ protected:
     ReportFilterViewController* open(qint64 type)
     {
         report = testsupport::reportOfType(type);
-        report->nameEN = QStringLiteral("Profit & Loss");
+        report->nameEN = type == ReportTypeBalanceSheet ? QStringLiteral("Balance Sheet")
+                         : type == ReportTypeProfitLoss ? QStringLiteral("Profit & Loss")
+                                                        : QStringLiteral("Cash Flow");
         if (!opener) {
             opener = new platform::ui::ViewController;
             show(opener);
@@ -137,7 +139,7 @@ TEST_F(ReportFilterViewControllerTest, AFreshFilterShowsTodayNoneNoClearAndTagsB
         SCOPED_TRACE(c.event);
         const int before = testsupport::analyticsEventsNamed(QLatin1String(c.event));
         ASSERT_TRUE(open(c.type));
-        EXPECT_EQ(screen->title(), "Profit & Loss Filter");
+        EXPECT_EQ(screen->title(), report->nameEN + " Filter");
         EXPECT_EQ(periodTitle(), "Mar, 20 2024 (Today)");
         EXPECT_EQ(depthTitle(), "None");
         EXPECT_EQ(view()->lblPeriod()->text(), "Period");
