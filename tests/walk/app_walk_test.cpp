@@ -13,6 +13,9 @@
 #include "platform/ui/window.h"
 #include "components/lk_label.h"
 #include "components/lk_popover_view.h"
+#include "models/report.h"
+#include "models/report_filter.h"
+#include "view_screens/reports/report_account_groups_view.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/animation.h"
@@ -94,6 +97,9 @@
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "view_screens/reports/cells/report_account_cell.h"
 #include "view_screens/reports/report_detail_view_controller.h"
+#include "view_screens/reports/report_filter_view_controller.h"
+#include "components/lk_aligned_button.h"
+#include "components/lk_popover_view.h"
 #include "screens/reports/menu/reports_controller.h"
 #include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
@@ -652,6 +658,35 @@ TEST_F(AppWalk, TheProfitAndLossCardOpensTheReportAndAnAccountsCard)
     picture(QStringLiteral("report-detail-account-card"));
     click(waitForShown<QWidget>(QStringLiteral("btnClose")));
     ASSERT_TRUE(waitFor([] { return topScreen<ReportAccountDetailViewController>() == nullptr; })) << where();
+
+    // The filter: This Month from the period list, then the report again with it.
+    click(report->filterButton());
+    auto* filter = waitForScreen<ReportFilterViewController>();
+    ASSERT_TRUE(filter) << where();
+    click(filter->mView()->popoverPeriod()->button());
+    const auto monthRow = []() -> QWidget* {
+        const QList<QWidget*> panels = walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject);
+        auto* periods = panels.isEmpty() ? nullptr : panels.first()->findChild<platform::ui::TableView*>();
+        return periods ? periods->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(3, 0)) : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(monthRow()) && fadedIn(monthRow()); })) << where();
+    click(monthRow());
+    ASSERT_TRUE(waitFor([&] {
+        return filter->filter()->compareType == ReportFilterCompareTypeThisMonth &&
+               walk::shownNamed(QStringLiteral("popoverPanel"), platform::ui::PopoverPanel::staticMetaObject).isEmpty();
+    })) << where();
+    picture(QStringLiteral("report-filter"));
+    click(filter->mView()->btnFilter());
+    ASSERT_TRUE(waitFor([&] {
+        return topScreen<ReportFilterViewController>() == nullptr && report->report()->filter &&
+               report->report()->filter->compareType == ReportFilterCompareTypeThisMonth && report->mView() &&
+               !report->mView()->activityIndicator() && report->title().contains(QLatin1Char('\n'));
+    })) << where();
+    ASSERT_TRUE(waitFor([&] {
+        account = walk::shownOfType<ReportAccountCell>();
+        return account && walk::reachable(account);
+    })) << where();
+    picture(QStringLiteral("report-filter-submitted"));
     backToSection();
     ASSERT_TRUE(waitFor([] { return topScreen<DashboardController>() != nullptr; })) << where();
 }

@@ -2,15 +2,22 @@
 
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
+#include "models/report_filter.h"
+#include "platform/localization.h"
+#include "platform/notification_center.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
+#include "screens/reports/report_routes.h"
 #include "utils/constants_color.h"
 #include "utils/constants_layout.h"
+#include "utils/constants_menu.h"
+#include "utils/notification_names.h"
 #include "utils/uicolor_ext.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 ReportFilterGround ReportFilterGround::build(QWidget* screen)
@@ -76,4 +83,36 @@ void ReportFilterGround::dismiss(platform::ui::ViewController* screen, std::func
 {
     platform::ui::ViewController* presented = screen->navigationController();
     (presented ? presented : screen)->dismissViewController(true, std::move(completion));
+}
+
+// The completion holds the filter, not the screen, which is gone by then.
+void ReportFilterGround::submit(platform::ui::ViewController* screen, const std::shared_ptr<ReportFilter>& filter)
+{
+    dismiss(screen, [filter] {
+        const QVariant value = filter ? QVariant::fromValue(filter) : QVariant(QVariantMap());
+        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitFilter, nullptr,
+                                                           {{kKeyReportFilter, value}});
+    });
+}
+
+void ReportFilterGround::openTagFilter(platform::ui::ViewController* screen, const std::shared_ptr<ReportFilter>& filter)
+{
+    platform::ui::NavigationController* navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation || !filter)
+        return;
+    if (platform::ui::ViewController* tags = ReportRoutes::makeReportTagFilter(filter))
+        navigation->pushViewController(tags, true);
+}
+
+QToolButton* ReportFilterGround::setupBar(platform::ui::ViewController* screen, const QString& name,
+                                          std::function<void(const platform::Notification&)> didFinishTags)
+{
+    screen->setTitle(QStringLiteral("%1 Filter").arg(name));
+    QToolButton* close = KitStyles::barTextButton(QStringLiteral("btnClose"), platform::localized("Common-Close"));
+    QObject::connect(close, &QToolButton::clicked, screen, [screen] { dismiss(screen); });
+    screen->setRightBarWidget(close);
+    auto& center = platform::NotificationCenter::defaultCenter();
+    center.removeObserver(screen, kNotificationReportFilterTagFinish);
+    center.addObserver(screen, kNotificationReportFilterTagFinish, std::move(didFinishTags));
+    return close;
 }

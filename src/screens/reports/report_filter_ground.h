@@ -4,13 +4,19 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class LKLabel;
 class QHBoxLayout;
 class QPushButton;
+class QToolButton;
 class QVBoxLayout;
 class QWidget;
+class ReportFilter;
 
+namespace platform {
+struct Notification;
+}
 namespace platform::ui {
 class ViewController;
 }
@@ -37,4 +43,14 @@ struct ReportFilterGround {
                                    std::function<void()> action);
     // Closes the screen, which is the root of the stack that was presented: the stack goes.
     static void dismiss(platform::ui::ViewController* screen, std::function<void()> completion = {});
+    // The bar of a filter screen: "<name> Filter" and "Common-Close" (which dismisses the screen)
+    // on the right; and, from then on, the tag filter's answer (kNotificationReportFilterTagFinish)
+    // to `didFinishTags`. Answers the close button.
+    static QToolButton* setupBar(platform::ui::ViewController* screen, const QString& name,
+                                 std::function<void(const platform::Notification&)> didFinishTags);
+    // Pushes the tag filter on `filter` (edited in place) onto the screen's own stack.
+    static void openTagFilter(platform::ui::ViewController* screen, const std::shared_ptr<ReportFilter>& filter);
+    // Submit: closes the screen and, once it has gone, posts kNotificationSubmitFilter with
+    // `filter` under kKeyReportFilter (an empty map for none) and no sender.
+    static void submit(platform::ui::ViewController* screen, const std::shared_ptr<ReportFilter>& filter);
 };

@@ -17,7 +17,9 @@
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/filter/report_filter_tag_view_controller.h"
 #include "view_screens/reports/report_cash_flow_detail_view_controller.h"
+#include "view_screens/reports/report_cash_flow_filter_view_controller.h"
 #include "view_screens/reports/report_detail_view_controller.h"
+#include "view_screens/reports/report_filter_view_controller.h"
 #include "view_screens/reports/report_views_storyboard.h"
 
 // The view-based report screens not built yet (the sales by customer) drop their inputs, and
@@ -81,6 +83,26 @@ platform::ui::ViewController* makeSalesByCustomerDetail(const std::shared_ptr<Re
         SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController);
     if (screen)
         screen->updateData(report, customer);
+    return screen;
+}
+
+platform::ui::ViewController* makeReportFilterView(const std::shared_ptr<Report>& report)
+{
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportFilterViewController>(
+        ReportViewsStoryboard::kReportFilterViewController, ReportViewsStoryboard::kReportFilterViewController);
+    if (screen)
+        screen->setReport(report);
+    return screen;
+}
+
+platform::ui::ViewController* makeCashFlowFilterView(const std::shared_ptr<ReportCashFlow>& report,
+                                                     const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts)
+{
+    auto* screen = platform::ui::ScreenFactory::shared().make<ReportCashFlowFilterViewController>(
+        ReportViewsStoryboard::kReportCashFlowFilterViewController,
+        ReportViewsStoryboard::kReportCashFlowFilterViewController);
+    if (screen)
+        screen->updateData(report, layouts);
     return screen;
 }
 

@@ -51,6 +51,16 @@ platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>&
 platform::ui::ViewController* makeSalesByCustomerDetail(const std::shared_ptr<Report>& report,
                                                         const std::shared_ptr<ReportCustomerData>& customer);
 
+// The view-based filter of a balance sheet, profit and loss or cash flow
+// ("ReportFilterViewController", its own interface file): it edits a copy of `report`'s filter
+// and posts the copy on submit.
+platform::ui::ViewController* makeReportFilterView(const std::shared_ptr<Report>& report);
+
+// The view-based cash-flow filter ("ReportCashFlowFilterViewController", its own interface file)
+// on `report` (the opener's copy) and its list of `layouts`.
+platform::ui::ViewController* makeCashFlowFilterView(const std::shared_ptr<ReportCashFlow>& report,
+                                                     const QList<std::shared_ptr<ReportCashFlowLayout>>& layouts);
+
 // The balance-sheet and profit-and-loss filter ("Reports", "ReportFilterController"), editing
 // `report`'s filter in place.
 platform::ui::ViewController* makeReportFilter(const std::shared_ptr<Report>& report);

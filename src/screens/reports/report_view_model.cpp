@@ -8,6 +8,7 @@
 #include "services/answer_reading.h"
 #include "services/network_service.h"
 #include "services/report_service.h"
+#include "services/tag_web_service.h"
 
 #include <QJsonArray>
 
@@ -235,4 +236,18 @@ void ReportViewModel::exportFileFromRawString(const QUrl& url, Completion<QUrl> 
                 completion(file, std::nullopt);
         },
         failureTo(completion));
+}
+
+void ReportViewModel::getTagOnPage(qint64 page, const QString& keyword, Completion<Tags> completion) const
+{
+    TagWebService::sharedInstance().getTagOnPage(
+        page, keyword,
+        [completion](const QList<std::shared_ptr<TransactionTag>>& tags) {
+            if (completion)
+                completion(tags, std::nullopt);
+        },
+        [completion](const platform::Error& error, int code) {
+            if (completion)
+                completion(Tags(), error.withCode(code));
+        });
 }

@@ -15,6 +15,7 @@ class Report;
 class ReportCashFlow;
 class ReportCashFlowLayout;
 class ReportGroup;
+class TransactionTag;
 
 // The report screens' client of the report requests (ReportService through
 // NetworkService::shared()). Each operation sends one request (the exports two) and calls its
@@ -29,6 +30,7 @@ public:
     using Completion = std::function<void(const Result& result, const std::optional<platform::Error>& error)>;
     using ReportGroups = std::optional<QList<std::shared_ptr<ReportGroup>>>;
     using CashFlowLayouts = std::optional<QList<std::shared_ptr<ReportCashFlowLayout>>>;
+    using Tags = std::optional<QList<std::shared_ptr<TransactionTag>>>;
 
     ReportViewModel() = default;
     virtual ~ReportViewModel() = default;
@@ -60,6 +62,10 @@ public:
     // The export address, then its file (a full address, downloaded without service headers).
     virtual void exportReportDetail(const std::shared_ptr<Report>& report, qint64 reportExportType,
                                     Completion<QUrl> completion) const;
+
+    // One page of the company's tags whose names match `keyword` (TagWebService: 20 a page);
+    // the failure carries the request's code.
+    virtual void getTagOnPage(qint64 page, const QString& keyword, Completion<Tags> completion) const;
 
     // The reading steps of the answers (what the requests' success blocks receive), free of the
     // network. The record readers fill `target` in place.

@@ -1,6 +1,7 @@
 #include "view_screens/reports/report_cash_flow_detail_view_controller.h"
 
 #include "components/kit_styles.h"
+#include "components/lk_navigation_view_controller.h"
 #include "models/account_total.h"
 #include "models/enum_util.h"
 #include "models/report_cash_flow.h"
@@ -107,8 +108,13 @@ void ReportCashFlowDetailViewController::showReportFilter()
 {
     if (isLoading_)
         return;
-    // The cash-flow filter screen of this report family is not in the app yet: the button only
-    // shows whether the filter is the default one, and a submitted filter is taken over.
+    // The filter works on a copy: closing it leaves this report as it was.
+    platform::ui::ViewController* filter = ReportRoutes::makeCashFlowFilterView(report_->copy(), layoutList_);
+    if (!filter)
+        return;
+    auto* navigation = new LKNavigationViewController(filter);
+    navigation->setModalPresentationStyle(ModalPresentationStyle::FullScreen);
+    presentViewController(navigation, true);
 }
 
 void ReportCashFlowDetailViewController::reportFilterDidSubmit(const platform::Notification& notification)

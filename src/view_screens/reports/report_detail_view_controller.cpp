@@ -1,6 +1,7 @@
 #include "view_screens/reports/report_detail_view_controller.h"
 
 #include "components/kit_styles.h"
+#include "components/lk_navigation_view_controller.h"
 #include "models/account.h"
 #include "models/account_total.h"
 #include "models/chart_of_account.h"
@@ -137,8 +138,14 @@ void ReportDetailViewController::setupFilterBarButton()
 
 void ReportDetailViewController::showReportFilter()
 {
-    // The filter screen of this report family is not in the app yet: the button only shows
-    // whether the report's filter is the default one, and a submitted filter is taken over.
+    if (!report_)
+        return;
+    platform::ui::ViewController* filter = ReportRoutes::makeReportFilterView(report_);
+    if (!filter)
+        return;
+    auto* navigation = new LKNavigationViewController(filter);
+    navigation->setModalPresentationStyle(ModalPresentationStyle::FullScreen);
+    presentViewController(navigation, true);
 }
 
 void ReportDetailViewController::reportFilterDidSubmit(const platform::Notification& notification)

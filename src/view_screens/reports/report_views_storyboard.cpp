@@ -2,7 +2,10 @@
 
 #include "platform/ui/screen_factory.h"
 #include "view_screens/reports/report_cash_flow_detail_view_controller.h"
+#include "view_screens/reports/report_cash_flow_filter_view_controller.h"
 #include "view_screens/reports/report_detail_view_controller.h"
+#include "view_screens/reports/report_filter_select_tag_view_controller.h"
+#include "view_screens/reports/report_filter_view_controller.h"
 
 namespace ReportViewsStoryboard {
 
@@ -13,6 +16,12 @@ void load()
                            [] { return new ReportDetailViewController; });
     factory.registerScreen(kReportCashFlowDetailViewController, kReportCashFlowDetailViewController,
                            [] { return new ReportCashFlowDetailViewController; });
+    factory.registerScreen(kReportFilterViewController, kReportFilterViewController,
+                           [] { return new ReportFilterViewController; });
+    factory.registerScreen(kReportCashFlowFilterViewController, kReportCashFlowFilterViewController,
+                           [] { return new ReportCashFlowFilterViewController; });
+    factory.registerScreen(kReportFilterSelectTagViewController, kReportFilterSelectTagViewController,
+                           [] { return new ReportFilterSelectTagViewController; });
 }
 
 }  // namespace ReportViewsStoryboard

@@ -4,11 +4,15 @@
 
 // The view-based report screens, each made by the screen factory under its own interface file
 // (storyboard and identifier alike): the report detail (balance sheet, profit and loss, cash
-// flow) and the cash-flow report by layout.
+// flow) with its filter, the cash-flow report by layout with its filter, and the report tag
+// picker.
 namespace ReportViewsStoryboard {
 
 inline const QString kReportDetailViewController = QStringLiteral("ReportDetailViewController");
 inline const QString kReportCashFlowDetailViewController = QStringLiteral("ReportCashFlowDetailViewController");
+inline const QString kReportFilterViewController = QStringLiteral("ReportFilterViewController");
+inline const QString kReportCashFlowFilterViewController = QStringLiteral("ReportCashFlowFilterViewController");
+inline const QString kReportFilterSelectTagViewController = QStringLiteral("ReportFilterSelectTagViewController");
 
 // Registers these screens with platform::ui::ScreenFactory; called once at start by
 // AppStoryboards::registerAll (src/app/storyboards.h).

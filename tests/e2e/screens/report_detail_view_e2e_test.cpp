@@ -1,7 +1,7 @@
 // The view-based report detail against the sandbox's demo company over loopback: the request of
 // each period, computed from a pinned clock, compared whole for the profit and loss, the balance
-// sheet and the cash flow; a submitted filter's request; and a PDF export downloaded through the
-// request layer and opened in the viewer.
+// sheet and the cash flow; a submitted filter's request, also through the real filter screen;
+// and a PDF export downloaded through the request layer and opened in the viewer.
 #include "screens_e2e_fixture.h"
 
 #include "components/lk_label.h"
@@ -26,8 +26,12 @@
 #include "view_screens/reports/cells/report_account_cell.h"
 #include "view_screens/reports/report_account_groups_view.h"
 #include "view_screens/reports/report_detail_view_controller.h"
+#include "view_screens/reports/report_filter_view_controller.h"
 
 #include <QDate>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 #include <QJsonDocument>
 #include <QTimeZone>
 
@@ -73,6 +77,27 @@ protected:
             made.insert("tag_ids", "");
         }
         return made;
+    }
+
+    // Opens the filter from the bar; the filter screen shown.
+    ReportFilterViewController* openFilter(ReportDetailViewController* screen)
+    {
+        QTest::mouseClick(screen->filterButton(), Qt::LeftButton);
+        ReportFilterViewController* filter = nullptr;
+        settle([&] {
+            auto* stack = qobject_cast<platform::ui::NavigationController*>(screen->presentedViewController());
+            filter = stack ? qobject_cast<ReportFilterViewController*>(stack->rootViewController()) : nullptr;
+            return filter && filter->isVisible();
+        });
+        return filter;
+    }
+    // Filter, then the report's next answer.
+    bool submit(ReportDetailViewController* screen, ReportFilterViewController* filter)
+    {
+        sandbox.clearRequests();
+        screen->setTitle(QString());
+        QTest::mouseClick(filter->mView()->btnFilter(), Qt::LeftButton);
+        return settle([&] { return !screen->presentedViewController() && !screen->title().isEmpty(); });
     }
 
     std::shared_ptr<Report> report;
@@ -152,6 +177,46 @@ TEST_F(ReportDetailViewE2E, ASubmittedFilterAsksAgainWithIt)
     QJsonObject expected = query("month", "01/03/2026", "31/03/2026", true);
     expected.insert("account_depth", "2");
     expectReportRequest(sandbox.lastRequest(), "v1/profit_and_loss", expected);
+}
+
+TEST_F(ReportDetailViewE2E, TheFilterScreensChoicesMakeTheNextRequest)
+{
+    platform::Clock::pin(QDateTime(QDate(2026, 3, 18), QTime(10, 30)));
+    ReportDetailViewController* screen = open(ReportTypeProfitLoss, "Profit & Loss");
+    ASSERT_TRUE(screen);
+    ReportFilterViewController* filter = openFilter(screen);
+    ASSERT_TRUE(filter);
+    ReportFilterView* view = filter->mView();
+    view->popoverViewDidSelectAtIndex(view->popoverPeriod(), 7);
+    view->popoverViewDidSelectAtIndex(view->popoverAccountDepth(), 3);
+    // The tag screen hands back the filter it edited.
+    auto edited = filter->filter();
+    edited->tags = {testsupport::tag(2), testsupport::tag(5)};
+    edited->method = ReportFilterMethodEither;
+    platform::NotificationCenter::defaultCenter().post(kNotificationReportFilterTagFinish, nullptr,
+                                                       {{NotificationKey::kFilter, QVariant::fromValue(edited)}});
+    ASSERT_TRUE(submit(screen, filter));
+    ASSERT_EQ(sandbox.requests().size(), 1);
+    QJsonObject expected = query("last_month", "01/02/2026", "28/02/2026", true);
+    expected.insert("account_depth", "3");
+    expected.insert("tag_logic", "1");
+    expected.insert("tag_ids", "2,5");
+    expectReportRequest(sandbox.lastRequest(), "v1/profit_and_loss", expected);
+
+    // A balance sheet's custom date is its one date, at both ends.
+    screen = open(ReportTypeBalanceSheet, "Balance Sheet");
+    ASSERT_TRUE(screen);
+    filter = openFilter(screen);
+    ASSERT_TRUE(filter);
+    view = filter->mView();
+    view->popoverViewDidSelectAtIndex(view->popoverPeriod(), 0);
+    ASSERT_TRUE(view->datePickerView());
+    view->datePickerView()->setStartDateAndEndDate(QDateTime(QDate(2026, 3, 5), QTime(9, 0)),
+                                                   QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    view->datePickerView()->dismissPicker();
+    ASSERT_TRUE(submit(screen, filter));
+    ASSERT_EQ(sandbox.requests().size(), 1);
+    expectReportRequest(sandbox.lastRequest(), "v1/balance_sheet", query("custom", "05/03/2026", "05/03/2026", false));
 }
 
 TEST_F(ReportDetailViewE2E, APdfExportIsDownloadedThroughTheRequestLayerAndOpensUnderItsName)

@@ -17,6 +17,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/reports/cells/tag_cell_new.h"
 #include "screens/reports/report_filter_ground.h"
+#include "screens/reports/report_period_dates.h"
 #include "screens/reports/report_routes.h"
 #include "utils/constants_color.h"
 #include "utils/constants_date_format.h"
@@ -422,21 +423,11 @@ void ReportCashFlowFilterController::btnClearFilterDidClick()
     setupReportFilter();  // the period, method, tags, layout and Clear, and the screen event again
 }
 
-// The screen goes first; the report hears of its filter once the screen is gone. The completion
-// keeps the report, not the screen.
+// The screen goes first; the report hears of its filter once the screen is gone.
 void ReportCashFlowFilterController::btnFilterDidClick()
 {
-    if (!report_)
-        return;
-    std::shared_ptr<ReportCashFlow> report = report_;
-    ReportFilterGround::dismiss(this, [report] {
-        QVariantMap userInfo;
-        if (report->filter)
-            userInfo.insert(kKeyReportFilter, QVariant::fromValue(std::shared_ptr<ReportFilter>(report->filter)));
-        else
-            userInfo.insert(kKeyReportFilter, QVariantMap());
-        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitFilter, nullptr, userInfo);
-    });
+    if (report_)
+        ReportFilterGround::submit(this, report_->filter);
 }
 
 // --- The two lists ---------------------------------------------------------------------------
@@ -517,31 +508,12 @@ void ReportCashFlowFilterController::applyPeriod(qint64 period)
 
 QDateTime ReportCashFlowFilterController::getStartDateFromSpecifiedDate(const QDateTime& date, qint64 period)
 {
-    switch (period) {
-    case ReportFilterCompareTypeThisWeek:
-        return DateExt::mondayOfTheWeek(date);
-    case ReportFilterCompareTypeThisMonth:
-        return DateExt::firstDateOfMonth(date);
-    case ReportFilterCompareTypeThisYear:
-        return DateExt::firstDateOfYear(date);
-    default:
-        return platform::Clock::now();
-    }
+    return ReportPeriodDates::startDateFromSpecifiedDate(date, period);
 }
 
 QDateTime ReportCashFlowFilterController::getEndDateWithPeriod(qint64 period)
 {
-    const QDateTime now = platform::Clock::now();
-    switch (period) {
-    case ReportFilterCompareTypeThisWeek:
-        return DateExt::sundayOfTheWeek(now);
-    case ReportFilterCompareTypeThisMonth:
-        return DateExt::lastDateOfMonth(now);
-    case ReportFilterCompareTypeThisYear:
-        return DateExt::lastDateOfYear(now);
-    default:
-        return now;
-    }
+    return ReportPeriodDates::endDateWithPeriod(period);
 }
 
 void ReportCashFlowFilterController::datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView* view,

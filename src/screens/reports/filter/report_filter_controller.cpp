@@ -409,17 +409,10 @@ void ReportFilterController::clearFilterButtonTouchUpInside()
     reloadTags();
 }
 
-// The submit goes out once the screen has gone; the completion holds the report, not the screen.
 void ReportFilterController::filterButtonTouchUpInside()
 {
-    if (!report_)
-        return;
-    const std::shared_ptr<Report> report = report_;
-    ReportFilterGround::dismiss(this, [report] {
-        const QVariant filter = report->filter ? QVariant::fromValue(report->filter) : QVariant(QVariantMap());
-        platform::NotificationCenter::defaultCenter().post(kNotificationSubmitFilter, nullptr,
-                                                           {{NotificationKey::kReportFilter, filter}});
-    });
+    if (report_)
+        ReportFilterGround::submit(this, report_->filter);
 }
 
 qint64 ReportFilterController::numberOfItemsAtPopOverView(LKPopoverView* view)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/report.h"
 #include "models/report_cash_flow.h"
 #include "screens/reports/report_view_model.h"
 
@@ -7,7 +8,8 @@
 
 #include <memory>
 
-// A report view model whose cash-flow requests wait for the test to answer them. Each call keeps
+// A report view model whose requests (cash flow, report detail, tag pages) wait for the test to
+// answer them. Each call keeps
 // what the screen handed over (the record and, at that moment, the layout of its filter).
 class FakeReportViewModel : public ReportViewModel {
 public:
@@ -20,11 +22,22 @@ public:
         qint64 type = -1;
         Completion<QUrl> completion;
     };
+    struct DetailCall {
+        std::shared_ptr<Report> report;
+        Completion<std::shared_ptr<Report>> completion;
+    };
+    struct TagCall {
+        qint64 page = 0;
+        QString keyword;
+        Completion<Tags> completion;
+    };
     // Shared so that a test keeps it after handing the model to a screen.
     struct Log {
         QList<Completion<CashFlowLayouts>> layoutCalls;
         QList<CashFlowCall> cashFlowCalls;
         QList<ExportCall> exportCalls;
+        QList<DetailCall> detailCalls;
+        QList<TagCall> tagCalls;
     };
     std::shared_ptr<Log> log = std::make_shared<Log>();
 
@@ -41,5 +54,13 @@ public:
                               Completion<QUrl> completion) const override
     {
         log->exportCalls.append(ExportCall{report, reportExportType, std::move(completion)});
+    }
+    void getReportDetail(const std::shared_ptr<Report>& report, Completion<std::shared_ptr<Report>> completion) const override
+    {
+        log->detailCalls.append(DetailCall{report, std::move(completion)});
+    }
+    void getTagOnPage(qint64 page, const QString& keyword, Completion<Tags> completion) const override
+    {
+        log->tagCalls.append(TagCall{page, keyword, std::move(completion)});
     }
 };
