@@ -15,7 +15,9 @@ class ReportViewModel;
 class TransactionTag;
 
 // The company's tags for a report filter, many at a time: in sections by first letter (in the
-// order the names first come), 20 a page as the list is scrolled to its end, searchable. The
+// order the names first come), 20 a page as the list is scrolled to its end (the list ends at a
+// page of fewer than kItemPerPage, ten: a last page of 10 to 19 tags costs one more request that
+// brings none), searchable. The
 // browse list and the search list page on their own; ending a search shows the browse list as
 // it was. A tap marks or unmarks a tag (the same ID counts as the same tag). Back and Save both
 // post "notificationSelectFilterTag" with the chosen tags under "SelectedTags" and leave.
@@ -26,7 +28,8 @@ class ReportFilterSelectTagViewController : public BaseViewController,
     Q_OBJECT
 public:
     using Tags = QList<std::shared_ptr<TransactionTag>>;
-    static constexpr int kPageSize = 20;
+    // The list ends at an answer shorter than this; the service sends up to 20 a page.
+    static constexpr int kEndOfListBelow = platform::ui::PagedListState::kDefaultPageSize;
 
     explicit ReportFilterSelectTagViewController(QWidget* parent = nullptr);
     ~ReportFilterSelectTagViewController() override;
@@ -69,7 +72,7 @@ protected:
 private:
     // One list and its letter sections: the browse list or the search list.
     struct Mode {
-        platform::ui::PagedList<std::shared_ptr<TransactionTag>> list{kPageSize};
+        platform::ui::PagedList<std::shared_ptr<TransactionTag>> list{kEndOfListBelow};
         QStringList alphabets;
         QList<Tags> tagPerAlphabet;
         void regroup();

@@ -1,5 +1,5 @@
-// The report tag picker: pages of 20 in sections by first occurrence, the end of the list and its
-// footer, the empty company, the search one second after the last keystroke and its no-result
+// The report tag picker: pages of 20 in sections by first occurrence, the end of the list at a page
+// of fewer than ten and its footer, the empty company, the search one second after the last keystroke and its no-result
 // view, the way back to the browse list, choices matched by ID, the no-connection view's repeat,
 // and Back and Save handing the choice back.
 #include "support/screen_test.h"
@@ -78,7 +78,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ReportFilterSelectTagViewControllerTest, PagesOfTwentyInSectionsUntilAShortPageEndsTheList)
+TEST_F(ReportFilterSelectTagViewControllerTest, PagesOfTwentyInSectionsUntilAPageOfFewerThanTenEndsTheList)
 {
     open({tagOf(2, QStringLiteral("Chosen before"))});
     EXPECT_EQ(screen->title(), "Filter by Tags");
@@ -88,11 +88,12 @@ TEST_F(ReportFilterSelectTagViewControllerTest, PagesOfTwentyInSectionsUntilASho
     EXPECT_EQ(log->tagCalls[0].keyword, "");
 
     // Sections follow the order in which the names first come: beta before alpha.
+    // A page of 15 is short of the service's 20 but not of ten: the list goes on.
     Tags first = {tagOf(1, QStringLiteral("beta")), tagOf(2, QStringLiteral("alpha"))};
-    first.append(tagsFrom(3, 18, QStringLiteral("Branch")));
+    first.append(tagsFrom(3, 13, QStringLiteral("Branch")));
     answer(first);
     EXPECT_EQ(screen->alphabets(), QStringList({"B", "A"}));
-    EXPECT_EQ(table()->numberOfRowsInSection(0), 19);
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 14);
     EXPECT_EQ(screen->titleOfTagAtIndexPath(IndexPath::forRow(0, 1)), "alpha");
     EXPECT_TRUE(screen->shouldSelectTitleOfTagAtIndexPath(IndexPath::forRow(0, 1)));
     ASSERT_TRUE(cell(0, 0));
