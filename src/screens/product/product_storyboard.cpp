@@ -13,7 +13,11 @@
 #include "screens/product/token_select_view_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
+#include "view_screens/products/product_bundle_info_view_controller.h"
 #include "view_screens/products/product_create_view_controller.h"
+#include "view_screens/products/product_detail_view_controller.h"
+#include "view_screens/products/product_price_view_controller.h"
+#include "view_screens/products/product_stock_info_view_controller.h"
 
 namespace ProductStoryboard {
 
@@ -35,6 +39,12 @@ void load()
     factory.registerScreen(kNewProduct, kProductBundleInfoController, [] { return new ProductBundleInfoController; });
     factory.registerScreen(kNewProduct, kProductDetailTransactionController,
                            [] { return new ProductDetailTransactionController; });
+    factory.registerScreen(kNewProduct, kProductDetailViewController, [] { return new ProductDetailViewController; });
+    factory.registerScreen(kNewProduct, kProductPriceViewController, [] { return new ProductPriceViewController; });
+    factory.registerScreen(kNewProduct, kProductStockInfoViewController,
+                           [] { return new ProductStockInfoViewController; });
+    factory.registerScreen(kNewProduct, kProductBundleInfoViewController,
+                           [] { return new ProductBundleInfoViewController; });
 }
 
 }  // namespace ProductStoryboard

@@ -20,6 +20,14 @@ inline const QString kProductBundleInfoController = QStringLiteral("ProductBundl
 inline const QString kProductDetailTransactionController =
     QStringLiteral("ProductDetailTransactionController");  // in kNewProduct
 
+// The view-based product detail and the screens it opens.
+inline const QString kProductDetailViewController = QStringLiteral("ProductDetailViewController");  // in kNewProduct
+inline const QString kProductPriceViewController = QStringLiteral("ProductPriceViewController");    // in kNewProduct
+inline const QString kProductStockInfoViewController =
+    QStringLiteral("ProductStockInfoViewController");  // in kNewProduct
+inline const QString kProductBundleInfoViewController =
+    QStringLiteral("ProductBundleInfoViewController");  // in kNewProduct
+
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate
 inline const QString kProductCreateController = QStringLiteral("ProductCreateController");      // in kProductCreate

@@ -209,6 +209,10 @@ public:
     // of it; the caller hears of the created or updated product when it adopts
     // ProductCreateViewControllerDelegate.
     static void gotoProductCreateView(ViewController* caller, const std::shared_ptr<Product>& product);
+    // The view-based product detail of `product` (the caller's record, which the detail refills;
+    // a record of only its identifier will do), pushed; the caller hears of an edit or a delete
+    // when it adopts ProductDetailViewControllerDelegate.
+    static void gotoProductDetailView(ViewController* caller, const std::shared_ptr<Product>& product);
     // The product form for a new product named `name` (empty: no name yet) that the user sells
     // (`sells`) or buys, pushed on the caller's stack; `delegate` hears of the created product when
     // it adopts ProductCreateControllerDelegate.

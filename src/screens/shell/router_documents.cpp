@@ -41,6 +41,7 @@
 #include "screens/shell/router_support.h"
 #include "view_screens/products/product_create_view_controller.h"
 #include "view_screens/products/product_create_routes.h"
+#include "view_screens/products/product_detail_view_controller.h"
 #include "screens/transaction/email/new_send_email_controller.h"
 #include "screens/transaction/fieldlist/create_expense_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
@@ -333,6 +334,14 @@ void Router::gotoProductCreateView(ViewController* caller, const std::shared_ptr
     QObject* delegate = delegateOf<ProductCreateViewControllerDelegate>(caller);
     RouterSupport::push(caller, product ? ProductViewRoutes::makeProductEdit(product, delegate)
                                         : ProductViewRoutes::makeProductCreate(delegate));
+}
+
+void Router::gotoProductDetailView(ViewController* caller, const std::shared_ptr<Product>& product)
+{
+    if (!caller || !product)
+        return;
+    RouterSupport::push(caller, ProductViewRoutes::makeProductDetail(
+                                    product, delegateOf<ProductDetailViewControllerDelegate>(caller)));
 }
 
 void Router::gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate)
