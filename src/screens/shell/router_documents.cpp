@@ -41,7 +41,10 @@
 #include "screens/shell/router_support.h"
 #include "view_screens/products/product_create_view_controller.h"
 #include "view_screens/products/product_create_routes.h"
+#include "view_screens/products/product_bundle_info_view_controller.h"
 #include "view_screens/products/product_detail_view_controller.h"
+#include "view_screens/products/product_price_view_controller.h"
+#include "view_screens/products/product_stock_info_view_controller.h"
 #include "screens/transaction/email/new_send_email_controller.h"
 #include "screens/transaction/fieldlist/create_expense_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
@@ -342,6 +345,26 @@ void Router::gotoProductDetailView(ViewController* caller, const std::shared_ptr
         return;
     RouterSupport::push(caller, ProductViewRoutes::makeProductDetail(
                                     product, delegateOf<ProductDetailViewControllerDelegate>(caller)));
+}
+
+void Router::gotoProductStockInfoView(ViewController* caller, const std::shared_ptr<Product>& product)
+{
+    RouterSupport::push(caller, ProductViewRoutes::makeProductStockInfo(product));
+}
+
+void Router::gotoProductBundleInfoView(ViewController* caller, const std::shared_ptr<Product>& product)
+{
+    RouterSupport::push(caller, ProductViewRoutes::makeProductBundleInfo(product));
+}
+
+void Router::gotoProductPriceView(ViewController* caller, const std::shared_ptr<Product>& product, qint64 productPrice)
+{
+    ViewController* popup = ProductViewRoutes::makeProductPrice(product, productPrice);
+    if (!caller || !popup) {
+        delete popup;
+        return;
+    }
+    caller->presentViewController(popup, true);
 }
 
 void Router::gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate)

@@ -1,97 +1,37 @@
 #include "view_screens/contacts/contact_view.h"
 
 #include "platform/localization.h"
-#include "utils/constants_layout.h"
-#include "utils/uicolor_ext.h"
 #include "view_screens/contacts/contact_table_view.h"
 
-#include <QVBoxLayout>
-
-using platform::ui::SwipePager;
-
-ContactView::ContactView(QWidget* parent) : BaseScreenView(parent) {}
+ContactView::ContactView(QWidget* parent) : TabPagesView(parent) {}
 
 void ContactView::initialization()
 {
     BaseScreenView::initialization();
-    tabBar_ = BaseView::create<LKTabBarView>(this);
-    tabBar_->setObjectName(QStringLiteral("tabBar"));
-    tabBar_->setDelegate(this);
-    tabBar_->setDataSource(this);
-    tabBar_->setFixedHeight(kButtonHeightBig);
-
-    swipeView_ = new SwipePager(this);
-    swipeView_->setObjectName(QStringLiteral("swipeView"));
-    swipeView_->setBounces(false);
-    swipeView_->setBackgroundColor(UIColorExt::solitudeBlueColor());
-
+    buildTabs();
+    swipeView()->setBounces(false);
     customerView_ = BaseView::create<ContactTableView>(this);
     customerView_->setObjectName(QStringLiteral("customerView"));
     vendorView_ = BaseView::create<ContactTableView>(this);
     vendorView_->setObjectName(QStringLiteral("vendorView"));
-    tabViews_ = {customerView_, vendorView_};
-
-    tabBar_->setup();
-    swipeView_->setDelegate(this);
-    swipeView_->setDataSource(this);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(tabBar_);
-    column->addWidget(swipeView_, 1);
+    setTabViews({customerView_, vendorView_});
 }
 
+// A list taken out stays, hidden by the pager, until it is shown again.
 void ContactView::setCustomerVisible(bool visible)
 {
-    setListVisible(customerView_, visible);
+    setPageShown(customerView_, visible);
 }
 
 void ContactView::setVendorVisible(bool visible)
 {
-    setListVisible(vendorView_, visible);
-}
-
-void ContactView::setListVisible(ContactTableView* list, bool visible)
-{
-    // A list taken out stays, hidden by the pager, until it is shown again.
-    if (visible && !tabViews_.contains(list))
-        tabViews_.append(list);
-    else if (!visible)
-        tabViews_.removeAll(list);
-    tabBar_->setup();
-    swipeView_->reloadData();
-}
-
-qint64 ContactView::numberOfItemsAtLKTabBarView(LKTabBarView*)
-{
-    return tabViews_.size();
+    setPageShown(vendorView_, visible);
 }
 
 // A tab is named after its list, wherever it stands.
 QString ContactView::titleOfItemAtIndex(LKTabBarView*, qint64 index)
 {
-    const QString key = tabViews_.value(index) == customerView_ ? QStringLiteral("Contact-Customer")
-                                                                 : QStringLiteral("Contact-Vendor");
+    const QString key = tabViews().value(index) == customerView_ ? QStringLiteral("Contact-Customer")
+                                                                  : QStringLiteral("Contact-Vendor");
     return platform::localized(key).toUpper();
-}
-
-void ContactView::didSelectAtIndex(LKTabBarView*, qint64 index)
-{
-    swipeView_->scrollToItemAtIndex(int(index), kPagerScrollMs);
-}
-
-int ContactView::numberOfItemsInSwipePager(SwipePager*)
-{
-    return int(tabViews_.size());
-}
-
-QWidget* ContactView::viewForItemAtIndex(SwipePager*, int index, QWidget*)
-{
-    return tabViews_.value(index);
-}
-
-void ContactView::swipePagerCurrentItemIndexDidChange(SwipePager* pager)
-{
-    tabBar_->selectItemAtIndex(pager->currentItemIndex());
 }

@@ -1,5 +1,6 @@
 #include "view_screens/products/product_bundle_info_view.h"
 
+#include "components/detail_screen_parts.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/scroll_view.h"
@@ -40,18 +41,8 @@ void ProductBundleInfoView::initialization()
                                         "lblBundleCost");
     column->addWidget(header.header);
 
-    tableView = new TableView(page);
-    tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setScrollEnabled(false);
-    platform::ui::setBackgroundColor(tableView->viewport(), UIColorExt::solitudeBlueColor());
+    tableView = DetailScreenParts::makeFittedTable(page, this, this);
     tableView->registerCell<ProductBundleInfoCell>(kBundleCell);
-    tableView->setRowHeight(TableView::kAutomaticDimension);
-    tableView->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
-    tableView->setFixedHeight(0);
-    tableView->setDataSource(this);
-    tableView->setDelegate(this);
-    connect(tableView, &platform::ui::ScrollView::contentSizeChanged, this,
-            [this](const QSize& size) { tableView->setFixedHeight(size.height()); });
     column->addWidget(tableView);
 
     auto* footer = new LKLabel(page, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor()));

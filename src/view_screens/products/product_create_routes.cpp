@@ -4,7 +4,6 @@
 #include "models/product.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_storyboard.h"
-#include "platform/ui/navigation_controller.h"
 #include "view_screens/products/product_bundle_info_view_controller.h"
 #include "view_screens/products/product_create_view_controller.h"
 #include "view_screens/products/product_detail_view_controller.h"
@@ -121,16 +120,6 @@ ProductBundleInfoViewController* makeProductBundleInfo(const std::shared_ptr<Pro
     if (screen)
         screen->setProduct(product);
     return screen;
-}
-
-void push(platform::ui::ViewController* caller, platform::ui::ViewController* screen)
-{
-    if (!screen)
-        return;
-    if (platform::ui::NavigationController* navigation = caller ? caller->navigationController() : nullptr)
-        navigation->pushViewController(screen, true);
-    else
-        delete screen;
 }
 
 }  // namespace ProductViewRoutes

@@ -18,7 +18,6 @@ class QObject;
 
 namespace platform::ui {
 class NavigationController;
-class ViewController;
 }
 
 // The makers of the screens of the view-based products area: each answers a new
@@ -55,8 +54,5 @@ ProductPriceViewController* makeProductPrice(const std::shared_ptr<Product>& pro
 ProductStockInfoViewController* makeProductStockInfo(const std::shared_ptr<Product>& product);
 // The components of the bundle `product`, as its detail holds them.
 ProductBundleInfoViewController* makeProductBundleInfo(const std::shared_ptr<Product>& product);
-
-// Pushes `screen` on the caller's stack, animated; without a stack (or a caller) it is dropped.
-void push(platform::ui::ViewController* caller, platform::ui::ViewController* screen);
 
 }  // namespace ProductViewRoutes

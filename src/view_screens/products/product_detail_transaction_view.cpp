@@ -1,5 +1,6 @@
 #include "view_screens/products/product_detail_transaction_view.h"
 
+#include "components/detail_screen_parts.h"
 #include "components/lk_label.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_colors.h"
@@ -42,19 +43,8 @@ void ProductDetailTransactionView::initialization()
     heightStatus_ = ZeroHeightConstraint(containerStatus);
     column->addWidget(header.containerHeader);
 
-    tableView = new TableView(page);
-    tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setScrollEnabled(false);
-    platform::ui::setBackgroundColor(tableView->viewport(), UIColorExt::solitudeBlueColor());
+    tableView = DetailScreenParts::makeFittedTable(page, this, this);
     tableView->registerCell<ProductTransactionCell>(kTransactionCell);
-    tableView->setRowHeight(TableView::kAutomaticDimension);
-    tableView->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
-    tableView->setFixedHeight(0);
-    tableView->setDataSource(this);
-    tableView->setDelegate(this);
-    // As tall as its rows: the page scrolls, the table does not.
-    connect(tableView, &platform::ui::ScrollView::contentSizeChanged, this,
-            [this](const QSize& size) { tableView->setFixedHeight(size.height()); });
     column->addWidget(tableView);
     column->addStretch(1);
     scroll->setContentWidget(page);

@@ -1,5 +1,6 @@
 #include "view_screens/products/product_detail_view_controller.h"
 
+#include "components/detail_screen_parts.h"
 #include "components/kit_styles.h"
 #include "models/product.h"
 #include "models/trans_invoice.h"
@@ -16,23 +17,11 @@
 #include "session/analytics_helper.h"
 #include "session/role_util.h"
 #include "utils/constants_analytics.h"
-#include "utils/uiimage_ext.h"
-#include "view_screens/products/product_create_routes.h"
 #include "view_screens/products/product_detail_view.h"
-#include "view_screens/products/product_bundle_info_view_controller.h"
 #include "view_screens/products/product_price_view_controller.h"
-#include "view_screens/products/product_stock_info_view_controller.h"
 
-#include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int kMoreButtonWidth = 40;
-constexpr int kMoreButtonHeight = 44;
-constexpr int kMoreIconSize = 24;
-
-}  // namespace
 
 ProductDetailViewController::ProductDetailViewController(QWidget* parent)
     : BaseViewController(parent), viewModel_(std::make_unique<ProductViewModel>())
@@ -235,30 +224,12 @@ void ProductDetailViewController::shouldShowActionButton()
         setRightBarWidget(nullptr);
         return;
     }
-    auto* button = new QPushButton;
-    button->setObjectName(QStringLiteral("btnMore"));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("More"), Qt::white));
-    button->setIconSize(QSize(kMoreIconSize, kMoreIconSize));
-    button->setFixedSize(kMoreButtonWidth, kMoreButtonHeight);
-    KitStyles::iconButton(button);
-    connect(button, &QPushButton::clicked, this, [this] { shouldShowActionList(); });
-    setRightBarWidget(button);
+    setRightBarWidget(DetailScreenParts::makeMoreButton([this] { shouldShowActionList(); }));
 }
 
 void ProductDetailViewController::shouldShowActionList()
 {
-    if (!popover_) {
-        popover_ = BaseView::create<LKPopoverView>(this);
-        popover_->setObjectName(QStringLiteral("popover"));
-        popover_->setDataSource(this);
-        popover_->setDelegate(this);
-    }
-    popover_->setTableWidth(kActionListWidth);
-    popover_->reloadData();
-    // Under the bar button, a third of the list's width in from the screen's right edge.
-    popover_->showPopoverFromPoint(mapTo(window(), QPoint(width() - kActionListWidth / 3, 0)));
+    DetailScreenParts::showActionList(popover_, this, this, this, kActionListWidth);
 }
 
 qint64 ProductDetailViewController::numberOfItemsAtPopOverView(LKPopoverView*)
@@ -285,7 +256,7 @@ void ProductDetailViewController::shouldOpenEditProduct()
     if (!product_)
         return;
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsEditProduct);
-    ProductViewRoutes::push(this, ProductViewRoutes::makeProductEdit(product_, this));
+    Router::gotoProductCreateView(this, product_);
 }
 
 // The form has popped itself; the detail is read again (the documents are not).
@@ -344,12 +315,12 @@ void ProductDetailViewController::shouldDeleteProduct()
 
 void ProductDetailViewController::productDetailInfoViewDidSelectStockInfo()
 {
-    ProductViewRoutes::push(this, ProductViewRoutes::makeProductStockInfo(product_));
+    Router::gotoProductStockInfoView(this, product_);
 }
 
 void ProductDetailViewController::productDetailInfoViewDidSelectBundleInfo()
 {
-    ProductViewRoutes::push(this, ProductViewRoutes::makeProductBundleInfo(product_));
+    Router::gotoProductBundleInfoView(this, product_);
 }
 
 void ProductDetailViewController::productDetailInfoViewDidSelectSellingPrice()
@@ -364,8 +335,8 @@ void ProductDetailViewController::productDetailInfoViewDidSelectBuyingPrice()
 
 void ProductDetailViewController::openPrice(qint64 productPrice)
 {
-    if (ProductPriceViewController* popup = ProductViewRoutes::makeProductPrice(product_, productPrice))
-        presentViewController(popup, true);
+    if (product_)
+        Router::gotoProductPriceView(this, product_, productPrice);
 }
 
 void ProductDetailViewController::productDetailInfoViewDidSelectImage()

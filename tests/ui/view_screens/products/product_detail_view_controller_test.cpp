@@ -19,6 +19,7 @@
 #include "platform/ui/swipe_pager.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
+#include "support/held_product_requests.h"
 #include "support/records.h"
 #include "support/test_support.h"
 #include "utils/uicolor_ext.h"
@@ -428,11 +429,18 @@ TEST_F(ProductDetailScreenTest, EditOpensTheRealProductFormAndASavedEditReloadsT
     EXPECT_EQ(form->delegate(), static_cast<ProductCreateViewControllerDelegate*>(screen.data()));
     EXPECT_EQ(testsupport::analyticsEventsNamed("EDIT_PRODUCT"), 1);
 
-    navigationController()->popViewController(false);
-    processEvents();
-    form = nullptr;
-    screen->onSuccessfullyUpdatedProduct(productdetail::detailed(productdetail::trackedDetail()));
-    processEvents();
+    EXPECT_NE(form->product(), screen->product()) << "the form edits a copy";
+
+    // The form saves: it tells the detail and leaves, and the detail reads the product again.
+    auto held = std::make_shared<testsupport::HeldProductRequests>();
+    form->setViewModel(std::make_unique<testsupport::HoldingProducts>(held));
+    form->shouldUpdateProduct();
+    ASSERT_EQ(held->saves.size(), 1);
+    EXPECT_TRUE(held->saves[0].isUpdate);
+    EXPECT_EQ(held->saves[0].product->ID, 1);
+    held->saves[0].done(productdetail::detailed(productdetail::trackedDetail()), std::nullopt, std::nullopt);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(top(), screen.data());
     EXPECT_EQ(requests->details.size(), 2);
     EXPECT_EQ(requests->documents.size(), 1);
     EXPECT_EQ(opener->changed, 1);
