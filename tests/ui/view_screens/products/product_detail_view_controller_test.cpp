@@ -121,6 +121,7 @@ TEST_F(ProductDetailScreenTest, AnIdentifierOnlyProductShowsPlaceholdersUntilIts
     EXPECT_EQ(screen->rightBarWidget(), nullptr);
     EXPECT_EQ(testsupport::analyticsEventsNamed("Product Detail"), 1);
     EXPECT_EQ(testsupport::analyticsEventsNamed("Product Transaction List"), 1);
+    advance(1000);  // the spinner fades in
     screenshot("products/product_detail-loading");
 
     answerDetail(productdetail::trackedDetail());
@@ -445,6 +446,61 @@ TEST_F(ProductDetailScreenTest, EditOpensTheRealProductFormAndASavedEditReloadsT
     EXPECT_EQ(requests->documents.size(), 1);
     EXPECT_EQ(opener->changed, 1);
     EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), platform::localized("Product-Updated"));
+}
+
+TEST_F(ProductDetailScreenTest, TheStockScreenCoversItselfOfflineAndKeepsItsRowsOnOtherFailures)
+{
+    testsupport::signInAs({"owner"});
+    show(new platform::ui::ViewController, Container::Navigation);
+    const std::shared_ptr<Product> product = productdetail::detailed(productdetail::archivedDetail());
+    product->unit->name.clear();
+    auto* stock = new ProductStockInfoViewController;
+    stock->setViewModel(std::make_unique<FakeProducts>(requests));
+    stock->setProduct(product);
+    navigationController()->pushViewController(stock, false);
+    processEvents();
+    ProductStockInfoView* view = stock->mView();
+    // The header shows what the product holds; an archived product without a code.
+    EXPECT_FALSE(view->isCodeVisible());
+    EXPECT_TRUE(view->isStatusVisible());
+    EXPECT_EQ(view->lblStockInfo->text(), "5 ");
+    ASSERT_EQ(requests->stocks.size(), 1);
+
+    requests->stockAnswers.last()(nullptr, kOffline);
+    processEvents();
+    ASSERT_NE(view->emptyView(), nullptr);
+    EXPECT_TRUE(view->emptyView()->isVisible());
+    screenshot("products/product_stock-no_connection");
+    QTest::mouseClick(view->emptyView()->findChild<QPushButton*>(QStringLiteral("btnAction")), Qt::LeftButton);
+    advance(0);
+    ASSERT_EQ(requests->stocks.size(), 2);
+    EXPECT_TRUE(view->emptyView() == nullptr || !view->emptyView()->isVisible());
+
+    // An answer of the wrong shape: a toast, the rows already shown stay.
+    requests->stockAnswers.last()(nullptr, productdetail::failure(200, "Invalid Response Format"));
+    processEvents();
+    EXPECT_TRUE(view->emptyView() == nullptr || !view->emptyView()->isVisible());
+    ASSERT_EQ(view->tableView->numberOfRowsInSection(0), 2);
+    EXPECT_EQ(stock->stockOfWarehouseAtIndex(0), "40 ") << "a unit without a name leaves one blank";
+}
+
+TEST_F(ProductDetailScreenTest, ABundleWithoutCodeOrComponentsShowsItsHeaderOverAnEmptyTable)
+{
+    testsupport::signInAs({"owner"});
+    show(new platform::ui::ViewController, Container::Navigation);
+    QJsonObject detail = productdetail::bundleDetail();
+    detail.insert("code", "");
+    detail.insert("product_bundles", QJsonArray());
+    detail.insert("bundle_costs", QJsonArray());
+    auto* bundle = new ProductBundleInfoViewController;
+    bundle->setProduct(productdetail::detailed(detail));
+    navigationController()->pushViewController(bundle, false);
+    processEvents();
+    EXPECT_FALSE(bundle->mView()->isCodeVisible());
+    EXPECT_EQ(bundle->mView()->lblName->text(), "Paket Sarapan");
+    EXPECT_EQ(bundle->mView()->tableView->numberOfRowsInSection(0), 0);
+    EXPECT_EQ(bundle->mView()->tableView->height(), 0);
+    screenshot("products/product_bundle-empty");
 }
 
 }  // namespace
