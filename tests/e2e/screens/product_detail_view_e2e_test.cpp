@@ -8,6 +8,7 @@
 #include "models/product.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/image_loader.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
 #include "view_screens/products/product_bundle_info_view_controller.h"
@@ -53,6 +54,17 @@ TEST_F(ProductDetailViewE2E, AProductIsReadWithItsDocumentsAndItsStockPerWarehou
     EXPECT_EQ(info->lblName->text(), "Kopi Arabika 250g");
     EXPECT_TRUE(info->isTotalQtyTappable());
     EXPECT_EQ(detail->titleOfTransactionAtIndex(0).isEmpty(), false);
+    // The picture comes through the loader, which keeps no copy once it is shown.
+    const QUrl picture = detail->product()->imgURL;
+    ASSERT_TRUE(picture.isValid());
+    const auto pictureAsked = [&] {
+        for (const QJsonValue& request : sandbox.requests())
+            if (request["path"].toString() == picture.path())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(settle([&] { return pictureAsked() && !platform::ui::ImageLoader::shared().isLoading(picture); }));
+    EXPECT_TRUE(platform::ui::ImageLoader::shared().cachedImage(picture).isNull());
 
     sandbox.clearRequests();
     QTest::mouseClick(info->containerTotalQty, Qt::LeftButton);
