@@ -34,6 +34,7 @@
 #include "view_screens/products/product_detail_view_controller.h"
 #include "view_screens/products/product_price_view_controller.h"
 #include "view_screens/products/product_stock_info_view_controller.h"
+#include "view_screens/products/product_view_parts.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -228,6 +229,12 @@ TEST_F(ProductDetailScreenTest, TheDocumentsPageListsRowsOrItsEmptyViewAndOpensS
     EXPECT_EQ(first->lblTransaction()->palette().color(QPalette::WindowText), UIColorExt::blueColor());
     EXPECT_EQ(second->lblTransaction()->palette().color(QPalette::WindowText), UIColorExt::darkGreyColor());
     screenshot("products/product_detail-transactions");
+
+    // A product without a full-size picture ignores taps on its picture.
+    QTest::mouseClick(documents()->imgProduct, Qt::LeftButton);
+    QTest::mouseClick(info()->imgProduct, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(window()->topViewController(), navigationController());
 
     // A kind without a screen opens nothing.
     screen->transactionDidSelectAtIndex(1);
