@@ -49,6 +49,11 @@ bool ProductBundle::isTypeProduct() const
     return isPresent(productID);
 }
 
+qint64 ProductBundle::productIdentifier() const
+{
+    return productID.isString() ? productID.toString().toLongLong() : productID.toInteger(0);
+}
+
 bool ProductBundle::isTypeAccount() const
 {
     return isPresent(accountID);

@@ -28,4 +28,6 @@ public:
     QString formattedQuantity() const;
     bool isTypeProduct() const;
     bool isTypeAccount() const;
+    // The component product's identifier, a JSON number or a text of digits; 0 when absent.
+    qint64 productIdentifier() const;
 };

@@ -164,8 +164,7 @@ void ProductBundleInfoController::shouldOpenProductDetailOfItemAtIndex(int index
     const auto item = componentAt(product_, index);
     if (!item || !item->isTypeProduct())
         return;
-    const qint64 productID = item->productID.isString() ? item->productID.toString().toLongLong()
-                                                        : item->productID.toInteger(0);
+    const qint64 productID = item->productIdentifier();
     if (productID == 0)
         return;
     Router::gotoProductDetail(this, productID);

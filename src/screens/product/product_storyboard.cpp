@@ -13,9 +13,13 @@
 #include "screens/product/token_select_view_controller.h"
 #include "screens/product/warehouse_detail_controller.h"
 #include "screens/product/warehouse_list_controller.h"
+#include "view_screens/products/product_bundle_info_view_controller.h"
 #include "view_screens/products/product_create_view_controller.h"
 #include "view_screens/products/product_view_controller.h"
 #include "view_screens/products/warehouse_detail_view_controller.h"
+#include "view_screens/products/product_detail_view_controller.h"
+#include "view_screens/products/product_price_view_controller.h"
+#include "view_screens/products/product_stock_info_view_controller.h"
 
 namespace ProductStoryboard {
 
@@ -40,6 +44,12 @@ void load()
     factory.registerScreen(kNewProduct, kProductViewController, [] { return new ProductViewController; });
     factory.registerScreen(kNewProduct, kWarehouseDetailViewController,
                            [] { return new WarehouseDetailViewController; });
+    factory.registerScreen(kNewProduct, kProductDetailViewController, [] { return new ProductDetailViewController; });
+    factory.registerScreen(kNewProduct, kProductPriceViewController, [] { return new ProductPriceViewController; });
+    factory.registerScreen(kNewProduct, kProductStockInfoViewController,
+                           [] { return new ProductStockInfoViewController; });
+    factory.registerScreen(kNewProduct, kProductBundleInfoViewController,
+                           [] { return new ProductBundleInfoViewController; });
 }
 
 }  // namespace ProductStoryboard

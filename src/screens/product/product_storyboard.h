@@ -23,6 +23,14 @@ inline const QString kProductDetailTransactionController =
 inline const QString kProductViewController = QStringLiteral("ProductViewController");                  // in kNewProduct
 inline const QString kWarehouseDetailViewController = QStringLiteral("WarehouseDetailViewController");  // in kNewProduct
 
+// The view-based product detail and the screens it opens.
+inline const QString kProductDetailViewController = QStringLiteral("ProductDetailViewController");  // in kNewProduct
+inline const QString kProductPriceViewController = QStringLiteral("ProductPriceViewController");    // in kNewProduct
+inline const QString kProductStockInfoViewController =
+    QStringLiteral("ProductStockInfoViewController");  // in kNewProduct
+inline const QString kProductBundleInfoViewController =
+    QStringLiteral("ProductBundleInfoViewController");  // in kNewProduct
+
 inline const QString kProductCreate = QStringLiteral("ProductCreate");
 inline const QString kTokenSelectViewController = QStringLiteral("TokenSelectViewController");  // in kProductCreate
 inline const QString kProductCreateController = QStringLiteral("ProductCreateController");      // in kProductCreate

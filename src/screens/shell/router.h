@@ -214,6 +214,18 @@ public:
     // hands in the screen's view model (null: the real one).
     static void gotoWarehouseDetailView(ViewController* caller, const std::shared_ptr<Warehouse>& warehouse,
                                         std::unique_ptr<ProductViewModel> viewModel = nullptr);
+    // The view-based product detail of `product` (the caller's record, which the detail refills;
+    // a record of only its identifier will do), pushed; the caller hears of an edit or a delete
+    // when it adopts ProductDetailViewControllerDelegate.
+    static void gotoProductDetailView(ViewController* caller, const std::shared_ptr<Product>& product);
+    // The stock per warehouse of `product` (the caller's record, whose stock rows it refills), pushed.
+    static void gotoProductStockInfoView(ViewController* caller, const std::shared_ptr<Product>& product);
+    // The components of the bundle `product`, as its detail holds them, pushed.
+    static void gotoProductBundleInfoView(ViewController* caller, const std::shared_ptr<Product>& product);
+    // The pop-up of one price of `product` (ProductPriceViewController::kBuyingPrice or
+    // kSellingPrice) over the caller, fading in.
+    static void gotoProductPriceView(ViewController* caller, const std::shared_ptr<Product>& product,
+                                     qint64 productPrice);
     // The product form for a new product named `name` (empty: no name yet) that the user sells
     // (`sells`) or buys, pushed on the caller's stack; `delegate` hears of the created product when
     // it adopts ProductCreateControllerDelegate.

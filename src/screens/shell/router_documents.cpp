@@ -44,6 +44,10 @@
 #include "view_screens/products/product_section_routes.h"
 #include "view_screens/products/warehouse_detail_view_controller.h"
 #include "screens/product/product_view_model.h"
+#include "view_screens/products/product_bundle_info_view_controller.h"
+#include "view_screens/products/product_detail_view_controller.h"
+#include "view_screens/products/product_price_view_controller.h"
+#include "view_screens/products/product_stock_info_view_controller.h"
 #include "screens/transaction/email/new_send_email_controller.h"
 #include "screens/transaction/fieldlist/create_expense_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
@@ -344,6 +348,34 @@ void Router::gotoWarehouseDetailView(ViewController* caller, const std::shared_p
     if (!caller)
         return;
     RouterSupport::push(caller, ProductViewRoutes::makeWarehouseDetail(warehouse, std::move(viewModel)));
+}
+
+void Router::gotoProductDetailView(ViewController* caller, const std::shared_ptr<Product>& product)
+{
+    if (!caller || !product)
+        return;
+    RouterSupport::push(caller, ProductViewRoutes::makeProductDetail(
+                                    product, delegateOf<ProductDetailViewControllerDelegate>(caller)));
+}
+
+void Router::gotoProductStockInfoView(ViewController* caller, const std::shared_ptr<Product>& product)
+{
+    RouterSupport::push(caller, ProductViewRoutes::makeProductStockInfo(product));
+}
+
+void Router::gotoProductBundleInfoView(ViewController* caller, const std::shared_ptr<Product>& product)
+{
+    RouterSupport::push(caller, ProductViewRoutes::makeProductBundleInfo(product));
+}
+
+void Router::gotoProductPriceView(ViewController* caller, const std::shared_ptr<Product>& product, qint64 productPrice)
+{
+    ViewController* popup = ProductViewRoutes::makeProductPrice(product, productPrice);
+    if (!caller || !popup) {
+        delete popup;
+        return;
+    }
+    caller->presentViewController(popup, true);
 }
 
 void Router::gotoNewProductForm(ViewController* caller, const QString& name, bool sells, QObject* delegate)

@@ -1,6 +1,7 @@
 #include "view_screens/contacts/contact_detail_transaction_view.h"
 
 #include "components/default_header.h"
+#include "components/detail_screen_parts.h"
 #include "components/lk_label.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/widget_colors.h"
@@ -45,19 +46,8 @@ void ContactDetailTransactionView::initialization()
     header->addWidget(lblCompany);
     column->addWidget(containerHeader);
 
-    tableView = new TableView(page);
-    tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setScrollEnabled(false);
-    platform::ui::setBackgroundColor(tableView->viewport(), UIColorExt::solitudeBlueColor());
+    tableView = DetailScreenParts::makeFittedTable(page, this, this);
     tableView->registerCell<TransactionCell>(kTransactionCell);
-    tableView->setRowHeight(TableView::kAutomaticDimension);
-    tableView->setEstimatedRowHeight(TableView::kDefaultEstimatedRowHeight);
-    tableView->setFixedHeight(0);
-    tableView->setDataSource(this);
-    tableView->setDelegate(this);
-    // As tall as its rows: the page scrolls, the table does not.
-    connect(tableView, &platform::ui::ScrollView::contentSizeChanged, this,
-            [this](const QSize& size) { tableView->setFixedHeight(size.height()); });
     column->addWidget(tableView);
     column->addStretch(1);
     scroll->setContentWidget(page);

@@ -1,6 +1,6 @@
 #include "view_screens/contacts/contact_detail_view_controller.h"
 
-#include "components/kit_styles.h"
+#include "components/detail_screen_parts.h"
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
@@ -18,12 +18,10 @@
 #include "utils/constants_analytics.h"
 #include "utils/string_ext.h"
 #include "utils/uicolor_ext.h"
-#include "utils/uiimage_ext.h"
 #include "utils/url_ext.h"
 #include "view_screens/contacts/contact_detail_transaction_view.h"
 #include "view_screens/contacts/contact_detail_view.h"
 
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using platform::ui::IndexPath;
@@ -32,9 +30,6 @@ namespace {
 
 constexpr qint64 kVendorType = 2;
 constexpr qint64 kStatusPaid = 3;
-constexpr int kMoreButtonWidth = 40;
-constexpr int kMoreButtonHeight = 44;
-constexpr int kMoreIconSize = 24;
 
 }  // namespace
 
@@ -243,30 +238,12 @@ void ContactDetailViewController::shouldShowActionButton()
         setRightBarWidget(nullptr);
         return;
     }
-    auto* button = new QPushButton;
-    button->setObjectName(QStringLiteral("btnMore"));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(UIImageExt::imageNamedWithColor(QStringLiteral("More"), Qt::white));
-    button->setIconSize(QSize(kMoreIconSize, kMoreIconSize));
-    button->setFixedSize(kMoreButtonWidth, kMoreButtonHeight);
-    KitStyles::iconButton(button);
-    connect(button, &QPushButton::clicked, this, [this] { shouldShowActionList(); });
-    setRightBarWidget(button);
+    setRightBarWidget(DetailScreenParts::makeMoreButton([this] { shouldShowActionList(); }));
 }
 
 void ContactDetailViewController::shouldShowActionList()
 {
-    if (!popover_) {
-        popover_ = BaseView::create<LKPopoverView>(this);
-        popover_->setObjectName(QStringLiteral("popover"));
-        popover_->setDataSource(this);
-        popover_->setDelegate(this);
-    }
-    popover_->setTableWidth(kActionListWidth);
-    popover_->reloadData();
-    // Under the bar button, a third of the list's width in from the screen's right edge.
-    popover_->showPopoverFromPoint(mapTo(window(), QPoint(width() - kActionListWidth / 3, 0)));
+    DetailScreenParts::showActionList(popover_, this, this, this, kActionListWidth);
 }
 
 qint64 ContactDetailViewController::numberOfItemsAtPopOverView(LKPopoverView*)

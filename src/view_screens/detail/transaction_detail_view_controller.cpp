@@ -7,6 +7,7 @@
 #include "models/enum_util.h"
 #include "models/term.h"
 #include "models/trans_attachment.h"
+#include "models/product.h"
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/transaction_util.h"
@@ -952,7 +953,7 @@ void TransactionDetailViewController::transactionItemDidSelectAtIndex(int index)
         return;
     }
     if (index >= 0 && index < invoice_->items.size() && invoice_->items.at(index))
-        Router::gotoProductDetail(this, invoice_->items.at(index)->itemID);
+        Router::gotoProductDetailView(this, Product::initWithID(invoice_->items.at(index)->itemID));
 }
 
 void TransactionDetailViewController::transactionAttachmentDidSelectAtIndex(int index)

@@ -4,7 +4,11 @@
 #include "models/product.h"
 #include "platform/ui/screen_factory.h"
 #include "screens/product/product_storyboard.h"
+#include "view_screens/products/product_bundle_info_view_controller.h"
 #include "view_screens/products/product_create_view_controller.h"
+#include "view_screens/products/product_detail_view_controller.h"
+#include "view_screens/products/product_price_view_controller.h"
+#include "view_screens/products/product_stock_info_view_controller.h"
 
 namespace {
 
@@ -70,6 +74,52 @@ platform::ui::NavigationController* makeSoldProductCreateStack(
     auto* stack = new LKNavigationViewController(screen);
     screen->setDelegate(new CreatedProductAnswer(std::move(created), stack));
     return stack;
+}
+
+ProductDetailViewController* makeProductDetail(const std::shared_ptr<Product>& product, QObject* delegate)
+{
+    if (!product)
+        return nullptr;
+    auto* screen = platform::ui::ScreenFactory::shared().make<ProductDetailViewController>(
+        ProductStoryboard::kNewProduct, ProductStoryboard::kProductDetailViewController);
+    if (screen) {
+        screen->setProduct(product);
+        screen->setDelegate(delegate);
+    }
+    return screen;
+}
+
+ProductPriceViewController* makeProductPrice(const std::shared_ptr<Product>& product, qint64 productPrice)
+{
+    if (!product)
+        return nullptr;
+    auto* popup = platform::ui::ScreenFactory::shared().make<ProductPriceViewController>(
+        ProductStoryboard::kNewProduct, ProductStoryboard::kProductPriceViewController);
+    if (popup)
+        popup->initWithProduct(product, productPrice);
+    return popup;
+}
+
+ProductStockInfoViewController* makeProductStockInfo(const std::shared_ptr<Product>& product)
+{
+    if (!product)
+        return nullptr;
+    auto* screen = platform::ui::ScreenFactory::shared().make<ProductStockInfoViewController>(
+        ProductStoryboard::kNewProduct, ProductStoryboard::kProductStockInfoViewController);
+    if (screen)
+        screen->setProduct(product);
+    return screen;
+}
+
+ProductBundleInfoViewController* makeProductBundleInfo(const std::shared_ptr<Product>& product)
+{
+    if (!product)
+        return nullptr;
+    auto* screen = platform::ui::ScreenFactory::shared().make<ProductBundleInfoViewController>(
+        ProductStoryboard::kNewProduct, ProductStoryboard::kProductBundleInfoViewController);
+    if (screen)
+        screen->setProduct(product);
+    return screen;
 }
 
 }  // namespace ProductViewRoutes

@@ -5,8 +5,14 @@
 #include <functional>
 #include <memory>
 
+#include <QtGlobal>
+
 class Product;
+class ProductBundleInfoViewController;
 class ProductCreateViewController;
+class ProductDetailViewController;
+class ProductPriceViewController;
+class ProductStockInfoViewController;
 class ProductViewModel;
 class QObject;
 
@@ -14,7 +20,7 @@ namespace platform::ui {
 class NavigationController;
 }
 
-// The makers of the product create screen of the view-based products area: each answers a new
+// The makers of the screens of the view-based products area: each answers a new
 // screen with its inputs set through its typed setters, or null when the screen factory makes
 // none of its class.
 namespace ProductViewRoutes {
@@ -36,5 +42,17 @@ ProductCreateViewController* makeProductEdit(const std::shared_ptr<Product>& pro
 platform::ui::NavigationController* makeSoldProductCreateStack(
     std::function<void(const std::shared_ptr<Product>& product)> created,
     std::unique_ptr<ProductViewModel> viewModel = nullptr);
+
+// The product detail of `product` (the opener's record, which the detail refills; a record of
+// only its identifier will do); `delegate` hears of an edit or a delete when it adopts
+// ProductDetailViewControllerDelegate. Null for no product.
+ProductDetailViewController* makeProductDetail(const std::shared_ptr<Product>& product, QObject* delegate);
+// The pop-up of one price of `product` (ProductPriceViewController::kBuyingPrice or
+// kSellingPrice), over the current screen, fading in.
+ProductPriceViewController* makeProductPrice(const std::shared_ptr<Product>& product, qint64 productPrice);
+// The stock per warehouse of `product`, whose stock rows it refills.
+ProductStockInfoViewController* makeProductStockInfo(const std::shared_ptr<Product>& product);
+// The components of the bundle `product`, as its detail holds them.
+ProductBundleInfoViewController* makeProductBundleInfo(const std::shared_ptr<Product>& product);
 
 }  // namespace ProductViewRoutes

@@ -1,7 +1,6 @@
 #include "view_screens/products/product_view.h"
 
 #include "components/kit_styles.h"
-#include "components/tab_pager_column.h"
 #include "platform/localization.h"
 #include "session/analytics_helper.h"
 #include "utils/constants_analytics.h"
@@ -11,23 +10,20 @@
 using platform::ui::FloatingActionButton;
 using platform::ui::SwipePager;
 
-ProductView::ProductView(QWidget* parent) : BaseScreenView(parent) {}
+ProductView::ProductView(QWidget* parent) : TabPagesView(parent) {}
 
 void ProductView::initialization()
 {
     BaseScreenView::initialization();
+    buildTabs(QStringLiteral("pagerView"));
+    swipeView()->setBounces(false);
     productView_ = BaseView::create<ProductTableView>(this);
     productView_->setObjectName(QStringLiteral("productView"));
     warehouseView_ = BaseView::create<WarehouseTableView>(this);
     warehouseView_->setObjectName(QStringLiteral("warehouseView"));
     // The warehouse page waits unseen until its tab is shown.
     warehouseView_->hide();
-    tabViews_ = {productView_};
-
-    const TabPagerColumn frame = TabPagerColumn::make(this, this, this, QStringLiteral("pagerView"));
-    tabBar_ = frame.tabBar;
-    pagerView_ = frame.pager;
-    frame.connectPager(this, this);
+    setTabViews({productView_});
 
     btnAction_ = new FloatingActionButton(this);
     btnAction_->setObjectName(QStringLiteral("btnAction"));
@@ -40,12 +36,7 @@ void ProductView::initialization()
 
 void ProductView::setWarehouseVisible(bool visible)
 {
-    if (visible && !tabViews_.contains(warehouseView_))
-        tabViews_.append(warehouseView_);
-    else if (!visible)
-        tabViews_.removeAll(warehouseView_);
-    tabBar_->setup();
-    pagerView_->reloadData();
+    setPageShown(warehouseView_, visible);
     updateActionButton();
 }
 
@@ -62,12 +53,7 @@ void ProductView::emptyFloatingButtonSelected(FloatingActionButton*)
 // Only on the product page, and only while the product list lets it show.
 void ProductView::updateActionButton()
 {
-    btnAction_->setVisible(pagerView_->currentItemIndex() == 0 && productView_->isCreateButtonVisible());
-}
-
-qint64 ProductView::numberOfItemsAtLKTabBarView(LKTabBarView*)
-{
-    return tabViews_.size();
+    btnAction_->setVisible(swipeView()->currentItemIndex() == 0 && productView_->isCreateButtonVisible());
 }
 
 QString ProductView::titleOfItemAtIndex(LKTabBarView*, qint64 index)
@@ -76,25 +62,14 @@ QString ProductView::titleOfItemAtIndex(LKTabBarView*, qint64 index)
     return platform::localized(key).toUpper();
 }
 
-void ProductView::didSelectAtIndex(LKTabBarView*, qint64 index)
+void ProductView::tabWasTapped(qint64 index)
 {
     if (index == 1)
         AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsWarehouseTabProduct);
-    pagerView_->scrollToItemAtIndex(int(index), kPagerScrollMs);
-}
-
-int ProductView::numberOfItemsInSwipePager(SwipePager*)
-{
-    return int(tabViews_.size());
-}
-
-QWidget* ProductView::viewForItemAtIndex(SwipePager*, int index, QWidget*)
-{
-    return index == 0 ? static_cast<QWidget*>(productView_) : static_cast<QWidget*>(warehouseView_);
 }
 
 void ProductView::swipePagerCurrentItemIndexDidChange(SwipePager* pager)
 {
     updateActionButton();
-    tabBar_->selectItemAtIndex(pager->currentItemIndex());
+    TabPagesView::swipePagerCurrentItemIndexDidChange(pager);
 }

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "components/base_screen_view.h"
-#include "components/lk_tab_bar_view.h"
+#include "components/tab_pages_view.h"
 #include "platform/ui/floating_action_button.h"
-#include "platform/ui/swipe_pager.h"
-
-#include <QList>
 
 class ProductTableView;
 class WarehouseTableView;
@@ -16,23 +12,14 @@ class WarehouseTableView;
 // product page. A tapped tab turns the pager to its page (the warehouses tab also logs); a
 // swipe only moves the tab highlight. The create button shows on the product page alone, and
 // there only while the product list lets it.
-class ProductView : public BaseScreenView,
-                    public LKTabBarViewDataSource,
-                    public LKTabBarViewDelegate,
-                    public platform::ui::SwipePagerDataSource,
-                    public platform::ui::SwipePagerDelegate,
-                    public platform::ui::FloatingActionButtonDelegate {
+class ProductView : public TabPagesView, public platform::ui::FloatingActionButtonDelegate {
     Q_OBJECT
 public:
-    static constexpr int kPagerScrollMs = 500;
-
     explicit ProductView(QWidget* parent = nullptr);
 
     ProductTableView* productView() const { return productView_; }
     WarehouseTableView* warehouseView() const { return warehouseView_; }
-    LKTabBarView* tabBar() const { return tabBar_; }
-    platform::ui::SwipePager* pagerView() const { return pagerView_; }
-    const QList<QWidget*>& tabViews() const { return tabViews_; }
+    platform::ui::SwipePager* pagerView() const { return swipeView(); }
     platform::ui::FloatingActionButton* btnAction() const { return btnAction_; }
 
     // Shown: the warehouse list joins the tabs when it is not there; hidden: it leaves them.
@@ -43,14 +30,9 @@ public:
     // The create button's tap, handed to the product list.
     void btnActionDidClick();
 
-    // LKTabBarViewDataSource / LKTabBarViewDelegate.
-    qint64 numberOfItemsAtLKTabBarView(LKTabBarView* tabBar) override;
+    // LKTabBarViewDataSource.
     QString titleOfItemAtIndex(LKTabBarView* tabBar, qint64 index) override;
-    void didSelectAtIndex(LKTabBarView* tabBar, qint64 index) override;
-
-    // SwipePagerDataSource / SwipePagerDelegate.
-    int numberOfItemsInSwipePager(platform::ui::SwipePager* pager) override;
-    QWidget* viewForItemAtIndex(platform::ui::SwipePager* pager, int index, QWidget* reusingView) override;
+    // SwipePagerDelegate: the tab highlight and the create button follow the page.
     void swipePagerCurrentItemIndexDidChange(platform::ui::SwipePager* pager) override;
 
     // FloatingActionButtonDelegate: the button holds no items, so a tap comes here.
@@ -58,14 +40,12 @@ public:
 
 protected:
     void initialization() override;
+    void tabWasTapped(qint64 index) override;
 
 private:
     void updateActionButton();
 
-    LKTabBarView* tabBar_ = nullptr;
-    platform::ui::SwipePager* pagerView_ = nullptr;
     ProductTableView* productView_ = nullptr;
     WarehouseTableView* warehouseView_ = nullptr;
-    QList<QWidget*> tabViews_;
     platform::ui::FloatingActionButton* btnAction_ = nullptr;
 };

@@ -19,7 +19,8 @@
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
 #include "models/trx_payment.h"
-#include "screens/product/product_detail_controller.h"
+#include "models/product.h"
+#include "view_screens/products/product_detail_view_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
@@ -579,8 +580,11 @@ TEST_F(TransactionDetailViewControllerTest, ProductLinesShowFiveAtATimeAndOpenTh
     processEvents();
     QTest::mouseClick(view()->itemCells().at(6), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
-    auto* product = qobject_cast<ProductDetailController*>(top());
+    // The view-based product detail, for a record of the line's product identifier alone.
+    auto* product = qobject_cast<ProductDetailViewController*>(top());
     ASSERT_TRUE(product);
+    ASSERT_TRUE(product->product());
+    EXPECT_EQ(product->product()->ID, 106);
 }
 
 TEST_F(TransactionDetailViewControllerTest, PayBillOpensTheWithdrawalFormAndTheSavedWithdrawalsDetailFollows)

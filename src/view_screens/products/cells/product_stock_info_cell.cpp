@@ -1,0 +1,3 @@
+#include "view_screens/products/cells/product_stock_info_cell.h"
+
+ProductStockInfoCell::ProductStockInfoCell(QWidget* parent) : NewProductStockInfoCell(parent) {}

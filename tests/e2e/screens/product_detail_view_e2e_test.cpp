@@ -1,0 +1,120 @@
+// The view-based product detail against the sandbox's demo company over loopback: a product read
+// with its documents, its stock per warehouse and a bundle's components (a component opening its
+// own detail), and a delete after the question. The requests are compared whole (method, path,
+// query, body).
+#include "screens_e2e_fixture.h"
+
+#include "components/lk_label.h"
+#include "models/product.h"
+#include "platform/localization.h"
+#include "platform/ui/alert_controller.h"
+#include "platform/ui/image_loader.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
+#include "view_screens/products/product_bundle_info_view_controller.h"
+#include "view_screens/products/product_detail_info_view.h"
+#include "view_screens/products/product_detail_transaction_view.h"
+#include "view_screens/products/product_detail_view.h"
+#include "view_screens/products/product_detail_view_controller.h"
+#include "view_screens/products/product_stock_info_view_controller.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+class ProductDetailViewE2E : public ScreensE2E {
+protected:
+    ProductDetailViewController* openProduct(qint64 id)
+    {
+        root = show(new platform::ui::ViewController);
+        auto* detail = new ProductDetailViewController;
+        detail->setProduct(Product::initWithID(id));
+        root->navigationController()->pushViewController(detail, false);
+        return detail;
+    }
+    platform::ui::ViewController* top() const { return root->navigationController()->topViewController(); }
+    static QJsonObject get(const QString& path)
+    {
+        return QJsonObject{{"method", "GET"}, {"path", path}, {"query", QJsonObject()}};
+    }
+
+    QPointer<platform::ui::ViewController> root;
+};
+
+TEST_F(ProductDetailViewE2E, AProductIsReadWithItsDocumentsAndItsStockPerWarehouse)
+{
+    ProductDetailViewController* detail = openProduct(1);
+    ASSERT_TRUE(settle([&] {
+        return !detail->actionDict().isEmpty() && detail->mView()->transactionView()->tableView->numberOfRowsInSection(0) == 3;
+    }));
+    EXPECT_EQ(requestsTo("v1/products/1"), QJsonArray{get("v1/products/1")});
+    EXPECT_EQ(requestsTo("v1/products/1/transaction_info"), QJsonArray{get("v1/products/1/transaction_info")});
+    ProductDetailInfoView* info = detail->mView()->infoView();
+    EXPECT_EQ(info->lblName->text(), "Kopi Arabika 250g");
+    EXPECT_TRUE(info->isTotalQtyTappable());
+    EXPECT_EQ(detail->titleOfTransactionAtIndex(0).isEmpty(), false);
+    // The picture comes through the loader, which keeps no copy once it is shown.
+    const QUrl picture = detail->product()->imgURL;
+    ASSERT_TRUE(picture.isValid());
+    const auto pictureAsked = [&] {
+        for (const QJsonValue& request : sandbox.requests())
+            if (request["path"].toString() == picture.path())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(settle([&] { return pictureAsked() && !platform::ui::ImageLoader::shared().isLoading(picture); }));
+    EXPECT_TRUE(platform::ui::ImageLoader::shared().cachedImage(picture).isNull());
+
+    sandbox.clearRequests();
+    QTest::mouseClick(info->containerTotalQty, Qt::LeftButton);
+    auto* stock = qobject_cast<ProductStockInfoViewController*>(top());
+    ASSERT_NE(stock, nullptr);
+    ASSERT_TRUE(settle([&] { return stock->mView()->tableView->numberOfRowsInSection(0) == 2; }));
+    EXPECT_EQ(requestsTo("v1/products/1/stock_info"), QJsonArray{get("v1/products/1/stock_info")});
+    EXPECT_EQ(stock->nameOfWarehouseAtIndex(0).isEmpty(), false);
+    EXPECT_EQ(sandbox.requests().size(), 1) << "the stock screen asks for the stock alone";
+}
+
+TEST_F(ProductDetailViewE2E, ABundleListsItsComponentsAndAProductComponentOpensItsOwnDetail)
+{
+    ProductDetailViewController* detail = openProduct(11);
+    ASSERT_TRUE(settle([&] { return !detail->actionDict().isEmpty(); }));
+    ASSERT_TRUE(detail->mView()->infoView()->containerBundleInfo->isVisibleTo(detail->mView()->infoView()));
+    QTest::mouseClick(detail->mView()->infoView()->containerBundleInfo, Qt::LeftButton);
+    auto* bundle = qobject_cast<ProductBundleInfoViewController*>(top());
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_EQ(bundle->numberOfProducts(), 3);
+    EXPECT_EQ(bundle->nameOfProductAtIndex(0), "Kopi Arabika 250g");
+    EXPECT_EQ(bundle->shouldEnableSeeDetailOfProductAtIndex(2), false);
+
+    sandbox.clearRequests();
+    bundle->shouldOpenProductDetailOfItemAtIndex(1);
+    auto* component = qobject_cast<ProductDetailViewController*>(top());
+    ASSERT_NE(component, nullptr);
+    ASSERT_TRUE(settle([&] { return component->product()->name == "Keripik Singkong Pedas"; }));
+    EXPECT_EQ(requestsTo("v1/products/3"), QJsonArray{get("v1/products/3")});
+}
+
+TEST_F(ProductDetailViewE2E, ADeleteAfterTheQuestionRemovesTheProductAndClosesTheDetail)
+{
+    ProductDetailViewController* detail = openProduct(5);
+    ASSERT_TRUE(settle([&] { return detail->actionDict().contains(platform::localized("Common-Delete")); }));
+    sandbox.clearRequests();
+    detail->shouldConfirmDeleteProduct();
+    platform::ui::AlertController* alert = nullptr;
+    ASSERT_TRUE(settle([&] { return (alert = qobject_cast<platform::ui::AlertController*>(window->topViewController())); }));
+    QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Yes")), Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return top() == root.data(); }));
+    EXPECT_EQ(requestsTo("v1/products/5"),
+              (QJsonArray{QJsonObject{{"method", "DELETE"}, {"path", "v1/products/5"}, {"query", QJsonObject()}}}));
+    EXPECT_EQ(sandbox.requests().size(), 1);
+
+    // The service no longer knows it: a new detail fails and says so.
+    sandbox.clearRequests();
+    ProductDetailViewController* again = openProduct(5);
+    ASSERT_TRUE(settle([&] { return requestsTo("v1/products/5").size() == 1; }));
+    EXPECT_TRUE(again->actionDict().isEmpty());
+}
+
+}  // namespace
