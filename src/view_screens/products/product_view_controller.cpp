@@ -269,7 +269,7 @@ void ProductViewController::productTableViewDidSelectAtIndexPath(ProductTableVie
 
 void ProductViewController::openProductDetailWithProduct(const std::shared_ptr<Product>& product)
 {
-    Router::gotoProductDetail(this, product);
+    Router::gotoProductDetailView(this, product);
 }
 
 // --- Creating and changing products ----------------------------------------------------------

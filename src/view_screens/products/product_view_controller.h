@@ -2,10 +2,10 @@
 
 #include "components/base_scroll_screen_view.h"
 #include "platform/ui/paged_list.h"
-#include "screens/product/product_detail_controller.h"
 #include "screens/product/product_view_model.h"
 #include "screens/shell/base_center_view_controller.h"
 #include "view_screens/products/product_create_view_controller.h"
+#include "view_screens/products/product_detail_view_controller.h"
 #include "view_screens/products/product_table_view.h"
 #include "view_screens/products/warehouse_table_view.h"
 
@@ -39,9 +39,9 @@ class ProductViewController : public BaseCenterViewController,
                               public WarehouseTableViewDelegate,
                               public BaseScrollScreenViewDelegate,
                               public ProductCreateViewControllerDelegate,
-                              public ProductDetailControllerDelegate {
+                              public ProductDetailViewControllerDelegate {
     Q_OBJECT
-    Q_INTERFACES(ProductCreateViewControllerDelegate ProductDetailControllerDelegate)
+    Q_INTERFACES(ProductCreateViewControllerDelegate ProductDetailViewControllerDelegate)
 public:
     using Products = QList<std::shared_ptr<Product>>;
     using Warehouses = QList<std::shared_ptr<Warehouse>>;
@@ -100,9 +100,9 @@ public:
 
     // ProductCreateViewControllerDelegate: a new product opens and the full list reloads.
     void onSuccessfullyCreatedProduct(const std::shared_ptr<Product>& product) override;
-    // The product detail changed or deleted its product: the full list reloads.
-    void onProductDetailChanged();
-    void productDetailChanged() override { onProductDetailChanged(); }
+    // ProductDetailViewControllerDelegate: the product detail changed or deleted its product, and
+    // the full list reloads.
+    void onProductDetailChanged() override;
 
 protected:
     void viewDidLoad() override;

@@ -14,7 +14,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/scroll_view.h"
-#include "screens/product/product_detail_controller.h"
+#include "view_screens/products/product_detail_view_controller.h"
 #include "view_screens/products/product_create_view_controller.h"
 #include "view_screens/products/product_table_view.h"
 #include "view_screens/products/product_view.h"
@@ -126,7 +126,7 @@ TEST_F(ProductViewSectionE2E, AProductCreatedFromTheSectionOpensItsDetailAndTheF
     // The form leaves the stack under the new product's detail; the list starts again at page 1.
     ASSERT_TRUE(settle([&] {
         const auto stack = section->navigationController()->viewControllers();
-        return stack.size() == 2 && qobject_cast<ProductDetailController*>(stack.last());
+        return stack.size() == 2 && qobject_cast<ProductDetailViewController*>(stack.last());
     }));
     ASSERT_TRUE(settle([&] { return names(section).contains("Air Mineral 600ml"); }));
     EXPECT_EQ(requestsTo("v1/products/minified_data"),
@@ -141,12 +141,12 @@ TEST_F(ProductViewSectionE2E, AProductDeletedInItsDetailLeavesTheSectionsList)
     ASSERT_EQ(names(section).first(), "Buku Tulis A5");
     const qint64 id = section->perAlphabet().at(0).at(0)->ID;
     section->productTableViewDidSelectAtIndexPath(section->mView()->productView(), platform::ui::IndexPath{0, 0});
-    auto* detail = qobject_cast<ProductDetailController*>(section->navigationController()->topViewController());
+    auto* detail = qobject_cast<ProductDetailViewController*>(section->navigationController()->topViewController());
     ASSERT_NE(detail, nullptr);
-    ASSERT_TRUE(settle([&] { return !detail->isCallingApi() && !detail->actionsArray().isEmpty(); }));
+    ASSERT_TRUE(settle([&] { return detail->actionDict().contains(platform::localized("Common-Delete")); }));
 
     sandbox.clearRequests();
-    detail->popoverViewDidSelectAtIndex(detail->popOver(), 1);
+    detail->shouldConfirmDeleteProduct();
     platform::ui::AlertController* alert = nullptr;
     ASSERT_TRUE(settle(
         [&] { return (alert = qobject_cast<platform::ui::AlertController*>(window->topViewController())); }));

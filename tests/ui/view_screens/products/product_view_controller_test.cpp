@@ -18,7 +18,7 @@
 #include "platform/ui/swipe_pager.h"
 #include "platform/ui/table_view.h"
 #include "product_section_fakes.h"
-#include "screens/product/product_detail_controller.h"
+#include "view_screens/products/product_detail_view_controller.h"
 #include "support/records.h"
 #include "support/test_support.h"
 #include "utils/preference_keys.h"
@@ -184,7 +184,7 @@ TEST_F(ProductViewSectionTest, PagesOfTenInLetterSectionsUntilAShortPageEndsTheL
     // A tapped row logs and opens the product's detail.
     section->productTableViewDidSelectAtIndexPath(list(), IndexPath{0, 0});
     EXPECT_EQ(testsupport::analyticsEventsNamed("DETAIL_PRODUCT"), 1);
-    auto* detail = qobject_cast<ProductDetailController*>(top());
+    auto* detail = qobject_cast<ProductDetailViewController*>(top());
     ASSERT_NE(detail, nullptr);
     section->navigationController()->popViewController(false);
     processEvents();
@@ -441,13 +441,13 @@ TEST_F(ProductViewSectionTest, TheCreateButtonOpensTheCreateScreenAndACreatedPro
     ASSERT_EQ(calls->pages.size(), before + 1) << "no search is started by emptying the field";
     EXPECT_EQ(calls->pages.last().page, 1);
     EXPECT_TRUE(calls->pages.last().keyword.isEmpty());
-    auto* detail = qobject_cast<ProductDetailController*>(top());
+    auto* detail = qobject_cast<ProductDetailViewController*>(top());
     ASSERT_NE(detail, nullptr);
 
     // A product changed in its detail reloads the full list from page 1.
     section->navigationController()->popViewController(false);
     processEvents();
-    section->productDetailChanged();
+    section->onProductDetailChanged();
     EXPECT_EQ(calls->pages.size(), before + 2);
     EXPECT_EQ(calls->pages.last().page, 1);
 }
