@@ -7,6 +7,11 @@
 #include "platform/localization.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
+#include "platform/system_time_zone.h"
+#include "utils/constants_date_format.h"
+#include "utils/date_ext.h"
+#include "utils/string_ext.h"
+#include "view_screens/detail/expense/sale_detail_footer_view.h"
 #include "view_screens/detail/sale_detail_header_view.h"
 #include "utils/uiimage_ext.h"
 
@@ -77,6 +82,34 @@ QWidget* sectionHeader(const HeaderObject& header, std::function<void(bool isOpe
     view->loadData(header.name, header.subtitle, header.isExpand);
     view->setDelegate(new SectionHeaderAnswer(view, std::move(clicked)));
     return view;
+}
+
+QDateTime lastUpdatedInstant(const QDateTime& updatedAt, const QTimeZone& readZone)
+{
+    if (!updatedAt.isValid())
+        return QDateTime();
+    const QDateTime wallClock = updatedAt.toTimeZone(readZone);
+    return QDateTime(wallClock.date(), wallClock.time(), QTimeZone::utc());
+}
+
+QString lastUpdatedText(const TransInvoice& document)
+{
+    return DateExt::formattedDate(lastUpdatedInstant(document.updatedAt, platform::SystemTimeZone::current()),
+                                  kDateFormat3);
+}
+
+QWidget* lastUpdatedFooter(const TransInvoice& document, bool showHistory, qint64 index, QObject* delegate)
+{
+    const auto capitalised = [](const char* key) {
+        return StringExt::capitalizingFirstLetter(platform::localized(QLatin1String(key)));
+    };
+    auto* footer = BaseView::create<SaleDetailFooterView>();
+    footer->button->setVisible(showHistory);
+    footer->setIndex(index);
+    footer->loadData(capitalised("Common-LastUpdated"), lastUpdatedText(document),
+                     capitalised("TransactionDetail-ViewHistory"));
+    footer->setDelegate(delegate);
+    return footer;
 }
 
 QPushButton* barButton(QWidget* bar, const QString& name, const QString& image, int height,

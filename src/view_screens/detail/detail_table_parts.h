@@ -2,10 +2,14 @@
 
 #include "platform/ui/table_view.h"
 
+#include <QDateTime>
+#include <QTimeZone>
+
 #include <functional>
 
 class HeaderObject;
 class PhotoListTableViewCellDelegate;
+class QObject;
 class QPushButton;
 class QWidget;
 class TagsTableViewCellDelegate;
@@ -25,6 +29,17 @@ platform::ui::TableViewCell* otherInfoCell(platform::ui::TableView* tableView, c
 
 // A foldable section header showing `header`; `clicked` hears the state a tap leaves it in.
 QWidget* sectionHeader(const HeaderObject& header, std::function<void(bool isOpened)> clicked);
+
+// The instant of a service timestamp as the record reader read it: its wall-clock time, read in
+// `readZone` (the device's zone), is the service's UTC time. Shown in the device's zone, it is
+// converted once.
+QDateTime lastUpdatedInstant(const QDateTime& updatedAt, const QTimeZone& readZone);
+// "dd/MM/yyyy, hh:mm:ss a" of the document's last update in the device's zone; empty without one.
+QString lastUpdatedText(const TransInvoice& document);
+// The footer under the other information: "Last updated" over the document's last update, and
+// the view-history button (shown when `showHistory`) whose taps go to `delegate` (a
+// SaleDetailFooterViewDelegate) with `index`.
+QWidget* lastUpdatedFooter(const TransInvoice& document, bool showHistory, qint64 index, QObject* delegate);
 
 // An icon button of a screen's own header bar (white image `image`, `height` high).
 QPushButton* barButton(QWidget* bar, const QString& name, const QString& image, int height,

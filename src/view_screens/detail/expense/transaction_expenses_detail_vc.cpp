@@ -261,16 +261,12 @@ void TransactionExpensesDetailVC::setupRightBarButtonItems()
 
 QDateTime TransactionExpensesDetailVC::lastUpdatedInstant(const QDateTime& updatedAt, const QTimeZone& readZone)
 {
-    if (!updatedAt.isValid())
-        return QDateTime();
-    const QDateTime wallClock = updatedAt.toTimeZone(readZone);
-    return QDateTime(wallClock.date(), wallClock.time(), QTimeZone::utc());
+    return DetailTableParts::lastUpdatedInstant(updatedAt, readZone);
 }
 
 QString TransactionExpensesDetailVC::lastUpdatedText(const TransInvoice& expense)
 {
-    return DateExt::formattedDate(lastUpdatedInstant(expense.updatedAt, platform::SystemTimeZone::current()),
-                                  kDateFormat3);
+    return DetailTableParts::lastUpdatedText(expense);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -356,13 +352,7 @@ QWidget* TransactionExpensesDetailVC::viewForFooterInSection(TableView*, int sec
 {
     if (section != kFooterSection || !invoice_)
         return nullptr;
-    auto* footer = BaseView::create<SaleDetailFooterView>();
-    footer->button->setVisible(invoice_->shouldShowHistory());
-    footer->setIndex(kFooterSection);
-    footer->loadData(capitalised("Common-LastUpdated"), lastUpdatedText(*invoice_),
-                     capitalised("TransactionDetail-ViewHistory"));
-    footer->setDelegate(this);
-    return footer;
+    return DetailTableParts::lastUpdatedFooter(*invoice_, invoice_->shouldShowHistory(), kFooterSection, this);
 }
 
 void TransactionExpensesDetailVC::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
