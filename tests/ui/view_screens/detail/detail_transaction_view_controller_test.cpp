@@ -17,6 +17,7 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
+#include "models/trx_payment.h"
 #include "models/warehouse.h"
 #include "platform/localization.h"
 #include "platform/notification_center.h"
@@ -29,7 +30,11 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
+#include "screens/product/product_detail_controller.h"
 #include "screens/transaction/detail/totals_panel.h"
+#include "screens/transaction/table/create_new_purchase_view_controller.h"
+#include "screens/transaction/table/create_sale_quote_view_controller.h"
+#include "screens/transaction/table/create_sales_receive_view_controller.h"
 #include "screens/transaction/table/cells/product_item_table_view_cell.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
@@ -41,6 +46,8 @@
 #include "view_screens/detail/detail_documents_routes.h"
 #include "view_screens/detail/detail_table_parts.h"
 #include "view_screens/detail/detail_transaction_view_controller.h"
+#include "view_screens/detail/email/send_email_view_controller.h"
+#include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
 #include "view_screens/detail/expense/sale_detail_footer_view.h"
 
 #include <QCoreApplication>
@@ -713,6 +720,100 @@ TEST_F(DetailTransactionTest, AFailedFirstLoadOffersRetryAndBackAfterAnEmailAsks
     QTest::mouseClick(screen->backButton, Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_TRUE(quiet->reloads.isEmpty());
+}
+
+// The floating actions and the option sheet open the real table forms with this screen as their
+// delegate, and the forms' answers bring the screen back (a converted document shows here, a
+// recorded payment opens its own detail).
+TEST_F(DetailTransactionTest, TheActionsOpenTheRealFormsAndTheirAnswersComeBackHere)
+{
+    // A quote converts into an order in the sales table form.
+    ASSERT_TRUE(open(nullptr, TransactionTypeSalesQuote));
+    answer(invoice(TransactionTypeSalesQuote, TransactionStatusOpen));
+    tapMenu("Convert to order");
+    auto* sales = qobject_cast<CreateSaleQuoteViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(sales);
+    EXPECT_EQ(sales->variantType(), TransactionVariantTypeOrder);
+    EXPECT_EQ(sales->delegateObject(), screen.data());
+    // The created order shows here.
+    auto order = testsupport::document(TransactionTypeSalesOrder, 3310, QStringLiteral("SO-31"));
+    screen->linkToDetail(order);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(navigationController()->topViewController(), screen.data());
+    EXPECT_EQ(screen->detailTransaction(), order);
+    EXPECT_EQ(screen->titleLabel->text(), "Order Detail");
+    EXPECT_TRUE(screen->isReloadPageParent());
+    EXPECT_EQ(calls->details.size(), 2);
+    close();
+    calls = std::make_shared<Calls>();
+
+    // An invoice's payment opens the payment table form on a new payment of its own token; the
+    // stored payment opens its detail.
+    ASSERT_TRUE(open());
+    auto shown = invoice();
+    shown->token = QStringLiteral("INVOICE-TOKEN");
+    answer(shown);
+    tapMenu("Receive Payment");
+    EXPECT_EQ(testsupport::analyticsEventsNamed("RECEIVE_PAYMENT_SALES"), 1);
+    auto* receive = qobject_cast<CreateSalesReceiveViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(receive);
+    EXPECT_EQ(dynamic_cast<QObject*>(receive->delegate()), screen.data());
+    ASSERT_TRUE(receive->transaction);
+    EXPECT_FALSE(receive->transaction->UUIDString.isEmpty());
+    EXPECT_EQ(receive->transaction->token, receive->transaction->UUIDString);
+    EXPECT_NE(receive->transaction->token, shown->token);
+    auto payment = testsupport::document(TransactionTypeReceivePayment, 3401, QStringLiteral("RP-1"));
+    screen->onSuccessfullyCreatedPayment(payment);
+    advance(platform::ui::Window::kTransitionMs);
+    auto* paid = qobject_cast<PaymentTransactionDetailViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->invoice(), payment);
+    EXPECT_EQ(navigationController()->viewControllers().size(), 3);
+    EXPECT_EQ(calls->details.size(), 2);
+    navigationController()->popViewController(false);
+    advance(platform::ui::Window::kTransitionMs);
+
+    // The e-mail item opens the e-mail screen answering this one.
+    tapMenu(text("TransactionDetail-SendEmail"));
+    auto* email = qobject_cast<SendEmailViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(email);
+    EXPECT_EQ(email->invoice(), shown);
+    EXPECT_EQ(email->delegateObject(), screen.data());
+    navigationController()->popViewController(false);
+    advance(platform::ui::Window::kTransitionMs);
+
+    // A line opens its product's detail.
+    screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 1));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* product = qobject_cast<ProductDetailController*>(navigationController()->topViewController());
+    ASSERT_TRUE(product);
+    close();
+
+    // A purchase order converts into an invoice in the purchase table form; an edit of a sales
+    // order opens the sales form and its save reads the document again.
+    ASSERT_TRUE(open(nullptr, TransactionTypePurchaseOrder));
+    answer(invoice(TransactionTypePurchaseOrder, TransactionStatusOpen));
+    tapMenu("Convert to invoice");
+    auto* purchase = qobject_cast<CreateNewPurchaseViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(purchase);
+    EXPECT_EQ(dynamic_cast<QObject*>(purchase->delegate()), screen.data());
+    close();
+    calls = std::make_shared<Calls>();
+
+    ASSERT_TRUE(open(nullptr, TransactionTypeSalesOrder));
+    auto editable = invoice(TransactionTypeSalesOrder, TransactionStatusOpen);
+    editable->isEditable = true;
+    answer(editable);
+    sheetTitles();
+    tapAlert(text("Common-Edit"));
+    auto* edit = qobject_cast<CreateSaleQuoteViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->delegateObject(), screen.data());
+    screen->onSuccessfullyCreatedSalesQuote(editable);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(navigationController()->topViewController(), screen.data());
+    EXPECT_EQ(calls->details.size(), 2);
+    EXPECT_TRUE(screen->isReloadPageParent());
 }
 
 }  // namespace
