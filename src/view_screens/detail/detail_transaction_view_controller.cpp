@@ -60,7 +60,6 @@ using Rules = TransactionDetailRules;
 
 namespace {
 
-constexpr int kBarHeight = 44;
 constexpr int kNoSectionViewHeight = 0;
 constexpr int kInfoSection = 0;
 constexpr int kLinesSection = 1;
@@ -259,58 +258,27 @@ void DetailTransactionViewController::viewDidLoad()
 void DetailTransactionViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    // The screen draws its own header bar.
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
+    DetailTableParts::hideNavigationBar(this);
 }
 
 void DetailTransactionViewController::viewWillDisappear(bool animated)
 {
-    // Leaving for another screen gives the bar back; an alert or sheet over this one does not.
-    platform::ui::NavigationController* navigation = navigationController();
-    if (navigation && !presentedViewController())
-        navigation->setNavigationBarHidden(false);
+    DetailTableParts::giveBackNavigationBar(this);
     BaseViewController::viewWillDisappear(animated);
 }
 
 void DetailTransactionViewController::build()
 {
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    mainView = BaseView::create<BaseScreenView>(this);
-    mainView->setObjectName(QStringLiteral("mainView"));
-    platform::ui::setBackgroundColor(mainView, UIColorExt::pageGroundColor());
-    root->addWidget(mainView);
-    auto* column = new QVBoxLayout(mainView);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    headerBar = new QWidget(mainView);
-    headerBar->setObjectName(QStringLiteral("headerBar"));
-    headerBar->setFixedHeight(int(Helpers::getTopPadding()) + kBarHeight);
-    platform::ui::setBackgroundColor(headerBar, UIColorExt::navyBlueColor());
-    auto* bar = new QHBoxLayout(headerBar);
-    bar->setContentsMargins(kPaddingSmall, 0, kPaddingSmall, 0);
-    bar->setSpacing(kPaddingTiny);
-    const auto barButton = [this](const char* name, const char* image, void (DetailTransactionViewController::*action)()) {
-        return DetailTableParts::barButton(headerBar, QLatin1String(name), QLatin1String(image), kBarHeight,
-                                           guarded(this, [this, action] { (this->*action)(); }));
-    };
-    backButton = barButton("backButton", "ArrowLeft", &DetailTransactionViewController::backAction);
-    bar->addWidget(backButton, 0, Qt::AlignBottom);
-    titleLabel = new LKLabel(headerBar, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, Qt::white));
-    titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel->setWordWrap(false);
-    titleLabel->setFixedHeight(kBarHeight);
-    bar->addWidget(titleLabel, 1, Qt::AlignBottom);
-    historyButton = barButton("historyButton", "History", &DetailTransactionViewController::historyAction);
-    historyButton->hide();
-    bar->addWidget(historyButton, 0, Qt::AlignBottom);
-    optionButton = barButton("optionButton", "More", &DetailTransactionViewController::optionAction);
-    optionButton->hide();
-    bar->addWidget(optionButton, 0, Qt::AlignBottom);
-    column->addWidget(headerBar);
+    const DetailTableParts::Chrome chrome = DetailTableParts::buildChrome(this, guarded(this, [this] { backAction(); }));
+    mainView = chrome.mainView;
+    headerBar = chrome.headerBar;
+    backButton = chrome.backButton;
+    titleLabel = chrome.titleLabel;
+    historyButton = DetailTableParts::addBarButton(chrome, QStringLiteral("historyButton"), QStringLiteral("History"),
+                                                   guarded(this, [this] { historyAction(); }));
+    optionButton = DetailTableParts::addBarButton(chrome, QStringLiteral("optionButton"), QStringLiteral("More"),
+                                                  guarded(this, [this] { optionAction(); }));
+    QVBoxLayout* column = chrome.column;
 
     // The table's own area: the floating button sits at its bottom right, over the rows and
     // clear of the amounts panel.
@@ -355,13 +323,7 @@ void DetailTransactionViewController::setupTable()
 {
     tableview->registerCell<SaleDetailInfoTableViewCell>();
     tableview->registerCell<ProductItemTableViewCell>();
-    tableview->registerCell<ShowTitleContentCell>();
-    tableview->registerCell<TagsTableViewCell>();
-    tableview->registerCell<PhotoListTableViewCell>();
-    tableview->setRowHeight(TableView::kAutomaticDimension);
-    tableview->addPullToRefresh(guarded(this, [this] { getTransactionDetail(true); }));
-    tableview->setDataSource(this);
-    tableview->setDelegate(this);
+    DetailTableParts::bindTable(tableview, this, this, guarded(this, [this] { getTransactionDetail(true); }));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -371,31 +333,15 @@ void DetailTransactionViewController::getTransactionDetail(bool refresh)
 {
     if (!detailTransaction_ || !mainView)
         return;
-    // Over the table only: Back stays in reach while the document loads.
-    if (!refresh)
-        mainView->setActivityIndicatorVisible(true, true, false, platform::ui::fillWidget(tableview));
-    viewModel_->getDetail(
-        *detailTransaction_, guarded(this, [this, refresh](const std::shared_ptr<TransInvoice>& document,
-                                                           const TransactionViewModel::Error& error) {
-            isCallDetail_ = true;
-            if (refresh) {
-                if (platform::ui::ScrollActionControl* pull = tableview->pullToRefreshControl())
-                    pull->stopAnimating();
-            } else {
-                mainView->setActivityIndicatorVisible(false);
-            }
-            if (error || !document) {
-                const platform::Error failure =
-                    error.value_or(ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format")));
-                // An answer about a document already shown keeps it on screen.
-                showErrorMessage(failure, guarded(this, [this, refresh] { getTransactionDetail(refresh); }),
-                                 ErrorPresentation::inView(mainView, !hasShownDocument_,
-                                                           platform::ui::fillWidget(tableview)));
-                return;
-            }
+    // An answer about a document already shown keeps it on screen.
+    DetailTableParts::readDocument(
+        this, *viewModel_, *detailTransaction_, refresh, mainView, tableview, !hasShownDocument_,
+        [this] { isCallDetail_ = true; },
+        [this](const std::shared_ptr<TransInvoice>& document) {
             detailTransaction_ = document;
             setupDetailInvoice();
-        }));
+        },
+        [this, refresh] { getTransactionDetail(refresh); });
 }
 
 void DetailTransactionViewController::setupDetailInvoice()
@@ -670,25 +616,13 @@ DetailTransactionViewControllerDelegate* DetailTransactionViewController::opener
     return qobject_cast<DetailTransactionViewControllerDelegate*>(delegate_.data());
 }
 
-bool DetailTransactionViewController::isFirstOfStack() const
-{
-    platform::ui::NavigationController* navigation = navigationController();
-    return navigation && !navigation->viewControllers().isEmpty() && navigation->viewControllers().first() == this;
-}
-
 void DetailTransactionViewController::backAction()
 {
     if ((isReloadParent_ || isReloadPageParent_) && detailTransaction_) {
         if (DetailTransactionViewControllerDelegate* opener = openerDelegate())
             opener->reloadAfterSuccessWith(detailTransaction_->type);
     }
-    platform::ui::NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    if (isFirstOfStack())
-        navigation->dismissViewController(true);
-    else
-        navigation->popViewController(true);
+    DetailTableParts::leave(this);
 }
 
 void DetailTransactionViewController::historyAction()
@@ -774,23 +708,12 @@ void DetailTransactionViewController::deleteTransaction()
                                 QVariantMap{{NotificationKey::kTransaction, QVariant::fromValue(gone)}});
                             showSuccessNotificationWithMessage(
                                 platform::localized(deleteSuccessKey(gone->type)).replace(QStringLiteral("%@"), gone->transactionNo));
-                            // The opener may take this screen off its stack at once.
-                            const QPointer<DetailTransactionViewController> self(this);
-                            DetailTransactionViewControllerDelegate* opener = openerDelegate();
-                            if (opener)
-                                opener->deleted(gone);
-                            if (!self)
-                                return;
-                            platform::ui::NavigationController* navigation = navigationController();
-                            if (!navigation || navigation->topViewController() != this)
-                                return;
-                            // A deleted document never stays on screen: the first screen of its
-                            // stack closes the stack; otherwise the opener takes it off, or,
-                            // without one, the screen goes itself.
-                            if (isFirstOfStack())
-                                navigation->dismissViewController(true);
-                            else if (!opener)
-                                navigation->popViewController(true);
+                            DetailTableParts::leaveAfterDelete(this, [this, gone] {
+                                DetailTransactionViewControllerDelegate* opener = openerDelegate();
+                                if (opener)
+                                    opener->deleted(gone);
+                                return opener != nullptr;
+                            });
                         }));
 }
 

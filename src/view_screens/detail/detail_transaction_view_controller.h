@@ -195,7 +195,6 @@ private:
     void showActionFailure(const platform::Error& error, void (DetailTransactionViewController::*retry)());
     void popFormOver(bool animated);
     DetailTransactionViewControllerDelegate* openerDelegate() const;
-    bool isFirstOfStack() const;
 
     std::unique_ptr<TransactionViewModel> viewModel_;
     std::shared_ptr<TransInvoice> detailTransaction_;
