@@ -40,6 +40,7 @@
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
 #include "session/user_default_util.h"
 #include "support/records.h"
+#include "support/request_failure.h"
 #include "support/test_support.h"
 #include "utils/notification_names.h"
 #include "view_screens/detail/cells/sale_detail_info_table_view_cell.h"
@@ -58,6 +59,7 @@
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 using Screen = DetailTransactionViewController;
+using testsupport::failure;
 
 namespace {
 
@@ -109,15 +111,6 @@ public:
     QList<qint64> deletedIDs;
     QList<qint64> reloads;
 };
-
-platform::Error failure(int code, const QString& message = QStringLiteral("Service unavailable"))
-{
-    platform::Error error;
-    error.domain = QStringLiteral("net");
-    error.code = code;
-    error.message = message;
-    return error;
-}
 
 QString text(const char* key)
 {
