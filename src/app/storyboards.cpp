@@ -26,6 +26,7 @@
 #include "screens/transaction/lines/lines_storyboard.h"
 #include "screens/transaction/table/table_storyboard.h"
 #include "screens/transaction/transaction_storyboard.h"
+#include "view_screens/detail/detail_transaction_storyboard.h"
 #include "view_screens/detail/payment/payment_detail_storyboard.h"
 #include "view_screens/reports/report_views_storyboard.h"
 
@@ -53,6 +54,7 @@ void registerAll()
         &TourStoryboard::load,
         &TableStoryboard::load,
         &PaymentDetailStoryboard::load,
+        &DetailTransactionStoryboard::load,
     };
     for (const Registration registration : storyboards)
         registration();

@@ -46,6 +46,16 @@ RowParts buildRow(QWidget* cell, const TitleContentRowStyle& st, const QString& 
     return parts;
 }
 
+// A layout and the layouts inside it drop the heights they keep for a width.
+void forgetMeasures(QLayout* layout)
+{
+    if (!layout)
+        return;
+    for (int i = 0; i < layout->count(); ++i)
+        forgetMeasures(layout->itemAt(i)->layout());
+    layout->invalidate();
+}
+
 }  // namespace
 
 ShowTitleAndContentTableViewCell::ShowTitleAndContentTableViewCell(QWidget* parent, const TitleContentRowStyle& st)
@@ -68,6 +78,7 @@ void ShowTitleAndContentTableViewCell::loadData(const QString& title, const QStr
 {
     titleLabel_->setText(title);
     contentLabel_->setText(content);
+    forgetMeasures(layout());
 }
 
 ShowTitleContentCell::ShowTitleContentCell(QWidget* parent, const TitleContentRowStyle& st) : TableViewCell(parent)
@@ -87,4 +98,6 @@ void ShowTitleContentCell::loadData(const QString& title, const QString& content
     lblContent_->setText(content);
     vLineFull_->setVisible(isShowFullLine);
     vLinePadding_->setVisible(isShowPaddingLine);
+    // A reused row measures its new texts: its layouts forget the heights they gave before.
+    forgetMeasures(layout());
 }

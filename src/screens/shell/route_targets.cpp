@@ -10,6 +10,7 @@
 #include "screens/inbox/inbox_storyboard.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/expenses/expenses_storyboard.h"
+#include "view_screens/detail/detail_transaction_storyboard.h"
 #include "view_screens/detail/payment/payment_detail_storyboard.h"
 #include "screens/other_info/other_info_storyboard.h"
 #include "screens/pickers/pickers_storyboard.h"
@@ -36,7 +37,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
 {
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
-        kDetailTransactionViewController,
         kSalesByCustomerViewController,
     };
     return screens;
@@ -60,6 +60,8 @@ const QList<ScreenIdentifier>& all()
             {ExpensesStoryboard::kWithholdingViewController, ExpensesStoryboard::kWithholdingViewController},
             {PaymentDetailStoryboard::kPaymentTransactionDetailViewController,
              PaymentDetailStoryboard::kPaymentTransactionDetailViewController},
+            {DetailTransactionStoryboard::kDetailTransactionViewController,
+             DetailTransactionStoryboard::kDetailTransactionViewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankOverviewController},
             {CashBankStoryboard::kName, CashBankStoryboard::kCashBankListController},

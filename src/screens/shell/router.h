@@ -148,8 +148,10 @@ public:
     static void gotoTransactionDetailFromDraft(ViewController* caller, const std::shared_ptr<TransInvoice>& document,
                                                bool isReloadPageParent = false, bool isFromDraft = false);
     static void gotoCreateTransaction(ViewController* caller, bool isFromTour, qint64 type);
-    // The view-based detail of a quote, order or invoice ("DetailTransactionViewController", its
-    // own interface file), pushed (not built yet).
+    // The detail of a sales quote, order or invoice or a purchase order or invoice
+    // ("DetailTransactionViewController", its own interface file), pushed; a caller that adopts
+    // DetailTransactionViewControllerDelegate hears of its delete and, when the user leaves after
+    // a change, is asked to reload.
     static void gotoDetailTransactionView(ViewController* caller, const std::shared_ptr<TransInvoice>& document);
     static void gotoCreateTransactionUI(ViewController* caller, bool isFromTour,
                                         const std::shared_ptr<TRXCreateNormal>& transaction);

@@ -68,6 +68,7 @@
 #include "session/analytics_helper.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 #include "view_screens/detail/detail_documents_routes.h"
+#include "view_screens/detail/detail_transaction_view_controller.h"
 #include "view_screens/detail/email/send_email_view_controller.h"
 #include "view_screens/detail/history/transaction_history_order_view_controller.h"
 #include "view_screens/detail/history/transaction_history_view_controller.h"
@@ -157,8 +158,8 @@ void Router::gotoCreateTransactionUI(ViewController* caller, bool isFromTour,
 
 void Router::gotoDetailTransactionView(ViewController* caller, const std::shared_ptr<TransInvoice>& document)
 {
-    Q_UNUSED(document);  // its `detailTransaction` and the caller as its delegate, once it is built
-    RouterSupport::push(caller, RouterSupport::make(NotBuiltScreens::kDetailTransactionViewController));
+    RouterSupport::push(caller, DetailDocumentsRoutes::makeDetailTransaction(
+                                    document, delegateOf<DetailTransactionViewControllerDelegate>(caller)));
 }
 
 void Router::gotoEdit(ViewController* caller, const std::shared_ptr<TransInvoice>& document)

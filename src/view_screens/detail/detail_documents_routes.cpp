@@ -1,6 +1,8 @@
 #include "view_screens/detail/detail_documents_routes.h"
 
 #include "platform/ui/screen_factory.h"
+#include "view_screens/detail/detail_transaction_storyboard.h"
+#include "view_screens/detail/detail_transaction_view_controller.h"
 #include "view_screens/detail/email/send_email_view_controller.h"
 #include "view_screens/detail/payment/payment_detail_storyboard.h"
 #include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
@@ -37,6 +39,21 @@ PaymentTransactionDetailViewController* makePaymentTransactionDetail(const std::
         PaymentDetailStoryboard::kPaymentTransactionDetailViewController);
     if (screen) {
         screen->setInvoice(payment);
+        screen->setDelegate(delegate);
+    }
+    return screen;
+}
+
+DetailTransactionViewController* makeDetailTransaction(const std::shared_ptr<TransInvoice>& document,
+                                                       QObject* delegate)
+{
+    if (!document)
+        return nullptr;
+    auto* screen = platform::ui::ScreenFactory::shared().make<DetailTransactionViewController>(
+        DetailTransactionStoryboard::kDetailTransactionViewController,
+        DetailTransactionStoryboard::kDetailTransactionViewController);
+    if (screen) {
+        screen->setDetailTransaction(document);
         screen->setDelegate(delegate);
     }
     return screen;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class DetailTransactionViewController;
 class QObject;
 class PaymentTransactionDetailViewController;
 class SendEmailViewController;
@@ -29,5 +30,11 @@ SendEmailViewController* makeSendEmail(const std::shared_ptr<TransInvoice>& docu
 // DetailTransactionViewControllerDelegate. Null for no payment.
 PaymentTransactionDetailViewController* makePaymentTransactionDetail(const std::shared_ptr<TransInvoice>& payment,
                                                                      QObject* delegate);
+
+// The detail of a stored sales or purchase document ("DetailTransactionViewController");
+// `delegate` is told of a delete and asked to reload after a change when it adopts
+// DetailTransactionViewControllerDelegate. Null for no document.
+DetailTransactionViewController* makeDetailTransaction(const std::shared_ptr<TransInvoice>& document,
+                                                       QObject* delegate);
 
 }  // namespace DetailDocumentsRoutes

@@ -1,17 +1,39 @@
 #include "view_screens/detail/detail_table_parts.h"
 
+#include "components/base_screen_view.h"
+#include "components/base_view.h"
+#include "components/base_view_controller.h"
+#include "components/error_presentation.h"
 #include "components/kit_styles.h"
+#include "components/lk_label.h"
 #include "components/show_title_content_cell.h"
 #include "models/title_content_object.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/transaction/transaction_view_model.h"
+#include "services/error_util.h"
+#include "platform/system_time_zone.h"
+#include "utils/constants_date_format.h"
+#include "utils/date_ext.h"
+#include "utils/string_ext.h"
+#include "view_screens/detail/expense/sale_detail_footer_view.h"
 #include "view_screens/detail/sale_detail_header_view.h"
+#include "platform/ui/guarded.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/view_controller.h"
+#include "platform/ui/widget_colors.h"
+#include "utils/constants_layout.h"
+#include "utils/helpers.h"
+#include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -79,6 +101,34 @@ QWidget* sectionHeader(const HeaderObject& header, std::function<void(bool isOpe
     return view;
 }
 
+QDateTime lastUpdatedInstant(const QDateTime& updatedAt, const QTimeZone& readZone)
+{
+    if (!updatedAt.isValid())
+        return QDateTime();
+    const QDateTime wallClock = updatedAt.toTimeZone(readZone);
+    return QDateTime(wallClock.date(), wallClock.time(), QTimeZone::utc());
+}
+
+QString lastUpdatedText(const TransInvoice& document)
+{
+    return DateExt::formattedDate(lastUpdatedInstant(document.updatedAt, platform::SystemTimeZone::current()),
+                                  kDateFormat3);
+}
+
+QWidget* lastUpdatedFooter(const TransInvoice& document, bool showHistory, qint64 index, QObject* delegate)
+{
+    const auto capitalised = [](const char* key) {
+        return StringExt::capitalizingFirstLetter(platform::localized(QLatin1String(key)));
+    };
+    auto* footer = BaseView::create<SaleDetailFooterView>();
+    footer->button->setVisible(showHistory);
+    footer->setIndex(index);
+    footer->loadData(capitalised("Common-LastUpdated"), lastUpdatedText(document),
+                     capitalised("TransactionDetail-ViewHistory"));
+    footer->setDelegate(delegate);
+    return footer;
+}
+
 QPushButton* barButton(QWidget* bar, const QString& name, const QString& image, int height,
                        std::function<void()> action)
 {
@@ -95,6 +145,149 @@ QPushButton* barButton(QWidget* bar, const QString& name, const QString& image, 
             action();
     });
     return button;
+}
+
+Chrome buildChrome(platform::ui::ViewController* screen, std::function<void()> back)
+{
+    Chrome chrome;
+    auto* root = new QVBoxLayout(screen);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    chrome.mainView = BaseView::create<BaseScreenView>(screen);
+    chrome.mainView->setObjectName(QStringLiteral("mainView"));
+    platform::ui::setBackgroundColor(chrome.mainView, UIColorExt::pageGroundColor());
+    root->addWidget(chrome.mainView);
+    chrome.column = new QVBoxLayout(chrome.mainView);
+    chrome.column->setContentsMargins(0, 0, 0, 0);
+    chrome.column->setSpacing(0);
+
+    chrome.headerBar = new QWidget(chrome.mainView);
+    chrome.headerBar->setObjectName(QStringLiteral("headerBar"));
+    chrome.headerBar->setFixedHeight(int(Helpers::getTopPadding()) + kBarHeight);
+    platform::ui::setBackgroundColor(chrome.headerBar, UIColorExt::navyBlueColor());
+    chrome.bar = new QHBoxLayout(chrome.headerBar);
+    chrome.bar->setContentsMargins(kPaddingSmall, 0, kPaddingSmall, 0);
+    chrome.bar->setSpacing(kPaddingTiny);
+    chrome.backButton =
+        barButton(chrome.headerBar, QStringLiteral("backButton"), QStringLiteral("ArrowLeft"), kBarHeight, std::move(back));
+    chrome.bar->addWidget(chrome.backButton, 0, Qt::AlignBottom);
+    chrome.titleLabel = new LKLabel(chrome.headerBar, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, Qt::white));
+    chrome.titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    chrome.titleLabel->setWordWrap(false);
+    chrome.titleLabel->setFixedHeight(kBarHeight);
+    chrome.bar->addWidget(chrome.titleLabel, 1, Qt::AlignBottom);
+    chrome.column->addWidget(chrome.headerBar);
+    return chrome;
+}
+
+QPushButton* addBarButton(const Chrome& chrome, const QString& name, const QString& image, std::function<void()> action)
+{
+    QPushButton* button = barButton(chrome.headerBar, name, image, kBarHeight, std::move(action));
+    button->hide();
+    chrome.bar->addWidget(button, 0, Qt::AlignBottom);
+    return button;
+}
+
+void hideNavigationBar(platform::ui::ViewController* screen)
+{
+    if (platform::ui::NavigationController* navigation = screen ? screen->navigationController() : nullptr)
+        navigation->setNavigationBarHidden(true);
+}
+
+void giveBackNavigationBar(platform::ui::ViewController* screen)
+{
+    platform::ui::NavigationController* navigation = screen ? screen->navigationController() : nullptr;
+    if (navigation && !screen->presentedViewController())
+        navigation->setNavigationBarHidden(false);
+}
+
+void bindTable(platform::ui::TableView* table, platform::ui::TableViewDataSource* source,
+               platform::ui::TableViewDelegate* delegate, std::function<void()> refresh)
+{
+    table->registerCell<ShowTitleContentCell>();
+    table->registerCell<TagsTableViewCell>();
+    table->registerCell<PhotoListTableViewCell>();
+    table->setRowHeight(platform::ui::TableView::kAutomaticDimension);
+    table->addPullToRefresh(std::move(refresh));
+    table->setDataSource(source);
+    table->setDelegate(delegate);
+}
+
+void startReading(BaseScreenView* mainView, platform::ui::TableView* table, bool refresh)
+{
+    if (!refresh)
+        mainView->setActivityIndicatorVisible(true, true, false, platform::ui::fillWidget(table));
+}
+
+void endReading(BaseScreenView* mainView, platform::ui::TableView* table, bool refresh)
+{
+    if (!refresh) {
+        mainView->setActivityIndicatorVisible(false);
+        return;
+    }
+    if (platform::ui::ScrollActionControl* pull = table->pullToRefreshControl())
+        pull->stopAnimating();
+}
+
+void readDocument(BaseViewController* screen, const TransactionViewModel& viewModel, const TransInvoice& document,
+                  bool refresh, BaseScreenView* mainView, platform::ui::TableView* table, bool nothingShown,
+                  std::function<void()> answered, std::function<void(const std::shared_ptr<TransInvoice>&)> loaded,
+                  std::function<void()> retry)
+{
+    startReading(mainView, table, refresh);
+    const QPointer<BaseScreenView> view(mainView);
+    const QPointer<platform::ui::TableView> rows(table);
+    viewModel.getDetail(
+        document, platform::ui::guarded(screen, [screen, view, rows, refresh, nothingShown, answered, loaded, retry](
+                                                    const std::shared_ptr<TransInvoice>& read,
+                                                    const TransactionViewModel::Error& error) {
+            if (!view || !rows)
+                return;
+            if (answered)
+                answered();
+            endReading(view, rows, refresh);
+            if (error || !read) {
+                const platform::Error failure =
+                    error.value_or(ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format")));
+                screen->showErrorMessage(failure, platform::ui::guarded(screen, retry),
+                                         ErrorPresentation::inView(view, nothingShown, platform::ui::fillWidget(rows)));
+                return;
+            }
+            if (loaded)
+                loaded(read);
+        }));
+}
+
+bool isFirstOfStack(const platform::ui::ViewController* screen)
+{
+    platform::ui::NavigationController* navigation = screen ? screen->navigationController() : nullptr;
+    return navigation && !navigation->viewControllers().isEmpty() && navigation->viewControllers().first() == screen;
+}
+
+void leave(platform::ui::ViewController* screen)
+{
+    platform::ui::NavigationController* navigation = screen ? screen->navigationController() : nullptr;
+    if (!navigation)
+        return;
+    if (isFirstOfStack(screen))
+        navigation->dismissViewController(true);
+    else
+        navigation->popViewController(true);
+}
+
+void leaveAfterDelete(platform::ui::ViewController* screen, const std::function<bool()>& tellOpener)
+{
+    const QPointer<platform::ui::ViewController> self(screen);
+    const bool told = tellOpener && tellOpener();
+    if (!self)
+        return;
+    platform::ui::NavigationController* navigation = screen->navigationController();
+    if (!navigation || navigation->topViewController() != screen)
+        return;
+    if (isFirstOfStack(screen))
+        navigation->dismissViewController(true);
+    else if (!told)
+        navigation->popViewController(true);
 }
 
 }  // namespace DetailTableParts

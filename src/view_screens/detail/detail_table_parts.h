@@ -2,18 +2,86 @@
 
 #include "platform/ui/table_view.h"
 
-#include <functional>
+#include <QDateTime>
+#include <QTimeZone>
 
+#include <functional>
+#include <memory>
+
+class BaseScreenView;
+class BaseViewController;
+class TransactionViewModel;
 class HeaderObject;
+class LKLabel;
+class QHBoxLayout;
+class QVBoxLayout;
 class PhotoListTableViewCellDelegate;
+class QObject;
 class QPushButton;
 class QWidget;
 class TagsTableViewCellDelegate;
 class TitleContentObject;
 class TransInvoice;
 
-// The parts the older detail screens (expense, payment) build their tables and header bars from.
+namespace platform::ui {
+class ViewController;
+}
+
+// The parts the older detail screens (expense, payment, sales and purchase) build their tables and
+// header bars from.
 namespace DetailTableParts {
+
+// The height of a detail screen's own header bar under the top inset.
+constexpr int kBarHeight = 44;
+
+// The frame of a detail screen that draws its own header bar: the screen's content view on the
+// page ground, the navy bar with the back button and the title, and the column under the bar
+// where the screen adds its table and panels. The screen adds its right-hand bar buttons with
+// `addBarButton`.
+struct Chrome {
+    BaseScreenView* mainView = nullptr;
+    QWidget* headerBar = nullptr;
+    QPushButton* backButton = nullptr;
+    LKLabel* titleLabel = nullptr;
+    QHBoxLayout* bar = nullptr;
+    QVBoxLayout* column = nullptr;
+};
+Chrome buildChrome(platform::ui::ViewController* screen, std::function<void()> back);
+// A right-hand button of the bar (white image `image`), hidden until the screen shows it.
+QPushButton* addBarButton(const Chrome& chrome, const QString& name, const QString& image,
+                          std::function<void()> action);
+// The screen draws its own bar: the navigation bar hides while it shows, and comes back when the
+// user leaves for another screen (not for an alert or a sheet over this one).
+void hideNavigationBar(platform::ui::ViewController* screen);
+void giveBackNavigationBar(platform::ui::ViewController* screen);
+
+// The table of a detail: the cells of the other information registered (`otherInfoCell`), rows
+// sizing themselves, pull-to-refresh running `refresh`, and the screen as data source and delegate.
+void bindTable(platform::ui::TableView* table, platform::ui::TableViewDataSource* source,
+               platform::ui::TableViewDelegate* delegate, std::function<void()> refresh);
+// A read of the document starts: the indicator over the table only (Back stays in reach), unless
+// the pull-to-refresh spinner already runs. `endReading` stops whichever runs.
+void startReading(BaseScreenView* mainView, platform::ui::TableView* table, bool refresh);
+void endReading(BaseScreenView* mainView, platform::ui::TableView* table, bool refresh);
+
+// Reads the full `document` through `viewModel` for `screen`, with the indicator or the
+// pull-to-refresh spinner running until the answer: `loaded` gets the document read; a failure (or
+// an answer without the document) goes to the screen's error display over the table, as the
+// error view with Retry while `nothingShown`, else as the toast form, and its retry runs `retry`.
+// `answered` hears either outcome first. Nothing runs once the screen is gone.
+void readDocument(BaseViewController* screen, const TransactionViewModel& viewModel, const TransInvoice& document,
+                  bool refresh, BaseScreenView* mainView, platform::ui::TableView* table, bool nothingShown,
+                  std::function<void()> answered, std::function<void(const std::shared_ptr<TransInvoice>&)> loaded,
+                  std::function<void()> retry);
+
+// Whether the screen is the first of its navigation stack (shown in a stack of its own).
+bool isFirstOfStack(const platform::ui::ViewController* screen);
+// The screen goes: the stack it is the first of is dismissed, or it is popped.
+void leave(platform::ui::ViewController* screen);
+// After a delete: `tellOpener` tells the opener (and answers whether there was one to tell), who
+// may take the screen off its stack. A deleted document never stays on screen: the first screen
+// of its stack closes the stack; otherwise, without an opener, the screen goes itself.
+void leaveAfterDelete(platform::ui::ViewController* screen, const std::function<bool()>& tellOpener);
 
 // The row of one other-information entry of `document`: its tags (without the add chip), its
 // attachments (without the add tile), or the entry's title over its content. The table has the
@@ -25,6 +93,17 @@ platform::ui::TableViewCell* otherInfoCell(platform::ui::TableView* tableView, c
 
 // A foldable section header showing `header`; `clicked` hears the state a tap leaves it in.
 QWidget* sectionHeader(const HeaderObject& header, std::function<void(bool isOpened)> clicked);
+
+// The instant of a service timestamp as the record reader read it: its wall-clock time, read in
+// `readZone` (the device's zone), is the service's UTC time. Shown in the device's zone, it is
+// converted once.
+QDateTime lastUpdatedInstant(const QDateTime& updatedAt, const QTimeZone& readZone);
+// "dd/MM/yyyy, hh:mm:ss a" of the document's last update in the device's zone; empty without one.
+QString lastUpdatedText(const TransInvoice& document);
+// The footer under the other information: "Last updated" over the document's last update, and
+// the view-history button (shown when `showHistory`) whose taps go to `delegate` (a
+// SaleDetailFooterViewDelegate) with `index`.
+QWidget* lastUpdatedFooter(const TransInvoice& document, bool showHistory, qint64 index, QObject* delegate);
 
 // An icon button of a screen's own header bar (white image `image`, `height` high).
 QPushButton* barButton(QWidget* bar, const QString& name, const QString& image, int height,

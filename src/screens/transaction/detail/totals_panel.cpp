@@ -54,7 +54,11 @@ protected:
 // (the row's top and bottom padding between two lines), so each tax reads as a row of its own.
 class RowLinesLabel : public LKLabel {
 public:
-    using LKLabel::LKLabel;
+    RowLinesLabel(QWidget* parent, const LKLabelStyle& style) : LKLabel(parent, style)
+    {
+        // Each line is drawn as it is: none wraps.
+        setWordWrap(false);
+    }
 
     QSize sizeHint() const override
     {
@@ -386,16 +390,21 @@ void TotalsPanel::setupViewBottomForPayment(const TransInvoice& d)
     balanceDueValueApprove->setText(d.totalStr);
 }
 
-void TotalsPanel::setupViewBottomForExpense(const TransInvoice& expense, QString& currentcy)
+void TotalsPanel::setupViewBottomPerTax(const TransInvoice& document, QString& currentcy)
 {
-    currentcy = expense.currency == QLatin1String("USD") ? QStringLiteral("(US)$") : QStringLiteral("Rp.");
+    currentcy = document.currency == QLatin1String("USD") ? QStringLiteral("(US)$") : QStringLiteral("Rp.");
     QString prefix = currentcy;
-    setupViewBottom(expense, prefix);
+    setupViewBottom(document, prefix);
     if (!taxView->isHidden()) {
-        const TaxTexts taxes = taxLinesPerTax(expense);
+        const TaxTexts taxes = taxLinesPerTax(document);
         taxTitleLabel->setText(taxes.captions);
         taxValueLabel->setText(taxes.amounts);
     }
+}
+
+void TotalsPanel::setupViewBottomForExpense(const TransInvoice& expense, QString& currentcy)
+{
+    setupViewBottomPerTax(expense, currentcy);
     const bool paid = expense.amountReceived > 0;
     paymentPaidView->setVisible(paid);
     paymentPaidValueLabel->setText(paid ? QStringLiteral("-") + expense.amountReceivedStr

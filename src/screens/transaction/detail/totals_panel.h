@@ -43,6 +43,9 @@ public:
     void setupViewBottom(const TransInvoice& document, QString& currentcy);
     // The payment layout from `document`.
     void setupViewBottomForPayment(const TransInvoice& document);
+    // The document layout with one line per tax (taxes that share a name keep lines of their
+    // own): `currentcy` becomes "(US)$" for a document in US dollars and "Rp." otherwise.
+    void setupViewBottomPerTax(const TransInvoice& document, QString& currentcy);
     // The document layout for an expense: `currentcy` becomes "(US)$" for one in US dollars and
     // "Rp." otherwise; each tax has a line of its own, and payments made show whatever the status.
     void setupViewBottomForExpense(const TransInvoice& expense, QString& currentcy);

@@ -52,7 +52,6 @@ using platform::ui::TableViewCell;
 
 namespace {
 
-constexpr int kBarHeight = 44;
 constexpr int kActionButtonSize = 64;
 constexpr int kMenuIconSize = 24;
 constexpr int kFooterSection = 2;
@@ -97,58 +96,27 @@ void TransactionExpensesDetailVC::viewDidLoad()
 void TransactionExpensesDetailVC::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    // The screen draws its own header bar.
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
+    DetailTableParts::hideNavigationBar(this);
 }
 
 void TransactionExpensesDetailVC::viewWillDisappear(bool animated)
 {
-    // Leaving for another screen gives the bar back; an alert or sheet over this one does not.
-    platform::ui::NavigationController* navigation = navigationController();
-    if (navigation && !presentedViewController())
-        navigation->setNavigationBarHidden(false);
+    DetailTableParts::giveBackNavigationBar(this);
     BaseViewController::viewWillDisappear(animated);
 }
 
 void TransactionExpensesDetailVC::build()
 {
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    mainView = BaseView::create<BaseScreenView>(this);
-    mainView->setObjectName(QStringLiteral("mainView"));
-    platform::ui::setBackgroundColor(mainView, UIColorExt::pageGroundColor());
-    root->addWidget(mainView);
-    auto* column = new QVBoxLayout(mainView);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    headerBar = new QWidget(mainView);
-    headerBar->setObjectName(QStringLiteral("headerBar"));
-    headerBar->setFixedHeight(int(Helpers::getTopPadding()) + kBarHeight);
-    platform::ui::setBackgroundColor(headerBar, UIColorExt::navyBlueColor());
-    auto* bar = new QHBoxLayout(headerBar);
-    bar->setContentsMargins(kPaddingSmall, 0, kPaddingSmall, 0);
-    bar->setSpacing(kPaddingTiny);
-    const auto barButton = [this](const char* name, const char* image, void (TransactionExpensesDetailVC::*action)()) {
-        return DetailTableParts::barButton(headerBar, QLatin1String(name), QLatin1String(image), kBarHeight,
-                                           guarded(this, [this, action] { (this->*action)(); }));
-    };
-    backButton = barButton("backButton", "ArrowLeft", &TransactionExpensesDetailVC::backAction);
-    bar->addWidget(backButton, 0, Qt::AlignBottom);
-    titleLabel = new LKLabel(headerBar, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, Qt::white));
-    titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel->setWordWrap(false);
-    titleLabel->setFixedHeight(kBarHeight);
-    bar->addWidget(titleLabel, 1, Qt::AlignBottom);
-    historyButton = barButton("historyButton", "History", &TransactionExpensesDetailVC::historyAction);
-    historyButton->hide();
-    bar->addWidget(historyButton, 0, Qt::AlignBottom);
-    optionButton = barButton("optionButton", "More", &TransactionExpensesDetailVC::optionAction);
-    optionButton->hide();
-    bar->addWidget(optionButton, 0, Qt::AlignBottom);
-    column->addWidget(headerBar);
+    const DetailTableParts::Chrome chrome = DetailTableParts::buildChrome(this, guarded(this, [this] { backAction(); }));
+    mainView = chrome.mainView;
+    headerBar = chrome.headerBar;
+    backButton = chrome.backButton;
+    titleLabel = chrome.titleLabel;
+    historyButton = DetailTableParts::addBarButton(chrome, QStringLiteral("historyButton"), QStringLiteral("History"),
+                                                   guarded(this, [this] { historyAction(); }));
+    optionButton = DetailTableParts::addBarButton(chrome, QStringLiteral("optionButton"), QStringLiteral("More"),
+                                                  guarded(this, [this] { optionAction(); }));
+    QVBoxLayout* column = chrome.column;
 
     tableview = new OtherInfoTableView(mainView);
     tableview->setObjectName(QStringLiteral("tableview"));
@@ -174,13 +142,7 @@ void TransactionExpensesDetailVC::setupTable()
 {
     tableview->registerCell<DetailHeaderInfoCell>();
     tableview->registerCell<TransactionDetailProductCell>();
-    tableview->registerCell<ShowTitleContentCell>();
-    tableview->registerCell<TagsTableViewCell>();
-    tableview->registerCell<PhotoListTableViewCell>();
-    tableview->setRowHeight(TableView::kAutomaticDimension);
-    tableview->addPullToRefresh(guarded(this, [this] { getTransactionDetail(true); }));
-    tableview->setDataSource(this);
-    tableview->setDelegate(this);
+    DetailTableParts::bindTable(tableview, this, this, guarded(this, [this] { getTransactionDetail(true); }));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -191,16 +153,10 @@ void TransactionExpensesDetailVC::getTransactionDetail(bool refresh)
     if (!invoice_)
         return;
     // Over the table only: Back stays in reach while the expense loads.
-    if (!refresh)
-        mainView->setActivityIndicatorVisible(true, true, false, platform::ui::fillWidget(tableview));
+    DetailTableParts::startReading(mainView, tableview, refresh);
     const auto answered = [this, refresh] {
         isCallDetail_ = true;
-        if (refresh) {
-            if (platform::ui::ScrollActionControl* pull = tableview->pullToRefreshControl())
-                pull->stopAnimating();
-        } else {
-            mainView->setActivityIndicatorVisible(false);
-        }
+        DetailTableParts::endReading(mainView, tableview, refresh);
     };
     viewModel_->getDetail(
         invoice_,
@@ -261,16 +217,12 @@ void TransactionExpensesDetailVC::setupRightBarButtonItems()
 
 QDateTime TransactionExpensesDetailVC::lastUpdatedInstant(const QDateTime& updatedAt, const QTimeZone& readZone)
 {
-    if (!updatedAt.isValid())
-        return QDateTime();
-    const QDateTime wallClock = updatedAt.toTimeZone(readZone);
-    return QDateTime(wallClock.date(), wallClock.time(), QTimeZone::utc());
+    return DetailTableParts::lastUpdatedInstant(updatedAt, readZone);
 }
 
 QString TransactionExpensesDetailVC::lastUpdatedText(const TransInvoice& expense)
 {
-    return DateExt::formattedDate(lastUpdatedInstant(expense.updatedAt, platform::SystemTimeZone::current()),
-                                  kDateFormat3);
+    return DetailTableParts::lastUpdatedText(expense);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -356,13 +308,7 @@ QWidget* TransactionExpensesDetailVC::viewForFooterInSection(TableView*, int sec
 {
     if (section != kFooterSection || !invoice_)
         return nullptr;
-    auto* footer = BaseView::create<SaleDetailFooterView>();
-    footer->button->setVisible(invoice_->shouldShowHistory());
-    footer->setIndex(kFooterSection);
-    footer->loadData(capitalised("Common-LastUpdated"), lastUpdatedText(*invoice_),
-                     capitalised("TransactionDetail-ViewHistory"));
-    footer->setDelegate(this);
-    return footer;
+    return DetailTableParts::lastUpdatedFooter(*invoice_, invoice_->shouldShowHistory(), kFooterSection, this);
 }
 
 void TransactionExpensesDetailVC::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

@@ -51,7 +51,6 @@ using Rules = TransactionDetailRules;
 
 namespace {
 
-constexpr int kBarHeight = 44;
 constexpr int kNoSectionViewHeight = 0;
 constexpr int kInfoSection = 0;
 constexpr int kRecordsSection = 1;
@@ -129,9 +128,7 @@ void PaymentTransactionDetailViewController::viewDidLoad()
 void PaymentTransactionDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
-    // The screen draws its own header bar.
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(true);
+    DetailTableParts::hideNavigationBar(this);
     if (awaitingEdit_) {
         awaitingEdit_ = false;
         isReloadPageParent_ = true;
@@ -141,53 +138,25 @@ void PaymentTransactionDetailViewController::viewWillAppear(bool animated)
 
 void PaymentTransactionDetailViewController::viewWillDisappear(bool animated)
 {
-    // Leaving for another screen gives the bar back; an alert or sheet over this one does not.
-    platform::ui::NavigationController* navigation = navigationController();
-    if (navigation && !presentedViewController())
-        navigation->setNavigationBarHidden(false);
+    DetailTableParts::giveBackNavigationBar(this);
     BaseViewController::viewWillDisappear(animated);
 }
 
 void PaymentTransactionDetailViewController::build()
 {
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
-    mainView = BaseView::create<BaseScreenView>(this);
-    mainView->setObjectName(QStringLiteral("mainView"));
-    platform::ui::setBackgroundColor(mainView, UIColorExt::pageGroundColor());
-    root->addWidget(mainView);
-    auto* column = new QVBoxLayout(mainView);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    headerBar = new QWidget(mainView);
-    headerBar->setObjectName(QStringLiteral("headerBar"));
-    headerBar->setFixedHeight(int(Helpers::getTopPadding()) + kBarHeight);
-    platform::ui::setBackgroundColor(headerBar, UIColorExt::navyBlueColor());
-    auto* bar = new QHBoxLayout(headerBar);
-    bar->setContentsMargins(kPaddingSmall, 0, kPaddingSmall, 0);
-    bar->setSpacing(kPaddingTiny);
-    const auto barButton = [this](const char* name, const char* image, void (PaymentTransactionDetailViewController::*action)()) {
-        return DetailTableParts::barButton(headerBar, QLatin1String(name), QLatin1String(image), kBarHeight,
-                                           guarded(this, [this, action] { (this->*action)(); }));
-    };
-    backButton = barButton("backButton", "ArrowLeft", &PaymentTransactionDetailViewController::backAction);
-    bar->addWidget(backButton, 0, Qt::AlignBottom);
-    titleLabel = new LKLabel(headerBar, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, Qt::white));
-    titleLabel->setObjectName(QStringLiteral("titleLabel"));
-    titleLabel->setWordWrap(false);
-    titleLabel->setFixedHeight(kBarHeight);
-    bar->addWidget(titleLabel, 1, Qt::AlignBottom);
-    historyButton = barButton("historyButton", "History", &PaymentTransactionDetailViewController::historyAction);
-    historyButton->hide();
-    bar->addWidget(historyButton, 0, Qt::AlignBottom);
-    downloadButton = barButton("downloadButton", "ic-sale-download", &PaymentTransactionDetailViewController::downloadAction);
-    bar->addWidget(downloadButton, 0, Qt::AlignBottom);
-    optionButton = barButton("optionButton", "More", &PaymentTransactionDetailViewController::optionAction);
-    optionButton->hide();
-    bar->addWidget(optionButton, 0, Qt::AlignBottom);
-    column->addWidget(headerBar);
+    const DetailTableParts::Chrome chrome = DetailTableParts::buildChrome(this, guarded(this, [this] { backAction(); }));
+    mainView = chrome.mainView;
+    headerBar = chrome.headerBar;
+    backButton = chrome.backButton;
+    titleLabel = chrome.titleLabel;
+    historyButton = DetailTableParts::addBarButton(chrome, QStringLiteral("historyButton"), QStringLiteral("History"),
+                                                   guarded(this, [this] { historyAction(); }));
+    downloadButton = DetailTableParts::addBarButton(chrome, QStringLiteral("downloadButton"), QStringLiteral("ic-sale-download"),
+                                                    guarded(this, [this] { downloadAction(); }));
+    downloadButton->show();
+    optionButton = DetailTableParts::addBarButton(chrome, QStringLiteral("optionButton"), QStringLiteral("More"),
+                                                  guarded(this, [this] { optionAction(); }));
+    QVBoxLayout* column = chrome.column;
 
     tableview = new OtherInfoTableView(mainView);
     tableview->setObjectName(QStringLiteral("tableview"));
@@ -219,13 +188,7 @@ void PaymentTransactionDetailViewController::setupTable()
 {
     tableview->registerCell<SaleDetailInfoTableViewCell>();
     tableview->registerCell<PaymentInvoicesCell>();
-    tableview->registerCell<ShowTitleContentCell>();
-    tableview->registerCell<TagsTableViewCell>();
-    tableview->registerCell<PhotoListTableViewCell>();
-    tableview->setRowHeight(TableView::kAutomaticDimension);
-    tableview->addPullToRefresh(guarded(this, [this] { getTransactionInvoiceDetail(true); }));
-    tableview->setDataSource(this);
-    tableview->setDelegate(this);
+    DetailTableParts::bindTable(tableview, this, this, guarded(this, [this] { getTransactionInvoiceDetail(true); }));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -235,31 +198,14 @@ void PaymentTransactionDetailViewController::getTransactionInvoiceDetail(bool re
 {
     if (!invoice_ || !mainView)
         return;
-    // Over the table only: Back stays in reach while the payment loads.
-    if (!refresh)
-        mainView->setActivityIndicatorVisible(true, true, false, platform::ui::fillWidget(tableview));
-    viewModel_->getDetail(
-        *invoice_, guarded(this, [this, refresh](const std::shared_ptr<TransInvoice>& payment,
-                                                 const TransactionViewModel::Error& error) {
-            isCallDetail_ = true;
-            if (refresh) {
-                if (platform::ui::ScrollActionControl* pull = tableview->pullToRefreshControl())
-                    pull->stopAnimating();
-            } else {
-                mainView->setActivityIndicatorVisible(false);
-            }
-            if (error || !payment) {
-                const platform::Error failure =
-                    error.value_or(ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format")));
-                // An answer about a payment already shown keeps it on screen.
-                showErrorMessage(failure, guarded(this, [this, refresh] { getTransactionInvoiceDetail(refresh); }),
-                                 ErrorPresentation::inView(mainView, !hasShownPayment_,
-                                                           platform::ui::fillWidget(tableview)));
-                return;
-            }
+    // An answer about a payment already shown keeps it on screen.
+    DetailTableParts::readDocument(
+        this, *viewModel_, *invoice_, refresh, mainView, tableview, !hasShownPayment_, [this] { isCallDetail_ = true; },
+        [this](const std::shared_ptr<TransInvoice>& payment) {
             invoice_ = payment;
             setupDetailInvoice();
-        }));
+        },
+        [this, refresh] { getTransactionInvoiceDetail(refresh); });
 }
 
 void PaymentTransactionDetailViewController::setupDetailInvoice()
@@ -426,25 +372,13 @@ DetailTransactionViewControllerDelegate* PaymentTransactionDetailViewController:
     return qobject_cast<DetailTransactionViewControllerDelegate*>(delegate_.data());
 }
 
-bool PaymentTransactionDetailViewController::isFirstOfStack() const
-{
-    platform::ui::NavigationController* navigation = navigationController();
-    return navigation && !navigation->viewControllers().isEmpty() && navigation->viewControllers().first() == this;
-}
-
 void PaymentTransactionDetailViewController::backAction()
 {
     if (isReloadPageParent_ && invoice_) {
         if (DetailTransactionViewControllerDelegate* opener = openerDelegate())
             opener->reloadAfterSuccessWith(invoice_->type);
     }
-    platform::ui::NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    if (isFirstOfStack())
-        navigation->dismissViewController(true);
-    else
-        navigation->popViewController(true);
+    DetailTableParts::leave(this);
 }
 
 void PaymentTransactionDetailViewController::historyAction()
@@ -508,24 +442,13 @@ void PaymentTransactionDetailViewController::deleteTransaction()
                             }
                             showSuccessNotificationWithMessage(platform::localized("TransactionPayment-DeleteSuccess")
                                                                    .replace(QStringLiteral("%@"), invoice_->transactionNo));
-                            // The opener may take this screen off its stack at once.
-                            const QPointer<PaymentTransactionDetailViewController> self(this);
                             const std::shared_ptr<TransInvoice> payment = invoice_;
-                            DetailTransactionViewControllerDelegate* opener = openerDelegate();
-                            if (opener)
-                                opener->deleted(payment);
-                            if (!self)
-                                return;
-                            platform::ui::NavigationController* navigation = navigationController();
-                            if (!navigation || navigation->topViewController() != this)
-                                return;
-                            // A deleted payment never stays on screen: the first screen of its
-                            // stack closes the stack; otherwise the opener takes it off, or,
-                            // without one, the screen goes itself.
-                            if (isFirstOfStack())
-                                navigation->dismissViewController(true);
-                            else if (!opener)
-                                navigation->popViewController(true);
+                            DetailTableParts::leaveAfterDelete(this, [this, payment] {
+                                DetailTransactionViewControllerDelegate* opener = openerDelegate();
+                                if (opener)
+                                    opener->deleted(payment);
+                                return opener != nullptr;
+                            });
                         }));
 }
 

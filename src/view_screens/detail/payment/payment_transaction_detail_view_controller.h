@@ -150,7 +150,6 @@ private:
     void showPDFWebViewWithURL(const QUrl& url);
     void openCSAT(qint64 type);
     DetailTransactionViewControllerDelegate* openerDelegate() const;
-    bool isFirstOfStack() const;
 
     std::unique_ptr<TransactionViewModel> viewModel_;
     std::shared_ptr<TransInvoice> invoice_;

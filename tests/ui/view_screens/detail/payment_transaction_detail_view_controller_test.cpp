@@ -32,6 +32,7 @@
 #include "support/test_support.h"
 #include "view_screens/detail/detail_documents_routes.h"
 #include "view_screens/detail/cells/sale_detail_info_table_view_cell.h"
+#include "view_screens/detail/detail_transaction_view_controller.h"
 #include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
 
 #include <QCoreApplication>
@@ -89,11 +90,6 @@ public:
     void reloadAfterSuccessWith(qint64 type) override { reloads << type; }
     QList<qint64> deletedIDs;
     QList<qint64> reloads;
-};
-
-// The sales and purchase detail a settled purchase invoice opens, as the screen factory makes it.
-class NestedDetail : public platform::ui::ViewController {
-    Q_OBJECT
 };
 
 platform::Error failure(int code, const QString& message = QStringLiteral("Service unavailable"))
@@ -244,15 +240,16 @@ TEST_F(PaymentDetailTest, ShowsTheCardTheSettledDocumentsTheOtherInformationAndT
 
     // A settled sales invoice opens nothing; a purchase invoice opens the sales and purchase
     // detail over this screen.
-    platform::ui::ScreenFactory::shared().registerScreen(NotBuiltScreens::kDetailTransactionViewController.storyboard,
-                                                         NotBuiltScreens::kDetailTransactionViewController.identifier,
-                                                         [] { return new NestedDetail; });
     screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 1));
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(navigationController()->topViewController(), screen.data());
     screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(1, 1));
     advance(platform::ui::Window::kTransitionMs);
-    EXPECT_TRUE(qobject_cast<NestedDetail*>(navigationController()->topViewController()));
+    // The real sales and purchase detail, on the settled invoice, answering this screen.
+    auto* nested = qobject_cast<DetailTransactionViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->detailTransaction(), shown->records[1]);
+    EXPECT_EQ(nested->delegate(), screen.data());
 
     // A nested delete takes the nested screen off and, a moment later, reads the payment again.
     screen->deleted(bill);

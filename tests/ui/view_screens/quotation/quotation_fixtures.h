@@ -9,10 +9,12 @@
 
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/view_controller.h"
 #include "support/records.h"
 #include "support/request_failure.h"
+#include "view_screens/detail/detail_transaction_view_controller.h"
 
 #include <QDate>
 #include <QList>
@@ -41,15 +43,11 @@ inline QList<std::shared_ptr<TransInvoice>> quotes(int count, int first = 1)
     return list;
 }
 
-// The detail screen the router makes under "DetailTransactionViewController".
-class DetailStandIn : public platform::ui::ViewController {
-public:
-    static void install()
-    {
-        const QString name = QStringLiteral("DetailTransactionViewController");
-        platform::ui::ScreenFactory::shared().registerScreen(name, name, [] { return new DetailStandIn; });
-    }
-};
+// The sales and purchase detail the router opens on top of `navigation`, or null.
+inline DetailTransactionViewController* openedDetail(platform::ui::NavigationController* navigation)
+{
+    return navigation ? qobject_cast<DetailTransactionViewController*>(navigation->topViewController()) : nullptr;
+}
 
 class QuotationScreenTest : public testsupport::ScreenTest {
 protected:

@@ -127,7 +127,6 @@ TEST_F(SaleQuotationListByStatusTest, AnyPageSizeButTwentyEndsTheList)
 
 TEST_F(SaleQuotationListByStatusTest, NoQuotesShowOnePlaceholderRowThatOpensNothing)
 {
-    quotetest::DetailStandIn::install();
     open(false, Container::Navigation);
     answer({}, 0);
     EXPECT_EQ(screen->title(), QStringLiteral("Closed Quotations (0)"));
@@ -274,7 +273,6 @@ TEST_F(SaleQuotationListByStatusTest, TheRowsAmountFollowsTheDocumentsKind)
 
 TEST_F(SaleQuotationListByStatusTest, AQuoteOpensItsDetailThroughTheRouter)
 {
-    quotetest::DetailStandIn::install();
     open(true, Container::Navigation);
     auto list = quotes(2);
     list[1]->type = 25;  // a kind without a detail screen
@@ -286,12 +284,15 @@ TEST_F(SaleQuotationListByStatusTest, AQuoteOpensItsDetailThroughTheRouter)
 
     QTest::mouseClick(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)), Qt::LeftButton);
     advance(1000);
-    // The view-based detail is not built yet: its stand-in opens, without inputs.
-    EXPECT_NE(dynamic_cast<quotetest::DetailStandIn*>(navigationController()->topViewController()), nullptr);
+    // The sales and purchase detail opens on the quote, answering the list.
+    DetailTransactionViewController* detail = quotetest::openedDetail(navigationController());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->detailTransaction(), list[0]);
+    EXPECT_EQ(detail->delegate(), screen.data());
     EXPECT_EQ(testsupport::analyticsEventsNamed(kAnalyticsTransactionDetailSales), 1);
 }
 
-TEST_F(SaleQuotationListByStatusTest, BothListsAreMadeByTheirIdentifiersAndAMissingDetailOpensNothing)
+TEST_F(SaleQuotationListByStatusTest, BothListsAreMadeByTheirIdentifiers)
 {
     for (const char* name : {"SaleQuotationListByStatusViewController", "SalesQuotationListFirstVC"}) {
         platform::ui::ViewController* made = Router::instantiate(TransactionStoryboard::kName, QString::fromLatin1(name));
@@ -299,18 +300,10 @@ TEST_F(SaleQuotationListByStatusTest, BothListsAreMadeByTheirIdentifiersAndAMiss
         EXPECT_STREQ(made->metaObject()->className(), name);
         delete made;
     }
-
-    // Without a view-based detail screen to make, choosing a quote leaves the list in place.
-    open();
-    answer(quotes(1), 1);
-    screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 0));
-    advance(1000);
-    EXPECT_EQ(navigationController()->viewControllers().size(), 1);
 }
 
 TEST_F(SaleQuotationListByStatusTest, TheDetailScreensReportsReloadPageOneAndAreToldOnLeaving)
 {
-    quotetest::DetailStandIn::install();
     auto* root = new platform::ui::ViewController;
     show(root, Container::Navigation);
     screen = new SaleQuotationListByStatusViewController;
@@ -351,7 +344,7 @@ TEST_F(SaleQuotationListByStatusTest, TheDetailScreensReportsReloadPageOneAndAre
     // A deletion pops the detail screen and reloads page 1.
     QTest::mouseClick(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)), Qt::LeftButton);
     advance(1000);
-    ASSERT_NE(dynamic_cast<quotetest::DetailStandIn*>(navigationController()->topViewController()), nullptr);
+    ASSERT_NE(quotetest::openedDetail(navigationController()), nullptr);
     screen->deleted(screen->normalTransactions().first());
     advance(1000);
     EXPECT_EQ(navigationController()->topViewController(), screen.data());
