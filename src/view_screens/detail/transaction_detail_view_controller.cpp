@@ -509,10 +509,11 @@ void TransactionDetailViewController::setupTitles(const TransInvoice& d)
 bool TransactionDetailViewController::isSupportedInvoiceEditOption(const TransInvoice& document)
 {
     // Edit opens the form of the document's kind: the bank forms, the purchase form, the expense
-    // form and the purchase payment form.
+    // form and the two payment forms; a payment of more than one document is not edited here.
+    if (document.type == TransactionTypeReceivePayment || document.type == TransactionTypePurchasePayment)
+        return document.records.size() <= 1;
     return isBankType(document.type) || document.type == TransactionTypePurchaseInvoice ||
-           document.type == TransactionTypePurchaseOrder || document.type == TransactionTypeExpense ||
-           document.type == TransactionTypePurchasePayment;
+           document.type == TransactionTypePurchaseOrder || document.type == TransactionTypeExpense;
 }
 
 bool TransactionDetailViewController::isSupportedInvoiceDeleteOption(const TransInvoice& document)
@@ -599,10 +600,9 @@ void TransactionDetailViewController::editTransaction()
     case TransactionTypeExpense:
         Router::gotoCreateExpenses(this, TransactionUtil::expenseFromTransaction(invoice_));
         break;
-    case TransactionTypePurchasePayment:
-        openPaymentAlterationPage(true);
-        break;
     default:
+        if (invoice_->isTransactionTypePayment())
+            openPaymentAlterationPage(true);
         break;
     }
 }
@@ -613,6 +613,10 @@ void TransactionDetailViewController::openPaymentAlterationPage(bool isEdit)
         return;
     if (invoice_->type == TransactionTypeExpense) {
         Router::gotoCreateBankWithdrawal(this, TransactionUtil::withdrawalFromTransaction(invoice_));
+        return;
+    }
+    if (invoice_->type == TransactionTypeReceivePayment) {
+        Router::gotoCreateSalesReceive(this, TransactionUtil::paymentFromTransaction(invoice_));
         return;
     }
     if (!invoice_->isTransactionTypeSalesPurchase() && invoice_->type != TransactionTypePurchasePayment)
@@ -719,18 +723,20 @@ void TransactionDetailViewController::setupFloatingActions(const TransInvoice& d
 {
     const qint64 type = d.type;
     const Rules::DetailRoles roles = Rules::DetailRoles::current();
-    // A purchase order converts into an invoice in the purchase form; a sales order's conversion
-    // opens a form this screen cannot reach, and is not offered. Paying an invoice opens the
-    // payment form, paying an expense the bank withdrawal form.
+    // An order converts into an invoice: a purchase order in the purchase form, a sales order in
+    // the sales table form. Paying an invoice opens the payment form, paying an expense the bank
+    // withdrawal form.
     if (type == TransactionTypePurchaseOrder && d.status != TransactionStatusClosed &&
         RoleUtil::isEligiblePurchaseInvoiceCreate())
         mView_->setConvertActionWithTitle(text("PurchaseCreate-ConvertToInvoice"), QStringLiteral("PurchaseInvoice"));
+    else if (type == TransactionTypeSalesOrder && d.status != TransactionStatusClosed && roles.salesInvoiceCreate)
+        mView_->setConvertActionWithTitle(text("SalesCreate-ConvertToInvoice"), QStringLiteral("SalesInvoice"));
     if (d.isTransactionTypeSalesPurchase() || type == TransactionTypeBankWithdrawal || type == TransactionTypeExpense ||
         type == TransactionTypeReceivePayment || type == TransactionTypePurchasePayment)
         mView_->setDownloadPDFAction();
     if (d.isTransactionTypeSalesPurchase())
         mView_->setSendEmailAction();
-    const bool open = d.status != TransactionStatusPaid && d.status != TransactionStatusDraft;
+    const bool open = d.status != TransactionStatusPaid;
     if (type == TransactionTypeSalesInvoice && open && roles.salesPaymentCreate)
         mView_->setPaymentActionWithTitle(text("TransactionType-ReceivePayment"), QStringLiteral("ReceivePayment"));
     if (type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder)
@@ -899,9 +905,28 @@ void TransactionDetailViewController::onSuccessfullyCreatedPayment(const std::sh
 
 void TransactionDetailViewController::openConvertPage()
 {
-    if (!invoice_ || actionRunning_ || invoice_->type != TransactionTypePurchaseOrder)
+    if (!invoice_ || actionRunning_)
         return;
-    Router::gotoCreatePurchase(this, TransactionUtil::purchaseInvoiceFromPurchaseOrder(invoice_));
+    if (invoice_->type == TransactionTypePurchaseOrder)
+        Router::gotoCreatePurchase(this, TransactionUtil::purchaseInvoiceFromPurchaseOrder(invoice_));
+    else if (invoice_->type == TransactionTypeSalesOrder)
+        Router::gotoCreateSaleQuote(this, TransactionUtil::convertSale(invoice_, TransactionVariantTypeInvoice));
+}
+
+void TransactionDetailViewController::linkToDetail(const std::shared_ptr<TransInvoice>& document)
+{
+    // The sales form stays on the stack after a create: the new invoice's detail takes its place.
+    if (platform::ui::NavigationController* navigation = navigationController(); navigation && navigation->topViewController() != this)
+        navigation->popViewController(false);
+    openDetailForTransaction(document);
+}
+
+void TransactionDetailViewController::saveAndSendEmail(const std::shared_ptr<TransInvoice>& document)
+{
+    if (platform::ui::NavigationController* navigation = navigationController(); navigation && navigation->topViewController() != this)
+        navigation->popViewController(false);
+    if (TransactionDetailViewController* detail = openDetailForTransaction(document))
+        Router::gotoSendEmailView(detail, document);
 }
 
 void TransactionDetailViewController::onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document)
@@ -914,16 +939,18 @@ void TransactionDetailViewController::onSuccessfullyCreatedBankWithdrawal(const 
     openDetailForTransaction(withdrawal);
 }
 
-void TransactionDetailViewController::openDetailForTransaction(const std::shared_ptr<TransInvoice>& document)
+TransactionDetailViewController* TransactionDetailViewController::openDetailForTransaction(
+    const std::shared_ptr<TransInvoice>& document)
 {
     if (!document)
-        return;
+        return nullptr;
+    platform::ui::NavigationController* navigation = navigationController();
+    if (!navigation)
+        return nullptr;
     auto* detail = new TransactionDetailViewController;
     detail->setInvoice(document);
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->pushViewController(detail, true);
-    else
-        delete detail;
+    navigation->pushViewController(detail, true);
+    return detail;
 }
 
 // --- Taps ---
