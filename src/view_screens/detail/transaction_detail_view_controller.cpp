@@ -898,8 +898,7 @@ void TransactionDetailViewController::transactionShouldHandlePayment()
 
 void TransactionDetailViewController::onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment)
 {
-    if (platform::ui::NavigationController* navigation = navigationController(); navigation && navigation->topViewController() != this)
-        navigation->popViewController(false);
+    popFormAbove();
     openDetailForTransaction(payment);
 }
 
@@ -916,17 +915,14 @@ void TransactionDetailViewController::openConvertPage()
 void TransactionDetailViewController::linkToDetail(const std::shared_ptr<TransInvoice>& document)
 {
     // The sales form stays on the stack after a create: the new invoice's detail takes its place.
-    if (platform::ui::NavigationController* navigation = navigationController(); navigation && navigation->topViewController() != this)
-        navigation->popViewController(false);
+    popFormAbove();
     openDetailForTransaction(document);
 }
 
-void TransactionDetailViewController::saveAndSendEmail(const std::shared_ptr<TransInvoice>& document)
+void TransactionDetailViewController::popFormAbove()
 {
     if (platform::ui::NavigationController* navigation = navigationController(); navigation && navigation->topViewController() != this)
         navigation->popViewController(false);
-    if (TransactionDetailViewController* detail = openDetailForTransaction(document))
-        Router::gotoSendEmailView(detail, document);
 }
 
 void TransactionDetailViewController::onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document)
@@ -939,18 +935,16 @@ void TransactionDetailViewController::onSuccessfullyCreatedBankWithdrawal(const 
     openDetailForTransaction(withdrawal);
 }
 
-TransactionDetailViewController* TransactionDetailViewController::openDetailForTransaction(
-    const std::shared_ptr<TransInvoice>& document)
+void TransactionDetailViewController::openDetailForTransaction(const std::shared_ptr<TransInvoice>& document)
 {
     if (!document)
-        return nullptr;
-    platform::ui::NavigationController* navigation = navigationController();
-    if (!navigation)
-        return nullptr;
+        return;
     auto* detail = new TransactionDetailViewController;
     detail->setInvoice(document);
-    navigation->pushViewController(detail, true);
-    return detail;
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->pushViewController(detail, true);
+    else
+        delete detail;
 }
 
 // --- Taps ---

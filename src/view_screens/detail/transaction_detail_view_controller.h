@@ -44,7 +44,7 @@ class TransactionDetailViewController : public BaseViewController,
     Q_OBJECT
     Q_INTERFACES(SendEmailViewControllerDelegate CreateBankWithdrawalViewControllerDelegate
                      CreatePurchaseViewControllerDelegate CreatePaymentViewControllerDelegate
-                         CreateSaleQuoteViewControllerDelegate)
+                     CreateSaleQuoteViewControllerDelegate)
 public:
     static constexpr double kPopoverTableWidth = 120;
 
@@ -86,8 +86,7 @@ public:
     void exportTransaction();
     void shareTransactionLink();
     void sendEmail();
-    // The pushed detail of `document` (null when there is none or no stack to push it on).
-    TransactionDetailViewController* openDetailForTransaction(const std::shared_ptr<TransInvoice>& document);
+    void openDetailForTransaction(const std::shared_ptr<TransInvoice>& document);
     // Whether Edit opens a form for the document (the bank, purchase and expense forms, and the
     // payment forms for a payment of at most one document); the other kinds offer none.
     static bool isSupportedInvoiceEditOption(const TransInvoice& document);
@@ -132,10 +131,8 @@ public:
     void onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document) override;
     // The payment form has gone from the stack; the new payment's detail opens over this screen.
     void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) override;
-    // The invoice converted from the shown sales order: its detail replaces the sales form (and,
-    // for create and send, opens the e-mail screen).
+    // The invoice converted from the shown sales order: its detail replaces the sales form.
     void linkToDetail(const std::shared_ptr<TransInvoice>& document) override;
-    void saveAndSendEmail(const std::shared_ptr<TransInvoice>& document) override;
 
 protected:
     void viewDidLoad() override;
@@ -145,6 +142,8 @@ protected:
 
 private:
     void setBackButton();
+    // Takes the form a created document came from off the stack, when it is still above this screen.
+    void popFormAbove();
     void transactionDetailDidChangeNotification(const QVariantMap& userInfo);
     void setupFloatingActions(const TransInvoice& document);
     void setupTitles(const TransInvoice& document);
