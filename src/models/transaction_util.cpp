@@ -275,6 +275,7 @@ std::shared_ptr<TRXPurchase> TransactionUtil::purchaseDetailFromTransaction(
     form->transactionNo = document->transactionNo;
     form->hasPurchasePayment = hasFlag(*document, "has_payments");
     form->isConvertFromDelivery = hasFlag(*document, "has_deliveries");
+    form->isShipped = document->isShipped;
     form->isAddShippingInfoActive = hasShippingData(*form);
     return form;
 }

@@ -52,6 +52,8 @@ public:
     std::shared_ptr<Warehouse> warehouse;
     bool hasReceivedPayment = false;
     bool hasPurchasePayment = false;
+    // The stored document has been shipped ("is_shipped").
+    bool isShipped = false;
     bool isConvertFromDelivery = false;
     std::shared_ptr<TransInvoice> orderOrigin;
     std::shared_ptr<TransInvoice> quoteOrigin;

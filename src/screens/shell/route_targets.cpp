@@ -84,6 +84,7 @@ const QList<ScreenIdentifier>& all()
             // The field-list entry forms.
             {FieldListStoryboard::kCreateExpenseViewController, FieldListStoryboard::kCreateExpenseViewController},
             {FieldListStoryboard::kCreatePaymentViewController, FieldListStoryboard::kCreatePaymentViewController},
+            {FieldListStoryboard::kCreatePurchaseViewController, FieldListStoryboard::kCreatePurchaseViewController},
             // Settings.
             {SettingStoryboard::kName, SettingStoryboard::kSecurityController},
             {SettingStoryboard::kFeedbackViewController, SettingStoryboard::kFeedbackViewController},

@@ -510,10 +510,11 @@ void TransactionDetailViewController::setupTitles(const TransInvoice& d)
 bool TransactionDetailViewController::isSupportedInvoiceEditOption(const TransInvoice& document)
 {
     // Edit opens the form of the document's kind: the bank forms, the purchase form, the expense
-    // form and the purchase payment form.
+    // form and the two payment forms; a payment of more than one document is not edited here.
+    if (document.type == TransactionTypeReceivePayment || document.type == TransactionTypePurchasePayment)
+        return document.records.size() <= 1;
     return isBankType(document.type) || document.type == TransactionTypePurchaseInvoice ||
-           document.type == TransactionTypePurchaseOrder || document.type == TransactionTypeExpense ||
-           document.type == TransactionTypePurchasePayment;
+           document.type == TransactionTypePurchaseOrder || document.type == TransactionTypeExpense;
 }
 
 bool TransactionDetailViewController::isSupportedInvoiceDeleteOption(const TransInvoice& document)
@@ -600,10 +601,9 @@ void TransactionDetailViewController::editTransaction()
     case TransactionTypeExpense:
         Router::gotoCreateExpenses(this, TransactionUtil::expenseFromTransaction(invoice_));
         break;
-    case TransactionTypePurchasePayment:
-        openPaymentAlterationPage(true);
-        break;
     default:
+        if (invoice_->isTransactionTypePayment())
+            openPaymentAlterationPage(true);
         break;
     }
 }
@@ -614,6 +614,10 @@ void TransactionDetailViewController::openPaymentAlterationPage(bool isEdit)
         return;
     if (invoice_->type == TransactionTypeExpense) {
         Router::gotoCreateBankWithdrawal(this, TransactionUtil::withdrawalFromTransaction(invoice_));
+        return;
+    }
+    if (invoice_->type == TransactionTypeReceivePayment) {
+        Router::gotoCreateSalesReceive(this, TransactionUtil::paymentFromTransaction(invoice_));
         return;
     }
     if (!invoice_->isTransactionTypeSalesPurchase() && invoice_->type != TransactionTypePurchasePayment)
@@ -720,18 +724,20 @@ void TransactionDetailViewController::setupFloatingActions(const TransInvoice& d
 {
     const qint64 type = d.type;
     const Rules::DetailRoles roles = Rules::DetailRoles::current();
-    // A purchase order converts into an invoice in the purchase form; a sales order's conversion
-    // opens a form this screen cannot reach, and is not offered. Paying an invoice opens the
-    // payment form, paying an expense the bank withdrawal form.
+    // An order converts into an invoice: a purchase order in the purchase form, a sales order in
+    // the sales table form. Paying an invoice opens the payment form, paying an expense the bank
+    // withdrawal form.
     if (type == TransactionTypePurchaseOrder && d.status != TransactionStatusClosed &&
         RoleUtil::isEligiblePurchaseInvoiceCreate())
         mView_->setConvertActionWithTitle(text("PurchaseCreate-ConvertToInvoice"), QStringLiteral("PurchaseInvoice"));
+    else if (type == TransactionTypeSalesOrder && d.status != TransactionStatusClosed && roles.salesInvoiceCreate)
+        mView_->setConvertActionWithTitle(text("SalesCreate-ConvertToInvoice"), QStringLiteral("SalesInvoice"));
     if (d.isTransactionTypeSalesPurchase() || type == TransactionTypeBankWithdrawal || type == TransactionTypeExpense ||
         type == TransactionTypeReceivePayment || type == TransactionTypePurchasePayment)
         mView_->setDownloadPDFAction();
     if (d.isTransactionTypeSalesPurchase())
         mView_->setSendEmailAction();
-    const bool open = d.status != TransactionStatusPaid && d.status != TransactionStatusDraft;
+    const bool open = d.status != TransactionStatusPaid;
     if (type == TransactionTypeSalesInvoice && open && roles.salesPaymentCreate)
         mView_->setPaymentActionWithTitle(text("TransactionType-ReceivePayment"), QStringLiteral("ReceivePayment"));
     if (type == TransactionTypeSalesInvoice || type == TransactionTypeSalesOrder)
@@ -893,16 +899,31 @@ void TransactionDetailViewController::transactionShouldHandlePayment()
 
 void TransactionDetailViewController::onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment)
 {
-    if (platform::ui::NavigationController* navigation = navigationController(); navigation && navigation->topViewController() != this)
-        navigation->popViewController(false);
+    popFormAbove();
     openDetailForTransaction(payment);
 }
 
 void TransactionDetailViewController::openConvertPage()
 {
-    if (!invoice_ || actionRunning_ || invoice_->type != TransactionTypePurchaseOrder)
+    if (!invoice_ || actionRunning_)
         return;
-    Router::gotoCreatePurchase(this, TransactionUtil::purchaseInvoiceFromPurchaseOrder(invoice_));
+    if (invoice_->type == TransactionTypePurchaseOrder)
+        Router::gotoCreatePurchase(this, TransactionUtil::purchaseInvoiceFromPurchaseOrder(invoice_));
+    else if (invoice_->type == TransactionTypeSalesOrder)
+        Router::gotoCreateSaleQuote(this, TransactionUtil::convertSale(invoice_, TransactionVariantTypeInvoice));
+}
+
+void TransactionDetailViewController::linkToDetail(const std::shared_ptr<TransInvoice>& document)
+{
+    // The sales form stays on the stack after a create: the new invoice's detail takes its place.
+    popFormAbove();
+    openDetailForTransaction(document);
+}
+
+void TransactionDetailViewController::popFormAbove()
+{
+    if (platform::ui::NavigationController* navigation = navigationController(); navigation && navigation->topViewController() != this)
+        navigation->popViewController(false);
 }
 
 void TransactionDetailViewController::onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document)

@@ -39,10 +39,12 @@ class TransactionDetailViewController : public BaseViewController,
                                         public SendEmailViewControllerDelegate,
                                         public CreateBankWithdrawalViewControllerDelegate,
                                         public CreatePurchaseViewControllerDelegate,
-                                        public CreatePaymentViewControllerDelegate {
+                                        public CreatePaymentViewControllerDelegate,
+                                        public CreateSaleQuoteViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(SendEmailViewControllerDelegate CreateBankWithdrawalViewControllerDelegate
-                     CreatePurchaseViewControllerDelegate CreatePaymentViewControllerDelegate)
+                     CreatePurchaseViewControllerDelegate CreatePaymentViewControllerDelegate
+                     CreateSaleQuoteViewControllerDelegate)
 public:
     static constexpr double kPopoverTableWidth = 120;
 
@@ -85,8 +87,8 @@ public:
     void shareTransactionLink();
     void sendEmail();
     void openDetailForTransaction(const std::shared_ptr<TransInvoice>& document);
-    // Whether Edit opens a form for the document (the bank forms, the expense form); the other
-    // kinds offer none.
+    // Whether Edit opens a form for the document (the bank, purchase and expense forms, and the
+    // payment forms for a payment of at most one document); the other kinds offer none.
     static bool isSupportedInvoiceEditOption(const TransInvoice& document);
     static bool isSupportedInvoiceDeleteOption(const TransInvoice& document);
 
@@ -129,6 +131,8 @@ public:
     void onSuccessfullyCreatedPurchaseInvoice(const std::shared_ptr<TransInvoice>& document) override;
     // The payment form has gone from the stack; the new payment's detail opens over this screen.
     void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) override;
+    // The invoice converted from the shown sales order: its detail replaces the sales form.
+    void linkToDetail(const std::shared_ptr<TransInvoice>& document) override;
 
 protected:
     void viewDidLoad() override;
@@ -138,6 +142,8 @@ protected:
 
 private:
     void setBackButton();
+    // Takes the form a created document came from off the stack, when it is still above this screen.
+    void popFormAbove();
     void transactionDetailDidChangeNotification(const QVariantMap& userInfo);
     void setupFloatingActions(const TransInvoice& document);
     void setupTitles(const TransInvoice& document);

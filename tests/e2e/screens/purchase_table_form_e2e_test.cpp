@@ -1,6 +1,6 @@
 // The purchase order and invoice table form against the sandbox's demo company over loopback:
-// a new order, the edit of a stored invoice and an order converted into an invoice, each saved
-// through the form and compared whole as the service received it.
+// a new order and invoice, the edit of a stored invoice and order, and an order converted into an
+// invoice, each saved through the form and compared whole as the service received it.
 #include "form_e2e_fixture.h"
 
 #include "components/lk_navigation_view_controller.h"
@@ -74,6 +74,17 @@ protected:
 
     void save() { QTest::mouseClick(form->submitButton(), Qt::LeftButton); }
 
+    // The demo vendor the new documents are made for.
+    static std::shared_ptr<Contact> sumberRejeki()
+    {
+        auto vendor = std::make_shared<Contact>();
+        vendor->ID = 205;
+        vendor->displayName = QStringLiteral("CV Sumber Rejeki");
+        vendor->email = QStringLiteral("sumber@contoh.invalid");
+        vendor->billingAddress = QStringLiteral("Jl. Pasar 5");
+        return vendor;
+    }
+
     QPointer<Opener> opener;
     QPointer<CreateNewPurchaseViewController> form;
 };
@@ -83,12 +94,7 @@ TEST_F(PurchaseTableFormE2E, ANewOrderIsPostedWholeAndItsDetailShows)
     auto draft = std::make_shared<TRXPurchase>();
     draft->variantType = TransactionVariantTypeOrder;
     open(draft);
-    auto vendor = std::make_shared<Contact>();
-    vendor->ID = 205;
-    vendor->displayName = QStringLiteral("CV Sumber Rejeki");
-    vendor->email = QStringLiteral("sumber@contoh.invalid");
-    vendor->billingAddress = QStringLiteral("Jl. Pasar 5");
-    form->selectedContact(vendor);
+    form->selectedContact(sumberRejeki());
     form->selectedProducts({demoProductLine(1, 3, 45000)}, nullptr);
     auto term = std::make_shared<Term>();
     term->ID = 3;
@@ -199,6 +205,70 @@ TEST_F(PurchaseTableFormE2E, AnOrderConvertedIntoAnInvoiceIsPostedWholeWithItsOr
     expected["due_date"] = sent["due_date"];
     EXPECT_EQ(indented(QJsonObject{{"purchase_invoice", sent}}), indented(QJsonObject{{"purchase_invoice", expected}}));
     EXPECT_EQ(opener->shown->type, TransactionTypePurchaseInvoice);
+}
+
+TEST_F(PurchaseTableFormE2E, ANewInvoiceIsPostedWholeAndItsDetailShows)
+{
+    auto draft = std::make_shared<TRXPurchase>();
+    draft->variantType = TransactionVariantTypeInvoice;
+    open(draft);
+    form->selectedContact(sumberRejeki());
+    form->selectedProducts({demoProductLine(2, 4, 18500)}, nullptr);
+    form->transactionNo(QStringLiteral("PI/00100"));
+    draft->UUIDString = QStringLiteral("8C2D1E3F-0000-4000-8000-000000000011");
+    sandbox.clearRequests();
+
+    save();
+    tap(QStringLiteral("Create purchase invoice"));
+    ASSERT_TRUE(settle([this] { return opener->shown != nullptr; }));
+    const QList<QJsonObject> creates = requestsTo("POST", "v1/purchase_invoices");
+    ASSERT_EQ(creates.size(), 1);
+    // The company's preferred purchase term sets the due date.
+    EXPECT_EQ(indented(creates[0]["json"]), indented(json(R"({"purchase_invoice": {
+        "address": "Jl. Pasar 5", "amount_receive": 0, "deposit": 0, "refund_from_id": "0",
+        "discount_type_name": "Value", "discount_unit": 0, "due_date": "01/04/2026",
+        "email": "sumber@contoh.invalid", "included_attachment_ids": [-1], "is_shipped": false,
+        "memo": "", "message": "", "person_id": 205, "selected_po_id": null, "ship_via": null,
+        "shipping_address": null, "shipping_date": null, "shipping_price": 0, "source": "iOS",
+        "tag_ids": [], "tax_after_discount": true, "token": "8C2D1E3F-0000-4000-8000-000000000011",
+        "tracking_no": null, "transaction_date": "02/03/2026",
+        "transaction_lines_attributes": [{"description": "", "discount": 0, "line_tax_id": null,
+                                          "product_id": 2, "quantity": 4, "rate": 18500, "unit_id": 1}],
+        "transaction_no": "PI/00100", "warehouse_id": null, "witholding_account_id": null,
+        "witholding_type": null, "witholding_value": null, "term_id": 3, "reference_no": ""}})")));
+    EXPECT_EQ(opener->shown->type, TransactionTypePurchaseInvoice);
+    EXPECT_EQ(opener->shown->transactionNo, "PI/00100");
+}
+
+TEST_F(PurchaseTableFormE2E, AStoredOrderIsPatchedWholeAndTheFormCloses)
+{
+    const auto detail = stored(3501, TransactionTypePurchaseOrder);
+    ASSERT_TRUE(detail);
+    open(TransactionUtil::purchaseDetailFromTransaction(detail));
+    EXPECT_EQ(form->submitButton()->text(), "Update");
+    form->transactionNo(QStringLiteral("PO/00001-R"));
+    sandbox.clearRequests();
+
+    save();
+    ASSERT_TRUE(settle([this] { return opener->edited != nullptr && !form; }));
+    const QList<QJsonObject> edits = requestsTo("PATCH", "v1/purchase_orders/3501");
+    ASSERT_EQ(edits.size(), 1);
+    // The order keeps its token, its deposit as the amount received and its line's identifier.
+    QJsonObject expected = json(R"({
+        "address": "", "amount_receive": 100000, "deposit": 0, "refund_from_id": "0",
+        "discount_type_name": "Value", "discount_unit": 0, "due_date": "02/03/2026",
+        "email": "order@sumberkopi.test", "included_attachment_ids": [-1], "is_shipped": false,
+        "memo": "", "message": "", "person_id": 205, "selected_po_id": null, "ship_via": "",
+        "shipping_address": "", "shipping_date": null, "shipping_price": 0, "source": "iOS",
+        "tag_ids": [], "tax_after_discount": false, "token": "", "tracking_no": "",
+        "transaction_date": "28/12/2023",
+        "transaction_lines_attributes": [{"description": "", "discount": 0, "id": 902301, "line_tax_id": null,
+                                          "product_id": 1, "quantity": 24, "rate": 45000, "unit_id": 1}],
+        "transaction_no": "PO/00001-R", "warehouse_id": 1, "witholding_account_id": null,
+        "witholding_type": null, "witholding_value": null, "term_id": 3, "reference_no": ""})");
+    expected["token"] = detail->token;
+    EXPECT_EQ(indented(edits[0]["json"]), indented(QJsonObject{{"purchase_order", expected}}));
+    EXPECT_EQ(opener->edited->transactionNo, "PO/00001-R");
 }
 
 }  // namespace

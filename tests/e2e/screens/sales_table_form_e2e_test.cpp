@@ -1,6 +1,8 @@
-// The sales table form against the sandbox's demo company over loopback: a new quote filled and
-// created through the save choice, a stored quote edited and a stored order converted into an
-// invoice. The body the sandbox received is compared whole, and the opener hears of each save.
+// The sales table form against the sandbox's demo company over loopback: a new quote, order and
+// invoice filled and created through the save choice, a stored quote, order and invoice edited, a
+// stored order converted into an invoice and a stored quote into an order, and the stock asked
+// once a warehouse is picked. The body the sandbox received is compared whole, and the opener
+// hears of each save.
 #include "form_e2e_fixture.h"
 
 #include "components/lk_navigation_view_controller.h"
@@ -11,6 +13,7 @@
 #include "models/trans_item.h"
 #include "models/transaction_util.h"
 #include "models/trx_invoice_sales.h"
+#include "models/warehouse.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/table/create_sale_quote_view_controller.h"
@@ -25,6 +28,26 @@ namespace {
 QJsonObject bodyOf(const char* key, const char* json)
 {
     return QJsonObject{{QString::fromUtf8(key), QJsonDocument::fromJson(QByteArray(json)).object()}};
+}
+
+// The lines of the stored sales order 3201, as an edit or a conversion of it sends them.
+QJsonArray storedOrderLines()
+{
+    return QJsonDocument::fromJson(R"([
+        {"description": "", "discount": 0, "id": 900201, "line_tax_id": 1, "product_id": 3, "quantity": 10,
+         "rate": 12000, "unit_id": 1},
+        {"description": "", "discount": 0, "id": 900202, "line_tax_id": null, "product_id": 10, "quantity": 3,
+         "rate": 16500, "unit_id": 3}
+    ])").array();
+}
+
+// `body` under `key` with `lines` as its lines.
+QJsonObject withLines(const char* key, QJsonObject body, const QJsonArray& lines)
+{
+    QJsonObject root = body[QString::fromUtf8(key)].toObject();
+    root["transaction_lines_attributes"] = lines;
+    body[QString::fromUtf8(key)] = root;
+    return body;
 }
 
 std::shared_ptr<Term> net30()
@@ -101,6 +124,19 @@ protected:
     {
         return NSStringExt::capitalizedFirstLetterString(platform::localized(key));
     }
+    // Saves the new document of the form under `token` through the save choice `choiceKey`,
+    // checks that the opener was sent to its detail (`heard`) and answers the create request.
+    QJsonObject createThrough(CreateSaleQuoteViewController* shown, const char* choiceKey, const char* token,
+                              const char* heard)
+    {
+        shown->transaction()->UUIDString = QString::fromLatin1(token);
+        sandbox.clearRequests();
+        shown->submitButton()->click();
+        tap(choice(choiceKey));
+        EXPECT_TRUE(settle([&] { return !opener->heard.isEmpty(); }));
+        EXPECT_EQ(opener->heard, QStringList{QString::fromLatin1(heard)});
+        return lastSave("POST");
+    }
 
     QPointer<Opener> opener;
 };
@@ -114,12 +150,8 @@ TEST_F(SalesTableFormE2E, ANewQuoteIsCreatedThroughTheSaveChoiceAndItsDetailIsAs
     shown->selectedContact(testsupport::contact(201, "Budi Santoso"));
     shown->selectedProducts({demoProductLine(1, 2, 65000)}, nullptr);
     shown->selectTerm(net30());
-    shown->transaction()->UUIDString = QStringLiteral("8C2D1E3F-0000-4000-8000-000000000001");
-    shown->submitButton()->click();
-    tap(choice("SalesCreate-Quote"));
-    ASSERT_TRUE(settle([&] { return !opener->heard.isEmpty(); }));
-    EXPECT_EQ(opener->heard, QStringList{"detail 20"});
-    const QJsonObject request = lastSave("POST");
+    const QJsonObject request =
+        createThrough(shown, "SalesCreate-Quote", "8C2D1E3F-0000-4000-8000-000000000001", "detail 20");
     EXPECT_EQ(request["path"].toString(), signedInPath("v1/sales_quotes"));
     EXPECT_EQ(indented(request["json"]), indented(bodyOf("sales_quote", R"({
         "address": "",
@@ -236,7 +268,7 @@ TEST_F(SalesTableFormE2E, AStoredOrderConvertedIntoAnInvoiceOffersOnlyItsKindAnd
     EXPECT_EQ(opener->heard, QStringList{"detail 1"});
     const QJsonObject request = lastSave("POST");
     EXPECT_EQ(request["path"].toString(), signedInPath("v1/sales_invoices"));
-    EXPECT_EQ(indented(request["json"]), indented(bodyOf("sales_invoice", R"({
+    EXPECT_EQ(indented(request["json"]), indented(withLines("sales_invoice", bodyOf("sales_invoice", R"({
         "address": "",
         "amount_receive": 0,
         "customerRefNumber": "",
@@ -263,18 +295,178 @@ TEST_F(SalesTableFormE2E, AStoredOrderConvertedIntoAnInvoiceOffersOnlyItsKindAnd
         "token": "8C2D1E3F-0000-4000-8000-000000000003",
         "tracking_no": "",
         "transaction_date": "01/02/2024",
-        "transaction_lines_attributes": [
-            {"description": "", "discount": 0, "id": 900201, "line_tax_id": 1, "product_id": 3, "quantity": 10,
-             "rate": 12000, "unit_id": 1},
-            {"description": "", "discount": 0, "id": 900202, "line_tax_id": null, "product_id": 10, "quantity": 3,
-             "rate": 16500, "unit_id": 3}
-        ],
         "transaction_no": null,
         "warehouse_id": 1,
         "witholding_account_id": null,
         "witholding_type": null,
         "witholding_value": null
+    })"), storedOrderLines())));
+}
+
+// A new order and a new invoice, each created through its plain save choice: the same body under
+// its own key (the due date follows the term chosen, the message is the company's).
+TEST_F(SalesTableFormE2E, NewOrdersAndInvoicesArePostedWholeThroughTheirSaveChoice)
+{
+    static const char* const kNewBody = R"({
+        "address": "", "amount_receive": 0, "customerRefNumber": "", "deposit": 0, "deposit_to_id": "0",
+        "discount_type_name": "Value", "discount_unit": 0, "due_date": "01/04/2026", "email": "",
+        "included_attachment_ids": [-1], "is_shipped": false, "memo": "",
+        "message": "Terima kasih atas kepercayaan Anda", "person_id": 201, "reference_no": "",
+        "selected_po_id": null, "selected_pq_id": null, "ship_via": null, "shipping_address": null,
+        "shipping_date": null, "shipping_price": 0, "source": "iOS", "tag_ids": [], "tax_after_discount": true,
+        "term_id": 3, "token": "8C2D1E3F-0000-4000-8000-000000000021", "tracking_no": null,
+        "transaction_date": "02/03/2026",
+        "transaction_lines_attributes": [
+            {"description": "", "discount": 0, "line_tax_id": null, "product_id": 2, "quantity": 3, "rate": 18500,
+             "unit_id": 1}
+        ],
+        "transaction_no": null, "witholding_account_id": null, "witholding_type": null, "witholding_value": null
+    })";
+    const struct {
+        qint64 variant;
+        const char* choiceKey;
+        const char* path;
+        const char* root;
+        const char* heard;
+        const char* body;
+    } cases[] = {
+        {TransactionVariantTypeOrder, "SalesCreate-Order", "v1/sales_orders", "sales_order", "detail 3", kNewBody},
+        {TransactionVariantTypeInvoice, "SalesCreate-Invoice", "v1/sales_invoices", "sales_invoice", "detail 1", kNewBody},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto* shown = open(nullptr, c.variant);
+        ASSERT_TRUE(shown);
+        shown->selectedContact(testsupport::contact(201, "Budi Santoso"));
+        shown->selectedProducts({demoProductLine(2, 3, 18500)}, nullptr);
+        shown->selectTerm(net30());
+        const QJsonObject request = createThrough(shown, c.choiceKey, "8C2D1E3F-0000-4000-8000-000000000021", c.heard);
+        EXPECT_EQ(request["path"].toString(), signedInPath(QString::fromLatin1(c.path)));
+        EXPECT_EQ(indented(request["json"]), indented(bodyOf(c.root, c.body)));
+    }
+}
+
+// A stored order and a stored invoice, edited: each is patched whole and the form closes.
+TEST_F(SalesTableFormE2E, StoredOrdersAndInvoicesArePatchedWholeAndTheFormCloses)
+{
+    const struct {
+        qint64 type;
+        qint64 id;
+        const char* path;
+        const char* root;
+        const char* heard;
+        const char* body;
+    } cases[] = {
+        // The order keeps its deposit as the amount received, its lines' identifiers and its warehouse.
+        {TransactionTypeSalesOrder, 3201, "v1/sales_orders/3201", "sales_order", "edited 3", R"({
+            "address": "", "amount_receive": 50000, "customerRefNumber": "", "deposit": 0, "deposit_to_id": "0",
+            "discount_type_name": "Value", "discount_unit": 0, "due_date": "02/03/2024",
+            "email": "keuangan@majujaya.test", "included_attachment_ids": [-1], "is_shipped": false, "memo": "",
+            "message": "", "person_id": 203, "reference_no": "", "selected_po_id": null, "selected_pq_id": null,
+            "ship_via": "", "shipping_address": "", "shipping_date": null, "shipping_price": 0, "source": "iOS",
+            "tag_ids": [], "tax_after_discount": false, "term_id": 3, "token": "", "tracking_no": "",
+            "transaction_date": "01/02/2024",
+            "transaction_no": "SO/00003", "warehouse_id": 1, "witholding_account_id": null, "witholding_type": null,
+            "witholding_value": null
+        })"},
+        // The invoice keeps what was paid, its memo and its tag.
+        {TransactionTypeSalesInvoice, 3102, "v1/sales_invoices/3102", "sales_invoice", "edited 1", R"({
+            "address": "", "amount_receive": 250000, "customerRefNumber": "", "deposit": 0, "deposit_to_id": "0",
+            "discount_type_name": "Value", "discount_unit": 0, "due_date": "04/02/2024",
+            "email": "budi@pelanggan.test", "included_attachment_ids": [-1], "is_shipped": false,
+            "memo": "Terima kasih atas pesanannya", "message": "", "person_id": 201, "reference_no": "",
+            "selected_po_id": null, "selected_pq_id": null, "ship_via": "", "shipping_address": "",
+            "shipping_date": null, "shipping_price": 0, "source": "iOS", "tag_ids": [2], "tax_after_discount": false,
+            "term_id": 3, "token": "", "tracking_no": "", "transaction_date": "05/01/2024",
+            "transaction_lines_attributes": [
+                {"description": "", "discount": 0, "id": 900101, "line_tax_id": null, "product_id": 8, "quantity": 10,
+                 "rate": 150000, "unit_id": 5}
+            ],
+            "transaction_no": "INV/00015", "warehouse_id": 1, "witholding_account_id": null, "witholding_type": null,
+            "witholding_value": null
+        })"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto document = stored(c.type, c.id);
+        ASSERT_TRUE(document);
+        auto* shown = open(TransactionUtil::salesDetailFromTransaction(document),
+                           EnumUtil::transactionVariantTypeForTransactionType(c.type));
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->isEdit());
+        shown->selectTerm(net30());
+        sandbox.clearRequests();
+        shown->submitButton()->click();
+        ASSERT_TRUE(settle([&] { return !opener->heard.isEmpty(); }));
+        EXPECT_EQ(opener->heard, QStringList{QString::fromLatin1(c.heard)});
+        const QJsonObject request = lastSave("PATCH");
+        EXPECT_EQ(request["path"].toString(), signedInPath(QString::fromLatin1(c.path)));
+        QJsonObject expected = bodyOf(c.root, c.body);
+        if (c.type == TransactionTypeSalesOrder)
+            expected = withLines(c.root, expected, storedOrderLines());
+        QJsonObject body = expected[QString::fromLatin1(c.root)].toObject();
+        body["token"] = document->token;
+        expected[QString::fromLatin1(c.root)] = body;
+        EXPECT_EQ(indented(request["json"]), indented(expected));
+    }
+}
+
+TEST_F(SalesTableFormE2E, AStoredQuoteConvertedIntoAnOrderIsPostedWholeAndNamesTheQuote)
+{
+    const auto quote = stored(TransactionTypeSalesQuote, 3302);
+    ASSERT_TRUE(quote);
+    auto* shown = open(TransactionUtil::convertSale(quote, TransactionVariantTypeOrder), TransactionVariantTypeOrder);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->isEdit());
+    shown->selectTerm(net30());  // the stored quote names no term
+    const QJsonObject request =
+        createThrough(shown, "SalesCreate-Order", "8C2D1E3F-0000-4000-8000-000000000022", "detail 3");
+    EXPECT_EQ(request["path"].toString(), signedInPath("v1/sales_orders"));
+    // The order names its quote and takes over its lines.
+    EXPECT_EQ(indented(request["json"]), indented(bodyOf("sales_order", R"({
+        "address": "", "amount_receive": 0, "customerRefNumber": "", "deposit": 0, "deposit_to_id": "0",
+        "discount_type_name": "Value", "discount_unit": 0, "due_date": "09/02/2024", "email": "budi@pelanggan.test",
+        "included_attachment_ids": [-1], "is_shipped": false, "memo": "", "message": "", "person_id": 201,
+        "reference_no": "", "selected_po_id": null, "selected_pq_id": 3302, "ship_via": "", "shipping_address": "",
+        "shipping_date": null, "shipping_price": 0, "source": "iOS", "tag_ids": [], "tax_after_discount": false,
+        "term_id": 3, "token": "8C2D1E3F-0000-4000-8000-000000000022", "tracking_no": "",
+        "transaction_date": "10/01/2024",
+        "transaction_lines_attributes": [
+            {"description": "", "discount": 0, "id": 902001, "line_tax_id": null, "product_id": 12, "quantity": 2,
+             "rate": 85000, "unit_id": 1}
+        ],
+        "transaction_no": null, "witholding_account_id": null, "witholding_type": null, "witholding_value": null
     })")));
+}
+
+// Picking a warehouse asks the stock of the lines that track it there, once, with the older
+// layer's signed-in headers.
+TEST_F(SalesTableFormE2E, PickingAWarehouseAsksTheStockOfTheLinesThere)
+{
+    auto* shown = open(nullptr, TransactionVariantTypeInvoice);
+    ASSERT_TRUE(shown);
+    auto kopi = demoProductLine(1, 2, 65000);
+    kopi->isTrackInventory = true;
+    auto teh = demoProductLine(2, 1, 18500);
+    teh->isTrackInventory = true;
+    shown->selectedProducts({kopi, teh}, nullptr);
+    auto second = std::make_shared<Warehouse>();
+    second->ID = QJsonValue(2);
+    second->name = QStringLiteral("Toko Bandung");
+    sandbox.clearRequests();
+    shown->didSelectWarehouse(CreateSaleQuoteViewController::kWarehousePickerTag, second);
+    ASSERT_TRUE(settle([&] { return !requestsTo("GET", "internal/products/get_product_quantity_per_warehouse/1,2").isEmpty(); }));
+    QCoreApplication::processEvents();
+    const QJsonArray requests = sandbox.requests();
+    ASSERT_EQ(requests.size(), 1);
+    const QJsonObject request = requests[0].toObject();
+    EXPECT_EQ(request["method"].toString(), "GET");
+    EXPECT_EQ(request["path"].toString(), signedInPath("internal/products/get_product_quantity_per_warehouse/1,2"));
+    EXPECT_EQ(request["query"].toObject(), (QJsonObject{{"warehouse_id", "2"}}));
+    EXPECT_EQ(request["body"].toString(), "");
+    expectOlderHeaders(request["headers"].toObject(), "stock");
+    EXPECT_TRUE(settle([&] { return kopi->currentProductStock == 12 && teh->currentProductStock == 35; }))
+        << kopi->currentProductStock << " " << teh->currentProductStock;
 }
 
 #include "sales_table_form_e2e_test.moc"

@@ -245,6 +245,10 @@ TEST(TransactionUtil, SalesAndPurchaseEditsKeepTheIdentity)
     EXPECT_EQ(purchase->depositAccount->ID, 14);  // the refund-from account
     EXPECT_TRUE(purchase->hasPurchasePayment);
     EXPECT_TRUE(purchase->person->shippingAddress.isEmpty());
+    EXPECT_FALSE(purchase->isShipped);
+    auto shipped = storedDocument(TransactionTypePurchaseInvoice);
+    shipped->isShipped = true;
+    EXPECT_TRUE(TransactionUtil::purchaseDetailFromTransaction(shipped)->isShipped);
 }
 
 TEST(TransactionUtil, NumberTexts)

@@ -79,7 +79,9 @@ void CreatePurchaseViewController::initWithTransaction(const std::shared_ptr<TRX
     setIsEdit(!transaction_->transactionNo.isEmpty());
     TRXPurchase& draft = *transaction_;
     const std::shared_ptr<Company> company = selectedCompany();
-    shippingAddress_ = company ? company->shippingAddress : QString();
+    // The company's address is the shipping editor's default, except for a stored document that
+    // has already been shipped.
+    shippingAddress_ = company && !(isEdit() && draft.isShipped) ? company->shippingAddress : QString();
     if (isEdit()) {
         deliveryList_.clear();
         for (const std::shared_ptr<TransInvoice>& delivery : draft.deliveryOriginList)

@@ -129,11 +129,6 @@ void PaymentTransactionDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     DetailTableParts::hideNavigationBar(this);
-    if (awaitingEdit_) {
-        awaitingEdit_ = false;
-        isReloadPageParent_ = true;
-        getTransactionInvoiceDetail(false);
-    }
 }
 
 void PaymentTransactionDetailViewController::viewWillDisappear(bool animated)
@@ -403,10 +398,9 @@ void PaymentTransactionDetailViewController::optionAction()
         KitStyles::alert());
     if (isCheckEditable(*invoice_))
         sheet->addAction({platform::localized("Common-Edit"), AlertAction::Style::Default, guarded(this, [this] {
-                              // The form closes itself after an edit without a word: coming
-                              // back reads the payment again.
-                              awaitingEdit_ = true;
-                              Router::gotoCreatePaymentForm(this, TransactionUtil::paymentFromTransaction(invoice_));
+                              // Received and sent payments are edited in the same form; a
+                              // saved edit comes back through editSuccessfully.
+                              Router::gotoCreateSalesReceive(this, TransactionUtil::paymentFromTransaction(invoice_));
                           })});
     if (invoice_->isDeletable && isSupportedInvoiceDeleteOption(*invoice_))
         sheet->addAction({platform::localized("Common-Delete"), AlertAction::Style::Destructive,

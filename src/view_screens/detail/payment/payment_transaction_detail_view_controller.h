@@ -128,7 +128,7 @@ public:
     void selectedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
     void onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment) override;
     // The payment form saved an edit of this payment.
-    void editSuccessfully(const std::shared_ptr<TransInvoice>& payment);
+    void editSuccessfully(const std::shared_ptr<TransInvoice>& payment) override;
     void closeCSATScreen(bool isSent) override;
     void deleted(const std::shared_ptr<TransInvoice>& document) override;
     void reloadAfterSuccessWith(qint64 type) override;
@@ -159,6 +159,4 @@ private:
     bool isReloadPageParent_ = false;
     // The payment has been shown once: a failed reload keeps it on screen.
     bool hasShownPayment_ = false;
-    // The payment form was opened for an edit and has not come back yet.
-    bool awaitingEdit_ = false;
 };

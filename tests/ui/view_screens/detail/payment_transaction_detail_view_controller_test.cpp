@@ -13,6 +13,7 @@
 #include "components/show_title_content_cell.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
+#include "models/trx_payment.h"
 #include "models/transaction_tag.h"
 #include "platform/localization.h"
 #include "platform/ui/alert_controller.h"
@@ -24,7 +25,7 @@
 #include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/detail/payment_invoices_cell.h"
-#include "screens/transaction/fieldlist/create_payment_view_controller.h"
+#include "screens/transaction/table/create_sales_receive_view_controller.h"
 #include "screens/transaction/detail/totals_panel.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
@@ -450,13 +451,29 @@ TEST_F(PaymentDetailTest, AFailedFirstLoadOffersRetryAndBackAfterAChangeAsksTheO
     editable->isEditable = true;
     answer(editable);
 
-    // Edit opens the payment form; coming back from it reads the payment again.
+    // Edit opens the receive-payment table form on this payment, with this screen as its
+    // delegate; leaving it unsaved reads nothing again.
     sheetTitles();
     tapAlert(text("Common-Edit"));
-    ASSERT_TRUE(qobject_cast<CreatePaymentViewController*>(navigationController()->topViewController()));
-    EXPECT_FALSE(screen->isReloadPageParent());
+    auto* form = qobject_cast<CreateSalesReceiveViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->transaction);
+    EXPECT_EQ(form->transaction->transactionNo, editable->transactionNo);
+    EXPECT_EQ(form->delegate(), static_cast<CreatePaymentViewControllerDelegate*>(screen.data()));
     navigationController()->popViewController(false);
     advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(calls->details.size(), 2);
+    EXPECT_FALSE(screen->isReloadPageParent());
+
+    // A saved edit: the form goes and the payment is read again.
+    sheetTitles();
+    tapAlert(text("Common-Edit"));
+    form = qobject_cast<CreateSalesReceiveViewController*>(navigationController()->topViewController());
+    ASSERT_TRUE(form);
+    form->onSuccessfullyUpdatedTransaction(editable);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(navigationController()->topViewController(), screen.data());
+    EXPECT_TRUE(screen->isReloadPageParent());
     ASSERT_EQ(calls->details.size(), 3);
     answer(payment());
 

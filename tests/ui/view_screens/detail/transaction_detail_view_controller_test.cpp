@@ -18,6 +18,11 @@
 #include "screens/cashbank/create_bank_deposit_view_controller.h"
 #include "screens/cashbank/create_bank_withdrawal_view_controller.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
+#include "screens/transaction/fieldlist/create_purchase_view_controller.h"
+#include "screens/transaction/table/create_sale_quote_view_controller.h"
+#include "screens/transaction/table/create_sales_receive_view_controller.h"
+#include "models/trx_invoice_sales.h"
+#include "models/trx_purchase.h"
 #include "models/trx_payment.h"
 #include "models/product.h"
 #include "view_screens/products/product_detail_view_controller.h"
@@ -86,7 +91,16 @@ protected:
     void TearDown() override
     {
         BaseViewController::setWebPageOpener({});
+        platform::SecureStore::standard().setSecret(QString());
         testsupport::ScreenTest::TearDown();
+    }
+
+    // An owner signed in over a local store (the forms these tests open read it).
+    static void signInWithStore()
+    {
+        platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
+        RealmUtil::setupRealm();
+        testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
     }
 
     // The screen of the document `name` pushed over an opener that adopts its delegate, its first
@@ -328,9 +342,7 @@ TEST_F(TransactionDetailViewControllerTest, AChangeAnywhereTellsTheOpenerAndRead
 
 TEST_F(TransactionDetailViewControllerTest, OffersOnlyTheActionsThatOpenSomething)
 {
-    platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
-    RealmUtil::setupRealm();
-    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+    signInWithStore();
     const auto withFlags = [](std::shared_ptr<TransInvoice> document, bool editable, bool deletable) {
         document->isEditable = editable;
         document->isDeletable = deletable;
@@ -366,7 +378,6 @@ TEST_F(TransactionDetailViewControllerTest, OffersOnlyTheActionsThatOpenSomethin
         EXPECT_EQ(view()->actionButton()->isVisibleTo(view()), !c.actions.isEmpty());
         close();
     }
-    platform::SecureStore::standard().setSecret(QString());
 }
 
 TEST_F(TransactionDetailViewControllerTest, EditOpensTheBankFormOfTheDocument)
@@ -589,9 +600,7 @@ TEST_F(TransactionDetailViewControllerTest, ProductLinesShowFiveAtATimeAndOpenTh
 
 TEST_F(TransactionDetailViewControllerTest, PayBillOpensTheWithdrawalFormAndTheSavedWithdrawalsDetailFollows)
 {
-    platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
-    RealmUtil::setupRealm();
-    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+    signInWithStore();
     openDocument(testsupport::document(TransactionTypeExpense, 10, QStringLiteral("EXP/1")));
     ASSERT_TRUE(action(QStringLiteral("Pay bill")));
     action(QStringLiteral("Pay bill"))->tap();
@@ -605,14 +614,11 @@ TEST_F(TransactionDetailViewControllerTest, PayBillOpensTheWithdrawalFormAndTheS
     auto* withdrawal = qobject_cast<TransactionDetailViewController*>(top());
     ASSERT_TRUE(withdrawal);
     EXPECT_EQ(withdrawal->invoice()->ID, 77);
-    platform::SecureStore::standard().setSecret(QString());
 }
 
 TEST_F(TransactionDetailViewControllerTest, EditAndPayOpenTheFieldListFormsAndASavedPaymentsDetailFollows)
 {
-    platform::SecureStore::standard().setSecret(QStringLiteral("@test.detail.key"));
-    RealmUtil::setupRealm();
-    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+    signInWithStore();
 
     // Edit of a purchase payment: the payment form on the stored payment.
     auto stored = testsupport::document(TransactionTypePurchasePayment, 12, QStringLiteral("PP/1"));
@@ -646,7 +652,135 @@ TEST_F(TransactionDetailViewControllerTest, EditAndPayOpenTheFieldListFormsAndAS
     ASSERT_TRUE(payment);
     EXPECT_EQ(payment->invoice()->ID, 78);
     EXPECT_FALSE(navigationController()->viewControllers().contains(paymentForm));
-    platform::SecureStore::standard().setSecret(QString());
+}
+
+TEST_F(TransactionDetailViewControllerTest, EditOfAReceivedPaymentOpensTheReceivePaymentTableForm)
+{
+    signInWithStore();
+    // A payment of two documents is not edited here.
+    auto shared = testsupport::document(TransactionTypeReceivePayment, 13, QStringLiteral("RP/13"));
+    shared->isEditable = true;
+    shared->records = {testsupport::document(TransactionTypeSalesInvoice, 1), testsupport::document(TransactionTypeSalesInvoice, 2)};
+    openDocument(shared);
+    EXPECT_EQ(screen->numberOfItemsAtPopOverView(nullptr), 0);
+    close();
+
+    auto stored = testsupport::document(TransactionTypeReceivePayment, 14, QStringLiteral("RP/14"));
+    stored->isEditable = true;
+    stored->records = {testsupport::document(TransactionTypeSalesInvoice, 1)};
+    openDocument(stored);
+    QStringList options;
+    for (int i = 0; i < int(screen->numberOfItemsAtPopOverView(nullptr)); ++i)
+        options << screen->popoverViewTitleOfItemAtIndex(nullptr, i);
+    ASSERT_EQ(options.value(0), QStringLiteral("Edit"));
+    screen->popoverViewDidSelectAtIndex(nullptr, 0);
+    advance(platform::ui::Window::kTransitionMs);
+    auto* form = qobject_cast<CreateSalesReceiveViewController*>(top());
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->transaction);
+    EXPECT_EQ(form->transaction->transactionNo, QStringLiteral("RP/14"));
+    EXPECT_EQ(form->delegate(), static_cast<CreatePaymentViewControllerDelegate*>(screen.data()));
+}
+
+// Edit of a purchase invoice or order opens the purchase form on the stored document; Convert of a purchase order opens it on a new invoice from the order, with this screen
+// as its delegate, and the created invoice's detail follows.
+TEST_F(TransactionDetailViewControllerTest, PurchaseDocumentsOpenThePurchaseFormForEditAndConversion)
+{
+    signInWithStore();
+    for (const qint64 type : {qint64(TransactionTypePurchaseInvoice), qint64(TransactionTypePurchaseOrder)}) {
+        SCOPED_TRACE(type);
+        auto stored = testsupport::document(type, 21, QStringLiteral("P/21"));
+        stored->isEditable = true;
+        openDocument(stored);
+        screen->popoverViewDidSelectAtIndex(nullptr, 0);
+        advance(platform::ui::Window::kTransitionMs);
+        auto* form = qobject_cast<CreatePurchaseViewController*>(top());
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->isEdit());
+        EXPECT_EQ(form->transaction()->ID, 21);
+        EXPECT_EQ(form->transaction()->transactionNo, QStringLiteral("P/21"));
+        close();
+    }
+
+    auto order = testsupport::document(TransactionTypePurchaseOrder, 22, QStringLiteral("PO/22"));
+    order->status = TransactionStatusOpen;
+    openDocument(order);
+    ASSERT_TRUE(action(QStringLiteral("Convert to Invoice")));
+    action(QStringLiteral("Convert to Invoice"))->tap();
+    advance(platform::ui::Window::kTransitionMs);
+    auto* form = qobject_cast<CreatePurchaseViewController*>(top());
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->isEdit());
+    EXPECT_TRUE(form->transaction()->transactionNo.isEmpty());
+    EXPECT_TRUE(form->transaction()->isInvoice());
+    ASSERT_TRUE(form->transaction()->orderOrigin);
+    EXPECT_EQ(form->transaction()->orderOrigin->ID, 22);
+    EXPECT_EQ(form->delegate(), static_cast<CreatePurchaseViewControllerDelegate*>(screen.data()));
+
+    // The form answers with the created invoice, then leaves by itself: its detail is pushed.
+    screen->onSuccessfullyCreatedPurchaseInvoice(testsupport::document(TransactionTypePurchaseInvoice, 79));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* created = qobject_cast<TransactionDetailViewController*>(top());
+    ASSERT_TRUE(created);
+    EXPECT_NE(created, screen.data());
+    EXPECT_EQ(created->invoice()->ID, 79);
+}
+
+// An open sales order converts into an invoice in the sales table form; the created invoice's
+// detail replaces the form. A closed order, or a user who may not create invoices, gets no convert
+// item. A draft invoice still offers its payment; a paid one does not.
+TEST_F(TransactionDetailViewControllerTest, ASalesOrderConvertsInTheSalesFormAndDraftInvoicesMayBePaid)
+{
+    signInWithStore();
+    const QString convert = QStringLiteral("Convert to Invoice");
+    const struct {
+        const char* role;
+        qint64 type;
+        qint64 status;
+        bool convertOffered;
+        bool paymentOffered;
+    } cases[] = {
+        {"owner", TransactionTypeSalesOrder, TransactionStatusOpen, true, false},
+        {"owner", TransactionTypeSalesOrder, TransactionStatusClosed, false, false},
+        {"purchasing", TransactionTypeSalesOrder, TransactionStatusOpen, false, false},
+        {"owner", TransactionTypeSalesInvoice, TransactionStatusDraft, false, true},
+        {"owner", TransactionTypeSalesInvoice, TransactionStatusPaid, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.role) + " " + std::to_string(c.type) + "/" + std::to_string(c.status));
+        testsupport::signInAs({QString::fromLatin1(c.role)}, testsupport::companyWith(true, false));
+        auto document = testsupport::document(c.type, 31, QStringLiteral("SO/31"));
+        document->status = c.status;
+        openDocument(document);
+        EXPECT_EQ(action(convert) != nullptr, c.convertOffered);
+        EXPECT_EQ(action(QStringLiteral("Receive Payment")) != nullptr, c.paymentOffered);
+        if (c.convertOffered)
+            EXPECT_EQ(actionTitles().value(0), convert);
+        close();
+    }
+
+    testsupport::signInAs({"owner"}, testsupport::companyWith(true, false));
+    auto order = testsupport::document(TransactionTypeSalesOrder, 32, QStringLiteral("SO/32"));
+    order->status = TransactionStatusOpen;
+    openDocument(order);
+    action(convert)->tap();
+    advance(platform::ui::Window::kTransitionMs);
+    auto* form = qobject_cast<CreateSaleQuoteViewController*>(top());
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->transaction());
+    EXPECT_EQ(form->transaction()->variantType, TransactionVariantTypeInvoice);
+    EXPECT_EQ(form->transaction()->ID, 0);
+    ASSERT_TRUE(form->transaction()->orderOrigin);
+    EXPECT_EQ(form->transaction()->orderOrigin->ID, 32);
+    EXPECT_EQ(form->delegateObject(), screen.data());
+
+    screen->linkToDetail(testsupport::document(TransactionTypeSalesInvoice, 80, QStringLiteral("INV/80")));
+    advance(platform::ui::Window::kTransitionMs);
+    auto* created = qobject_cast<TransactionDetailViewController*>(top());
+    ASSERT_TRUE(created);
+    EXPECT_NE(created, screen.data());
+    EXPECT_EQ(created->invoice()->ID, 80);
+    EXPECT_FALSE(navigationController()->viewControllers().contains(form));
 }
 
 #include "transaction_detail_view_controller_test.moc"

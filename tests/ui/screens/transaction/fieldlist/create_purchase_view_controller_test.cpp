@@ -22,6 +22,7 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/text_field.h"
 #include "screens/ctdetail/contact/ct_contact_detail_view_controller.h"
+#include "screens/ctdetail/shipping/ct_shipping_fee_view_controller.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/transaction/fieldlist/cells/field_error_mark.h"
 #include "screens/transaction/fieldlist/create_purchase_view_controller.h"
@@ -208,6 +209,36 @@ TEST_F(CreatePurchaseTest, AnEditedInvoiceKeepsItsValuesAndLocksAPaidVendor)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->lblName()->text(), "PT Sumber Makmur");
     EXPECT_FALSE(editor->btnChangeContact()->isEnabled() && editor->btnChangeContact()->isVisible());
+}
+
+// The shipping editor starts at the company's address, except for a stored document that has
+// already been shipped; a draft's own shipping data always comes first.
+TEST_F(CreatePurchaseTest, TheShippingEditorStartsAtTheCompanysAddressUnlessTheStoredDocumentWasShipped)
+{
+    struct Case {
+        const char* name;
+        bool stored;
+        bool shipped;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"edit, not shipped", true, false, "Jl. Gudang No. 1"},
+        {"edit, shipped", true, true, ""},
+        {"conversion marked shipped", false, true, "Jl. Gudang No. 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto start = c.stored ? storedInvoice() : invoiceFromOrder();
+        start->isShipped = c.shipped;
+        open(start);
+        EXPECT_EQ(form->shippingAddress(), QString::fromUtf8(c.expected));
+        form->createPurchaseDidSelectShippingInfo();
+        processEvents();
+        auto* editor = qobject_cast<CTShippingFeeViewController*>(navigationController()->topViewController());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->shippingAddress(), QString::fromUtf8(c.expected));
+        close();
+    }
 }
 
 TEST_F(CreatePurchaseTest, AnEditedInvoiceFromAnOrderWorksItsAmountDiscountOutFromTheOrder)

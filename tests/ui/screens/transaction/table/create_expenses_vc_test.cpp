@@ -34,6 +34,7 @@
 #include "session/user.h"
 #include "session/user_default_util.h"
 #include "support/records.h"
+#include "ui/screens/transaction/table/satisfaction_prompt_support.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -390,6 +391,34 @@ TEST_F(CreateExpensesVCTest, CreateNewResetsTheFormAndCreateExpensesHandsTheDocu
     if (shownAlert())
         tapAlert(text("Common-Yes"));
     EXPECT_EQ(opener->told, (QStringList{"detail 502", "detail 502", "saved"}));
+}
+
+// The fifth created expense opens the satisfaction prompt; the form waits for it, and closing it
+// goes on as a plain save: the opener gets the document.
+TEST_F(CreateExpensesVCTest, TheFifthSaveOpensTheSatisfactionPromptAndClosingItGoesOnAsAPlainSave)
+{
+    formtest::primeSatisfactionPrompt(CSATType::kExpenses);
+    open();
+    answerDefaults();
+    form->selectedItems({line(250000)});
+    save();
+    tapAlert("Create expense");
+    ASSERT_EQ(fake->saves.size(), 1);
+    fake->saves.takeFirst().second(stored(601), std::nullopt);
+    advance(platform::ui::Window::kTransitionMs);
+    CSATSpecialViewController* prompt = formtest::shownSatisfactionPrompt(window());
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->type(), CSATType::kExpenses);
+    EXPECT_TRUE(opener->told.isEmpty()) << "the form waits for the prompt";
+    EXPECT_TRUE(navigationController()->viewControllers().contains(form.data()));
+
+    QPushButton* closeButton = formtest::satisfactionPromptCloseButton(prompt);
+    ASSERT_TRUE(closeButton);
+    QTest::mouseClick(closeButton, Qt::LeftButton);
+    advance(formtest::kSatisfactionPromptCloseMs);
+    EXPECT_FALSE(formtest::shownSatisfactionPrompt(window()));
+    EXPECT_EQ(opener->told, QStringList{"detail 601"});
+    platform::RemoteConfig::shared().reset();
 }
 
 TEST_F(CreateExpensesVCTest, AnUpdateTellsTheOpenerAndCloses)

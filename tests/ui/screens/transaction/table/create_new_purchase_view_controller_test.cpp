@@ -21,6 +21,11 @@
 #include "platform/ui/alert_controller.h"
 #include "screens/other_info/other_info_controller.h"
 #include "screens/transaction/table/create_new_purchase_view_controller.h"
+#include "screens/transaction/table/deposit_view_controller.h"
+#include "screens/transaction/table/discount_view_controller.h"
+#include "screens/transaction/table/other_info_view_controller.h"
+#include "screens/transaction/table/withholding_view_controller.h"
+#include "platform/ui/window.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "support/records.h"
 #include "ui/screens/transaction/fake_create_form_view_model.h"
@@ -339,6 +344,7 @@ TEST_F(CreateNewPurchaseTest, APlainCreateShowsTheDetailAndAConvertedInvoiceHasN
     // Converted: the loaded term stays, no company message.
     EXPECT_EQ(draft->term->ID, 6);
     EXPECT_TRUE(draft->message.isEmpty());
+    screenshot("transaction/create_new_purchase-converted");
 
     tapSave();
     EXPECT_EQ(sheetButtons(), QStringList({"Create purchase invoice", "Cancel"}));
@@ -650,6 +656,28 @@ TEST_F(CreateNewPurchaseTest, SheetAnswersChangeTheDraftAndMarkTheForm)
     EXPECT_FALSE(draft->withholdingAccount);
     EXPECT_EQ(draft->withholdingType, 0);
     EXPECT_FALSE(draft->isShowWithholding);
+
+    // Each sheet over the form, as the amount rows open it.
+    const struct {
+        std::function<void()> openSheet;
+        const char* picture;
+        std::function<bool(platform::ui::ViewController*)> isSheet;
+    } sheets[] = {
+        {[this] { form->selectDiscount(); }, "transaction/create_new_purchase-discount_sheet",
+         [](platform::ui::ViewController* shown) { return qobject_cast<DiscountViewController*>(shown) != nullptr; }},
+        {[this] { form->selectDeposit(); }, "transaction/create_new_purchase-deposit_sheet",
+         [](platform::ui::ViewController* shown) { return qobject_cast<DepositViewController*>(shown) != nullptr; }},
+        {[this] { form->selectWithholding(); }, "transaction/create_new_purchase-withholding_sheet",
+         [](platform::ui::ViewController* shown) { return qobject_cast<WithholdingViewController*>(shown) != nullptr; }},
+    };
+    for (const auto& sheet : sheets) {
+        sheet.openSheet();
+        advance(1000);
+        EXPECT_TRUE(sheet.isSheet(form->presentedViewController())) << sheet.picture;
+        screenshot(sheet.picture);
+        form->dismissViewController(false);
+        advance(platform::ui::Window::kTransitionMs);
+    }
 }
 
 TEST_F(CreateNewPurchaseTest, TheAddMoreChoiceShowsItsAmountAndHidesTheEntryWhenNothingIsLeft)
@@ -710,6 +738,13 @@ TEST_F(CreateNewPurchaseTest, OtherInformationNeedsAVendorAndItsSaveComesBackInt
     EXPECT_TRUE(draft->isAddShippingInfoActive);
     EXPECT_EQ(form->arrayTags().size(), 1);
     EXPECT_EQ(otherInfoTitles(), QStringList({"Shipping details", "Message", "Memo", "Tags"}));
+    screenshot("transaction/create_new_purchase-other_info");
+    form->addOtherInfo();
+    advance(1000);
+    EXPECT_TRUE(qobject_cast<OtherInfoViewController*>(form->presentedViewController()));
+    screenshot("transaction/create_new_purchase-other_info_sub_form");
+    form->dismissViewController(false);
+    advance(platform::ui::Window::kTransitionMs);
 
     // Saved again with the shipping switched off: the fee and its text go.
     info = OtherInforClass::convertFromPurchases(*draft);

@@ -31,6 +31,7 @@
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
 #include "ui/screens/transaction/fake_create_form_view_model.h"
+#include "ui/screens/transaction/table/satisfaction_prompt_support.h"
 
 #include <QLabel>
 #include <QTest>
@@ -378,6 +379,35 @@ TEST_F(CreateSaleQuoteTest, AfterACreateTheFormResetsSendsOrShowsByTheSaveChoice
     open(nullptr, 0);
     createAs("SalesCreate-Invoice", formtest::document(43, TransactionTypeSalesInvoice));
     EXPECT_EQ(opener->heard, QStringList{"detail 43"});
+}
+
+// The fifth created quote opens the satisfaction prompt; closing it goes on as a plain save (the
+// opener shows the quote). Orders and invoices count nothing.
+TEST_F(CreateSaleQuoteTest, TheFifthQuoteOpensTheSatisfactionPromptAndClosingItGoesOnAsAPlainSave)
+{
+    formtest::primeSatisfactionPrompt(CSATType::kSalesQuote);
+    open(nullptr, 1);
+    createAs("SalesCreate-Order", formtest::document(45, TransactionTypeSalesOrder));
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_FALSE(formtest::shownSatisfactionPrompt(window()));
+    EXPECT_EQ(opener->heard, QStringList{"detail 45"});
+    close();
+
+    open(nullptr, 2);
+    createAs("SalesCreate-Quote", formtest::document(44, TransactionTypeSalesQuote));
+    advance(platform::ui::Window::kTransitionMs);
+    CSATSpecialViewController* prompt = formtest::shownSatisfactionPrompt(window());
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->type(), CSATType::kSalesQuote);
+    EXPECT_TRUE(opener->heard.isEmpty()) << "the form waits for the prompt";
+
+    QPushButton* closeButton = formtest::satisfactionPromptCloseButton(prompt);
+    ASSERT_TRUE(closeButton);
+    QTest::mouseClick(closeButton, Qt::LeftButton);
+    advance(formtest::kSatisfactionPromptCloseMs);
+    EXPECT_FALSE(formtest::shownSatisfactionPrompt(window()));
+    EXPECT_EQ(opener->heard, QStringList{"detail 44"});
+    platform::RemoteConfig::shared().reset();
 }
 
 TEST_F(CreateSaleQuoteTest, AnEditedOrderLogsItsEventTellsTheOpenerAndCloses)

@@ -129,9 +129,14 @@ TEST_F(CreateSalesReceive, ANewPaymentIsTitledByItsSideAndStartsWithTheFirstMeth
     open(payment(1));
     EXPECT_EQ(form->title(), "New Payment");
     close();
-    open(payment(1, "PP/00012"));
+    auto stored = payment(1, "PP/00012");
+    stored->paymentMethod = method(3, "Cash");
+    stored->depositAccount = account(5, "Kas", "1-10001");
+    open(stored);
     EXPECT_EQ(form->title(), "Update Payment");
     EXPECT_TRUE(form->isEdit());
+    processEvents();
+    screenshot("transaction/table/create_sales_receive-edit");
 }
 
 TEST_F(CreateSalesReceive, OnlyTheFirstMissingDefaultStartsTheChainOfLookUps)

@@ -99,6 +99,8 @@ TEST_F(OtherFieldViewControllerTest, OffersWhatFamilyVariantRolesAndCompanyAllow
         auto* sheet = open(c.family, c.variant, c.convert);
         ASSERT_TRUE(sheet) << c.name;
         EXPECT_EQ(offered(sheet), QLatin1String(c.rows)) << c.name;
+        if (c.family == kPurchases && c.roles == QStringList{"owner"})
+            screenshot(QStringLiteral("transaction/table/other_field_view_controller-purchase_order"));
         sheet->closeAppAction();
         advance(500 + platform::ui::Window::kTransitionMs);
     }

@@ -322,6 +322,7 @@ TEST_F(OtherInfoViewControllerTest, TheShippingBlockWritesIntoTheRecord)
     cell = shipping();
     EXPECT_EQ(cell->lblShippingDateValue()->text(), "02/05/2024");
     screenshot("transaction/other_info_view-shipping");
+    testsupport::saveScreenshot(cell, "transaction/ship_info_table_view_cell-filled");
     QTest::mouseClick(cell->btnClearShippingDate(), Qt::LeftButton);
     EXPECT_FALSE(form->infoObject->shippingDate.isValid());
     EXPECT_FALSE(cell->btnClearShippingDate()->isVisible());
