@@ -579,7 +579,7 @@ void DetailTransactionViewController::didSelectRowAtIndexPath(TableView* tableVi
         indexPath.row >= detailTransaction_->items.size())
         return;
     if (const std::shared_ptr<TransItem>& line = detailTransaction_->items[indexPath.row])
-        Router::gotoProductDetail(this, Product::initWithID(line->itemID));
+        Router::gotoProductDetailView(this, Product::initWithID(line->itemID));
 }
 
 void DetailTransactionViewController::clickHeader(bool isOpened, qint64 index)

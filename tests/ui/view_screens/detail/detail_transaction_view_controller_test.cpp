@@ -30,7 +30,8 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/toast.h"
 #include "platform/ui/window.h"
-#include "screens/product/product_detail_controller.h"
+#include "models/product.h"
+#include "view_screens/products/product_detail_view_controller.h"
 #include "screens/transaction/detail/totals_panel.h"
 #include "screens/transaction/table/create_new_purchase_view_controller.h"
 #include "screens/transaction/table/create_sale_quote_view_controller.h"
@@ -778,8 +779,10 @@ TEST_F(DetailTransactionTest, TheActionsOpenTheRealFormsAndTheirAnswersComeBackH
     // A line opens its product's detail.
     screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(0, 1));
     advance(platform::ui::Window::kTransitionMs);
-    auto* product = qobject_cast<ProductDetailController*>(navigationController()->topViewController());
+    auto* product = qobject_cast<ProductDetailViewController*>(navigationController()->topViewController());
     ASSERT_TRUE(product);
+    ASSERT_TRUE(product->product());
+    EXPECT_EQ(product->product()->ID, shown->items.at(0)->itemID);
     close();
 
     // A purchase order converts into an invoice in the purchase table form; an edit of a sales
