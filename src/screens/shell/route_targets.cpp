@@ -37,7 +37,6 @@ const QList<ScreenIdentifier>& notBuiltYet()
     using namespace NotBuiltScreens;
     static const QList<ScreenIdentifier> screens = {
         kDetailTransactionViewController,
-        kSalesByCustomerViewController,
     };
     return screens;
 }
@@ -147,6 +146,12 @@ const QList<ScreenIdentifier>& all()
             {ReportViewsStoryboard::kReportDetailViewController, ReportViewsStoryboard::kReportDetailViewController},
             {ReportViewsStoryboard::kReportCashFlowDetailViewController,
              ReportViewsStoryboard::kReportCashFlowDetailViewController},
+            {ReportViewsStoryboard::kSalesByCustomerViewController,
+             ReportViewsStoryboard::kSalesByCustomerViewController},
+            {ReportViewsStoryboard::kSalesByCustomerDetailViewController,
+             ReportViewsStoryboard::kSalesByCustomerDetailViewController},
+            {ReportViewsStoryboard::kReportCustomerFilterViewController,
+             ReportViewsStoryboard::kReportCustomerFilterViewController},
             // The guided tours.
             {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
             {TourStoryboard::kCustomerReportTour, TourStoryboard::kTourCustomerReport1Controller},

@@ -24,10 +24,6 @@ namespace NotBuiltScreens {
 inline const ScreenIdentifier kDetailTransactionViewController{QStringLiteral("DetailTransactionViewController"),
                                                                QStringLiteral("DetailTransactionViewController")};
 
-// The view-based report screens the view-based report list opens.
-inline const ScreenIdentifier kSalesByCustomerViewController{QStringLiteral("SalesByCustomerViewController"),
-                                                             QStringLiteral("SalesByCustomerViewController")};
-
 }  // namespace NotBuiltScreens
 
 namespace RouteTargets {

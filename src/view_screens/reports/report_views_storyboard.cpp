@@ -2,7 +2,10 @@
 
 #include "platform/ui/screen_factory.h"
 #include "view_screens/reports/report_cash_flow_detail_view_controller.h"
+#include "view_screens/reports/report_customer_filter_view_controller.h"
 #include "view_screens/reports/report_detail_view_controller.h"
+#include "view_screens/reports/sales_by_customer_detail_view_controller.h"
+#include "view_screens/reports/sales_by_customer_view_controller.h"
 
 namespace ReportViewsStoryboard {
 
@@ -13,6 +16,12 @@ void load()
                            [] { return new ReportDetailViewController; });
     factory.registerScreen(kReportCashFlowDetailViewController, kReportCashFlowDetailViewController,
                            [] { return new ReportCashFlowDetailViewController; });
+    factory.registerScreen(kSalesByCustomerViewController, kSalesByCustomerViewController,
+                           [] { return new SalesByCustomerViewController; });
+    factory.registerScreen(kSalesByCustomerDetailViewController, kSalesByCustomerDetailViewController,
+                           [] { return new SalesByCustomerDetailViewController; });
+    factory.registerScreen(kReportCustomerFilterViewController, kReportCustomerFilterViewController,
+                           [] { return new ReportCustomerFilterViewController; });
 }
 
 }  // namespace ReportViewsStoryboard

@@ -57,7 +57,7 @@ public:
     // read as a date is shown as it came.
     static QString getDateToDisplay(const QString& dateStr);
     // The document kind of a transaction: by its kind's name, else the report's own kind.
-    qint64 documentTypeOf(const ReportTransactionSalesData& transaction) const;
+    virtual qint64 documentTypeOf(const ReportTransactionSalesData& transaction) const;
 
     // TransactionDetailControllerDelegate
     void shouldReloadPage(const std::shared_ptr<TransInvoice>& document, bool deleted) override;
@@ -78,6 +78,11 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+    // What a sibling form of this screen changes: what a reload whose answer holds no customer
+    // does (here: nothing, the rows stay) and what taking a reloaded customer in does.
+    virtual void reloadFoundNoCustomer() {}
+    virtual void setCustomer(const std::shared_ptr<ReportCustomerData>& customer);
 
 private:
     void build();

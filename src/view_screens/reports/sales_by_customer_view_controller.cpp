@@ -1,0 +1,43 @@
+#include "view_screens/reports/sales_by_customer_view_controller.h"
+
+#include "components/base_screen_view.h"
+#include "platform/ui/table_view.h"
+#include "screens/reports/report_routes.h"
+#include "screens/shell/router.h"
+#include "screens/tour/tour_routes.h"
+
+SalesByCustomerViewController::SalesByCustomerViewController(QWidget* parent) : SalesByCustomerController(parent)
+{
+    setObjectName(QStringLiteral("SalesByCustomerViewController"));
+}
+
+platform::ui::ViewController* SalesByCustomerViewController::makeTourStep()
+{
+    return TourRoutes::makeCustomerReportStep2View(Router::adoptingDelegate<TourCustomerReportVCDelegate>(this));
+}
+
+platform::ui::ViewController* SalesByCustomerViewController::makeFilterScreen()
+{
+    return ReportRoutes::makeCustomerFilterView(report(), this);
+}
+
+platform::ui::ViewController* SalesByCustomerViewController::makeDetailScreen(
+    const std::shared_ptr<ReportCustomerData>& customer)
+{
+    return ReportRoutes::makeSalesByCustomerDetailView(report(), customer);
+}
+
+ErrorPresentation SalesByCustomerViewController::errorPresentation() const
+{
+    // Rows of an earlier answer stay: the failure is then told without covering them.
+    return ErrorPresentation::inView(mainView(), !hasRows_);
+}
+
+void SalesByCustomerViewController::customersDidLoad(qsizetype count)
+{
+    hasRows_ = count > 0;
+    if (hasRows_)
+        mainView()->hideEmptyView();
+    else
+        mainView()->showEmptyDataInView(tableView());
+}
