@@ -25,9 +25,10 @@ void SalesByCustomerDetailViewController::reloadFoundNoCustomer()
 {
     if (!customer())
         return;
-    // The customer keeps its name; its sales are gone from the period.
+    // The customer keeps its name; its sales, and so their total, are gone from the period.
     auto emptied = customer()->copy();
     emptied->transactionCount = 0;
+    emptied->subtotal.clear();
     emptied->dateStrings.clear();
     emptied->listbyDate.clear();
     SalesByCustomerDetailController::setCustomer(emptied);
