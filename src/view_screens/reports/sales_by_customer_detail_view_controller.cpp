@@ -4,6 +4,8 @@
 #include "models/enum_util.h"
 #include "models/report_customer_data.h"
 #include "models/report_transaction_sales_data.h"
+#include "platform/main_queue.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/table_view.h"
 
 SalesByCustomerDetailViewController::SalesByCustomerDetailViewController(QWidget* parent)
@@ -37,6 +39,17 @@ void SalesByCustomerDetailViewController::reloadFoundNoCustomer()
 
 void SalesByCustomerDetailViewController::setCustomer(const std::shared_ptr<ReportCustomerData>& customer)
 {
+    const bool wasEmpty = customer && this->customer() && this->customer()->dateStrings.isEmpty();
     mView()->hideEmptyView();
     SalesByCustomerDetailController::setCustomer(customer);
+    // Rows coming back into a list that held no section are measured short by the first reload;
+    // a second one, after it, measures them as shown.
+    if (wasEmpty)
+        platform::MainQueue::after(0, this, [this] { tableView()->reloadData(); });
+}
+
+ErrorPresentation SalesByCustomerDetailViewController::reloadErrorPresentation() const
+{
+    // Over the list only: the close button stays within reach.
+    return ErrorPresentation::inView(mView(), false, platform::ui::fillWidget(tableView()));
 }

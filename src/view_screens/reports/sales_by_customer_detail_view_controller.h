@@ -18,4 +18,7 @@ public:
 protected:
     void reloadFoundNoCustomer() override;
     void setCustomer(const std::shared_ptr<ReportCustomerData>& customer) override;
+    // Without a connection the no-connection view covers the list and its action reloads; the
+    // header block and the close button stay.
+    ErrorPresentation reloadErrorPresentation() const override;
 };

@@ -1,14 +1,24 @@
 #include "view_screens/reports/sales_by_customer_view_controller.h"
 
 #include "components/base_screen_view.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/table_view.h"
 #include "screens/reports/report_routes.h"
 #include "screens/shell/router.h"
 #include "screens/tour/tour_routes.h"
 
+#include <QPushButton>
+
 SalesByCustomerViewController::SalesByCustomerViewController(QWidget* parent) : SalesByCustomerController(parent)
 {
     setObjectName(QStringLiteral("SalesByCustomerViewController"));
+}
+
+void SalesByCustomerViewController::viewDidLoad()
+{
+    SalesByCustomerController::viewDidLoad();
+    // There is nothing to filter before the report has answered once.
+    filterButton()->setVisible(hasLoaded_);
 }
 
 platform::ui::ViewController* SalesByCustomerViewController::makeTourStep()
@@ -30,11 +40,14 @@ platform::ui::ViewController* SalesByCustomerViewController::makeDetailScreen(
 ErrorPresentation SalesByCustomerViewController::errorPresentation() const
 {
     // Rows of an earlier answer stay: the failure is then told without covering them.
-    return ErrorPresentation::inView(mainView(), !hasRows_);
+    // Over the list only: the bar with its back button stays within reach.
+    return ErrorPresentation::inView(mainView(), !hasRows_, platform::ui::fillWidget(tableView()));
 }
 
 void SalesByCustomerViewController::customersDidLoad(qsizetype count)
 {
+    hasLoaded_ = true;
+    filterButton()->show();
     hasRows_ = count > 0;
     if (hasRows_)
         mainView()->hideEmptyView();

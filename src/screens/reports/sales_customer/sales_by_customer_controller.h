@@ -88,6 +88,7 @@ protected:
     virtual ErrorPresentation errorPresentation() const { return ErrorPresentation::toast(); }
     virtual void customersDidLoad(qsizetype count) { Q_UNUSED(count); }
     BaseScreenView* mainView() const { return vMain_; }
+    QPushButton* filterButton() const { return filterButton_; }
 
 private:
     void build();

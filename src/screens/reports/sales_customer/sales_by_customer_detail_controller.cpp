@@ -235,11 +235,11 @@ void SalesByCustomerDetailController::requestSalesCustomer(const std::shared_ptr
             mView_->setActivityIndicatorVisible(false);
             const auto retry = platform::ui::guarded(this, [this, oneCustomer] { requestSalesCustomer(oneCustomer); });
             if (error) {
-                showErrorMessage(*error, retry);
+                showErrorMessage(*error, retry, reloadErrorPresentation());
                 return;
             }
             if (!answered) {
-                showErrorMessage(AnswerReading::invalidResponseFormat(), retry);
+                showErrorMessage(AnswerReading::invalidResponseFormat(), retry, reloadErrorPresentation());
                 return;
             }
             if (!answered->reportCustomer || answered->reportCustomer->customers.isEmpty() ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "components/error_presentation.h"
 #include "platform/ui/table_view.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
@@ -80,8 +81,10 @@ protected:
     void viewWillAppear(bool animated) override;
 
     // What a sibling form of this screen changes: what a reload whose answer holds no customer
-    // does (here: nothing, the rows stay) and what taking a reloaded customer in does.
+    // does (here: nothing, the rows stay), what taking a reloaded customer in does, and where a
+    // failed reload is told.
     virtual void reloadFoundNoCustomer() {}
+    virtual ErrorPresentation reloadErrorPresentation() const { return ErrorPresentation::toast(); }
     virtual void setCustomer(const std::shared_ptr<ReportCustomerData>& customer);
 
 private:

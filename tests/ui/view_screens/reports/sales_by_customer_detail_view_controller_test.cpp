@@ -6,6 +6,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/collapsing_header_view.h"
+#include "components/lk_button.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "models/enum_util.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/window.h"
 #include "screens/reports/report_routes.h"
 #include "screens/transaction/transaction_detail_controller.h"
+#include "support/request_failure.h"
 #include "ui/screens/reports/fake_contacts.h"
 #include "ui/screens/reports/fake_reports.h"
 #include "view_screens/reports/cells/sales_customer_detail_header_view.h"
@@ -162,6 +164,22 @@ TEST_F(SalesByCustomerDetailViewControllerTest, AReloadWithoutTheCustomerEmpties
     advance(0);
     EXPECT_EQ(table()->numberOfSections(), 1);
     EXPECT_EQ(text("transactionCountLabel"), "1");
+    EXPECT_FALSE(emptyShown());
+    screenshot("reports/sales_by_customer_detail_view-refilled");
+
+    // Without a connection the no-connection view covers the list; its action reloads.
+    screen->shouldReloadPage(nullptr, false);
+    reports->fail(testsupport::failure(-1009, "The Internet connection appears to be offline."));
+    advance(0);
+    processEvents();
+    ASSERT_TRUE(emptyShown());
+    screenshot("reports/sales_by_customer_detail_view-no_connection");
+    QTest::mouseClick(screen->mView()->emptyView()->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(reports->calls.size(), 4);
+    EXPECT_EQ(reports->calls[3].query.value("person_id").toString(), "203");
+    reports->answerFixture("reports/sales_by_customers_one.json");
+    advance(0);
     EXPECT_FALSE(emptyShown());
 }
 

@@ -95,7 +95,9 @@ TEST_F(SalesByCustomerViewControllerTest, ListsTheCustomersOnTodaysFiguresWithAn
     ASSERT_EQ(calls->calls.size(), 1);
     EXPECT_EQ(calls->calls[0].query.value("compare_type").toString(), "day");
     EXPECT_TRUE(screen->loadingActivity()->isAnimating());
+    EXPECT_FALSE(find<QPushButton>("filterButton")->isVisible());
     answer("reports/sales_by_customers.json");
+    EXPECT_TRUE(find<QPushButton>("filterButton")->isVisible());
 
     EXPECT_FALSE(screen->loadingActivity()->isAnimating());
     EXPECT_EQ(find<LKLabel>("reportTitleLabel")->text(), "Sales By Customer");
@@ -141,6 +143,7 @@ TEST_F(SalesByCustomerViewControllerTest, FailuresCoverAnEmptyListAndLeaveShownR
     advance(0);
     ASSERT_TRUE(emptyShown());
     EXPECT_FALSE(screen->loadingActivity()->isAnimating());
+    EXPECT_FALSE(find<QPushButton>("filterButton")->isVisible());
     screenshot("reports/sales_by_customer_view-no_connection");
     QTest::mouseClick(emptyView()->btnAction(), Qt::LeftButton);
     processEvents();
