@@ -224,6 +224,10 @@ TEST_F(ReportsViewControllerTest, TheTourFindsTheCustomerReportAndItsNextStepOpe
     advance(Window::kTransitionMs);
     EXPECT_EQ(topName(), QStringLiteral("SalesByCustomerViewController"));
     EXPECT_TRUE(groups.at(1)->reportList.at(0)->filter->isDefaultFilter());
+    // The real report screen lays the tour's second step over itself.
+    advance(0);
+    ASSERT_NE(window()->topViewController(), nullptr);
+    EXPECT_STREQ(window()->topViewController()->metaObject()->className(), "TourCustomerReportStep2VC");
 }
 
 }  // namespace
