@@ -42,8 +42,8 @@ void SalesByCustomerDetailViewController::setCustomer(const std::shared_ptr<Repo
     const bool wasEmpty = customer && this->customer() && this->customer()->dateStrings.isEmpty();
     mView()->hideEmptyView();
     SalesByCustomerDetailController::setCustomer(customer);
-    // Rows coming back into a list that held no section are measured short by the first reload;
-    // a second one, after it, measures them as shown.
+    // Cells taken back into a list that held no section keep the inner layout of what they
+    // showed before through the first reload; a second one, after it, lays them out as shown.
     if (wasEmpty)
         platform::MainQueue::after(0, this, [this] { tableView()->reloadData(); });
 }
