@@ -17,7 +17,8 @@ SalesByCustomerViewController::SalesByCustomerViewController(QWidget* parent) : 
 void SalesByCustomerViewController::viewDidLoad()
 {
     SalesByCustomerController::viewDidLoad();
-    // There is nothing to filter before the report has answered once.
+    // There is no currency to show and nothing to filter before the report has answered once.
+    currencyView()->setVisible(hasLoaded_);
     filterButton()->setVisible(hasLoaded_);
 }
 
@@ -47,6 +48,7 @@ ErrorPresentation SalesByCustomerViewController::errorPresentation() const
 void SalesByCustomerViewController::customersDidLoad(qsizetype count)
 {
     hasLoaded_ = true;
+    currencyView()->show();
     filterButton()->show();
     hasRows_ = count > 0;
     if (hasRows_)

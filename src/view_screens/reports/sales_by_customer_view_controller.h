@@ -6,7 +6,7 @@
 // The view-based sales-by-customer report, opened from the view-based report list: the list of
 // the older screen, whose failures cover the list (no connection, or the error view while
 // nothing is shown), whose answer without customers shows the empty state, with the inert
-// download button in its bar and the filter button from the first answer on. It opens the view-based filter and customer detail, and as the
+// download button in its bar, and the currency bar and the filter button from the first answer on. It opens the view-based filter and customer detail, and as the
 // older tour's second step lays TourCustomerReportStep2VC over itself.
 class SalesByCustomerViewController : public SalesByCustomerController, public TourCustomerReportVCDelegate {
     Q_OBJECT

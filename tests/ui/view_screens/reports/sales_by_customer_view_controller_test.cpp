@@ -96,8 +96,10 @@ TEST_F(SalesByCustomerViewControllerTest, ListsTheCustomersOnTodaysFiguresWithAn
     EXPECT_EQ(calls->calls[0].query.value("compare_type").toString(), "day");
     EXPECT_TRUE(screen->loadingActivity()->isAnimating());
     EXPECT_FALSE(find<QPushButton>("filterButton")->isVisible());
+    EXPECT_FALSE(screen->currencyView()->isVisible());
     answer("reports/sales_by_customers.json");
     EXPECT_TRUE(find<QPushButton>("filterButton")->isVisible());
+    EXPECT_TRUE(screen->currencyView()->isVisible());
 
     EXPECT_FALSE(screen->loadingActivity()->isAnimating());
     EXPECT_EQ(find<LKLabel>("reportTitleLabel")->text(), "Sales By Customer");
@@ -144,6 +146,7 @@ TEST_F(SalesByCustomerViewControllerTest, FailuresCoverAnEmptyListAndLeaveShownR
     ASSERT_TRUE(emptyShown());
     EXPECT_FALSE(screen->loadingActivity()->isAnimating());
     EXPECT_FALSE(find<QPushButton>("filterButton")->isVisible());
+    EXPECT_FALSE(screen->currencyView()->isVisible());
     screenshot("reports/sales_by_customer_view-no_connection");
     QTest::mouseClick(emptyView()->btnAction(), Qt::LeftButton);
     processEvents();
