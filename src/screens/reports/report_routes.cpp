@@ -12,7 +12,6 @@
 #include "screens/reports/detail/report_detail_storyboard.h"
 #include "screens/reports/drill_down/report_account_detail_view_controller.h"
 #include "screens/reports/drill_down/report_data_detail_view_controller.h"
-#include "screens/shell/route_targets.h"
 #include "screens/reports/filter/report_filter_controller.h"
 #include "screens/reports/filter/report_filter_storyboard.h"
 #include "screens/reports/filter/report_filter_tag_view_controller.h"
@@ -20,10 +19,50 @@
 #include "view_screens/reports/report_cash_flow_filter_view_controller.h"
 #include "view_screens/reports/report_detail_view_controller.h"
 #include "view_screens/reports/report_filter_view_controller.h"
+#include "view_screens/reports/report_customer_filter_view_controller.h"
+#include "view_screens/reports/sales_by_customer_detail_view_controller.h"
+#include "view_screens/reports/sales_by_customer_view_controller.h"
 #include "view_screens/reports/report_views_storyboard.h"
 
-// The view-based report screens not built yet (the sales by customer) drop their inputs, and
-// only there, until the screens exist.
+namespace {
+
+// The sales-by-customer screens come in two forms (older and view-based) that take the same inputs.
+template <class Screen>
+Screen* makeSalesByCustomerList(const QString& storyboard, const QString& identifier,
+                                const std::shared_ptr<Report>& report, bool isOpenTour)
+{
+    auto* screen = platform::ui::ScreenFactory::shared().make<Screen>(storyboard, identifier);
+    if (screen) {
+        screen->setReport(report);
+        screen->setIsOpenTour(isOpenTour);
+    }
+    return screen;
+}
+
+template <class Screen>
+Screen* makeCustomerDetail(const QString& storyboard, const QString& identifier, const std::shared_ptr<Report>& report,
+                           const std::shared_ptr<ReportCustomerData>& customer)
+{
+    auto* screen = platform::ui::ScreenFactory::shared().make<Screen>(storyboard, identifier);
+    if (screen)
+        screen->updateData(report, customer);
+    return screen;
+}
+
+template <class Screen>
+Screen* makeCustomerFilterOf(const QString& storyboard, const QString& identifier,
+                             const std::shared_ptr<Report>& report, ReportCustomerFilterControllerDelegate* delegate)
+{
+    auto* filter = platform::ui::ScreenFactory::shared().make<Screen>(storyboard, identifier);
+    if (filter) {
+        filter->setReport(report);
+        filter->setDelegate(delegate);
+    }
+    return filter;
+}
+
+}  // namespace
+
 namespace ReportRoutes {
 
 platform::ui::ViewController* makeReportDetail(const std::shared_ptr<Report>& report)
@@ -45,9 +84,25 @@ platform::ui::ViewController* makeCashFlowDetailView()
 
 platform::ui::ViewController* makeSalesByCustomerView(const std::shared_ptr<Report>& report, bool isOpenTour)
 {
-    Q_UNUSED(report);
-    Q_UNUSED(isOpenTour);
-    return RouteTargets::makeNotBuilt(NotBuiltScreens::kSalesByCustomerViewController);
+    return makeSalesByCustomerList<SalesByCustomerViewController>(
+        ReportViewsStoryboard::kSalesByCustomerViewController, ReportViewsStoryboard::kSalesByCustomerViewController,
+        report, isOpenTour);
+}
+
+platform::ui::ViewController* makeSalesByCustomerDetailView(const std::shared_ptr<Report>& report,
+                                                            const std::shared_ptr<ReportCustomerData>& customer)
+{
+    return makeCustomerDetail<SalesByCustomerDetailViewController>(
+        ReportViewsStoryboard::kSalesByCustomerDetailViewController,
+        ReportViewsStoryboard::kSalesByCustomerDetailViewController, report, customer);
+}
+
+platform::ui::ViewController* makeCustomerFilterView(const std::shared_ptr<Report>& report,
+                                                     ReportCustomerFilterControllerDelegate* delegate)
+{
+    return makeCustomerFilterOf<ReportCustomerFilterViewController>(
+        ReportViewsStoryboard::kReportCustomerFilterViewController,
+        ReportViewsStoryboard::kReportCustomerFilterViewController, report, delegate);
 }
 
 platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<Report>& report)
@@ -67,23 +122,16 @@ platform::ui::ViewController* makeCashFlowDetail()
 
 platform::ui::ViewController* makeSalesByCustomer(const std::shared_ptr<Report>& report, bool isOpenTour)
 {
-    auto* screen = platform::ui::ScreenFactory::shared().make<SalesByCustomerController>(
-        SalesCustomerStoryboard::kReports, SalesCustomerStoryboard::kSalesByCustomerController);
-    if (screen) {
-        screen->setReport(report);
-        screen->setIsOpenTour(isOpenTour);
-    }
-    return screen;
+    return makeSalesByCustomerList<SalesByCustomerController>(
+        SalesCustomerStoryboard::kReports, SalesCustomerStoryboard::kSalesByCustomerController, report, isOpenTour);
 }
 
 platform::ui::ViewController* makeSalesByCustomerDetail(const std::shared_ptr<Report>& report,
                                                         const std::shared_ptr<ReportCustomerData>& customer)
 {
-    auto* screen = platform::ui::ScreenFactory::shared().make<SalesByCustomerDetailController>(
-        SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController);
-    if (screen)
-        screen->updateData(report, customer);
-    return screen;
+    return makeCustomerDetail<SalesByCustomerDetailController>(
+        SalesCustomerStoryboard::kSalesByCustomerDetail, SalesCustomerStoryboard::kSalesByCustomerDetailController,
+        report, customer);
 }
 
 platform::ui::ViewController* makeReportFilterView(const std::shared_ptr<Report>& report)
@@ -128,13 +176,8 @@ platform::ui::ViewController* makeCashFlowFilter(const std::shared_ptr<ReportCas
 platform::ui::ViewController* makeCustomerFilter(const std::shared_ptr<Report>& report,
                                                  ReportCustomerFilterControllerDelegate* delegate)
 {
-    auto* filter = platform::ui::ScreenFactory::shared().make<ReportCustomerFilterController>(
-        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportCustomerFilterController);
-    if (filter) {
-        filter->setReport(report);
-        filter->setDelegate(delegate);
-    }
-    return filter;
+    return makeCustomerFilterOf<ReportCustomerFilterController>(
+        ReportFilterStoryboard::kReports, ReportFilterStoryboard::kReportCustomerFilterController, report, delegate);
 }
 
 platform::ui::ViewController* makeReportTagFilter(const std::shared_ptr<ReportFilter>& filter)

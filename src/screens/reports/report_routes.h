@@ -35,6 +35,16 @@ platform::ui::ViewController* makeCashFlowDetailView();
 // file) of the type-3 `report`; `isOpenTour` runs the older customer-report tour's second step.
 platform::ui::ViewController* makeSalesByCustomerView(const std::shared_ptr<Report>& report, bool isOpenTour);
 
+// One customer of the view-based sales-by-customer `report` ("SalesByCustomerDetailViewController",
+// its own interface file): `customer` is the opener's copy; the report is shared.
+platform::ui::ViewController* makeSalesByCustomerDetailView(const std::shared_ptr<Report>& report,
+                                                            const std::shared_ptr<ReportCustomerData>& customer);
+
+// The view-based sales-by-customer filter ("ReportCustomerFilterViewController", its own interface
+// file) on `report`; `delegate` (held weakly) is handed the report after a submit.
+platform::ui::ViewController* makeCustomerFilterView(const std::shared_ptr<Report>& report,
+                                                     ReportCustomerFilterControllerDelegate* delegate);
+
 // The balance-sheet or profit-and-loss screen of `report` ("Reports", "ReportDetailController"),
 // which shares the record (and its filter) with the opener.
 platform::ui::ViewController* makeReportDetailController(const std::shared_ptr<Report>& report);

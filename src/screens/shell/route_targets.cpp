@@ -35,10 +35,7 @@ namespace RouteTargets {
 
 const QList<ScreenIdentifier>& notBuiltYet()
 {
-    using namespace NotBuiltScreens;
-    static const QList<ScreenIdentifier> screens = {
-        kSalesByCustomerViewController,
-    };
+    static const QList<ScreenIdentifier> screens;
     return screens;
 }
 
@@ -150,6 +147,12 @@ const QList<ScreenIdentifier>& all()
             {ReportViewsStoryboard::kReportDetailViewController, ReportViewsStoryboard::kReportDetailViewController},
             {ReportViewsStoryboard::kReportCashFlowDetailViewController,
              ReportViewsStoryboard::kReportCashFlowDetailViewController},
+            {ReportViewsStoryboard::kSalesByCustomerViewController,
+             ReportViewsStoryboard::kSalesByCustomerViewController},
+            {ReportViewsStoryboard::kSalesByCustomerDetailViewController,
+             ReportViewsStoryboard::kSalesByCustomerDetailViewController},
+            {ReportViewsStoryboard::kReportCustomerFilterViewController,
+             ReportViewsStoryboard::kReportCustomerFilterViewController},
             // The guided tours.
             {TourStoryboard::kTour, TourStoryboard::kTourApprovalController},
             {TourStoryboard::kCustomerReportTour, TourStoryboard::kTourCustomerReport1Controller},

@@ -21,10 +21,6 @@ struct ScreenIdentifier {
 // gives its maker the body that sets the inputs, and takes it off this list.
 namespace NotBuiltScreens {
 
-// The view-based report screens the view-based report list opens.
-inline const ScreenIdentifier kSalesByCustomerViewController{QStringLiteral("SalesByCustomerViewController"),
-                                                             QStringLiteral("SalesByCustomerViewController")};
-
 }  // namespace NotBuiltScreens
 
 namespace RouteTargets {

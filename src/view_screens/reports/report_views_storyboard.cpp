@@ -6,6 +6,9 @@
 #include "view_screens/reports/report_detail_view_controller.h"
 #include "view_screens/reports/report_filter_select_tag_view_controller.h"
 #include "view_screens/reports/report_filter_view_controller.h"
+#include "view_screens/reports/report_customer_filter_view_controller.h"
+#include "view_screens/reports/sales_by_customer_detail_view_controller.h"
+#include "view_screens/reports/sales_by_customer_view_controller.h"
 
 namespace ReportViewsStoryboard {
 
@@ -22,6 +25,12 @@ void load()
                            [] { return new ReportCashFlowFilterViewController; });
     factory.registerScreen(kReportFilterSelectTagViewController, kReportFilterSelectTagViewController,
                            [] { return new ReportFilterSelectTagViewController; });
+    factory.registerScreen(kSalesByCustomerViewController, kSalesByCustomerViewController,
+                           [] { return new SalesByCustomerViewController; });
+    factory.registerScreen(kSalesByCustomerDetailViewController, kSalesByCustomerDetailViewController,
+                           [] { return new SalesByCustomerDetailViewController; });
+    factory.registerScreen(kReportCustomerFilterViewController, kReportCustomerFilterViewController,
+                           [] { return new ReportCustomerFilterViewController; });
 }
 
 }  // namespace ReportViewsStoryboard

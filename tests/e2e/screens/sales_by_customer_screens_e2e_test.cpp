@@ -2,7 +2,7 @@
 // again after each filter submit (every document kind, custom dates, chosen customers), and the
 // customer detail's e-mail and its one-customer reload after a document changed, which leaves the
 // list's filter as it was. The requests are compared whole (method, path, query).
-#include "screens_e2e_fixture.h"
+#include "sales_by_customer_e2e_fixture.h"
 
 #include "components/lk_label.h"
 #include "models/contact.h"
@@ -27,58 +27,11 @@ using platform::ui::IndexPath;
 
 namespace {
 
-class SalesByCustomerScreensE2E : public ScreensE2E {
+class SalesByCustomerScreensE2E : public SalesByCustomerE2E {
 protected:
     SalesByCustomerController* open(const std::shared_ptr<Report>& report)
     {
-        auto* screen = qobject_cast<SalesByCustomerController*>(ReportRoutes::makeSalesByCustomer(report, false));
-        EXPECT_TRUE(screen);
-        show(screen);
-        EXPECT_TRUE(settle([&] { return loaded(screen); }));
-        return screen;
-    }
-    static bool loaded(const SalesByCustomerController* screen)
-    {
-        return !screen->loadingActivity()->isAnimating() && screen->report() && screen->report()->reportCustomer;
-    }
-    // Every request to `path`, as method, path and query.
-    QJsonArray requestsTo(const QString& path) const
-    {
-        QJsonArray found;
-        for (const QJsonValue& request : sandbox.requests()) {
-            if (request["path"].toString() == signedInPath(path))
-                found.append(QJsonObject{{"method", request["method"]}, {"path", path}, {"query", request["query"]}});
-        }
-        return found;
-    }
-    static QDateTime day(int offset)
-    {
-        return QDateTime(platform::Clock::now().date().addDays(offset), QTime(0, 0));
-    }
-    static QJsonObject reportRequest(const QString& compareType, const QDateTime& start, const QDateTime& end,
-                                     const QString& kind, const QString& people = QString())
-    {
-        QJsonObject query{{"compare", "none"},
-                          {"period", "none"},
-                          {"compare_type", compareType},
-                          {"transaction_type_id", kind},
-                          {"start_date", Report::serviceDateText(start)},
-                          {"end_date", Report::serviceDateText(end)}};
-        if (!people.isEmpty())
-            query.insert("person_id", people);
-        return QJsonObject{{"method", "GET"}, {"path", "v1/sales_by_customers"}, {"query", query}};
-    }
-    static QStringList rowTexts(SalesByCustomerController* screen)
-    {
-        QStringList texts;
-        platform::ui::TableView* table = screen->tableView();
-        for (int row = 0; row < table->numberOfRowsInSection(0); ++row) {
-            auto* cell = qobject_cast<ReportListTableCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
-            if (cell)
-                texts << cell->customerNameLabel()->text() + " | " + cell->numberTransactionLabel()->text() + " | " +
-                             cell->subtotalLabel()->text();
-        }
-        return texts;
+        return openList<SalesByCustomerController>(ReportRoutes::makeSalesByCustomer(report, false));
     }
 };
 
@@ -136,11 +89,7 @@ TEST_F(SalesByCustomerScreensE2E, TheDetailReloadsOneCustomerOnACopyOfTheFilter)
 {
     auto report = testsupport::reportOfType(ReportTypeSalesCustomer);
     SalesByCustomerController* screen = open(report);
-    report->filter->compareType = ReportFilterCompareTypeCustom;
-    report->filter->startDate = day(-30);
-    report->filter->endDate = day(0);
-    screen->filterSaleByCustomerWithReport(report);
-    ASSERT_TRUE(settle([&] { return rowTexts(screen).size() == 3 && loaded(screen); }));
+    ASSERT_TRUE(showLastThirtyDays(screen, report));
 
     sandbox.clearRequests();
     screen->didSelectRowAtIndexPath(screen->tableView(), IndexPath::forRow(0, 0));

@@ -419,13 +419,18 @@ void ReportCustomerFilterController::selectCustomerButtonTouchUpInside()
     presentViewController(picker, true);
 }
 
-// A customer already listed under the same name is not added twice.
+bool ReportCustomerFilterController::isSameCustomer(const Contact& listed, const Contact& other) const
+{
+    return listed.displayName == other.displayName;
+}
+
+// A customer already listed is not added twice.
 void ReportCustomerFilterController::selectedContact(const std::shared_ptr<Contact>& contact)
 {
     if (!contact)
         return;
-    const bool listed = std::any_of(customers_.cbegin(), customers_.cend(), [&contact](const auto& customer) {
-        return customer->displayName == contact->displayName;
+    const bool listed = std::any_of(customers_.cbegin(), customers_.cend(), [this, &contact](const auto& customer) {
+        return customer && isSameCustomer(*customer, *contact);
     });
     if (!listed)
         customers_.append(contact);
@@ -481,9 +486,9 @@ void ReportCustomerFilterController::didSelectItemAtIndexPath(CollectionView* co
     if (customers_.size() < 2) {
         customers_.clear();
     } else if (indexPath.row >= 0 && indexPath.row < customers_.size()) {
-        const QString name = customers_.at(indexPath.row)->displayName;
+        const std::shared_ptr<Contact> tapped = customers_.at(indexPath.row);
         for (qsizetype i = 0; i < customers_.size(); ++i) {
-            if (customers_.at(i)->displayName == name) {
+            if (customers_.at(i) && tapped && isSameCustomer(*customers_.at(i), *tapped)) {
                 customers_.removeAt(i);
                 break;
             }

@@ -93,6 +93,10 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    // Whether two chosen customers are the same one (here: by display name); a picked customer
+    // already listed is not added again, and a chip tap takes off the first one listed.
+    virtual bool isSameCustomer(const Contact& listed, const Contact& other) const;
+
 private:
     void build();
     void initData();

@@ -2,6 +2,7 @@
 
 #include "components/base_scroll_screen_view.h"
 #include "screens/reports/menu/report_view.h"
+#include "screens/reports/sales_customer/customer_report_tour.h"
 #include "screens/shell/base_center_view_controller.h"
 #include "screens/tour/tour_customer_report_delegates.h"
 #include "services/base_web_service.h"
@@ -24,7 +25,8 @@ class ReportsViewController : public BaseCenterViewController,
                               public BaseScrollScreenViewDelegate,
                               public ReportViewDelegate,
                               public ReportViewDataSource,
-                              public TourCustomerReportVCDelegate {
+                              public TourCustomerReportVCDelegate,
+                              public CustomerReportTourStep1Return {
     Q_OBJECT
     Q_INTERFACES(TourCustomerReportVCDelegate)
 public:
@@ -40,7 +42,7 @@ public:
     void setMenuRequest(MenuRequest request);
     ReportView* mView() const { return mView_; }
     bool isOpenTour() const { return isOpenTour_; }
-    void setIsOpenTour(bool isOpenTour) { isOpenTour_ = isOpenTour; }
+    void setIsOpenTour(bool isOpenTour) override { isOpenTour_ = isOpenTour; }
     const ReportGroups& reportGroups() const { return reportGroups_; }
     int sectionIndex() const { return sectionIndex_; }
     int customerReportIndex() const { return customerReportIndex_; }

@@ -107,8 +107,8 @@ void SalesByCustomerController::build()
     filterButton_ = ReportScreenGround::barButton(topBar_, QStringLiteral("filterButton"), QStringLiteral("Filter-Off"));
     connect(filterButton_, &QPushButton::clicked, this, [this] { filterButtonTouchUpInside(); });
     downloadCustomerButton_ = ReportScreenGround::barButton(topBar_, QStringLiteral("downloadCustomerButton"), QStringLiteral("Download"));
-    // The report has no export: the button is carried by the layout and stays hidden.
-    downloadCustomerButton_->hide();
+    // The report has no export: the button is carried by the layout and does nothing.
+    downloadCustomerButton_->setVisible(showsDownloadButton());
     connect(downloadCustomerButton_, &QPushButton::clicked, this, [this] { downloadCustomerButtonTouchUpInside(); });
     bar->addWidget(backButton_);
     bar->addWidget(titleLabel_, 1);
@@ -159,8 +159,7 @@ void SalesByCustomerController::openTourIfAsked()
         return;
     // In place, and listening, before the first answer can arrive.
     platform::MainQueue::after(0, this, [this] {
-        ViewController* tour =
-            TourRoutes::makeCustomerReportStep2(Router::adoptingDelegate<TourCustomerReport2ControllerDelegate>(this));
+        ViewController* tour = makeTourStep();
         if (!tour)
             return;
         tour->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
@@ -168,6 +167,21 @@ void SalesByCustomerController::openTourIfAsked()
         // The answer can come first on a busy machine; the overlay then takes the row from it now.
         tellTourFirstCustomer(report_);
     });
+}
+
+ViewController* SalesByCustomerController::makeTourStep()
+{
+    return TourRoutes::makeCustomerReportStep2(Router::adoptingDelegate<TourCustomerReport2ControllerDelegate>(this));
+}
+
+ViewController* SalesByCustomerController::makeFilterScreen()
+{
+    return ReportRoutes::makeCustomerFilter(report_, this);
+}
+
+ViewController* SalesByCustomerController::makeDetailScreen(const std::shared_ptr<ReportCustomerData>& customer)
+{
+    return ReportRoutes::makeSalesByCustomerDetail(report_, customer);
 }
 
 // --- Loading ---
@@ -183,12 +197,12 @@ void SalesByCustomerController::loadReport(const std::shared_ptr<Report>& report
             loadingActivity_->stopAnimating();
             const auto retry = platform::ui::guarded(this, [this, report] { loadReport(report); });
             if (error) {
-                showErrorMessage(*error, retry);
+                showErrorMessage(*error, retry, errorPresentation());
                 return;
             }
             // An answer without the report object: told, as a malformed answer is.
             if (!answered) {
-                showErrorMessage(AnswerReading::invalidResponseFormat(), retry);
+                showErrorMessage(AnswerReading::invalidResponseFormat(), retry, errorPresentation());
                 return;
             }
             reportDidLoad(answered);
@@ -202,6 +216,7 @@ void SalesByCustomerController::reportDidLoad(const std::shared_ptr<Report>& rep
         currencyLabel_->setText(report->reportCustomer->currencyString);
     }
     platform::MainQueue::after(0, this, [this] { tableView_->reloadData(); });
+    customersDidLoad(customerCount());
     if (!isOpenTour_) {
         UserDefaultUtil::updateCountCSAT(CSATType::kCustomerReport);
         if (UserDefaultUtil::isCheckCSATCustomerReport() && UserDefaultUtil::checkCSATEnabled())
@@ -237,7 +252,7 @@ void SalesByCustomerController::filterButtonTouchUpInside()
 {
     if (!report_)
         return;
-    ViewController* filter = ReportRoutes::makeCustomerFilter(report_, this);
+    ViewController* filter = makeFilterScreen();
     if (!filter)
         return;
     auto* container = new LKNavigationViewController(filter);
@@ -306,7 +321,7 @@ void SalesByCustomerController::didSelectRowAtIndexPath(TableView*, const IndexP
     const auto& customer = report_->reportCustomer->customers[indexPath.row];
     if (!customer)
         return;
-    ViewController* detail = ReportRoutes::makeSalesByCustomerDetail(report_, customer->copy());
+    ViewController* detail = makeDetailScreen(customer->copy());
     if (!detail)
         return;
     auto* container = new LKNavigationViewController(detail);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "components/error_presentation.h"
 #include "platform/ui/table_view.h"
 #include "screens/reports/report_customer_filter_delegate.h"
 #include "screens/reports/sales_customer/customer_report_tour.h"
@@ -12,10 +13,12 @@ class BaseScreenView;
 class LKLabel;
 class QPushButton;
 class Report;
+class ReportCustomerData;
 class ReportViewModel;
 
 namespace platform::ui {
 class ActivityIndicator;
+class ViewController;
 }
 
 // The sales-by-customer report: for the report's period and filter, every customer with the
@@ -75,6 +78,18 @@ protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
+    // What a sibling form of this screen changes: the tour step laid over it, the filter and
+    // the detail it opens, whether the (inert) download button shows, where a failure is told
+    // and what an answer without customers shows.
+    virtual platform::ui::ViewController* makeTourStep();
+    virtual platform::ui::ViewController* makeFilterScreen();
+    virtual platform::ui::ViewController* makeDetailScreen(const std::shared_ptr<ReportCustomerData>& customer);
+    virtual bool showsDownloadButton() const { return false; }
+    virtual ErrorPresentation errorPresentation() const { return ErrorPresentation::toast(); }
+    virtual void customersDidLoad(qsizetype count) { Q_UNUSED(count); }
+    BaseScreenView* mainView() const { return vMain_; }
+    QPushButton* filterButton() const { return filterButton_; }
+
 private:
     void build();
     void setupTableView();
@@ -94,7 +109,7 @@ private:
     QPushButton* backButton_ = nullptr;
     LKLabel* titleLabel_ = nullptr;
     QPushButton* filterButton_ = nullptr;
-    QPushButton* downloadCustomerButton_ = nullptr;
+    QPushButton* downloadCustomerButton_ = nullptr;  // downloadCustomerReportButton
     QWidget* currencyView_ = nullptr;
     LKLabel* reportTitleLabel_ = nullptr;
     LKLabel* currencyLabel_ = nullptr;

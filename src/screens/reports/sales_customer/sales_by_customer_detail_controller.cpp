@@ -235,21 +235,28 @@ void SalesByCustomerDetailController::requestSalesCustomer(const std::shared_ptr
             mView_->setActivityIndicatorVisible(false);
             const auto retry = platform::ui::guarded(this, [this, oneCustomer] { requestSalesCustomer(oneCustomer); });
             if (error) {
-                showErrorMessage(*error, retry);
+                showErrorMessage(*error, retry, reloadErrorPresentation());
                 return;
             }
             if (!answered) {
-                showErrorMessage(AnswerReading::invalidResponseFormat(), retry);
+                showErrorMessage(AnswerReading::invalidResponseFormat(), retry, reloadErrorPresentation());
                 return;
             }
             if (!answered->reportCustomer || answered->reportCustomer->customers.isEmpty() ||
-                !answered->reportCustomer->customers.first())
+                !answered->reportCustomer->customers.first()) {
+                reloadFoundNoCustomer();
                 return;
-            customer_ = answered->reportCustomer->customers.first();
-            loadData();
-            addLocalization();
-            platform::MainQueue::after(0, this, [this] { tableView_->reloadData(); });
+            }
+            setCustomer(answered->reportCustomer->customers.first());
         }));
+}
+
+void SalesByCustomerDetailController::setCustomer(const std::shared_ptr<ReportCustomerData>& customer)
+{
+    customer_ = customer;
+    loadData();
+    addLocalization();
+    platform::MainQueue::after(0, this, [this] { tableView_->reloadData(); });
 }
 
 void SalesByCustomerDetailController::shouldReloadPage(const std::shared_ptr<TransInvoice>&, bool deleted)

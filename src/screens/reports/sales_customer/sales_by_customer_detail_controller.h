@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "components/error_presentation.h"
 #include "platform/ui/table_view.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
@@ -57,7 +58,7 @@ public:
     // read as a date is shown as it came.
     static QString getDateToDisplay(const QString& dateStr);
     // The document kind of a transaction: by its kind's name, else the report's own kind.
-    qint64 documentTypeOf(const ReportTransactionSalesData& transaction) const;
+    virtual qint64 documentTypeOf(const ReportTransactionSalesData& transaction) const;
 
     // TransactionDetailControllerDelegate
     void shouldReloadPage(const std::shared_ptr<TransInvoice>& document, bool deleted) override;
@@ -78,6 +79,13 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+    // What a sibling form of this screen changes: what a reload whose answer holds no customer
+    // does (here: nothing, the rows stay), what taking a reloaded customer in does, and where a
+    // failed reload is told.
+    virtual void reloadFoundNoCustomer() {}
+    virtual ErrorPresentation reloadErrorPresentation() const { return ErrorPresentation::toast(); }
+    virtual void setCustomer(const std::shared_ptr<ReportCustomerData>& customer);
 
 private:
     void build();

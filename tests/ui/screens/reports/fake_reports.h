@@ -3,7 +3,9 @@
 // The report view model of the sales-by-customer screens' tests: every report request is kept
 // with the query it would send, and answered when the test says, through the real reading step.
 
+#include "models/enum_util.h"
 #include "models/report.h"
+#include "models/report_filter.h"
 #include "screens/reports/report_view_model.h"
 #include "support/test_support.h"
 
@@ -45,5 +47,16 @@ public:
 private:
     std::shared_ptr<ReportCalls> calls_;
 };
+
+// A sales-by-customer report read from `fixture` as the service would answer it.
+inline std::shared_ptr<Report> filledSalesReport(const char* fixture = "reports/sales_by_customers.json")
+{
+    auto report = std::make_shared<Report>();
+    report->type = ReportTypeSalesCustomer;
+    report->filter = std::make_shared<ReportFilter>();
+    ReportViewModel::readReportDetailAnswer(report, testsupport::fixtureObject(QLatin1String(fixture)),
+                                            [](const std::shared_ptr<Report>&, const std::optional<platform::Error>&) {});
+    return report;
+}
 
 }  // namespace reporttest

@@ -24,6 +24,7 @@
 #include "support/screen_test.h"
 
 #include "../contact/fake_person_search.h"
+#include "customer_filter_support.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -39,20 +40,8 @@ QDateTime at(int y, int m, int d, int h = 0)
     return QDateTime(QDate(y, m, d), QTime(h, 0));
 }
 
-std::shared_ptr<Contact> customer(qint64 id, const QString& name)
-{
-    auto contact = std::make_shared<Contact>();
-    contact->ID = id;
-    contact->type = 1;
-    contact->displayName = name;
-    return contact;
-}
-
-class Receiver : public QObject, public ReportCustomerFilterControllerDelegate {
-public:
-    void filterSaleByCustomerWithReport(const std::shared_ptr<Report>& report) override { handed.append(report); }
-    QList<std::shared_ptr<Report>> handed;
-};
+using reporttest::customer;
+using Receiver = reporttest::FilterReceiver;
 
 class CustomerFilterTest : public testsupport::ScreenTest {
 protected:
@@ -119,18 +108,10 @@ protected:
 
     QString text(const char* label) { return find<LKLabel>(label)->text(); }
     bool datesShown() { return !find<QWidget>("startDateView")->isHidden() && !find<QWidget>("endDateView")->isHidden(); }
-    QStringList chips()
-    {
-        QStringList titles;
-        for (auto* cell : find<platform::ui::CollectionView>("collectionView")->visibleCells())
-            if (auto* chip = qobject_cast<TagCollectionViewCell*>(cell))
-                titles.append(chip->lblTitle()->text());
-        return titles;
-    }
+    QStringList chips() { return reporttest::chipTitles(find<platform::ui::CollectionView>("collectionView")); }
     void tapChip(int item)
     {
-        auto* collection = find<platform::ui::CollectionView>("collectionView");
-        QTest::mouseClick(collection->cellForItemAtIndexPath(IndexPath{0, item}), Qt::LeftButton);
+        reporttest::tapChip(find<platform::ui::CollectionView>("collectionView"), item);
         advance(0);
     }
     void submit()

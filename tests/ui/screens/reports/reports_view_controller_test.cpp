@@ -4,7 +4,6 @@
 #include "support/records.h"
 #include "support/screen_test.h"
 
-#include "report_stand_ins.h"
 
 #include "components/base_view_controller.h"
 #include "components/lk_button.h"
@@ -57,8 +56,6 @@ protected:
         ScreenTest::SetUp();
         testsupport::signInAs({QStringLiteral("owner")});
         platform::UserDefaults::standard().setObject(true, QStringLiteral("kCheckCustomerReportTour"));
-        reportstest::registerStandIns(
-            {NotBuiltScreens::kSalesByCustomerViewController});
     }
     void TearDown() override
     {
@@ -117,6 +114,8 @@ TEST_F(ReportsViewControllerTest, ShowsTheGroupsAndOpensTheViewBasedReportScreen
                                         QStringLiteral("ReportDetailViewController")};
     const ScreenIdentifier cashFlow{QStringLiteral("ReportCashFlowDetailViewController"),
                                     QStringLiteral("ReportCashFlowDetailViewController")};
+    const ScreenIdentifier salesByCustomer{QStringLiteral("SalesByCustomerViewController"),
+                                           QStringLiteral("SalesByCustomerViewController")};
     const struct {
         int section;
         int row;
@@ -126,7 +125,7 @@ TEST_F(ReportsViewControllerTest, ShowsTheGroupsAndOpensTheViewBasedReportScreen
         {0, 0, "BALANCE_SHEET_REPORT", reportDetail},
         {0, 1, "PROFIT_LOSS_REPORT", reportDetail},
         {0, 2, "CASH_FLOW_REPORT", cashFlow},
-        {1, 0, "OPEN_SALES_BY_CUSTOMER_REPORT", NotBuiltScreens::kSalesByCustomerViewController},
+        {1, 0, "OPEN_SALES_BY_CUSTOMER_REPORT", salesByCustomer},
     };
     for (const auto& c : cases) {
         const std::shared_ptr<Report> report = groups.at(c.section)->reportList.at(c.row);
@@ -223,8 +222,12 @@ TEST_F(ReportsViewControllerTest, TheTourFindsTheCustomerReportAndItsNextStepOpe
     groups.at(1)->reportList.at(0)->filter->compareType = 3;
     list->nextStep();
     advance(Window::kTransitionMs);
-    EXPECT_EQ(topName(), NotBuiltScreens::kSalesByCustomerViewController.identifier);
+    EXPECT_EQ(topName(), QStringLiteral("SalesByCustomerViewController"));
     EXPECT_TRUE(groups.at(1)->reportList.at(0)->filter->isDefaultFilter());
+    // The real report screen lays the tour's second step over itself.
+    advance(0);
+    ASSERT_NE(window()->topViewController(), nullptr);
+    EXPECT_STREQ(window()->topViewController()->metaObject()->className(), "TourCustomerReportStep2VC");
 }
 
 }  // namespace

@@ -27,44 +27,24 @@
 #include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
 #include "support/request_failure.h"
+#include "ui/screens/reports/fake_contacts.h"
 #include "ui/screens/reports/fake_reports.h"
 
 #include <QJsonArray>
 
 using platform::ui::IndexPath;
 using platform::ui::ViewController;
+using reporttest::ContactCalls;
+using reporttest::FakeContacts;
 using reporttest::FakeReports;
 using reporttest::ReportCalls;
 using Cell = SalesCustomerReportDetailTableViewCell;
 
 namespace {
 
-struct ContactCalls {
-    QList<std::shared_ptr<Contact>> asked;
-    QList<ContactViewModel::DetailCompletion> completions;
-};
-
-class FakeContacts : public ContactViewModel {
-public:
-    explicit FakeContacts(std::shared_ptr<ContactCalls> calls) : calls_(std::move(calls)) {}
-    void getContactDetailWithCustomer(const std::shared_ptr<Contact>& contact, DetailCompletion completion) const override
-    {
-        calls_->asked << contact;
-        calls_->completions << std::move(completion);
-    }
-
-private:
-    std::shared_ptr<ContactCalls> calls_;
-};
-
 std::shared_ptr<Report> filledReport(const char* fixture = "reports/sales_by_customers.json")
 {
-    auto report = std::make_shared<Report>();
-    report->type = ReportTypeSalesCustomer;
-    report->filter = std::make_shared<ReportFilter>();
-    ReportViewModel::readReportDetailAnswer(report, testsupport::fixtureObject(QLatin1String(fixture)),
-                                            [](const std::shared_ptr<Report>&, const std::optional<platform::Error>&) {});
-    return report;
+    return reporttest::filledSalesReport(fixture);
 }
 
 std::shared_ptr<TransactionDefaultData> line(const QString& product, const QString& amount, const QString& quantity)

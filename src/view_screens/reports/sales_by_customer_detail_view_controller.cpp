@@ -1,0 +1,55 @@
+#include "view_screens/reports/sales_by_customer_detail_view_controller.h"
+
+#include "components/base_screen_view.h"
+#include "models/enum_util.h"
+#include "models/report_customer_data.h"
+#include "models/report_transaction_sales_data.h"
+#include "platform/main_queue.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/table_view.h"
+
+SalesByCustomerDetailViewController::SalesByCustomerDetailViewController(QWidget* parent)
+    : SalesByCustomerDetailController(parent)
+{
+    setObjectName(QStringLiteral("SalesByCustomerDetailViewController"));
+}
+
+qint64 SalesByCustomerDetailViewController::documentTypeOf(const ReportTransactionSalesData& transaction) const
+{
+    if (transaction.type == QLatin1String("Sales Invoice"))
+        return TransactionTypeSalesInvoice;
+    if (transaction.type == QLatin1String("Sales Order"))
+        return TransactionTypeSalesOrder;
+    return TransactionTypeSalesQuote;
+}
+
+void SalesByCustomerDetailViewController::reloadFoundNoCustomer()
+{
+    if (!customer())
+        return;
+    // The customer keeps its name; its sales, and so their total, are gone from the period.
+    auto emptied = customer()->copy();
+    emptied->transactionCount = 0;
+    emptied->subtotal.clear();
+    emptied->dateStrings.clear();
+    emptied->listbyDate.clear();
+    SalesByCustomerDetailController::setCustomer(emptied);
+    mView()->showEmptyDataInView(tableView());
+}
+
+void SalesByCustomerDetailViewController::setCustomer(const std::shared_ptr<ReportCustomerData>& customer)
+{
+    const bool wasEmpty = customer && this->customer() && this->customer()->dateStrings.isEmpty();
+    mView()->hideEmptyView();
+    SalesByCustomerDetailController::setCustomer(customer);
+    // Cells taken back into a list that held no section keep the inner layout of what they
+    // showed before through the first reload; a second one, after it, lays them out as shown.
+    if (wasEmpty)
+        platform::MainQueue::after(0, this, [this] { tableView()->reloadData(); });
+}
+
+ErrorPresentation SalesByCustomerDetailViewController::reloadErrorPresentation() const
+{
+    // Over the list only: the close button stays within reach.
+    return ErrorPresentation::inView(mView(), false, platform::ui::fillWidget(tableView()));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "screens/reports/sales_customer/sales_by_customer_detail_controller.h"
+
+// The view-based detail of one sales-by-customer row, opened from the view-based report: the
+// older detail's header block, which collapses as the list scrolls, its date sections (a date
+// text that does not read as a date is shown as it came) and its rows, which open their
+// document. A document of a kind the report does not name opens as a sales quote. A reload
+// after a change there whose answer no longer holds the customer clears the rows and shows the
+// empty state, rather than keeping sales that are gone.
+class SalesByCustomerDetailViewController : public SalesByCustomerDetailController {
+    Q_OBJECT
+public:
+    explicit SalesByCustomerDetailViewController(QWidget* parent = nullptr);
+
+    qint64 documentTypeOf(const ReportTransactionSalesData& transaction) const override;
+
+protected:
+    void reloadFoundNoCustomer() override;
+    void setCustomer(const std::shared_ptr<ReportCustomerData>& customer) override;
+    // Without a connection the no-connection view covers the list and its action reloads; the
+    // header block and the close button stay.
+    ErrorPresentation reloadErrorPresentation() const override;
+};

@@ -1,0 +1,58 @@
+#include "view_screens/reports/sales_by_customer_view_controller.h"
+
+#include "components/base_screen_view.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/table_view.h"
+#include "screens/reports/report_routes.h"
+#include "screens/shell/router.h"
+#include "screens/tour/tour_routes.h"
+
+#include <QPushButton>
+
+SalesByCustomerViewController::SalesByCustomerViewController(QWidget* parent) : SalesByCustomerController(parent)
+{
+    setObjectName(QStringLiteral("SalesByCustomerViewController"));
+}
+
+void SalesByCustomerViewController::viewDidLoad()
+{
+    SalesByCustomerController::viewDidLoad();
+    // There is no currency to show and nothing to filter before the report has answered once.
+    currencyView()->setVisible(hasLoaded_);
+    filterButton()->setVisible(hasLoaded_);
+}
+
+platform::ui::ViewController* SalesByCustomerViewController::makeTourStep()
+{
+    return TourRoutes::makeCustomerReportStep2View(Router::adoptingDelegate<TourCustomerReportVCDelegate>(this));
+}
+
+platform::ui::ViewController* SalesByCustomerViewController::makeFilterScreen()
+{
+    return ReportRoutes::makeCustomerFilterView(report(), this);
+}
+
+platform::ui::ViewController* SalesByCustomerViewController::makeDetailScreen(
+    const std::shared_ptr<ReportCustomerData>& customer)
+{
+    return ReportRoutes::makeSalesByCustomerDetailView(report(), customer);
+}
+
+ErrorPresentation SalesByCustomerViewController::errorPresentation() const
+{
+    // Rows of an earlier answer stay: the failure is then told without covering them.
+    // Over the list only: the bar with its back button stays within reach.
+    return ErrorPresentation::inView(mainView(), !hasRows_, platform::ui::fillWidget(tableView()));
+}
+
+void SalesByCustomerViewController::customersDidLoad(qsizetype count)
+{
+    hasLoaded_ = true;
+    currencyView()->show();
+    filterButton()->show();
+    hasRows_ = count > 0;
+    if (hasRows_)
+        mainView()->hideEmptyView();
+    else
+        mainView()->showEmptyDataInView(tableView());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
+#include "screens/tour/tour_customer_report_delegates.h"
+
+// The view-based sales-by-customer report, opened from the view-based report list: the list of
+// the older screen, whose failures cover the list (no connection, or the error view while
+// nothing is shown), whose answer without customers shows the empty state, with the inert
+// download button in its bar, and the currency bar and the filter button from the first answer on. It opens the view-based filter and customer detail, and as the
+// older tour's second step lays TourCustomerReportStep2VC over itself.
+class SalesByCustomerViewController : public SalesByCustomerController, public TourCustomerReportVCDelegate {
+    Q_OBJECT
+    Q_INTERFACES(TourCustomerReportVCDelegate)
+public:
+    explicit SalesByCustomerViewController(QWidget* parent = nullptr);
+
+    BaseScreenView* mView() const { return mainView(); }
+
+    // TourCustomerReportVCDelegate: the overlay's Back and OK, once it has gone.
+    void backStep() override { backStepTourCustomerReport2(); }
+    void okAction() override { okActionTourCustomerReport2(); }
+
+protected:
+    void viewDidLoad() override;
+    platform::ui::ViewController* makeTourStep() override;
+    platform::ui::ViewController* makeFilterScreen() override;
+    platform::ui::ViewController* makeDetailScreen(const std::shared_ptr<ReportCustomerData>& customer) override;
+    bool showsDownloadButton() const override { return true; }
+    ErrorPresentation errorPresentation() const override;
+    void customersDidLoad(qsizetype count) override;
+
+private:
+    bool hasLoaded_ = false;
+    bool hasRows_ = false;
+};

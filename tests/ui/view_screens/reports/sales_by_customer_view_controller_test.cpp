@@ -1,0 +1,230 @@
+// The view-based sales-by-customer report as the view-based report list opens it: the customers
+// under the grand total with the inert download button, the empty state and its way back, the
+// failures over the list, the view-based filter and detail it opens, and the older tour's second
+// step over the real screen, whose Back returns to the real report list.
+#include "support/screen_test.h"
+
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
+#include "components/lk_navigation_view_controller.h"
+#include "models/report_customer_data.h"
+#include "models/report_filter.h"
+#include "models/report_group.h"
+#include "models/sale_customer_report.h"
+#include "platform/ui/activity_indicator.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/toast.h"
+#include "platform/ui/window.h"
+#include "screens/reports/menu/reports_view_controller.h"
+#include "screens/reports/report_routes.h"
+#include "screens/reports/sales_customer/cells/new_sale_customer_header_view.h"
+#include "screens/tour/tour_customer_report_controller.h"
+#include "support/records.h"
+#include "support/request_failure.h"
+#include "ui/screens/reports/fake_reports.h"
+#include "view_screens/reports/cells/report_list_cell.h"
+#include "view_screens/reports/report_customer_filter_view_controller.h"
+#include "view_screens/reports/sales_by_customer_detail_view_controller.h"
+#include "view_screens/reports/sales_by_customer_view_controller.h"
+
+#include <QJsonArray>
+#include <QPushButton>
+#include <QTest>
+
+using platform::ui::IndexPath;
+using platform::ui::ViewController;
+using platform::ui::Window;
+using reporttest::FakeReports;
+using reporttest::ReportCalls;
+
+namespace {
+
+ReportsViewController::ReportGroups menuGroups()
+{
+    return ReportGroup::initWithArray(QJsonArray{QJsonObject{
+        {"tab_name", "Sales"}, {"tab_content", QJsonArray{QJsonObject{{"key", 4}, {"en", "Sales By Customer"}}}}}});
+}
+
+class SalesByCustomerViewControllerTest : public testsupport::ScreenTest {
+protected:
+    // The real report list below, as in the app; the screen is pushed on its stack.
+    SalesByCustomerViewController* open(bool isOpenTour = false)
+    {
+        testsupport::signInAs({QStringLiteral("owner")});
+        menu = new ReportsViewController;
+        menu->setMenuRequest([this](ReportsViewController::GroupsBlock onSuccess, BaseWebService::FailureBlock) {
+            onSuccess(groups);
+        });
+        show(menu.data(), Container::Navigation);
+        processEvents();
+        report = groups.first()->reportList.first();
+        report->filter->compareType = 5;
+        screen = qobject_cast<SalesByCustomerViewController*>(ReportRoutes::makeSalesByCustomerView(report, isOpenTour));
+        EXPECT_NE(screen, nullptr);
+        screen->setViewModel(std::make_unique<FakeReports>(calls));
+        navigationController()->pushViewController(screen, false);
+        processEvents();
+        return screen;
+    }
+    void answer(const char* fixture)
+    {
+        calls->answerFixture(fixture);
+        advance(0);
+    }
+    platform::ui::TableView* table() const { return screen->tableView(); }
+    LKEmptyView* emptyView() const { return screen->mView()->emptyView(); }
+    bool emptyShown() const { return emptyView() && emptyView()->isVisible(); }
+    ViewController* presentedRoot() const
+    {
+        auto* container = qobject_cast<LKNavigationViewController*>(window()->topViewController());
+        return container ? container->viewControllers().first() : nullptr;
+    }
+
+    ReportsViewController::ReportGroups groups = menuGroups();
+    std::shared_ptr<Report> report;
+    std::shared_ptr<ReportCalls> calls = std::make_shared<ReportCalls>();
+    QPointer<ReportsViewController> menu;
+    QPointer<SalesByCustomerViewController> screen;
+};
+
+TEST_F(SalesByCustomerViewControllerTest, ListsTheCustomersOnTodaysFiguresWithAnInertDownloadButton)
+{
+    open();
+    ASSERT_EQ(calls->calls.size(), 1);
+    EXPECT_EQ(calls->calls[0].query.value("compare_type").toString(), "day");
+    EXPECT_TRUE(screen->loadingActivity()->isAnimating());
+    EXPECT_FALSE(find<QPushButton>("filterButton")->isVisible());
+    EXPECT_FALSE(screen->currencyView()->isVisible());
+    answer("reports/sales_by_customers.json");
+    EXPECT_TRUE(find<QPushButton>("filterButton")->isVisible());
+    EXPECT_TRUE(screen->currencyView()->isVisible());
+
+    EXPECT_FALSE(screen->loadingActivity()->isAnimating());
+    EXPECT_EQ(find<LKLabel>("reportTitleLabel")->text(), "Sales By Customer");
+    EXPECT_EQ(find<LKLabel>("currencyLabel")->text(), "Rp");
+    ASSERT_EQ(table()->numberOfRowsInSection(0), 3);
+    auto* first = qobject_cast<ReportListCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->customerNameLabel()->text(), "PT Maju Jaya");
+    auto* header = qobject_cast<NewSaleCustomerHeaderView*>(table()->headerViewForSection(0));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->totalLabel()->text(), "Rp. 4.520.000,00");
+    EXPECT_FALSE(emptyShown());
+
+    auto* download = find<QPushButton>("downloadCustomerButton");
+    EXPECT_TRUE(download->isVisible());
+    QTest::mouseClick(download, Qt::LeftButton);
+    advance(Window::kTransitionMs);
+    EXPECT_EQ(window()->topViewController(), navigationController());
+    EXPECT_EQ(calls->calls.size(), 1);
+    screenshot("reports/sales_by_customer_view-list");
+}
+
+TEST_F(SalesByCustomerViewControllerTest, AnAnswerWithoutCustomersShowsTheEmptyStateUntilOneHasSome)
+{
+    open();
+    answer("reports/sales_by_customers_empty.json");
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 0);
+    EXPECT_EQ(table()->headerViewForSection(0), nullptr);
+    EXPECT_TRUE(screen->currencyView()->isVisible());
+    EXPECT_TRUE(emptyShown());
+    screenshot("reports/sales_by_customer_view-empty");
+
+    screen->filterSaleByCustomerWithReport(report);
+    answer("reports/sales_by_customers.json");
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 3);
+    EXPECT_FALSE(emptyShown());
+}
+
+TEST_F(SalesByCustomerViewControllerTest, FailuresCoverAnEmptyListAndLeaveShownRowsInPlace)
+{
+    open();
+    calls->fail(testsupport::failure(-1009, "The Internet connection appears to be offline."));
+    advance(0);
+    ASSERT_TRUE(emptyShown());
+    EXPECT_FALSE(screen->loadingActivity()->isAnimating());
+    EXPECT_FALSE(find<QPushButton>("filterButton")->isVisible());
+    EXPECT_FALSE(screen->currencyView()->isVisible());
+    screenshot("reports/sales_by_customer_view-no_connection");
+    QTest::mouseClick(emptyView()->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(calls->calls.size(), 2);
+    EXPECT_EQ(calls->calls[1].report, report);
+
+    // A malformed answer while nothing is shown: the error view, whose Retry asks again.
+    calls->answer(QJsonObject{{"other", QJsonObject()}});
+    advance(0);
+    ASSERT_TRUE(emptyShown());
+    EXPECT_EQ(emptyView()->objectName(), "errorView");
+    QTest::mouseClick(emptyView()->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(calls->calls.size(), 3);
+    answer("reports/sales_by_customers.json");
+    EXPECT_FALSE(emptyShown());
+
+    // With rows on screen a failure is a toast and the rows stay.
+    screen->filterSaleByCustomerWithReport(report);
+    calls->fail(testsupport::failure(500, "Server error"));
+    advance(0);
+    ASSERT_NE(platform::ui::Toast::current(screen), nullptr);
+    EXPECT_EQ(platform::ui::Toast::current(screen)->message(), "Server error");
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 3);
+    EXPECT_FALSE(emptyShown());
+}
+
+TEST_F(SalesByCustomerViewControllerTest, OpensTheViewBasedFilterAndDetailOnItsOwnReport)
+{
+    open();
+    answer("reports/sales_by_customers.json");
+    QTest::mouseClick(find<QPushButton>("filterButton"), Qt::LeftButton);
+    advance(Window::kTransitionMs);
+    auto* filter = qobject_cast<ReportCustomerFilterViewController*>(presentedRoot());
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->report(), report);
+    EXPECT_EQ(filter->delegate(), static_cast<ReportCustomerFilterControllerDelegate*>(screen.data()));
+    filter->dismissView();
+    advance(Window::kTransitionMs);
+
+    screen->didSelectRowAtIndexPath(table(), IndexPath::forRow(1, 0));
+    advance(Window::kTransitionMs);
+    auto* detail = qobject_cast<SalesByCustomerDetailViewController*>(presentedRoot());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->report(), report);
+    ASSERT_NE(detail->customer(), nullptr);
+    EXPECT_NE(detail->customer(), report->reportCustomer->customers[1]);
+    EXPECT_EQ(detail->customer()->name, "Budi Santoso");
+}
+
+TEST_F(SalesByCustomerViewControllerTest, TheOlderTourStepLiesOverTheScreenAndItsBackReturnsToTheReportList)
+{
+    open(true);
+    advance(0);
+    auto* tour = qobject_cast<TourCustomerReportStep2VC*>(window()->topViewController());
+    ASSERT_NE(tour, nullptr);
+    answer("reports/sales_by_customers.json");
+    EXPECT_TRUE(tour->isLoaded());
+    EXPECT_EQ(tour->nameLabel()->text(), "PT Maju Jaya");
+    screenshot("reports/sales_by_customer_view-tour");
+
+    menu->setIsOpenTour(false);
+    tour->backAction();
+    advance(Window::kTransitionMs * 2);
+    EXPECT_TRUE(menu->isOpenTour());
+    EXPECT_EQ(navigationController()->topViewController(), menu.data());
+}
+
+TEST_F(SalesByCustomerViewControllerTest, TheTourStepsOkEndsTheTourAndTheScreenStays)
+{
+    open(true);
+    advance(0);
+    auto* tour = qobject_cast<TourCustomerReportStep2VC*>(window()->topViewController());
+    ASSERT_NE(tour, nullptr);
+    tour->okAction();
+    advance(Window::kTransitionMs * 2);
+    EXPECT_FALSE(screen->isOpenTour());
+    EXPECT_EQ(navigationController()->topViewController(), screen.data());
+}
+
+}  // namespace
