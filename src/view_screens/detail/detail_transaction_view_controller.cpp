@@ -7,6 +7,7 @@
 #include "components/lk_button.h"
 #include "components/lk_label.h"
 #include "components/show_title_content_cell.h"
+#include "components/view_layer_ext.h"
 #include "components/web_address.h"
 #include "models/enum_util.h"
 #include "models/product.h"
@@ -23,6 +24,8 @@
 #include "platform/screen.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/layer.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/share_sheet.h"
 #include "platform/ui/widget_colors.h"
@@ -52,6 +55,8 @@
 #include <QUuid>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using platform::ui::guarded;
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -66,6 +71,20 @@ constexpr int kLinesSection = 1;
 constexpr int kOtherInfoSection = 2;
 // Every line shows as a quote's line: the detail warns of no stock shortage.
 constexpr qint64 kLineVariantQuote = 2;
+// The approve block on a phone with a home indicator.
+constexpr int kApproveViewHeightWithHomeIndicator = 173;
+// The amounts panel's shadow: the dark text colour, faint, all round.
+constexpr qreal kBottomShadowColorAlpha = 0.1;
+constexpr qreal kBottomShadowOpacity = 0.3;
+constexpr qreal kBottomShadowBlur = 10;
+constexpr qreal kBottomShadowSpread = 0.2;
+
+QColor bottomShadowColor()
+{
+    QColor color = UIColorExt::darkTextColor();
+    color.setAlphaF(kBottomShadowColorAlpha);
+    return color;
+}
 
 QString text(const char* key)
 {
@@ -251,8 +270,23 @@ void DetailTransactionViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     build();
     localization();
+    initUI();
     setupTable();
     getTransactionDetail(false);
+}
+
+void DetailTransactionViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    if (once_)
+        return;
+    once_ = true;
+    // The panel's own faint shadow, the older screens' kind: clipped first, the shadow then
+    // unclips it.
+    platform::ui::Layer* layer = platform::ui::Layer::of(viewContainBottom);
+    layer->setMasksToBounds(true);
+    CALayerExt::applySketchShadowWidthHeight(layer, bottomShadowColor(), kBottomShadowOpacity, 0, 0,
+                                             kBottomShadowBlur, kBottomShadowSpread);
 }
 
 void DetailTransactionViewController::viewWillAppear(bool animated)
@@ -280,29 +314,55 @@ void DetailTransactionViewController::build()
                                                   guarded(this, [this] { optionAction(); }));
     QVBoxLayout* column = chrome.column;
 
-    // The table's own area: the floating button sits at its bottom right, over the rows and
-    // clear of the amounts panel.
-    auto* tableArea = new QWidget(mainView);
-    tableArea->setObjectName(QStringLiteral("tableArea"));
-    auto* tableColumn = new QVBoxLayout(tableArea);
-    tableColumn->setContentsMargins(0, 0, 0, 0);
-    tableview = new OtherInfoTableView(tableArea);
+    tableview = new OtherInfoTableView(mainView);
     tableview->setObjectName(QStringLiteral("tableview"));
-    tableColumn->addWidget(tableview);
-    column->addWidget(tableArea, 1);
+    column->addWidget(tableview, 1);
 
     // Hidden until the document is there.
     viewContainBottom = BaseView::create<TotalsPanel>(mainView);
     viewContainBottom->setObjectName(QStringLiteral("viewContainBottom"));
+    nameBottomOutlets();
     viewContainBottom->onApprove = guarded(this, [this] { approveAction(); });
     viewContainBottom->hide();
     column->addWidget(viewContainBottom);
 
-    btnAction = new platform::ui::FloatingActionButton(tableArea);
+    // Over the whole screen, so that its veil dims all of it while the menu is open; it rests
+    // above the amounts panel, clear of the balance due.
+    btnAction = new platform::ui::FloatingActionButton(mainView);
     btnAction->setObjectName(QStringLiteral("btnAction"));
     KitStyles::floatingButton(btnAction, KitStyles::FloatingButtonLook::SalesDetailMenu);
     btnAction->setDelegate(this);
+    btnAction->setRestingAbove(viewContainBottom);
     btnAction->hide();
+}
+
+void DetailTransactionViewController::nameBottomOutlets()
+{
+    // The shared panel's parts under this screen's own outlet names.
+    TotalsPanel* panel = viewContainBottom;
+    const std::pair<QWidget*, const char*> outlets[] = {
+        {panel->lblSubtotalTitle->parentWidget(), "viewSubtotal"},
+        {panel->lblSubtotalTitle, "subtotalTitleLabel"},
+        {panel->lblSubtotalValue, "subtotalValueLabel"},
+        {panel->imgSaleDown, "iconMoreAmount"},
+        {panel->lblMoreAmounts, "moreAmountTitleLabel"},
+        {panel->lblMoreAmountValue, "moreAmountValueLabel"},
+        {panel->btnMoreAmount, "moreAmountAction"},
+        {panel->vEmpty, "viewSpace"},
+        {panel->vContainItemsOfSubtotal, "expandView"},
+        {panel->vLineBalanceDue, "viewLine"},
+        {panel->btnApproval, "approveButton"},
+    };
+    for (const auto& [widget, name] : outlets)
+        widget->setObjectName(QLatin1String(name));
+}
+
+void DetailTransactionViewController::initUI()
+{
+    // The header bar takes the top inset (the chrome); on a phone with a home indicator the
+    // approve block is taller and the plain balance line keeps clear of the indicator.
+    viewContainBottom->keepClearOfHomeIndicator(int(std::lround(Helpers::getBottomPadding())),
+                                                kApproveViewHeightWithHomeIndicator);
 }
 
 void DetailTransactionViewController::localization()

@@ -177,10 +177,13 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
     void build();
+    void nameBottomOutlets();
+    void initUI();
     void localization();
     void setupTable();
     void setupDetailInvoice();
@@ -207,4 +210,6 @@ private:
     bool isReloadPageParent_ = false;
     // The full document has been shown once: a failed reload keeps it on screen.
     bool hasShownDocument_ = false;
+    // The amounts panel has its shadow.
+    bool once_ = false;
 };

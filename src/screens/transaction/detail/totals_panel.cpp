@@ -419,6 +419,23 @@ void TotalsPanel::setApproveLineVisible(bool visible)
     balanceDueNormalView->setVisible(!visible);
 }
 
+void TotalsPanel::keepClearOfHomeIndicator(int bottomInset, int approveLineHeight)
+{
+    const bool indicator = bottomInset > 0;
+    QLayout* normal = balanceDueNormalView->layout();
+    QMargins margins = normal->contentsMargins();
+    margins.setBottom(kPaddingTiny + (indicator ? bottomInset : 0));
+    normal->setContentsMargins(margins);
+    if (indicator && approveLineHeight > 0) {
+        balanceDueApproveView->setFixedHeight(approveLineHeight);
+        balanceDueApproveView->layout()->setAlignment(Qt::AlignTop);
+    } else {
+        balanceDueApproveView->setMinimumHeight(0);
+        balanceDueApproveView->setMaximumHeight(QWIDGETSIZE_MAX);
+        balanceDueApproveView->layout()->setAlignment(Qt::Alignment());
+    }
+}
+
 // --- Texts ---
 
 TotalsPanel::TaxTexts TotalsPanel::taxTexts(const TransInvoice& document, const QString& currentcy)

@@ -51,6 +51,10 @@ public:
     void setupViewBottomForExpense(const TransInvoice& expense, QString& currentcy);
     // Shows the approve line in place of the plain one, or the plain one.
     void setApproveLineVisible(bool visible);
+    // On a phone with a home indicator (`bottomInset` above 0): the plain bottom line keeps the
+    // inset free under it, and the approve line takes `approveLineHeight` with its content at the
+    // top (the room under it is the indicator's). An inset of 0 gives both their own heights.
+    void keepClearOfHomeIndicator(int bottomInset, int approveLineHeight);
 
     // --- Expanding ---
 

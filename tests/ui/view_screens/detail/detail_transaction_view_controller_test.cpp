@@ -24,7 +24,10 @@
 #include "platform/remote_config.h"
 #include "platform/system_time_zone.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/screen.h"
 #include "platform/ui/floating_action_button.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/layer.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/share_sheet.h"
 #include "platform/ui/table_view.h"
@@ -412,6 +415,86 @@ TEST_F(DetailTransactionTest, TheApproveBlockIsForADraftTheUserMayApprove)
     }
 }
 
+TEST_F(DetailTransactionTest, OnAPhoneWithAHomeIndicatorTheApproveBlockIsTallerAndTheBalanceKeepsClearOfIt)
+{
+    struct Case {
+        QMargins insets;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {QMargins(), "approve"},
+        {QMargins(0, 44, 0, 34), "approve-home-indicator"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        platform::Screen::main().setSafeAreaInsets(c.insets);
+        const int bottom = c.insets.bottom();
+        ASSERT_TRUE(open());
+        EXPECT_EQ(screen->headerBar->height(), DetailTableParts::kBarHeight + c.insets.top());
+        answer(invoice(TransactionTypeSalesInvoice, TransactionStatusDraft));
+        const TotalsPanel* panel = screen->viewContainBottom;
+        ASSERT_TRUE(panel->balanceDueApproveView->isVisible());
+        if (bottom > 0)
+            EXPECT_EQ(panel->balanceDueApproveView->height(), 173);
+        else
+            EXPECT_LT(panel->balanceDueApproveView->height(), 173);
+        // The approve button and the balance sit at the top of the block, over the indicator.
+        const int indicatorTop = screen->height() - bottom;
+        EXPECT_LE(panel->btnApproval->mapTo(screen.data(), QPoint(0, panel->btnApproval->height())).y(), indicatorTop);
+        EXPECT_LE(panel->balanceDueValueApprove->mapTo(screen.data(), QPoint(0, panel->balanceDueValueApprove->height())).y(),
+                  indicatorTop);
+        screenshot(QStringLiteral("view_screens/detail/detail_transaction-%1").arg(QLatin1String(c.picture)));
+
+        // Once approved, the plain balance line keeps the indicator's room free under it.
+        answer(invoice(TransactionTypeSalesInvoice, TransactionStatusOpen));
+        ASSERT_TRUE(panel->balanceDueNormalView->isVisible());
+        processEvents();
+        EXPECT_LE(panel->balanceDueValueLabel->mapTo(screen.data(), QPoint(0, panel->balanceDueValueLabel->height())).y(),
+                  indicatorTop);
+        if (bottom > 0)
+            screenshot("view_screens/detail/detail_transaction-invoice-home-indicator");
+        close();
+    }
+}
+
+TEST_F(DetailTransactionTest, TheAmountsPanelHasItsOwnFaintShadowAndTheOutletNamesOfThisScreen)
+{
+    ASSERT_TRUE(open());
+    answer(invoice());
+    const platform::ui::Layer* layer = platform::ui::Layer::find(screen->viewContainBottom);
+    ASSERT_TRUE(layer);
+    ASSERT_TRUE(layer->shadowColor());
+    EXPECT_EQ(layer->shadowColor()->rgb(), QColor(0x21, 0x21, 0x21).rgb());
+    EXPECT_NEAR(layer->shadowColor()->alphaF(), 0.1, 0.01);
+    EXPECT_FLOAT_EQ(layer->shadowOpacity(), 0.3f);
+    EXPECT_EQ(layer->shadowOffset(), QSizeF(0, 0));
+    EXPECT_DOUBLE_EQ(layer->shadowRadius(), 5.0);
+    EXPECT_FALSE(layer->masksToBounds());
+    ASSERT_TRUE(layer->shadowPath());
+    EXPECT_DOUBLE_EQ(layer->shadowPath()->x(), 0.2);
+
+    TotalsPanel* panel = screen->viewContainBottom;
+    const std::pair<const char*, QWidget*> outlets[] = {
+        {"viewSubtotal", panel->lblSubtotalTitle->parentWidget()},
+        {"subtotalTitleLabel", panel->lblSubtotalTitle},
+        {"subtotalValueLabel", panel->lblSubtotalValue},
+        {"iconMoreAmount", panel->imgSaleDown},
+        {"moreAmountTitleLabel", panel->lblMoreAmounts},
+        {"moreAmountValueLabel", panel->lblMoreAmountValue},
+        {"moreAmountAction", panel->btnMoreAmount},
+        {"viewSpace", panel->vEmpty},
+        {"expandView", panel->vContainItemsOfSubtotal},
+        {"viewLine", panel->vLineBalanceDue},
+        {"emptyExtensionView", panel->emptyExtensionView},
+        {"taxValueLabel", panel->taxValueLabel},
+        {"balanceDueApproveView", panel->balanceDueApproveView},
+        {"approveButton", panel->btnApproval},
+    };
+    for (const auto& [name, widget] : outlets)
+        EXPECT_EQ(screen->findChild<QWidget*>(QLatin1String(name)), widget) << name;
+    EXPECT_EQ(panel->lblSubtotalTitle->text(), text("TransactionDetail-Subtotal"));
+}
+
 TEST_F(DetailTransactionTest, ApprovingIsConfirmedSentOnceRetriedAndCountsTowardsTheSurvey)
 {
     ASSERT_TRUE(open());
@@ -516,7 +599,19 @@ TEST_F(DetailTransactionTest, TheFloatingMenuFollowsTheKindTheStatusAndTheRoles)
     table()->triggerPullToRefresh();
     answer(invoice(TransactionTypeSalesQuote, TransactionStatusOpen));
     EXPECT_EQ(menuTitles().size(), 5);
+    // The button rests above the amounts panel.
+    EXPECT_LE(screen->btnAction->geometry().bottom(), screen->viewContainBottom->geometry().top());
     screenshot("view_screens/detail/detail_transaction-menu");
+
+    // Open, its veil dims the whole screen, the amounts panel and the header bar too.
+    screen->btnAction->open();
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    ASSERT_TRUE(screen->btnAction->isOpen());
+    EXPECT_EQ(screen->btnAction->overlay()->geometry(), screen->mainView->rect());
+    screenshot("view_screens/detail/detail_transaction-menu-open");
+    QTest::mouseClick(screen->btnAction->overlay(), Qt::LeftButton, {}, QPoint(20, 100));
+    advance(platform::ui::FloatingActionButton::kAnimationMs);
+    EXPECT_FALSE(screen->btnAction->isOpen());
 }
 
 TEST_F(DetailTransactionTest, TheOptionSheetOffersWhatTheDocumentAllows)
