@@ -457,9 +457,11 @@ TEST_F(SalesTableFormE2E, PickingAWarehouseAsksTheStockOfTheLinesThere)
     shown->didSelectWarehouse(CreateSaleQuoteViewController::kWarehousePickerTag, second);
     ASSERT_TRUE(settle([&] { return !requestsTo("GET", "internal/products/get_product_quantity_per_warehouse/1,2").isEmpty(); }));
     QCoreApplication::processEvents();
-    const QJsonArray requests = sandbox.requests();
+    // One stock request for the lines; the form's own start-up look-ups may still be answering.
+    const QList<QJsonObject> requests =
+        requestsTo("GET", "internal/products/get_product_quantity_per_warehouse/1,2");
     ASSERT_EQ(requests.size(), 1);
-    const QJsonObject request = requests[0].toObject();
+    const QJsonObject& request = requests[0];
     EXPECT_EQ(request["method"].toString(), "GET");
     EXPECT_EQ(request["path"].toString(), signedInPath("internal/products/get_product_quantity_per_warehouse/1,2"));
     EXPECT_EQ(request["query"].toObject(), (QJsonObject{{"warehouse_id", "2"}}));
