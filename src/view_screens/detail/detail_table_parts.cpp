@@ -7,11 +7,13 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/show_title_content_cell.h"
+#include "components/view_layer_ext.h"
 #include "models/title_content_object.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
+#include "screens/transaction/detail/totals_panel.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "services/error_util.h"
 #include "platform/system_time_zone.h"
@@ -34,6 +36,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -288,6 +292,27 @@ void leaveAfterDelete(platform::ui::ViewController* screen, const std::function<
         navigation->dismissViewController(true);
     else if (!told)
         navigation->popViewController(true);
+}
+
+void keepPanelClearOfHomeIndicator(TotalsPanel* panel)
+{
+    if (panel)
+        panel->keepClearOfHomeIndicator(int(std::lround(Helpers::getBottomPadding())),
+                                        kApproveViewHeightWithHomeIndicator);
+}
+
+void giveAmountsPanelShadow(QWidget* panel, qreal colorAlpha, qreal x)
+{
+    if (!panel)
+        return;
+    constexpr qreal kOpacity = 0.3;
+    constexpr qreal kBlur = 10;
+    constexpr qreal kSpread = 0.2;
+    QColor color = UIColorExt::darkTextColor();
+    color.setAlphaF(colorAlpha);
+    platform::ui::Layer* layer = platform::ui::Layer::of(panel);
+    layer->setMasksToBounds(true);
+    CALayerExt::applySketchShadowWidthHeight(layer, color, kOpacity, x, 0, kBlur, kSpread);
 }
 
 }  // namespace DetailTableParts

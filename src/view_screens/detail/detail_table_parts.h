@@ -29,6 +29,8 @@ class ViewController;
 
 // The parts the older detail screens (expense, payment, sales and purchase) build their tables and
 // header bars from.
+class TotalsPanel;
+
 namespace DetailTableParts {
 
 // The height of a detail screen's own header bar under the top inset.
@@ -104,6 +106,17 @@ QString lastUpdatedText(const TransInvoice& document);
 // the view-history button (shown when `showHistory`) whose taps go to `delegate` (a
 // SaleDetailFooterViewDelegate) with `index`.
 QWidget* lastUpdatedFooter(const TransInvoice& document, bool showHistory, qint64 index, QObject* delegate);
+
+// The approve block of a detail screen's amounts panel on a phone with a home indicator.
+constexpr int kApproveViewHeightWithHomeIndicator = 173;
+
+// On a phone with a home indicator (a bottom safe-area inset), the amounts panel's approve block
+// takes kApproveViewHeightWithHomeIndicator and its plain balance line keeps the inset free.
+void keepPanelClearOfHomeIndicator(TotalsPanel* panel);
+// The amounts panel's own shadow, given once the screen has first appeared: the panel clipped,
+// then the older screens' shadow in the dark text colour at `colorAlpha`, opacity 0.3, offset
+// `x` across, blur 10, spread 0.2.
+void giveAmountsPanelShadow(QWidget* panel, qreal colorAlpha, qreal x);
 
 // An icon button of a screen's own header bar (white image `image`, `height` high).
 QPushButton* barButton(QWidget* bar, const QString& name, const QString& image, int height,

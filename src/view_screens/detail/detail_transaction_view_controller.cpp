@@ -71,20 +71,8 @@ constexpr int kLinesSection = 1;
 constexpr int kOtherInfoSection = 2;
 // Every line shows as a quote's line: the detail warns of no stock shortage.
 constexpr qint64 kLineVariantQuote = 2;
-// The approve block on a phone with a home indicator.
-constexpr int kApproveViewHeightWithHomeIndicator = 173;
 // The amounts panel's shadow: the dark text colour, faint, all round.
 constexpr qreal kBottomShadowColorAlpha = 0.1;
-constexpr qreal kBottomShadowOpacity = 0.3;
-constexpr qreal kBottomShadowBlur = 10;
-constexpr qreal kBottomShadowSpread = 0.2;
-
-QColor bottomShadowColor()
-{
-    QColor color = UIColorExt::darkTextColor();
-    color.setAlphaF(kBottomShadowColorAlpha);
-    return color;
-}
 
 QString text(const char* key)
 {
@@ -281,12 +269,7 @@ void DetailTransactionViewController::viewDidAppear(bool animated)
     if (once_)
         return;
     once_ = true;
-    // The panel's own faint shadow, the older screens' kind: clipped first, the shadow then
-    // unclips it.
-    platform::ui::Layer* layer = platform::ui::Layer::of(viewContainBottom);
-    layer->setMasksToBounds(true);
-    CALayerExt::applySketchShadowWidthHeight(layer, bottomShadowColor(), kBottomShadowOpacity, 0, 0,
-                                             kBottomShadowBlur, kBottomShadowSpread);
+    DetailTableParts::giveAmountsPanelShadow(viewContainBottom, kBottomShadowColorAlpha, 0);
 }
 
 void DetailTransactionViewController::viewWillAppear(bool animated)
@@ -361,8 +344,7 @@ void DetailTransactionViewController::initUI()
 {
     // The header bar takes the top inset (the chrome); on a phone with a home indicator the
     // approve block is taller and the plain balance line keeps clear of the indicator.
-    viewContainBottom->keepClearOfHomeIndicator(int(std::lround(Helpers::getBottomPadding())),
-                                                kApproveViewHeightWithHomeIndicator);
+    DetailTableParts::keepPanelClearOfHomeIndicator(viewContainBottom);
 }
 
 void DetailTransactionViewController::localization()

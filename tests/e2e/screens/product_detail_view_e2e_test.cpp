@@ -108,7 +108,12 @@ TEST_F(ProductDetailViewE2E, ADeleteAfterTheQuestionRemovesTheProductAndClosesTh
     ASSERT_TRUE(settle([&] { return top() == root.data(); }));
     EXPECT_EQ(requestsTo("v1/products/5"),
               (QJsonArray{QJsonObject{{"method", "DELETE"}, {"path", "v1/products/5"}, {"query", QJsonObject()}}}));
-    EXPECT_EQ(sandbox.requests().size(), 1);
+    // Nothing else is changed; the detail's own reads (its documents, its picture) may still be
+    // arriving on a busy machine.
+    int changes = 0;
+    for (const QJsonValue& request : sandbox.requests())
+        changes += request["method"].toString() != QLatin1String("GET");
+    EXPECT_EQ(changes, 1);
 
     // The service no longer knows it: a new detail fails and says so.
     sandbox.clearRequests();

@@ -121,6 +121,9 @@ void PaymentTransactionDetailViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     build();
     localization();
+    // The header bar takes the top inset (the chrome); on a phone with a home indicator the
+    // approve block is taller.
+    DetailTableParts::keepPanelClearOfHomeIndicator(viewBottome);
     setupTable();
     getTransactionInvoiceDetail(false);
 }
@@ -129,6 +132,16 @@ void PaymentTransactionDetailViewController::viewWillAppear(bool animated)
 {
     BaseViewController::viewWillAppear(animated);
     DetailTableParts::hideNavigationBar(this);
+}
+
+void PaymentTransactionDetailViewController::viewDidAppear(bool animated)
+{
+    BaseViewController::viewDidAppear(animated);
+    if (once_)
+        return;
+    once_ = true;
+    // Half the dark text colour's strength, cast five points across.
+    DetailTableParts::giveAmountsPanelShadow(viewBottome, 0.5, 5);
 }
 
 void PaymentTransactionDetailViewController::viewWillDisappear(bool animated)

@@ -136,6 +136,7 @@ public:
 protected:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
 private:
@@ -159,4 +160,5 @@ private:
     bool isReloadPageParent_ = false;
     // The payment has been shown once: a failed reload keeps it on screen.
     bool hasShownPayment_ = false;
+    bool once_ = false;  // the amounts panel has its shadow
 };

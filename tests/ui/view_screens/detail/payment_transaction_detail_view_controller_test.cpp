@@ -16,7 +16,9 @@
 #include "models/trx_payment.h"
 #include "models/transaction_tag.h"
 #include "platform/localization.h"
+#include "platform/screen.h"
 #include "platform/ui/alert_controller.h"
+#include "platform/ui/layer.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/table_view.h"
@@ -32,6 +34,7 @@
 #include "support/records.h"
 #include "support/test_support.h"
 #include "view_screens/detail/detail_documents_routes.h"
+#include "view_screens/detail/detail_table_parts.h"
 #include "view_screens/detail/cells/sale_detail_info_table_view_cell.h"
 #include "view_screens/detail/detail_transaction_view_controller.h"
 #include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
@@ -298,6 +301,30 @@ TEST_F(PaymentDetailTest, TheApprovePanelIsForAWaitingReceivedPaymentAndAnApprov
         shown->type = c.type;
         EXPECT_EQ(Screen::isApprovePanelShown(*shown), c.approve);
     }
+}
+
+// On a phone with a home indicator the approve block takes 173 points; the amounts panel casts its
+// own shadow, half the dark text colour's strength, five points across.
+TEST_F(PaymentDetailTest, TheApproveBlockMakesRoomForAHomeIndicatorAndTheAmountsPanelCastsItsShadow)
+{
+    const int bottom = 34;
+    platform::Screen::main().setSafeAreaInsets(QMargins(0, 44, 0, bottom));
+    ASSERT_TRUE(open());
+    answer(payment(TransactionStatusDraft));
+    const TotalsPanel* panel = screen->viewBottome;
+    ASSERT_TRUE(panel->balanceDueApproveView->isVisible());
+    EXPECT_EQ(panel->balanceDueApproveView->height(), DetailTableParts::kApproveViewHeightWithHomeIndicator);
+    EXPECT_LE(panel->btnApproval->mapTo(screen.data(), QPoint(0, panel->btnApproval->height())).y(),
+              screen->height() - bottom);
+    screenshot("view_screens/detail/payment_detail-approve-home-indicator");
+
+    const platform::ui::Layer* layer = platform::ui::Layer::find(screen->viewBottome);
+    ASSERT_TRUE(layer && layer->shadowColor());
+    EXPECT_EQ(layer->shadowColor()->rgb(), QColor(0x21, 0x21, 0x21).rgb());
+    EXPECT_NEAR(layer->shadowColor()->alphaF(), 0.5, 0.01);
+    EXPECT_FLOAT_EQ(layer->shadowOpacity(), 0.3f);
+    EXPECT_EQ(layer->shadowOffset(), QSizeF(5, 0));
+    EXPECT_FALSE(layer->masksToBounds());
 }
 
 TEST_F(PaymentDetailTest, ApprovingIsConfirmedSentOnceRetriedAfterATimeOutAndReadsThePaymentAgain)
