@@ -1,5 +1,7 @@
 #include "platform/ui/table_view.h"
 
+#include "platform/ui/animation.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -11,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace platform::ui {
 
@@ -179,6 +183,7 @@ void TableView::reloadData()
 
 void TableView::reloadSection(int section)
 {
+    finishRowHeights();
     TableViewDataSource* source = dataSource();
     const bool sameSections = source && int(sections_.size()) == std::max(source->numberOfSections(this), 0);
     if (inLayout_ || needsReload() || section < 0 || section >= int(sections_.size()) || !sameSections) {
@@ -215,6 +220,103 @@ void TableView::reloadSection(int section)
         selected_ = IndexPath();
     recomputeTops(section);
     layoutContent();
+}
+
+void TableView::reloadRowHeightsWithAnimation()
+{
+    finishRowHeights();
+    TableViewDataSource* source = dataSource();
+    if (!source || inLayout_ || needsReload()) {
+        reloadData();
+        return;
+    }
+    struct Change {
+        size_t section;
+        size_t row;
+        int from;
+        int to;
+        Sizing sizing;  // the row's own once it has arrived
+    };
+    auto changes = std::make_shared<std::vector<Change>>();
+    const int width = viewport()->width();
+    // A reload the data source asks for while it answers waits for this one, then replaces it.
+    inLayout_ = true;
+    bool sameShape = int(sections_.size()) == std::max(source->numberOfSections(this), 0);
+    for (size_t i = 0; sameShape && i < sections_.size(); ++i)
+        sameShape = int(sections_[i].heights.size()) == std::max(source->numberOfRowsInSection(this, int(i)), 0);
+    for (size_t i = 0; sameShape && i < sections_.size(); ++i) {
+        Section& s = sections_[i];
+        for (size_t row = 0; row < s.heights.size(); ++row) {
+            const IndexPath path = IndexPath::forRow(int(row), int(i));
+            int height = source->heightForRowAtIndexPath(this, path);
+            Sizing sizing = Sizing::Given;
+            if (height < 0)
+                height = rowHeight_;
+            if (height < 0) {
+                // A row on screen is measured now; one off screen keeps what it had, or the
+                // estimate when its height was given (a collapsed row), measured as it comes.
+                TableViewCell* cell = visible_.value(path).data();
+                if (cell && width > 0) {
+                    height = heightOf(cell, width);
+                    sizing = Sizing::Measured;
+                } else if (s.sizing[row] != Sizing::Given) {
+                    height = s.heights[row];
+                    sizing = s.sizing[row];
+                } else {
+                    height = estimatedRowHeight_;
+                    sizing = Sizing::Estimated;
+                }
+            }
+            if (height == s.heights[row]) {
+                s.sizing[row] = sizing;
+            } else {
+                changes->push_back({i, row, s.heights[row], height, sizing});
+                s.sizing[row] = Sizing::Given;  // only the animation moves it until it arrives
+            }
+        }
+    }
+    inLayout_ = false;
+    if (!sameShape) {
+        reloadData();
+        return;
+    }
+    if (needsReload() || changes->empty()) {
+        layoutContent();
+        return;
+    }
+    closeSwipedRow();
+    auto ended = std::make_shared<bool>(false);
+    auto apply = [this, changes](double progress) {
+        for (const Change& c : *changes)
+            sections_[c.section].heights[c.row] = c.from + int(std::lround((c.to - c.from) * progress));
+        recomputeTops(0);
+    };
+    endRowHeights_ = [this, changes, ended, apply] {
+        *ended = true;
+        apply(1.0);
+        for (const Change& c : *changes)
+            sections_[c.section].sizing[c.row] = c.sizing;
+    };
+    Animation::animate(
+        this, "rowHeights", kRowAnimationMs,
+        [this, ended, apply](double progress) {
+            if (*ended)
+                return;
+            apply(progress);
+            layoutContent();
+        },
+        [this, ended] {
+            if (*ended)
+                return;
+            finishRowHeights();
+            layoutContent();
+        });
+}
+
+void TableView::finishRowHeights()
+{
+    if (auto end = std::exchange(endRowHeights_, {}))
+        end();
 }
 
 int TableView::numberOfSections() const
@@ -372,6 +474,7 @@ void TableView::ensureModel()
     if (!needsReload())
         return;
     reloaded();
+    finishRowHeights();
     closeSwipedRow();
     recycleCells(-1);
     TableViewDataSource* source = dataSource();

@@ -82,6 +82,8 @@ class TableView : public ScrollView, public CellRegistry<TableViewCell> {
 public:
     static constexpr int kAutomaticDimension = -1;
     static constexpr int kDefaultEstimatedRowHeight = 44;
+    // How long rows take to move to new heights: the toolkit's standard duration.
+    static constexpr int kRowAnimationMs = 300;
     enum class ScrollPosition { None, Top, Middle, Bottom };
 
     explicit TableView(QWidget* parent = nullptr, const ScrollViewStyle& style = ScrollViewStyle());
@@ -126,6 +128,11 @@ public:
     void reloadData();
     // Asks again for one section's rows, heights, header and footer, without animation.
     void reloadSection(int section);
+    // Asks every row's height again and moves the rows to the new heights over kRowAnimationMs
+    // (frames on the animation clock), keeping the cells on screen and the headers; a row that
+    // opens from or closes to no height shows or hides with it. Where the number of sections or
+    // rows has changed it reloads at once instead; a reload ends a running change where it is.
+    void reloadRowHeightsWithAnimation();
 
     int numberOfSections() const;
     int numberOfRowsInSection(int section) const;
@@ -189,6 +196,7 @@ private:
     };
 
     void ensureModel();
+    void finishRowHeights();
     Section buildSection(int index);
     QWidget* adoptView(QWidget* view);
     void syncVisibleHeaders();
@@ -236,6 +244,9 @@ private:
     int estimatedRowHeight_ = kDefaultEstimatedRowHeight;
     bool inLayout_ = false;
     bool layoutAgain_ = false;
+    // Puts the rows of a running height change at their end at once (a reload or a newer change
+    // comes); empty while none runs.
+    std::function<void()> endRowHeights_;
     QHash<QString, std::function<QWidget*()>> headerFactories_;
     QHash<QString, QList<QPointer<QWidget>>> idleHeaders_;
     // The headers made by dequeueReusableHeaderView, with their identifiers.

@@ -1,8 +1,10 @@
-// The table view offscreen: virtualised rows, self-sizing and collapsed heights, sections,
-// reloads, selection, wheel and drag scrolling, pull-to-refresh and load-more.
+// The table view offscreen: virtualised rows, self-sizing and collapsed heights, animated height
+// changes, sections, reloads, selection, wheel and drag scrolling, pull-to-refresh and load-more.
 #include "platform/ui/table_view.h"
 
+#include "platform/main_queue.h"
 #include "platform/ui/activity_indicator.h"
+#include "platform/ui/animation.h"
 
 #include <QAnimationDriver>
 #include <QApplication>
@@ -262,6 +264,61 @@ TEST_F(TableViewUi, ARowOfNoHeightIsHiddenUntilItHasOneAgain)
     ASSERT_NE(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0)), nullptr);
     EXPECT_TRUE(table.cellForRowAtIndexPath(IndexPath::forRow(1, 0))->isVisible());
     EXPECT_EQ(table.contentSize().height(), 160);
+}
+
+TEST_F(TableViewUi, RowHeightsChangeWithAnimationOnTheQueueClock)
+{
+    platform::MainQueue::setManual(true);
+    rows.fill(1, 4);
+    rows.collapsedRows = {1};
+    show();
+    const IndexPath opening = IndexPath::forRow(1, 0);
+    const int full = table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height();
+    ASSERT_GT(full, 0);
+    TableViewCell* cell = table.cellForRowAtIndexPath(opening);
+    ASSERT_NE(cell, nullptr);
+    rows.asked.clear();
+
+    // The collapsed row opens to its own measured height, the rows below moving with it; the
+    // cells stay (none is asked for again) and nothing moves before the first frame.
+    rows.collapsedRows.clear();
+    table.reloadRowHeightsWithAnimation();
+    EXPECT_EQ(table.rectForRowAtIndexPath(opening).height(), 0);
+    platform::MainQueue::advance(TableView::kRowAnimationMs / 2);
+    const int halfway = table.rectForRowAtIndexPath(opening).height();
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, full);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_EQ(cell->height(), halfway);
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(2, 0)).top(), full + halfway);
+    EXPECT_EQ(table.contentSize().height(), 3 * full + halfway);
+    platform::MainQueue::advance(TableView::kRowAnimationMs / 2);
+    EXPECT_EQ(table.rectForRowAtIndexPath(opening).height(), full);
+    EXPECT_EQ(table.contentSize().height(), 4 * full);
+    EXPECT_EQ(table.cellForRowAtIndexPath(opening), cell);
+    EXPECT_TRUE(rows.asked.isEmpty());
+    EXPECT_EQ(Animation::running(), 0);
+
+    // Closing again ends hidden; a reload on the way puts the row at its end at once.
+    rows.collapsedRows = {1};
+    table.reloadRowHeightsWithAnimation();
+    platform::MainQueue::advance(TableView::kRowAnimationMs / 3);
+    EXPECT_LT(table.rectForRowAtIndexPath(opening).height(), full);
+    EXPECT_GT(table.rectForRowAtIndexPath(opening).height(), 0);
+    table.reloadData();
+    EXPECT_EQ(table.rectForRowAtIndexPath(opening).height(), 0);
+    platform::MainQueue::runPending();
+    EXPECT_EQ(table.rectForRowAtIndexPath(opening).height(), 0);
+    EXPECT_FALSE(table.cellForRowAtIndexPath(opening)->isVisible());
+    EXPECT_EQ(table.contentSize().height(), 3 * full);
+
+    // Another number of rows cannot move: the table reloads at once.
+    rows.fill(1, 6);
+    rows.collapsedRows.clear();
+    table.reloadRowHeightsWithAnimation();
+    EXPECT_EQ(table.numberOfRowsInSection(0), 6);
+    EXPECT_EQ(table.contentSize().height(), 6 * full);
+    EXPECT_EQ(Animation::running(), 0);
 }
 
 TEST_F(TableViewUi, RowsNotYetShownCountWithTheEstimate)

@@ -262,10 +262,14 @@ void CreateExpenseView::setTagDetail(const QString& tagDetail)
     cellTag_->detailTextLabel()->setText(tagDetail);
 }
 
-void CreateExpenseView::reloadDataWithAnimation(bool)
+void CreateExpenseView::reloadDataWithAnimation(bool animated)
 {
-    // The rows are the same objects either way: a reload asks their heights and looks again.
-    tableView_->reloadData();
+    // The rows are the same objects either way: both ask their heights and looks again; the
+    // animated one keeps the rows and moves them to their new heights.
+    if (animated)
+        tableView_->reloadRowHeightsWithAnimation();
+    else
+        tableView_->reloadData();
 }
 
 // --- The table ---

@@ -155,6 +155,7 @@ public:
     void setBillingAddress(const QString& address);
     void setTagDetail(const QString& tagDetail);
     // Rows keep their objects either way; both ask every row's height and visibility again.
+    // Animated, the rows move to their new heights over the table's row animation; else at once.
     void reloadDataWithAnimation(bool animated);
 
     // The table's answers.

@@ -1,7 +1,8 @@
 // The expense form on a fake of its requests, with its real view: the defaults of a new expense
 // (and none for a stored one, nor over a choice already made), the date rules of terms and due
 // dates, the line editor's answers, answers sent by others, the beneficiary's removal, the locked
-// rows of a part-paid expense, the refused save and its error mark, and the create.
+// rows of a part-paid expense, the pay-later switch moving the due-date row, the refused save and
+// its error mark, and the create.
 #include "field_list_form_test.h"
 
 #include "components/lk_label.h"
@@ -179,6 +180,49 @@ TEST_F(CreateExpenseFormTest, DatesFollowTheTermUntilADueDateOfTheUsersOwnIsChos
     // A term chosen again sets the due date from the document date.
     post(kNotificationSubmitCTTerm, {{NotificationKey::kTerm, QVariant::fromValue(term(8, "Net 14", 14))}});
     EXPECT_EQ(draft()->dueDate.date(), QDate(2024, 4, 3));
+}
+
+TEST_F(CreateExpenseFormTest, ThePayLaterSwitchOpensAndClosesTheDueDateRowWithAnimation)
+{
+    open();
+    View* view = form->mView();
+    platform::ui::TableView* table = view->tableView();
+    const int payFromTop = table->rectForRowAtIndexPath(platform::ui::IndexPath::forRow(View::kRowPayFrom, View::kSectionInfo)).top();
+    const int transactionDate = rowHeight(View::kSectionInfo, View::kRowTransactionDate);
+    ASSERT_EQ(rowHeight(View::kSectionInfo, View::kRowDueDate), 0);
+    ASSERT_GT(transactionDate, 0);
+    auto payFromTopNow = [&] {
+        return table->rectForRowAtIndexPath(platform::ui::IndexPath::forRow(View::kRowPayFrom, View::kSectionInfo)).top();
+    };
+
+    // On: the due-date row grows to a full row, the rows below moving down with it.
+    QTest::mouseClick(view->cellPayLater()->switchPIN(), Qt::LeftButton);
+    EXPECT_TRUE(draft()->isPayLater);
+    EXPECT_TRUE(form->isValueChanged());
+    advance(platform::ui::TableView::kRowAnimationMs / 2);
+    const int halfway = rowHeight(View::kSectionInfo, View::kRowDueDate);
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, transactionDate);
+    EXPECT_EQ(payFromTopNow(), payFromTop + halfway);
+    EXPECT_TRUE(view->cellDueDate()->isVisible());
+    advance(platform::ui::TableView::kRowAnimationMs / 2);
+    EXPECT_EQ(rowHeight(View::kSectionInfo, View::kRowDueDate), transactionDate);
+    EXPECT_EQ(payFromTopNow(), payFromTop + transactionDate);
+    EXPECT_EQ(view->cellPayFrom()->detailTextLabel()->palette().color(QPalette::WindowText), UIColorExt::lightGreyColor());
+    screenshot("transaction/create_expense_form-pay_later");
+
+    // Off again: the row closes to nothing and hides; pay-from is open to taps again.
+    QTest::mouseClick(view->cellPayLater()->switchPIN(), Qt::LeftButton);
+    EXPECT_FALSE(draft()->isPayLater);
+    advance(platform::ui::TableView::kRowAnimationMs / 2);
+    EXPECT_GT(rowHeight(View::kSectionInfo, View::kRowDueDate), 0);
+    EXPECT_LT(rowHeight(View::kSectionInfo, View::kRowDueDate), transactionDate);
+    advance(platform::ui::TableView::kRowAnimationMs / 2);
+    EXPECT_EQ(rowHeight(View::kSectionInfo, View::kRowDueDate), 0);
+    EXPECT_EQ(payFromTopNow(), payFromTop);
+    EXPECT_FALSE(view->cellDueDate()->isVisible());
+    EXPECT_EQ(view->cellPayFrom()->detailTextLabel()->palette().color(QPalette::WindowText),
+              UIColorExt::defaultDetailTextColor());
 }
 
 TEST_F(CreateExpenseFormTest, ChangingOnlyTheDateAsksBeforeLeaving)

@@ -174,7 +174,8 @@ TEST_F(CreateExpenseViewTest, RowsThatDoNotApplyKeepTheirPlaceWithHeightZero)
     view->setMemo("Sewa gudang Maret\nTermasuk listrik dan air\nDibayar lewat transfer");
     view->setTagDetail("2 Tags");
     view->reloadDataWithAnimation(true);
-    processEvents();
+    EXPECT_EQ(height(View::kSectionInfo, View::kRowDueDate), 0);
+    advance(platform::ui::TableView::kRowAnimationMs);
     EXPECT_GT(height(View::kSectionInfo, View::kRowDueDate), 0);
     EXPECT_GT(height(View::kSectionAdditional, View::kRowTag), 0);
     const LKSubtitleCell* memo = view->cellMemo();
