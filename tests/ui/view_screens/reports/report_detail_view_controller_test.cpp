@@ -440,4 +440,39 @@ TEST(ReportAccountCell, IndentsFadesAndResetsOnReuse)
     EXPECT_EQ(cell->lblName()->palette().color(QPalette::WindowText), UIColorExt::dodgerBlueColor());
 }
 
+// The row's labels measure their text once, yet answer the heights a plain kit label of the same
+// face lays out, at every width: one line where it fits, the label's own wrapping where it does
+// not, an arrow of another face, no text; and they are never narrowed below their widest word.
+TEST(ReportAccountCell, ItsLabelsAnswerTheHeightsAPlainLabelLaysOut)
+{
+    auto* cell = new ReportAccountCell;
+    std::unique_ptr<ReportAccountCell> owner(cell);
+    const struct {
+        const char* name;
+        qint64 indent;
+    } cases[] = {
+        {"1-10001 Kas", 0},
+        {"6-60300 Beban Listrik dan Air", 2},
+        {"6-60900 Beban Pemeliharaan Kendaraan Operasional Kantor Cabang Bandung", 1},
+        {"Penyusutan", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cell->configureCellWithName(QString::fromUtf8(c.name), QStringLiteral("(1.250.000,00)"), c.indent);
+        for (LKLabel* shown : {cell->lblName(), cell->lblValue()}) {
+            LKLabel plain(nullptr, LKLabelStyle::forSizeCode(1));
+            plain.setFont(shown->font());
+            plain.setWordWrap(shown->wordWrap());
+            // As a reused row's label: it has shown a text before this one.
+            plain.setText(QStringLiteral("1-10000 Aset"));
+            plain.setText(shown->text());
+            EXPECT_EQ(shown->minimumSizeHint().height(), plain.minimumSizeHint().height());
+            EXPECT_GE(shown->minimumSizeHint().width(), plain.minimumSizeHint().width());
+            for (int width = 20; width <= 420; width += 7)
+                EXPECT_EQ(shown->heightForWidth(width), plain.heightForWidth(width)) << "at " << width;
+        }
+    }
+}
+
 }  // namespace
