@@ -28,6 +28,7 @@
 #include "view_screens/products/cells/product_transaction_cell.h"
 #include "view_screens/products/product_bundle_info_view_controller.h"
 #include "view_screens/products/product_create_view_controller.h"
+#include "view_screens/products/product_detail_info_header.h"
 #include "view_screens/products/product_detail_info_view.h"
 #include "view_screens/products/product_detail_transaction_view.h"
 #include "view_screens/products/product_detail_view.h"
@@ -508,6 +509,21 @@ TEST_F(ProductDetailScreenTest, ABundleWithoutCodeOrComponentsShowsItsHeaderOver
     EXPECT_EQ(bundle->mView()->tableView->numberOfRowsInSection(0), 0);
     EXPECT_EQ(bundle->mView()->tableView->height(), 0);
     screenshot("products/product_bundle-empty");
+}
+
+// The head of the particulars as a view of its own: the picture, the name, the code and the
+// archive line, filled by its owner.
+TEST_F(ProductDetailScreenTest, TheInfoHeaderHoldsThePictureNameCodeAndStatus)
+{
+    auto* header = show(BaseView::create<ProductDetailInfoHeader>());
+    ASSERT_TRUE(header->imgProduct && header->lblProductName && header->lblCode && header->lblStatus);
+    EXPECT_EQ(header->lblProductName->objectName(), "lblProductName");
+    header->imgProduct->showImageWithURL(QUrl());
+    header->lblProductName->setText(QStringLiteral("Kopi Arabika 250g"));
+    header->lblCode->setText(QStringLiteral("Code: KP-001"));
+    header->lblStatus->setText(platform::localized("Product-Archive"));
+    processEvents();
+    screenshot("products/product_detail_info_header");
 }
 
 }  // namespace
