@@ -84,11 +84,6 @@ QString capitalised(const char* key)
     return StringExt::capitalizingFirstLetter(text(key));
 }
 
-bool typeIn(qint64 type, std::initializer_list<qint64> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
 bool isPurchaseKind(qint64 type)
 {
     return type == TransactionTypePurchaseInvoice || type == TransactionTypePurchaseOrder;
@@ -115,10 +110,7 @@ void DetailTransactionViewController::setViewModel(std::unique_ptr<TransactionVi
 
 bool DetailTransactionViewController::isSupportedInvoiceEditOption(const TransInvoice& document)
 {
-    if (!Rules::isSupportedInvoiceDeleteOption(document.type))
-        return false;
-    return !(typeIn(document.type, {TransactionTypeReceivePayment, TransactionTypePurchasePayment}) &&
-             document.records.size() > 1);
+    return Rules::isSupportedEditOption(document);
 }
 
 bool DetailTransactionViewController::isSupportedInvoiceDeleteOption(const TransInvoice& document)
@@ -172,8 +164,8 @@ QString DetailTransactionViewController::titleKey(qint64 type)
 
 QString DetailTransactionViewController::deleteSuccessKey(qint64 type)
 {
-    if (typeIn(type, {TransactionTypeReceivePayment, TransactionTypePurchasePayment, TransactionTypeSalesOrderPayment,
-                      TransactionTypePurchaseOrderPayment}))
+    if (Rules::isTypeIn(type, {TransactionTypeReceivePayment, TransactionTypePurchasePayment,
+                               TransactionTypeSalesOrderPayment, TransactionTypePurchaseOrderPayment}))
         return QStringLiteral("TransactionPayment-DeleteSuccess");
     switch (type) {
     case TransactionTypeExpense:
@@ -225,7 +217,7 @@ QList<DetailTransactionViewController::MenuItem> DetailTransactionViewController
             items.append({MenuAction::ConvertToInvoice, text("Convert to invoice"), convertImage});
     }
     if (type == TransactionTypeSalesOrder && roles.salesInvoiceCreate &&
-        !typeIn(status, {TransactionStatusClosed, TransactionStatusOverdue, TransactionStatusDraft}))
+        !Rules::isTypeIn(status, {TransactionStatusClosed, TransactionStatusOverdue, TransactionStatusDraft}))
         items.append({MenuAction::ConvertToInvoice, text("Convert to invoice"), convertImage});
     if (type == TransactionTypeSalesInvoice && status != TransactionStatusPaid && status != TransactionStatusDraft &&
         roles.salesPaymentCreate)
@@ -233,12 +225,12 @@ QList<DetailTransactionViewController::MenuItem> DetailTransactionViewController
     if (type == TransactionTypePurchaseOrder && status != TransactionStatusClosed && roles.purchaseInvoiceCreate)
         items.append({MenuAction::ConvertToPurchaseInvoice, text("Convert to invoice"), convertImage});
     const bool salesPurchase = d.isTransactionTypeSalesPurchase();
-    if (salesPurchase || typeIn(type, {TransactionTypeBankWithdrawal, TransactionTypeExpense,
-                                       TransactionTypeReceivePayment, TransactionTypePurchasePayment}))
+    if (salesPurchase || Rules::isTypeIn(type, {TransactionTypeBankWithdrawal, TransactionTypeExpense,
+                                                TransactionTypeReceivePayment, TransactionTypePurchasePayment}))
         items.append({MenuAction::DownloadPdf, text("TransactionDetail-DownloadAsPDF"), QStringLiteral("ic-sale-download")});
     if (salesPurchase)
         items.append({MenuAction::SendEmail, text("TransactionDetail-SendEmail"), QStringLiteral("ic-sale-send-email")});
-    if (typeIn(type, {TransactionTypeSalesInvoice, TransactionTypeSalesOrder, TransactionTypeSalesQuote})) {
+    if (Rules::isTypeIn(type, {TransactionTypeSalesInvoice, TransactionTypeSalesOrder, TransactionTypeSalesQuote})) {
         const QString word = type == TransactionTypeSalesInvoice ? QStringLiteral("invoice")
                              : type == TransactionTypeSalesOrder ? QStringLiteral("order")
                                                                  : QStringLiteral("quote");
@@ -675,8 +667,8 @@ void DetailTransactionViewController::historyAction()
     const qint64 type = detailTransaction_->type;
     AnalyticsHelper::logEventWithMessage(isPurchaseKind(type) ? Constants::Analytics::kAnalyticsPurchaseHistory
                                                               : Constants::Analytics::kAnalyticsSalesHistory);
-    if (typeIn(type, {TransactionTypeSalesOrder, TransactionTypePurchaseOrder, TransactionTypeSalesInvoice,
-                      TransactionTypePurchaseInvoice}))
+    if (Rules::isTypeIn(type, {TransactionTypeSalesOrder, TransactionTypePurchaseOrder, TransactionTypeSalesInvoice,
+                               TransactionTypePurchaseInvoice}))
         Router::gotoHistory(this, detailTransaction_);
     else if (type == TransactionTypeExpense)
         Router::gotoTransactionHistoryView(this, detailTransaction_);
@@ -706,7 +698,7 @@ void DetailTransactionViewController::editTransaction()
     if (!detailTransaction_)
         return;
     const qint64 type = detailTransaction_->type;
-    if (typeIn(type, {TransactionTypeSalesInvoice, TransactionTypeSalesOrder, TransactionTypeSalesQuote}))
+    if (Rules::isTypeIn(type, {TransactionTypeSalesInvoice, TransactionTypeSalesOrder, TransactionTypeSalesQuote}))
         Router::gotoCreateSaleQuote(this, TransactionUtil::salesDetailFromTransaction(detailTransaction_));
     else if (isPurchaseKind(type))
         Router::gotoCreateNewPurchase(this, TransactionUtil::purchaseDetailFromTransaction(detailTransaction_));
@@ -804,10 +796,11 @@ void DetailTransactionViewController::approvalSuccess()
 {
     localization();
     if (detailTransaction_) {
-        const QString event = typeIn(detailTransaction_->type, {TransactionTypeSalesOrder, TransactionTypeSalesQuote,
-                                                                 TransactionTypeSalesInvoice})
-                                  ? Rules::approvalEventName(detailTransaction_->type)
-                                  : QString();
+        const QString event =
+            Rules::isTypeIn(detailTransaction_->type,
+                            {TransactionTypeSalesOrder, TransactionTypeSalesQuote, TransactionTypeSalesInvoice})
+                ? Rules::approvalEventName(detailTransaction_->type)
+                : QString();
         if (!event.isEmpty())
             AnalyticsHelper::logEventWithMessage(event);
     }

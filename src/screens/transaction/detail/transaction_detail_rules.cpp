@@ -10,32 +10,27 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
 
 using Rules = TransactionDetailRules;
 
-bool typeIn(qint64 type, std::initializer_list<qint64> types)
-{
-    for (const qint64 candidate : types)
-        if (candidate == type)
-            return true;
-    return false;
-}
-
 // Journal entries, order payments and returns: neither edited nor deleted from the screen.
 bool isClosedToChanges(qint64 type)
 {
-    return typeIn(type, {TransactionTypeJournalEntry, TransactionTypeSalesOrderPayment, TransactionTypeSalesReturn,
-                         TransactionTypePurchaseOrderPayment, TransactionTypePurchaseReturn});
+    return Rules::isTypeIn(type,
+                           {TransactionTypeJournalEntry, TransactionTypeSalesOrderPayment, TransactionTypeSalesReturn,
+                            TransactionTypePurchaseOrderPayment, TransactionTypePurchaseReturn});
 }
 
 bool isShownKind(qint64 type)
 {
-    return typeIn(type, {TransactionTypeSalesInvoice, TransactionTypeReceivePayment, TransactionTypeSalesOrder,
-                         TransactionTypeExpense, TransactionTypePurchaseInvoice, TransactionTypePurchasePayment,
-                         TransactionTypePurchaseOrder, TransactionTypeSalesQuote});
+    return Rules::isTypeIn(type,
+                           {TransactionTypeSalesInvoice, TransactionTypeReceivePayment, TransactionTypeSalesOrder,
+                            TransactionTypeExpense, TransactionTypePurchaseInvoice, TransactionTypePurchasePayment,
+                            TransactionTypePurchaseOrder, TransactionTypeSalesQuote});
 }
 
 Rules::MenuItem item(Rules::MenuAction action, const QString& title, const char* image)
@@ -64,8 +59,8 @@ Rules::MenuItem downloadItem()
 bool offersDownload(const TransInvoice& document)
 {
     return document.isTransactionTypeSalesPurchase() ||
-           typeIn(document.type, {TransactionTypeBankWithdrawal, TransactionTypeExpense, TransactionTypeReceivePayment,
-                                  TransactionTypePurchasePayment});
+           Rules::isTypeIn(document.type, {TransactionTypeBankWithdrawal, TransactionTypeExpense,
+                                           TransactionTypeReceivePayment, TransactionTypePurchasePayment});
 }
 
 QString shareLinkTitle(qint64 type)
@@ -81,6 +76,11 @@ QString shareLinkTitle(qint64 type)
 }  // namespace
 
 // --- Edit and delete ---
+
+bool TransactionDetailRules::isTypeIn(qint64 type, std::initializer_list<qint64> types)
+{
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
 
 bool TransactionDetailRules::isSupportedInvoiceDeleteOption(qint64 type)
 {
@@ -221,7 +221,8 @@ QString TransactionDetailRules::approvalEventName(qint64 type)
 bool TransactionDetailRules::usesExportWay(const TransInvoice& document)
 {
     return document.isTransactionTypeSalesPurchase() ||
-           typeIn(document.type, {TransactionTypeReceivePayment, TransactionTypePurchasePayment, TransactionTypeExpense});
+           Rules::isTypeIn(document.type,
+                           {TransactionTypeReceivePayment, TransactionTypePurchasePayment, TransactionTypeExpense});
 }
 
 QString TransactionDetailRules::exportEventName(qint64 type)
@@ -285,7 +286,7 @@ QList<TransactionDetailRules::MenuItem> TransactionDetailRules::convertToItems(c
         break;
     case TransactionTypeSalesOrder:
         if (roles.salesInvoiceCreate &&
-            !typeIn(status, {TransactionStatusClosed, TransactionStatusOverdue, TransactionStatusDraft}))
+            !Rules::isTypeIn(status, {TransactionStatusClosed, TransactionStatusOverdue, TransactionStatusDraft}))
             items << convertItem(MenuAction::ConvertToInvoice);
         break;
     case TransactionTypeSalesInvoice:
@@ -316,7 +317,7 @@ QList<TransactionDetailRules::MenuItem> TransactionDetailRules::mainMenu(const T
         items << downloadItem();
     if (document.isTransactionTypeSalesPurchase())
         items << item(MenuAction::SendEmail, platform::localized("TransactionDetail-SendEmail", "Transaction"), "ic-sale-send-email");
-    if (typeIn(type, {TransactionTypeSalesInvoice, TransactionTypeSalesQuote, TransactionTypeSalesOrder}))
+    if (Rules::isTypeIn(type, {TransactionTypeSalesInvoice, TransactionTypeSalesQuote, TransactionTypeSalesOrder}))
         items << item(MenuAction::ShareLink, shareLinkTitle(type), "ic-sale-share-link");
     const bool open = status != TransactionStatusPaid && status != TransactionStatusDraft;
     if (type == TransactionTypeExpense && open && roles.cashBankPayMoneyCreate)

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+
 class TransInvoice;
 
 // What the detail screen offers for a document, as plain decisions over the document, the
@@ -12,6 +14,9 @@ class TransInvoice;
 class TransactionDetailRules {
 public:
     TransactionDetailRules() = delete;
+
+    // Whether `type` (a document kind or status code) is one of `types`.
+    static bool isTypeIn(qint64 type, std::initializer_list<qint64> types);
 
     // --- Edit and delete ---
 

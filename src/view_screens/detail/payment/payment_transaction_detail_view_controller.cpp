@@ -61,11 +61,6 @@ QString capitalised(const char* key)
     return StringExt::capitalizingFirstLetter(platform::localized(QLatin1String(key)));
 }
 
-bool typeIn(qint64 type, std::initializer_list<qint64> types)
-{
-    return std::find(types.begin(), types.end(), type) != types.end();
-}
-
 }  // namespace
 
 PaymentTransactionDetailViewController::PaymentTransactionDetailViewController(QWidget* parent)
@@ -88,8 +83,9 @@ void PaymentTransactionDetailViewController::setViewModel(std::unique_ptr<Transa
 bool PaymentTransactionDetailViewController::isSupportedInvoiceEditOption(const TransInvoice& payment)
 {
     const bool paysSeveral = payment.records.size() > 1;
-    return !(paysSeveral && typeIn(payment.type, {TransactionTypeReceivePayment, TransactionTypePurchasePayment,
-                                                  TransactionTypePurchaseOrderPayment}));
+    return !(paysSeveral &&
+             Rules::isTypeIn(payment.type, {TransactionTypeReceivePayment, TransactionTypePurchasePayment,
+                                            TransactionTypePurchaseOrderPayment}));
 }
 
 bool PaymentTransactionDetailViewController::isCheckEditable(const TransInvoice& payment)
@@ -393,7 +389,8 @@ void PaymentTransactionDetailViewController::historyAction()
 {
     if (!invoice_)
         return;
-    const bool purchase = typeIn(invoice_->type, {TransactionTypePurchasePayment, TransactionTypePurchaseOrderPayment});
+    const bool purchase =
+        Rules::isTypeIn(invoice_->type, {TransactionTypePurchasePayment, TransactionTypePurchaseOrderPayment});
     AnalyticsHelper::logEventWithMessage(purchase ? Constants::Analytics::kAnalyticsPurchaseHistory
                                                   : Constants::Analytics::kAnalyticsSalesHistory);
     Router::gotoTransactionHistoryView(this, invoice_);
