@@ -4,16 +4,10 @@
 #include "platform/main_queue.h"
 #include "session/analytics_helper.h"
 #include "utils/constants_analytics.h"
-#include "utils/constants_layout.h"
-#include "utils/uicolor_ext.h"
 #include "view_screens/contacts/contact_detail_info_view.h"
 #include "view_screens/contacts/contact_detail_transaction_view.h"
 
-#include <QVBoxLayout>
-
-using platform::ui::SwipePager;
-
-ContactDetailView::ContactDetailView(QWidget* parent) : BaseScreenView(parent) {}
+ContactDetailView::ContactDetailView(QWidget* parent) : TabPagesView(parent) {}
 
 void ContactDetailView::initialization()
 {
@@ -29,37 +23,18 @@ void ContactDetailView::build()
 {
     if (isBuilt())
         return;
-    tabBar_ = BaseView::create<LKTabBarView>(this);
-    tabBar_->setObjectName(QStringLiteral("tabBar"));
-    tabBar_->setDelegate(this);
-    tabBar_->setDataSource(this);
-    tabBar_->setFixedHeight(kButtonHeightBig);
-    tabBar_->setup();
-
-    pagerView_ = new SwipePager(this);
-    pagerView_->setObjectName(QStringLiteral("pagerView"));
-    pagerView_->setBackgroundColor(UIColorExt::solitudeBlueColor());
-
+    buildTabs(QStringLiteral("pagerView"));
     infoView_ = BaseView::create<ContactDetailInfoView>(this);
     infoView_->setObjectName(QStringLiteral("infoView"));
     transactionView_ = BaseView::create<ContactDetailTransactionView>(this);
     transactionView_->setObjectName(QStringLiteral("transactionView"));
     // The transactions page left out waits unseen.
     transactionView_->hide();
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(tabBar_);
-    column->addWidget(pagerView_, 1);
-    pagerView_->setDelegate(this);
-    pagerView_->setDataSource(this);
+    if (shouldHideTransactionView_)
+        setTabViews({infoView_.data()});
+    else
+        setTabViews({infoView_.data(), transactionView_.data()});
     Q_EMIT pagesBuilt();
-}
-
-qint64 ContactDetailView::numberOfItemsAtLKTabBarView(LKTabBarView*)
-{
-    return shouldHideTransactionView_ ? 1 : 2;
 }
 
 QString ContactDetailView::titleOfItemAtIndex(LKTabBarView*, qint64 index)
@@ -68,29 +43,9 @@ QString ContactDetailView::titleOfItemAtIndex(LKTabBarView*, qint64 index)
     return platform::localized(key).toUpper();
 }
 
-void ContactDetailView::didSelectAtIndex(LKTabBarView*, qint64 index)
+// Only a tap on the transactions tab logs; a swipe logs nothing.
+void ContactDetailView::tabWasTapped(qint64 index)
 {
     if (index == 1)
         AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsTransactionTabContact);
-    if (pagerView_)
-        pagerView_->scrollToItemAtIndex(int(index), kPagerScrollMs);
-}
-
-int ContactDetailView::numberOfItemsInSwipePager(SwipePager*)
-{
-    return shouldHideTransactionView_ ? 1 : 2;
-}
-
-QWidget* ContactDetailView::viewForItemAtIndex(SwipePager*, int index, QWidget*)
-{
-    if (index == 0)
-        return infoView_;
-    return transactionView_;
-}
-
-// Only the highlight moves: a swipe logs nothing.
-void ContactDetailView::swipePagerCurrentItemIndexDidChange(SwipePager* pager)
-{
-    if (tabBar_)
-        tabBar_->selectItemAtIndex(pager->currentItemIndex());
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "components/base_screen_view.h"
-#include "components/lk_tab_bar_view.h"
-#include "platform/ui/swipe_pager.h"
+#include "components/tab_pages_view.h"
 #include "view_screens/contacts/contact_detail_info_view.h"
 #include "view_screens/contacts/contact_detail_transaction_view.h"
 
@@ -13,15 +11,10 @@
 // a tapped tab scrolls the pager, a swipe selects the tab. The parts are built a tenth of a second
 // after the view is made (pagesBuilt() then tells the owner, who fills and answers the pages);
 // whether the transactions page shows is read from shouldHideTransactionView at that moment.
-class ContactDetailView : public BaseScreenView,
-                          public LKTabBarViewDataSource,
-                          public LKTabBarViewDelegate,
-                          public platform::ui::SwipePagerDataSource,
-                          public platform::ui::SwipePagerDelegate {
+class ContactDetailView : public TabPagesView {
     Q_OBJECT
 public:
     static constexpr int kBuildDelayMs = 100;
-    static constexpr int kPagerScrollMs = 500;
 
     explicit ContactDetailView(QWidget* parent = nullptr);
 
@@ -29,21 +22,13 @@ public:
     void setShouldHideTransactionView(bool hide) { shouldHideTransactionView_ = hide; }
 
     // Empty until the build has run.
-    bool isBuilt() const { return !tabBar_.isNull(); }
-    LKTabBarView* tabBar() const { return tabBar_; }
-    platform::ui::SwipePager* pagerView() const { return pagerView_; }
+    bool isBuilt() const { return tabBar() != nullptr; }
+    platform::ui::SwipePager* pagerView() const { return swipeView(); }
     ContactDetailInfoView* infoView() const { return infoView_; }
     ContactDetailTransactionView* transactionView() const { return transactionView_; }
 
-    // LKTabBarViewDataSource / LKTabBarViewDelegate.
-    qint64 numberOfItemsAtLKTabBarView(LKTabBarView* tabBar) override;
+    // LKTabBarViewDataSource.
     QString titleOfItemAtIndex(LKTabBarView* tabBar, qint64 index) override;
-    void didSelectAtIndex(LKTabBarView* tabBar, qint64 index) override;
-
-    // SwipePagerDataSource / SwipePagerDelegate.
-    int numberOfItemsInSwipePager(platform::ui::SwipePager* pager) override;
-    QWidget* viewForItemAtIndex(platform::ui::SwipePager* pager, int index, QWidget* reusingView) override;
-    void swipePagerCurrentItemIndexDidChange(platform::ui::SwipePager* pager) override;
 
 Q_SIGNALS:
     // The tab bar, the pager and both pages exist now.
@@ -51,13 +36,12 @@ Q_SIGNALS:
 
 protected:
     void initialization() override;
+    void tabWasTapped(qint64 index) override;
 
 private:
     void build();
 
     bool shouldHideTransactionView_ = false;
-    QPointer<LKTabBarView> tabBar_;
-    QPointer<platform::ui::SwipePager> pagerView_;
     QPointer<ContactDetailInfoView> infoView_;
     QPointer<ContactDetailTransactionView> transactionView_;
 };
