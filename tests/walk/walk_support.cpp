@@ -27,9 +27,16 @@ int& pictureCount()
     return count;
 }
 
+QString& pictureFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 QString pictureDir()
 {
-    return testsupport::galleryDir() + QStringLiteral("/walk");
+    const QString walk = testsupport::galleryDir() + QStringLiteral("/walk");
+    return pictureFolder().isEmpty() ? walk : walk + QLatin1Char('/') + pictureFolder();
 }
 
 // Whether the user's tap at `at` in `widget` lands on it (or on a child of it).
@@ -176,6 +183,11 @@ void picture(QWidget* window, const QString& name)
     QFile report(QString(path).replace(QStringLiteral(".png"), QStringLiteral(".audit.txt")));
     if (!findings.isEmpty() && report.open(QIODevice::WriteOnly | QIODevice::Text))
         report.write((findings.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+void setPictureFolder(const QString& folder)
+{
+    pictureFolder() = folder;
 }
 
 void clearPictures()

@@ -113,6 +113,10 @@ void clickAt(QWidget* widget, const QPoint& at);
 // numbered in the order of the walk.
 void picture(QWidget* window, const QString& name);
 
+// Pictures go to <gallery>/walk/<folder>/ (each journey has its own, so that journeys run at once
+// never empty each other's).
+void setPictureFolder(const QString& folder);
+
 // Empties the walk's picture folder, so that it shows this walk alone.
 void clearPictures();
 

@@ -1,0 +1,489 @@
+#pragma once
+
+// The ground of every journey of the whole app: the app started as ./run starts it, on the walk's
+// virtual display, against a stand-in service of the journey's own, and what a user's road needs
+// (signing on by keys, the side menu, the tours a new user meets, waiting for a screen). Each
+// journey is a test suite of its own in tests/walk/journeys/, run in a process of its own (ctest
+// names it walk.<Suite>); its cases are one road, walked in order, each starting where the one
+// before ended. Pictures land in build/gallery/walk/<Suite>/.
+
+#include "walk_support.h"
+
+#include "app/application_start.h"
+#include "components/lk_label.h"
+#include "platform/ui/animation.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/web_engine_view.h"
+#include "platform/ui/window.h"
+#include "screens/cashbank/cash_bank_controller.h"
+#include "screens/dashboard/charts/pie_chart_view.h"
+#include "screens/dashboard/dashboard_controller.h"
+#include "screens/login/login_sso_controller.h"
+#include "screens/pickers/customer_list_view_controller.h"
+#include "screens/reports/menu/reports_controller.h"
+#include "screens/reports/sales_customer/cells/report_list_table_cell.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
+#include "screens/sales/section_container_controller.h"
+#include "screens/shell/base_center_view_controller.h"
+#include "screens/shell/cells/side_menu_table_cell.h"
+#include "screens/tour/cells/new_tour_feature_collection_cell.h"
+#include "screens/tour/tour_customer_report_controller.h"
+#include "screens/tour/tour_expense_step1_controller.h"
+#include "screens/tour/tour_expense_step2_controller.h"
+#include "screens/tour/tour_feature_controller.h"
+#include "screens/tour/tour_quotation1_controller.h"
+#include "screens/tour/tour_quotation2_controller.h"
+#include "screens/tour/tour_quotation3_controller.h"
+#include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/lines/select_edit_product_view_controller.h"
+#include "screens/transaction/lines/select_product_list_controller.h"
+#include "screens/transaction/transaction_detail_controller.h"
+#include "services/helper.h"
+#include "session/app_run_state.h"
+#include "session/role_util.h"
+#include "support/engine_view.h"
+#include "support/sandbox_mail.h"
+#include "support/sandbox_process.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace walk {
+
+// --- The sign-on page's web page ---
+
+// The answer of `script` in the page; invalid when the page did not answer in time.
+inline QVariant evaluate(QWebEngineView* view, const QString& script)
+{
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    view->page()->runJavaScript(script, [answer](const QVariant& value) { *answer = value; });
+    waitFor([&] { return answer->has_value(); }, 10000);
+    return answer->value_or(QVariant());
+}
+
+// The centre of the page's element `id` in the view, once the page shows it.
+inline std::optional<QPoint> elementCentre(QWebEngineView* view, const QString& id)
+{
+    const QString script = QStringLiteral(
+                               "(function(){var e=document.getElementById('%1');if(!e)return null;"
+                               "var r=e.getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()")
+                               .arg(id);
+    std::optional<QPoint> centre;
+    waitFor([&] {
+        const QVariantList point = evaluate(view, script).toList();
+        if (point.size() == 2)
+            centre = QPoint(qRound(point[0].toDouble()), qRound(point[1].toDouble()));
+        return centre.has_value();
+    });
+    return centre;
+}
+
+// Taps the page's field `id` and types `text` into it, as the user does.
+inline void typeIntoField(QWebEngineView* view, const QString& id, const QString& text)
+{
+    const std::optional<QPoint> centre = elementCentre(view, id);
+    ASSERT_TRUE(centre) << "the page shows no field " << id.toStdString();
+    QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
+    walk::clickAt(surface, *centre);
+    ASSERT_TRUE(waitFor([&] {
+        return evaluate(view, QStringLiteral("document.activeElement && document.activeElement.id")).toString() == id;
+    })) << "a tap did not put the page's focus on " << id.toStdString();
+    QTest::keyClicks(surface, text);
+    ASSERT_TRUE(waitFor([&] {
+        return evaluate(view, QStringLiteral("document.getElementById('%1').value").arg(id)).toString() == text;
+    })) << "the keys did not reach " << id.toStdString();
+}
+class Journey : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // Each journey's pictures in a folder of its own, emptied first.
+        walk::setPictureFolder(QString::fromLatin1(
+            ::testing::UnitTest::GetInstance()->current_test_suite()->name()));
+        walk::clearPictures();
+        sandbox = std::make_unique<testsupport::SandboxProcess>();
+        // The addresses ./run hands the app, for the sandbox of this walk.
+        const QByteArray base = sandbox->baseUrl().toUtf8();
+        qputenv("LEKORA_BASE_URL", base);
+        qputenv("LEKORA_FUNCTIONS_URL", base + "functions/");
+        qputenv("LEKORA_SSO_LOGIN_URL", base + "auth?client_id=");
+        qputenv("LEKORA_FEEDBACK_RELAY_URL", testsupport::sandboxMail(*sandbox).value("url").toString().toUtf8());
+        window = ApplicationLaunch::startApplication(QApplication::arguments());
+    }
+
+    static void TearDownTestSuite()
+    {
+        window.reset();
+        sandbox.reset();
+    }
+
+    // The screen of type T that the user sees (on top), if any.
+    template <class T>
+    static T* topScreen()
+    {
+        return walk::shownOfType<T>();
+    }
+
+    // Waits until the user sees a screen of type T; answers it.
+    template <class T>
+    static T* waitForScreen(int timeoutMs = 20000)
+    {
+        T* screen = nullptr;
+        waitFor([&] { return (screen = topScreen<T>()) != nullptr; }, timeoutMs);
+        return screen;
+    }
+
+    // Waits until the user sees one widget of type T named `name`; answers it.
+    template <class T = QWidget>
+    static T* waitForShown(const QString& name, int timeoutMs = 20000)
+    {
+        T* widget = nullptr;
+        waitFor([&] { return (widget = shown<T>(name)) != nullptr; }, timeoutMs);
+        return widget;
+    }
+
+    // A failed stretch leaves its last picture and the service's last requests for the next try.
+    void TearDown() override
+    {
+        if (!HasFailure())
+            return;
+        picture(QStringLiteral("failed-%1").arg(QString::fromLatin1(
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name())));
+        const QJsonArray requests = sandbox->requests();
+        std::string log;
+        for (qsizetype i = std::max<qsizetype>(0, requests.size() - 12); i < requests.size(); ++i) {
+            const QJsonObject request = requests[i].toObject();
+            log += QStringLiteral("  %1 %2\n").arg(request["method"].toString(), request["path"].toString()).toStdString();
+        }
+        std::fprintf(stderr, "on screen:\n%s\nthe service's last requests:\n%s", where().c_str(), log.c_str());
+    }
+
+    static void picture(const QString& name) { walk::picture(window.get(), name); }
+
+    static std::string where() { return describeScreen().toStdString(); }
+
+    static inline const QString kOwner = QStringLiteral("owner@lekora.test");
+    static inline const QString kSalesClerk = QStringLiteral("sales@lekora.test");
+
+    // Signs the demo user `email` on by keys on the sign-on page shown, and waits for the
+    // dashboard's totals; pictures are named with `suffix`.
+    static void signOnByKeys(const QString& suffix, const QString& email = kOwner)
+    {
+        const QString tail = suffix.isEmpty() ? QString() : QLatin1Char('-') + suffix;
+        auto* signOn = waitForScreen<LoginSSOController>();
+        ASSERT_TRUE(signOn) << where();
+        auto* page = qobject_cast<platform::ui::WebEngineView*>(signOn->webView());
+        ASSERT_TRUE(page);
+        QWebEngineView* view = testsupport::engineViewOf(page);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+        typeIntoField(view, QStringLiteral("email"), email);
+        typeIntoField(view, QStringLiteral("password"), QStringLiteral("rahasia"));
+        picture(QStringLiteral("sign-on-page-filled") + tail);
+        QTest::keyClick(view->focusProxy(), Qt::Key_Return);
+
+        ASSERT_TRUE(waitFor([] { return topScreen<TourFeatureController>() || topScreen<DashboardController>(); }, 30000))
+            << where();
+        closeTourChooser(tail);
+        ASSERT_TRUE(waitForScreen<DashboardController>(30000)) << where();
+        // The cards have their totals.
+        ASSERT_TRUE(waitFor([] {
+            auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
+            return total && !total->text().isEmpty();
+        })) << where();
+        ASSERT_TRUE(waitFor(ringDrawn)) << where();
+        closeTourChooser(tail);
+        picture(QStringLiteral("dashboard") + tail);
+    }
+
+    // While a tour is still open to the user, the chooser of the tours comes over the dashboard:
+    // the walk looks at each card and closes it, which keeps the chooser away for the run.
+    static void closeTourChooser(const QString& tail)
+    {
+        if (!RoleUtil::isEligibleTour(AppRunState::closedTours) || Helper::isDisableTour())
+            return;
+        ASSERT_TRUE(waitFor([] { return topScreen<TourFeatureController>() != nullptr; })) << where();
+        for (int card = 1; topScreen<TourFeatureController>(); ++card) {
+            auto* chooser = topScreen<TourFeatureController>();
+            ASSERT_TRUE(waitFor([&] {
+                const QList<NewTourFeatureCollectionCell*> cards = chooser->collectionView()->cells();
+                return !cards.isEmpty() && walk::reachable(cards.first()->closeButton());
+            })) << where();
+            picture(QStringLiteral("dashboard-tour-feature-%1").arg(card) + tail);
+            click(chooser->collectionView()->cells().first()->closeButton());
+            ASSERT_TRUE(waitFor([&] {
+                return !topScreen<TourFeatureController>() ||
+                       chooser->collectionView()->cells().size() == chooser->arrTourType().size();
+            })) << where();
+        }
+        ASSERT_FALSE(RoleUtil::isEligibleTour(AppRunState::closedTours)) << where();
+    }
+
+    // The expense ring has ended its draw-in (it is drawn round from the top on every answer).
+    static bool ringDrawn()
+    {
+        auto* ring = shown<PieChartView>(QStringLiteral("vPieChart"));
+        return ring && ring->drawnAngle() >= 360.0;
+    }
+
+    // `widget` and every widget it lies in have ended their fade in.
+    static bool fadedIn(const QWidget* widget)
+    {
+        for (; widget; widget = widget->parentWidget()) {
+            if (platform::ui::Animation::opacity(widget) < 1.0)
+                return false;
+        }
+        return true;
+    }
+
+    // Goes back screen by screen, by the bar's back button, to the section below.
+    static void backToSection()
+    {
+        for (int step = 0; step < 4 && !topScreen<BaseCenterViewController>(); ++step) {
+            auto* title = shown<QLabel>(QStringLiteral("navigationTitle"));
+            const QString before = title ? title->text() : QString();
+            click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+            ASSERT_TRUE(waitFor([&] {
+                auto* now = shown<QLabel>(QStringLiteral("navigationTitle"));
+                return topScreen<BaseCenterViewController>() || (now && now->text() != before);
+            })) << where();
+        }
+        ASSERT_TRUE(waitFor([] { return topScreen<BaseCenterViewController>() != nullptr; })) << where();
+    }
+
+    // The first visit to the sales section shows the sales-quote tour: the quote tab, the create
+    // button, then a new quote's form with its five steps; the tour ends on the form, which goes
+    // back to the section.
+    static void walkSalesQuoteTour()
+    {
+        ASSERT_TRUE(waitFor([] { return topScreen<TourQuotation1Controller>() != nullptr; })) << where();
+        picture(QStringLiteral("sales-quote-tour-step1"));
+        click(waitForShown<QWidget>(QStringLiteral("nextButton")));
+        ASSERT_TRUE(waitFor([] { return topScreen<TourQuotation2Controller>() != nullptr; })) << where();
+        picture(QStringLiteral("sales-quote-tour-step2"));
+        click(waitForShown<QWidget>(QStringLiteral("nextBtn")));
+        ASSERT_TRUE(waitFor([] { return topScreen<TourQuotation3Controller>() != nullptr; })) << where();
+        for (int step = 3; step < 7; ++step) {
+            picture(QStringLiteral("sales-quote-tour-step%1").arg(step));
+            click(waitForShown<QWidget>(QStringLiteral("step%1NextButton").arg(step)));
+            ASSERT_TRUE(waitForShown<QWidget>(QStringLiteral("step%1View").arg(step + 1))) << where();
+        }
+        picture(QStringLiteral("sales-quote-tour-step7"));
+        click(waitForShown<QWidget>(QStringLiteral("step7OkButton")));
+        ASSERT_TRUE(waitFor([] {
+            return topScreen<CreateTransactionController>() != nullptr && topScreen<TourQuotation3Controller>() == nullptr;
+        })) << where();
+        picture(QStringLiteral("sales-quote-tour-end"));
+        // Nothing was written on the form: its back button leaves at once.
+        click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+        ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
+    }
+
+    // The first visit to the report menu shows the customer-report tour: the sales-by-customer row,
+    // then the report with its first customer copied in; the tour ends on the report, which goes
+    // back to the menu.
+    static void walkCustomerReportTour()
+    {
+        ASSERT_TRUE(waitFor([] { return topScreen<TourCustomerReport1Controller>() != nullptr; })) << where();
+        picture(QStringLiteral("reports-customer-report-tour-step1"));
+        click(waitForShown<QWidget>(QStringLiteral("iphoneNextButton")));
+        ASSERT_TRUE(waitFor([] {
+            auto* tour = topScreen<TourCustomerReport2Controller>();
+            return tour && tour->isLoaded() && tour->sectionView()->y() == tour->constraintTopSectionView();
+        })) << where();
+        picture(QStringLiteral("reports-customer-report-tour-step2"));
+        click(waitForShown<QWidget>(QStringLiteral("iphoneOKButton")));
+        auto* report = waitForScreen<SalesByCustomerController>();
+        ASSERT_TRUE(report) << where();
+        EXPECT_FALSE(report->isOpenTour());
+        click(waitForShown<QWidget>(QStringLiteral("backButton")));
+        ASSERT_TRUE(waitFor([] {
+            return topScreen<ReportsController>() != nullptr && topScreen<TourCustomerReport1Controller>() == nullptr;
+        })) << where();
+    }
+
+    // The first visit to the expenses section shows the expense tour: its step over the create
+    // button, then the new expense's form with the following steps over it, left by OK.
+    static void walkExpenseTour()
+    {
+        ASSERT_TRUE(waitFor([] { return topScreen<TourExpenseStep1Controller>() != nullptr; })) << where();
+        picture(QStringLiteral("expense-tour-step1"));
+        click(waitForShown<QWidget>(QStringLiteral("iphoneNextButton")));
+        ASSERT_TRUE(waitFor([] { return topScreen<TourExpenseStep2Controller>() != nullptr; })) << where();
+        for (int step = 2; step < 6; ++step) {
+            picture(QStringLiteral("expense-tour-step%1").arg(step));
+            click(waitForShown<QWidget>(QStringLiteral("step%1IphoneNext").arg(step)));
+            ASSERT_TRUE(waitForShown<QWidget>(QStringLiteral("step%1View").arg(step + 1))) << where();
+        }
+        picture(QStringLiteral("expense-tour-step6"));
+        click(waitForShown<QWidget>(QStringLiteral("step6IphoneOK")));
+        ASSERT_TRUE(waitFor([] {
+            return topScreen<CreateTransactionController>() != nullptr && topScreen<TourExpenseStep2Controller>() == nullptr;
+        })) << where();
+        // Nothing was written on the form: its back button leaves at once.
+        click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+        ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
+    }
+
+    // --- The side menu ---
+
+    static platform::ui::TableView* menuTable() { return shown<platform::ui::TableView>(QStringLiteral("tbMenu")); }
+
+    // Whether the side menu is all the way in, on top of the section.
+    static bool menuOpen()
+    {
+        auto* panel = shown<QWidget>(QStringLiteral("sideMenuPanel"));
+        return panel && panel->x() == 0 && walk::reachable(menuTable());
+    }
+
+    // Whether the side menu is all the way out.
+    static bool menuClosed()
+    {
+        const QList<QWidget*> panels = walk::shownNamed(QStringLiteral("sideMenuPanel"), QWidget::staticMetaObject);
+        for (const QWidget* panel : panels) {
+            if (panel->x() + panel->width() > 0)
+                return false;
+        }
+        return true;
+    }
+
+    // Opens the side menu from the bar's menu button.
+    static void openMenu()
+    {
+        click(waitForShown<QWidget>(QStringLiteral("btnSideMenu")));
+        ASSERT_TRUE(waitFor(menuOpen)) << where();
+    }
+
+    // The menu's entries, by the titles they show, with their rows.
+    static QList<std::pair<QString, platform::ui::IndexPath>> menuEntries()
+    {
+        QList<std::pair<QString, platform::ui::IndexPath>> entries;
+        platform::ui::TableView* table = menuTable();
+        for (int section = 1; table && section < table->numberOfSections(); ++section) {
+            for (int row = 0; row < table->numberOfRowsInSection(section); ++row) {
+                const auto path = platform::ui::IndexPath::forRow(row, section);
+                table->scrollToRow(path);
+                auto* cell = qobject_cast<SideMenuTableCell*>(table->cellForRowAtIndexPath(path));
+                if (cell)
+                    entries.append({cell->lblTitleName()->text(), path});
+            }
+        }
+        return entries;
+    }
+
+    // Taps the menu's entry at `path` and waits for the menu to go.
+    static void tapMenuEntry(const platform::ui::IndexPath& path)
+    {
+        platform::ui::TableView* table = menuTable();
+        ASSERT_TRUE(table) << where();
+        table->scrollToRow(path);
+        QWidget* cell = nullptr;
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(cell = table->cellForRowAtIndexPath(path)); })) << where();
+        click(cell);
+        ASSERT_TRUE(waitFor(menuClosed)) << where();
+    }
+
+    // From the side menu: Cash & Bank, its create button and its entry `item`; answers the new form
+    // of type Form once it shows (null, with the failure noted, when something on the way is missing).
+    template <class Form>
+    static Form* openNewBankForm(const QString& item)
+    {
+        openSection(QStringLiteral("Cash & Bank"));
+        auto* section = waitForScreen<CashBankController>();
+        if (!section) {
+            ADD_FAILURE() << "no cash and bank section\n" << where();
+            return nullptr;
+        }
+        click(section->btnAction());
+        if (!waitFor([&] { return walk::reachable(shown<QWidget>(item)) && fadedIn(shown<QWidget>(item)); })) {
+            ADD_FAILURE() << "no create entry " << item.toStdString() << "\n" << where();
+            return nullptr;
+        }
+        click(shown<QWidget>(item));
+        return waitForScreen<Form>();
+    }
+
+    // Leaves the bank form on top by Back, discarding its changes, back to the section.
+    static void discardBankForm()
+    {
+        click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+        ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
+        click(walk::shownButton(QStringLiteral("Yes")));
+        ASSERT_TRUE(waitFor([] { return topScreen<CashBankController>() != nullptr; })) << where();
+    }
+
+    // Opens the section of the menu entry titled `title`.
+    static void openSection(const QString& title)
+    {
+        openMenu();
+        for (const auto& [shownTitle, path] : menuEntries()) {
+            if (shownTitle == title) {
+                tapMenuEntry(path);
+                return;
+            }
+        }
+        FAIL() << "the side menu has no entry " << title.toStdString() << "\n" << where();
+    }
+
+    // Taps the tab of the section's tab strip whose title holds `title`; waits until its page shows.
+    static void tapTab(SectionContainerController* section, const QString& title)
+    {
+        int index = -1;
+        for (int i = 0; i < section->pages().size(); ++i) {
+            if (section->getTabName(i).contains(title, Qt::CaseInsensitive))
+                index = i;
+        }
+        ASSERT_GE(index, 0) << "no tab " << title.toStdString();
+        auto* strip = shown<QWidget>(QStringLiteral("pagingMenu"));
+        ASSERT_TRUE(strip) << where();
+        QList<QWidget*> tabs = strip->findChildren<QWidget*>(QStringLiteral("pagingMenuItem"));
+        std::sort(tabs.begin(), tabs.end(), [strip](QWidget* a, QWidget* b) {
+            return a->mapTo(strip, QPoint()).x() < b->mapTo(strip, QPoint()).x();
+        });
+        ASSERT_LT(index, tabs.size());
+        // The tab's part that shows in the strip.
+        const QRect tab(tabs[index]->mapTo(strip, QPoint()), tabs[index]->size());
+        const QRect seen = tab.intersected(strip->rect());
+        ASSERT_FALSE(seen.isEmpty()) << "the tab " << title.toStdString() << " is out of sight";
+        walk::clickAt(strip, seen.center());
+        ASSERT_TRUE(waitFor([&] { return section->currentIndex() == index; })) << where();
+    }
+
+    // The title of the list row of the document numbered `number` ("INV/00032") that the user sees.
+    static QWidget* invoiceRow(const QString& number)
+    {
+        return walk::shownLabel(QStringLiteral("Sales Invoice #") + number);
+    }
+
+    // Whether the entry form is back on top, every picker over it gone all the way, showing `text`.
+    static bool formShows(CreateTransactionController* form, const QString& text)
+    {
+        return walk::noneShown<CustomerListViewController>() && walk::noneShown<SelectProductListController>() &&
+               walk::noneShown<SelectEditProductViewController>() && topScreen<CreateTransactionController>() == form &&
+               walk::shownLabel(text);
+    }
+
+    // The number the document detail on top shows ("#INV/00032"); empty without one.
+    static QString shownDocumentNumber()
+    {
+        auto* number = topScreen<TransactionDetailController>() ? shown<QLabel>(QStringLiteral("lblTransactionNo")) : nullptr;
+        return number ? number->text() : QString();
+    }
+
+    static inline std::unique_ptr<testsupport::SandboxProcess> sandbox;
+    static inline std::unique_ptr<platform::ui::Window> window;
+};
+
+}  // namespace walk
