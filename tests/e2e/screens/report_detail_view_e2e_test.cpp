@@ -11,6 +11,7 @@
 #include "models/report.h"
 #include "models/report_filter.h"
 #include "platform/clock.h"
+#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/navigation_controller.h"
@@ -39,6 +40,14 @@ namespace {
 
 class ReportDetailViewE2E : public ScreensE2E {
 protected:
+    void SetUp() override
+    {
+        ScreensE2E::SetUp();
+        // The app in English: the report service says so in its locale header.
+        platform::Localization::shared().loadBundledTables();
+        platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
+    }
+
     // Opens the screen as the dashboard does and waits for its first answer.
     ReportDetailViewController* open(qint64 type, const QString& name, qint64 compareType = ReportFilterCompareTypeToday)
     {
@@ -73,7 +82,7 @@ protected:
         QJsonObject made{{"compare", "none"},  {"period", "none"},  {"compare_type", compareType},
                          {"start_date", start}, {"end_date", end}, {"account_depth", "none"}};
         if (tags) {
-            made.insert("tag_logic", "0");
+            made.insert("tag_logic", "and");
             made.insert("tag_ids", "");
         }
         return made;
@@ -199,11 +208,11 @@ TEST_F(ReportDetailViewE2E, TheFilterScreensChoicesMakeTheNextRequest)
     ASSERT_EQ(sandbox.requests().size(), 1);
     QJsonObject expected = query("last_month", "01/02/2026", "28/02/2026", true);
     expected.insert("account_depth", "3");
-    expected.insert("tag_logic", "1");
+    expected.insert("tag_logic", "or");
     expected.insert("tag_ids", "2,5");
     expectReportRequest(sandbox.lastRequest(), "v1/profit_and_loss", expected);
 
-    // A balance sheet's custom date is its one date, at both ends.
+    // A balance sheet's custom period is its end date alone.
     screen = open(ReportTypeBalanceSheet, "Balance Sheet");
     ASSERT_TRUE(screen);
     filter = openFilter(screen);
@@ -216,7 +225,16 @@ TEST_F(ReportDetailViewE2E, TheFilterScreensChoicesMakeTheNextRequest)
     view->datePickerView()->dismissPicker();
     ASSERT_TRUE(submit(screen, filter));
     ASSERT_EQ(sandbox.requests().size(), 1);
-    expectReportRequest(sandbox.lastRequest(), "v1/balance_sheet", query("custom", "05/03/2026", "05/03/2026", false));
+    QJsonObject endOnly = query("custom", "", "05/03/2026", false);
+    endOnly.remove("start_date");
+    expectReportRequest(sandbox.lastRequest(), "v1/balance_sheet", endOnly);
+
+    // Its export asks for the same period.
+    sandbox.clearRequests();
+    screen->reportShouldExportWithType(ReportExportTypeCSV);
+    ASSERT_TRUE(settle([&] { return sandbox.requests().size() >= 2; }));
+    endOnly.insert("export_type", "csv");
+    expectReportRequest(sandbox.requests()[0].toObject(), "v1/balance_sheet/export", endOnly);
 }
 
 TEST_F(ReportDetailViewE2E, APdfExportIsDownloadedThroughTheRequestLayerAndOpensUnderItsName)
