@@ -11,7 +11,6 @@
 #include "models/report.h"
 #include "models/report_filter.h"
 #include "platform/clock.h"
-#include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/navigation_controller.h"
@@ -43,9 +42,8 @@ protected:
     void SetUp() override
     {
         ScreensE2E::SetUp();
-        // The app in English: the report service says so in its locale header.
-        platform::Localization::shared().loadBundledTables();
-        platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
+        // The report service says the app's language in its locale header.
+        useEnglish();
     }
 
     // Opens the screen as the dashboard does and waits for its first answer.
@@ -67,14 +65,7 @@ protected:
 
     void expectReportRequest(const QJsonObject& request, const QString& path, const QJsonObject& query) const
     {
-        EXPECT_EQ(request["method"].toString(), "GET");
-        EXPECT_EQ(request["path"].toString(), signedInPath(path));
-        EXPECT_EQ(request["query"].toObject(), query) << QJsonDocument(request["query"].toObject()).toJson().constData();
-        EXPECT_EQ(request["body"].toString(), "");
-        const QJsonObject headers = request["headers"].toObject();
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + User::defaultUser()->token);
-        EXPECT_EQ(headers["x-lekora-locale"].toString(), "en");
-        EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
+        expectSignedInGet(request, path, query);
     }
 
     static QJsonObject query(const char* compareType, const char* start, const char* end, bool tags)

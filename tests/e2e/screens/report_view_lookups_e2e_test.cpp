@@ -4,9 +4,7 @@
 #include "screens_e2e_fixture.h"
 
 #include "models/transaction_tag.h"
-#include "platform/localization.h"
 #include "screens/reports/menu/reports_view_controller.h"
-#include "utils/preference_keys.h"
 #include "view_screens/reports/report_filter_select_tag_view_controller.h"
 
 namespace {
@@ -16,8 +14,7 @@ protected:
     void SetUp() override
     {
         ScreensE2E::SetUp();
-        platform::Localization::shared().loadBundledTables();
-        platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
+        useEnglish();
         sandbox.clearRequests();
     }
 
@@ -30,14 +27,7 @@ protected:
             if (request["path"].toString() == signedInPath(path))
                 found.append(request);
         ASSERT_EQ(found.size(), 1) << path.toStdString();
-        const QJsonObject request = found.first().toObject();
-        EXPECT_EQ(request["method"].toString(), "GET");
-        EXPECT_EQ(request["query"].toObject(), query);
-        EXPECT_EQ(request["body"].toString(), "");
-        const QJsonObject headers = request["headers"].toObject();
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + User::defaultUser()->token);
-        EXPECT_EQ(headers["x-lekora-locale"].toString(), "en");
-        EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
+        expectSignedInGet(found.first().toObject(), path, query);
     }
 };
 
