@@ -49,6 +49,7 @@
 #include "utils/uicolor_ext.h"
 #include "view_screens/detail/cells/sale_detail_info_table_view_cell.h"
 #include "view_screens/detail/detail_table_parts.h"
+#include "view_screens/detail/detail_web_view_model.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -92,7 +93,7 @@ bool isPurchaseKind(qint64 type)
 }  // namespace
 
 DetailTransactionViewController::DetailTransactionViewController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<TransactionViewModel>())
+    : BaseViewController(parent), viewModel_(std::make_unique<DetailWebViewModel>())
 {
     setObjectName(QStringLiteral("DetailTransactionViewController"));
 }

@@ -12,6 +12,7 @@
 #include "utils/constants_analytics.h"
 #include "utils/uiimage_ext.h"
 #include "view_screens/products/product_view.h"
+#include "view_screens/products/product_web_view_model.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -20,7 +21,7 @@ using platform::ui::IndexPath;
 using platform::ui::PagedListState;
 
 ProductViewController::ProductViewController(QWidget* parent)
-    : BaseCenterViewController(parent), viewModelMaker_([] { return std::make_unique<ProductViewModel>(); })
+    : BaseCenterViewController(parent), viewModelMaker_([] { return std::make_unique<ProductWebViewModel>(); })
 {
 }
 

@@ -17,7 +17,7 @@
 #include "screens/reports/report_page_parts.h"
 #include "screens/reports/report_routes.h"
 #include "screens/reports/report_submission.h"
-#include "screens/reports/report_view_model.h"
+#include "screens/reports/report_web_view_model.h"
 #include "screens/shell/router.h"
 #include "services/answer_reading.h"
 #include "utils/constants_menu.h"
@@ -31,7 +31,7 @@
 
 ReportCashFlowDetailViewController::ReportCashFlowDetailViewController(QWidget* parent)
     : BaseViewController(parent), report_(std::make_shared<ReportCashFlow>()),
-      reportVM_(std::make_unique<ReportViewModel>())
+      reportVM_(std::make_unique<ReportWebViewModel>())
 {
     setObjectName(QStringLiteral("ReportCashFlowDetailViewController"));
     auto* root = new QVBoxLayout(this);

@@ -11,7 +11,7 @@
 #include "screens/reports/report_filter_ground.h"
 #include "screens/reports/report_period_dates.h"
 #include "screens/reports/report_submission.h"
-#include "screens/reports/report_view_model.h"
+#include "screens/reports/report_web_view_model.h"
 #include "utils/notification_names.h"
 
 #include <QToolButton>
@@ -19,7 +19,7 @@
 
 ReportCashFlowFilterViewController::ReportCashFlowFilterViewController(QWidget* parent)
     : BaseViewController(parent), report_(std::make_shared<ReportCashFlow>()),
-      reportVM_(std::make_unique<ReportViewModel>())
+      reportVM_(std::make_unique<ReportWebViewModel>())
 {
     setObjectName(QStringLiteral("ReportCashFlowFilterViewController"));
     report_->filter = std::make_shared<ReportCashFlowFilter>();

@@ -13,7 +13,7 @@
 #include "screens/reports/report_page_parts.h"
 #include "screens/reports/report_routes.h"
 #include "screens/reports/report_submission.h"
-#include "screens/reports/report_view_model.h"
+#include "screens/reports/report_web_view_model.h"
 #include "screens/shell/router.h"
 #include "services/answer_reading.h"
 #include "utils/constants_layout.h"
@@ -43,7 +43,7 @@ qint64 indentOf(const Account& account)
 }  // namespace
 
 ReportDetailViewController::ReportDetailViewController(QWidget* parent)
-    : BaseViewController(parent), reportVM_(std::make_unique<ReportViewModel>())
+    : BaseViewController(parent), reportVM_(std::make_unique<ReportWebViewModel>())
 {
     setObjectName(QStringLiteral("ReportDetailViewController"));
     auto* root = new QVBoxLayout(this);

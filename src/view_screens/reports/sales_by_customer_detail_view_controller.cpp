@@ -7,11 +7,13 @@
 #include "platform/main_queue.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/table_view.h"
+#include "screens/reports/report_web_view_model.h"
 
 SalesByCustomerDetailViewController::SalesByCustomerDetailViewController(QWidget* parent)
     : SalesByCustomerDetailController(parent)
 {
     setObjectName(QStringLiteral("SalesByCustomerDetailViewController"));
+    setViewModel(std::make_unique<ReportWebViewModel>());
 }
 
 qint64 SalesByCustomerDetailViewController::documentTypeOf(const ReportTransactionSalesData& transaction) const

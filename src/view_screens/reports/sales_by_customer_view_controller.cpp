@@ -4,6 +4,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/table_view.h"
 #include "screens/reports/report_routes.h"
+#include "screens/reports/report_web_view_model.h"
 #include "screens/shell/router.h"
 #include "screens/tour/tour_routes.h"
 
@@ -12,6 +13,7 @@
 SalesByCustomerViewController::SalesByCustomerViewController(QWidget* parent) : SalesByCustomerController(parent)
 {
     setObjectName(QStringLiteral("SalesByCustomerViewController"));
+    setViewModel(std::make_unique<ReportWebViewModel>());
 }
 
 void SalesByCustomerViewController::viewDidLoad()

@@ -77,6 +77,17 @@ TEST_F(PaymentDetailE2E, ThePaymentsPdfIsExportedThenFetchedFromTheGivenAddressA
     EXPECT_TRUE(file["path"].toString().startsWith(QStringLiteral("/files/transaction_pdfs/3401/")));
 }
 
+TEST_F(PaymentDetailE2E, TheApprovalIsOnePatchWithoutQueryOrBody)
+{
+    open(3401, QStringLiteral("RP/00007"));
+    screen->callApproveApi();
+    // The demo payment waits for nobody: the service refuses, and the screen says so.
+    expectOne("PATCH", signedInPath(QStringLiteral("v1/receive_payments/3401/approve")), {}, QJsonValue::Undefined);
+    ASSERT_TRUE(settle([this] { return !screen->isLoading(); }));
+    EXPECT_TRUE(requestsTo("PATCH", signedInPath(QStringLiteral("v1/receive_payments/3401/approve_rule_based"))).isEmpty());
+    EXPECT_FALSE(screen->isReloadPageParent());
+}
+
 TEST_F(PaymentDetailE2E, ADeleteGoesOnceAndThePaymentLeavesTheScreenAndTheService)
 {
     open(3401, QStringLiteral("RP/00007"));

@@ -85,7 +85,9 @@ TEST_F(ProductViewSectionE2E, TheWarehouseTabListsTheDemoWarehousesAndARowOpensI
     EXPECT_EQ(section->warehouses().at(0)->name, "Gudang Utama");
     EXPECT_EQ(section->warehouses().at(1)->name, "Toko Bandung");
     const QJsonObject hundred{{"page", "1"}, {"page_size", "100"}, {"sort_order", "asc"}};
-    EXPECT_EQ(requestsTo("v1/warehouses/minified_data"), (QJsonArray{get("v1/warehouses/minified_data", hundred)}));
+    // The warehouse list of the older layer, not the minified list.
+    EXPECT_EQ(requestsTo("v1/warehouses"), (QJsonArray{get("v1/warehouses", hundred)}));
+    EXPECT_TRUE(requestsTo("v1/warehouses/minified_data").isEmpty());
 
     sandbox.clearRequests();
     WarehouseTableView* warehouses = section->mView()->warehouseView();
@@ -106,7 +108,7 @@ TEST_F(ProductViewSectionE2E, TheWarehouseTabListsTheDemoWarehousesAndARowOpensI
     section->navigationController()->popViewController(false);
     warehouses->tableView()->triggerPullToRefresh();
     ASSERT_TRUE(settle([&] { return !warehouses->tableView()->pullToRefreshControl()->isLoading(); }));
-    EXPECT_EQ(requestsTo("v1/warehouses/minified_data"), (QJsonArray{get("v1/warehouses/minified_data", hundred)}));
+    EXPECT_EQ(requestsTo("v1/warehouses"), (QJsonArray{get("v1/warehouses", hundred)}));
 }
 
 TEST_F(ProductViewSectionE2E, AProductCreatedFromTheSectionOpensItsDetailAndTheFullListReloads)

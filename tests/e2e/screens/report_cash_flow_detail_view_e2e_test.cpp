@@ -49,10 +49,13 @@ protected:
     {
         return testsupport::waitUntil([this] { return screen && !screen->isLoading() && !screen->report()->period.isEmpty(); });
     }
-    static QJsonObject query(const QString& templateId, qint64 compareType, const QString& start, const QString& end)
+    // The screen asks through the report web service: the period and the tag logic as texts.
+    static QJsonObject query(const QString& templateId, const QString& compareType, const QString& start,
+                             const QString& end, const QString& tagLogic = QStringLiteral("and"),
+                             const QString& tagIDs = QString())
     {
-        return QJsonObject{{"templateId", templateId}, {"tag_logic", 0},     {"tag_ids", ""},
-                           {"start_date", start},      {"end_date", end},    {"compare_type", compareType}};
+        return QJsonObject{{"templateId", templateId}, {"tag_logic", tagLogic}, {"tag_ids", tagIDs},
+                           {"start_date", start},      {"end_date", end},       {"compare_type", compareType}};
     }
     // Opens the filter from the bar; the filter screen shown.
     ReportCashFlowFilterViewController* openFilter()
@@ -80,7 +83,7 @@ TEST_P(ReportCashFlowDetailViewE2E, TheLayoutsThenTheCashFlowOfTheSelectedLayout
     ASSERT_EQ(sent.size(), 2);
     expectRequest(sent[0].toObject(), signedInPath("v2/cash_flow/list_layout"), {}, "layouts");
     expectSignedInHeaders(sent[0].toObject(), "layouts");
-    expectRequest(sent[1].toObject(), signedInPath("v2/cash_flow"), query("301", 8, today(), today()), "cash flow");
+    expectRequest(sent[1].toObject(), signedInPath("v2/cash_flow"), query("301", "custom", today(), today()), "cash flow");
     expectSignedInHeaders(sent[1].toObject(), "cash flow");
     EXPECT_EQ(screen->layoutList().size(), 2);
     EXPECT_FALSE(screen->report()->dataList.isEmpty());
@@ -94,14 +97,15 @@ TEST_P(ReportCashFlowDetailViewE2E, EachPeriodSubmittedThroughTheFilterAsksWithI
     const struct {
         int row;
         qint64 code;
+        const char* codeText;
         const char* start;
         const char* end;
         int layoutRow;
         const char* templateId;
     } cases[] = {
-        {1, ReportFilterCompareTypeThisWeek, "08/06/2026", "14/06/2026", 0, "301"},
-        {2, ReportFilterCompareTypeThisMonth, "01/06/2026", "30/06/2026", 1, "302"},
-        {3, ReportFilterCompareTypeThisYear, "01/01/2026", "31/12/2026", 0, "301"},
+        {1, ReportFilterCompareTypeThisWeek, "week", "08/06/2026", "14/06/2026", 0, "301"},
+        {2, ReportFilterCompareTypeThisMonth, "month", "01/06/2026", "30/06/2026", 1, "302"},
+        {3, ReportFilterCompareTypeThisYear, "year", "01/01/2026", "31/12/2026", 0, "301"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -117,7 +121,7 @@ TEST_P(ReportCashFlowDetailViewE2E, EachPeriodSubmittedThroughTheFilterAsksWithI
         const QJsonArray sent = sandbox.requests();
         ASSERT_EQ(sent.size(), 1);
         expectRequest(sent[0].toObject(), signedInPath("v2/cash_flow"),
-                      query(c.templateId, c.code, c.start, c.end), "cash flow");
+                      query(c.templateId, c.codeText, c.start, c.end), "cash flow");
         expectSignedInHeaders(sent[0].toObject(), "cash flow");
     }
 }
@@ -125,6 +129,9 @@ TEST_P(ReportCashFlowDetailViewE2E, EachPeriodSubmittedThroughTheFilterAsksWithI
 TEST_P(ReportCashFlowDetailViewE2E, TheExportDownloadsItsPathWithTheServiceHeadersAndOpensTheFile)
 {
     open();
+    // Tags matched by either: the export says so as "or".
+    screen->report()->filter->tags = {testsupport::tag(2), testsupport::tag(5)};
+    screen->report()->filter->method = ReportFilterMethodEither;
     sandbox.clearRequests();
     screen->reportShouldExportWithType(ReportExportTypePDF);
     OpenDocumentWebController* viewer = nullptr;
@@ -136,12 +143,22 @@ TEST_P(ReportCashFlowDetailViewE2E, TheExportDownloadsItsPathWithTheServiceHeade
     const QJsonArray sent = sandbox.requests();
     ASSERT_EQ(sent.size(), 2);
     expectRequest(sent[0].toObject(), signedInPath("v2/cash_flow"),
-                  with(query("301", 8, today(), today()), {{"show_account", "true"}, {"export_type", "pdf"}}), "export");
+                  with(query("301", "custom", today(), today(), "or", "2,5"),
+                       {{"show_account", "true"}, {"export_type", "pdf"}}),
+                  "export");
     expectSignedInHeaders(sent[0].toObject(), "export");
     const QString downloaded = sent[1]["path"].toString();
     EXPECT_TRUE(downloaded.startsWith(signedInPath("v2/cash_flow/exports/"))) << downloaded.toStdString();
     expectRequest(sent[1].toObject(), downloaded, {}, "download");
-    expectSignedInHeaders(sent[1].toObject(), "download");
+    // The web service's download: the session's token and language, and the stored checksum
+    // as "apikey" outside production only.
+    const QJsonObject headers = sent[1]["headers"].toObject();
+    EXPECT_EQ(headers["authorization"].toString(), "Bearer " + user->token);
+    EXPECT_EQ(headers["x-lekora-locale"].toString(), "en");
+    if (production)
+        EXPECT_FALSE(headers.contains("apikey"));
+    else
+        EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
     EXPECT_TRUE(viewer->titleLocal().endsWith(".pdf")) << viewer->titleLocal().toStdString();
     EXPECT_TRUE(viewer->urlLocalLink().isLocalFile());
 }

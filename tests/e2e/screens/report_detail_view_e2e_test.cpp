@@ -39,6 +39,13 @@ namespace {
 
 class ReportDetailViewE2E : public ScreensE2E {
 protected:
+    void SetUp() override
+    {
+        ScreensE2E::SetUp();
+        // The report service says the app's language in its locale header.
+        useEnglish();
+    }
+
     // Opens the screen as the dashboard does and waits for its first answer.
     ReportDetailViewController* open(qint64 type, const QString& name, qint64 compareType = ReportFilterCompareTypeToday)
     {
@@ -58,14 +65,7 @@ protected:
 
     void expectReportRequest(const QJsonObject& request, const QString& path, const QJsonObject& query) const
     {
-        EXPECT_EQ(request["method"].toString(), "GET");
-        EXPECT_EQ(request["path"].toString(), signedInPath(path));
-        EXPECT_EQ(request["query"].toObject(), query) << QJsonDocument(request["query"].toObject()).toJson().constData();
-        EXPECT_EQ(request["body"].toString(), "");
-        const QJsonObject headers = request["headers"].toObject();
-        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + User::defaultUser()->token);
-        EXPECT_EQ(headers["x-lekora-locale"].toString(), "en");
-        EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()));
+        expectSignedInGet(request, path, query);
     }
 
     static QJsonObject query(const char* compareType, const char* start, const char* end, bool tags)
@@ -73,7 +73,7 @@ protected:
         QJsonObject made{{"compare", "none"},  {"period", "none"},  {"compare_type", compareType},
                          {"start_date", start}, {"end_date", end}, {"account_depth", "none"}};
         if (tags) {
-            made.insert("tag_logic", "0");
+            made.insert("tag_logic", "and");
             made.insert("tag_ids", "");
         }
         return made;
@@ -199,11 +199,11 @@ TEST_F(ReportDetailViewE2E, TheFilterScreensChoicesMakeTheNextRequest)
     ASSERT_EQ(sandbox.requests().size(), 1);
     QJsonObject expected = query("last_month", "01/02/2026", "28/02/2026", true);
     expected.insert("account_depth", "3");
-    expected.insert("tag_logic", "1");
+    expected.insert("tag_logic", "or");
     expected.insert("tag_ids", "2,5");
     expectReportRequest(sandbox.lastRequest(), "v1/profit_and_loss", expected);
 
-    // A balance sheet's custom date is its one date, at both ends.
+    // A balance sheet's custom period is its end date alone.
     screen = open(ReportTypeBalanceSheet, "Balance Sheet");
     ASSERT_TRUE(screen);
     filter = openFilter(screen);
@@ -216,7 +216,16 @@ TEST_F(ReportDetailViewE2E, TheFilterScreensChoicesMakeTheNextRequest)
     view->datePickerView()->dismissPicker();
     ASSERT_TRUE(submit(screen, filter));
     ASSERT_EQ(sandbox.requests().size(), 1);
-    expectReportRequest(sandbox.lastRequest(), "v1/balance_sheet", query("custom", "05/03/2026", "05/03/2026", false));
+    QJsonObject endOnly = query("custom", "", "05/03/2026", false);
+    endOnly.remove("start_date");
+    expectReportRequest(sandbox.lastRequest(), "v1/balance_sheet", endOnly);
+
+    // Its export asks for the same period.
+    sandbox.clearRequests();
+    screen->reportShouldExportWithType(ReportExportTypeCSV);
+    ASSERT_TRUE(settle([&] { return sandbox.requests().size() >= 2; }));
+    endOnly.insert("export_type", "csv");
+    expectReportRequest(sandbox.requests()[0].toObject(), "v1/balance_sheet/export", endOnly);
 }
 
 TEST_F(ReportDetailViewE2E, APdfExportIsDownloadedThroughTheRequestLayerAndOpensUnderItsName)

@@ -90,10 +90,12 @@ TEST_F(SalesDetailE2E, ADraftIsApprovedOnceAndReadAgainWithoutItsApproveButton)
     tap(platform::localized(QStringLiteral("Approve")));
     ASSERT_TRUE(settle([this] { return screen->isLoading(); }));
     screen->callApproveApi();
-    expectOne("PATCH", signedInPath("v1/sales_invoices/3105/approve_rule_based"), {{"source", "iOS"}}, QJsonObject());
+    // The approval of the older layer: no query and no body.
+    expectOne("PATCH", signedInPath("v1/sales_invoices/3105/approve"), {}, QJsonValue::Undefined);
     ASSERT_TRUE(settle([this] { return !requestsTo("GET", signedInPath("v1/sales_invoices/3105")).isEmpty(); }));
     ASSERT_TRUE(settle([this] { return screen->detailTransaction()->status == TransactionStatusOpen; }));
-    EXPECT_EQ(requestsTo("PATCH", signedInPath("v1/sales_invoices/3105/approve_rule_based")).size(), 1);
+    EXPECT_EQ(requestsTo("PATCH", signedInPath("v1/sales_invoices/3105/approve")).size(), 1);
+    EXPECT_TRUE(requestsTo("PATCH", signedInPath("v1/sales_invoices/3105/approve_rule_based")).isEmpty());
     EXPECT_TRUE(screen->isReloadPageParent());
     EXPECT_FALSE(screen->viewContainBottom->balanceDueApproveView->isVisible());
 

@@ -5,9 +5,12 @@
 #include "../services/services_e2e_fixture.h"
 
 #include "components/lk_navigation_view_controller.h"
+#include "platform/localization.h"
 #include "platform/ui/window.h"
+#include "utils/preference_keys.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 
@@ -49,6 +52,28 @@ protected:
             found.append(whole);
         }
         return found;
+    }
+
+    // The app in English, as a user who chose it has it (the locale header says "en").
+    static void useEnglish()
+    {
+        platform::Localization::shared().loadBundledTables();
+        platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
+    }
+
+    // A signed-in GET of the staging flavour compared whole: method, path, query, an empty body
+    // and the session's headers, the app in English.
+    void expectSignedInGet(const QJsonObject& request, const QString& path, const QJsonObject& query) const
+    {
+        EXPECT_EQ(request["method"].toString(), "GET") << path.toStdString();
+        EXPECT_EQ(request["path"].toString(), signedInPath(path));
+        EXPECT_EQ(request["query"].toObject(), query) << QJsonDocument(request["query"].toObject()).toJson().constData();
+        EXPECT_EQ(request["body"].toString(), "") << path.toStdString();
+        const QJsonObject headers = request["headers"].toObject();
+        EXPECT_EQ(headers["authorization"].toString(), "Bearer " + User::defaultUser()->token) << path.toStdString();
+        EXPECT_EQ(headers["x-lekora-locale"].toString(), "en") << path.toStdString();
+        EXPECT_EQ(headers["apikey"].toString(), PreferenceKeys::storedCheckSum().value_or(QString()))
+            << path.toStdString();
     }
 
     QPointer<platform::ui::Window> window;

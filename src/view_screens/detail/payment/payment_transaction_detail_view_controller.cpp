@@ -1,6 +1,7 @@
 #include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
 
 #include "view_screens/detail/detail_table_parts.h"
+#include "view_screens/detail/detail_web_view_model.h"
 #include "components/base_screen_view.h"
 #include "components/base_view.h"
 #include "components/kit_styles.h"
@@ -64,7 +65,7 @@ QString capitalised(const char* key)
 }  // namespace
 
 PaymentTransactionDetailViewController::PaymentTransactionDetailViewController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<TransactionViewModel>())
+    : BaseViewController(parent), viewModel_(std::make_unique<DetailWebViewModel>())
 {
     setObjectName(QStringLiteral("PaymentTransactionDetailViewController"));
 }
