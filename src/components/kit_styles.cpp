@@ -250,6 +250,26 @@ void searchField(QWidget* field)
                                   css(UIColorExt::fieldGroundColor()), css(UIColorExt::darkTextColor())));
 }
 
+void searchField(QWidget* field, const QColor& placeholderColor)
+{
+    if (!field)
+        return;
+    if (!placeholderColor.isValid()) {
+        searchField(field);
+        return;
+    }
+    // A sheet's text colour also sets the placeholder's (at half its strength), so the text
+    // colour goes through the palette here, beside the placeholder's own.
+    field->setStyleSheet(QStringLiteral("%1 { border: 1px solid %2; border-radius: 4px; padding: 0 8px; "
+                                        "background: %3; }")
+                             .arg(fieldSelector(field), css(Constants::Color::borderColor()),
+                                  css(UIColorExt::fieldGroundColor())));
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::Text, UIColorExt::darkTextColor());
+    colours.setColor(QPalette::PlaceholderText, placeholderColor);
+    field->setPalette(colours);
+}
+
 void boxedField(QWidget* field)
 {
     if (!field)

@@ -88,6 +88,8 @@ void sheetAction(QPushButton* button, bool destructive);
 
 // The search field of the list screens: dark text in a light box with a thin grey border.
 void searchField(QWidget* field);
+// The same field with its placeholder drawn in `placeholderColor` (none: as above).
+void searchField(QWidget* field, const QColor& placeholderColor);
 // A boxed number field: dark text in a box with a thin grey border.
 void boxedField(QWidget* field);
 // A field with a hairline under it; the text turns grey while the field cannot be edited.

@@ -7,6 +7,8 @@
 #include "utils/array_util.h"
 #include "utils/constants_date_format.h"
 
+#include <algorithm>
+
 namespace TransactionRegister {
 
 void groupByDay(const QList<std::shared_ptr<TransInvoice>>& rows, const QString& headingFormat,
@@ -21,6 +23,41 @@ void groupByDay(const QList<std::shared_ptr<TransInvoice>>& rows, const QString&
     groups.reserve(days.size());
     for (const QString& day : days)
         groups.append(ArrayUtil::filterArray(rows, &TransInvoice::transactionDateStr, day));
+}
+
+void groupByParsedDay(const QList<std::shared_ptr<TransInvoice>>& rows, const QString& headingFormat,
+                      QStringList& headings, QList<QList<std::shared_ptr<TransInvoice>>>& groups)
+{
+    QList<QDateTime> firstOfDay;  // one date per distinct day, for its heading
+    QList<std::shared_ptr<TransInvoice>> undated;
+    for (const auto& row : rows) {
+        if (!row)
+            continue;
+        if (!row->transactionDate.isValid()) {
+            undated.append(row);
+            continue;
+        }
+        const QDate day = row->transactionDate.date();
+        const bool known = std::any_of(firstOfDay.cbegin(), firstOfDay.cend(),
+                                       [day](const QDateTime& date) { return date.date() == day; });
+        if (!known)
+            firstOfDay.append(row->transactionDate);
+    }
+    std::sort(firstOfDay.begin(), firstOfDay.end(), [](const QDateTime& a, const QDateTime& b) { return b < a; });
+    headings = ArrayUtil::distinctDates(firstOfDay, headingFormat, false);
+    groups.clear();
+    groups.reserve(firstOfDay.size() + 1);
+    for (const QDateTime& first : firstOfDay) {
+        QList<std::shared_ptr<TransInvoice>> group;
+        for (const auto& row : rows)
+            if (row && row->transactionDate.isValid() && row->transactionDate.date() == first.date())
+                group.append(row);
+        groups.append(group);
+    }
+    if (!undated.isEmpty()) {
+        headings.append(QString());
+        groups.append(undated);
+    }
 }
 
 DocumentDays::Reading documentDays(const QString& titleFormat)
@@ -54,7 +91,7 @@ void Product::setupTransactionWithArray(const QJsonValue& array)
 void Contact::setTransactionWithArray(const QJsonValue& array)
 {
     transactions = TransInvoice::initContactTransactionsWithArray(array);
-    TransactionRegister::groupByDay(transactions, kDateFormat1, arrTransactionDate, transactionPerDate);
+    TransactionRegister::groupByParsedDay(transactions, kDateFormat1, arrTransactionDate, transactionPerDate);
 }
 
 void Account::setupTransactionWithArray(const QJsonValue& array)

@@ -21,6 +21,13 @@ namespace TransactionRegister {
 void groupByDay(const QList<std::shared_ptr<TransInvoice>>& rows, const QString& headingFormat,
                 QStringList& headings, QList<QList<std::shared_ptr<TransInvoice>>>& groups);
 
+// The same headings, by the day each row's date was read as rather than by its date text,
+// followed by one last group with an empty heading holding the rows without a readable date
+// (none, or not written "dd/MM/yyyy"), when there are any: no document is left out of every
+// group.
+void groupByParsedDay(const QList<std::shared_ptr<TransInvoice>>& rows, const QString& headingFormat,
+                      QStringList& headings, QList<QList<std::shared_ptr<TransInvoice>>>& groups);
+
 // Documents in sections by transaction day, as the paged lists of documents show them.
 using DocumentDays = platform::ui::DatedSections<std::shared_ptr<TransInvoice>>;
 using DatedDocuments = platform::ui::DatedPagedList<std::shared_ptr<TransInvoice>>;

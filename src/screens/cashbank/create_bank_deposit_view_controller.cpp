@@ -61,7 +61,8 @@ CreateBankDepositViewController::~CreateBankDepositViewController() = default;
 void CreateBankDepositViewController::initWithTransaction(const std::shared_ptr<TRXDeposit>& transaction)
 {
     transaction_ = transaction ? transaction : std::make_shared<TRXDeposit>();
-    setIsEdit(!transaction_->transactionNo.isEmpty());
+    // A stored document has its identifier (its number may be empty): only then is a save an edit.
+    setIsEdit(transaction_->ID > 0);
     if (!isEdit())
         getDefaultDepositToAccount();
 }

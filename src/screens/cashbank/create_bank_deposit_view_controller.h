@@ -37,7 +37,7 @@ public:
     ~CreateBankDepositViewController() override;
 
     // Takes the draft (a new one for none) and, for a new deposit, asks for the default
-    // deposit-to account. A draft with a number edits a stored deposit.
+    // deposit-to account. A draft with an identifier edits its stored deposit.
     void initWithTransaction(const std::shared_ptr<TRXDeposit>& transaction);
 
     CreateBankDepositView* mView() const { return mView_; }

@@ -56,7 +56,8 @@ void CreateBankTransferViewController::setTransaction(const std::shared_ptr<TRXT
 {
     transaction_ = transaction ? transaction : std::make_shared<TRXTransfer>();
     // Fixed here: emptying the number later keeps an edit an edit.
-    setIsEdit(!transaction_->transactionNo.isEmpty());
+    // A stored document has its identifier (its number may be empty): only then is a save an edit.
+    setIsEdit(transaction_->ID > 0);
 }
 
 void CreateBankTransferViewController::viewDidLoad()

@@ -30,7 +30,7 @@ public:
     explicit CreateBankTransferViewController(QWidget* parent = nullptr);
     ~CreateBankTransferViewController() override;
 
-    // initWithTransaction: the draft; a draft with a number edits its stored transfer.
+    // initWithTransaction: the draft; a draft with an identifier edits its stored transfer.
     void setTransaction(const std::shared_ptr<TRXTransfer>& transaction);
     std::shared_ptr<TRXTransfer> transaction() const { return transaction_; }
     // The opener told of a created transfer; none for an edit.

@@ -65,7 +65,8 @@ CreateBankWithdrawalViewController::~CreateBankWithdrawalViewController() = defa
 void CreateBankWithdrawalViewController::initWithTransaction(const std::shared_ptr<TRXWithdrawal>& transaction)
 {
     transaction_ = transaction ? transaction : std::make_shared<TRXWithdrawal>();
-    setIsEdit(!transaction_->transactionNo.isEmpty());
+    // A stored document has its identifier (its number may be empty): only then is a save an edit.
+    setIsEdit(transaction_->ID > 0);
     if (!isEdit())
         loadDefaultPayFromAccount();
 }

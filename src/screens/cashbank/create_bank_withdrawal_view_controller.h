@@ -24,8 +24,8 @@ class TransInvoice;
 // expense bills of one vendor (type 1, saved as "pay_bill"); around the lines it carries the
 // payee, the date, the number, a withholding, memo, tags and attachments. Three modes, fixed
 // when the draft is handed in: new; paying one expense (payee and pay-for fixed, the payee row
-// hidden for an expense without a contact); and edit (the stored number; pay-for fixed; saving
-// updates). The draft computes the totals and builds the body; the base saves it.
+// hidden for an expense without a contact); and edit (a stored withdrawal, known by its
+// identifier; pay-for fixed; saving updates). The draft computes the totals and builds the body; the base saves it.
 class CreateBankWithdrawalViewController : public BaseCreateController,
                                            public BaseCreateControllerProtocol,
                                            public CreateBankWithdrawalViewDataSource,

@@ -6,11 +6,16 @@
 
 namespace ContactEmail {
 
-bool isValidEmailList(const QString& text)
+QString checkedEmailList(const QString& text)
 {
     QString joined = text;
     joined.remove(QLatin1Char(' '));
-    const QStringList pieces = joined.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return joined;
+}
+
+bool isValidEmailList(const QString& text)
+{
+    const QStringList pieces = checkedEmailList(text).split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& piece : pieces) {
         if (!StringExt::isValidEmail(piece))
             return false;

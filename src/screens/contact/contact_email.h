@@ -11,4 +11,8 @@ namespace ContactEmail {
 // valid. The contact form and the document contact sheet check the field by this one rule.
 bool isValidEmailList(const QString& text);
 
+// The field as isValidEmailList checks it: every space removed ("a @b.co, c@d.co" is
+// "a@b.co,c@d.co"), so that what is stored is what passed the check.
+QString checkedEmailList(const QString& text);
+
 }  // namespace ContactEmail

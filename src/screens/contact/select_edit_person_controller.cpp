@@ -260,7 +260,8 @@ void SelectEditPersonController::selectAction()
         return;
     if (contact_) {
         contact_->displayName = name;
-        contact_->email = txtEmail_->text().trimmed();
+        // What was checked is what is kept: the addresses without their spaces.
+        contact_->email = ContactEmail::checkedEmailList(txtEmail_->text()).trimmed();
         contact_->billingAddress = tvBillingAddress_->toPlainText().trimmed();
     }
     // Out entirely below the screen, then gone, then the opener hears of the contact.

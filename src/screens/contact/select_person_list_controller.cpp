@@ -88,10 +88,7 @@ void SelectPersonListController::build()
     txtSearch_ = new QLineEdit(vMain_);
     txtSearch_->setObjectName(QStringLiteral("txtSearch"));
     txtSearch_->setMinimumHeight(kTextFieldHeight);
-    KitStyles::searchField(txtSearch_);
-    QPalette placeholder = txtSearch_->palette();
-    placeholder.setColor(QPalette::PlaceholderText, UIColorExt::placeholderGreyColor());
-    txtSearch_->setPalette(placeholder);
+    KitStyles::searchField(txtSearch_, UIColorExt::placeholderGreyColor());
     connect(txtSearch_, &QLineEdit::textEdited, this, [this] { searchAction(); });
     vCancel_ = new QToolButton(vMain_);
     vCancel_->setObjectName(QStringLiteral("vCancel"));

@@ -407,7 +407,9 @@ platform::ui::TableViewCell* ProductListController::cellForRowAtIndexPath(TableV
     };
     const QString buying =
         RoleUtil::isEligibleProductBuyInfoRead() ? priced("Buying Price", product->buyingPriceStr) : QString();
-    const QString selling = priced("Selling Price", product->sellingPriceStr);
+    // Prices are shown to those who may read them, as in the product's detail.
+    const QString selling =
+        RoleUtil::isEligibleProductSellInfoRead() ? priced("Selling Price", product->sellingPriceStr) : QString();
     const QString stock = RoleUtil::isEligibleProductInventoryInfoRead() ? product->formattedQuantity() : QString();
     cell->configureCellWithProductName(product->name, buying, selling, stock, product->hasStock(), product->isBundle,
                                        product->isArchive);

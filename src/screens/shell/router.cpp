@@ -194,9 +194,26 @@ void Router::gotoStartUpScreen(bool fromWalkthrough, platform::ui::Window* windo
         target->setRootViewController(screen);
 }
 
+namespace {
+
+platform::ui::AlertAction::Style actionStyleOf(Router::AlertButtonStyle style)
+{
+    switch (style) {
+    case Router::AlertButtonStyle::Cancel:
+        return platform::ui::AlertAction::Style::Cancel;
+    case Router::AlertButtonStyle::Destructive:
+        return platform::ui::AlertAction::Style::Destructive;
+    case Router::AlertButtonStyle::Default:
+        break;
+    }
+    return platform::ui::AlertAction::Style::Default;
+}
+
+}  // namespace
+
 void Router::showAlert(ViewController* caller, const QString& title, const QString& message,
                        const QString& positiveTitle, const QString& negativeTitle,
-                       std::function<void(bool)> completion)
+                       std::function<void(bool)> completion, AlertButtonStyles styles)
 {
     if (!caller)
         return;
@@ -208,11 +225,11 @@ void Router::showAlert(ViewController* caller, const QString& title, const QStri
     auto* alert = new platform::ui::AlertController(title, message, platform::ui::AlertController::Style::Alert,
                                                     KitStyles::alert());
     auto answer = std::make_shared<std::function<void(bool)>>(std::move(completion));
-    alert->addAction({no, platform::ui::AlertAction::Style::Default, [answer] {
+    alert->addAction({no, actionStyleOf(styles.negative), [answer] {
                           if (*answer)
                               (*answer)(false);
                       }});
-    alert->addAction({yes, platform::ui::AlertAction::Style::Default, [answer] {
+    alert->addAction({yes, actionStyleOf(styles.positive), [answer] {
                           if (*answer)
                               (*answer)(true);
                       }});

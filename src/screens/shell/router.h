@@ -58,6 +58,15 @@ class ViewController;
 class Window;
 }  // namespace platform::ui
 
+// How each button of the router's confirmation alert looks: the plain look, the cancel look
+// (drawn heavier, on the left) or the destructive look (in red); the plain look unless the
+// confirmation asks for another.
+enum class ConfirmationButtonStyle { Default, Cancel, Destructive };
+struct ConfirmationButtonStyles {
+    ConfirmationButtonStyle positive = ConfirmationButtonStyle::Default;
+    ConfirmationButtonStyle negative = ConfirmationButtonStyle::Default;
+};
+
 // The screen router: every screen opens every other through these operations, never by making
 // it itself. Each route calls a typed maker that the target's area exports (`<area>_routes.h`:
 // TransactionRoutes, LinesRoutes, InboxRoutes, SettingRoutes, ShellRoutes, PickersRoutes),
@@ -122,11 +131,19 @@ public:
     // Presents `target`, already set up, over the caller on the main queue's next turn (over full
     // screen unless told otherwise); a target whose caller has gone by then is dropped.
     static void presentDeferred(ViewController* caller, ViewController* target, bool overFullScreen = true);
+    using AlertButtonStyle = ConfirmationButtonStyle;
+    using AlertButtonStyles = ConfirmationButtonStyles;
+    // A delete whose "Yes" is destructive and whose "No" is the cancel button.
+    static AlertButtonStyles destructiveConfirmation()
+    {
+        return {AlertButtonStyle::Destructive, AlertButtonStyle::Cancel};
+    }
+
     // A two-button alert, deferred; the completion gets true for the positive button. Null
     // button titles take the texts of "Common-Yes" and "Common-No".
     static void showAlert(ViewController* caller, const QString& title, const QString& message,
                           const QString& positiveTitle, const QString& negativeTitle,
-                          std::function<void(bool)> completion);
+                          std::function<void(bool)> completion, AlertButtonStyles styles = {});
 
     // --- Section switches: bring the section's screen to the top of the given stack ---
 

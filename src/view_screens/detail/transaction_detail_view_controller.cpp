@@ -668,11 +668,13 @@ void TransactionDetailViewController::deleteTransactionConfirmation()
 {
     if (!invoice_)
         return;
-    Router::showAlert(this, text("Transaction-Delete"), text(deleteTextsFor(*invoice_).confirmation),
-                      text("Common-Yes"), text("Common-No"), guarded(this, [this](bool yes) {
-                          if (yes)
-                              deleteTransaction();
-                      }));
+    Router::showAlert(
+        this, text("Transaction-Delete"), text(deleteTextsFor(*invoice_).confirmation), text("Common-Yes"),
+        text("Common-No"), guarded(this, [this](bool yes) {
+            if (yes)
+                deleteTransaction();
+        }),
+        Router::destructiveConfirmation());
 }
 
 void TransactionDetailViewController::deleteTransaction()

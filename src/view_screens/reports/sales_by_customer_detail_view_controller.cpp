@@ -8,6 +8,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/table_view.h"
 #include "screens/reports/report_web_view_model.h"
+#include "screens/reports/sales_customer/cells/sales_customer_report_detail_table_view_cell.h"
 
 SalesByCustomerDetailViewController::SalesByCustomerDetailViewController(QWidget* parent)
     : SalesByCustomerDetailController(parent)
@@ -54,4 +55,9 @@ ErrorPresentation SalesByCustomerDetailViewController::reloadErrorPresentation()
 {
     // Over the list only: the close button stays within reach.
     return ErrorPresentation::inView(mView(), false, platform::ui::fillWidget(tableView()));
+}
+
+SalesCustomerTotalStyle SalesByCustomerDetailViewController::rowTotalStyle() const
+{
+    return SalesCustomerTotalStyle::WebFigure;
 }

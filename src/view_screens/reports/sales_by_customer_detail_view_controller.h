@@ -7,7 +7,8 @@
 // text that does not read as a date is shown as it came) and its rows, which open their
 // document. A document of a kind the report does not name opens as a sales quote. A reload
 // after a change there whose answer no longer holds the customer clears the rows and shows the
-// empty state, rather than keeping sales that are gone.
+// empty state, rather than keeping sales that are gone. A row's total has no currency prefix and
+// a negative total stands in parentheses.
 class SalesByCustomerDetailViewController : public SalesByCustomerDetailController {
     Q_OBJECT
 public:
@@ -21,4 +22,6 @@ protected:
     // Without a connection the no-connection view covers the list and its action reloads; the
     // header block and the close button stay.
     ErrorPresentation reloadErrorPresentation() const override;
+    // A row's total as the web figures are: no currency prefix, a negative in parentheses.
+    SalesCustomerTotalStyle rowTotalStyle() const override;
 };

@@ -8,6 +8,7 @@
 #include "components/lk_navigation_view_controller.h"
 #include "components/lk_notification_view.h"
 #include "models/account.h"
+#include "models/enum_util.h"
 #include "models/trans_attachment.h"
 #include "models/trans_invoice.h"
 #include "models/transaction_util.h"
@@ -236,6 +237,46 @@ TEST_F(BankTransferFormE2E, AStoredTransferIsPatchedWholeWithoutTheAttachmentDel
     EXPECT_EQ(indented(edits[0]["json"]), indented(expected));
 }
 
+// A stored transfer is one by its identifier: without a number it is still patched in place,
+// never posted again as a second transfer.
+TEST_F(BankTransferFormE2E, AStoredTransferWithoutANumberIsPatchedAndNotPostedAgain)
+{
+    auto handed = std::make_shared<TransInvoice>();
+    handed->type = TransactionTypeBankTransfer;
+    handed->ID = 3702;
+    std::shared_ptr<TransInvoice> detail;
+    TransactionWebService::sharedInstance().getInvoiceDetailWithTransaction(
+        handed, [&](const std::shared_ptr<TransInvoice>& d) { detail = d; }, {});
+    ASSERT_TRUE(settle([&] { return detail != nullptr; }));
+    const auto edit = TransactionUtil::transferFromTransaction(detail);
+    ASSERT_EQ(edit->ID, 3702);
+    ASSERT_TRUE(edit->transferFromAccount && edit->depositToAccount);
+    edit->transactionNo = QString();
+    const qint64 before = transferCount();
+    openEdit(edit);
+    EXPECT_EQ(form->submitButton()->text(), "Update");
+    typeAmount(QStringLiteral("300000"));
+    sandbox.clearRequests();
+    save();
+    ASSERT_TRUE(settle([this] { return !form; }));
+
+    EXPECT_TRUE(requestsTo("POST", "v1/bank_transfers").isEmpty());
+    const QList<QJsonObject> edits = requestsTo("PATCH", "v1/bank_transfers/3702");
+    ASSERT_EQ(edits.size(), 1);
+    QJsonObject expected = json(R"({"bank_transfer": {
+        "refund_from_id": 0, "deposit_to_id": 0, "transaction_date": "", "transaction_no": null,
+        "memo": "Pindah kas ke bank", "token": "", "transfer_amount": 300000,
+        "included_attachment_ids": [-1], "tag_ids": [], "source": "iOS"}})");
+    QJsonObject body = expected["bank_transfer"].toObject();
+    body["refund_from_id"] = edit->transferFromAccount->ID;
+    body["deposit_to_id"] = edit->depositToAccount->ID;
+    body["transaction_date"] = detail->transactionDateStr;
+    body["token"] = detail->token;
+    expected["bank_transfer"] = body;
+    EXPECT_EQ(indented(edits[0]["json"]), indented(expected));
+    EXPECT_EQ(transferCount(), before);
+}
+
 TEST_F(BankTransferFormE2E, ATransferWithoutItsAccountsIsRefusedAndTheFormKeepsIt)
 {
     auto draft = std::make_shared<TRXTransfer>();
@@ -282,7 +323,8 @@ TEST_F(BankTransferFormE2E, ACreateTimedOutAfterTheServiceStoredItIsRetriedIntoT
 TEST_F(BankTransferFormE2E, AnAttachmentNamedWithQuotesAndALineBreakKeepsThemOutOfTheHeader)
 {
     auto draft = std::make_shared<TRXTransfer>();
-    draft->transactionNo = QStringLiteral("BT/99999");  // an edit: no default accounts asked
+    draft->ID = 99999;  // a stored transfer: no default accounts asked
+    draft->transactionNo = QStringLiteral("BT/99999");
     openEdit(draft);
     sandbox.clearRequests();
     form->uploadAttachmentWithData("%PDF-1.4", QStringLiteral("nota \"lunas\"\r\nX-Injected: 1.pdf"), "application/pdf");

@@ -1,19 +1,23 @@
 // The document detail screens' history tabs and e-mail screen against the sandbox over
 // loopback: each tab's one request, compared whole, with the demo payment listed, and the e-mail
-// a send posts.
+// a send posts, also when the user has left the e-mail screen before the answer.
 #include "screens_e2e_fixture.h"
 
+#include "components/lk_notification_view.h"
 #include "components/material_text_field.h"
 #include "models/trans_invoice.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/shell/router.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "support/screen_test.h"
 #include "view_screens/detail/email/send_email_view_controller.h"
 #include "view_screens/detail/history/transaction_history_view_controller.h"
+#include "view_screens/detail/transaction_detail_view_controller.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -92,6 +96,59 @@ TEST_F(DetailHistoryEmailE2E, TheEmailScreenPostsWhatWasTyped)
                                                  {"subject", QJsonValue::Null},
                                                  {"message", "Terima kasih."},
                                                  {"transaction_no", "INV/00012"}}}}));
+}
+
+// The recipient goes as typed, a blank one too: the service refuses it with its own message,
+// which the screen shows. The service then sends the e-mail whatever the user does meanwhile: a
+// send left with Back before the answer still ends in "Email Sent" on the detail screen below.
+TEST_F(DetailHistoryEmailE2E, ABlankRecipientGoesAsTypedAndASendLeftWithBackStillTellsTheDetailBelow)
+{
+    auto* root = show(new platform::ui::ViewController);
+    QPointer<TransactionDetailViewController> detail = new TransactionDetailViewController;
+    detail->setInvoice(testsupport::document(1, 3101, "INV/00012"));
+    root->navigationController()->pushViewController(detail, false);
+    ASSERT_TRUE(settle([&] { return detail && detail->invoice()->transactionNo == "INV/00012"; }));
+    detail->sendEmail();
+    QPointer<SendEmailViewController> screen =
+        qobject_cast<SendEmailViewController*>(root->navigationController()->topViewController());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(settle([screen] { return screen->findChild<MaterialTextField*>("txtFieldTo") != nullptr; }));
+    QLineEdit* to = screen->findChild<MaterialTextField*>("txtFieldTo")->textField();
+    QTest::keyClicks(to, " ");
+    sandbox.clearRequests();
+    screen->sendEmail();
+    ASSERT_TRUE(settle([&] { return screen && !screen->isSending(); }));
+    EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), "Email to can't be blank");
+    QList<QJsonObject> sent = requestsEndingWith("/send_email");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0]["method"].toString(), "POST");
+    EXPECT_EQ(sent[0]["path"].toString(), signedInPath("v1/transaction_pdfs/send_email"));
+    EXPECT_EQ(sent[0]["query"].toObject(), QJsonObject());
+    const std::shared_ptr<User> user = User::defaultUser();
+    const QString company = user && user->selectedCompany ? user->selectedCompany->companyEmail : QString();
+    const auto bodyTo = [&company](const char* recipient) {
+        return QJsonObject{{"email", QJsonObject{{"transaction_type_id", 1},
+                                                 {"email_to", recipient},
+                                                 {"cc_to", ""},
+                                                 {"email_from", company},
+                                                 {"subject", QJsonValue::Null},
+                                                 {"message", ""},
+                                                 {"transaction_no", "INV/00012"}}}};
+    };
+    EXPECT_EQ(sent[0]["json"].toObject(), bodyTo(" "));
+
+    to->selectAll();
+    QTest::keyClicks(to, "budi@pelanggan.test");
+    sandbox.clearRequests();
+    screen->sendEmail();
+    ASSERT_TRUE(screen->isSending());
+    QTest::mouseClick(root->navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    ASSERT_EQ(root->navigationController()->topViewController(), detail.data());
+    ASSERT_TRUE(settle([&] { return detail && testsupport::lastBannerText(detail->arrNotification()) == "Email Sent"; }));
+    EXPECT_EQ(root->navigationController()->topViewController(), detail.data());
+    sent = requestsEndingWith("/send_email");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0]["json"].toObject(), bodyTo("budi@pelanggan.test"));
 }
 
 }  // namespace

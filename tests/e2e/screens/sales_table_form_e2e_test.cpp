@@ -153,6 +153,7 @@ TEST_F(SalesTableFormE2E, ANewQuoteIsCreatedThroughTheSaveChoiceAndItsDetailIsAs
     const QJsonObject request =
         createThrough(shown, "SalesCreate-Quote", "8C2D1E3F-0000-4000-8000-000000000001", "detail 20");
     EXPECT_EQ(request["path"].toString(), signedInPath("v1/sales_quotes"));
+    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATED_SALES_QUOTE"), 1);
     EXPECT_EQ(indented(request["json"]), indented(bodyOf("sales_quote", R"({
         "address": "",
         "amount_receive": 0,
@@ -204,6 +205,7 @@ TEST_F(SalesTableFormE2E, AStoredQuoteIsEditedAndTheFormCloses)
     shown->submitButton()->click();
     ASSERT_TRUE(settle([&] { return !opener->heard.isEmpty(); }));
     EXPECT_EQ(opener->heard, QStringList{"edited 20"});
+    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATED_SALES_QUOTE"), 0) << "an edit creates nothing";
     const QJsonObject request = lastSave("PATCH");
     EXPECT_EQ(request["path"].toString(), signedInPath("v1/sales_quotes/3302"));
     // The quote keeps the token the sandbox gave it; its due date follows the term chosen.
@@ -329,9 +331,12 @@ TEST_F(SalesTableFormE2E, NewOrdersAndInvoicesArePostedWholeThroughTheirSaveChoi
         const char* root;
         const char* heard;
         const char* body;
+        const char* event;
     } cases[] = {
-        {TransactionVariantTypeOrder, "SalesCreate-Order", "v1/sales_orders", "sales_order", "detail 3", kNewBody},
-        {TransactionVariantTypeInvoice, "SalesCreate-Invoice", "v1/sales_invoices", "sales_invoice", "detail 1", kNewBody},
+        {TransactionVariantTypeOrder, "SalesCreate-Order", "v1/sales_orders", "sales_order", "detail 3", kNewBody,
+         "CREATED_SALES_ORDER"},
+        {TransactionVariantTypeInvoice, "SalesCreate-Invoice", "v1/sales_invoices", "sales_invoice", "detail 1", kNewBody,
+         "CREATED_SALES_INVOICE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -342,6 +347,7 @@ TEST_F(SalesTableFormE2E, NewOrdersAndInvoicesArePostedWholeThroughTheirSaveChoi
         shown->selectTerm(net30());
         const QJsonObject request = createThrough(shown, c.choiceKey, "8C2D1E3F-0000-4000-8000-000000000021", c.heard);
         EXPECT_EQ(request["path"].toString(), signedInPath(QString::fromLatin1(c.path)));
+        EXPECT_EQ(testsupport::analyticsEventsNamed(QLatin1String(c.event)), 1);
         EXPECT_EQ(indented(request["json"]), indented(bodyOf(c.root, c.body)));
     }
 }
@@ -399,6 +405,8 @@ TEST_F(SalesTableFormE2E, StoredOrdersAndInvoicesArePatchedWholeAndTheFormCloses
         shown->submitButton()->click();
         ASSERT_TRUE(settle([&] { return !opener->heard.isEmpty(); }));
         EXPECT_EQ(opener->heard, QStringList{QString::fromLatin1(c.heard)});
+        for (const char* event : {"CREATED_SALES_ORDER", "CREATED_SALES_INVOICE"})
+            EXPECT_EQ(testsupport::analyticsEventsNamed(QLatin1String(event)), 0) << event;
         const QJsonObject request = lastSave("PATCH");
         EXPECT_EQ(request["path"].toString(), signedInPath(QString::fromLatin1(c.path)));
         QJsonObject expected = bodyOf(c.root, c.body);

@@ -9,6 +9,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,41 @@ TEST_F(TransactionRegisters, ContactRegisterIsReplacedOnEachCall)
     EXPECT_TRUE(contact.transactions.isEmpty());
     EXPECT_TRUE(contact.arrTransactionDate.isEmpty());
     EXPECT_TRUE(contact.transactionPerDate.isEmpty());
+}
+
+// A contact's documents group by the day their date reads as; a document without a readable
+// date is kept, in a last section without a heading.
+TEST_F(TransactionRegisters, ContactRegisterGroupsByTheReadDayAndKeepsUndatedDocumentsLast)
+{
+    const auto row = [](qint64 id, const QJsonValue& date) {
+        QJsonObject document{{"transaction", QJsonObject{{"id", id}, {"transaction_no", QString::number(id)},
+                                                         {"transaction_type_id", 1}}},
+                             {"transaction_status", QJsonObject{{"id", 1}}}};
+        if (!date.isUndefined())
+            document.insert("transaction_date", date);
+        return document;
+    };
+    Contact contact;
+    contact.setTransactionWithArray(QJsonArray{row(31, ""), row(32, "05/03/2024"), row(33, "01/02/2024"),
+                                               row(34, QJsonValue::Undefined), row(35, "5/3/2024"),
+                                               row(36, "not a date"), row(37, QJsonValue::Null)});
+    EXPECT_EQ(contact.transactions.size(), 7);
+    const QStringList headings = contact.arrTransactionDate;
+    ASSERT_FALSE(headings.isEmpty());
+    EXPECT_EQ(headings.first(), "Mar, 05 2024");
+    EXPECT_EQ(headings.last(), "");
+    const Ids groups = idsOf(contact.transactionPerDate);
+    ASSERT_EQ(groups.size(), headings.size());
+    // Every document is in exactly one section.
+    QList<qint64> listed;
+    for (const auto& group : groups)
+        listed << group;
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (QList<qint64>{31, 32, 33, 34, 35, 36, 37}));
+    // The service writes "dd/MM/yyyy": "5/3/2024" reads as no date, like an empty or missing one,
+    // and the undated documents follow the days, in answer order.
+    EXPECT_EQ(headings, QStringList({"Mar, 05 2024", "Feb, 01 2024", ""}));
+    EXPECT_EQ(groups, Ids({{32}, {33}, {31, 34, 35, 36, 37}}));
 }
 
 TEST_F(TransactionRegisters, AccountRegisterAccumulatesPages)

@@ -65,10 +65,15 @@ LKLabel* ReportView::emptyLabel() const
     return labels.isEmpty() ? nullptr : labels.last();
 }
 
-void ReportView::setEmptyView()
+void ReportView::removeEmptyView()
 {
     for (LKLabel* label : findChildren<LKLabel*>(QString(), Qt::FindDirectChildrenOnly))
         delete label;
+}
+
+void ReportView::setEmptyView()
+{
+    removeEmptyView();
     auto* label = new LKLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor()));
     label->setObjectName(QStringLiteral("emptyFooterLabel"));
     const QUrl help(LanguageUtil::currentLanguage() == QLatin1String("en") ? kUserPrivilegeURLEN()

@@ -48,6 +48,8 @@ public:
     void reloadData();
     // The empty-state text at the bottom of the view, in place of one shown before.
     void setEmptyView();
+    // Takes the empty-state text away, once there are reports to show.
+    void removeEmptyView();
     // The empty-state text shown, or null.
     LKLabel* emptyLabel() const;
 

@@ -89,6 +89,8 @@ void ReportsViewController::getReportGroup()
                                            mView_->reloadData();
                                            if (groups.isEmpty())
                                                mView_->setEmptyView();
+                                           else
+                                               mView_->removeEmptyView();
                                            getSalesCustomerSection();
                                        }),
                  platform::ui::guarded(this, [this](const platform::Error& error, int code) {

@@ -325,6 +325,11 @@ int SalesByCustomerDetailController::numberOfRowsInSection(TableView*, int secti
     return int(customer_->listbyDate[section].size());
 }
 
+SalesCustomerTotalStyle SalesByCustomerDetailController::rowTotalStyle() const
+{
+    return SalesCustomerTotalStyle::WithCurrency;
+}
+
 platform::ui::TableViewCell* SalesByCustomerDetailController::cellForRowAtIndexPath(TableView* tableView,
                                                                                      const IndexPath& indexPath)
 {
@@ -334,7 +339,7 @@ platform::ui::TableViewCell* SalesByCustomerDetailController::cellForRowAtIndexP
     auto* cell = tableView->dequeueCell<SalesCustomerReportDetailTableViewCell>(indexPath);
     if (cell) {
         const bool isLastInSection = indexPath.row == customer_->listbyDate[indexPath.section].size() - 1;
-        cell->loadData(transaction, isLastInSection);
+        cell->loadData(transaction, isLastInSection, rowTotalStyle());
     }
     return cell;
 }

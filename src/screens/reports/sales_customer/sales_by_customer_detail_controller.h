@@ -16,6 +16,7 @@ class Report;
 class ReportCustomerData;
 class ReportTransactionSalesData;
 class ReportViewModel;
+enum class SalesCustomerTotalStyle;
 
 // One customer of the sales-by-customer report: a header block with the name, e-mail address,
 // number of transactions and subtotal, and the customer's transactions in date sections. The
@@ -86,6 +87,8 @@ protected:
     virtual void reloadFoundNoCustomer() {}
     virtual ErrorPresentation reloadErrorPresentation() const { return ErrorPresentation::toast(); }
     virtual void setCustomer(const std::shared_ptr<ReportCustomerData>& customer);
+    // How a transaction row writes its total (here with the currency prefix).
+    virtual SalesCustomerTotalStyle rowTotalStyle() const;
 
 private:
     void build();

@@ -276,12 +276,16 @@ void CreateSaleQuoteViewController::onSuccessfullyCreatedTransaction(const std::
 {
     transactionDetail_ = document;
     const qint64 type = document ? document->type : 0;
+    // The creation is logged as soon as it is saved, before the survey may hold the form.
     if (type == TransactionTypeSalesInvoice) {
         showSuccessNotificationWithMessage(text("SalesInvoice-Created"));
+        AnalyticsHelper::logEventWithMessage(kAnalyticsCreatedSalesInvoice);
     } else if (type == TransactionTypeSalesOrder) {
         showSuccessNotificationWithMessage(text("SalesOrder-Created"));
+        AnalyticsHelper::logEventWithMessage(kAnalyticsCreatedSalesOrder);
     } else {
         showSuccessNotificationWithMessage(text("SalesQuote-Created"));
+        AnalyticsHelper::logEventWithMessage(kAnalyticsCreatedSalesQuote);
         UserDefaultUtil::updateCountCSAT(CSATType::kSalesQuote);
         if (UserDefaultUtil::isCheckCSATSalesQuote() && UserDefaultUtil::checkCSATEnabled()
             && Router::gotoCSAT(this, CSATType::kSalesQuote))
@@ -306,17 +310,14 @@ void CreateSaleQuoteViewController::closeCSATScreen(bool)
 
 void CreateSaleQuoteViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
+    // An edit creates nothing: no creation event.
     const qint64 type = document ? document->type : 0;
-    if (type == TransactionTypeSalesInvoice) {
+    if (type == TransactionTypeSalesInvoice)
         showSuccessNotificationWithMessage(text("SalesInvoice-Updated"));
-        AnalyticsHelper::logEventWithMessage(kAnalyticsCreatedSalesInvoice);
-    } else if (type == TransactionTypeSalesOrder) {
+    else if (type == TransactionTypeSalesOrder)
         showSuccessNotificationWithMessage(text("SalesOrder-Updated"));
-        AnalyticsHelper::logEventWithMessage(kAnalyticsCreatedSalesOrder);
-    } else {
+    else
         showSuccessNotificationWithMessage(text("SalesQuote-Updated"));
-        AnalyticsHelper::logEventWithMessage(kAnalyticsCreatedSalesQuote);
-    }
     if (auto* opener = delegate())
         opener->onSuccessfullyCreatedSalesQuote(document);
     releaseObjectAfterBack();

@@ -60,10 +60,8 @@ void SendEmailViewController::viewWillAppear(bool animated)
 
 bool SendEmailViewController::hasRecipient() const
 {
-    for (const QChar c : texts_.emailTo)
-        if (!c.isSpace() && c != QLatin1Char(','))
-            return true;
-    return false;
+    // The recipients go to the service as typed: only an empty field is refused here.
+    return !texts_.emailTo.isEmpty();
 }
 
 void SendEmailViewController::sendEmail()
@@ -79,23 +77,41 @@ void SendEmailViewController::sendEmail()
     }
     isSending_ = true;
     sendEmailView_->setActivityIndicatorVisible(true, true, true);
+    // Not guarded by this screen: the service sends the e-mail whether or not the user is still
+    // here, so the opener must hear of it even after Back. The answer holds the opener and the
+    // screen weakly; what concerns the screen (its veil, its errors, its pop) happens only while
+    // it lives.
+    const QPointer<QObject> opener = delegate_;
+    const QPointer<SendEmailViewController> self(this);
     viewModel_->sendEmailWithTransaction(
         *invoice_, companyEmail_, texts_.emailTo, texts_.emailCc, texts_.emailBodyMessage,
-        platform::ui::guarded(this, [this](const QString&, const std::optional<qint64>&,
-                                           const DetailDocumentsViewModel::Error& error) {
-            isSending_ = false;
-            sendEmailView_->setActivityIndicatorVisible(false);
+        [opener, self](const QString&, const std::optional<qint64>&, const DetailDocumentsViewModel::Error& error) {
+            if (self) {
+                self->isSending_ = false;
+                self->sendEmailView_->setActivityIndicatorVisible(false);
+            }
             if (error) {
-                ErrorPresentation presentation = ErrorPresentation::inView(sendEmailView_, false);
-                presentation.message = ErrorPresentation::Message::Banner;
-                showErrorMessage(*error, platform::ui::guarded(this, [this] { sendEmail(); }), presentation);
+                if (self)
+                    self->showSendError(*error);
                 return;
             }
-            if (SendEmailViewControllerDelegate* delegate = emailDelegate())
+            if (auto* delegate = opener ? qobject_cast<SendEmailViewControllerDelegate*>(opener.data()) : nullptr)
                 delegate->onEmailSuccessfullySent();
-            if (platform::ui::NavigationController* navigation = navigationController())
+            if (!self)
+                return;
+            // Only a screen still on top of its stack takes itself off: after Back it is no
+            // longer there, and popping would take the opener away instead.
+            platform::ui::NavigationController* navigation = self->navigationController();
+            if (navigation && navigation->topViewController() == self.data())
                 navigation->popViewController(true);
-        }));
+        });
+}
+
+void SendEmailViewController::showSendError(const platform::Error& error)
+{
+    ErrorPresentation presentation = ErrorPresentation::inView(sendEmailView_, false);
+    presentation.message = ErrorPresentation::Message::Banner;
+    showErrorMessage(error, platform::ui::guarded(this, [this] { sendEmail(); }), presentation);
 }
 
 bool SendEmailViewController::navigationShouldPopOnBackButton()

@@ -15,7 +15,8 @@ class DetailDocumentsViewModel;
 // recipients typed in its form (To required), with the copy recipients and the message; the
 // sender is the selected company's address. While the request runs the form is veiled; a lost
 // connection shows the no-connection view whose button sends again, a time-out the retry
-// alert, any other failure a banner. After a send the opener is told and the screen pops.
+// alert, any other failure a banner. After a send the opener is told and the screen pops; a
+// send the user left with Back still tells the opener once the service has answered.
 class SendEmailViewController : public BaseViewController {
     Q_OBJECT
 public:
@@ -46,8 +47,9 @@ protected:
 
 private:
     SendEmailViewControllerDelegate* emailDelegate() const;
-    // Whether the recipients hold more than blanks and commas.
+    // Whether a recipient was typed at all (a blank counts: the texts are not trimmed).
     bool hasRecipient() const;
+    void showSendError(const platform::Error& error);
 
     std::shared_ptr<TransInvoice> invoice_;
     QPointer<QObject> delegate_;

@@ -371,6 +371,33 @@ TEST_F(ContactDetailTest, TheTransactionsPageListsTheDocumentsByDateAtItsFullHei
     EXPECT_EQ(table->numberOfSections(), 0);
 }
 
+// A document without a date is not lost: it is listed last, under "-".
+TEST_F(ContactDetailTest, ADocumentWithoutADateIsListedLastUnderADash)
+{
+    open(vendor());
+    answerDetail();
+    ContactDetailTransactionViewController* page = detail->contactDetailTransaction();
+    ASSERT_TRUE(page);
+    page->setViewModel(std::make_unique<FakeContacts>(calls));
+    QTest::mouseClick(detail->transactionButton(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(calls->transactions.size(), 1);
+    detail->contact()->setTransactionWithArray(
+        QJsonArray{document(1, "PI/1", 9, 1, ""), document(2, "PI/2", 9, 1, "05/03/2024")});
+    calls->transactions[0](detail->contact(), std::nullopt);
+    processEvents();
+    platform::ui::TableView* table = page->tableView();
+    ASSERT_EQ(table->numberOfSections(), 2);
+    auto* title = table->headerViewForSection(1)->findChild<LKLabel*>("lblSectionTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), "-");
+    ASSERT_EQ(table->numberOfRowsInSection(1), 1);
+    auto* undated = qobject_cast<TransactionCellNew*>(table->cellForRowAtIndexPath(IndexPath{1, 0}));
+    ASSERT_TRUE(undated);
+    EXPECT_EQ(undated->lblTitle->text(), "Purchase Invoice #PI/1");
+    screenshot("contact/contact_detail-transactions_undated");
+}
+
 }  // namespace
 
 #include "contact_detail_controller_test.moc"

@@ -149,8 +149,8 @@ TEST_F(SelectEditPersonControllerTest, AConvertedDraftOrTheNameLockLocksTheNameA
     EXPECT_TRUE(opener->saved.isEmpty());
 }
 
-// Every address of the field is checked; a refused field keeps the sheet and the contact as they
-// were, an accepted one is written as typed with only its outer blanks taken off.
+// Every address of the field is checked with its spaces taken out; a refused field keeps the sheet
+// and the contact as they were, an accepted one is written as it was checked, without spaces.
 TEST_F(SelectEditPersonControllerTest, SelectChecksEveryAddressAndWritesTheTrimmedValuesIntoTheSameContact)
 {
     struct Case {
@@ -159,9 +159,10 @@ TEST_F(SelectEditPersonControllerTest, SelectChecksEveryAddressAndWritesTheTrimm
         const char* written;
     } cases[] = {
         {"ana@example.com", true, "ana@example.com"},
-        {"ana@example.com, budi@example.co.id", true, "ana@example.com, budi@example.co.id"},
+        {"ana@example.com, budi@example.co.id", true, "ana@example.com,budi@example.co.id"},
         {"  ana@example.com ", true, "ana@example.com"},
-        {"ana @example.com", true, "ana @example.com"},
+        {"ana @example.com", true, "ana@example.com"},
+        {"a @b.co", true, "a@b.co"},
         {" , ", true, ","},
         {"", true, ""},
         {"ana@example.c", false, nullptr},

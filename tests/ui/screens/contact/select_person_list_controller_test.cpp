@@ -22,10 +22,13 @@
 #include "screens/contact/select_edit_person_controller.h"
 #include "screens/contact/select_person_list_controller.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 using platform::ui::IndexPath;
 using platform::ui::ViewController;
@@ -105,6 +108,17 @@ protected:
     QPointer<SelectPersonListController> picker;
 };
 
+// The darkest grey drawn inside the field's frame: the colour of its text at full strength.
+int darkestInside(QWidget* field)
+{
+    const QImage picture = field->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < picture.height() - 3; ++y)
+        for (int x = 3; x < picture.width() - 3; ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
 TEST_F(SelectPersonListControllerTest, TheTextsFollowTheContactType)
 {
     const struct {
@@ -120,6 +134,9 @@ TEST_F(SelectPersonListControllerTest, TheTextsFollowTheContactType)
         open([&](SelectPersonListController* p) { p->setContactType(c.type); });
         EXPECT_EQ(picker->lblTitle()->text(), QString::fromUtf8(c.title)) << c.type;
         EXPECT_EQ(picker->txtSearch()->placeholderText(), QString::fromUtf8(c.placeholder)) << c.type;
+        // The placeholder is drawn in #B4B4B4, not in a paler form of the text colour.
+        EXPECT_EQ(picker->txtSearch()->palette().color(QPalette::PlaceholderText), QColor(0xB4, 0xB4, 0xB4));
+        EXPECT_NEAR(darkestInside(picker->txtSearch()), 0xB4, 6) << c.type;
         EXPECT_EQ(picker->lblCreatePerson()->text(), QString::fromUtf8(c.create)) << c.type;
         EXPECT_EQ(picker->btnCancel()->text(), QStringLiteral("Cancel"));
         EXPECT_FALSE(picker->vCancel()->isVisible());

@@ -210,6 +210,19 @@ TEST_F(ProductListTest, SalesRolesSeeOnlyTheSellingPrice)
     screenshot(QStringLiteral("product/product_list-sales_roles"));
 }
 
+// The selling price is shown by the same right as in the product's detail: a purchasing clerk
+// sees the buying price only.
+TEST_F(ProductListTest, PurchaseRolesSeeOnlyTheBuyingPrice)
+{
+    open(QStringList{"purchasing"});
+    answer(0, page(2));
+    NewProductCell* cell = cellAt(0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->lblBuyingPrice()->text(), "Buying Price: 9.000");
+    EXPECT_TRUE(cell->lblSellingPrice()->text().isEmpty());
+    screenshot(QStringLiteral("product/product_list-purchase_roles"));
+}
+
 TEST_F(ProductListTest, AUserWhoMayNotCreateProductsSeesNoAddButton)
 {
     open(QStringList{"sales_payment"});

@@ -142,7 +142,7 @@ TEST_F(ReportsViewControllerTest, ShowsTheGroupsAndOpensTheViewBasedReportScreen
 }
 
 // An empty menu shows the text with the help link once, however often it comes; a later menu
-// with groups leaves it where it is. The link opens the page of the app's language.
+// with groups takes it away. The link opens the page of the app's language.
 TEST_F(ReportsViewControllerTest, AnEmptyMenuShowsTheHelpLinkInTheAppsLanguage)
 {
     QList<QPair<QUrl, bool>> opened;
@@ -174,8 +174,9 @@ TEST_F(ReportsViewControllerTest, AnEmptyMenuShowsTheHelpLinkInTheAppsLanguage)
     EXPECT_EQ(emptyLabels().size(), 1);
     list->scrollScreenShouldRefresh(list->mView());
     answer(2, twoGroups());
-    EXPECT_EQ(emptyLabels().size(), 1);
+    EXPECT_TRUE(emptyLabels().isEmpty());
     EXPECT_EQ(list->mView()->tblReport()->numberOfSections(), 2);
+    screenshot("reports/reports_view-filled_after_empty");
 
     LanguageUtil::setCurrentLanguage(QStringLiteral("id"));
     list->scrollScreenShouldRefresh(list->mView());

@@ -296,6 +296,8 @@ TEST_F(RouterRoutes, TheConfirmationAlertIsDeferredAndAnswersItsButtons)
     ASSERT_EQ(alert->actions().size(), 2);
     EXPECT_EQ(alert->actions().at(0).title, "No");
     EXPECT_EQ(alert->actions().at(1).title, "Yes");
+    EXPECT_EQ(alert->actions().at(0).style, platform::ui::AlertAction::Style::Default);
+    EXPECT_EQ(alert->actions().at(1).style, platform::ui::AlertAction::Style::Default);
     advance(platform::ui::Window::kTransitionMs);
     screenshot("shell/router-confirmation_alert");
     QTest::mouseClick(alert->buttonWithTitle("Yes"), Qt::LeftButton);
@@ -309,6 +311,30 @@ TEST_F(RouterRoutes, TheConfirmationAlertIsDeferredAndAnswersItsButtons)
     QTest::mouseClick(alert->buttonWithTitle("Keep"), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(answers, (QList<bool>{true, false}));
+}
+
+// A confirmation gets the button looks it asks for: a delete's "Yes" destructive and its "No"
+// the cancel button, which stands on the left; the answers stay as they were.
+TEST_F(RouterRoutes, TheConfirmationAlertTakesTheButtonStylesItIsGiven)
+{
+    QList<bool> answers;
+    Router::showAlert(root, "Delete?", "It cannot be undone.", QString(), QString(),
+                      [&answers](bool yes) { answers << yes; }, Router::destructiveConfirmation());
+    advance(0);
+    auto* alert = qobject_cast<platform::ui::AlertController*>(root->presentedViewController());
+    ASSERT_TRUE(alert);
+    ASSERT_EQ(alert->actions().size(), 2);
+    EXPECT_EQ(alert->actions().at(0).title, "No");
+    EXPECT_EQ(alert->actions().at(0).style, platform::ui::AlertAction::Style::Cancel);
+    EXPECT_EQ(alert->actions().at(1).title, "Yes");
+    EXPECT_EQ(alert->actions().at(1).style, platform::ui::AlertAction::Style::Destructive);
+    advance(platform::ui::Window::kTransitionMs);
+    ASSERT_EQ(alert->buttons().size(), 2);
+    EXPECT_EQ(alert->buttons().at(0), alert->buttonWithTitle("No"));
+    screenshot("shell/router-confirmation_alert_destructive");
+    QTest::mouseClick(alert->buttonWithTitle("No"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(answers, QList<bool>{false});
 }
 
 TEST_F(RouterRoutes, TheSignedInShellAndTheSignOnPage)

@@ -146,7 +146,7 @@ TEST_F(SendEmailTest, ARecipientIsRequiredBeforeAnythingIsSent)
     EXPECT_EQ(find<LKLabel>("lblAttachmentName")->text(), "Invoice_INV_00015.pdf");
     screenshot("view_screens/detail/send_email-empty");
 
-    // Never typed, typed and deleted, or only blanks and commas: no recipient.
+    // Never typed, or typed and deleted: no recipient.
     send();
     EXPECT_TRUE(sent->empty());
     auto* to = find<MaterialTextField>("txtFieldTo");
@@ -159,9 +159,11 @@ TEST_F(SendEmailTest, ARecipientIsRequiredBeforeAnythingIsSent)
     QTest::keyClick(to->textField(), Qt::Key_Backspace);
     send();
     EXPECT_TRUE(sent->empty());
-    type("txtFieldTo", " , ");
+    // The field is not trimmed: a recipient of one blank goes to the service as typed.
+    type("txtFieldTo", " ");
     send();
-    EXPECT_TRUE(sent->empty());
+    ASSERT_EQ(sent->size(), 1u);
+    EXPECT_EQ(sent->front().to, " ");
 }
 
 TEST_F(SendEmailTest, SendsWhatWasTypedUnderTheVeilThenTellsTheOpenerAndCloses)
@@ -225,18 +227,35 @@ TEST_F(SendEmailTest, FailuresKeepTheFormAndOfferToSendAgain)
     EXPECT_EQ(opener->sentCalls, 0);
 }
 
-TEST_F(SendEmailTest, BackTellsTheOpenerAndALateAnswerChangesNothing)
+// The service sends the e-mail whether or not the user waits for it: an answer after Back still
+// tells the opener, which stays where it is; a failure after Back shows nothing.
+TEST_F(SendEmailTest, BackTellsTheOpenerAndALateAnswerStillTellsItOfTheSend)
 {
     ASSERT_TRUE(open(TransactionTypeSalesInvoice, "INV-1"));
     type("txtFieldTo", "budi@pelanggan.test");
     send();
+    QPointer<SendEmailViewController> left(screen);
     QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
     advance(platform::ui::Window::kTransitionMs + 50);
     EXPECT_EQ(opener->backCalls, 1);
     EXPECT_EQ(navigationController()->topViewController(), opener);
+    EXPECT_TRUE(left.isNull()) << "the screen is gone before the answer";
     (*held)(QString(), std::nullopt, std::nullopt);
-    advance(50);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    EXPECT_EQ(opener->sentCalls, 1);
+    EXPECT_EQ(navigationController()->topViewController(), opener);
+    EXPECT_EQ(navigationController()->viewControllers().size(), 1);
+    close();
+
+    ASSERT_TRUE(open(TransactionTypeSalesInvoice, "INV-2"));
+    type("txtFieldTo", "budi@pelanggan.test");
+    send();
+    QTest::mouseClick(navigationController()->navigationBar()->backButton(), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    (*held)(QString(), std::nullopt, platform::Error{"app", 422, "Transaction not found", 422, {}});
+    advance(platform::ui::Window::kTransitionMs + 50);
     EXPECT_EQ(opener->sentCalls, 0);
+    EXPECT_EQ(navigationController()->topViewController(), opener);
 }
 
 }  // namespace

@@ -404,6 +404,13 @@ TEST_F(TransactionDetailViewControllerTest, DeleteAsksFirstThenTellsEveryScreenA
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->alertTitle(), "Delete Transaction");
     EXPECT_EQ(alert()->message(), "Are you sure you want to delete this deposit?");
+    // "Yes" is destructive and "No" the cancel button.
+    ASSERT_EQ(alert()->actions().size(), 2);
+    for (const platform::ui::AlertAction& action : alert()->actions())
+        EXPECT_EQ(action.style, action.title == "Yes" ? platform::ui::AlertAction::Style::Destructive
+                                                      : platform::ui::AlertAction::Style::Cancel)
+            << action.title.toStdString();
+    screenshot("view_screens/detail/transaction_detail-delete_confirmation");
     tapAlert(QStringLiteral("No"));
     EXPECT_TRUE(requests->deletes.isEmpty());
 

@@ -112,6 +112,26 @@ TEST_F(SalesByCustomerDetailViewControllerTest, ShowsTheCustomerInDateSectionsAn
     screenshot("reports/sales_by_customer_detail_view-collapsed");
 }
 
+// A row's total is a plain figure: no currency prefix, two decimals, a negative in parentheses
+// (the older detail writes "-Rp. 1.234,50").
+TEST_F(SalesByCustomerDetailViewControllerTest, ARowsTotalHasNoCurrencyAndANegativeStandsInParentheses)
+{
+    auto report = filledSalesReport();
+    auto customer = report->reportCustomer->customers[0]->copy();
+    ASSERT_GE(customer->listbyDate.size(), 1);
+    ASSERT_GE(customer->listbyDate[0].size(), 2);
+    customer->listbyDate[0][0]->total = -1234.5;
+    customer->listbyDate[0][1]->total = 1500000;
+    open(report, customer);
+    const auto totalAt = [this](int row) {
+        auto* cell = qobject_cast<SalesCustomerReportDetailCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+        return cell ? cell->totalLabel()->text() : QStringLiteral("<no row>");
+    };
+    EXPECT_EQ(totalAt(0), "(1.234,50)");
+    EXPECT_EQ(totalAt(1), "1.500.000,00");
+    screenshot("reports/sales_by_customer_detail_view-totals");
+}
+
 TEST_F(SalesByCustomerDetailViewControllerTest, ADocumentOpensThroughTheDocumentRouteByItsKind)
 {
     auto report = filledSalesReport();

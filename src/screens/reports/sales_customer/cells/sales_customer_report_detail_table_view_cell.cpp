@@ -121,12 +121,19 @@ void SalesCustomerReportDetailTableViewCell::fillLine(const LineBlock& block, co
     block.taxLabel->setVisible(!block.taxLabel->text().isEmpty());
 }
 
+QString SalesCustomerReportDetailTableViewCell::totalText(double total, TotalStyle style)
+{
+    if (style == TotalStyle::WebFigure)
+        return NSStringExt::formattedWithoutCurrencyInLekoraWebFormatWithNumber(total, 2, 2);
+    return DoubleExt::formatToString(total);
+}
+
 void SalesCustomerReportDetailTableViewCell::loadData(const std::shared_ptr<ReportTransactionSalesData>& transaction,
-                                                      bool isLastInSection)
+                                                      bool isLastInSection, TotalStyle totalStyle)
 {
     viewLine_->setVisible(!isLastInSection);
     nameLabel_->setText(transaction ? transaction->type + QStringLiteral(" #") + transaction->name : QString());
-    totalLabel_->setText(DoubleExt::formatToString(transaction ? transaction->total : 0.0));
+    totalLabel_->setText(totalText(transaction ? transaction->total : 0.0, totalStyle));
     for (int i = 1; i < kShownLines; ++i)
         lines_[size_t(i)].view->hide();
     viewSeeDetail_->hide();

@@ -9,6 +9,11 @@ class LKLabel;
 class ReportTransactionSalesData;
 class TransactionDefaultData;
 
+// How a customer's transaction row writes its total: with the currency prefix and a leading
+// minus ("-Rp. 1.234,50"), or as the web figures are, without a prefix and a negative in
+// parentheses ("(1.234,50)").
+enum class SalesCustomerTotalStyle { WithCurrency, WebFigure };
+
 // One transaction of a customer: its kind and number, its total, and at most three of its
 // product lines; a fourth line or more shows the "See details" hint instead (the hint takes no
 // taps: the row itself opens the document). The separator under the row hides on the last row
@@ -17,6 +22,7 @@ class SalesCustomerReportDetailTableViewCell : public BaseTableViewCell {
     Q_OBJECT
 public:
     static constexpr int kShownLines = 3;
+    using TotalStyle = SalesCustomerTotalStyle;
 
     // The four labels of one product line and the block that holds them.
     struct LineBlock {
@@ -36,7 +42,9 @@ public:
     QWidget* viewSeeDetail() const { return viewSeeDetail_; }
     QWidget* viewLine() const { return viewLine_; }
 
-    void loadData(const std::shared_ptr<ReportTransactionSalesData>& transaction, bool isLastInSection);
+    void loadData(const std::shared_ptr<ReportTransactionSalesData>& transaction, bool isLastInSection,
+                  TotalStyle totalStyle = TotalStyle::WithCurrency);
+    static QString totalText(double total, TotalStyle style);
 
     // An amount sent in parentheses shows with a leading minus: "(150.000,00)" is "-150.000,00".
     static QString amountText(const QString& amount);

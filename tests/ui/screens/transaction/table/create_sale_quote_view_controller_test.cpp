@@ -349,6 +349,26 @@ TEST_F(CreateSaleQuoteTest, OtherInfoRowsOfAConvertedDocument)
     EXPECT_EQ(otherInfoTitles().first(), text("TransactionDetail-Message"));
 }
 
+// Each created document logs the creation event of its kind once, the quote before the survey.
+TEST_F(CreateSaleQuoteTest, EachCreateLogsTheCreationOfItsKind)
+{
+    const struct {
+        qint64 variant;
+        qint64 type;
+        const char* event;
+    } cases[] = {
+        {0, TransactionTypeSalesInvoice, "CREATED_SALES_INVOICE"},
+        {1, TransactionTypeSalesOrder, "CREATED_SALES_ORDER"},
+        {2, TransactionTypeSalesQuote, "CREATED_SALES_QUOTE"},
+    };
+    for (const auto& c : cases) {
+        open(nullptr, c.variant);
+        createAs("create_new", formtest::document(50 + c.variant, c.type));
+        EXPECT_EQ(testsupport::analyticsEventsNamed(QLatin1String(c.event)), 1) << c.event;
+        close();
+    }
+}
+
 TEST_F(CreateSaleQuoteTest, AfterACreateTheFormResetsSendsOrShowsByTheSaveChoice)
 {
     open(nullptr, 2);
@@ -410,7 +430,8 @@ TEST_F(CreateSaleQuoteTest, TheFifthQuoteOpensTheSatisfactionPromptAndClosingItG
     platform::RemoteConfig::shared().reset();
 }
 
-TEST_F(CreateSaleQuoteTest, AnEditedOrderLogsItsEventTellsTheOpenerAndCloses)
+// An edit creates nothing: no "CREATED_SALES_*" event; the opener is told and the form closes.
+TEST_F(CreateSaleQuoteTest, AnEditedOrderLogsNoCreationTellsTheOpenerAndCloses)
 {
     auto given = std::make_shared<TRXInvoiceSales>();
     given->variantType = 1;
@@ -418,7 +439,8 @@ TEST_F(CreateSaleQuoteTest, AnEditedOrderLogsItsEventTellsTheOpenerAndCloses)
     open(given, 1);
     form->onSuccessfullyUpdatedTransaction(formtest::document(3201, TransactionTypeSalesOrder));
     advance(1000);
-    EXPECT_EQ(testsupport::analyticsEventsNamed("CREATED_SALES_ORDER"), 1);
+    for (const char* event : {"CREATED_SALES_ORDER", "CREATED_SALES_INVOICE", "CREATED_SALES_QUOTE"})
+        EXPECT_EQ(testsupport::analyticsEventsNamed(QLatin1String(event)), 0) << event;
     EXPECT_EQ(opener->heard, QStringList{"edited 3201"});
     EXPECT_EQ(navigationController()->topViewController(), opener);
 }
