@@ -84,11 +84,8 @@ void CustomerListViewController::viewDidLoad()
     searchTextfield_ = new QLineEdit(mainView_);
     searchTextfield_->setObjectName(QStringLiteral("searchTextfield"));
     searchTextfield_->setMinimumHeight(kTextFieldHeight);
-    KitStyles::searchField(searchTextfield_);
+    KitStyles::searchField(searchTextfield_, UIColorExt::placeholderGreyColor());
     searchTextfield_->setPlaceholderText(platform::localized(vendors ? "Search vendor" : "Common-Search"));
-    QPalette placeholder = searchTextfield_->palette();
-    placeholder.setColor(QPalette::PlaceholderText, UIColorExt::placeholderGreyColor());
-    searchTextfield_->setPalette(placeholder);
     cancelButton_ = new QPushButton(platform::localized("Common-Cancel"), mainView_);
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     cancelButton_->setFlat(true);

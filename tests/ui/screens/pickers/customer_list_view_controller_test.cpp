@@ -16,6 +16,7 @@
 #include "utils/constants_color.h"
 #include "utils/uicolor_ext.h"
 
+#include <algorithm>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -102,6 +103,14 @@ TEST_F(CustomerListViewControllerTest, TheCloseButtonAndTheSearchFieldDrawNoDesk
     EXPECT_EQ(at(close, QPoint(close->width() / 2, 0)), QColor(Qt::white));
     EXPECT_EQ(at(search, QPoint(0, search->height() / 2)), Constants::Color::borderColor());
     EXPECT_EQ(at(search, QPoint(search->width() - 3, search->height() / 2)), UIColorExt::fieldGroundColor());
+    // The empty field's placeholder is drawn in the pickers' placeholder grey at full strength, not
+    // in a paler form of the text colour.
+    const QImage field = search->grab().toImage();
+    int darkest = 255;
+    for (int y = 3; y < field.height() - 3; ++y)
+        for (int x = 3; x < field.width() - 3; ++x)
+            darkest = std::min(darkest, qGray(field.pixel(x, y)));
+    EXPECT_NEAR(darkest, qGray(UIColorExt::placeholderGreyColor().rgb()), 6);
 }
 
 TEST_F(CustomerListViewControllerTest, AnEmptySearchShowsTheNoResultAreaAndADirectPickIsHeardAfterTheClose)
