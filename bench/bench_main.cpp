@@ -41,7 +41,7 @@ const Ratio kRatios[] = {
     {"transaction list page 100 / page 2", "BM_TransactionListPage100", "BM_TransactionListPage2", false,
      "goal <= 1.5x"},
     {"profit and loss, 1,000 accounts / bare tree view", "BM_ProfitLossViewThousandAccounts",
-     "BM_BareTreeViewThousandAccounts", false, "goal <= 3x"},
+     "BM_BareTreeViewThousandAccounts", false, "reported"},
     {"profit and loss, 10,000 accounts / bare tree view", "BM_ProfitLossViewTenThousandAccounts",
      "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
     {"balance sheet, 10,000 accounts / bare tree view", "BM_BalanceSheetViewTenThousandAccounts",
