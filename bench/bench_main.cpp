@@ -40,8 +40,18 @@ const Ratio kRatios[] = {
      false, "goal <= 2x"},
     {"transaction list page 100 / page 2", "BM_TransactionListPage100", "BM_TransactionListPage2", false,
      "goal <= 1.5x"},
-    {"profit and loss, 1,000 accounts / bare scroll area of rows", "BM_ProfitLossViewThousandAccounts",
-     "BM_BareScrollAreaThousandRows", false, "goal <= 1.5x"},
+    {"profit and loss, 1,000 accounts / bare tree view", "BM_ProfitLossViewThousandAccounts",
+     "BM_BareTreeViewThousandAccounts", false, "reported"},
+    {"profit and loss, 10,000 accounts / bare tree view", "BM_ProfitLossViewTenThousandAccounts",
+     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
+    {"balance sheet, 10,000 accounts / bare tree view", "BM_BalanceSheetViewTenThousandAccounts",
+     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
+    {"cash flow, 10,000 accounts / bare tree view", "BM_CashFlowViewTenThousandAccounts",
+     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
+    {"cash flow by layout, 10,000 lines / bare tree view", "BM_CashFlowLayoutViewTenThousandLines",
+     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
+    {"a cash-flow line's 10,000 accounts / bare tree view", "BM_CashFlowLineAccountsTenThousand",
+     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScroller>
@@ -25,9 +26,24 @@ constexpr int kMaxLayoutPasses = 8;
 constexpr int kSwipeStartDistance = 10;
 const QString kPlaceholderIdentifier = QStringLiteral("platform.ui.TableView.placeholder");
 
+// Forgets the heights that the layouts nested in a layout worked out. A nested layout keeps its
+// height for a width until its widget's layout is activated again, which a reused row given new
+// texts has not been yet: measured at once, it would answer the height of its last texts.
+void forgetNestedHeights(QLayout* layout)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* inner = layout->itemAt(i)->layout()) {
+            forgetNestedHeights(inner);
+            inner->invalidate();
+        }
+    }
+}
+
 // The height a view asks for at the given width.
 int heightOf(QWidget* view, int width)
 {
+    if (QLayout* layout = view->layout())
+        forgetNestedHeights(layout);
     const int height = view->hasHeightForWidth() ? view->heightForWidth(width) : view->sizeHint().height();
     return std::max(height, 0);
 }
@@ -172,6 +188,73 @@ void TableView::setEstimatedRowHeight(int height)
 {
     estimatedRowHeight_ = std::max(height, 1);
     setNeedsReload();
+}
+
+void TableView::setFitsRowsInPage(bool fits)
+{
+    if (fits == fitsPage_)
+        return;
+    fitsPage_ = fits;
+    if (fits) {
+        setScrollEnabled(false);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFixedHeight(std::max(contentSize().height(), 0));
+        connect(this, &ScrollView::contentSizeChanged, this, [this](const QSize& size) {
+            if (fitsPage_)
+                setFixedHeight(size.height());
+        });
+    }
+    watchPage();
+    layoutContent();
+}
+
+void TableView::watchPage()
+{
+    QWidget* page = nullptr;
+    QList<QPointer<QWidget>> path;
+    if (fitsPage_) {
+        for (QWidget* widget = this; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+            QWidget* above = widget->parentWidget();
+            auto* area = above ? qobject_cast<QAbstractScrollArea*>(above->parentWidget()) : nullptr;
+            path.append(widget);
+            if (area && area->viewport() == above) {
+                page = above;
+                break;
+            }
+        }
+        if (!page)
+            path.clear();
+    }
+    if (page == pageViewport_.data() && path == pagePath_)
+        return;
+    for (const QPointer<QWidget>& widget : std::as_const(pagePath_)) {
+        if (widget && widget != this)
+            widget->removeEventFilter(this);
+    }
+    if (pageViewport_)
+        pageViewport_->removeEventFilter(this);
+    pageViewport_ = page;
+    pagePath_ = path;
+    for (const QPointer<QWidget>& widget : std::as_const(pagePath_)) {
+        if (widget != this)
+            widget->installEventFilter(this);
+    }
+    if (page)
+        page->installEventFilter(this);
+}
+
+std::pair<int, int> TableView::liveRange() const
+{
+    const int top = contentOffset().y();
+    int from = top;
+    int to = top + viewport()->height();
+    if (fitsPage_ && pageViewport_) {
+        // Where the page's viewport lies over this table's.
+        const int pageTop = top + viewport()->mapFrom(pageViewport_.data(), QPoint(0, 0)).y();
+        from = std::max(from, pageTop);
+        to = std::min(to, pageTop + pageViewport_->height());
+    }
+    return {from, std::max(from, to)};
 }
 
 void TableView::reloadData()
@@ -422,6 +505,13 @@ void TableView::deselectRowAtIndexPath(const IndexPath& indexPath)
         selectRowAtIndexPath(IndexPath());
 }
 
+void TableView::moveEvent(QMoveEvent* event)
+{
+    ScrollView::moveEvent(event);
+    if (fitsPage_)
+        layoutContent();
+}
+
 void TableView::viewportWidthChanged()
 {
     // Text wraps differently at another width: what the views measured is only an estimate now.
@@ -444,6 +534,7 @@ void TableView::layoutContent()
         return;
     }
     inLayout_ = true;
+    watchPage();
     QList<IndexPath> shown;
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
         layoutAgain_ = false;
@@ -668,8 +759,8 @@ bool TableView::measureSectionViews()
 
 bool TableView::syncVisibleRows(QList<IndexPath>& shown)
 {
-    const int top = contentOffset().y();
-    const QList<IndexPath> wanted = rowsInRange(top, top + viewport()->height());
+    const auto [top, bottom] = liveRange();
+    const QList<IndexPath> wanted = rowsInRange(top, bottom);
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (!std::binary_search(wanted.cbegin(), wanted.cend(), it.key())) {
             if (it.value() && it.value() == swipe_.cell)
@@ -825,6 +916,13 @@ bool TableView::viewportEvent(QEvent* event)
 
 bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
+    // A fitted table brings its rows up to date as the page scrolls, resizes or moves it.
+    if (fitsPage_ && watched->isWidgetType()) {
+        const bool moved = event->type() == QEvent::Move &&
+                           pagePath_.contains(QPointer<QWidget>(static_cast<QWidget*>(watched)));
+        if (moved || (watched == pageViewport_.data() && event->type() == QEvent::Resize))
+            layoutContent();
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

@@ -101,6 +101,13 @@ public:
     int estimatedRowHeight() const { return estimatedRowHeight_; }
     void setEstimatedRowHeight(int height);
 
+    // A table that stands in a page that scrolls (the nearest scroll area around it) instead of
+    // scrolling itself: it is exactly as tall as its rows, and only the rows of it that the page
+    // shows are alive, as in a table that scrolls. A table in no scroll area keeps all its rows
+    // alive. Off by default.
+    bool fitsRowsInPage() const { return fitsPage_; }
+    void setFitsRowsInPage(bool fits);
+
     // Cells: registerCell<T>(identifier), dequeueReusableCell(identifier, indexPath) and
     // dequeueCell<T>(indexPath), from CellRegistry.
 
@@ -171,6 +178,7 @@ protected:
     void viewportWidthChanged() override;
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Where a height comes from: the data source or the table (given), or the view itself
@@ -209,6 +217,11 @@ private:
     TableViewCell* obtainCell(const IndexPath& indexPath);
     void recycleCells(int section);
     void onCellTapped();
+    // The content rows [top, bottom) whose cells are alive: the viewport's, or, in a table fitted
+    // to its rows, the part of it that its page shows.
+    std::pair<int, int> liveRange() const;
+    // Finds the page around a fitted table and watches what moves the table within it.
+    void watchPage();
     bool rowExists(const IndexPath& indexPath) const;
     int totalHeight() const;
     bool handleSwipeEvent(TableViewCell* cell, QEvent* event);
@@ -243,6 +256,11 @@ private:
     int rowHeight_ = kAutomaticDimension;
     int estimatedRowHeight_ = kDefaultEstimatedRowHeight;
     bool inLayout_ = false;
+    bool fitsPage_ = false;
+    // The viewport of the page a fitted table stands in, and the widgets between the table and it
+    // (the table first), whose moves move the table within the page.
+    QPointer<QWidget> pageViewport_;
+    QList<QPointer<QWidget>> pagePath_;
     bool layoutAgain_ = false;
     // Puts the rows of a running height change at their end at once (a reload or a newer change
     // comes); empty while none runs.

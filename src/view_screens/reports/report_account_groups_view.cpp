@@ -119,19 +119,15 @@ void ReportAccountGroupsView::addGroup(QWidget* block, QVBoxLayout* column, qint
     header->setText(platform::localized(QLatin1String(headerKey)));
     inner->addWidget(header);
 
-    // Not scrolling, as tall as its rows: its height follows its content size.
+    // Not scrolling, as tall as its rows, with the rows the page shows alive.
     auto* table = new TableView(group.container);
     table->setObjectName(QStringLiteral("tbl") + stem);
-    table->setScrollEnabled(false);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setFitsRowsInPage(true);
     table->setRowHeight(TableView::kAutomaticDimension);
     table->setEstimatedRowHeight(kEstimatedRowHeight);
     table->registerCell<ReportAccountCell>(ReportAccountCell::kIdentifier);
-    table->setFixedHeight(0);
     table->setDataSource(this);
     table->setDelegate(this);
-    connect(table, &platform::ui::ScrollView::contentSizeChanged, table,
-            [table](const QSize& size) { table->setFixedHeight(size.height()); });
     group.table = table;
     inner->addWidget(table);
 

@@ -16,7 +16,8 @@ class QVBoxLayout;
 // The common ground of the three report views of the report detail screen (profit and loss,
 // balance sheet, cash flow): one scrolling page of white blocks, each holding account groups
 // (ChartOfAccountEnum values) with a header, an account table and a total. The tables do not
-// scroll: each is exactly as tall as its rows, and only the page scrolls. The view holds no
+// scroll: each is exactly as tall as its rows, only the page scrolls, and only the rows the page
+// shows have cells, however many accounts a group has. The view holds no
 // report: it asks its data source for every account row and shows the texts the screen hands
 // it unchanged. A floating button offers the spreadsheet, CSV and PDF exports.
 class ReportAccountGroupsView : public BaseScrollScreenView,

@@ -86,16 +86,13 @@ void ReportCashFlowDetailView::addActivity(QWidget* content, QVBoxLayout* column
 
     auto* table = new TableView(content);
     table->setObjectName(QStringLiteral("tbl") + name);
-    table->setScrollEnabled(false);
-    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As tall as its rows, with the rows the page shows alive; an activity without rows keeps its
+    // title and net cash.
+    table->setFitsRowsInPage(true);
     table->setRowHeight(kRowHeight);
     table->registerCell<ReportDataCell>();
-    table->setFixedHeight(0);
     table->setDataSource(this);
     table->setDelegate(this);
-    // As tall as its rows; an activity without rows keeps its title and net cash.
-    connect(table, &platform::ui::ScrollView::contentSizeChanged, table,
-            [table](const QSize& size) { table->setFixedHeight(size.height()); });
     column->addWidget(table);
     activities_[type].table = table;
 

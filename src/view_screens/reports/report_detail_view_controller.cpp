@@ -241,6 +241,9 @@ void ReportDetailViewController::setupReportDetail()
             mView_->setCOATotal(groupTotal(coa), coa);
     };
 
+    // A new answer (another filter, say) is read from its top, whatever the last one showed.
+    if (platform::ui::ScrollView* page = mView_->scrollView())
+        page->setContentOffset(QPoint(0, 0));
     mView_->reloadData();
     mView_->setCurrencyFormat(report_->currencyFormat);
     if (auto* view = qobject_cast<ReportDetailBalanceSheetView*>(mView_)) {

@@ -8,6 +8,7 @@
 
 #include <QAnimationDriver>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpontaneKeyEvent>
 #include <QTest>
@@ -754,4 +755,136 @@ TEST_F(TableViewUi, RowsFirstLaidOutWhileTheWindowIsDrawnForAFadeStillDraw)
         ASSERT_NE(header, nullptr) << name;
         EXPECT_TRUE(header->updatesEnabled()) << name;
     }
+}
+
+namespace {
+
+// A row whose wrapping text sits in a layout nested in the row's own, as many rows of the app do.
+class NestedTextCell : public TableViewCell {
+public:
+    NestedTextCell()
+    {
+        auto* column = new QVBoxLayout(this);
+        auto* line = new QHBoxLayout;
+        line->addWidget(text, 1);
+        line->addWidget(amount);
+        column->addLayout(line);
+        text->setWordWrap(true);
+    }
+    QLabel* text = new QLabel;
+    QLabel* amount = new QLabel(QStringLiteral("1.000,00"));
+};
+
+class NestedRows : public TableViewDataSource {
+public:
+    QStringList texts;
+    int numberOfRowsInSection(TableView*, int) override { return int(texts.size()); }
+    TableViewCell* cellForRowAtIndexPath(TableView* table, const IndexPath& path) override
+    {
+        auto* cell = table->dequeueCell<NestedTextCell>(path);
+        cell->text->setText(texts[path.row]);
+        return cell;
+    }
+};
+
+}  // namespace
+
+TEST_F(TableViewUi, AReusedRowIsMeasuredForTheTextsItTakes)
+{
+    // The rows swap their texts at a reload, at the same width: each reused row measures its new
+    // text, not the one it showed before.
+    const QString longText = QString("many words wrap here ").repeated(10);
+    NestedRows nested;
+    nested.texts = {"short", longText, longText};
+    table.registerCell<NestedTextCell>();
+    table.setDataSource(&nested);
+    show();
+    const int shortHeight = table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height();
+    const int longHeight = table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)).height();
+    ASSERT_GT(longHeight, 2 * shortHeight);
+
+    // The cells come back from the last row up: each takes a text of the other length.
+    nested.texts = {"short", "short", longText};
+    table.reloadData();
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height(), shortHeight);
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(1, 0)).height(), shortHeight);
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(2, 0)).height(), longHeight);
+    EXPECT_EQ(table.contentSize().height(), 2 * shortHeight + longHeight);
+}
+
+TEST_F(TableViewUi, ATableFittedToItsRowsKeepsAliveOnlyTheRowsItsPageShows)
+{
+    // A page of 375 x 600: a 200-point block, the table of 1,000 rows of 50 points, a block.
+    rows.fill(1, 1000);
+    rows.rowHeight = 50;
+    ScrollView page;
+    page.resize(375, 600);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* above = new QWidget;
+    above->setFixedHeight(200);
+    column->addWidget(above);
+    auto* fitted = new TableView;
+    fitted->registerCell<TextCell>();
+    fitted->setFitsRowsInPage(true);
+    fitted->setDataSource(&rows);
+    column->addWidget(fitted);
+    auto* below = new QWidget;
+    below->setFixedHeight(100);
+    column->addWidget(below);
+    page.setContentWidget(content);
+    page.show();
+    QApplication::processEvents();
+    const auto alive = [&] { return int(fitted->viewport()->findChildren<TableViewCell*>().size()); };
+
+    // As tall as its rows, and only the eight rows under the block alive.
+    EXPECT_EQ(fitted->height(), 50000);
+    EXPECT_EQ(page.contentSize().height(), 50300);
+    EXPECT_EQ(fitted->indexPathsForVisibleRows(), rowsOf(0, 0, 7));
+    EXPECT_EQ(fitted->visibleCells().size(), 8);
+    EXPECT_LE(alive(), 13);
+
+    // The page scrolls: the rows follow, the cells are reused.
+    page.setContentOffset(QPoint(0, 10200));
+    EXPECT_EQ(fitted->indexPathsForVisibleRows(), rowsOf(0, 200, 211));
+    auto* cell = static_cast<TextCell*>(fitted->cellForRowAtIndexPath(IndexPath::forRow(205, 0)));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->title->text(), "0.205");
+    EXPECT_EQ(cell->mapTo(page.viewport(), QPoint(0, 0)).y(), 250);
+    EXPECT_LE(alive(), 13);
+
+    // The block above grows: the table moves down the page and other rows are on screen.
+    above->setFixedHeight(500);
+    QApplication::processEvents();
+    EXPECT_EQ(fitted->indexPathsForVisibleRows(), rowsOf(0, 194, 205));
+
+    // A taller page shows more rows; the end of the page shows the last ones.
+    page.resize(375, 800);
+    QApplication::processEvents();
+    EXPECT_EQ(fitted->indexPathsForVisibleRows(), rowsOf(0, 194, 209));
+    page.setContentOffset(QPoint(0, page.contentSize().height()));
+    QApplication::processEvents();
+    EXPECT_EQ(fitted->indexPathsForVisibleRows().last(), IndexPath::forRow(999, 0));
+    EXPECT_LE(alive(), 17);
+
+    // A tap on a row far down the list is that row's.
+    rows.selected.clear();
+    fitted->setDelegate(&rows);
+    TableViewCell* last = fitted->cellForRowAtIndexPath(IndexPath::forRow(999, 0));
+    ASSERT_NE(last, nullptr);
+    QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(rows.selected, QList<IndexPath>{IndexPath::forRow(999, 0)});
+}
+
+TEST_F(TableViewUi, AFittedTableInNoPageKeepsEveryRowAlive)
+{
+    rows.fill(1, 30);
+    rows.rowHeight = 50;
+    table.setFitsRowsInPage(true);
+    show();
+    QApplication::processEvents();
+    EXPECT_EQ(table.height(), 1500);
+    EXPECT_EQ(aliveCells(), 30);
 }

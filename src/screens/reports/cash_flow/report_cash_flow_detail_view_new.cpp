@@ -115,12 +115,12 @@ void ReportCashFlowDetailViewNew::addActivity(QWidget* content, QVBoxLayout* col
 
     auto* table = new TableView(content);
     table->setObjectName(QStringLiteral("tbl%1").arg(kind));
-    table->setScrollEnabled(false);
+    // The lines × 32 points tall, with the rows the page shows alive.
+    table->setFitsRowsInPage(true);
     table->setRowHeight(kCommonCellHeight);
     table->registerCell<ReportDataCellNew>();
     table->setDataSource(this);
     table->setDelegate(this);
-    table->setFixedHeight(0);  // the lines × 32 points, set with each report
     activity.table = table;
     column->addWidget(table);
 

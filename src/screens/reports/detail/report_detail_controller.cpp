@@ -417,6 +417,8 @@ void ReportDetailController::showLoadedReport()
     setupNaviTitle();
     setupFilterButton();
     sections_.updateSectionDatas(report_);
+    // A new answer (another filter, say) is read from its top, whatever the last one showed.
+    tableView_->setContentOffset(QPoint(0, 0));
     tableView_->reloadData();
 }
 

@@ -37,17 +37,13 @@ void ReportDataDetailView::initialization()
 
     tblAccountList_ = new TableView(content);
     tblAccountList_->setObjectName(QStringLiteral("tblAccountList"));
-    tblAccountList_->setScrollEnabled(false);
+    // The table is as tall as its rows, with the rows the page shows alive; the page scrolls as a whole.
+    tblAccountList_->setFitsRowsInPage(true);
     tblAccountList_->setRowHeight(kRowHeight);
     tblAccountList_->registerCell<ReportDataAccountCell>();
     tblAccountList_->setDataSource(this);
     tblAccountList_->setDelegate(this);
-    tblAccountList_->setFixedHeight(0);
-    // The table is as tall as its rows; the page scrolls as a whole.
-    connect(tblAccountList_, &platform::ui::ScrollView::contentSizeChanged, this, [this](const QSize& size) {
-        tblAccountList_->setFixedHeight(size.height());
-        refreshLayout();
-    });
+    connect(tblAccountList_, &platform::ui::ScrollView::contentSizeChanged, this, [this] { refreshLayout(); });
     column->addWidget(tblAccountList_);
 
     ReportPageParts::addAmountRow(column, content, lblTotalBalanceTitle_, QStringLiteral("lblTotalBalanceTitle"),

@@ -33,6 +33,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -101,10 +102,10 @@ protected:
 
     // Fills the record of the last load from the fixture's object under `key`, as the real view
     // model does, and completes it.
-    void answer(const char* key)
+    void answer(const char* key, const char* fixture = "reports/report_detail.json")
     {
         const auto& call = log->details.last();
-        call.report->setupDetailWithDictionary(testsupport::fixtureObject("reports/report_detail.json").value(key).toObject());
+        call.report->setupDetailWithDictionary(testsupport::fixtureObject(QLatin1String(fixture)).value(key).toObject());
         call.completion(call.report, std::nullopt);
         processEvents();
     }
@@ -330,6 +331,59 @@ TEST_F(ReportDetailControllerTest, TheFilterScreenOpensOnTheReportAndOnlyItsOwnF
     answer("balance_sheet");
     EXPECT_EQ(screen->filterImageName(), "Filter-On");
     EXPECT_TRUE(screen->tableView()->isVisible());
+}
+
+// The sheet scrolled to its end, then filtered to the top-level accounts: rows reused from the
+// whole sheet take the texts of other accounts. The new answer shows from the top, and every
+// account row is exactly as tall as a new row with its texts, none cut or stretched.
+TEST_F(ReportDetailControllerTest, AFilteredAnswerShowsFromTheTopWithEveryRowAsTallAsItsTexts)
+{
+    const char* fixture = "reports/balance_sheet_filtered.json";
+    open(reportOf(ReportTypeBalanceSheet));
+    answer("all_accounts", fixture);
+    platform::ui::TableView* table = screen->tableView();
+    const auto scrollThrough = [&](const std::function<void()>& atEachStop) {
+        for (int y = 0;; y += table->viewport()->height() / 2) {
+            table->setContentOffset(QPoint(0, y));
+            processEvents();
+            atEachStop();
+            if (table->contentOffset().y() < y)
+                break;  // the end
+        }
+    };
+    scrollThrough([] {});
+    ASSERT_GT(table->contentOffset().y(), 0);
+
+    report->filter->accountDepth = 1;
+    submit(QVariant::fromValue(report->filter));
+    answer("depth_1", fixture);
+    EXPECT_EQ(table->contentOffset().y(), 0);
+    screenshot("reports/report_detail-balance_sheet_filtered");
+
+    QSet<QString> checked;
+    int twoLineRows = 0;
+    scrollThrough([&] {
+        for (platform::ui::TableViewCell* visible : table->visibleCells()) {
+            auto* row = qobject_cast<ReportDetailTableCell*>(visible);
+            if (!row || !row->isVisible())
+                continue;
+            const QString title = row->titleLabel()->text();
+            ReportDetailTableCell fresh;
+            fresh.configure(title, row->valueLabel()->text(), row->speratorView()->isHidden());
+            const int expected = fresh.heightForWidth(row->width());
+            EXPECT_EQ(table->rectForRowAtIndexPath(table->indexPathForCell(row)).height(), expected) << title.toStdString();
+            EXPECT_GE(row->titleLabel()->height(), row->titleLabel()->heightForWidth(row->titleLabel()->width()))
+                << title.toStdString();
+            LKLabel* label = row->titleLabel();
+            if (!checked.contains(title) && label->heightForWidth(label->width()) > label->fontMetrics().lineSpacing() * 3 / 2)
+                ++twoLineRows;
+            checked.insert(title);
+        }
+    });
+    EXPECT_TRUE(checked.contains(QStringLiteral("1-10751 Akumulasi Penyusutan - Kendaraan")));
+    for (const QString& title : std::as_const(checked))
+        EXPECT_FALSE(title.contains(QStringLiteral("Bank BCA")));  // a sub-account, below the depth
+    EXPECT_GE(twoLineRows, 1);
 }
 
 TEST_F(ReportDetailControllerTest, AnAnswerWithoutItsReportOrAFailureSaysSoAndRetries)

@@ -36,6 +36,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 #include <QToolButton>
 
@@ -324,6 +326,82 @@ TEST_F(ReportDetailViewControllerTest, ATapOnAnAccountOpensItsPopupAndASubmitted
     pull();
     EXPECT_EQ(screen->filterImageName(), "Filter-On");
     EXPECT_EQ(screen->rightBarWidget(), screen->filterButton());
+}
+
+// A company of thousands of accounts: only the rows the page shows are made, the page still
+// scrolls to the last account, and a tap there opens that account.
+TEST_F(ReportDetailViewControllerTest, ABigReportMakesOnlyTheRowsOnScreenAndReachesItsLastAccount)
+{
+    constexpr int kAccounts = 2000;
+    open(ReportTypeProfitLoss);
+    QJsonObject answer = testsupport::fixtureObject("reports/report_detail.json").value("profit_and_loss").toObject();
+    QJsonArray accounts;
+    for (int index = 0; index < kAccounts; ++index) {
+        accounts.append(QJsonObject{{"id", 50000 + index},
+                                    {"name", QStringLiteral("Pendapatan Cabang %1").arg(index)},
+                                    {"number", QStringLiteral("4-%1").arg(50000 + index)},
+                                    {"indent", index % 5 == 4 ? 1 : 0},
+                                    {"data", QJsonArray{QJsonObject{{"balance", QStringLiteral("%1,00").arg(index)}}}}});
+    }
+    QJsonObject income = answer.value("primary_income").toObject();
+    income.insert("accounts", QJsonObject{{"array", accounts}});
+    answer.insert("primary_income", income);
+    const auto& call = log->details.last();
+    call.report->setupDetailWithDictionary(answer);
+    call.completion(call.report, std::nullopt);
+    processEvents();
+
+    TableView* incomeTable = table("tblPrimaryIncome");
+    ASSERT_EQ(incomeTable->numberOfRowsInSection(0), kAccounts);
+    const auto alive = [&] { return int(screen->mView()->findChildren<ReportAccountCell*>().size()); };
+    EXPECT_LT(alive(), 60);
+    EXPECT_EQ(row("tblPrimaryIncome", 0)->lblName()->text(), "4-50000 Pendapatan Cabang 0");
+    EXPECT_EQ(incomeTable->height(), incomeTable->contentSize().height());
+    screenshot("reports/report_detail_view-profit_and_loss_many");
+
+    // To the end of the page, a screen at a time as a finger would; the rows made stay few.
+    platform::ui::ScrollView* page = screen->mView()->scrollView();
+    for (int y = 0; y < page->contentSize().height(); y += page->viewport()->height()) {
+        page->setContentOffset(QPoint(0, y));
+        processEvents();
+    }
+    page->setContentOffset(QPoint(0, page->contentSize().height()));
+    processEvents();
+    EXPECT_LT(alive(), 60);
+    ReportAccountCell* last = row("tblPrimaryIncome", kAccounts - 1);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_EQ(last->lblName()->text(), QString(5, ' ') + QString::fromUtf8("\u21b3 4-51999 Pendapatan Cabang 1999"));
+    EXPECT_EQ(incomeTable->height(), incomeTable->contentSize().height());
+    screenshot("reports/report_detail_view-profit_and_loss_many_bottom");
+
+    QTest::mouseClick(last, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    auto* popup = qobject_cast<ReportAccountDetailViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->account()->number, "4-51999");
+}
+
+// The page scrolled to its end, then filtered: the new answer shows from the top of the page.
+TEST_F(ReportDetailViewControllerTest, AFilteredAnswerShowsFromTheTopOfThePage)
+{
+    open(ReportTypeBalanceSheet);
+    answer("all_accounts", "reports/balance_sheet_filtered.json");
+    platform::ui::ScrollView* page = screen->mView()->scrollView();
+    page->setContentOffset(QPoint(0, page->contentSize().height()));
+    processEvents();
+    ASSERT_GT(page->contentOffset().y(), 0);
+
+    auto filter = std::make_shared<ReportFilter>(*report->filter);
+    filter->accountDepth = 1;
+    platform::NotificationCenter::defaultCenter().post(kNotificationSubmitFilter, nullptr,
+                                                       {{kKeyReportFilter, QVariant::fromValue(filter)}});
+    processEvents();
+    answer("depth_1", "reports/balance_sheet_filtered.json");
+    EXPECT_EQ(page->contentOffset().y(), 0);
+    EXPECT_EQ(row("tblCurrentAsset", 0)->lblName()->text(), "1-10001 Kas");
+    EXPECT_EQ(table("tblCurrentAsset")->numberOfRowsInSection(0), 4);
+    screenshot("reports/report_detail_view-balance_sheet_filtered");
 }
 
 TEST_F(ReportDetailViewControllerTest, ExportsTakeTheAddressThenTheFileThenTheViewer)
