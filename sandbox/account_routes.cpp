@@ -147,6 +147,44 @@ void seed(DemoStore& store)
     seedRegister(store, 5, 2, nextRowID);
 }
 
+// The register rows of the deposits, transfers and withdrawals saved through the service: each
+// row stands on an account the document moved money in or out of, under the document's own id
+// (a tap on it opens the document), and follows the document's edits and its deletion.
+QList<QJsonObject> savedBankRows(const DemoStore& store, qint64 accountID)
+{
+    QList<QJsonObject> rows;
+    for (const QJsonValue& value : store.all("documents")) {
+        const QJsonObject document = value.toObject();
+        if (!document.value("_in_register").toBool())
+            continue;
+        const qint64 type = document.value("_type").toInteger();
+        const qint64 into = document.value("deposit_to").toObject().value("id").toInteger();
+        const qint64 outOf = document.value("refund_from").toObject().value("id").toInteger();
+        bool debit = false;
+        if ((type == 5 || type == 6) && into == accountID)
+            debit = true;
+        else if (!((type == 6 || type == 7) && outOf == accountID))
+            continue;
+        const double amount = document.value("total").toDouble();
+        rows.append(QJsonObject{
+            {"id", document.value("id")},
+            {"account_id", accountID},
+            {"transaction_no", document.value("transaction_no")},
+            {"memo", document.value("memo")},
+            {"is_reconciled", false},
+            {"transaction_type_id", type},
+            {"type", document.value("transaction_type").toObject().value("name")},
+            {"transaction_date", document.value("transaction_date")},
+            {"person", document.value("person")},
+            {"debit", debit ? amount : 0.0},
+            {"credit", debit ? 0.0 : amount},
+            {"debit_currency_format", catalogue::rupiah(debit ? amount : 0.0)},
+            {"credit_currency_format", catalogue::rupiah(debit ? 0.0 : amount)},
+        });
+    }
+    return rows;
+}
+
 qint64 categoryOf(const QJsonObject& account)
 {
     return account.value("category").toObject().value("id").toInteger();
@@ -267,6 +305,7 @@ void registerAccountRoutes(SandboxServer& server)
                          if (row.value("account_id").toInteger() == accountID)
                              rows.append(row);
                      }
+                     rows.append(savedBankRows(server.store(), accountID));
                      const bool descending = catalogue::text(req, "order_desc") != QLatin1String("false");
                      std::stable_sort(rows.begin(), rows.end(), [descending](const QJsonObject& a, const QJsonObject& b) {
                          const QDate da = QDate::fromString(a.value("transaction_date").toString(), "dd/MM/yyyy");

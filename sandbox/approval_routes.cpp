@@ -11,8 +11,10 @@
 #include <algorithm>
 
 // The demo company's documents waiting for approval come from the documents' seed (two sales
-// documents, a purchase invoice, an expense) and from here: sixteen purchase quotes, so that the
-// purchases inbox has a second page. The approval log of a waiting document has an either-of
+// documents, a purchase invoice, an expense) and from here: seventeen draft purchase invoices,
+// so that the purchases inbox has a second page. Only drafts are offered: the seeded purchase
+// invoice has a payment, and a document with a payment is not approved any more. The purchases inbox offers purchase invoices and
+// orders, the kinds whose detail approves them; a purchase quote's detail has no approval. The approval log of a waiting document has an either-of
 // first stage, approved, and an all-of second stage that waits for the owner until the document
 // is approved.
 
@@ -20,16 +22,17 @@ namespace {
 
 using catalogue::intParam;
 
-constexpr qint64 kPurchaseQuote = 19;
-constexpr int kSeededPurchaseQuotes = 16;
-constexpr qint64 kFirstQuoteID = 2901;
+constexpr qint64 kPurchaseInvoice = 9;
+constexpr int kSeededWaitingInvoices = 17;
+constexpr qint64 kDraft = 10;
+constexpr qint64 kFirstWaitingInvoiceID = 2901;
 
 QSet<qint64> kindsOf(const std::string& list)
 {
     if (list == "sales")
         return {1, 3, 20};
     if (list == "purchase")
-        return {9, 16, kPurchaseQuote};
+        return {kPurchaseInvoice, 16};
     return {4};
 }
 
@@ -38,8 +41,9 @@ QList<QJsonObject> waiting(const DemoStore& store, const QSet<qint64>& kinds)
     QList<QJsonObject> documents;
     for (const QJsonValue& value : store.all("documents")) {
         const QJsonObject document = value.toObject();
+        // Only a draft is approved: a document that a payment has reached since is no longer offered.
         if (kinds.contains(document["_type"].toInteger()) && document["_needs_approval"].toBool() &&
-            !document["_approved"].toBool())
+            !document["_approved"].toBool() && document["transaction_status"].toObject()["id"].toInteger() == kDraft)
             documents.append(document);
     }
     // Newest first, as the service lists them.
@@ -86,43 +90,50 @@ QJsonObject approvalLogOf(const QJsonObject& document)
         {"current_step", approved ? 3 : 2}};
 }
 
-// Purchase quotes made from the waiting purchase invoice's stored form, each its own number,
-// day and amount.
-void seedPurchaseQuotes(DemoStore& store)
+// Purchase invoices made from the waiting purchase invoice's stored form, each its own number
+// (after the seeded ones), day and amount.
+void seedWaitingPurchaseInvoices(DemoStore& store)
 {
     std::optional<QJsonObject> model;
+    qint64 highest = 0;
     for (const QJsonValue& value : store.all("documents")) {
         const QJsonObject document = value.toObject();
-        if (document["_type"].toInteger() == 9 && document["_needs_approval"].toBool()) {
+        if (document["_type"].toInteger() != kPurchaseInvoice)
+            continue;
+        highest = std::max(highest, document["transaction_no"].toString().section('/', -1).toLongLong());
+        if (!model && document["_needs_approval"].toBool())
             model = document;
-            break;
-        }
     }
     if (!model)
         return;
-    for (int i = 0; i < kSeededPurchaseQuotes; ++i) {
-        QJsonObject quote = *model;
+    for (int i = 0; i < kSeededWaitingInvoices; ++i) {
+        QJsonObject invoice = *model;
         const double total = 250000.0 + 12500.0 * i;
         const QString amount = catalogue::rupiah(total);
         // Ids below the seeded documents' keep the store's next id, and so every id handed out
         // later, as it was.
-        quote.insert("id", kFirstQuoteID + i);
-        quote.insert("_type", kPurchaseQuote);
-        quote.insert("_links", QJsonArray());
-        quote.remove("_order_id");
-        quote.insert("transaction_type", QJsonObject{{"id", kPurchaseQuote}, {"name", "Purchase Quote"}});
-        quote.insert("transaction_no", QStringLiteral("PQ/%1").arg(i + 1, 5, 10, QLatin1Char('0')));
-        quote.insert("transaction_date", QDate::currentDate().addDays(-(i % 10)).toString("dd/MM/yyyy"));
-        quote.insert("due_date", QString());
-        quote.insert("expiry_date", QDate::currentDate().addDays(14).toString("dd/MM/yyyy"));
+        invoice.insert("id", kFirstWaitingInvoiceID + i);
+        invoice.insert("_links", QJsonArray());
+        invoice.remove("_order_id");
+        invoice.insert("transaction_no", QStringLiteral("PI/%1").arg(highest + 1 + i, 5, 10, QLatin1Char('0')));
+        invoice.insert("transaction_date", QDate::currentDate().addDays(-(i % 10)).toString("dd/MM/yyyy"));
+        invoice.insert("due_date", QDate::currentDate().addDays(30 - (i % 10)).toString("dd/MM/yyyy"));
         for (const char* key : {"original_amount", "total", "remaining", "subtotal"})
-            quote.insert(key, total);
+            invoice.insert(key, total);
         for (const char* key : {"original_amount_currency_format", "total_currency_format",
                                 "remaining_currency_format", "subtotal_currency_format"})
-            quote.insert(key, amount);
-        quote.insert("_needs_approval", true);
-        quote.insert("_approved", false);
-        store.insert("documents", quote);
+            invoice.insert(key, amount);
+        // A draft, which nothing has paid.
+        invoice.insert("transaction_status", QJsonObject{{"id", kDraft}, {"name", "Draft"}, {"name_bahasa", "Draf"}});
+        for (const char* key : {"payment_received_amount", "amount_receive"}) {
+            invoice.insert(key, 0);
+            invoice.insert(QString(key) + "_currency_format", catalogue::rupiah(0));
+        }
+        invoice.insert("has_payments", false);
+        invoice.insert("_paid", 0);
+        invoice.insert("_needs_approval", true);
+        invoice.insert("_approved", false);
+        store.insert("documents", invoice);
     }
 }
 
@@ -145,7 +156,7 @@ QJsonObject approvalRow(const QJsonObject& document)
 void registerApprovalRoutes(SandboxServer& server)
 {
     DemoStore& store = server.store();
-    seedPurchaseQuotes(store);
+    seedWaitingPurchaseInvoices(store);
 
     server.route("GET", R"(v1/approval/(sales|purchase|expense)_list)", [&store](const httplib::Request& req, httplib::Response& res) {
         QJsonArray rows;

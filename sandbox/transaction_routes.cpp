@@ -1107,6 +1107,9 @@ void registerTransactionRoutes(SandboxServer& server)
         QJsonObject document = buildDocument(store, *kind, request[kind->key].toObject(), existing, problems);
         if (!problems.isEmpty())
             return invalid(res, problems);
+        // A saved deposit, transfer or withdrawal stands in the registers of its accounts.
+        if (kind->code == 5 || kind->code == 6 || kind->code == 7)
+            document.insert("_in_register", true);
         if (existing)
             document = *store.update("documents", (*existing)["id"].toInteger(), document);
         else

@@ -12,12 +12,11 @@
 #include "models/trx_purchase.h"
 #include "models/trx_transfer.h"
 #include "models/trx_withdrawal.h"
-#include "platform/notification_center.h"
+#include "services/document_changes.h"
 #include "services/error_util.h"
 #include "services/transaction_service.h"
 #include "session/analytics_helper.h"
 #include "utils/constants_page_size.h"
-#include "utils/notification_names.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
 
@@ -40,12 +39,6 @@ QString textOf(const QJsonObject& answer, const QString& key)
 std::shared_ptr<TransInvoice> orNewDocument(const std::shared_ptr<TransInvoice>& transaction)
 {
     return transaction ? transaction : std::make_shared<TransInvoice>();
-}
-
-void postDetailChanged(const QVariant& record)
-{
-    platform::NotificationCenter::defaultCenter().post(kNotificationTransactionDetailChanged, nullptr,
-                                                       QVariantMap{{NotificationKey::kTransaction, record}});
 }
 
 }  // namespace
@@ -331,7 +324,7 @@ void TransactionWebService::saveTransaction(bool isEdit, const std::shared_ptr<T
                 auto document = TransInvoice::initWithDictionary(answer.value(key).toObject());
                 document->type = kind.type;
                 AnalyticsHelper::logEventWithMessage(eventName);
-                postDetailChanged(QVariant::fromValue(document));
+                DocumentChanges::post(document);
                 if (onSuccess)
                     onSuccess(document, QStringLiteral(""));
             },
@@ -363,7 +356,7 @@ void TransactionWebService::sendDelete(qint64 type, qint64 ID, const QString& ev
                   [eventName, record, onSuccess = std::move(onSuccess)](const QJsonValue&) {
                       if (!eventName.isEmpty())
                           AnalyticsHelper::logEventWithMessage(eventName);
-                      postDetailChanged(record);
+                      DocumentChanges::post(record);
                       if (onSuccess)
                           onSuccess();
                   },
@@ -413,6 +406,7 @@ void TransactionWebService::approvalTransaction(const std::shared_ptr<TransInvoi
                          QString::number(transaction->ID) + QStringLiteral("/approve");
     request(jwtManager(), Method::Patch, path, std::nullopt,
             [transaction, onSuccess = std::move(onSuccess)](const QJsonObject&) {
+                DocumentChanges::post(transaction);
                 if (onSuccess)
                     onSuccess(transaction);
             },

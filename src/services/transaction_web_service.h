@@ -18,8 +18,9 @@ class QVariant;
 // requests of TransactionService, except where noted; every method follows the base class's call
 // shape unless noted.
 //
-// Create, edit and delete post kNotificationTransactionDetailChanged (user info "Transaction":
-// the saved document, or the record that was deleted) and log the title-case analytics events
+// Create, edit, approval and delete post the changed document on the app's road for it
+// (DocumentChanges: kNotificationTransactionDetailChanged, user info "Transaction": the saved or
+// approved document, or the record that was deleted); create, edit and delete also log the title-case analytics events
 // ("Create Sales Invoice", "Edit Expense", "Delete Purchase Invoice" ...).
 class TransactionWebService : public BaseWebService, public SharedInstance<TransactionWebService> {
 public:

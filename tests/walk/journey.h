@@ -26,6 +26,7 @@
 #include "screens/sales/section_container_controller.h"
 #include "screens/shell/base_center_view_controller.h"
 #include "screens/shell/cells/side_menu_table_cell.h"
+#include "screens/shell/new_walkthrough_controller.h"
 #include "screens/tour/cells/new_tour_feature_collection_cell.h"
 #include "screens/tour/tour_customer_report_controller.h"
 #include "screens/tour/tour_expense_step1_controller.h"
@@ -206,6 +207,21 @@ protected:
         ASSERT_TRUE(waitFor(ringDrawn)) << where();
         closeTourChooser(tail);
         picture(QStringLiteral("dashboard") + tail);
+    }
+
+    // A journey's start: the first start's walkthrough, left by its pages' Next and the last page's
+    // "Sign in", then the demo user `email` signs on by keys.
+    static void startAndSignOn(const QString& email = kOwner)
+    {
+        auto* walkthrough = waitForScreen<NewWalkthroughController>();
+        ASSERT_TRUE(walkthrough) << where();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        for (int page = 1; page <= NewWalkthroughController::kLastPage; ++page) {
+            click(waitForShown<QWidget>(QStringLiteral("nextButton")));
+            ASSERT_TRUE(waitFor([&] { return walkthrough->currentIndex() == page; })) << where();
+        }
+        click(waitForShown<QWidget>(QStringLiteral("nextButton")));
+        signOnByKeys(QString(), email);
     }
 
     // While a tour is still open to the user, the chooser of the tours comes over the dashboard:

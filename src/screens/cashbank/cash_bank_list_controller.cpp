@@ -13,6 +13,7 @@
 #include "screens/shell/router.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
+#include "services/document_changes.h"
 
 #include <QVBoxLayout>
 
@@ -54,6 +55,8 @@ void CashBankListController::viewDidLoad()
     layout->addWidget(vMain_);
     setupTable();
     getListAccount();
+    // The balances follow every document saved or deleted anywhere.
+    DocumentChanges::observe(this, [this](const QVariant&) { getListAccount(); });
 }
 
 void CashBankListController::viewWillAppear(bool animated)

@@ -14,6 +14,7 @@
 #include "screens/cashbank/account_view_model.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
+#include "services/document_changes.h"
 
 #include <QVBoxLayout>
 
@@ -43,6 +44,8 @@ void CashBankOverviewController::viewDidLoad()
     build();
     localization();
     overviewCashBank();
+    // The totals follow every document saved or deleted anywhere.
+    DocumentChanges::observe(this, [this](const QVariant&) { overviewCashBank(); });
 }
 
 void CashBankOverviewController::build()

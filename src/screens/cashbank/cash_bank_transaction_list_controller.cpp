@@ -21,6 +21,7 @@
 #include "services/answer_reading.h"
 #include "utils/constants_date_format.h"
 #include "utils/helpers.h"
+#include "services/document_changes.h"
 
 #include <QVBoxLayout>
 
@@ -81,6 +82,8 @@ void CashBankTransactionListController::viewDidLoad()
     setupTable();
     setupDefaultData();
     getListTransaction(false, false);
+    // A document saved or deleted anywhere may be one of the account's entries.
+    DocumentChanges::observe(this, [this](const QVariant&) { getListTransaction(true, false); });
 }
 
 void CashBankTransactionListController::viewWillAppear(bool animated)

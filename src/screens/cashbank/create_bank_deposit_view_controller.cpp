@@ -16,6 +16,7 @@
 #include "platform/notification_center.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "screens/cashbank/account_line_picker.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/form/create_form_view_model.h"
@@ -349,24 +350,13 @@ void CreateBankDepositViewController::selectAccount(const std::shared_ptr<Accoun
     refreshCreateDepositTable();
 }
 
-// The account list stays under the line editor, which closes both when it answers.
+// The account list stays under the line editor, which answers this form and closes both.
 void CreateBankDepositViewController::createDepositDidSelectAddItem()
 {
-    SelectResourceOptions options;
-    options.searchable = true;
-    options.header = false;
-    options.multipleSelect = false;
-    options.popAfterSelect = false;
-    options.tag = SelectTypeAccountAll;
-    TableSelectViewControllerDelegate answers;
-    QPointer<CreateBankDepositViewController> self(this);
-    answers.didSelectResource = [self](TableSelectViewController* picker, const PickerItem& resource) {
-        const auto account = resource.as<Account>();
-        if (!self || !picker || picker->tag != SelectTypeAccountAll || !account)
-            return;
-        Router::gotoAccountDetailEditor(picker, TransactionUtil::transactionItemWithAccount(*account));
-    };
-    Router::gotoSelectResource(this, SelectTypeAccountAll, options, answers);
+    AccountLinePicker::open(this, SelectTypeAccountAll, platform::ui::guarded(this, [this] {
+                                selectedItemIndex_ = kNoLine;
+                                openedLine_.reset();
+                            }));
 }
 
 void CreateBankDepositViewController::createDepositDidSelectItemAtIndex(qint64 index)

@@ -16,6 +16,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "components/view_controller_util.h"
+#include "screens/cashbank/account_line_picker.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/form/create_form_view_model.h"
@@ -269,19 +270,12 @@ void CreateBankWithdrawalViewController::createWithdrawalDidSelectPaymentForAtIn
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectAddItem()
 {
     switch (transaction_->payForType) {
-    case BankWithdrawalPaymentForTypeAccount: {
-        SelectResourceOptions options;
-        options.searchable = true;
-        options.popAfterSelect = false;
-        options.tag = kAccountPickerTag;
-        TableSelectViewControllerDelegate answers;
-        answers.didSelectResource =
-            platform::ui::guarded(this, [this](TableSelectViewController*, const PickerItem& item) {
-                tableSelectDidSelectResource(kAccountPickerTag, item.as<Contact>(), item.as<Account>());
-            });
-        Router::gotoSelectResource(this, SelectTypeAccountAll, options, answers);
+    case BankWithdrawalPaymentForTypeAccount:
+        AccountLinePicker::open(this, kAccountPickerTag, platform::ui::guarded(this, [this] {
+                                    selectedItemIndex_ = kNoSelectedItem;
+                                    selectedItem_.reset();
+                                }));
         break;
-    }
     case BankWithdrawalPaymentForTypeExpense: {
         const QList<qint64> excluded = lineItemIDs();
         Router::gotoExpenseListPicker(this, payeeID(), excluded.isEmpty() ? 0 : excluded.first(), excluded);

@@ -13,6 +13,7 @@
 #include "models/warehouse.h"
 #include "platform/log.h"
 #include "services/answer_reading.h"
+#include "services/document_changes.h"
 #include "services/network_service.h"
 #include "services/resource_web_service.h"
 #include "services/transaction_service.h"
@@ -390,9 +391,12 @@ void TransactionViewModel::checkIfUserCanApprove(const TransInvoice& transaction
 
 void TransactionViewModel::approve(const TransInvoice& transaction, FlagCompletion completion) const
 {
+    auto approved = std::make_shared<TransInvoice>(transaction);
     NetworkService::shared().patch(
         TransactionService::approve(transaction),
-        [completion](const QJsonValue& answer) {
+        [completion, approved](const QJsonValue& answer) {
+            if (answer.isObject())
+                DocumentChanges::post(approved);
             if (completion)
                 completion(answer.isObject(), std::nullopt);
         },
@@ -430,6 +434,7 @@ void TransactionViewModel::save(std::shared_ptr<const TRXCreateNormal> transacti
             return;
         }
         AnalyticsHelper::logEventWithMessage(EnumUtil::getAnalyticsNameAfterSaveSuccess(type, isEdit));
+        DocumentChanges::post(document);
         if (completion)
             completion(document, std::nullopt);
     };
@@ -446,7 +451,13 @@ void TransactionViewModel::save(std::shared_ptr<const TRXCreateNormal> transacti
 
 void TransactionViewModel::delete_(const TransInvoice& transaction, FlagCompletion completion) const
 {
-    sendWithoutReading(TransactionService::delete_(transaction), completion);
+    auto gone = std::make_shared<TransInvoice>(transaction);
+    sendWithoutReading(TransactionService::delete_(transaction), [gone, completion](bool deleted, const Error& error) {
+        if (deleted)
+            DocumentChanges::post(gone);
+        if (completion)
+            completion(deleted, error);
+    });
 }
 
 void TransactionViewModel::deleteAttachment(qint64 attachmentID, FlagCompletion completion) const

@@ -27,8 +27,10 @@ class Node;
 // The newer screens' client of every document request (TransactionService through
 // NetworkService::shared()). Each operation calls its completion exactly once per request (a 403
 // answer calls none: the session ends); absent values are none, errors are NetworkService's
-// errors or the shape error "Invalid Response Format" with code 200. It keeps no state and posts
-// no notifications: telling other screens about a saved or deleted document is the callers' task.
+// errors or the shape error "Invalid Response Format" with code 200. It keeps no state. A document
+// saved, approved or deleted through it is posted once on the app's road for changed documents
+// (DocumentChanges), before the completion runs, so that every list, overview and history that
+// shows it fetches again; its callers post nothing themselves.
 class TransactionViewModel {
 public:
     using Error = std::optional<platform::Error>;

@@ -737,11 +737,8 @@ void DetailTransactionViewController::deleteTransaction()
                                 showActionFailure(*error, &DetailTransactionViewController::deleteTransaction);
                                 return;
                             }
+                            // The view model has told every screen that shows documents.
                             const std::shared_ptr<TransInvoice> gone = detailTransaction_;
-                            // Every screen that shows documents hears of it.
-                            platform::NotificationCenter::defaultCenter().post(
-                                kNotificationTransactionDetailChanged, nullptr,
-                                QVariantMap{{NotificationKey::kTransaction, QVariant::fromValue(gone)}});
                             showSuccessNotificationWithMessage(
                                 platform::localized(deleteSuccessKey(gone->type)).replace(QStringLiteral("%@"), gone->transactionNo));
                             DetailTableParts::leaveAfterDelete(this, [this, gone] {

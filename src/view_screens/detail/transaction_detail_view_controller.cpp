@@ -254,8 +254,11 @@ void TransactionDetailViewController::transactionDetailDidChangeNotification(con
     if (auto* opener = qobject_cast<TransactionDetailViewControllerDelegate*>(delegate_.data()))
         opener->transactionDetailDidChange(
             userInfo.value(NotificationKey::kTransaction).value<std::shared_ptr<TransInvoice>>());
-    // A document deleted here is not read again: the screen is on its way out.
-    if (!deleted_)
+    // A document deleted here is not read again: the screen is on its way out (the delete is
+    // announced before its answer reaches this screen).
+    const auto changed = userInfo.value(NotificationKey::kTransaction).value<std::shared_ptr<TransInvoice>>();
+    const bool goneFromHere = deleting_ && changed && invoice_ && changed->ID == invoice_->ID;
+    if (!deleted_ && !goneFromHere)
         getTransactionInvoiceDetail();
 }
 
@@ -683,7 +686,9 @@ void TransactionDetailViewController::deleteTransaction()
         return;
     setActionRunning(true);
     setLoadingVisible(true);
+    deleting_ = true;
     viewModel_->delete_(*invoice_, guarded(this, [this](bool deleted, const TransactionViewModel::Error& error) {
+                            deleting_ = false;
                             setLoadingVisible(false);
                             setActionRunning(false);
                             if (error) {
@@ -694,11 +699,9 @@ void TransactionDetailViewController::deleteTransaction()
                             if (!deleted)
                                 return;
                             deleted_ = true;
+                            // The view model has told every screen that shows documents (the
+                            // opener through this one).
                             const std::shared_ptr<TransInvoice> gone = invoice_;
-                            // Every screen that shows documents hears of it (the opener through this one).
-                            platform::NotificationCenter::defaultCenter().post(
-                                kNotificationTransactionDetailChanged, nullptr,
-                                QVariantMap{{NotificationKey::kTransaction, QVariant::fromValue(gone)}});
                             QString message = text(deleteTextsFor(*gone).success);
                             showSuccessNotificationWithMessage(message.replace(QStringLiteral("%@"), gone->transactionNo));
                             if (platform::ui::NavigationController* navigation = navigationController()) {

@@ -172,6 +172,7 @@ private:
     QPointer<platform::ui::ShareSheet> shareSheet_;
     bool actionRunning_ = false;
     bool deleted_ = false;
+    bool deleting_ = false;  // a delete of the shown document waits for its answer
     // The document has been laid out once.
     bool shown_ = false;
 };

@@ -9,6 +9,7 @@
 #include "utils/uicolor_ext.h"
 #include "view_screens/transaction/cells/overview_table_view_cell.h"
 #include "view_screens/transaction/transaction_pages_service.h"
+#include "services/document_changes.h"
 
 #include <QVBoxLayout>
 
@@ -43,6 +44,8 @@ void TransactionOverviewVC::viewDidLoad()
     layout->addWidget(mainView_);
     initUI();
     getOverview(false);
+    // The figures follow every document saved, approved or deleted anywhere.
+    DocumentChanges::observe(this, [this](const QVariant&) { getOverview(false); });
 }
 
 void TransactionOverviewVC::initUI()

@@ -5,6 +5,7 @@
 #include "platform/ui/guarded.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/transaction/transaction_pages_service.h"
+#include "services/document_changes.h"
 
 #include <QVBoxLayout>
 
@@ -37,6 +38,8 @@ void TransactionOverviewViewController::viewDidLoad()
     BaseViewController::viewDidLoad();
     mView_->setAllContainerVisible(false);
     getOverview();
+    // The figures follow every document saved, approved or deleted anywhere.
+    DocumentChanges::observe(this, [this](const QVariant&) { getOverview(); });
 }
 
 void TransactionOverviewViewController::scrollScreenShouldRefresh(BaseScrollScreenView*)

@@ -8,6 +8,7 @@
 #include "screens/transaction/list/cells/transaction_list_cell.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/transaction/transaction_pages_service.h"
+#include "services/document_changes.h"
 
 #include <QVBoxLayout>
 
@@ -41,6 +42,10 @@ void TransactionTableViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     getTransactionAtPage(Mode::Normal, sets_.normal.list.refresh());
+    // A document saved, approved or deleted anywhere may be one of the rows or change one.
+    DocumentChanges::observe(this, [this](const QVariant&) {
+        getTransactionAtPage(sets_.currentMode(), sets_.of(sets_.currentMode()).list.refresh());
+    });
 }
 
 void TransactionTableViewController::getTransactionAtPage(Mode mode, const Request& request)

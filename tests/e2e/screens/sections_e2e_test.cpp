@@ -90,10 +90,10 @@ TEST_F(SectionsE2E, OverviewFlagFalseOrAFailureHidesTheOverview)
         // The flag is asked first; the pages in the tabs ask for their documents after it.
         ASSERT_FALSE(received().isEmpty());
         EXPECT_EQ(received().first(), "GET " + signedInPath(QStringLiteral("v1/overview/purchases/")));
-        // The list page asks for its first page and fills up with the second; both land before the
-        // next case clears the log, so none of them is taken for that case's first request.
+        // The list page asks for its first page (a full one, so no second); it lands before the
+        // next case clears the log, so it is not taken for that case's first request.
         const QString list = "GET " + signedInPath(QStringLiteral("v1/purchase_invoices/minified_data/"));
-        EXPECT_TRUE(settle([&] { return received().filter(list).size() >= 2; }));
+        EXPECT_TRUE(settle([&] { return received().filter(list).size() >= 1; }));
         delete window;
     }
 }

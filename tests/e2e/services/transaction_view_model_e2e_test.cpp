@@ -19,7 +19,9 @@
 #include "models/warehouse.h"
 #include "platform/analytics.h"
 #include "platform/app_paths.h"
+#include "platform/notification_center.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "utils/notification_names.h"
 
 #include <QDir>
 #include <QFile>
@@ -540,6 +542,75 @@ TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
         EXPECT_EQ(e->code, 422);
     });
     await(calls, "refused delete");
+}
+
+// Every screen that shows documents hears of a save, an approval and a delete once, with the
+// document, before the caller's completion runs; a refused request announces nothing.
+TEST_F(TransactionViewModelE2E, SavesApprovalsAndDeletesAreAnnouncedOnceBeforeTheCompletion)
+{
+    QList<std::shared_ptr<TransInvoice>> heard;
+    QObject listener;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &listener, kNotificationTransactionDetailChanged, [&heard](const platform::Notification& note) {
+            heard << note.userInfo.value(NotificationKey::kTransaction).value<std::shared_ptr<TransInvoice>>();
+        });
+    int calls = 0;
+    qsizetype heardAtCompletion = -1;
+    std::shared_ptr<TransInvoice> created;
+    model.create(salesInvoiceDraft(), [&](const std::shared_ptr<TransInvoice>& d, const Error&) {
+        ++calls;
+        heardAtCompletion = heard.size();
+        created = d;
+    });
+    await(calls, "create");
+    ASSERT_TRUE(created);
+    EXPECT_EQ(heardAtCompletion, 1);
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard.last(), created);
+
+    auto edit = salesInvoiceDraft();
+    edit->id = created->ID;
+    calls = 0;
+    model.edit(edit, [&](const std::shared_ptr<TransInvoice>&, const Error&) { ++calls; });
+    await(calls, "edit");
+    ASSERT_EQ(heard.size(), 2);
+    ASSERT_TRUE(heard.last());
+    EXPECT_EQ(heard.last()->ID, created->ID);
+
+    // A refused create and a refused delete: nothing is announced.
+    auto empty = std::make_shared<TRXCreateNormal>();
+    empty->type = TransactionTypeSalesInvoice;
+    calls = 0;
+    model.create(empty, [&](const std::shared_ptr<TransInvoice>&, const Error&) { ++calls; });
+    await(calls, "refused create");
+    calls = 0;
+    model.delete_(*document(TransactionTypeSalesInvoice, 3101), [&](bool, const Error&) { ++calls; });
+    await(calls, "refused delete");
+    EXPECT_EQ(heard.size(), 2);
+
+    calls = 0;
+    model.approve(*document(TransactionTypeSalesInvoice, 3105), [&](bool approved, const Error&) {
+        ++calls;
+        heardAtCompletion = heard.size();
+        EXPECT_TRUE(approved);
+    });
+    await(calls, "approve");
+    EXPECT_EQ(heardAtCompletion, 3);
+    ASSERT_EQ(heard.size(), 3);
+    ASSERT_TRUE(heard.last());
+    EXPECT_EQ(heard.last()->ID, 3105);
+
+    calls = 0;
+    model.delete_(*created, [&](bool deleted, const Error&) {
+        ++calls;
+        heardAtCompletion = heard.size();
+        EXPECT_TRUE(deleted);
+    });
+    await(calls, "delete");
+    EXPECT_EQ(heardAtCompletion, 4);
+    ASSERT_EQ(heard.size(), 4);
+    ASSERT_TRUE(heard.last());
+    EXPECT_EQ(heard.last()->ID, created->ID);
 }
 
 TEST_F(TransactionViewModelE2E, ACreateRepeatedWithTheSameTokenMakesOneDocument)

@@ -16,6 +16,7 @@
 #include "screens/transaction/list/cells/transaction_list_cell.h"
 #include "screens/transaction/list/transaction_page_ground.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "services/document_changes.h"
 #include "utils/constants_page_size.h"
 #include "utils/helpers.h"
 #include "utils/notification_names.h"
@@ -83,6 +84,9 @@ void TransactionListController::viewDidLoad()
     setupUI();
     setupTable();
     getListTransaction(Mode::Normal, sets_.normal.list.refresh());
+    // A document saved, approved or deleted anywhere may be one of this list's rows or change one
+    // (a payment changes its invoice's status): the list fetches its first page again.
+    DocumentChanges::observe(this, [this](const QVariant&) { scheduleReload(); });
 }
 
 void TransactionListController::viewDidDisappear(bool animated)
@@ -222,7 +226,23 @@ void TransactionListController::clearSearch()
 
 void TransactionListController::reloadAfterSuccess(qint64 type)
 {
+    if (type == transactionType_) {
+        scheduleReload();
+        return;
+    }
     platform::MainQueue::after(kReloadDelayMs, this, [this, type] { navigateToTab(type); });
+}
+
+// A change heard on the road and the opener's own word on it come together: one reload serves both.
+void TransactionListController::scheduleReload()
+{
+    if (reloadScheduled_)
+        return;
+    reloadScheduled_ = true;
+    platform::MainQueue::after(kReloadDelayMs, this, [this] {
+        reloadScheduled_ = false;
+        clearSearch();
+    });
 }
 
 void TransactionListController::navigateToTab(qint64 type)

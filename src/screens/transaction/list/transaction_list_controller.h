@@ -112,10 +112,12 @@ private:
     void showCurrent();
     void linkDetail(const std::shared_ptr<TransInvoice>& document);
     void navigateToTab(qint64 type);
+    void scheduleReload();
 
     std::unique_ptr<TransactionViewModel> transactionVM_;
     qint64 transactionType_ = 20;
     bool isLoadedPage_ = false;
+    bool reloadScheduled_ = false;
     TransactionListDataSets sets_;
     BaseScreenView* vMain_ = nullptr;
     platform::ui::TableView* tableview_ = nullptr;

@@ -7,6 +7,7 @@
 #include "screens/transaction/list/transaction_page_ground.h"
 #include "screens/transaction/overview/cells/transaction_overview_cell.h"
 #include "screens/transaction/transaction_view_model.h"
+#include "services/document_changes.h"
 
 
 using platform::ui::IndexPath;
@@ -33,6 +34,8 @@ void TransactionOverviewController::viewDidLoad()
     setupTable();
     getOverview(false);
     shouldReloadApi = false;
+    // The counts and totals follow every document saved, approved or deleted anywhere.
+    DocumentChanges::observe(this, [this](const QVariant&) { getOverview(true); });
 }
 
 void TransactionOverviewController::setupTable()

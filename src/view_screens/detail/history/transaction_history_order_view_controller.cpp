@@ -11,6 +11,7 @@
 #include "utils/constants_date_format.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/detail/history/transaction_history_order_view.h"
+#include "services/document_changes.h"
 
 #include <QVBoxLayout>
 
@@ -66,6 +67,8 @@ void TransactionHistoryOrderViewController::viewDidLoad()
         list->setDataSource(this);
     }
     getHistoryOrder();
+    // A document of the history saved, paid or deleted anywhere: the lists are asked for again.
+    DocumentChanges::observe(this, [this](const QVariant&) { getHistoryOrder(); });
 }
 
 void TransactionHistoryOrderViewController::viewWillAppear(bool animated)

@@ -26,6 +26,7 @@
 #include "support/records.h"
 #include "support/request_failure.h"
 #include "utils/notification_names.h"
+#include "services/document_changes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -412,6 +413,31 @@ TEST_F(TransactionListControllerTest, ChangesElsewhereReloadThisKindOrSwitchTheS
     EXPECT_EQ(calls->lists.size(), 2);
 
     screen->onEmailSuccessfullySent();
+    advance(TransactionListController::kReloadDelayMs);
+    EXPECT_EQ(calls->lists.size(), 3);
+}
+
+// A document saved, paid, approved or deleted anywhere reloads the list from page 1 (a payment
+// changes its invoice's row, whatever kind was saved); the opener's own word on the same save
+// comes with it and the two make one reload.
+TEST_F(TransactionListControllerTest, ADocumentChangedAnywhereReloadsTheListOnce)
+{
+    open();
+    answer(page(1, 10), 2);
+
+    DocumentChanges::post(listed(2, 7, QDate(2024, 3, 1)));
+    advance(TransactionListController::kReloadDelayMs - 1);
+    EXPECT_EQ(calls->lists.size(), 1);
+    advance(1);
+    ASSERT_EQ(calls->lists.size(), 2);
+    EXPECT_EQ(lastRequest(), QStringLiteral("1/"));
+    answer(page(1, 10), 2);
+
+    const auto saved = listed(1, 11, QDate(2024, 3, 21));
+    DocumentChanges::post(saved);
+    screen->onSuccess(saved, false, false, false);
+    advance(TransactionListController::kReloadDelayMs);
+    EXPECT_EQ(calls->lists.size(), 3);
     advance(TransactionListController::kReloadDelayMs);
     EXPECT_EQ(calls->lists.size(), 3);
 }

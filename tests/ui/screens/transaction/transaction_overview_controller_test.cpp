@@ -20,6 +20,7 @@
 #include "support/records.h"
 #include "support/request_failure.h"
 #include "utils/uicolor_ext.h"
+#include "services/document_changes.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -178,6 +179,16 @@ TEST_F(TransactionOverviewControllerTest, FailuresClearTheFiguresAndTheTimeOutRe
     screen->reloadApi();
     close();
     calls->overviews.last().completion(overviewOf(1), true, std::nullopt);
+}
+
+// The figures follow a document saved, approved or deleted anywhere: one request per change.
+TEST_F(TransactionOverviewControllerTest, ADocumentChangedAnywhereAsksForTheFiguresAgain)
+{
+    open(2);
+    ASSERT_EQ(calls->overviews.size(), 1);
+    DocumentChanges::post(std::make_shared<TransInvoice>());
+    ASSERT_EQ(calls->overviews.size(), 2);
+    EXPECT_EQ(calls->overviews.last().overviewType, 2);
 }
 
 TEST_F(TransactionOverviewControllerTest, KindWithoutOverviewShowsTheCellEmptyAndATapOpensNothing)

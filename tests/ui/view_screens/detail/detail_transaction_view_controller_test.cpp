@@ -54,6 +54,7 @@
 #include "view_screens/detail/email/send_email_view_controller.h"
 #include "view_screens/detail/payment/payment_transaction_detail_view_controller.h"
 #include "view_screens/detail/expense/sale_detail_footer_view.h"
+#include "services/document_changes.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -678,6 +679,8 @@ TEST_F(DetailTransactionTest, ADeletedDocumentIsAnnouncedAndNeverStaysOnScreen)
     screenshot("view_screens/detail/detail_transaction-delete-failed");
     screen->deleteTransaction();
     ASSERT_EQ(calls->deletes.size(), 2);
+    // The view model announces the delete before it answers; the screen adds no second word.
+    DocumentChanges::post(shown);
     calls->deletes.last()(true, std::nullopt);
     EXPECT_EQ(testsupport::lastBannerText(screen->arrNotification()), "Quote SQ/0007 has been deleted");
     EXPECT_EQ(heard.size(), 1);

@@ -13,6 +13,7 @@
 #include "screens/transaction/transaction_storyboard.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "utils/uicolor_ext.h"
+#include "services/document_changes.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -43,6 +44,8 @@ void HistoryOrderController::viewDidLoad()
     layout->addWidget(vMain_);
     setupUI();
     getHistory();
+    // A document of the history saved, paid or deleted anywhere: the tabs are asked for again.
+    DocumentChanges::observe(this, [this](const QVariant&) { getHistory(); });
 }
 
 void HistoryOrderController::viewWillAppear(bool animated)

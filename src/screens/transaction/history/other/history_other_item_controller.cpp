@@ -12,6 +12,7 @@
 #include "utils/constants_date_format.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
+#include "services/document_changes.h"
 
 #include <QVBoxLayout>
 
@@ -56,6 +57,8 @@ void HistoryOtherItemController::viewDidLoad()
     platform::ui::setBackgroundColor(vMain_, UIColorExt::paleGroundColor());
     setupTable();
     getListTransaction(false, false);
+    // A document of the history saved, paid or deleted anywhere: the first page is asked for again.
+    DocumentChanges::observe(this, [this](const QVariant&) { getListTransaction(true, false); });
 }
 
 void HistoryOtherItemController::setupTable()

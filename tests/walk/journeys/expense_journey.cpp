@@ -1,0 +1,171 @@
+// The expense jobs, walked to their outcome: an expense made from the section's add button by
+// taps and keys is saved, stands in the expense list and counts in the overview's totals without
+// a pull.
+
+#include "journey.h"
+
+#include "models/trans_invoice.h"
+#include "models/trans_overview.h"
+#include "models/trans_overview_total.h"
+#include "screens/contact/select_edit_person_controller.h"
+#include "screens/expenses/expenses_controller.h"
+#include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/list/transaction_list_data_set.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
+
+#include <QLineEdit>
+#include <QSet>
+
+using walk::click;
+using walk::shown;
+using walk::waitFor;
+
+namespace {
+
+class ExpenseJourney : public walk::Journey {
+protected:
+    static inline double thisMonthBefore = -1;
+    static inline QString newExpense;
+
+    template <class Page>
+    static Page* pageOf(ExpensesController* section)
+    {
+        for (platform::ui::ViewController* page : section->pages()) {
+            if (auto* typed = qobject_cast<Page*>(page))
+                return typed;
+        }
+        return nullptr;
+    }
+
+    static double thisMonth(const TransactionOverviewController* overview)
+    {
+        const auto figures = overview->overviewObject();
+        return figures && figures->openTransaction && figures->openTransaction->total.isDouble()
+                   ? figures->openTransaction->total.toDouble()
+                   : -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(ExpenseJourney, TheOwnerSignsOn)
+{
+    startAndSignOn();
+}
+
+TEST_F(ExpenseJourney, TheExpenseOverviewShowsThisMonthsTotal)
+{
+    openSection(QStringLiteral("Expenses"));
+    walkExpenseTour();
+    auto* section = waitForScreen<ExpensesController>();
+    ASSERT_TRUE(section) << where();
+    ASSERT_TRUE(waitFor([&] { return pageOf<TransactionOverviewController>(section) != nullptr; })) << where();
+    auto* overview = pageOf<TransactionOverviewController>(section);
+    click(waitForShown<QWidget>(QStringLiteral("vOverview")));
+    ASSERT_TRUE(waitFor([&] { return thisMonth(overview) >= 0; })) << where();
+    thisMonthBefore = thisMonth(overview);
+    picture(QStringLiteral("expense-overview"));
+}
+
+TEST_F(ExpenseJourney, AnExpenseIsSavedAndStandsInTheList)
+{
+    auto* section = topScreen<ExpensesController>();
+    ASSERT_TRUE(section) << where();
+    auto* list = pageOf<TransactionListController>(section);
+    ASSERT_TRUE(list) << where();
+    QSet<QString> before;
+    for (const std::shared_ptr<TransInvoice>& document : list->normal().transactions) {
+        if (document)
+            before.insert(document->transactionNo);
+    }
+
+    click(waitForShown<QWidget>(QStringLiteral("btnAddExpenses")));
+    auto* form = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(form) << where();
+    picture(QStringLiteral("new-expense"));
+
+    // The beneficiary, from the person picker.
+    click(waitForShown<QWidget>(QStringLiteral("vEmptyPerson")));
+    auto* search = waitForShown<QLineEdit>(QStringLiteral("txtSearch"));
+    ASSERT_TRUE(search) << where();
+    click(search);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Gula"));
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("UD Gula Manis")) != nullptr; })) << where();
+    click(walk::shownLabel(QStringLiteral("UD Gula Manis")));
+    if (auto* sheet = waitForScreen<SelectEditPersonController>(3000)) {
+        ASSERT_TRUE(waitFor([&] { return sheet->constraintBottomOfMainView() == SelectEditPersonController::kRestConstant; }))
+            << where();
+        click(sheet->btnSelect());
+    }
+    ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("UD Gula Manis")); })) << where();
+
+    // An expense account from the list, with its amount typed into the line editor.
+    click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
+    auto* accounts = waitForScreen<SelectProductListController>();
+    ASSERT_TRUE(accounts) << where();
+    auto* table = waitForShown<platform::ui::TableView>(QStringLiteral("tableView"));
+    ASSERT_TRUE(table) << where();
+    platform::ui::TableViewCell* first = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(first = table->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)));
+    })) << where();
+    picture(QStringLiteral("expense-accounts"));
+    click(first);
+    auto* amount = waitForShown<QLineEdit>(QStringLiteral("amountTextfield"));
+    ASSERT_TRUE(amount) << where();
+    click(amount);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("98765"));
+    ASSERT_TRUE(waitFor([&] { return amount->text().contains(QStringLiteral("98.765")); })) << amount->text().toStdString();
+    picture(QStringLiteral("expense-line"));
+    click(waitForShown<QWidget>(QStringLiteral("addButton")));
+    ASSERT_TRUE(waitFor([&] { return topScreen<CreateTransactionController>() == form && walk::noneShown<SelectProductListController>(); }))
+        << where();
+    picture(QStringLiteral("expense-filled"));
+
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    ASSERT_TRUE(waitFor([] {
+        auto* create = walk::shownButton(QStringLiteral("Create expense"));
+        return create && fadedIn(create) && platform::ui::Animation::running() == 0;
+    })) << where();
+    picture(QStringLiteral("expense-create-options"));
+    click(walk::shownButton(QStringLiteral("Create expense")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<CreateTransactionController>(); }, 30000)) << where();
+    // Back on the section (through the new expense's detail when it opens).
+    if (waitFor([] { return topScreen<TransactionDetailController>() != nullptr; }, 3000)) {
+        picture(QStringLiteral("expense-saved"));
+        click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    }
+    ASSERT_TRUE(waitFor([] { return topScreen<ExpensesController>() != nullptr; })) << where();
+
+    ASSERT_TRUE(waitFor([&] {
+        for (const std::shared_ptr<TransInvoice>& document : list->normal().transactions) {
+            if (document && !before.contains(document->transactionNo) &&
+                walk::shownLabel(QStringLiteral("Expense #") + document->transactionNo)) {
+                newExpense = document->transactionNo;
+                return true;
+            }
+        }
+        return false;
+    })) << "the list lacks the new expense\n" << where();
+    picture(QStringLiteral("expenses-with-new"));
+}
+
+TEST_F(ExpenseJourney, TheOverviewCountsTheNewExpenseWithoutAPull)
+{
+    ASSERT_GE(thisMonthBefore, 0);
+    auto* section = topScreen<ExpensesController>();
+    ASSERT_TRUE(section) << where();
+    auto* overview = pageOf<TransactionOverviewController>(section);
+    ASSERT_TRUE(overview) << where();
+    click(waitForShown<QWidget>(QStringLiteral("vOverview")));
+    ASSERT_TRUE(waitFor([&] { return qAbs(thisMonth(overview) - (thisMonthBefore + 98765)) < 0.5; }))
+        << thisMonth(overview) << " " << thisMonthBefore << "\n" << where();
+    // The first card shows the new total (the last 30 days' card may show the same).
+    const QString total = overview->overviewObject()->openTransaction->totalStr;
+    const QList<QLabel*> labels = overview->tableview()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [&](QLabel* label) { return label->text() == total && walk::reachable(label); }))
+        << total.toStdString() << "\n" << where();
+    picture(QStringLiteral("expense-overview-after"));
+}

@@ -1,0 +1,237 @@
+// The sales jobs, walked to their outcome: an invoice made and sent by "Create & send" stands in
+// the invoice list and counts in the overview without a pull; a payment received on it and then
+// deleted from the invoice's history is gone from that history.
+
+#include "journey.h"
+
+#include "models/trans_invoice.h"
+#include "models/trans_overview.h"
+#include "models/trans_overview_total.h"
+#include "screens/contact/select_edit_person_controller.h"
+#include "screens/transaction/email/new_send_email_controller.h"
+#include "screens/transaction/history/other/history_other_controller.h"
+#include "screens/transaction/list/transaction_list_controller.h"
+#include "screens/transaction/list/transaction_list_data_set.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
+
+#include <QLineEdit>
+#include <QSet>
+
+using walk::click;
+using walk::shown;
+using walk::waitFor;
+
+namespace {
+
+class SalesJourney : public walk::Journey {
+protected:
+    static inline QString newInvoice;
+    static inline qint64 openInvoicesBefore = -1;
+    static inline QString payment;
+
+    static SectionContainerController* salesSection() { return topScreen<SectionContainerController>(); }
+
+    template <class Page>
+    static Page* pageOf(SectionContainerController* section)
+    {
+        for (platform::ui::ViewController* page : section->pages()) {
+            if (auto* typed = qobject_cast<Page*>(page))
+                return typed;
+        }
+        return nullptr;
+    }
+
+    static TransactionListController* invoiceList(SectionContainerController* section)
+    {
+        for (platform::ui::ViewController* page : section->pages()) {
+            auto* list = qobject_cast<TransactionListController*>(page);
+            if (list && list->transactionType() == 1)
+                return list;
+        }
+        return nullptr;
+    }
+
+    static QSet<QString> listedNumbers(const TransactionListController* list)
+    {
+        QSet<QString> numbers;
+        for (const std::shared_ptr<TransInvoice>& document : list->normal().transactions) {
+            if (document)
+                numbers.insert(document->transactionNo);
+        }
+        return numbers;
+    }
+
+    // A label the user sees in `area` whose text holds `text`.
+    static QLabel* labelHolding(QWidget* area, const QString& text)
+    {
+        if (!area)
+            return nullptr;
+        for (QLabel* label : area->findChildren<QLabel*>()) {
+            if (label->text().contains(text) && walk::reachable(label))
+                return label;
+        }
+        return nullptr;
+    }
+
+    // Siti Rahma from the person picker and two of the coffee from the product list, on the
+    // entry form on top.
+    static void fillCustomerAndProduct(CreateTransactionController* form)
+    {
+        click(waitForShown<QWidget>(QStringLiteral("vEmptyPerson")));
+        auto* search = waitForShown<QLineEdit>(QStringLiteral("txtSearch"));
+        ASSERT_TRUE(search) << where();
+        click(search);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Siti"));
+        ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Siti Rahma")) != nullptr; })) << where();
+        click(walk::shownLabel(QStringLiteral("Siti Rahma")));
+        auto* sheet = waitForScreen<SelectEditPersonController>();
+        ASSERT_TRUE(sheet) << where();
+        ASSERT_TRUE(waitFor([&] { return sheet->constraintBottomOfMainView() == SelectEditPersonController::kRestConstant; }))
+            << where();
+        click(sheet->btnSelect());
+        ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("Siti Rahma")); })) << where();
+
+        click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
+        ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
+        click(walk::shownLabel(QStringLiteral("Kopi Arabika 250g")));
+        auto* quantity = waitForShown<QLineEdit>(QStringLiteral("quantityTextfield"));
+        ASSERT_TRUE(quantity) << where();
+        click(waitForShown<QWidget>(QStringLiteral("increaseButton")));
+        ASSERT_TRUE(waitFor([&] { return quantity->text() == QStringLiteral("2"); })) << where();
+        click(waitForShown<QWidget>(QStringLiteral("addButton")));
+        ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("Kopi Arabika 250g")); })) << where();
+    }
+};
+
+}  // namespace
+
+TEST_F(SalesJourney, TheOwnerSignsOn)
+{
+    startAndSignOn();
+}
+
+TEST_F(SalesJourney, TheSalesOverviewCountsTheOpenInvoices)
+{
+    openSection(QStringLiteral("Sales"));
+    walkSalesQuoteTour();
+    auto* section = waitForScreen<SectionContainerController>();
+    ASSERT_TRUE(section) << where();
+    auto* overview = pageOf<TransactionOverviewController>(section);
+    ASSERT_TRUE(overview) << where();
+    ASSERT_TRUE(waitFor([&] { return overview->overviewObject() && overview->overviewObject()->openTransaction; }))
+        << where();
+    openInvoicesBefore = overview->overviewObject()->openTransaction->count;
+    picture(QStringLiteral("sales-overview"));
+}
+
+TEST_F(SalesJourney, AnInvoiceMadeByCreateAndSendStandsInTheListWithoutAPull)
+{
+    auto* section = salesSection();
+    ASSERT_TRUE(section) << where();
+    tapTab(section, QStringLiteral("Invoice"));
+    auto* list = invoiceList(section);
+    ASSERT_TRUE(list) << where();
+    ASSERT_TRUE(waitFor([&] { return !list->normal().transactions.isEmpty() && !list->isCallingAPI(); })) << where();
+    const QSet<QString> before = listedNumbers(list);
+
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    auto* form = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(form) << where();
+    fillCustomerAndProduct(form);
+    picture(QStringLiteral("invoice-filled"));
+
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Create & send")) != nullptr; })) << where();
+    picture(QStringLiteral("invoice-create-options"));
+    click(walk::shownButton(QStringLiteral("Create & send")));
+    // The e-mail screen of the new invoice follows; its back leaves without sending.
+    ASSERT_TRUE(waitForScreen<NewSendEmailController>(30000)) << where();
+    picture(QStringLiteral("invoice-send-email"));
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<NewSendEmailController>(); })) << where();
+
+    // The list has the new invoice, with no pull.
+    ASSERT_TRUE(waitFor([&] {
+        for (const QString& number : listedNumbers(list)) {
+            if (!before.contains(number) && invoiceRow(number)) {
+                newInvoice = number;
+                return true;
+            }
+        }
+        return false;
+    })) << "the list lacks the new invoice\n" << where();
+    picture(QStringLiteral("invoices-with-new"));
+}
+
+TEST_F(SalesJourney, TheOverviewCountsTheNewOpenInvoiceWithoutAPull)
+{
+    ASSERT_GE(openInvoicesBefore, 0);
+    auto* section = salesSection();
+    ASSERT_TRUE(section) << where();
+    // The strip shows the tabs around the invoices: the quotes' tab first brings the overview's
+    // into sight.
+    tapTab(section, QStringLiteral("Quote"));
+    tapTab(section, QStringLiteral("Overview"));
+    auto* overview = pageOf<TransactionOverviewController>(section);
+    ASSERT_TRUE(overview) << where();
+    ASSERT_TRUE(waitFor([&] {
+        const auto figures = overview->overviewObject();
+        return figures && figures->openTransaction && figures->openTransaction->count == openInvoicesBefore + 1 &&
+               labelHolding(overview->tableview(), figures->openTransaction->totalStr);
+    })) << where();
+    picture(QStringLiteral("sales-overview-after-invoice"));
+}
+
+TEST_F(SalesJourney, APaymentDeletedInTheInvoicesHistoryLeavesThatHistory)
+{
+    ASSERT_FALSE(newInvoice.isEmpty());
+    auto* section = salesSection();
+    ASSERT_TRUE(section) << where();
+    tapTab(section, QStringLiteral("Invoice"));
+    ASSERT_TRUE(waitFor([] { return invoiceRow(newInvoice) != nullptr; })) << where();
+    click(invoiceRow(newInvoice));
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QLatin1Char('#') + newInvoice; })) << where();
+
+    // A payment received on it.
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    auto* receive = waitForShown<QWidget>(QStringLiteral("ic-sale-payment"));
+    ASSERT_TRUE(receive) << where();
+    click(receive);
+    ASSERT_TRUE(waitForScreen<CreateTransactionController>()) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("#") + newInvoice) != nullptr; })) << where();
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber().startsWith(QStringLiteral("#RP/")); }, 30000)) << where();
+    payment = shownDocumentNumber().mid(1);
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QLatin1Char('#') + newInvoice; })) << where();
+
+    // The invoice's history lists the payment (its row names the kind, "Receive Payment").
+    auto* history = waitForShown<QWidget>(QStringLiteral("btnHistory"));
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(history); })) << where();
+    click(history);
+    auto* historyScreen = waitForScreen<HistoryOtherController>();
+    ASSERT_TRUE(historyScreen) << where();
+    ASSERT_TRUE(waitFor([&] { return labelHolding(historyScreen, QStringLiteral("Receive Payment")) != nullptr; }))
+        << where();
+    picture(QStringLiteral("invoice-history-with-payment"));
+
+    // The payment's detail, its options, Delete, confirmed.
+    click(labelHolding(historyScreen, QStringLiteral("Receive Payment")));
+    ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QLatin1Char('#') + payment; })) << where();
+    auto* options = waitForShown<QWidget>(QStringLiteral("btnOption"));
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(options); })) << where();
+    click(options);
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Delete")) != nullptr; })) << where();
+    click(walk::shownButton(QStringLiteral("Delete")));
+    ASSERT_TRUE(waitFor([] {
+        return walk::shownLabel(QStringLiteral("Delete transaction")) && walk::shownButton(QStringLiteral("Delete"));
+    })) << where();
+    picture(QStringLiteral("payment-delete-confirm"));
+    click(walk::shownButton(QStringLiteral("Delete")));
+
+    // Back in the history, which no longer lists it.
+    ASSERT_TRUE(waitFor([&] { return topScreen<HistoryOtherController>() == historyScreen; }, 30000)) << where();
+    ASSERT_TRUE(waitFor([&] { return labelHolding(historyScreen, QStringLiteral("Receive Payment")) == nullptr; }))
+        << where();
+    picture(QStringLiteral("invoice-history-after-delete"));
+}
