@@ -50,6 +50,20 @@ std::optional<SandboxArea> areaOfDocumentWord(const QString& word)
     return std::nullopt;
 }
 
+// The area an overview, a dashboard card or an approval list names by its word.
+SandboxArea areaNamed(const QString& word)
+{
+    if (word.startsWith(QLatin1String("sales")))
+        return SandboxArea::Sales;
+    if (word.startsWith(QLatin1String("purchase")))
+        return SandboxArea::Purchases;
+    if (word.startsWith(QLatin1String("expense")))
+        return SandboxArea::Expenses;
+    if (word == QLatin1String("registers"))
+        return SandboxArea::CashBank;
+    return SandboxArea::Reports;  // "profit_loss"
+}
+
 // The area a request's path lies in; none for what every user may reach (look-ups, products,
 // warehouses, accounts, the company, the session).
 std::optional<SandboxArea> areaOfPath(const QString& path)
@@ -69,26 +83,9 @@ std::optional<SandboxArea> areaOfPath(const QString& path)
         return SandboxArea::CashBank;
     if (const auto m = person.match(path); m.hasMatch())
         return m.captured(1) == QLatin1String("customer") ? SandboxArea::Customers : SandboxArea::Vendors;
-    if (const auto m = overview.match(path); m.hasMatch()) {
-        const QString which = m.captured(1);
-        if (which == QLatin1String("registers"))
-            return SandboxArea::CashBank;
-        return which == QLatin1String("sales") ? SandboxArea::Sales
-               : which == QLatin1String("purchases") ? SandboxArea::Purchases
-                                                     : SandboxArea::Expenses;
-    }
-    if (const auto m = card.match(path); m.hasMatch()) {
-        const QString which = m.captured(1);
-        return which == QLatin1String("sales")       ? SandboxArea::Sales
-               : which == QLatin1String("purchases") ? SandboxArea::Purchases
-               : which == QLatin1String("expenses")  ? SandboxArea::Expenses
-                                                     : SandboxArea::Reports;
-    }
-    if (const auto m = approval.match(path); m.hasMatch()) {
-        const QString which = m.captured(1);
-        return which == QLatin1String("sales")      ? SandboxArea::Sales
-               : which == QLatin1String("purchase") ? SandboxArea::Purchases
-                                                    : SandboxArea::Expenses;
+    for (const QRegularExpression* byWord : {&overview, &card, &approval}) {
+        if (const auto m = byWord->match(path); m.hasMatch())
+            return areaNamed(m.captured(1));
     }
     if (const auto m = document.match(path); m.hasMatch()) {
         const QString word = m.captured(1);
