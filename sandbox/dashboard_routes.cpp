@@ -1,4 +1,5 @@
 #include "sandbox_server.h"
+#include "role_rules.h"
 
 #include <QDate>
 #include <QString>
@@ -225,12 +226,20 @@ void registerDashboardRoutes(SandboxServer& server)
     DemoStore& store = server.store();
 
     // The whole dashboard for this month ("v1/dashboard/" with its slash is the same resource).
-    server.route("GET", R"(v1/dashboard/?)", [&store](const httplib::Request&, httplib::Response& res) {
+    // The summary holds the cards of the areas the user's roles open; the others are left out.
+    server.route("GET", R"(v1/dashboard/?)", [&store](const httplib::Request& req, httplib::Response& res) {
         const Period period = periodOf("month", QString(), QString());
-        QJsonObject dashboard{{"sales_info", cardOf(store, "sales", period)},
-                              {"purchases_info", cardOf(store, "purchases", period)},
-                              {"expenses_info", cardOf(store, "expenses", period)},
-                              {"profit_loss_info", cardOf(store, "profit_loss", period)}};
+        const std::pair<const char*, std::pair<const char*, SandboxArea>> cards[] = {
+            {"sales_info", {"sales", SandboxArea::Sales}},
+            {"purchases_info", {"purchases", SandboxArea::Purchases}},
+            {"expenses_info", {"expenses", SandboxArea::Expenses}},
+            {"profit_loss_info", {"profit_loss", SandboxArea::Reports}},
+        };
+        QJsonObject dashboard;
+        for (const auto& [key, card] : cards) {
+            if (sandboxMayReach(store, req, card.second))
+                dashboard.insert(key, cardOf(store, card.first, period));
+        }
         addPeriod(dashboard, period);
         SandboxServer::sendJson(res, QJsonObject{{"dashboard", dashboard}});
     });

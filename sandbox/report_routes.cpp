@@ -1,5 +1,6 @@
 #include "export_files.h"
 #include "sandbox_server.h"
+#include "role_rules.h"
 
 #include <QDate>
 #include <QSet>
@@ -649,8 +650,10 @@ void registerReportRoutes(SandboxServer& server)
     seedReports(server.store());
     DemoStore& store = server.store();
 
-    server.route("GET", R"(v1/reports/menu)", [](const httplib::Request&, httplib::Response& res) {
-        SandboxServer::sendJson(res, QJsonObject{{"report_credentials", QJsonObject{{"report", reportMenu()}}}});
+    // A user whose roles open no report gets the menu without any group.
+    server.route("GET", R"(v1/reports/menu)", [&store](const httplib::Request& req, httplib::Response& res) {
+        const QJsonArray groups = sandboxMayReach(store, req, SandboxArea::Reports) ? reportMenu() : QJsonArray();
+        SandboxServer::sendJson(res, QJsonObject{{"report_credentials", QJsonObject{{"report", groups}}}});
     });
 
     server.route("GET", R"(v1/balance_sheet)", [&store](const httplib::Request& req, httplib::Response& res) {

@@ -1,5 +1,7 @@
 #include "sandbox_server.h"
 
+#include "role_rules.h"
+
 #include <QJsonDocument>
 #include <QString>
 
@@ -40,7 +42,18 @@ SandboxServer::SandboxServer(std::string baseCore) : baseCore_(std::move(baseCor
 
 void SandboxServer::route(const std::string& method, const std::string& pattern, Handler handler)
 {
-    routeAbsolute(method, "/(?:jwt/)?" + regexEscaped(baseCore_) + pattern, std::move(handler));
+    const std::string prefix = "/(?:jwt/)?" + regexEscaped(baseCore_);
+    // Every endpoint under the base path answers only within the signed-in user's roles.
+    auto guarded = [this, prefix = std::regex("^" + prefix), handler = std::move(handler)](const httplib::Request& req,
+                                                                                          httplib::Response& res) {
+        const QString path = qs(std::regex_replace(req.path, prefix, "", std::regex_constants::format_first_only));
+        if (const auto refusal = sandboxRefusal(store_, req, path)) {
+            sendJson(res, *refusal, kSandboxRefusalStatus);
+            return;
+        }
+        handler(req, res);
+    };
+    routeAbsolute(method, prefix + pattern, std::move(guarded));
 }
 
 void SandboxServer::routeAbsolute(const std::string& method, const std::string& full, Handler handler)

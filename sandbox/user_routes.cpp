@@ -1,4 +1,5 @@
 #include "sandbox_server.h"
+#include "role_rules.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -63,39 +64,6 @@ QJsonObject demoCompany(qint64 id, const QString& name, const QString& industry)
         {"is_owner", true},
         {"total_accounts", 87},
         {"roles", QJsonArray{"owner"}},
-    };
-}
-
-QJsonArray demoMenus()
-{
-    return QJsonArray{
-        QJsonObject{{"key", 1}, {"id", "Dasbor"}, {"en", "Dashboard"}},
-        QJsonObject{{"key", 2}, {"id", "Penjualan"}, {"en", "Sales"}},
-        QJsonObject{{"key", 3}, {"id", "Pembelian"}, {"en", "Purchases"}},
-        QJsonObject{{"key", 4}, {"id", "Biaya"}, {"en", "Expenses"}},
-        QJsonObject{{"key", 5}, {"id", "Kas & Bank"}, {"en", "Cash & Bank"}},
-        QJsonObject{{"key", 6}, {"id", "Produk"}, {"en", "Products"}},
-        QJsonObject{{"key", 7}, {"id", "Kontak"}, {"en", "Contacts"}},
-        QJsonObject{{"key", 8}, {"id", "Laporan"}, {"en", "Reports"}},
-        QJsonObject{{"key", 9}, {"id", "Beri Masukan"}, {"en", "Give us Feedback"}},
-    };
-}
-
-QJsonObject demoMenuGrouping()
-{
-    const QJsonArray menus = demoMenus();
-    const auto group = [&menus](std::initializer_list<int> indexes) {
-        QJsonArray content;
-        for (int i : indexes)
-            content.append(menus.at(i));
-        return QJsonObject{{"content", content}};
-    };
-    return QJsonObject{
-        {"menu1", group({0})},
-        {"menu2", group({1, 2, 3})},
-        {"menu3", group({4, 5, 6})},
-        {"menu4", group({7})},
-        {"menu5", group({8})},
     };
 }
 
@@ -170,8 +138,8 @@ QJsonObject signedInUser(DemoStore& store, const QJsonObject& user)
         {"roles", user.value("roles")},
         {"company", selected ? QJsonValue(sandboxCompanyForUser(*selected, user)) : QJsonValue(QJsonObject())},
         {"company_lists", companies},
-        {"menu_credentials", demoMenus()},
-        {"menu_grouping", demoMenuGrouping()},
+        {"menu_credentials", sandboxMenusFor(user.value("roles").toArray())},
+        {"menu_grouping", sandboxMenuGroupingFor(user.value("roles").toArray())},
     };
 }
 

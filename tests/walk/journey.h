@@ -49,6 +49,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -174,6 +175,21 @@ protected:
 
     static std::string where() { return describeScreen().toStdString(); }
 
+    // From the walkthrough of a new installation, by its Next buttons and the last page's "Sign
+    // in", to the sign-on page.
+    static void leaveWalkthrough()
+    {
+        auto* walkthrough = waitForScreen<NewWalkthroughController>();
+        ASSERT_TRUE(walkthrough) << where();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        for (int page = 1; page <= NewWalkthroughController::kLastPage; ++page) {
+            click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+            ASSERT_TRUE(waitFor([&] { return walkthrough->currentIndex() == page; })) << where();
+        }
+        click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+        ASSERT_TRUE(waitForScreen<LoginSSOController>()) << where();
+    }
+
     static inline const QString kOwner = QStringLiteral("owner@lekora.test");
     static inline const QString kSalesClerk = QStringLiteral("sales@lekora.test");
 
@@ -204,7 +220,8 @@ protected:
             auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
             return total && !total->text().isEmpty();
         })) << where();
-        ASSERT_TRUE(waitFor(ringDrawn)) << where();
+        // The expense ring has ended its draw-in, where the user's roles show the expense card.
+        ASSERT_TRUE(waitFor([] { return !shown<QWidget>(QStringLiteral("vExpenses")) || ringDrawn(); })) << where();
         closeTourChooser(tail);
         picture(QStringLiteral("dashboard") + tail);
     }

@@ -174,6 +174,9 @@ void DashboardController::build()
     main->setContentsMargins(0, 0, 0, 0);
     scrollview_ = new platform::ui::ScrollView(vMain_);
     scrollview_->setObjectName(QStringLiteral("scrollview"));
+    // The ground below the last card is the screen's own, also when the user's roles leave a
+    // single short card.
+    platform::ui::setBackgroundColor(scrollview_->viewport(), UIColorExt::whiteGrayColor());
     main->addWidget(scrollview_);
 
     vContent_ = new QWidget;

@@ -5,6 +5,7 @@
 #include "platform/main_queue.h"
 #include "platform/notification_center.h"
 #include "screens/sales/section_pages.h"
+#include "components/no_access_view.h"
 #include "screens/shell/router.h"
 #include "components/kit_styles.h"
 #include "session/analytics_helper.h"
@@ -133,6 +134,11 @@ void SectionContainerController::setupUI()
     setOptions(KitStyles::pagingTabMenu(kTabMinimumWidth, options()));
     setDelegate(this);
     setDataSource(this);
+    // A user whose roles open none of the tabs sees why, not an empty bar over an empty page.
+    if (pages().isEmpty()) {
+        menuView()->hide();
+        NoAccessView::showOver(this);
+    }
     selectPage(currentIndex_, true);
 }
 

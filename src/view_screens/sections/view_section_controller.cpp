@@ -1,5 +1,7 @@
 #include "view_screens/sections/view_section_controller.h"
 
+#include "components/no_access_view.h"
+
 #include "platform/localization.h"
 #include "platform/ui/floating_action_button.h"
 #include "screens/sales/section_pages.h"
@@ -81,6 +83,11 @@ void ViewSectionController::setupTabsAndPager()
     }
     column->addWidget(tabBar_);
     column->addWidget(pagerView_, 1);
+    // A user whose roles open none of the pages sees why, not an empty bar over an empty page.
+    if (pagerView_->numberOfItems() == 0) {
+        tabBar_->hide();
+        NoAccessView::showOver(this);
+    }
     if (btnAction_)
         btnAction_->raise();
 }

@@ -4,6 +4,8 @@
 // sales-quote tour.
 #include "components/base_screen_view.h"
 #include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "models/trx_create_normal.h"
@@ -191,6 +193,22 @@ TEST_F(SalesSection, NoCreateRightNoButton)
     EXPECT_EQ(tabTitles(), kOwnerTabs);
     EXPECT_FALSE(container()->hasFloatingButton());
     EXPECT_EQ(container()->findChild<QWidget*>("btnAction"), nullptr);
+}
+
+// A user whose roles open none of the tabs is told so where the tabs and pages would be.
+TEST_F(SalesSection, NoReadRightShowsTheNoAccessNoticeInPlaceOfTheTabs)
+{
+    open({"purchasing"});
+    advance(1000);
+    ASSERT_NE(container(), nullptr);
+    EXPECT_TRUE(tabTitles().isEmpty());
+    EXPECT_FALSE(container()->menuView()->isVisible());
+    auto* notice = container()->findChild<LKEmptyView*>("noAccessView");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->geometry(), container()->rect());
+    EXPECT_EQ(notice->textLabel()->text(), "No access yet");
+    screenshot("sales/sales_controller-no_access");
 }
 
 TEST_F(SalesSection, FloatingItemsFollowTheCurrentTabAndItsEvent)

@@ -2,6 +2,7 @@
 // tap that logs and turns the pager against the swipe that only moves the highlight, and the road
 // through the real detail screen: a chosen contact loads, opens, and once deleted there leaves its
 // page without a new request; a created contact reloads its page and opens.
+#include "components/lk_empty_view.h"
 #include "support/screen_test.h"
 
 #include "../../screens/contact/fake_contact_lists.h"
@@ -119,6 +120,10 @@ TEST_F(ContactViewSectionTest, TabsPagesAndCreateItemsFollowTheRoles)
         }
         EXPECT_EQ(itemNames(), c.items);
         EXPECT_EQ(section->actionButton()->isVisible(), !c.items.isEmpty());
+        // Without a page the user is told why, where the tabs and pages would be.
+        auto* notice = section->findChild<LKEmptyView*>("noAccessView");
+        EXPECT_EQ(notice && notice->isVisible(), c.pageTypes.isEmpty());
+        EXPECT_EQ(section->tabBar()->isVisible(), !c.pageTypes.isEmpty());
         if (!c.picture.isEmpty()) {
             for (qint64 type : c.pageTypes)
                 answerList(type, {contact(type * 10 + 1, "Agus Prasetyo", type), contact(type * 10 + 2, "Budi", type),

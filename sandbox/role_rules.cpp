@@ -1,0 +1,187 @@
+#include "role_rules.h"
+
+#include "sandbox_server.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace {
+
+QStringList rolesOpening(SandboxArea area)
+{
+    switch (area) {
+    case SandboxArea::Sales:
+        return {"owner", "ultimate", "sales", "sales_payment", "sales_order_quote", "accountant"};
+    case SandboxArea::Purchases:
+        return {"owner", "ultimate", "purchasing", "purchase_payment", "purchase_order_quote", "accountant"};
+    case SandboxArea::Expenses:
+        return {"owner", "ultimate", "expenses", "accountant"};
+    case SandboxArea::CashBank:
+        return {"owner", "ultimate", "banker"};
+    case SandboxArea::Customers:
+        return {"owner", "ultimate", "sales", "sales_payment", "sales_order_quote", "accountant"};
+    case SandboxArea::Vendors:
+        return {"owner", "ultimate", "purchasing", "purchase_payment", "purchase_order_quote", "accountant", "expenses"};
+    case SandboxArea::Reports:
+        return {"owner", "ultimate", "report_reader", "accountant"};
+    }
+    return {};
+}
+
+// The document words of each area (the first word of their paths).
+std::optional<SandboxArea> areaOfDocumentWord(const QString& word)
+{
+    static const QStringList sales{"sales_invoices", "receive_payments", "sales_orders", "sales_order_payments",
+                                   "sales_returns", "sales_quotes", "sales_deliveries"};
+    static const QStringList purchases{"purchase_invoices", "purchase_payments", "purchase_orders",
+                                       "purchase_order_payments", "purchase_returns", "purchase_quotes",
+                                       "purchase_deliveries"};
+    static const QStringList bank{"bank_deposits", "bank_transfers", "bank_withdrawals"};
+    if (sales.contains(word))
+        return SandboxArea::Sales;
+    if (purchases.contains(word))
+        return SandboxArea::Purchases;
+    if (word == QLatin1String("expenses"))
+        return SandboxArea::Expenses;
+    if (bank.contains(word))
+        return SandboxArea::CashBank;
+    return std::nullopt;
+}
+
+// The area an overview, a dashboard card or an approval list names by its word.
+SandboxArea areaNamed(const QString& word)
+{
+    if (word.startsWith(QLatin1String("sales")))
+        return SandboxArea::Sales;
+    if (word.startsWith(QLatin1String("purchase")))
+        return SandboxArea::Purchases;
+    if (word.startsWith(QLatin1String("expense")))
+        return SandboxArea::Expenses;
+    if (word == QLatin1String("registers"))
+        return SandboxArea::CashBank;
+    return SandboxArea::Reports;  // "profit_loss"
+}
+
+// The area a request's path lies in; none for what every user may reach (look-ups, products,
+// warehouses, accounts, the company, the session).
+std::optional<SandboxArea> areaOfPath(const QString& path)
+{
+    static const QRegularExpression document(QStringLiteral("^v1/([a-z_]+)(/|$)"));
+    static const QRegularExpression overview(QStringLiteral("^v1/overview/(sales|purchases|expenses|registers)/?$"));
+    static const QRegularExpression card(QStringLiteral("^v1/dashboard/(sales|purchases|expenses|profit_loss)$"));
+    static const QRegularExpression approval(QStringLiteral("^v1/approval/(sales|purchase|expense)_list$"));
+    static const QRegularExpression register_(QStringLiteral("^internal/accounts/\\d+/transactions$"));
+    static const QRegularExpression person(QStringLiteral("^internal/persons/\\d+/(customer|vendor)_transactions$"));
+    static const QRegularExpression report(
+        QStringLiteral("^(v1/(balance_sheet|profit_and_loss|cash_flow|sales_by_customers)(/export)?|v2/cash_flow(/.*)?)$"));
+
+    if (report.match(path).hasMatch())
+        return SandboxArea::Reports;
+    if (register_.match(path).hasMatch())
+        return SandboxArea::CashBank;
+    if (const auto m = person.match(path); m.hasMatch())
+        return m.captured(1) == QLatin1String("customer") ? SandboxArea::Customers : SandboxArea::Vendors;
+    for (const QRegularExpression* byWord : {&overview, &card, &approval}) {
+        if (const auto m = byWord->match(path); m.hasMatch())
+            return areaNamed(m.captured(1));
+    }
+    if (const auto m = document.match(path); m.hasMatch()) {
+        const QString word = m.captured(1);
+        if (word == QLatin1String("customers"))
+            return SandboxArea::Customers;
+        if (word == QLatin1String("vendors"))
+            return SandboxArea::Vendors;
+        return areaOfDocumentWord(word);
+    }
+    return std::nullopt;
+}
+
+struct MenuEntry {
+    int key;
+    const char* id;
+    const char* en;
+    std::optional<SandboxArea> area;  // none: every user has it
+    bool orVendors = false;           // Contacts: customers or vendors
+};
+
+const MenuEntry kMenus[] = {
+    {1, "Dasbor", "Dashboard", std::nullopt},
+    {2, "Penjualan", "Sales", SandboxArea::Sales},
+    {3, "Pembelian", "Purchases", SandboxArea::Purchases},
+    {4, "Biaya", "Expenses", SandboxArea::Expenses},
+    {5, "Kas & Bank", "Cash & Bank", SandboxArea::CashBank},
+    {6, "Produk", "Products", std::nullopt},
+    {7, "Kontak", "Contacts", SandboxArea::Customers, true},
+    {8, "Laporan", "Reports", SandboxArea::Reports},
+    {9, "Beri Masukan", "Give us Feedback", std::nullopt},
+};
+
+bool entryOpen(const MenuEntry& entry, const QJsonArray& roles)
+{
+    if (!entry.area)
+        return true;
+    return sandboxRolesOpen(roles, *entry.area) || (entry.orVendors && sandboxRolesOpen(roles, SandboxArea::Vendors));
+}
+
+QJsonObject entryObject(const MenuEntry& entry)
+{
+    return QJsonObject{{"key", entry.key}, {"id", entry.id}, {"en", entry.en}};
+}
+
+}  // namespace
+
+bool sandboxRolesOpen(const QJsonArray& roles, SandboxArea area)
+{
+    const QStringList opening = rolesOpening(area);
+    for (const QJsonValue& role : roles) {
+        if (opening.contains(role.toString()))
+            return true;
+    }
+    return false;
+}
+
+bool sandboxMayReach(const DemoStore& store, const httplib::Request& req, SandboxArea area)
+{
+    const auto user = sandboxSessionUser(store, req);
+    return !user || sandboxRolesOpen(user->value("roles").toArray(), area);
+}
+
+std::optional<QJsonObject> sandboxRefusal(const DemoStore& store, const httplib::Request& req, const QString& path)
+{
+    const auto area = areaOfPath(path);
+    if (!area || sandboxMayReach(store, req, *area))
+        return std::nullopt;
+    return QJsonObject{{"errors", "You have no access to this data. Ask your company's admin to change your User Privilege."}};
+}
+
+QJsonArray sandboxMenusFor(const QJsonArray& roles)
+{
+    QJsonArray menus;
+    for (const MenuEntry& entry : kMenus) {
+        if (entryOpen(entry, roles))
+            menus.append(entryObject(entry));
+    }
+    return menus;
+}
+
+QJsonObject sandboxMenuGroupingFor(const QJsonArray& roles)
+{
+    // The service's groups: the dashboard; the documents; the books and lists; the reports; feedback.
+    const std::initializer_list<std::initializer_list<int>> groups{{1}, {2, 3, 4}, {5, 6, 7}, {8}, {9}};
+    QJsonObject grouping;
+    int number = 0;
+    for (const auto& keys : groups) {
+        QJsonArray content;
+        for (int key : keys) {
+            for (const MenuEntry& entry : kMenus) {
+                if (entry.key == key && entryOpen(entry, roles))
+                    content.append(entryObject(entry));
+            }
+        }
+        if (!content.isEmpty())
+            grouping.insert(QStringLiteral("menu%1").arg(++number), QJsonObject{{"content", content}});
+    }
+    return grouping;
+}

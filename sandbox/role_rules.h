@@ -1,0 +1,35 @@
+#pragma once
+
+#include "demo_store.h"
+
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <optional>
+
+// What each demo user may reach, by the roles the service gave him: the stand-in answers a clerk
+// as the service would, with his own menus, dashboard cards and report groups, and refuses the
+// lists and documents of the areas his roles do not cover. A request without a session is
+// answered as before (the owner's view), so that tests of single endpoints need no sign-in.
+enum class SandboxArea { Sales, Purchases, Expenses, CashBank, Customers, Vendors, Reports };
+
+// Whether any of `roles` opens `area`.
+bool sandboxRolesOpen(const QJsonArray& roles, SandboxArea area);
+
+// Whether the user signed in with the request's bearer token may reach `area`; true without a session.
+bool sandboxMayReach(const DemoStore& store, const httplib::Request& req, SandboxArea area);
+
+// The refusal of a request into an area the signed-in user's roles do not open, by the request's
+// path under the base path ("v1/purchase_invoices/12"); none when the request may go on.
+std::optional<QJsonObject> sandboxRefusal(const DemoStore& store, const httplib::Request& req, const QString& path);
+
+// The status of a refusal: the service's "not allowed" answer, an ordinary failure for the client
+// (a 403 would end the session).
+inline constexpr int kSandboxRefusalStatus = 422;
+
+// The side-menu entries and their groups for `roles` (the "menu_credentials" and "menu_grouping"
+// of a sign-in answer): only the sections the roles open, groups left without an entry dropped.
+QJsonArray sandboxMenusFor(const QJsonArray& roles);
+QJsonObject sandboxMenuGroupingFor(const QJsonArray& roles);

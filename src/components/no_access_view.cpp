@@ -1,0 +1,33 @@
+#include "components/no_access_view.h"
+
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
+#include "platform/localization.h"
+#include "platform/ui/placement.h"
+#include "utils/constants_layout.h"
+#include "utils/uicolor_ext.h"
+#include "utils/uifont_ext.h"
+
+namespace NoAccessView {
+
+LKEmptyView* showOver(QWidget* area)
+{
+    if (!area)
+        return nullptr;
+    auto* view = area->findChild<LKEmptyView*>(QStringLiteral("noAccessView"), Qt::FindDirectChildrenOnly);
+    if (!view) {
+        view = BaseView::create<LKEmptyView>(area);
+        view->setObjectName(QStringLiteral("noAccessView"));
+        view->textLabel()->applyStyle(
+            {UIFontExt::customRegularFont(kEmptyTitleSize), UIColorExt::darkGreyColor(), Qt::AlignCenter});
+        view->detailTextLabel()->applyStyle(
+            {UIFontExt::customRegularFont(kEmptyDetailSize), UIColorExt::darkGreyColor(), Qt::AlignCenter});
+        view->configureEmptyViewWithImage(QIcon(), platform::localized(QStringLiteral("NoAccess-Title")),
+                                          platform::localized(QStringLiteral("NoAccess-Detail")));
+    }
+    platform::ui::pin(view, platform::ui::fillParent());
+    view->show();
+    return view;
+}
+
+}  // namespace NoAccessView

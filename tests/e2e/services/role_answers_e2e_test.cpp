@@ -1,0 +1,98 @@
+// The stand-in service answers each demo user by his roles: his side-menu sections, the dashboard
+// cards and report groups he may see, and a plain refusal (never a 403, which would sign him out)
+// for the documents of an area his roles do not open.
+#include "services_e2e_fixture.h"
+
+#include "services/dashboard_service.h"
+#include "services/report_service.h"
+#include "services/transaction_service.h"
+#include "session/menu.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+namespace {
+
+class RoleAnswersE2E : public ServicesE2E {
+protected:
+    static QStringList menuTitles(const User& user)
+    {
+        QStringList titles;
+        for (const auto& group : user.arrayOfMenu())
+            for (const auto& menu : group->menus)
+                titles << menu->nameEN;
+        return titles;
+    }
+
+    static QStringList dashboardCards(const QJsonValue& answer)
+    {
+        QStringList keys = answer.toObject().value(QStringLiteral("dashboard")).toObject().keys();
+        keys.removeIf([](const QString& key) { return !key.endsWith(QLatin1String("_info")); });
+        keys.sort();
+        return keys;
+    }
+};
+
+TEST_F(RoleAnswersE2E, EachDemoUserGetsTheSectionsCardsAndReportsOfHisRoles)
+{
+    struct Case {
+        QString email;
+        QStringList menus;
+        QStringList cards;
+        bool reports;
+    };
+    const QList<Case> cases{
+        {"owner@lekora.test",
+         {"Dashboard", "Sales", "Purchases", "Expenses", "Cash & Bank", "Products", "Contacts", "Reports",
+          "Give us Feedback"},
+         {"expenses_info", "profit_loss_info", "purchases_info", "sales_info"},
+         true},
+        {"sales@lekora.test", {"Dashboard", "Sales", "Products", "Contacts", "Give us Feedback"}, {"sales_info"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.email.toStdString());
+        const auto user = signInDemoUser(c.email);
+        ASSERT_TRUE(user);
+        EXPECT_EQ(menuTitles(*user), c.menus);
+
+        const NetworkOutcome dashboard = run([](NetworkOutcome& o) {
+            NetworkService::shared().get(DashboardService::getDashboard(), o.success(), o.failure());
+        });
+        ASSERT_EQ(dashboard.successes, 1);
+        EXPECT_EQ(dashboardCards(dashboard.answer), c.cards);
+
+        const NetworkOutcome menu = run([](NetworkOutcome& o) {
+            NetworkService::shared().get(ReportService::getReportGroup(), o.success(), o.failure());
+        });
+        ASSERT_EQ(menu.successes, 1);
+        const QJsonArray groups =
+            menu.answer.toObject().value("report_credentials").toObject().value("report").toArray();
+        EXPECT_EQ(!groups.isEmpty(), c.reports);
+    }
+}
+
+TEST_F(RoleAnswersE2E, TheSalesClerkIsRefusedAnotherAreasDocumentsWithAMessageAndStaysSignedIn)
+{
+    ASSERT_TRUE(signInDemoUser(QStringLiteral("sales@lekora.test")));
+    struct Case {
+        qint64 type;
+        bool open;
+    };
+    // Sales invoices, purchase invoices, expenses, bank deposits.
+    for (const Case& c : QList<Case>{{1, true}, {9, false}, {4, false}, {5, false}}) {
+        SCOPED_TRACE(c.type);
+        const NetworkOutcome list = run([&c](NetworkOutcome& o) {
+            NetworkService::shared().get(TransactionService::getListTransaction(c.type, 1, QString(), QString()),
+                                         o.success(), o.failure());
+        });
+        EXPECT_EQ(list.successes, c.open ? 1 : 0);
+        if (!c.open) {
+            EXPECT_EQ(list.error.code, 422);
+            EXPECT_TRUE(list.error.message.startsWith("You have no access to this data"))
+                << list.error.message.toStdString();
+        }
+    }
+    EXPECT_EQ(forcedSignOuts, 0);
+}
+
+}  // namespace
