@@ -230,14 +230,7 @@ protected:
     // "Sign in", then the demo user `email` signs on by keys.
     static void startAndSignOn(const QString& email = kOwner)
     {
-        auto* walkthrough = waitForScreen<NewWalkthroughController>();
-        ASSERT_TRUE(walkthrough) << where();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        for (int page = 1; page <= NewWalkthroughController::kLastPage; ++page) {
-            click(waitForShown<QWidget>(QStringLiteral("nextButton")));
-            ASSERT_TRUE(waitFor([&] { return walkthrough->currentIndex() == page; })) << where();
-        }
-        click(waitForShown<QWidget>(QStringLiteral("nextButton")));
+        leaveWalkthrough();
         signOnByKeys(QString(), email);
     }
 

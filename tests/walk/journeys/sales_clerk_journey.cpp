@@ -34,8 +34,7 @@ protected:
 
 TEST_F(SalesClerkJourney, TheClerkSignsOnAndSeesTheSalesCardAlone)
 {
-    leaveWalkthrough();
-    signOnByKeys(QString(), kSalesClerk);
+    startAndSignOn(kSalesClerk);
     EXPECT_TRUE(shown<QWidget>(QStringLiteral("vSales"))) << where();
     for (const char* card : {"vPurchase", "vExpenses", "vProfitLoss"})
         EXPECT_FALSE(shown<QWidget>(QLatin1String(card))) << card << " shows to the clerk\n" << where();

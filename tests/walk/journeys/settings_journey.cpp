@@ -94,8 +94,7 @@ protected:
 
 TEST_F(SettingsJourney, TheOwnerSignsOn)
 {
-    leaveWalkthrough();
-    signOnByKeys(QString());
+    startAndSignOn();
 }
 
 TEST_F(SettingsJourney, AnotherCompanyFromTheMenusHeaderIsTheOneTheAppWorksIn)
