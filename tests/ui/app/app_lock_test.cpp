@@ -28,6 +28,7 @@
 #include "utils/notification_names.h"
 #include "utils/preference_keys.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 namespace {
@@ -310,6 +311,30 @@ TEST_F(AppLockTest, TheUsageRecordGoesAfterAnHourAwayForASignedInUser)
     EXPECT_EQ(usageRecords, 0);
     awayFor(3600);
     EXPECT_EQ(usageRecords, 1);
+}
+
+// What the notification prompt answered, and each push received, are progress lines of the app's
+// own category: off the console unless QT_LOGGING_RULES asks for "lekora.*".
+TEST_F(AppLockTest, ThePromptsAnswerAndEachPushAreLinesOfTheAppsOwnCategory)
+{
+    static QStringList heard;
+    heard.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(QLatin1String("otification")))
+            heard << QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category ? context.category : ""), message);
+    });
+    AppLock::shared().configurePushNotificationSettings({});
+    platform::PushNotifications::shared().deliver(push("q-1", {}), false);
+    EXPECT_EQ(heard, QStringList());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("lekora.app.info=true"));
+    AppLock::shared().configurePushNotificationSettings({});
+    platform::PushNotifications::shared().deliver(push("q-2", {}), false);
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0], "lekora.app: User accepted notifications: 1");
+    EXPECT_TRUE(heard[1].startsWith("lekora.app: Received Notification - q-2")) << heard[1].toStdString();
 }
 
 TEST_F(AppLockTest, AReceivedPushIsStoredAnnouncedAndSoundedAsSet)
