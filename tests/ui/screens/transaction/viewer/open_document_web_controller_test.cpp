@@ -227,16 +227,22 @@ TEST_F(OpenDocumentWebScreen, TheSaveDialogOpensOnTheFirstTapInsideThePhonesWind
     EXPECT_LE(dialog->minimumSizeHint().width(), phone->width());
     screenshot("transaction/open_document_web-save_dialog");
 
+    // The user goes to a folder, types a name there and taps Save.
     const QString target = QDir(platform::AppPaths::dataDirectory()).filePath("exported.pdf");
-    // The user types where the copy goes and taps Save.
+    dialog->setDirectory(platform::AppPaths::dataDirectory());
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_TRUE(name);
     name->selectAll();
-    QTest::keyClicks(name, target);
+    QTest::keyClicks(name, "exported.pdf");
+    // The folder is listed on a thread of its own: Save is tapped once the dialog holds the name.
+    ASSERT_TRUE(waitFor([&] { return dialog->selectedFiles() == QStringList{target}; }))
+        << dialog->selectedFiles().join(", ").toStdString();
     auto* buttons = dialog->findChild<QDialogButtonBox*>();
     ASSERT_TRUE(buttons && buttons->button(QDialogButtonBox::Save));
+    const QPointer<QFileDialog> shown(dialog);
     QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
     processEvents();
+    EXPECT_TRUE(!shown || !shown->isVisible());
     QFile original(pdf.toLocalFile()), copy(target);
     ASSERT_TRUE(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), original.readAll());
