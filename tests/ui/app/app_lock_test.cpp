@@ -10,6 +10,7 @@
 #include "components/lk_navigation_view_controller.h"
 #include "components/view_controller_util.h"
 #include "platform/app_lifecycle.h"
+#include "platform/log.h"
 #include "platform/notification_center.h"
 #include "platform/secure_store.h"
 #include "platform/system_sound.h"
@@ -325,12 +326,14 @@ TEST_F(AppLockTest, ThePromptsAnswerAndEachPushAreLinesOfTheAppsOwnCategory)
     });
     AppLock::shared().configurePushNotificationSettings({});
     platform::PushNotifications::shared().deliver(push("q-1", {}), false);
-    EXPECT_EQ(heard, QStringList());
+    EXPECT_TRUE(heard.isEmpty()) << heard.join('\n').toStdString();
 
-    QLoggingCategory::setFilterRules(QStringLiteral("lekora.app.info=true"));
+    // As QT_LOGGING_RULES="lekora.app.info=true" would have it.
+    auto& appCategory = const_cast<QLoggingCategory&>(platform::lcApp());
+    appCategory.setEnabled(QtInfoMsg, true);
     AppLock::shared().configurePushNotificationSettings({});
     platform::PushNotifications::shared().deliver(push("q-2", {}), false);
-    QLoggingCategory::setFilterRules(QString());
+    appCategory.setEnabled(QtInfoMsg, false);
     qInstallMessageHandler(previous);
     ASSERT_EQ(heard.size(), 2);
     EXPECT_EQ(heard[0], "lekora.app: User accepted notifications: 1");
