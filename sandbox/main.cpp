@@ -57,6 +57,7 @@ int main(int argc, char* argv[])
     registerLookupRoutes(server);
     registerTransactionRoutes(server);
     registerApprovalRoutes(server);
+    registerSiteRoutes(server);
 
     if (port == 0) {
         if (server.bindToAnyPort() <= 0) {
@@ -70,6 +71,8 @@ int main(int argc, char* argv[])
     std::printf("listening on 127.0.0.1:%d\n", server.port());
     if (server.mailPort() > 0)
         std::printf("mail sink on 127.0.0.1:%d\n", server.mailPort());
+    for (const auto& [name, value] : sandboxAppEnvironment(server))
+        std::printf("app environment: %s=%s\n", qPrintable(name), qPrintable(value));
     std::fflush(stdout);
 
     std::thread waiter([&server, stopSignals] {

@@ -10,9 +10,13 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <QList>
+#include <QString>
+
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -45,6 +49,8 @@ public:
     int port() const { return port_; }
     // The mail relay of the stand-in (see MailSink): its port, 0 when it did not start.
     int mailPort() const { return mailSink_.port(); }
+    // The mail sink's address ("smtp://127.0.0.1:PORT").
+    std::string mailUrl() const { return mailSink_.url(); }
 
     static void sendJson(httplib::Response& res, const QJsonValue& value, int status = 200);
     static QJsonObject requestJson(const httplib::Request& req);
@@ -100,6 +106,13 @@ void seedDashboard(DemoStore& store);
 
 void registerAccountRoutes(SandboxServer& server);
 void registerLookupRoutes(SandboxServer& server);
+// The pages the app opens outside the service, and "/__sandbox/app_environment".
+void registerSiteRoutes(SandboxServer& server);
+
+// The environment a launcher hands the app (name, value) so that every address it uses or opens
+// is this server's, on the port it listens on: printed at start as "app environment: NAME=value"
+// lines and answered by "/__sandbox/app_environment".
+QList<std::pair<QString, QString>> sandboxAppEnvironment(const SandboxServer& server);
 
 // The account signed in with the request's bearer token; none without a valid session.
 std::optional<QJsonObject> sandboxSessionUser(const DemoStore& store, const httplib::Request& req);

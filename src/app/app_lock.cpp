@@ -5,6 +5,7 @@
 #include "models/trans_invoice.h"
 #include "platform/app_lifecycle.h"
 #include "platform/bundle.h"
+#include "platform/log.h"
 #include "platform/notification_center.h"
 #include "platform/system_sound.h"
 #include "platform/ui/window.h"
@@ -137,7 +138,7 @@ void AppLock::configurePushNotificationSettings(const QStringList& arguments)
     push.initWithAppId(appId, handleNotificationReceived(), handleNotificationOpened());
     if (!push.isRegisteredForRemoteNotifications())
         push.registerForRemoteNotifications();
-    push.promptForPushNotifications([](bool accepted) { qInfo("User accepted notifications: %d", accepted ? 1 : 0); });
+    push.promptForPushNotifications([](bool accepted) { qCInfo(platform::lcApp, "User accepted notifications: %d", accepted ? 1 : 0); });
     UserDefaultUtil::writePushDefaults();
     push.deliverFromArguments(arguments);
 }
@@ -145,7 +146,7 @@ void AppLock::configurePushNotificationSettings(const QStringList& arguments)
 platform::PushNotifications::Handler AppLock::handleNotificationReceived()
 {
     return [](const platform::PushPayload& payload) {
-        qInfo("Received Notification - %s - %s", qPrintable(payload.notificationID), qPrintable(payload.title));
+        qCInfo(platform::lcApp, "Received Notification - %s - %s", qPrintable(payload.notificationID), qPrintable(payload.title));
         const auto& defaults = platform::UserDefaults::standard();
         if (defaults.boolForKey(kUserPrefKeyPushNotificationSound))
             platform::SystemSound::play(platform::SystemSound::kReceivedSound);

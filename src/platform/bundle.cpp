@@ -45,6 +45,23 @@ QJsonObject Bundle::withRunTimeOverrides(QJsonObject info)
     applyEnv("LEKORA_BASE_URL", QStringLiteral("BASE_URL"));
     applyEnv("LEKORA_FUNCTIONS_URL", QStringLiteral("FUNCTIONS_URL"));
     info.insert(QStringLiteral("Settings"), settings);
+    // The sites the app opens and the cloud-function bases, served by a stand-in service on a
+    // port chosen at run time: each variable is named after the build setting it replaces.
+    const struct {
+        const char* variable;
+        const char* key;
+    } addresses[] = {
+        {"LEKORA_ACCOUNT_SITE_URL", "AccountSiteURL"},
+        {"LEKORA_WEB_SITE_URL", "WebSiteURL"},
+        {"LEKORA_HELP_CENTRE_URL", "HelpCentreURL"},
+        {"LEKORA_FUNCTIONS_PRODUCTION_URL", "FunctionsProductionURL"},
+        {"LEKORA_FUNCTIONS_STAGING_URL", "FunctionsStagingURL"},
+    };
+    for (const auto& address : addresses) {
+        const QByteArray value = qgetenv(address.variable);
+        if (!value.isEmpty())
+            info.insert(QString::fromLatin1(address.key), QString::fromUtf8(value));
+    }
     // The mail sink of a stand-in service on a port chosen at run time.
     const QByteArray relay = qgetenv("LEKORA_FEEDBACK_RELAY_URL");
     if (!relay.isEmpty())

@@ -132,6 +132,24 @@ void SandboxProcess::fault(const QJsonObject& fault) const
         ADD_FAILURE() << "could not set a sandbox fault";
 }
 
+QJsonObject SandboxProcess::appEnvironment() const
+{
+    httplib::Client client("127.0.0.1", port_);
+    const auto res = client.Get("/__sandbox/app_environment");
+    if (!res || res->status != 200) {
+        ADD_FAILURE() << "lekora-sandbox named no app environment";
+        return {};
+    }
+    return QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object();
+}
+
+void SandboxProcess::exportAppEnvironment() const
+{
+    const QJsonObject environment = appEnvironment();
+    for (auto it = environment.begin(); it != environment.end(); ++it)
+        qputenv(it.key().toLatin1().constData(), it.value().toString().toUtf8());
+}
+
 void SandboxProcess::useForBundle() const
 {
     QJsonObject info = platform::Bundle::infoDictionary();

@@ -26,6 +26,12 @@ public:
     // with {"path"} the next answer to a request whose path holds that text.
     void fault(const QJsonObject& fault) const;
 
+    // The environment ./run hands the app for this sandbox (variable name -> value): every address
+    // the app uses or opens, as the sandbox names them.
+    QJsonObject appEnvironment() const;
+    // Puts that environment into this process's, for an app started in it.
+    void exportAppEnvironment() const;
+
     // Points the app's bundle settings at this sandbox (BASE_URL, FUNCTIONS_URL and the two
     // cloud-function bases of the older layer).
     void useForBundle() const;

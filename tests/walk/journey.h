@@ -115,12 +115,8 @@ protected:
             ::testing::UnitTest::GetInstance()->current_test_suite()->name()));
         walk::clearPictures();
         sandbox = std::make_unique<testsupport::SandboxProcess>();
-        // The addresses ./run hands the app, for the sandbox of this walk.
-        const QByteArray base = sandbox->baseUrl().toUtf8();
-        qputenv("LEKORA_BASE_URL", base);
-        qputenv("LEKORA_FUNCTIONS_URL", base + "functions/");
-        qputenv("LEKORA_SSO_LOGIN_URL", base + "auth?client_id=");
-        qputenv("LEKORA_FEEDBACK_RELAY_URL", testsupport::sandboxMail(*sandbox).value("url").toString().toUtf8());
+        // The addresses ./run hands the app, for the sandbox of this walk, as the sandbox names them.
+        sandbox->exportAppEnvironment();
         window = ApplicationLaunch::startApplication(QApplication::arguments());
     }
 

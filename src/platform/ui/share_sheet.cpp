@@ -34,6 +34,18 @@ void ShareSheet::presentFrom(QWidget* source, QWidget* inView)
 {
     if (!source || !inView || isShown())
         return;
+    popover_.showFromView(makeCard(inView), source, inView);
+}
+
+void ShareSheet::presentAt(const QPoint& point, QWidget* inView)
+{
+    if (!inView || isShown())
+        return;
+    popover_.showAtPoint(makeCard(inView), point, inView);
+}
+
+QWidget* ShareSheet::makeCard(QWidget* inView)
+{
     delete content_.data();
     auto* card = new QWidget(inView);
     card->setObjectName(QStringLiteral("shareSheet"));
@@ -65,7 +77,7 @@ void ShareSheet::presentFrom(QWidget* source, QWidget* inView)
     card->adjustSize();
     card->setFixedWidth(std::max(card->sizeHint().width(), 200));
     content_ = card;
-    popover_.showFromView(card, source, inView);
+    return card;
 }
 
 ShareSheet* ShareSheet::toggle(QPointer<ShareSheet>& slot, const QUrl& item, QObject* owner, QWidget* source,

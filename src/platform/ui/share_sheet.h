@@ -22,6 +22,8 @@ public:
     QUrl item() const { return item_; }
     // Shows the choices pointing at `source`, inside `inView` (the window's content, usually).
     void presentFrom(QWidget* source, QWidget* inView);
+    // Shows the choices pointing at `point` of `inView`, for a share that no control started.
+    void presentAt(const QPoint& point, QWidget* inView);
     void dismiss();
     bool isShown() const { return popover_.isShown(); }
     // The card of choices (buttons "btnShareOpen" and "btnShareCopy").
@@ -41,6 +43,9 @@ Q_SIGNALS:
     void finished();
 
 private:
+    // The card of choices, made anew inside `inView`.
+    QWidget* makeCard(QWidget* inView);
+
     QUrl item_;
     Popover popover_;
     QPointer<QWidget> content_;

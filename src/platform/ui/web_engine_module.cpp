@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QPluginLoader>
 
 namespace platform::ui {
@@ -48,11 +49,30 @@ WebEngineMaker* WebEngineModule::loadFrom(const QString& file, QString* error)
     return maker;
 }
 
+QByteArray WebEngineModule::engineSwitches(const QByteArray& given)
+{
+    const QByteArray switches = given.trimmed();
+    if (switches.contains("gpu"))
+        return switches;
+    return switches.isEmpty() ? QByteArrayLiteral("--disable-gpu") : switches + " --disable-gpu";
+}
+
+void WebEngineModule::prepareEngineStart()
+{
+    static bool prepared = false;
+    if (prepared)
+        return;
+    prepared = true;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", engineSwitches(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+}
+
 WebEngineMaker* WebEngineModule::maker()
 {
     ModuleState& module = state();
     if (!module.tried) {
         module.tried = true;
+        prepareEngineStart();
         module.maker = loadFrom(path(), &module.error);
         if (!module.maker)
             qWarning("web pages cannot be shown: %s", qPrintable(module.error));

@@ -2,6 +2,7 @@
 
 #include "platform/ui/web_view.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QUrl>
@@ -70,6 +71,17 @@ public:
     static bool isLoaded();
     // Loads the module from `file` (no caching): its maker, or null with `error` saying why.
     static WebEngineMaker* loadFrom(const QString& file, QString* error);
+
+    // The engine's switches for the switches `given` (QTWEBENGINE_CHROMIUM_FLAGS): those, and
+    // "--disable-gpu" unless they name a GPU switch of their own. The app's pages (the sign-on
+    // page, the help and policy sites, documents) need no GPU, and on a display without GL
+    // acceleration the engine's GPU context fails and says so on the console at every start.
+    static QByteArray engineSwitches(const QByteArray& given);
+    // Readies the engine's start before the module loads, once per process: its switches, and
+    // Qt's dump of the engine's start-up settings ("Init Parameters", category
+    // "qt.webenginecontext" at info level) kept off the console; QT_LOGGING_RULES may still ask
+    // for it, and the engine's warnings and errors still show.
+    static void prepareEngineStart();
 };
 
 }  // namespace platform::ui

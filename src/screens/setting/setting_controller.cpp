@@ -302,8 +302,11 @@ QUrl SettingController::contactUsAddress()
 void SettingController::sendEmail()
 {
     const QUrl address = contactUsAddress();
-    if (address.isValid())
-        platform::ExternalUrl::open(address);
+    if (address.isValid() && platform::ExternalUrl::open(address))
+        return;
+    // No mail program here takes the address: the user is told where to write instead.
+    showAlertWithTitle(settingText("Options-ContactUs"),
+                       platform::localized("ContactUs-NoMailProgram", "Contact").arg(Constants::InfoMail::kContactUsEmail()));
 }
 
 // --- What the company screens tell ---

@@ -108,5 +108,6 @@ void Router::gotoExportedFile(ViewController* caller, const QUrl& file, qint64 r
     if (shown.isEmpty())
         screen->showToastWithMessage(platform::localized("DocumentViewer-LoadFailed", "Common"));
     else
-        screen->showToastWithMessage(platform::localized("Export-NoSpreadsheetProgram", "Reports"));
+        // No program here opens it: the user learns where it is kept, with its folder and a share.
+        DocumentViewing::tellWhereSaved(screen, shown, platform::localized("Export-NoSpreadsheetProgram", "Reports"));
 }

@@ -10,6 +10,7 @@
 #include "components/lk_navigation_view_controller.h"
 #include "components/view_controller_util.h"
 #include "platform/app_lifecycle.h"
+#include "platform/log.h"
 #include "platform/notification_center.h"
 #include "platform/secure_store.h"
 #include "platform/system_sound.h"
@@ -28,6 +29,7 @@
 #include "utils/notification_names.h"
 #include "utils/preference_keys.h"
 
+#include <QLoggingCategory>
 #include <QTest>
 
 namespace {
@@ -310,6 +312,32 @@ TEST_F(AppLockTest, TheUsageRecordGoesAfterAnHourAwayForASignedInUser)
     EXPECT_EQ(usageRecords, 0);
     awayFor(3600);
     EXPECT_EQ(usageRecords, 1);
+}
+
+// What the notification prompt answered, and each push received, are progress lines of the app's
+// own category: off the console unless QT_LOGGING_RULES asks for "lekora.*".
+TEST_F(AppLockTest, ThePromptsAnswerAndEachPushAreLinesOfTheAppsOwnCategory)
+{
+    static QStringList heard;
+    heard.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+        if (message.contains(QLatin1String("otification")))
+            heard << QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category ? context.category : ""), message);
+    });
+    AppLock::shared().configurePushNotificationSettings({});
+    platform::PushNotifications::shared().deliver(push("q-1", {}), false);
+    EXPECT_TRUE(heard.isEmpty()) << heard.join('\n').toStdString();
+
+    // As QT_LOGGING_RULES="lekora.app.info=true" would have it.
+    auto& appCategory = const_cast<QLoggingCategory&>(platform::lcApp());
+    appCategory.setEnabled(QtInfoMsg, true);
+    AppLock::shared().configurePushNotificationSettings({});
+    platform::PushNotifications::shared().deliver(push("q-2", {}), false);
+    appCategory.setEnabled(QtInfoMsg, false);
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0], "lekora.app: User accepted notifications: 1");
+    EXPECT_TRUE(heard[1].startsWith("lekora.app: Received Notification - q-2")) << heard[1].toStdString();
 }
 
 TEST_F(AppLockTest, AReceivedPushIsStoredAnnouncedAndSoundedAsSet)

@@ -5,8 +5,8 @@
 #include "platform/main_queue.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/animation.h"
+#include "support/manual_frames.h"
 
-#include <QAnimationDriver>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,23 +114,7 @@ public:
     void scrollViewWillBeginDragging(ScrollView*) override { ++drags; }
 };
 
-// Qt's animation timers, which move a dragged view (QScroller), advanced by hand: a frame of
-// 16 ms at a time, without waiting.
-class ManualFrames : public QAnimationDriver {
-public:
-    ManualFrames() { install(); }
-    ~ManualFrames() override { uninstall(); }
-    qint64 elapsed() const override { return now_; }
-    void tick()
-    {
-        QCoreApplication::processEvents();  // animations start on the next turn of the event loop
-        now_ += 16;
-        advance();
-    }
-
-private:
-    qint64 now_ = 0;
-};
+using testsupport::ManualFrames;
 
 QList<IndexPath> rowsOf(int section, int first, int last)
 {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -98,3 +99,49 @@ TEST(WebEngineModuleUi, AMissingOrBrokenModuleGivesAViewThatSaysWhyAndStopsEachL
 }
 
 }  // namespace
+
+namespace {
+
+QStringList& heardMessages()
+{
+    static QStringList heard;
+    return heard;
+}
+
+}  // namespace
+
+// The engine's first start says nothing of its start-up settings on the console (Qt's dump of
+// them stays off while its warnings stay on), and it starts with its GPU off.
+TEST(WebEngineStartUi, TheFirstPageLeavesTheEnginesStartUpSettingsOffTheConsole)
+{
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& message) {
+        heardMessages() << QStringLiteral("%1: %2").arg(QString::fromLatin1(context.category ? context.category : ""), message);
+    });
+    {
+        WebEngineView view;
+        ASSERT_TRUE(WebEngineModule::isLoaded()) << WebEngineModule::error().toStdString();
+    }
+    qInstallMessageHandler(previous);
+    for (const QString& message : heardMessages())
+        EXPECT_FALSE(message.contains("Init Parameters")) << message.toStdString();
+    const QLoggingCategory engineContext("qt.webenginecontext");
+    EXPECT_FALSE(engineContext.isInfoEnabled());
+    EXPECT_TRUE(engineContext.isWarningEnabled());
+    EXPECT_TRUE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("gpu"));
+}
+
+TEST(WebEngineStartUi, TheSwitchesTurnTheGpuOffUnlessTheyNameAGpuSwitch)
+{
+    const struct {
+        const char* given;
+        const char* switches;
+    } cases[] = {
+        {"", "--disable-gpu"},
+        {"--no-sandbox", "--no-sandbox --disable-gpu"},
+        {" --no-sandbox  ", "--no-sandbox --disable-gpu"},
+        {"--disable-gpu --no-sandbox", "--disable-gpu --no-sandbox"},
+        {"--ignore-gpu-blocklist", "--ignore-gpu-blocklist"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WebEngineModule::engineSwitches(c.given), QByteArray(c.switches)) << c.given;
+}

@@ -53,6 +53,11 @@ TEST(Bundle, RunTimeAddressOverridesApplyInEveryFlavourButProduction)
         {"LEKORA_BASE_URL", "http://127.0.0.1:9001/"},
         {"LEKORA_FUNCTIONS_URL", "http://127.0.0.1:9001/functions/"},
         {"LEKORA_SSO_LOGIN_URL", "http://127.0.0.1:9001/auth?client_id="},
+        {"LEKORA_ACCOUNT_SITE_URL", "http://127.0.0.1:9001/account"},
+        {"LEKORA_WEB_SITE_URL", "http://127.0.0.1:9001/site"},
+        {"LEKORA_HELP_CENTRE_URL", "http://127.0.0.1:9001/help/id"},
+        {"LEKORA_FUNCTIONS_PRODUCTION_URL", "http://127.0.0.1:9001/functions/"},
+        {"LEKORA_FUNCTIONS_STAGING_URL", "http://127.0.0.1:9001/staging/functions/"},
     };
     // The variables of the environment this test started in come back afterwards.
     struct Restore {
@@ -79,6 +84,11 @@ TEST(Bundle, RunTimeAddressOverridesApplyInEveryFlavourButProduction)
             {"Flavour", flavour},
             {"SSO_LOGIN_URL_PRODUCTION", "https://sso.test/auth?client_id="},
             {"SSO_LOGIN_URL_SANDBOX", "https://sso-sandbox.test/auth?client_id="},
+            {"AccountSiteURL", "https://account.test"},
+            {"WebSiteURL", "https://www.test"},
+            {"HelpCentreURL", "https://help.test/id"},
+            {"FunctionsProductionURL", "https://functions.test/"},
+            {"FunctionsStagingURL", "https://staging.functions.test/"},
             {"Settings", QJsonObject{{"BASE_URL", "https://service.test/"},
                                      {"BASE_CORE", "api/"},
                                      {"FUNCTIONS_URL", "https://functions.test/"}}},
@@ -101,6 +111,12 @@ TEST(Bundle, RunTimeAddressOverridesApplyInEveryFlavourButProduction)
         EXPECT_EQ(settings.value("BASE_CORE").toString(), "api/");
         EXPECT_EQ(info.value("SSO_LOGIN_URL_PRODUCTION").toString(), "http://127.0.0.1:9001/auth?client_id=");
         EXPECT_EQ(info.value("SSO_LOGIN_URL_SANDBOX").toString(), "http://127.0.0.1:9001/auth?client_id=");
+        // Every site the app opens, and the cloud-function bases.
+        EXPECT_EQ(info.value("AccountSiteURL").toString(), "http://127.0.0.1:9001/account");
+        EXPECT_EQ(info.value("WebSiteURL").toString(), "http://127.0.0.1:9001/site");
+        EXPECT_EQ(info.value("HelpCentreURL").toString(), "http://127.0.0.1:9001/help/id");
+        EXPECT_EQ(info.value("FunctionsProductionURL").toString(), "http://127.0.0.1:9001/functions/");
+        EXPECT_EQ(info.value("FunctionsStagingURL").toString(), "http://127.0.0.1:9001/staging/functions/");
     }
 
     // An empty variable replaces nothing.

@@ -3,14 +3,18 @@
 #include "components/base_screen_view.h"
 #include "components/base_view_controller.h"
 #include "components/kit_styles.h"
+#include "platform/external_url.h"
 #include "platform/photos.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/image_loader.h"
+#include "platform/ui/share_sheet.h"
 #include "platform/ui/web_view.h"
 #include "utils/uiimage_ext.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -71,6 +75,35 @@ void showLoadFailure(BaseScreenView* view)
                                  platform::Localization::shared().localized(QStringLiteral("DocumentViewer-LoadFailed"),
                                                                             QStringLiteral("Common")),
                                  QString(), QString(), {}, platform::ui::fillParent());
+}
+
+void tellWhereSaved(BaseViewController* screen, const QUrl& file, const QString& reason)
+{
+    if (!screen || !file.isLocalFile())
+        return;
+    const auto text = [](const char* key) {
+        return platform::Localization::shared().localized(QString::fromLatin1(key), QStringLiteral("Common"));
+    };
+    const QString where = text("SavedFile-Where").arg(QDir::toNativeSeparators(file.toLocalFile()));
+    auto* alert = new platform::ui::AlertController(text("SavedFile-Title"),
+                                                    reason.isEmpty() ? where : reason + QStringLiteral("\n\n") + where,
+                                                    platform::ui::AlertController::Style::Alert, KitStyles::alert());
+    QPointer<BaseViewController> shown(screen);
+    alert->addAction({text("SavedFile-OpenFolder"), platform::ui::AlertAction::Style::Default, [shown, file, text] {
+                          const QUrl folder = QUrl::fromLocalFile(QFileInfo(file.toLocalFile()).absolutePath());
+                          if (!platform::ExternalUrl::open(folder) && shown)
+                              shown->showToastWithMessage(text("SavedFile-NoFolderProgram"));
+                      }});
+    alert->addAction({text("SavedFile-Share"), platform::ui::AlertAction::Style::Default, [shown, file] {
+                          if (!shown)
+                              return;
+                          // The choices of this desktop's share sheet, in the middle of the screen.
+                          auto* sheet = new platform::ui::ShareSheet(file, shown);
+                          QObject::connect(sheet, &platform::ui::ShareSheet::finished, sheet, &QObject::deleteLater);
+                          sheet->presentAt(shown->rect().center(), shown);
+                      }});
+    alert->addAction({text("Common-OK"), platform::ui::AlertAction::Style::Cancel, {}});
+    screen->presentViewController(alert, true);
 }
 
 QToolButton* barButton(QWidget* parent, const QString& image, const QString& name, const QColor& color)

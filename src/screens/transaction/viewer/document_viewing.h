@@ -48,6 +48,11 @@ void fetchPicture(const QUrl& url, QObject* owner, PictureCompletion completion)
 // Says over `view`'s content that the document could not be loaded.
 void showLoadFailure(BaseScreenView* view);
 
+// Tells the user, in an alert over `screen`, that `file` is kept on this computer and where
+// ("SavedFile-Where" with its path, after `reason` when one is given), and offers to open its
+// folder or share it; "Common-OK" closes. Said where no program here opens what the app saved.
+void tellWhereSaved(BaseViewController* screen, const QUrl& file, const QString& reason = QString());
+
 // A flat icon button of the viewers' bars, the icon in `color`.
 QToolButton* barButton(QWidget* parent, const QString& image, const QString& name, const QColor& color);
 

@@ -2,9 +2,7 @@
 
 #include "screens/transaction/viewer/document_viewing.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 
 #include <optional>
@@ -22,11 +20,5 @@ std::optional<DocumentViewing::Kind> kindOfExportType(qint64 reportExportType);
 // extension, otherwise a copy under that name plus the extension in the app's cache folder (an
 // earlier copy of that name is replaced). Empty when `file` is no local file or cannot be copied.
 QUrl fileForKind(const QUrl& file, DocumentViewing::Kind kind);
-
-// The rows of a CSV text: fields split at commas (or at semicolons when the first line holds
-// semicolons and no comma), double quotes around a field keep its commas and line breaks, and
-// two double quotes inside them stand for one. A byte-order mark and the last line break are
-// dropped.
-QList<QStringList> readCsv(const QString& text);
 
 }  // namespace ExportedFile

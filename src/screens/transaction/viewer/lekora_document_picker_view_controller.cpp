@@ -1,11 +1,14 @@
 #include "screens/transaction/viewer/lekora_document_picker_view_controller.h"
 
 #include "components/appearance_util.h"
+#include "platform/ui/placement.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -69,15 +72,31 @@ void LekoraDocumentPickerViewController::present(QWidget* parent)
         chooserOverride()(parent, name, answer);
         return;
     }
-    auto* dialog = new QFileDialog(parent, QString(), name);
+    // The dialog is a sheet over the whole of the app's window, as a phone's picker is: a dialog
+    // window of the desktop's own is wider than the phone-shaped window and may open behind it.
+    QWidget* over = parent ? parent->window() : nullptr;
+    // It starts in the user's documents folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    auto* dialog = new QFileDialog(over, QString(), QDir(folder).filePath(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog->setWindowFlags(Qt::Widget);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontUseNativeDialog, false);
+    dialog->setViewMode(QFileDialog::List);
+    dialog->setSidebarUrls({});
+    if (QWidget* sidebar = dialog->findChild<QWidget*>(QStringLiteral("sidebar")))
+        sidebar->hide();
+    dialog->setAutoFillBackground(true);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog_ = dialog;
     connect(dialog, &QFileDialog::fileSelected, this, [answer](const QString& path) { answer(path); });
     connect(dialog, &QFileDialog::rejected, this, [answer] { answer(QString()); });
+    if (over)
+        platform::ui::pin(dialog, platform::ui::fillParent());
     dialog->open();
+    dialog->raise();
 }
 
 void LekoraDocumentPickerViewController::dismiss()

@@ -22,8 +22,8 @@ public:
     virtual void documentPickerDidFail(LekoraDocumentPickerViewController* picker, const platform::Error& error) = 0;
 };
 
-// The export picker of the document viewers: the desktop's save dialog, which offers the document
-// under its own name and copies it where the user chooses (replacing a file of that name there,
+// The export picker of the document viewers: a save dialog laid over the whole of the app's
+// window, which offers the document under its own name and copies it where the user chooses (replacing a file of that name there,
 // which the dialog has the user confirm). While it is on screen the app's navigation-bar look is
 // switched off, and on again when it goes.
 class LekoraDocumentPickerViewController : public QObject {

@@ -14,8 +14,8 @@
 #include "platform/ui/web_view.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/shell/router.h"
+#include "screens/transaction/viewer/csv_table_model.h"
 #include "screens/transaction/viewer/document_viewing.h"
-#include "screens/transaction/viewer/exported_file.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
 #include "utils/uicolor_ext.h"
@@ -28,7 +28,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
-#include <QTableWidget>
+#include <QScroller>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -163,7 +164,9 @@ void OpenDocumentWebController::setupUI()
     DocumentViewing::load(webView_, urlLocalLink_);
 }
 
-// A CSV file as a table: its first line as the column headings, every later line one row.
+// A CSV file as a table: its first line as the column headings, every later line one row. The
+// file is read once and its cells are shown through a model over it; a finger's drag moves the
+// table either way, as on a phone, and never picks a cell.
 void OpenDocumentWebController::showCsvTable()
 {
     QFile file(urlLocalLink_.toLocalFile());
@@ -171,24 +174,19 @@ void OpenDocumentWebController::showCsvTable()
         DocumentViewing::showLoadFailure(vMain_);
         return;
     }
-    QList<QStringList> rows = ExportedFile::readCsv(QString::fromUtf8(file.readAll()));
-    const QStringList headings = rows.isEmpty() ? QStringList() : rows.takeFirst();
-    qsizetype columns = headings.size();
-    for (const QStringList& row : std::as_const(rows))
-        columns = std::max(columns, row.size());
-
-    csvTable_ = new QTableWidget(int(rows.size()), int(columns), vMain_);
+    csvTable_ = new QTableView(vMain_);
     csvTable_->setObjectName(QStringLiteral("csvTable"));
-    csvTable_->setHorizontalHeaderLabels(headings);
+    csvTable_->setModel(new CsvTableModel(CsvDocument::fromUtf8(file.readAll()), csvTable_));
     csvTable_->verticalHeader()->hide();
+    csvTable_->horizontalHeader()->setSectionsClickable(false);
     csvTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     csvTable_->setSelectionMode(QAbstractItemView::NoSelection);
+    csvTable_->setFocusPolicy(Qt::NoFocus);
     csvTable_->setWordWrap(false);
     csvTable_->setFrameShape(QFrame::NoFrame);
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int c = 0; c < rows[r].size(); ++c)
-            csvTable_->setItem(r, c, new QTableWidgetItem(rows[r][c]));
-    }
+    csvTable_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    csvTable_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QScroller::grabGesture(csvTable_->viewport(), QScroller::LeftMouseButtonGesture);
     csvTable_->resizeColumnsToContents();
     auto* fill = new QVBoxLayout(vMain_);
     fill->setContentsMargins(0, 0, 0, 0);

@@ -11,7 +11,7 @@
 
 class BaseScreenView;
 class LKLabel;
-class QTableWidget;
+class QTableView;
 class QToolButton;
 namespace platform::ui {
 class WebView;
@@ -45,7 +45,7 @@ public:
     BaseScreenView* vMain() const { return vMain_; }
     platform::ui::WebView* webView() const { return webView_; }
     // The table of a CSV document (none for other kinds).
-    QTableWidget* csvTable() const { return csvTable_; }
+    QTableView* csvTable() const { return csvTable_; }
     // The share sheet of the last share while it is open.
     platform::ui::ShareSheet* popoverShareController() const { return popoverShareController_; }
     LekoraDocumentPickerViewController* documentPicker() const { return saving_.picker(); }
@@ -84,7 +84,7 @@ private:
     QToolButton* btnDownload_ = nullptr;
     BaseScreenView* vMain_ = nullptr;
     platform::ui::WebView* webView_ = nullptr;
-    QTableWidget* csvTable_ = nullptr;
+    QTableView* csvTable_ = nullptr;
     QPointer<platform::ui::ShareSheet> popoverShareController_;
     DocumentViewing::Saving saving_{this};
 };

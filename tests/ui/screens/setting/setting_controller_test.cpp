@@ -101,7 +101,7 @@ protected:
         platform::PushNotifications::shared().registerForRemoteNotifications();
         platform::ExternalUrl::setOpener([this](const QUrl& url) {
             opened << url;
-            return true;
+            return desktopOpens;
         });
     }
     void TearDown() override
@@ -171,6 +171,7 @@ protected:
     QPointer<SettingController> screen;
     HeldCompanies* companies = nullptr;
     QList<QUrl> opened;
+    bool desktopOpens = true;
 };
 
 }  // namespace
@@ -379,6 +380,24 @@ TEST_F(SettingScreen, ContactUsHandsAMailAddressToTheDesktop)
     EXPECT_EQ(query.queryItemValue("cc", QUrl::FullyDecoded), Constants::InfoMail::kContactUsCC());
     EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded), platform::localized("ContactUs-Subject", "Contact"));
     EXPECT_EQ(query.queryItemValue("body", QUrl::FullyDecoded), platform::localized("ContactUs-Body", "Contact"));
+}
+
+TEST_F(SettingScreen, ContactUsWithoutAMailProgramSaysSoAndShowsTheAddress)
+{
+    desktopOpens = false;
+    open();
+    companies->answer();
+    tapRow("Options-ContactUs");
+    EXPECT_EQ(opened.size(), 1);
+    auto* alert = qobject_cast<platform::ui::AlertController*>(window()->topViewController());
+    ASSERT_TRUE(alert) << "the tap said nothing";
+    EXPECT_EQ(alert->alertTitle(), "Contact Us");
+    EXPECT_EQ(alert->message(), "There is no mail program on this computer. Write to us at " +
+                                    Constants::InfoMail::kContactUsEmail() + ".");
+    screenshot("setting/setting-contact_us_no_mail_program");
+    QTest::mouseClick(alert->buttonWithTitle("OK"), Qt::LeftButton);
+    advance(300);
+    EXPECT_EQ(top(), screen);
 }
 
 TEST_F(SettingScreen, TheGuideBookOpensWithItsTitleAndThePrivacyPolicyWithNone)

@@ -7,16 +7,26 @@
 #include "components/base_view_controller.h"
 #include "components/lk_label.h"
 #include "platform/external_url.h"
+#include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/toast.h"
 #include "screens/shell/router.h"
+#include "screens/transaction/viewer/csv_document.h"
+#include "screens/transaction/viewer/csv_table_model.h"
 #include "screens/transaction/viewer/exported_file.h"
+#include "support/manual_frames.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QScroller>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -96,20 +106,65 @@ TEST_F(ExportedFileScreen, ACsvFileShowsAsATableEvenWhenNamedAsAnotherKind)
     const QUrl served = writeFile("profit_and_loss.pdf",
                                   "\xEF\xBB\xBF" "Account,Amount\r\n"
                                   "Penjualan,\"150.200.000,00\"\r\n"
-                                  "\"Biaya \"\"Umum\"\"\",\"(1.250,00)\"\r\n");
+                                  "\"Biaya \"\"Umum\"\"\",\"(1.250,00)\",extra\r\n");
     ASSERT_TRUE(openExport(served, 0));
     EXPECT_EQ(find<LKLabel>("lblTitle")->text(), "profit_and_loss.pdf");
     EXPECT_FALSE(viewer->webView());
-    auto* table = find<QTableWidget>("csvTable");
-    ASSERT_EQ(table->columnCount(), 2);
-    ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Account");
-    EXPECT_EQ(table->horizontalHeaderItem(1)->text(), "Amount");
-    EXPECT_EQ(table->item(0, 1)->text(), "150.200.000,00");
-    EXPECT_EQ(table->item(1, 0)->text(), "Biaya \"Umum\"");
-    EXPECT_EQ(table->item(1, 1)->text(), "(1.250,00)");
+    auto* table = find<QTableView>("csvTable");
+    // The cells come from a model over the file as it was read, not one item per cell.
+    EXPECT_FALSE(qobject_cast<QTableWidget*>(table));
+    QAbstractItemModel* model = table->model();
+    ASSERT_TRUE(qobject_cast<CsvTableModel*>(model));
+    ASSERT_EQ(model->columnCount(), 3);
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Account");
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Amount");
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "3");  // no heading: its number
+    EXPECT_EQ(model->index(0, 1).data().toString(), "150.200.000,00");
+    EXPECT_EQ(model->index(0, 2).data().toString(), "");
+    EXPECT_EQ(model->index(1, 0).data().toString(), "Biaya \"Umum\"");
+    EXPECT_EQ(model->index(1, 1).data().toString(), "(1.250,00)");
+    EXPECT_FALSE(model->flags(model->index(0, 0)) & (Qt::ItemIsSelectable | Qt::ItemIsEditable));
     EXPECT_TRUE(find<QToolButton>("btnDownload")->isVisible());
     screenshot("transaction/exported_file-csv");
+}
+
+// A report wider than the phone: a finger's drag moves the table sideways, as on a phone, until
+// the last column is in sight, and picks no cell on the way.
+TEST_F(ExportedFileScreen, ADragMovesAWideCsvTableSidewaysToItsLastColumnWithoutPickingACell)
+{
+    QByteArray text = "Number,Account,Balance\n";
+    for (int row = 0; row < 40; ++row)
+        text += "1-1075" + QByteArray::number(row) + ",Akumulasi Penyusutan - Kendaraan dan Peralatan Kantor " +
+                QByteArray::number(row) + ",\"(12.500.000,00)\"\n";
+    ASSERT_TRUE(openExport(writeFile("balance_sheet.csv", text), 0));
+    auto* table = find<QTableView>("csvTable");
+    QWidget* viewport = table->viewport();
+    const auto balanceInSight = [&] {
+        const int left = table->columnViewportPosition(2);
+        return left >= 0 && left + table->columnWidth(2) <= viewport->width();
+    };
+    ASSERT_FALSE(balanceInSight()) << "the table is not wider than the phone";
+    screenshot("transaction/exported_file-csv-wide");
+
+    testsupport::ManualFrames frames;
+    const QPoint from(viewport->width() - 20, 200);
+    const QPoint to(20, 200);
+    for (int stroke = 0; stroke < 3 && !balanceInSight(); ++stroke) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 10; ++i) {
+            QTest::mouseMove(viewport, from + (to - from) * i / 10, 10);
+            frames.tick();
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        for (int i = 0; i < 200 && QScroller::scroller(viewport)->state() != QScroller::Inactive; ++i)
+            frames.tick();
+    }
+    EXPECT_GT(table->horizontalScrollBar()->value(), 0);
+    EXPECT_TRUE(balanceInSight());
+    EXPECT_FALSE(table->currentIndex().isValid());
+    EXPECT_FALSE(table->selectionModel()->hasSelection());
+    screenshot("transaction/exported_file-csv-dragged");
 }
 
 TEST_F(ExportedFileScreen, ASpreadsheetGoesToTheDesktopsProgramOrSaysNoneOpensIt)
@@ -127,9 +182,50 @@ TEST_F(ExportedFileScreen, ASpreadsheetGoesToTheDesktopsProgramOrSaysNoneOpensIt
     ASSERT_EQ(handedToDesktop.size(), 2);
     EXPECT_EQ(handedToDesktop[1], named);
 
+}
+
+// Where no program here opens the spreadsheet, the user learns where it was saved and may open
+// its folder or share it.
+TEST_F(ExportedFileScreen, ASpreadsheetNoProgramOpensSaysWhereItIsAndOffersItsFolderOrAShare)
+{
+    const QUrl served = writeFile("balance_sheet.xlsx", "PK\x03\x04 spreadsheet");
     desktopOpens = false;
     EXPECT_FALSE(openExport(served, 1));
-    EXPECT_EQ(toast(), "No program on this computer opens spreadsheets.");
+    auto* alert = qobject_cast<platform::ui::AlertController*>(opener->presentedViewController());
+    ASSERT_TRUE(alert) << "nothing told the user where the file went";
+    EXPECT_EQ(alert->alertTitle(), "Saved on this computer");
+    EXPECT_EQ(alert->message(), "No program on this computer opens spreadsheets.\n\nThe file is at " +
+                                    QDir::toNativeSeparators(served.toLocalFile()));
+    screenshot("transaction/exported_file-spreadsheet-saved");
+
+    // Its folder goes to the desktop; where nothing opens folders either, a toast says so.
+    handedToDesktop.clear();
+    QTest::mouseClick(alert->buttonWithTitle("Open folder"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    ASSERT_EQ(handedToDesktop.size(), 1);
+    EXPECT_EQ(handedToDesktop[0], QUrl::fromLocalFile(documents()));
+    EXPECT_EQ(toast(), "No program on this computer opens folders.");
+
+    // A share offers the file to copy.
+    openExport(served, 1);
+    alert = qobject_cast<platform::ui::AlertController*>(opener->presentedViewController());
+    ASSERT_TRUE(alert);
+    QTest::mouseClick(alert->buttonWithTitle("Share"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    auto* copy = opener->window()->findChild<QPushButton*>("btnShareCopy");
+    ASSERT_TRUE(copy && copy->isVisible()) << "no share sheet";
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), served.toLocalFile());
+
+    // OK only closes.
+    openExport(served, 1);
+    alert = qobject_cast<platform::ui::AlertController*>(opener->presentedViewController());
+    ASSERT_TRUE(alert);
+    handedToDesktop.clear();
+    QTest::mouseClick(alert->buttonWithTitle("OK"), Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    EXPECT_FALSE(opener->presentedViewController());
+    EXPECT_TRUE(handedToDesktop.isEmpty());
 }
 
 TEST_F(ExportedFileScreen, AFileThatIsGoneOrAnUnknownKindOpensNothing)
@@ -149,15 +245,30 @@ TEST(ExportedFileCsv, FieldsQuotesAndLineBreaks)
     } cases[] = {
         {"a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
         {"a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}},
+        {"a\rb\r", {{"a"}, {"b"}}},
         {"\"x,y\",\"say \"\"hi\"\"\"\n", {{"x,y", "say \"hi\""}}},
         {"\"two\nlines\",z\n", {{"two\nlines", "z"}}},
         {"a;b\n1,5;2\n", {{"a", "b"}, {"1,5", "2"}}},
         {"a,,\n", {{"a", "", ""}}},
+        {"a\n\nb\n", {{"a"}, {""}, {"b"}}},
         {"\xEF\xBB\xBFh\n", {{"h"}}},
+        {"\"open quote,never closed\n", {{"open quote,never closed\n"}}},
+        {"caf\xC3\xA9,\"\xE2\x82\xAC 5\"\n", {{"caf\u00e9", "\u20ac 5"}}},
         {"", {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ExportedFile::readCsv(QString::fromUtf8(c.text)), c.rows) << c.text;
+    for (const auto& c : cases) {
+        const CsvDocument document = CsvDocument::fromUtf8(QByteArray(c.text));
+        QList<QStringList> rows;
+        for (qsizetype row = 0; row < document.rowCount(); ++row)
+            rows << document.row(row);
+        EXPECT_EQ(rows, c.rows) << c.text;
+        qsizetype widest = 0;
+        for (const QStringList& row : c.rows)
+            widest = std::max(widest, row.size());
+        EXPECT_EQ(document.widestRow(), widest) << c.text;
+        EXPECT_EQ(document.field(document.rowCount(), 0), QString());
+        EXPECT_EQ(document.field(0, 99), QString());
+    }
 }
 
 }  // namespace

@@ -15,7 +15,12 @@
 #include "screens/shell/router.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QClipboard>
 #include <QToolButton>
@@ -197,6 +202,52 @@ TEST_F(OpenDocumentWebScreen, OtherFilesAreExportedWhereTheUserChooses)
     processEvents();
     ASSERT_EQ(viewer->arrNotification().size(), 1);
     EXPECT_NE(viewer->arrNotification().first()->textLabel()->text(), "The file was saved.");
+}
+
+// The save dialog itself: on the first tap, a sheet inside the phone's window rather than a desktop
+// window wider than it; the place picked there gets the copy.
+TEST_F(OpenDocumentWebScreen, TheSaveDialogOpensOnTheFirstTapInsideThePhonesWindow)
+{
+    LekoraDocumentPickerViewController::setChooser({});
+    const QUrl pdf = makePdf("Invoice_10021.pdf");
+    ASSERT_TRUE(open(pdf));
+    ASSERT_TRUE(loaded());
+    QTest::mouseClick(find<QToolButton>("btnDownload"), Qt::LeftButton);
+    processEvents();
+    QList<QFileDialog*> dialogs;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+            dialogs << dialog;
+    }
+    ASSERT_EQ(dialogs.size(), 1) << "one tap opened no dialog";
+    QFileDialog* dialog = dialogs.first();
+    QWidget* phone = viewer->window();
+    ASSERT_EQ(dialog->window(), phone) << "the dialog is a window of its own";
+    EXPECT_TRUE(phone->rect().contains(QRect(dialog->mapTo(phone, QPoint()), dialog->size())));
+    EXPECT_LE(dialog->minimumSizeHint().width(), phone->width());
+    screenshot("transaction/open_document_web-save_dialog");
+
+    // The user goes to a folder, types a name there and taps Save.
+    const QString target = QDir(platform::AppPaths::dataDirectory()).filePath("exported.pdf");
+    dialog->setDirectory(platform::AppPaths::dataDirectory());
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(name);
+    name->selectAll();
+    QTest::keyClicks(name, "exported.pdf");
+    // The folder is listed on a thread of its own: Save is tapped once the dialog holds the name.
+    ASSERT_TRUE(waitFor([&] { return dialog->selectedFiles() == QStringList{target}; }))
+        << dialog->selectedFiles().join(", ").toStdString();
+    auto* buttons = dialog->findChild<QDialogButtonBox*>();
+    ASSERT_TRUE(buttons && buttons->button(QDialogButtonBox::Save));
+    const QPointer<QFileDialog> shown(dialog);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    processEvents();
+    EXPECT_TRUE(!shown || !shown->isVisible());
+    QFile original(pdf.toLocalFile()), copy(target);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original.readAll());
+    ASSERT_EQ(viewer->arrNotification().size(), 1);
+    EXPECT_EQ(viewer->arrNotification().first()->textLabel()->text(), "The file was saved.");
 }
 
 TEST_F(OpenDocumentWebScreen, ShareOffersTheAddressAndASecondShareClosesOnlyTheSheet)
