@@ -172,6 +172,19 @@ std::optional<QByteArray> readBounded(QNetworkReply* reply, qint64& received, qi
     return chunk;
 }
 
+// Whether `headers` carry a bearer without its token: the session the request was made for has
+// ended (signed out, or its PIN tried too often), and nothing goes out for it.
+bool ofAnEndedSession(const HttpClient::Headers& headers)
+{
+    const auto found = headers.constFind(QStringLiteral("Authorization"));
+    return found != headers.constEnd() && found->trimmed().compare(QLatin1String("Bearer"), Qt::CaseInsensitive) == 0;
+}
+
+Error endedSessionError()
+{
+    return Error{kNetworkErrorDomain, NetworkErrorCode::kCancelled, QStringLiteral("The session has ended."), 0, {}};
+}
+
 void startInactivityTimer(QNetworkReply* reply, int timeoutMs)
 {
     if (timeoutMs <= 0)
@@ -498,6 +511,12 @@ void HttpClient::postMultipart(const QString& path, const QJsonObject& fields, c
 
 void HttpClient::start(const std::shared_ptr<Call>& call)
 {
+    if (ofAnEndedSession(call->headers)) {
+        QMetaObject::invokeMethod(
+            this, [call] { if (call->failure) call->failure(Response{0, {}, call->url}, endedSessionError()); },
+            Qt::QueuedConnection);
+        return;
+    }
     QNetworkRequest request = makeRequest(call->url, call->headers);
     if (!call->contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, call->contentType);
@@ -585,6 +604,12 @@ void HttpClient::download(const QUrl& url, const Headers& headers, int timeoutMs
 
 void HttpClient::startDownload(const std::shared_ptr<DownloadCall>& call)
 {
+    if (ofAnEndedSession(call->headers)) {
+        QMetaObject::invokeMethod(
+            this, [call] { if (call->completion) call->completion(Response{0, {}, call->url}, QString(), endedSessionError()); },
+            Qt::QueuedConnection);
+        return;
+    }
     QNetworkReply* reply = nam_->get(makeRequest(call->url, call->headers));
     startInactivityTimer(reply, call->timeoutMs);
     boundReply(reply, call->maxBytes);

@@ -213,3 +213,41 @@ TEST_F(HttpClientSecurityE2E, AHeaderWithAnEmptyValueGoesOnTheWire)
     EXPECT_TRUE(headers.contains("x-empty"));
     EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
 }
+
+TEST_F(HttpClientSecurityE2E, ARequestOfAnEndedSessionIsNotSent)
+{
+    // The session's token is gone (signed out, or its PIN tried too often): a bearer without it.
+    const HttpClient::Headers ended[] = {{{"Authorization", "Bearer "}, {"apikey", ""}}, {{"Authorization", "Bearer"}}};
+    sandbox.clearRequests();
+    for (const HttpClient::Headers& headers : ended) {
+        for (const QByteArray verb : {QByteArray("GET"), QByteArray("POST")}) {
+            SCOPED_TRACE(verb.constData());
+            Outcome outcome;
+            if (verb == "GET")
+                client.get(kVersionPath, std::nullopt, headers, outcome.success(), outcome.failure());
+            else
+                client.post(kVersionPath, QJsonObject{{"a", 1}}, headers, outcome.success(), outcome.failure());
+            finish(outcome);
+            EXPECT_EQ(outcome.failures, 1);
+            EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kCancelled);
+            EXPECT_EQ(outcome.error.message, "The session has ended.");
+        }
+        std::optional<Error> error;
+        int completions = 0;
+        client.download(QUrl(sandbox.baseUrl() + kVersionPath), headers, 60000,
+                        [](const HttpClient::Response&) {
+                            return HttpClient::DownloadTarget{QDir(testsupport::testDataRoot()).filePath("x.pdf"), true};
+                        },
+                        [&](const HttpClient::Response&, const QString&, const std::optional<Error>& e) {
+                            ++completions;
+                            error = e;
+                        });
+        ASSERT_TRUE(waitUntil([&] { return completions > 0; }));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->code, platform::NetworkErrorCode::kCancelled);
+    }
+    EXPECT_TRUE(sandbox.requests().isEmpty());
+    // A bearer with its token goes out as before.
+    EXPECT_EQ(send("GET", kVersionPath).successes, 1);
+    EXPECT_EQ(sandbox.requests().size(), 1);
+}

@@ -2,7 +2,9 @@
 
 #include "components/base_screen_view.h"
 #include "components/base_view_controller.h"
+#include "components/error_presentation.h"
 #include "components/kit_styles.h"
+#include "platform/app_paths.h"
 #include "platform/photos.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/web_view.h"
 #include "utils/uiimage_ext.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -24,6 +27,17 @@ bool allows(const QUrl& target, const QUrl& document)
         return true;
     const auto bare = QUrl::RemoveFragment | QUrl::RemoveQuery | QUrl::NormalizePathSegments;
     return target.isLocalFile() && document.isLocalFile() && target.adjusted(bare) == document.adjusted(bare);
+}
+
+bool isOwnFile(const QUrl& document)
+{
+    if (!document.isLocalFile())
+        return false;
+    // Both sides with their links followed, so that neither a link inside the folder nor ".."
+    // leads out of it.
+    const QString file = QFileInfo(document.toLocalFile()).canonicalFilePath();
+    const QString folder = QFileInfo(platform::AppPaths::documentsDirectory()).canonicalFilePath();
+    return !file.isEmpty() && !folder.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
 }
 
 void load(platform::ui::WebView* view, const QUrl& document, std::function<void(const QUrl&)> refused)
@@ -135,7 +149,7 @@ void Saving::savePicture(const QUrl& url, BaseScreenView* veil)
     fetchPicture(url, screen, [screen, name, hide](const QImage& picture, const std::optional<platform::Error>& error) {
         if (error) {
             hide();
-            screen->showToastWithMessage(error->localizedDescription());
+            screen->showToastWithMessage(ErrorPresentation::shownText(error->localizedDescription()));
             return;
         }
         platform::Photos::saveImage(picture, name, platform::ui::guarded(screen, [screen, hide](const std::optional<platform::Error>& saved) {
@@ -156,7 +170,7 @@ void Saving::documentPickerDidPickDocumentAt(LekoraDocumentPickerViewController*
 
 void Saving::documentPickerDidFail(LekoraDocumentPickerViewController*, const platform::Error& error)
 {
-    screen_->showFailedNotificationWithMessage(error.localizedDescription());
+    screen_->showFailedNotificationWithMessage(ErrorPresentation::shownText(error.localizedDescription()));
 }
 
 }  // namespace DocumentViewing
