@@ -434,6 +434,10 @@ QNetworkRequest HttpClient::makeRequest(const QUrl& url, const Headers& headers)
     // HTTP/1.1, whose reading stops while a reply's read buffer is full: Qt's HTTP/2 keeps taking
     // a stream's data whether or not the client has read it, so the buffer bound would not hold.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // An encoded answer is held by the client's own bound as it inflates (readBounded): past it,
+    // it fails at once as too large. Qt's check of the inflation ratio would end it without a
+    // reason, and only once the inactivity time-out gave up on the reply.
+    request.setDecompressedSafetyCheckThreshold(-1);
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         // An empty value goes out as an empty header: a null value would remove the header.
         QByteArray value = it.value().toUtf8();

@@ -158,20 +158,25 @@ TEST_F(HttpClientSecurityE2E, AnAnswerAboveTheBoundFailsWithoutItsBody)
 
 TEST_F(HttpClientSecurityE2E, AnAnswerThatCannotBeInflatedIsAFailure)
 {
-    const QJsonObject faults[] = {
-        // Inflating far past its compressed size: refused while it is being inflated.
-        {{"status", 200}, {"body", "{}"}, {"pad_bytes", 12 * 1024 * 1024}},
+    const struct {
+        QJsonObject fault;
+        int code;
+    } cases[] = {
+        // Inflating past the answer bound: refused as too large while it is being inflated.
+        {{{"status", 200}, {"body", "{}"}, {"pad_bytes", 12 * 1024 * 1024}},
+         platform::NetworkErrorCode::kDataLengthExceedsMaximum},
         // Not what its encoding says.
-        {{"status", 200},
-         {"body", "this is not gzip"},
-         {"headers", QJsonObject{{"Content-Encoding", "gzip"}}},
-         {"content_type", "application/json; charset=utf-8"}},
+        {{{"status", 200},
+          {"body", "this is not gzip"},
+          {"headers", QJsonObject{{"Content-Encoding", "gzip"}}},
+          {"content_type", "application/json; charset=utf-8"}},
+         platform::NetworkErrorCode::kUnknown},
     };
-    for (const QJsonObject& fault : faults) {
-        sandbox.fault(fault);
+    for (const auto& c : cases) {
+        sandbox.fault(c.fault);
         const Outcome outcome = send("GET", kVersionPath);
-        EXPECT_EQ(outcome.failures, 1) << fault["body"].toString().toStdString();
-        EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kUnknown);
+        EXPECT_EQ(outcome.failures, 1) << c.fault["body"].toString().toStdString();
+        EXPECT_EQ(outcome.error.code, c.code);
         EXPECT_EQ(outcome.error.httpStatus, 200);
     }
 }

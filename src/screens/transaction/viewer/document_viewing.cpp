@@ -4,7 +4,6 @@
 #include "components/base_view_controller.h"
 #include "components/error_presentation.h"
 #include "components/kit_styles.h"
-#include "platform/app_paths.h"
 #include "platform/photos.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
@@ -13,7 +12,6 @@
 #include "platform/ui/web_view.h"
 #include "utils/uiimage_ext.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -31,13 +29,7 @@ bool allows(const QUrl& target, const QUrl& document)
 
 bool isOwnFile(const QUrl& document)
 {
-    if (!document.isLocalFile())
-        return false;
-    // Both sides with their links followed, so that neither a link inside the folder nor ".."
-    // leads out of it.
-    const QString file = QFileInfo(document.toLocalFile()).canonicalFilePath();
-    const QString folder = QFileInfo(platform::AppPaths::documentsDirectory()).canonicalFilePath();
-    return !file.isEmpty() && !folder.isEmpty() && file.startsWith(folder + QLatin1Char('/'));
+    return document.isLocalFile() && WebAddress::isAppFile(document.toLocalFile());
 }
 
 void load(platform::ui::WebView* view, const QUrl& document, std::function<void(const QUrl&)> refused)

@@ -143,7 +143,7 @@ void OpenDocumentWebController::setupUI()
     btnShare_->setVisible(!urlLocalLink_.isEmpty());
     header_->setFixedHeight(int(Helpers::getTopPadding()) + 44);
 
-    // A file from anywhere but the app's own documents folder is not opened.
+    // A file from anywhere but the app's own folders is not opened.
     if (urlLocalLink_.isLocalFile() && !DocumentViewing::isOwnFile(urlLocalLink_)) {
         DocumentViewing::showLoadFailure(vMain_);
         return;

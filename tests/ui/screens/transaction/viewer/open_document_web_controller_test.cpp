@@ -114,6 +114,7 @@ TEST_F(OpenDocumentWebScreen, OnlyFilesOfTheAppsDocumentsFolderAreOpened)
         EXPECT_EQ(viewer->vMain()->emptyView()->textLabel()->text(), "This document could not be loaded.");
         EXPECT_EQ(viewer->findChild<platform::ui::WebView*>(), nullptr);
         EXPECT_EQ(viewer->findChild<QWidget*>("csvTable"), nullptr);
+        close();
     }
 }
 
