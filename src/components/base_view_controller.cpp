@@ -1,6 +1,7 @@
 #include "components/base_view_controller.h"
 
 #include "components/base_screen_view.h"
+#include "components/error_presentation.h"
 #include "components/kit_styles.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
@@ -219,8 +220,8 @@ void BaseViewController::showErrorMessage(const platform::Error& error, Handler 
         return;
     }
     if (view && presentation.nothingShown) {
-        view->showErrorViewWithMessage(error.localizedDescription(), platform::ui::guarded(this, std::move(retry)),
-                                       presentation.placement);
+        view->showErrorViewWithMessage(ErrorPresentation::shownText(error.localizedDescription()),
+                                       platform::ui::guarded(this, std::move(retry)), presentation.placement);
         return;
     }
     switch (kind) {
@@ -229,7 +230,7 @@ void BaseViewController::showErrorMessage(const platform::Error& error, Handler 
             showFailedNotificationWithMessage(platform::localized("NoConnection-Detail"));
         break;
     case platform::ErrorKind::TimedOut:
-        showRetryAlertWithMessage(error.localizedDescription(), std::move(retry));
+        showRetryAlertWithMessage(ErrorPresentation::shownText(error.localizedDescription()), std::move(retry));
         break;
     case platform::ErrorKind::Other: {
         const QString message = ErrorPresentation::messageOf(error.localizedDescription());

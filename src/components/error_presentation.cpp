@@ -48,9 +48,19 @@ platform::ErrorKind ErrorPresentation::kindOf(const platform::Error& error) cons
     return error.kind();
 }
 
+QString ErrorPresentation::shownText(const QString& message)
+{
+    if (message.size() <= kShownChars)
+        return message;
+    qsizetype end = kShownChars - 1;  // room for the ellipsis
+    if (message.at(end).isLowSurrogate())
+        --end;  // never half of a character
+    return message.left(end) + QChar(0x2026);
+}
+
 QString ErrorPresentation::messageOf(const QString& message)
 {
     if (!message.trimmed().isEmpty())
-        return message;
+        return shownText(message);
     return platform::Localization::shared().localized(QStringLiteral("Common-SomethingWentWrong"));
 }

@@ -55,6 +55,11 @@ struct ErrorPresentation {
 
     // The text of a failure: its message, or the app's general failure text
     // ("Common-SomethingWentWrong") when the message is empty (a failed answer with a body of
-    // `{}` or none).
+    // `{}` or none); cut as `shownText` cuts.
     static QString messageOf(const QString& message);
+    // A failure's text as a toast, banner, alert or label may show it: at most kShownChars
+    // characters, a longer text cut at a character's end with "…" after it (a service may send
+    // megabytes of error text; laying it all out would stall the screen). Empty stays empty.
+    static QString shownText(const QString& message);
+    static constexpr int kShownChars = 300;
 };

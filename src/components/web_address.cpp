@@ -18,7 +18,9 @@ QString canonicalFolder(const QString& path)
     return canonical.isEmpty() ? QString() : canonical + QLatin1Char('/');
 }
 
-bool isInsideAllowedFolder(const QString& filePath)
+}  // namespace
+
+bool isAppFile(const QString& filePath)
 {
     const QString file = QFileInfo(filePath).canonicalFilePath();
     if (file.isEmpty())
@@ -30,6 +32,8 @@ bool isInsideAllowedFolder(const QString& filePath)
     }
     return false;
 }
+
+namespace {
 
 Target refused(const QString& reason)
 {
@@ -82,7 +86,7 @@ Target classify(const QUrl& url)
     }
     if (scheme == QLatin1String("file") || (scheme.isEmpty() && QDir::isAbsolutePath(url.path()))) {
         const QString path = scheme.isEmpty() ? url.path() : url.toLocalFile();
-        if (!isInsideAllowedFolder(path))
+        if (!isAppFile(path))
             return refused(platform::localized(QStringLiteral("WebView-RefusedFile")));
         // The kind of the file itself: a link named like a document may lead to a page.
         const QUrl file = QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath());

@@ -36,6 +36,9 @@ struct Target {
 
 // The app's cache folder (inside its data folder).
 QString cacheDirectory();
+// Whether `filePath` (its links followed) lies under the app's own folders: its documents folder
+// or its cache.
+bool isAppFile(const QString& filePath);
 
 // Reads an address: "http(s)://..." loads remotely; "file:..." or an absolute path is a local
 // file, allowed only inside the documents or cache folder (after resolving "..", links) and only

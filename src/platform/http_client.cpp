@@ -172,6 +172,19 @@ std::optional<QByteArray> readBounded(QNetworkReply* reply, qint64& received, qi
     return chunk;
 }
 
+// Whether `headers` carry a bearer without its token: the session the request was made for has
+// ended (signed out, or its PIN tried too often), and nothing goes out for it.
+bool ofAnEndedSession(const HttpClient::Headers& headers)
+{
+    const auto found = headers.constFind(QStringLiteral("Authorization"));
+    return found != headers.constEnd() && found->trimmed().compare(QLatin1String("Bearer"), Qt::CaseInsensitive) == 0;
+}
+
+Error endedSessionError()
+{
+    return Error{kNetworkErrorDomain, NetworkErrorCode::kCancelled, QStringLiteral("The session has ended."), 0, {}};
+}
+
 void startInactivityTimer(QNetworkReply* reply, int timeoutMs)
 {
     if (timeoutMs <= 0)
@@ -421,6 +434,10 @@ QNetworkRequest HttpClient::makeRequest(const QUrl& url, const Headers& headers)
     // HTTP/1.1, whose reading stops while a reply's read buffer is full: Qt's HTTP/2 keeps taking
     // a stream's data whether or not the client has read it, so the buffer bound would not hold.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // An encoded answer is held by the client's own bound as it inflates (readBounded): past it,
+    // it fails at once as too large. Qt's check of the inflation ratio would end it without a
+    // reason, and only once the inactivity time-out gave up on the reply.
+    request.setDecompressedSafetyCheckThreshold(-1);
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         // An empty value goes out as an empty header: a null value would remove the header.
         QByteArray value = it.value().toUtf8();
@@ -498,6 +515,12 @@ void HttpClient::postMultipart(const QString& path, const QJsonObject& fields, c
 
 void HttpClient::start(const std::shared_ptr<Call>& call)
 {
+    if (ofAnEndedSession(call->headers)) {
+        QMetaObject::invokeMethod(
+            this, [call] { if (call->failure) call->failure(Response{0, {}, call->url}, endedSessionError()); },
+            Qt::QueuedConnection);
+        return;
+    }
     QNetworkRequest request = makeRequest(call->url, call->headers);
     if (!call->contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, call->contentType);
@@ -585,6 +608,12 @@ void HttpClient::download(const QUrl& url, const Headers& headers, int timeoutMs
 
 void HttpClient::startDownload(const std::shared_ptr<DownloadCall>& call)
 {
+    if (ofAnEndedSession(call->headers)) {
+        QMetaObject::invokeMethod(
+            this, [call] { if (call->completion) call->completion(Response{0, {}, call->url}, QString(), endedSessionError()); },
+            Qt::QueuedConnection);
+        return;
+    }
     QNetworkReply* reply = nam_->get(makeRequest(call->url, call->headers));
     startInactivityTimer(reply, call->timeoutMs);
     boundReply(reply, call->maxBytes);

@@ -34,6 +34,9 @@ namespace platform {
 // the others go on as a GET without a body. A refused redirect fails with -1011 and the
 // redirect's status (-1200 for a step down to http).
 //
+// A request whose "Authorization" is a bearer without a token belongs to a session that has
+// ended: it is not sent, and fails with -999 ("The session has ended.").
+//
 // An answer is read into memory up to `maxAnswerBytes()`; a larger one (by its Content-Length or
 // at the first read past the bound) is aborted and fails with -1103 and no body. Qt's network
 // thread holds at most `kReadBufferBytes` of a reply that the client has not read yet, so an

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QLibrary>
 #include <QLocale>
 #include <QMetaObject>
 #include <QThreadPool>
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 namespace platform {
 
@@ -71,7 +73,7 @@ QByteArray base64Body(const QByteArray& body)
     return out;
 }
 
-// The upload of one message to libcurl.
+// The upload of one message to the mail library.
 struct Upload {
     QByteArray data;
     qsizetype sent = 0;
@@ -88,11 +90,60 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* user)
     return n;
 }
 
-MailResult resultOf(CURLcode code, const char* detail)
+// The mail library, loaded with the first message: a launch that sends none never loads it.
+// Only its own C functions are called, through the addresses looked up here.
+struct MailLibrary {
+    CURLcode (*globalInit)(long flags) = nullptr;
+    CURL* (*easyInit)() = nullptr;
+    CURLcode (*easySetopt)(CURL* curl, CURLoption option, ...) = nullptr;
+    CURLcode (*easyPerform)(CURL* curl) = nullptr;
+    void (*easyCleanup)(CURL* curl) = nullptr;
+    const char* (*easyStrerror)(CURLcode code) = nullptr;
+    curl_slist* (*slistAppend)(curl_slist* list, const char* text) = nullptr;
+    void (*slistFreeAll)(curl_slist* list) = nullptr;
+    QString error;  // why it could not be loaded or set up; empty once it is ready
+};
+
+template <class Function>
+bool resolve(QLibrary& library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(library.resolve(name));
+    return function != nullptr;
+}
+
+// The library, loaded and set up on the first call (from whichever thread sends first), then kept
+// while the process runs.
+const MailLibrary& mailLibrary()
+{
+    static MailLibrary mail;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static QLibrary library(QStringLiteral("curl"), 4);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!library.load()) {
+            mail.error = QStringLiteral("the mail library could not be loaded: %1").arg(library.errorString());
+            return;
+        }
+        const bool found = resolve(library, "curl_global_init", mail.globalInit)
+            && resolve(library, "curl_easy_init", mail.easyInit) && resolve(library, "curl_easy_setopt", mail.easySetopt)
+            && resolve(library, "curl_easy_perform", mail.easyPerform)
+            && resolve(library, "curl_easy_cleanup", mail.easyCleanup)
+            && resolve(library, "curl_easy_strerror", mail.easyStrerror)
+            && resolve(library, "curl_slist_append", mail.slistAppend)
+            && resolve(library, "curl_slist_free_all", mail.slistFreeAll);
+        if (!found)
+            mail.error = QStringLiteral("the mail library %1 lacks a function it needs").arg(library.fileName());
+        else if (mail.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            mail.error = QStringLiteral("the mail library could not start");
+    });
+    return mail;
+}
+
+MailResult resultOf(const MailLibrary& mail, CURLcode code, const char* detail)
 {
     if (code == CURLE_OK)
         return {};
-    const QString description = QString::fromUtf8(detail && *detail ? detail : curl_easy_strerror(code));
+    const QString description = QString::fromUtf8(detail && *detail ? detail : mail.easyStrerror(code));
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
@@ -118,8 +169,12 @@ MailResult sendNow(const QString& relay, const MailMessage& message)
     if (!url.userInfo().isEmpty())
         return {MailSender::kRefused, QStringLiteral("The mail relay address must not carry a login")};
 
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    CURL* curl = initialised ? curl_easy_init() : nullptr;
+    const MailLibrary& mail = mailLibrary();
+    if (!mail.error.isEmpty()) {
+        qWarning("mail cannot be sent: %s", qPrintable(mail.error));
+        return {MailSender::kRefused, QStringLiteral("The mail sender could not start")};
+    }
+    CURL* curl = mail.easyInit();
     if (!curl)
         return {MailSender::kRefused, QStringLiteral("The mail sender could not start")};
 
@@ -127,31 +182,41 @@ MailResult sendNow(const QString& relay, const MailMessage& message)
     char error[CURL_ERROR_SIZE] = {};
     curl_slist* recipients = nullptr;
     for (const QString& to : message.to)
-        recipients = curl_slist_append(recipients, angleAddress(to).constData());
+        recipients = mail.slistAppend(recipients, angleAddress(to).constData());
     const QByteArray address = relay.toUtf8();
     const QByteArray from = angleAddress(message.from);
 
-    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    // The options that keep the message on a checked connection must all be taken, whichever
+    // version of the library was loaded: else nothing is sent.
+    bool safe = mail.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps") == CURLE_OK;
+    mail.easySetopt(curl, CURLOPT_URL, address.constData());
+    mail.easySetopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    mail.easySetopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    mail.easySetopt(curl, CURLOPT_READFUNCTION, readUpload);
+    mail.easySetopt(curl, CURLOPT_READDATA, &upload);
+    mail.easySetopt(curl, CURLOPT_UPLOAD, 1L);
     // Off this machine only over TLS, with the relay's certificate and name checked.
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, MailSender::isLoopbackRelay(relay) ? long(CURLUSESSL_TRY) : long(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROXY, "");  // straight to the relay, whatever the environment says
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    safe = safe
+        && mail.easySetopt(curl, CURLOPT_USE_SSL, MailSender::isLoopbackRelay(relay) ? long(CURLUSESSL_TRY) : long(CURLUSESSL_ALL))
+            == CURLE_OK
+        && mail.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK
+        && mail.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    mail.easySetopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    mail.easySetopt(curl, CURLOPT_TIMEOUT, kTimeoutSeconds);
+    mail.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // Straight to the relay, whatever the environment says.
+    safe = safe && mail.easySetopt(curl, CURLOPT_PROXY, "") == CURLE_OK;
+    mail.easySetopt(curl, CURLOPT_ERRORBUFFER, error);
+    if (!safe) {
+        mail.slistFreeAll(recipients);
+        mail.easyCleanup(curl);
+        return {MailSender::kRefused, QStringLiteral("The mail library cannot keep the message on a checked connection")};
+    }
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_slist_free_all(recipients);
-    curl_easy_cleanup(curl);
-    return resultOf(code, error);
+    const CURLcode code = mail.easyPerform(curl);
+    mail.slistFreeAll(recipients);
+    mail.easyCleanup(curl);
+    return resultOf(mail, code, error);
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ public:
     static bool isLoopbackRelay(const QString& relay);
 };
 
-// The relay sender on libcurl.
+// The relay sender on the system's mail library (libcurl), which it loads with the first message
+// it sends, so that a launch that sends none never loads it.
 class RelayMailSender : public MailSender {
 public:
     void send(const MailMessage& message, std::function<void(const MailResult&)> done) override;

@@ -13,6 +13,7 @@
 
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -31,6 +32,22 @@ QString textOrEmpty(const QJsonObject& dictionary, const QString& key)
 }
 
 // The keys of "menu_grouping" ("menu" and a number), ordered by that number.
+// Removes, inside the caller's write, the menu groups that no stored user links: a group has no
+// key of its own, so every import stores its groups anew and those of the user it replaced (or
+// of a user cleared before) would stay in the store for good.
+void removeUnlinkedMenuGroups(platform::ObjectStore& store)
+{
+    QSet<qint64> linked;
+    for (const platform::ObjectStore::Object& user : store.objects(User::storedTypeName())) {
+        for (const QJsonValue& row : user.fields.value(QStringLiteral("menuGrouping")).toArray())
+            linked.insert(StoredValues::toInteger(row));
+    }
+    for (const platform::ObjectStore::Object& group : store.objects(MenuGrouping::storedTypeName())) {
+        if (!linked.contains(group.rowId))
+            store.removeObject(MenuGrouping::storedTypeName(), group.rowId);
+    }
+}
+
 QStringList groupKeysInOrder(const QJsonObject& grouping)
 {
     static const QRegularExpression menuNumber(QStringLiteral("^menu(\\d+)$"));
@@ -149,7 +166,8 @@ std::shared_ptr<User> User::importDictionary(const QJsonObject& dictionary, bool
             RecordStore::add(group);
         user->menuCredentials.append(menus);
         user->menuGrouping.append(groups);
-        RecordStore::addOrUpdate(user);
+        if (RecordStore::addOrUpdate(user))
+            removeUnlinkedMenuGroups(store);
         store.commitWrite();
     }
     return user;

@@ -21,6 +21,8 @@ LoopbackServer::LoopbackServer()
             return;
         }
         response.status = it->status;
+        if (!it->encoding.isEmpty())
+            response.set_header("Content-Encoding", it->encoding.toStdString());
         if (it->streamedBytes < 0) {
             response.set_content(it->body.toStdString(), it->contentType.toStdString());
             return;
@@ -73,6 +75,15 @@ void LoopbackServer::serve(const QString& path, const QByteArray& body, const QS
 {
     QMutexLocker lock(&mutex_);
     answers_.insert(path, Answer{body, contentType, status});
+}
+
+void LoopbackServer::serveEncoded(const QString& path, const QByteArray& body, const QByteArray& encoding,
+                                  const QString& contentType)
+{
+    QMutexLocker lock(&mutex_);
+    Answer answer{body, contentType, 200};
+    answer.encoding = encoding;
+    answers_.insert(path, answer);
 }
 
 void LoopbackServer::serveChunked(const QString& path, qint64 totalBytes, const QString& contentType)

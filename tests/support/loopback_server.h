@@ -27,6 +27,10 @@ public:
     // Serves `body` at `path` with `contentType` and `status`; an unknown path answers 404.
     void serve(const QString& path, const QByteArray& body, const QString& contentType = QStringLiteral("text/html"),
                int status = 200);
+    // Serves `body` at `path` (status 200) as bytes in the content encoding `encoding` ("gzip",
+    // "deflate"): the header says so and the body goes as it is.
+    void serveEncoded(const QString& path, const QByteArray& body, const QByteArray& encoding,
+                      const QString& contentType = QStringLiteral("application/octet-stream"));
     // Streams `totalBytes` bytes at `path` in chunks without a Content-Length (status 200), made
     // as they go out, so that a test can offer more than it would want to hold.
     void serveChunked(const QString& path, qint64 totalBytes,
@@ -48,6 +52,7 @@ private:
         int status = 200;
         qint64 streamedBytes = -1;  // a stream of this many bytes instead of `body`
         qint64 announcedBytes = -1;  // the Content-Length of a stream cut off after streamedBytes
+        QByteArray encoding;         // the Content-Encoding the body is in, when it has one
     };
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;

@@ -1,5 +1,6 @@
 #include "screens/login/login_sso_controller.h"
 
+#include "components/error_presentation.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/guarded.h"
@@ -140,7 +141,7 @@ void LoginSSOController::loginSSO(const QString& code)
                            }
                            // The message shows over the fresh page, with no overlay above it.
                            setLoadingVisible(false);
-                           showToastWithMessage(error ? error->localizedDescription() : QString());
+                           showToastWithMessage(error ? ErrorPresentation::shownText(error->localizedDescription()) : QString());
                            replacePage();
                        }));
 }

@@ -1,5 +1,6 @@
 #include "screens/login/sign_in_controller.h"
 
+#include "components/error_presentation.h"
 #include "components/lk_button.h"
 #include "components/lk_text_field.h"
 #include "platform/localization.h"
@@ -163,7 +164,7 @@ void SignInController::signInAction()
                              AnalyticsHelper::logEventWithMessage(QStringLiteral("SIGN_IN"));
                              return;
                          }
-                         showToastWithMessage(error ? error->localizedDescription() : QString());
+                         showToastWithMessage(error ? ErrorPresentation::shownText(error->localizedDescription()) : QString());
                      }));
 }
 

@@ -1,5 +1,6 @@
 #include "screens/setting/pin_code_view_controller.h"
 
+#include "components/error_presentation.h"
 #include "platform/app_lifecycle.h"
 #include "platform/biometric.h"
 #include "platform/localization.h"
@@ -165,7 +166,7 @@ void PinCodeViewController::signout()
                                                                     }),
                                               platform::ui::guarded(this, [this](const platform::Error& error, int) {
                                                   setLoadingVisible(false);
-                                                  showFailedNotificationWithMessage(error.localizedDescription());
+                                                  showFailedNotificationWithMessage(ErrorPresentation::shownText(error.localizedDescription()));
                                                   backToLogin();
                                               }));
 }

@@ -119,6 +119,31 @@ TEST_F(HttpClientBoundsE2E, AnAnswerWithoutALengthIsAbortedAtTheFirstReadPastThe
     EXPECT_EQ(fits.answer.body.size(), kBound);
 }
 
+TEST_F(HttpClientBoundsE2E, AnAnswerThatInflatesPastTheBoundFailsAtOnceSayingWhy)
+{
+    client->setMaxAnswerBytes(kBound);
+    // 64 MB of zeros in 64 KB of deflate: a small answer on the wire that inflates a thousandfold.
+    const QByteArray bomb = qCompress(QByteArray(64 * 1024 * 1024, '\0'), 9).mid(4);
+    server.serveEncoded("/bomb", bomb, "deflate");
+    Outcome outcome;
+    client->get("bomb", std::nullopt, {}, outcome.success(), outcome.failure());
+    ASSERT_TRUE(awaitOne(outcome, 30000));
+    EXPECT_EQ(outcome.failures, 1);
+    // The bound's own failure, not the inactivity time-out that a stalled inflation ends in.
+    EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kDataLengthExceedsMaximum);
+    EXPECT_EQ(outcome.error.message, "The answer is too large: more than 0.0625 MB.");
+    EXPECT_TRUE(outcome.error.responseBody.isEmpty());
+
+    // An encoded answer within the bound arrives inflated.
+    const QByteArray fits(32 * 1024, 'a');
+    server.serveEncoded("/fits", qCompress(fits, 9).mid(4), "deflate");
+    Outcome small;
+    client->get("fits", std::nullopt, {}, small.success(), small.failure());
+    ASSERT_TRUE(awaitOne(small));
+    EXPECT_EQ(small.successes, 1);
+    EXPECT_EQ(small.answer.body, fits);
+}
+
 TEST_F(HttpClientBoundsE2E, ADownloadPastItsCapFailsEarlyAndLeavesTheEarlierFile)
 {
     client->setMaxDownloadBytes(kBound);

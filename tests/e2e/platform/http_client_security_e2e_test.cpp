@@ -158,20 +158,25 @@ TEST_F(HttpClientSecurityE2E, AnAnswerAboveTheBoundFailsWithoutItsBody)
 
 TEST_F(HttpClientSecurityE2E, AnAnswerThatCannotBeInflatedIsAFailure)
 {
-    const QJsonObject faults[] = {
-        // Inflating far past its compressed size: refused while it is being inflated.
-        {{"status", 200}, {"body", "{}"}, {"pad_bytes", 12 * 1024 * 1024}},
+    const struct {
+        QJsonObject fault;
+        int code;
+    } cases[] = {
+        // Inflating past the answer bound: refused as too large while it is being inflated.
+        {{{"status", 200}, {"body", "{}"}, {"pad_bytes", 12 * 1024 * 1024}},
+         platform::NetworkErrorCode::kDataLengthExceedsMaximum},
         // Not what its encoding says.
-        {{"status", 200},
-         {"body", "this is not gzip"},
-         {"headers", QJsonObject{{"Content-Encoding", "gzip"}}},
-         {"content_type", "application/json; charset=utf-8"}},
+        {{{"status", 200},
+          {"body", "this is not gzip"},
+          {"headers", QJsonObject{{"Content-Encoding", "gzip"}}},
+          {"content_type", "application/json; charset=utf-8"}},
+         platform::NetworkErrorCode::kUnknown},
     };
-    for (const QJsonObject& fault : faults) {
-        sandbox.fault(fault);
+    for (const auto& c : cases) {
+        sandbox.fault(c.fault);
         const Outcome outcome = send("GET", kVersionPath);
-        EXPECT_EQ(outcome.failures, 1) << fault["body"].toString().toStdString();
-        EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kUnknown);
+        EXPECT_EQ(outcome.failures, 1) << c.fault["body"].toString().toStdString();
+        EXPECT_EQ(outcome.error.code, c.code);
         EXPECT_EQ(outcome.error.httpStatus, 200);
     }
 }
@@ -212,4 +217,42 @@ TEST_F(HttpClientSecurityE2E, AHeaderWithAnEmptyValueGoesOnTheWire)
     EXPECT_EQ(headers["apikey"].toString(), "");
     EXPECT_TRUE(headers.contains("x-empty"));
     EXPECT_EQ(headers["x-lekora-locale"].toString(), "id");
+}
+
+TEST_F(HttpClientSecurityE2E, ARequestOfAnEndedSessionIsNotSent)
+{
+    // The session's token is gone (signed out, or its PIN tried too often): a bearer without it.
+    const HttpClient::Headers ended[] = {{{"Authorization", "Bearer "}, {"apikey", ""}}, {{"Authorization", "Bearer"}}};
+    sandbox.clearRequests();
+    for (const HttpClient::Headers& headers : ended) {
+        for (const QByteArray verb : {QByteArray("GET"), QByteArray("POST")}) {
+            SCOPED_TRACE(verb.constData());
+            Outcome outcome;
+            if (verb == "GET")
+                client.get(kVersionPath, std::nullopt, headers, outcome.success(), outcome.failure());
+            else
+                client.post(kVersionPath, QJsonObject{{"a", 1}}, headers, outcome.success(), outcome.failure());
+            finish(outcome);
+            EXPECT_EQ(outcome.failures, 1);
+            EXPECT_EQ(outcome.error.code, platform::NetworkErrorCode::kCancelled);
+            EXPECT_EQ(outcome.error.message, "The session has ended.");
+        }
+        std::optional<Error> error;
+        int completions = 0;
+        client.download(QUrl(sandbox.baseUrl() + kVersionPath), headers, 60000,
+                        [](const HttpClient::Response&) {
+                            return HttpClient::DownloadTarget{QDir(testsupport::testDataRoot()).filePath("x.pdf"), true};
+                        },
+                        [&](const HttpClient::Response&, const QString&, const std::optional<Error>& e) {
+                            ++completions;
+                            error = e;
+                        });
+        ASSERT_TRUE(waitUntil([&] { return completions > 0; }));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->code, platform::NetworkErrorCode::kCancelled);
+    }
+    EXPECT_TRUE(sandbox.requests().isEmpty());
+    // A bearer with its token goes out as before.
+    EXPECT_EQ(send("GET", kVersionPath).successes, 1);
+    EXPECT_EQ(sandbox.requests().size(), 1);
 }

@@ -154,10 +154,10 @@ TEST_F(BankWithdrawalFormE2E, PayingAccountsSendsTheWholeBodyAndAnUpdateSendsItA
         edit->items[i]->ID = opener.created->items[i]->ID;
     Form* editForm = open(edit);
     EXPECT_TRUE(editForm->isEdit());
-    post(form, kNotificationSubmitCTMemo, {{NotificationKey::kMemo, QString("Sewa Maret")}});
-    post(form, kNotificationSubmitCTWithholding, {{NotificationKey::kWithholdingType, 0},
-                                            {NotificationKey::kWithholdingAmount, QString("0")},
-                                            {NotificationKey::kWithholdingAccount, QVariant()}});
+    post(editForm, kNotificationSubmitCTMemo, {{NotificationKey::kMemo, QString("Sewa Maret")}});
+    post(editForm, kNotificationSubmitCTWithholding, {{NotificationKey::kWithholdingType, 0},
+                                                {NotificationKey::kWithholdingAmount, QString("0")},
+                                                {NotificationKey::kWithholdingAccount, QVariant()}});
     const QJsonObject updated = save(editForm, "PATCH");
     const QJsonObject expectedUpdate{{"bank_withdrawal", QJsonObject{
         {"refund_from_id", payFromID},

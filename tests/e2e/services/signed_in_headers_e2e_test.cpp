@@ -9,6 +9,8 @@
 #include "session/company.h"
 #include "utils/preference_keys.h"
 
+#include <optional>
+
 namespace {
 
 class SignedInHeadersE2E : public SignedInE2E {
@@ -37,6 +39,22 @@ protected:
             EXPECT_EQ(headers["authorization"].toString(), QString("Bearer " + token).trimmed());
             EXPECT_EQ(headers["apikey"].toString(), production ? Helper::getApiKey() : key);
         }
+    }
+
+    // After the session has ended, a signed-in request of either layer fails at once and nothing
+    // reaches the service.
+    void expectNoSignedInRequestGoesOut()
+    {
+        sandbox.clearRequests();
+        std::optional<platform::Error> newer;
+        NetworkService::shared().get(
+            TransactionService::getListTransaction(TransactionTypeSalesInvoice, 1, QString(""), QString()),
+            [](const QJsonValue&) {}, [&newer](const platform::Error& error) { newer = error; });
+        std::optional<int> older;
+        CompanyWebService::sharedInstance().getCompanyTermListOnPage(
+            1, QString(), [&](const QJsonArray&) { older = 0; }, [&](const platform::Error&, int code) { older = code; });
+        EXPECT_TRUE(settle([&] { return newer && older; }));
+        EXPECT_TRUE(sandbox.requests().isEmpty());
     }
 
     static QString storedChecksum() { return PreferenceKeys::storedCheckSum().value_or(QString()); }
@@ -77,7 +95,7 @@ TEST_P(SignedInHeadersE2E, ASignOutLeavesNoSessionValues)
     ASSERT_TRUE(settle([&] { return signedOut != 0; }));
     ASSERT_EQ(signedOut, 1);
     ASSERT_FALSE(User::defaultUser());
-    expectNextRequestsCarry(QString(), QString());
+    expectNoSignedInRequestGoesOut();
 }
 
 TEST_P(SignedInHeadersE2E, AForcedSignOutLeavesNoToken)
@@ -88,8 +106,7 @@ TEST_P(SignedInHeadersE2E, AForcedSignOutLeavesNoToken)
         [](const QJsonValue&) {}, [](const platform::Error&) {});
     ASSERT_TRUE(settle([&] { return forcedSignOuts > 0; }));
     ASSERT_FALSE(User::defaultUser());
-    // The forced sign-out clears the user only; the key is whatever the preferences still hold.
-    expectNextRequestsCarry(QString(), storedChecksum());
+    expectNoSignedInRequestGoesOut();
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, SignedInHeadersE2E, ::testing::Values("staging", "production"));

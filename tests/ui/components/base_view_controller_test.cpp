@@ -177,6 +177,9 @@ TEST_F(BaseScreenUi, EachPresentationShowsEachKindInItsPlace)
     ErrorPresentation quiet = ErrorPresentation::toast();
     quiet.quietOffline = true;
     const QString general = text("Common-SomethingWentWrong");
+    // A service's error text of 2 MB reaches the screen cut to a few hundred characters.
+    const QString huge(2 * 1024 * 1024, QLatin1Char('x'));
+    const QString cut = QString(ErrorPresentation::kShownChars - 1, QLatin1Char('x')) + QChar(0x2026);
     const struct {
         const char* name;
         ErrorPresentation presentation;
@@ -204,6 +207,9 @@ TEST_F(BaseScreenUi, EachPresentationShowsEachKindInItsPlace)
         {"picker/no answer", ErrorPresentation::picker(view, false), 0, "No answer", Shown::NoConnectionView, {}},
         {"picker/refused", ErrorPresentation::picker(view, false), 422, "No", Shown::Banner, "No"},
         {"picker/timed out", ErrorPresentation::picker(view, false), -1001, "late", Shown::Alert, {}},
+        {"toast/huge", ErrorPresentation::toast(), 500, huge, Shown::Toast, cut},
+        {"banner/huge", ErrorPresentation::banner(), 500, huge, Shown::Banner, cut},
+        {"nothing shown/huge", ErrorPresentation::inView(view, true), 500, huge, Shown::ErrorView, cut},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +245,26 @@ TEST_F(BaseScreenUi, EachPresentationShowsEachKindInItsPlace)
         view->hideEmptyView();
         MainQueue::advance(6000);
     }
+}
+
+TEST_F(BaseScreenUi, AFailureTextIsCutAtACharactersEndAndATimedOutOneToo)
+{
+    // Four-byte characters (two UTF-16 units each): never half of one at the cut.
+    const QString pictures = QString::fromUtf8("\xf0\x9f\x93\x84").repeated(400);
+    const QString shown = ErrorPresentation::shownText(pictures);
+    EXPECT_LE(shown.size(), ErrorPresentation::kShownChars);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_FALSE(shown.chopped(1).back().isHighSurrogate());
+    EXPECT_EQ(ErrorPresentation::shownText("Customer is required"), "Customer is required");
+    EXPECT_EQ(ErrorPresentation::shownText(QString()), QString());
+
+    platform::Error late;
+    late.code = -1001;
+    late.message = QString(100000, QLatin1Char('y'));
+    base->showErrorMessage(late, [] {});
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_LT(message().size(), ErrorPresentation::kShownChars + 100);
+    tap(text("Common-Cancel"));
 }
 
 TEST_F(BaseScreenUi, BannersComeOneAfterAnotherEachForItsFullTime)

@@ -1,9 +1,17 @@
 #include "platform/mail_sender.h"
 
+#include "platform/bundle.h"
+
 #include <QDateTime>
+#include <QFile>
+#include <QJsonObject>
+#include <QTcpServer>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using platform::MailMessage;
 using platform::MailSender;
@@ -13,6 +21,13 @@ namespace {
 QDateTime noon()
 {
     return QDateTime(QDate(2026, 3, 2), QTime(12, 30, 5), Qt::UTC);
+}
+
+// Whether the mail library is mapped into this process.
+bool mailLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcurl");
 }
 
 QByteArray headerBlock(const QByteArray& message)
@@ -68,4 +83,31 @@ TEST(MailSender, OnlyARelayOnThisMachineCountsAsLoopback)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MailSender::isLoopbackRelay(c.relay), c.loopback) << c.relay;
+}
+
+TEST(MailSender, TheMailLibraryIsLoadedWithTheFirstMessage)
+{
+    ASSERT_FALSE(mailLibraryLoaded()) << "loaded before any message";
+    // A relay on this machine at a port where nothing listens.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    QJsonObject info = platform::Bundle::infoDictionary();
+    info.insert(QStringLiteral("FeedbackRelayURL"), QStringLiteral("smtp://127.0.0.1:%1").arg(port));
+    platform::Bundle::setInfoDictionaryOverride(info);
+
+    platform::RelayMailSender sender;
+    std::optional<platform::MailResult> result;
+    MailMessage message;
+    message.from = "feedback@lekora.test";
+    message.to = {"support@lekora.test"};
+    message.subject = "Feedback";
+    message.htmlBody = "<p>Hi</p>";
+    sender.send(message, [&result](const platform::MailResult& r) { result = r; });
+    EXPECT_TRUE(QTest::qWaitFor([&result] { return result.has_value(); }, 20000));
+    platform::Bundle::setInfoDictionaryOverride(std::nullopt);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->code, MailSender::kConnectionFailed) << result->localizedDescription.toStdString();
+    EXPECT_TRUE(mailLibraryLoaded());
 }

@@ -228,6 +228,21 @@ TEST_F(UserTest, ClearUserLeavesCompaniesAndMenusInTheStore)
     EXPECT_FALSE(User::defaultUser());
 }
 
+TEST_F(UserTest, MenuGroupsOfAReplacedOrClearedUserDoNotStayInTheStore)
+{
+    // Each launch replaces the signed-in user with the one of its answer.
+    for (int launch = 0; launch < 3; ++launch)
+        ASSERT_TRUE(AnswerReading::replaceSignedInUser(QJsonObject{{"user", answer()}}));
+    EXPECT_EQ(store().count("MenuGrouping"), 3);
+    // A sign-in after a sign-out.
+    signIn();
+    EXPECT_EQ(store().count("MenuGrouping"), 3);
+    reopenStore();
+    ASSERT_TRUE(User::defaultUser());
+    ASSERT_EQ(User::defaultUser()->arrayOfMenu().size(), 3);
+    EXPECT_EQ(keysOf(User::defaultUser()->arrayOfMenu()[1]->menus), QStringList({"2", "3"}));
+}
+
 TEST_F(UserTest, AMenuRenamedByALaterAnswerIsSeenByTheSignedInUser)
 {
     auto user = signIn();

@@ -1,5 +1,6 @@
 #include "screens/reports/menu/reports_view_controller.h"
 
+#include "components/error_presentation.h"
 #include "models/report.h"
 #include "models/report_filter.h"
 #include "models/report_group.h"
@@ -104,10 +105,10 @@ void ReportsViewController::getReportGroup()
                          });
                          break;
                      case -1001:
-                         showRetryAlertWithMessage(error.message, [this] { getReportGroup(); });
+                         showRetryAlertWithMessage(ErrorPresentation::shownText(error.message), [this] { getReportGroup(); });
                          break;
                      default:
-                         showToastWithMessage(error.message);
+                         showToastWithMessage(ErrorPresentation::shownText(error.message));
                          break;
                      }
                  }));

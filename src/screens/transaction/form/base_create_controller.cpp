@@ -312,8 +312,10 @@ void BaseCreateController::presentPhotoLibrary()
             QImageReader reader(path);
             reader.setAutoTransform(true);
             const QImage image = reader.read();
+            // A file that holds no picture the app can read is said so in the app's words, not
+            // the image reader's.
             if (image.isNull()) {
-                showWarningAlertWithMessage(ErrorPresentation::messageOf(reader.errorString()));
+                showWarningAlertWithMessage(text("ProductCreate-NotAPicture", "Product"));
                 return;
             }
             ImagePickerResult result;
@@ -405,15 +407,20 @@ QString BaseCreateController::documentFileName(const QUrl& url) const
     return QString::fromUtf8(url.toEncoded()).section(QLatin1Char('/'), -1);
 }
 
+qint64 BaseCreateController::documentSizeLimit()
+{
+    return kMaxImageFileSize;
+}
+
 void BaseCreateController::documentPickerDidPickDocumentAtURL(const QUrl& url)
 {
     const QString path = url.toLocalFile();
-    const std::optional<qint64> limit = documentSizeLimit();
+    const qint64 limit = documentSizeLimit();
     const auto tooBig = [this] {
         showFailedNotificationWithMessage(text("File size is too big", "Transaction"));
     };
     // A file over the limit is never read whole.
-    if (limit && QFileInfo(path).size() > *limit) {
+    if (QFileInfo(path).size() > limit) {
         tooBig();
         return;
     }
@@ -422,8 +429,9 @@ void BaseCreateController::documentPickerDidPickDocumentAtURL(const QUrl& url)
         showWarningAlertWithMessage(ErrorPresentation::messageOf(file.errorString()));
         return;
     }
-    const QByteArray data = limit ? file.read(*limit + 1) : file.readAll();
-    if (limit && data.size() > *limit) {
+    // At most one byte more than the limit: a file that grew since it was looked at is refused too.
+    const QByteArray data = file.read(limit + 1);
+    if (data.size() > limit) {
         tooBig();
         return;
     }

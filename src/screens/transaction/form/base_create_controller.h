@@ -170,6 +170,9 @@ public:
     void presentDocumentBrowser();
     void imagePickerControllerDidFinishPickingMediaWithInfo(const ImagePickerResult& result);
     void documentPickerDidPickDocumentAtURL(const QUrl& url);
+    // The largest document any form takes, in bytes (kMaxImageFileSize); a larger one is refused
+    // with a failure banner before it is read.
+    static qint64 documentSizeLimit();
     void uploadAttachmentWithData(const QByteArray& data, const QString& fileName, const QString& mimeType);
     // Opens the attachment in the kit's in-app browser (web addresses only).
     void shouldSelectAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
@@ -205,9 +208,6 @@ protected:
     virtual std::optional<QByteArray> photoUploadData(const QImage& image);
     // The name a picked document is sent under. Here: the last part of the address as written.
     virtual QString documentFileName(const QUrl& url) const;
-    // The largest document taken, in bytes (nothing: no limit); a larger one is refused with a
-    // failure banner.
-    virtual std::optional<qint64> documentSizeLimit() const { return std::nullopt; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -89,11 +89,6 @@ std::optional<QByteArray> BaseCreateSaleController::photoUploadData(const QImage
     return data;
 }
 
-std::optional<qint64> BaseCreateSaleController::documentSizeLimit() const
-{
-    return kMaxImageFileSize;
-}
-
 QString BaseCreateSaleController::documentFileName(const QUrl& url) const
 {
     return attachmentNameOfDocument(url);

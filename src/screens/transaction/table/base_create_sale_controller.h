@@ -39,7 +39,6 @@ protected:
     void submitNewDraft(const std::shared_ptr<Transaction>& draft) override;
     std::optional<QByteArray> photoUploadData(const QImage& image) override;
     QString documentFileName(const QUrl& url) const override;
-    std::optional<qint64> documentSizeLimit() const override;
 
 private:
     void showSalesSheet(const std::shared_ptr<Transaction>& draft, bool withNewAndSend);

@@ -2,6 +2,7 @@
 
 #include "components/base_screen_view.h"
 #include "components/base_view_controller.h"
+#include "components/error_presentation.h"
 #include "components/kit_styles.h"
 #include "platform/external_url.h"
 #include "platform/photos.h"
@@ -28,6 +29,11 @@ bool allows(const QUrl& target, const QUrl& document)
         return true;
     const auto bare = QUrl::RemoveFragment | QUrl::RemoveQuery | QUrl::NormalizePathSegments;
     return target.isLocalFile() && document.isLocalFile() && target.adjusted(bare) == document.adjusted(bare);
+}
+
+bool isOwnFile(const QUrl& document)
+{
+    return document.isLocalFile() && WebAddress::isAppFile(document.toLocalFile());
 }
 
 void load(platform::ui::WebView* view, const QUrl& document, std::function<void(const QUrl&)> refused)
@@ -168,7 +174,7 @@ void Saving::savePicture(const QUrl& url, BaseScreenView* veil)
     fetchPicture(url, screen, [screen, name, hide](const QImage& picture, const std::optional<platform::Error>& error) {
         if (error) {
             hide();
-            screen->showToastWithMessage(error->localizedDescription());
+            screen->showToastWithMessage(ErrorPresentation::shownText(error->localizedDescription()));
             return;
         }
         platform::Photos::saveImage(picture, name, platform::ui::guarded(screen, [screen, hide](const std::optional<platform::Error>& saved) {
@@ -189,7 +195,7 @@ void Saving::documentPickerDidPickDocumentAt(LekoraDocumentPickerViewController*
 
 void Saving::documentPickerDidFail(LekoraDocumentPickerViewController*, const platform::Error& error)
 {
-    screen_->showFailedNotificationWithMessage(error.localizedDescription());
+    screen_->showFailedNotificationWithMessage(ErrorPresentation::shownText(error.localizedDescription()));
 }
 
 }  // namespace DocumentViewing

@@ -37,6 +37,9 @@ inline bool isPicture(Kind kind) { return kind == Png || kind == Jpg; }
 // (`WebAddress::applyPageRules`), PDF documents in the engine's viewer. Every later navigation of
 // the page goes through `allows`; `refused` hears of each one that is not loaded.
 void load(platform::ui::WebView* view, const QUrl& document, std::function<void(const QUrl&)> refused = {});
+// Whether `document` is a file of the app's own folders (its documents folder or its cache, where
+// exports are kept; links followed): the only files a viewer opens.
+bool isOwnFile(const QUrl& document);
 // Where a page showing `document` may go: web pages (http, https) and the document itself.
 bool allows(const QUrl& target, const QUrl& document);
 

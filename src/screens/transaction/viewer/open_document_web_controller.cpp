@@ -144,6 +144,11 @@ void OpenDocumentWebController::setupUI()
     btnShare_->setVisible(!urlLocalLink_.isEmpty());
     header_->setFixedHeight(int(Helpers::getTopPadding()) + 44);
 
+    // A file from anywhere but the app's own folders is not opened.
+    if (urlLocalLink_.isLocalFile() && !DocumentViewing::isOwnFile(urlLocalLink_)) {
+        DocumentViewing::showLoadFailure(vMain_);
+        return;
+    }
     if (documentKind_.value_or(DocumentViewing::kindOf(urlLocalLink_)) == DocumentViewing::Csv) {
         showCsvTable();
         return;

@@ -33,6 +33,7 @@
 #include "support/records.h"
 #include "utils/amount_format.h"
 #include "models/enum_util.h"
+#include "support/oversized_document.h"
 #include "utils/notification_names.h"
 
 #include <QTest>
@@ -385,6 +386,12 @@ TEST_F(CreateBankDepositTest, UploadedAttachmentsShowInTheStripAndLeaveItWhenDel
     form->onSuccessfullyDeletedAttachment(32);
     processEvents();
     EXPECT_EQ(rowHeight(View::kSectionAdditional, View::kRowAttachment), 0);
+}
+
+TEST_F(CreateBankDepositTest, ADocumentOverTheLimitIsRefusedBeforeItIsRead)
+{
+    open();
+    EXPECT_EQ(testsupport::pickOversizedDocument(form), platform::localized("File size is too big", "Transaction"));
 }
 
 }  // namespace

@@ -260,11 +260,16 @@ TEST_F(SelectEditPersonControllerTest, ADragSpringsBackOrClosesAndAnEditedAddres
     advance(420);
     EXPECT_EQ(sheet->constraintBottomOfMainView(), -10);
     platform::Screen::main().setSafeAreaInsets(QMargins());
-    // Down 240 points: closes over 0.2 s before the finger is lifted, its top edge 10 points
-    // above the screen's bottom edge, and nobody is told.
+    // Down 240 points: closes over 0.2 s before the finger is lifted, heading for its top edge 10
+    // points above the screen's bottom edge, and nobody is told. Once the slide has ended the
+    // sheet is dismissed, its views with it, so the slide is looked at just before its end.
     sheet->panGestureAction(240, false);
-    advance(200);
-    EXPECT_DOUBLE_EQ(sheet->constraintBottomOfMainView(), 10 - panel);
+    advance(SelectEditPersonController::kDragCloseMs - 20);
+    ASSERT_TRUE(sheet);
+    EXPECT_LT(sheet->constraintBottomOfMainView(), -10 - (panel - 20) * 0.8);
+    EXPECT_GT(sheet->constraintBottomOfMainView(), 10 - panel);
+    advance(20);
+    EXPECT_FALSE(sheet);
     gone();
     EXPECT_EQ(opener->presentedViewController(), nullptr);
     EXPECT_TRUE(opener->saved.isEmpty());

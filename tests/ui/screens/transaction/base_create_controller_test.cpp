@@ -20,6 +20,7 @@
 #include "utils/nsstring_ext.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -516,6 +517,24 @@ TEST_F(BaseCreateControllerTest, TheSourceSheetOffersCameraLibraryAndDocuments)
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_EQ(fake->uploads.size(), 2);
     EXPECT_EQ(shownAlert() ? shownAlert()->alertTitle() : QString(), text("Common-Warning"));
+}
+
+TEST_F(BaseCreateControllerTest, APictureThatCannotBeReadIsSaidSoInTheAppsWords)
+{
+    QTemporaryDir folder;
+    QFile broken(folder.filePath("struk.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\xff\xd8 not a picture after all");
+    broken.close();
+    platform::FilePicker::setChooser([&broken](QWidget*, platform::FilePicker::Kind, std::function<void(const QString&)> done) {
+        done(broken.fileName());
+    });
+    open();
+    form->presentPhotoLibrary();
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_TRUE(fake->uploads.isEmpty());
+    ASSERT_TRUE(shownAlert());
+    EXPECT_EQ(shownAlert()->message(), platform::localized("ProductCreate-NotAPicture", "Product"));
 }
 
 TEST_F(BaseCreateControllerTest, SubEditorAnswersReachTheFormInOrderWhileItIsOnTheStack)

@@ -21,6 +21,7 @@
 #include "screens/transaction/fieldlist/cells/field_error_mark.h"
 #include "screens/transaction/fieldlist/create_expense_view_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
+#include "support/oversized_document.h"
 #include "support/records.h"
 #include "utils/notification_names.h"
 #include "utils/uicolor_ext.h"
@@ -364,6 +365,12 @@ TEST_F(CreateExpenseFormTest, ACreatedExpenseTellsTheOpenerAndTheFormLeavesTheSt
     EXPECT_EQ(opener.created[0]->ID, 4102);
     EXPECT_FALSE(navigationController()->viewControllers().contains(form.data()));
     EXPECT_EQ(topName(), "opener");
+}
+
+TEST_F(CreateExpenseFormTest, ADocumentOverTheLimitIsRefusedBeforeItIsRead)
+{
+    open();
+    EXPECT_EQ(testsupport::pickOversizedDocument(form), platform::localized("File size is too big", "Transaction"));
 }
 
 #include "create_expense_view_controller_test.moc"

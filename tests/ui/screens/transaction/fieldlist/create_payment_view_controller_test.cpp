@@ -16,6 +16,7 @@
 #include "screens/pickers/picker_view_model.h"
 #include "screens/transaction/fieldlist/create_payment_view_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
+#include "support/oversized_document.h"
 #include "support/records.h"
 #include "utils/amount_format.h"
 #include "utils/notification_names.h"
@@ -202,6 +203,12 @@ TEST_F(CreatePaymentFormTest, ACreatedPaymentTellsTheOpenerAndARefusedOneKeepsTh
     ASSERT_EQ(opener.created.size(), 1);
     EXPECT_EQ(opener.created[0]->ID, 881);
     EXPECT_FALSE(navigationController()->viewControllers().contains(form.data()));
+}
+
+TEST_F(CreatePaymentFormTest, ADocumentOverTheLimitIsRefusedBeforeItIsRead)
+{
+    open(newPayment(1));
+    EXPECT_EQ(testsupport::pickOversizedDocument(form), platform::localized("File size is too big", "Transaction"));
 }
 
 #include "create_payment_view_controller_test.moc"

@@ -27,6 +27,7 @@
 #include "screens/transaction/fieldlist/cells/field_error_mark.h"
 #include "screens/transaction/fieldlist/create_purchase_view_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
+#include "support/oversized_document.h"
 #include "support/records.h"
 #include "utils/notification_names.h"
 
@@ -454,6 +455,12 @@ TEST_F(CreatePurchaseTest, AnUpdatePopsTheFormAndACreationLeavesTheStackAfterThe
     EXPECT_EQ(opener.formStillThere, QList<bool>{true});
     EXPECT_FALSE(navigationController()->viewControllers().contains(form.data()));
     EXPECT_EQ(topName(), "opener");
+}
+
+TEST_F(CreatePurchaseTest, ADocumentOverTheLimitIsRefusedBeforeItIsRead)
+{
+    open(storedInvoice());
+    EXPECT_EQ(testsupport::pickOversizedDocument(form), platform::localized("File size is too big", "Transaction"));
 }
 
 }  // namespace

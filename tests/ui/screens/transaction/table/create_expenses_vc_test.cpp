@@ -33,6 +33,7 @@
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "session/user.h"
 #include "session/user_default_util.h"
+#include "support/oversized_document.h"
 #include "support/records.h"
 #include "ui/screens/transaction/table/satisfaction_prompt_support.h"
 
@@ -691,6 +692,12 @@ TEST_F(CreateExpensesVCTest, TourOverlayStepsOverTheFormAndClose)
     EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
     EXPECT_EQ(navigationController()->topViewController(), form.data());
     EXPECT_FALSE(section->isBackTourFromStep2());
+}
+
+TEST_F(CreateExpensesVCTest, ADocumentOverTheLimitIsRefusedBeforeItIsRead)
+{
+    open();
+    EXPECT_EQ(testsupport::pickOversizedDocument(form), platform::localized("File size is too big", "Transaction"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QClipboard>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 using platform::MainQueue;
@@ -90,6 +91,36 @@ TEST_F(OpenDocumentWebScreen, ADocumentThatCannotBeLoadedSaysSo)
     EXPECT_EQ(viewer->vMain()->emptyView()->textLabel()->text(), "This document could not be loaded.");
     EXPECT_TRUE(find<QToolButton>("btnClose")->isEnabled());
     screenshot("transaction/open_document_web-failed");
+}
+
+TEST_F(OpenDocumentWebScreen, OnlyFilesOfTheAppsDocumentsFolderAreOpened)
+{
+    QTemporaryDir elsewhere;
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    const QString outsidePdf = elsewhere.filePath("secret.pdf");
+    QFile::copy(makePdf("copied.pdf").toLocalFile(), outsidePdf);
+    write(elsewhere.filePath("secret.csv"), "name,amount\nToko,1\n");
+    const QString link = QDir(documents()).filePath("link.pdf");
+    ASSERT_TRUE(QFile::link(outsidePdf, link));
+    const QUrl refused[] = {
+        QUrl::fromLocalFile(outsidePdf),
+        QUrl::fromLocalFile(elsewhere.filePath("secret.csv")),
+        QUrl::fromLocalFile(link),  // a link inside the folder to a file outside it
+        QUrl::fromLocalFile(QDir(documents()).filePath("../secret.pdf")),
+    };
+    for (const QUrl& url : refused) {
+        SCOPED_TRACE(url.toString().toStdString());
+        ASSERT_TRUE(open(url));
+        ASSERT_TRUE(viewer->vMain()->emptyView());
+        EXPECT_EQ(viewer->vMain()->emptyView()->textLabel()->text(), "This document could not be loaded.");
+        EXPECT_EQ(viewer->findChild<platform::ui::WebView*>(), nullptr);
+        EXPECT_EQ(viewer->findChild<QWidget*>("csvTable"), nullptr);
+        close();
+    }
 }
 
 TEST_F(OpenDocumentWebScreen, WithoutTheEngineModuleTheDocumentSaysItCouldNotBeLoaded)
