@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QSet>
@@ -444,6 +445,7 @@ void TableView::layoutContent()
         return;
     }
     inLayout_ = true;
+    watchEnclosingAreas();
     QList<IndexPath> shown;
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
         layoutAgain_ = false;
@@ -668,8 +670,8 @@ bool TableView::measureSectionViews()
 
 bool TableView::syncVisibleRows(QList<IndexPath>& shown)
 {
-    const int top = contentOffset().y();
-    const QList<IndexPath> wanted = rowsInRange(top, top + viewport()->height());
+    const auto [top, bottom] = visibleSpan();
+    const QList<IndexPath> wanted = rowsInRange(top, bottom);
     for (auto it = visible_.begin(); it != visible_.end();) {
         if (!std::binary_search(wanted.cbegin(), wanted.cend(), it.key())) {
             if (it.value() && it.value() == swipe_.cell)
@@ -720,6 +722,52 @@ QList<IndexPath> TableView::rowsInRange(int top, int bottom) const
         }
     }
     return rows;
+}
+
+std::pair<int, int> TableView::visibleSpan() const
+{
+    const int offset = contentOffset().y();
+    int top = 0;
+    int bottom = viewport()->height();
+    // In viewport coordinates, cut by each shown scroll area's viewport around the table.
+    for (const QPointer<QAbstractScrollArea>& area : enclosingAreas_) {
+        const QWidget* port = area ? area->viewport() : nullptr;
+        if (!port || !port->isVisible() || !isInside(viewport(), port))
+            continue;
+        const int y = viewport()->mapTo(port, QPoint(0, 0)).y();
+        top = std::max(top, -y);
+        bottom = std::min(bottom, port->height() - y);
+    }
+    bottom = std::max(bottom, top);
+    return {offset + top, offset + bottom};
+}
+
+void TableView::watchEnclosingAreas()
+{
+    for (QWidget* holder = parentWidget(); holder; holder = holder->isWindow() ? nullptr : holder->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(holder);
+        if (!area || enclosingAreas_.contains(area))
+            continue;
+        enclosingAreas_.append(area);
+        if (auto* scroll = qobject_cast<ScrollView*>(area))
+            connect(scroll, &ScrollView::contentOffsetChanged, this, &TableView::enclosingAreaChanged);
+        else
+            connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &TableView::enclosingAreaChanged);
+        area->viewport()->installEventFilter(this);
+    }
+}
+
+void TableView::enclosingAreaChanged()
+{
+    if (!inLayout_ && !needsReload())
+        layoutContent();
+}
+
+void TableView::moveEvent(QMoveEvent* event)
+{
+    ScrollView::moveEvent(event);
+    if (!enclosingAreas_.isEmpty())
+        enclosingAreaChanged();
 }
 
 TableViewCell* TableView::obtainCell(const IndexPath& indexPath)
@@ -810,6 +858,13 @@ void TableView::closeSwipedRow()
 
 bool TableView::viewportEvent(QEvent* event)
 {
+    // A viewport resized while hidden hears no resize when it shows: lay out for the size it has.
+    if (event->type() == QEvent::Show) {
+        const bool handled = ScrollView::viewportEvent(event);
+        if (!inLayout_)
+            layoutContent();
+        return handled;
+    }
     // A press beside the rows (a header, the space below them) only closes an open row.
     if (event->type() == QEvent::MouseButtonPress && swipeOpen_) {
         closeSwipedRow();
@@ -825,6 +880,14 @@ bool TableView::viewportEvent(QEvent* event)
 
 bool TableView::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) && !qobject_cast<TableViewCell*>(watched)) {
+        for (const QPointer<QAbstractScrollArea>& area : std::as_const(enclosingAreas_)) {
+            if (area && area->viewport() == watched) {
+                enclosingAreaChanged();
+                break;
+            }
+        }
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform::ui {
@@ -76,7 +77,13 @@ public:
 // A list of rows in sections, with section headers and footers, of which only the rows on
 // screen are alive: cells come from the data source as their rows scroll in and go back to a
 // pool by reuse identifier as they scroll out. Row heights are asked of the data source or taken
-// from the cells themselves (estimated until a row is first shown), and kept until the next reload.
+// from the cells themselves (estimated until a row is first shown), and kept until the next reload
+// (a reload keeps what each place measured for rows that are still estimated).
+//
+// A table that does not scroll by itself and is as tall as its rows, inside a page that scrolls
+// (a scroll area around it), still keeps alive only the cells of the rows that the page shows: it
+// follows the scrolling of every scroll area around it while they are shown. Section headers and
+// footers (one a section) stay placed over the table's whole height.
 class TableView : public ScrollView, public CellRegistry<TableViewCell> {
     Q_OBJECT
 public:
@@ -171,6 +178,7 @@ protected:
     void viewportWidthChanged() override;
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Where a height comes from: the data source or the table (given), or the view itself
@@ -206,6 +214,12 @@ private:
     bool syncVisibleRows(QList<IndexPath>& shown);
     void placeViews();
     QList<IndexPath> rowsInRange(int top, int bottom) const;
+    // The content rows in view, [top, bottom): the viewport's own window on the content, cut to
+    // what the shown scroll areas around the table show of it.
+    std::pair<int, int> visibleSpan() const;
+    // Follows the scrolling and resizing of the scroll areas around the table.
+    void watchEnclosingAreas();
+    void enclosingAreaChanged();
     TableViewCell* obtainCell(const IndexPath& indexPath);
     void recycleCells(int section);
     void onCellTapped();
@@ -233,6 +247,8 @@ private:
     bool swipeOpen_ = false;
     TableViewRowActionStyle rowActionStyle_;
     QPointer<QObject> outsideWatcher_;
+    // The scroll areas around the table whose scrolling it follows.
+    QList<QPointer<QAbstractScrollArea>> enclosingAreas_;
 
     WeakDelegate<TableViewDataSource> dataSource_;
     WeakDelegate<TableViewDelegate> tableDelegate_;
