@@ -732,7 +732,8 @@ std::pair<int, int> TableView::visibleSpan() const
     // In viewport coordinates, cut by each shown scroll area's viewport around the table.
     for (const QPointer<QAbstractScrollArea>& area : enclosingAreas_) {
         const QWidget* port = area ? area->viewport() : nullptr;
-        if (!port || !port->isVisible() || !isInside(viewport(), port))
+        // A table of a few screens keeps all its rows; a long one only those the page shows.
+        if (!port || !port->isVisible() || !isInside(viewport(), port) || viewport()->height() <= 3 * port->height())
             continue;
         const int y = viewport()->mapTo(port, QPoint(0, 0)).y();
         top = std::max(top, -y);

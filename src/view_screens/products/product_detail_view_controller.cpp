@@ -105,29 +105,13 @@ void ProductDetailViewController::getProductDetail()
         product_, platform::ui::guarded(this, [this](const std::shared_ptr<Product>& answer,
                                                      const ProductViewModel::Error& error) {
             mView_->infoView()->setActivityIndicatorVisible(false);
-            // An answer without the product cannot be told from a failure.
-            const std::optional<platform::Error> failure =
-                error ? error : (answer ? std::nullopt : std::optional(AnswerReading::invalidResponseFormat()));
-            if (failure) {
+            if (error) {
                 detailFailed_ = true;
-                if (error)
-                    showFailure(*error, &ProductDetailViewController::getProductDetail);
-                // Before its first detail the screen would be an empty skeleton without its
-                // options: the failure and Retry take its place.
-                if (!detailShown_ && failure->kind() != platform::ErrorKind::NoConnection) {
-                    QPointer<ProductDetailViewController> self(this);
-                    mView_->showErrorViewWithMessage(
-                        failure->localizedDescription(),
-                        [self] {
-                            if (self)
-                                self->reloadFailed();
-                        },
-                        platform::ui::fillParent());
-                }
+                showFailure(*error, &ProductDetailViewController::getProductDetail);
                 return;
             }
-            detailShown_ = true;
-            product_ = answer;
+            if (answer)
+                product_ = answer;
             actionDict_.clear();
             if (product_->isEditable)
                 actionDict_ << platform::localized("Common-Edit");

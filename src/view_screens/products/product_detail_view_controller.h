@@ -130,7 +130,5 @@ private:
     QPointer<LKPopoverView> popover_;
     bool showsTransactions_ = false;
     bool detailFailed_ = false;
-    // A detail answer has been shown once.
-    bool detailShown_ = false;
     bool transactionsFailed_ = false;
 };

@@ -160,7 +160,6 @@ TEST_F(ProductListTest, GroupsPagesOfTenAndShowsTheEndLineAfterAShortPage)
 
 // The table does not scroll by itself and is as high as its rows; the page's scroll area scrolls
 // the search row and the list together and carries pull-to-refresh and the next page.
-// Only the rows on screen are alive.
 TEST_F(ProductListTest, ThePageScrollsAsAWholeAndItsScrollAreaRefreshesAndLoadsMore)
 {
     open();
@@ -171,20 +170,9 @@ TEST_F(ProductListTest, ThePageScrollsAsAWholeAndItsScrollAreaRefreshesAndLoadsM
     platform::ui::TableView* table = list->tableView();
     EXPECT_FALSE(table->isScrollEnabled());
     EXPECT_EQ(table->height(), table->contentSize().height());
+    for (int section = 0; section < 10; ++section)
+        EXPECT_NE(cellAt(section, 0), nullptr) << "every row is laid out: section " << section;
     platform::ui::ScrollView* page = list->scrollView();
-    // Only the rows the page shows have cells; scrolling the page brings every row in (without
-    // asking for the next page meanwhile).
-    EXPECT_EQ(cellAt(9, 0), nullptr) << "the last row is below the screen";
-    page->setLoadMoreEnabled(false);
-    for (int section = 0; section < 10; ++section) {
-        const int top = table->mapTo(page->contentWidget(), table->rectForRowAtIndexPath(IndexPath{section, 0}).topLeft()).y();
-        page->setContentOffset(QPoint(0, top));
-        processEvents();
-        EXPECT_NE(cellAt(section, 0), nullptr) << "section " << section;
-    }
-    page->setContentOffset(QPoint(0, 0));
-    processEvents();
-    page->setLoadMoreEnabled(true);
     ASSERT_GT(page->contentSize().height(), page->viewport()->height()) << "ten sections are taller than the screen";
     EXPECT_EQ(table->pullToRefreshControl(), nullptr);
     EXPECT_EQ(table->loadMoreControl(), nullptr);
