@@ -52,6 +52,18 @@ const Ratio kRatios[] = {
      "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
     {"a cash-flow line's 10,000 accounts / bare tree view", "BM_CashFlowLineAccountsTenThousand",
      "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
+    {"product list page 100 / page 2", "BM_ProductListPage100", "BM_ProductListPage2", false, "goal <= 1.5x"},
+    {"contact list page 100 / page 2", "BM_ContactListPage100", "BM_ContactListPage2", false, "goal <= 1.5x"},
+    {"product list one more page at 10,000 / bare tree's", "BM_ProductListPageAtTenThousand",
+     "BM_BareTreePageAtTenThousand", false, "goal <= 3x"},
+    {"contact list one more page at 10,000 / bare tree's", "BM_ContactListPageAtTenThousand",
+     "BM_BareTreePageAtTenThousand", false, "goal <= 3x"},
+    {"product list one more page at 10,000 / at 1,000", "BM_ProductListPageAtTenThousand",
+     "BM_ProductListPageAtThousand", false, "goal <= 1.2x"},
+    {"contact list one more page at 10,000 / at 1,000", "BM_ContactListPageAtTenThousand",
+     "BM_ContactListPageAtThousand", false, "goal <= 1.2x"},
+    {"product list search end at 10,000 / bare model swap", "BM_ProductListSearchEndAtTenThousand",
+     "BM_BareTreeModelSwapAtTenThousand", false, "goal <= 3x"},
 };
 
 // The console report, keeping each benchmark's time per iteration on the side.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,5 +33,46 @@ void group(const QList<T>& rows, const std::function<QString(const T&)>& nameOf,
         }
     }
 }
+
+// The letter sections of a list that grows page by page: the rows of a later page join the
+// sections of their letters, or open new ones after the others, without the list being grouped
+// again (the same sections as group() over the whole list).
+template <class T>
+class Grouping {
+public:
+    const QStringList& initials() const { return initials_; }
+    const QList<QList<T>>& groups() const { return groups_; }
+
+    void clear()
+    {
+        initials_.clear();
+        groups_.clear();
+        index_.clear();
+    }
+    void add(const QList<T>& rows, const std::function<QString(const T&)>& nameOf)
+    {
+        for (const T& row : rows) {
+            const QString initial = initialOf(nameOf(row));
+            const auto at = index_.constFind(initial);
+            if (at == index_.constEnd()) {
+                index_.insert(initial, int(initials_.size()));
+                initials_.append(initial);
+                groups_.append(QList<T>{row});
+            } else {
+                groups_[*at].append(row);
+            }
+        }
+    }
+    void regroup(const QList<T>& rows, const std::function<QString(const T&)>& nameOf)
+    {
+        clear();
+        add(rows, nameOf);
+    }
+
+private:
+    QStringList initials_;
+    QList<QList<T>> groups_;
+    QHash<QString, int> index_;
+};
 
 }  // namespace LetterSections

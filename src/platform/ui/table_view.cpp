@@ -901,6 +901,13 @@ void TableView::closeSwipedRow()
 
 bool TableView::viewportEvent(QEvent* event)
 {
+    // A viewport resized while hidden hears no resize when it shows: lay out for the size it has.
+    if (event->type() == QEvent::Show) {
+        const bool handled = ScrollView::viewportEvent(event);
+        if (!inLayout_)
+            layoutContent();
+        return handled;
+    }
     // A press beside the rows (a header, the space below them) only closes an open row.
     if (event->type() == QEvent::MouseButtonPress && swipeOpen_) {
         closeSwipedRow();

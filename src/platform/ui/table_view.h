@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform::ui {
@@ -76,7 +77,11 @@ public:
 // A list of rows in sections, with section headers and footers, of which only the rows on
 // screen are alive: cells come from the data source as their rows scroll in and go back to a
 // pool by reuse identifier as they scroll out. Row heights are asked of the data source or taken
-// from the cells themselves (estimated until a row is first shown), and kept until the next reload.
+// from the cells themselves (estimated until a row is first shown), and kept until the next reload
+// (a reload keeps what each place measured for rows that are still estimated).
+//
+// A table fitted to its rows inside a page that scrolls (`setFitsRowsInPage`) still keeps alive
+// only the cells of the rows that the page shows.
 class TableView : public ScrollView, public CellRegistry<TableViewCell> {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "models/trx_deposit.h"
 #include "models/trx_transfer.h"
 #include "models/trx_withdrawal.h"
+#include "platform/error.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/animation.h"
@@ -157,9 +158,18 @@ void CashBankController::getOverViewStatus(bool reload)
                              const AccountViewModel::Error& error) {
             vMain_->setActivityIndicatorVisible(false);
             if (error) {
-                showErrorMessage(*error, [this] { getOverViewStatus(false); });
+                const std::function<void()> retry = [this] { getOverViewStatus(false); };
+                showErrorMessage(*error, retry);
+                // Before the first answer there is no page: the failure and a Retry take its place.
+                if (!pageViewController_) {
+                    const bool offline = ErrorPresentation::toast().kindOf(*error) == platform::ErrorKind::NoConnection;
+                    vMain_->showErrorViewWithMessage(
+                        offline ? platform::localized("NoConnection-Detail") : error->localizedDescription(),
+                        platform::ui::guarded(this, retry), platform::ui::fillWidget(vContainer_));
+                }
                 return;
             }
+            vMain_->hideEmptyView();
             canShowOverview_ = showOverview.value_or(false);
             canShowMainBalance_ = showMainBalance.value_or(false);
             const bool rebuilt = !pageViewController_ || pagesShowOverview_ != canShowOverview_;
@@ -197,6 +207,12 @@ void CashBankController::setupView()
         pageViewController_->setDataSource(this);
         pageViewController_->setDelegate(this);
         vContainer_->layout()->addWidget(pageViewController_);
+        // The pager shares the section's appearance: made after the section appeared, it has
+        // appeared too, so that the pages it shows later are told that they appear.
+        if (isAppeared()) {
+            pageViewController_->beginAppearanceTransition(true, false);
+            pageViewController_->endAppearanceTransition();
+        }
     }
     if (pages_.isEmpty() || pagesShowOverview_ != canShowOverview_)
         buildPages();

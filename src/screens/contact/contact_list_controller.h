@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
-#include "platform/ui/paged_list.h"
+#include "components/paged_letter_list.h"
 #include "platform/ui/table_view.h"
 #include "screens/contact/contact_detail_controller.h"
 #include "screens/contact/create_contact_controller.h"
@@ -16,10 +16,6 @@ class ContactViewModel;
 class LKEmptyView;
 class QLineEdit;
 class QPushButton;
-namespace platform::ui {
-class ActivityIndicator;
-class ScrollView;
-}  // namespace platform::ui
 
 // One page of the contacts section: the company's customers or vendors, ten a page, in letter
 // sections by the first character of the upper-cased name in the service's order, with a search
@@ -29,9 +25,9 @@ class ScrollView;
 // is as tall as its content. A row loads the contact's detail and then opens the detail screen.
 // The page keeps its rows in step when a contact is created, changed or deleted.
 //
-// Each list keeps its paging state: a page counts only with its answer, only the answer to the
-// newest request of a list is shown, and an empty first page empties the list and shows the
-// no-result view.
+// The page is a paged letter-section list (PagedLetterList): each list keeps its paging state, a
+// page counts only with its answer, only the answer to the newest request of a list is shown, and
+// here a search is sent as soon as it runs (the answer of an older one is dropped).
 class ContactListController : public BaseViewController,
                               public platform::ui::TableViewDataSource,
                               public platform::ui::TableViewDelegate,
@@ -40,9 +36,9 @@ class ContactListController : public BaseViewController,
     Q_OBJECT
     Q_INTERFACES(ContactDetailDelegate CreateContactControllerDelegate)
 public:
-    static constexpr int kSearchDelayMs = 1000;
-    static constexpr int kHeaderHeight = 40;
-    static constexpr int kFooterHeight = 44;
+    static constexpr int kSearchDelayMs = PagedLetterList<Contact>::kSearchDelayMs;
+    static constexpr int kHeaderHeight = PagedLetterListView::kHeaderHeight;
+    static constexpr int kFooterHeight = PagedLetterListView::kFooterHeight;
 
     using Contacts = QList<std::shared_ptr<Contact>>;
 
@@ -54,16 +50,17 @@ public:
     void setType(qint64 type) { type_ = type; }
     qint64 type() const { return type_; }
 
-    bool isSearching() const { return isSearching_; }
+    bool isSearching() const { return list_ && list_->isSearching(); }
     bool showTotal() const { return showTotal_; }
-    bool hasReachedEndOfPage() const;
-    const QStringList& alphabets() const { return isSearching_ ? searchingAlphabets_ : contactAlphabets_; }
-    const QList<Contacts>& perAlphabet() const { return isSearching_ ? searchingPerAlphabet_ : contactPerAlphabet_; }
-    QLineEdit* txtSearch() const { return txtSearch_; }
-    platform::ui::ScrollView* scrollView() const { return scrollView_; }
-    platform::ui::TableView* tableView() const { return tableView_; }
-    LKEmptyView* emptyView() const { return emptyView_; }
-    platform::ui::ActivityIndicator* loadingIcon() const { return loadingIcon_; }
+    bool hasReachedEndOfPage() const { return list_ && list_->hasReachedEndOfPage(); }
+    const QStringList& alphabets() const;
+    const QList<Contacts>& perAlphabet() const;
+    QLineEdit* txtSearch() const { return view_ ? view_->txtSearch() : nullptr; }
+    platform::ui::ScrollView* scrollView() const { return view_ ? view_->scrollView() : nullptr; }
+    platform::ui::TableView* tableView() const { return view_ ? view_->tableView() : nullptr; }
+    LKEmptyView* emptyView() const { return view_ ? view_->emptyView() : nullptr; }
+    platform::ui::ActivityIndicator* loadingIcon() const { return view_ ? view_->loadingIcon() : nullptr; }
+    PagedLetterListView* listView() const { return view_; }
 
     // The section's add button asks for the create form of either kind.
     void shouldOpenCustomerCreate();
@@ -102,39 +99,13 @@ protected:
     void viewDidLoad() override;
 
 private:
-    using List = platform::ui::PagedList<std::shared_ptr<Contact>>;
-
-    void build();
-    void searchTextChanged();
-    void getHintsFromTextField();
-    void leaveSearch();
     void send(bool search, const platform::ui::PagedListState::Request& request);
-    void applyAnswer(bool search, const platform::ui::PagedListState::Request& request,
-                     const std::optional<Contacts>& contacts, bool showTotal,
-                     const std::optional<platform::Error>& error);
-    void regroup(bool search);
-    void showNoResultFoundView(bool shown);
-    void stopSpinners();
     std::shared_ptr<Contact> contactAt(const platform::ui::IndexPath& indexPath) const;
     void openContactForm(qint64 type);
 
     std::unique_ptr<ContactViewModel> viewModel_;
     qint64 type_ = 1;
-    List contactList_;
-    List searchingList_;
-    bool isSearching_ = false;
     bool showTotal_ = true;
-    quint64 searchGeneration_ = 0;
-    QStringList contactAlphabets_;
-    QList<Contacts> contactPerAlphabet_;
-    QStringList searchingAlphabets_;
-    QList<Contacts> searchingPerAlphabet_;
-    QMetaObject::Connection heightObserver_;
-
-    platform::ui::ScrollView* scrollView_ = nullptr;
-    QLineEdit* txtSearch_ = nullptr;
-    QPushButton* btnCancel_ = nullptr;
-    platform::ui::TableView* tableView_ = nullptr;
-    platform::ui::ActivityIndicator* loadingIcon_ = nullptr;
-    LKEmptyView* emptyView_ = nullptr;
+    PagedLetterListView* view_ = nullptr;
+    std::unique_ptr<PagedLetterList<Contact>> list_;
 };

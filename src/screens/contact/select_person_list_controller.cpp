@@ -207,7 +207,11 @@ void SelectPersonListController::answered(const PagedListState::Request& request
     const std::function<QString(const std::shared_ptr<Contact>&)> nameOf = [](const std::shared_ptr<Contact>& contact) {
         return contact ? contact->displayName : QString();
     };
-    LetterSections::group(list_.rows(), nameOf, &characterArray_, &contacts_);
+    // A later page joins its sections; the list is not grouped again.
+    if (answer == PagedListState::Answer::Replace)
+        sections_.regroup(list_.rows(), nameOf);
+    else
+        sections_.add(rows, nameOf);
     // The text changed (or the list was asked for again) while the request ran: page 1 of what
     // the field holds now. Otherwise a first page that is not the last brings the second at once.
     if (restartPending_ || request.keyword != searchText())
@@ -312,20 +316,20 @@ void SelectPersonListController::selectContact(const std::shared_ptr<Contact>& c
 
 std::shared_ptr<Contact> SelectPersonListController::contactAt(const IndexPath& indexPath) const
 {
-    if (indexPath.section < 0 || indexPath.section >= contacts_.size())
+    if (indexPath.section < 0 || indexPath.section >= sections_.groups().size())
         return nullptr;
-    const Contacts& section = contacts_.at(indexPath.section);
+    const Contacts& section = sections_.groups().at(indexPath.section);
     return indexPath.row >= 0 && indexPath.row < section.size() ? section.at(indexPath.row) : nullptr;
 }
 
 int SelectPersonListController::numberOfSections(TableView*)
 {
-    return int(characterArray_.size());
+    return int(sections_.initials().size());
 }
 
 int SelectPersonListController::numberOfRowsInSection(TableView*, int section)
 {
-    return section >= 0 && section < contacts_.size() ? int(contacts_.at(section).size()) : 0;
+    return section >= 0 && section < sections_.groups().size() ? int(sections_.groups().at(section).size()) : 0;
 }
 
 platform::ui::TableViewCell* SelectPersonListController::cellForRowAtIndexPath(TableView* tableView,
@@ -339,11 +343,11 @@ platform::ui::TableViewCell* SelectPersonListController::cellForRowAtIndexPath(T
 
 QWidget* SelectPersonListController::viewForHeaderInSection(TableView*, int section)
 {
-    if (section < 0 || section >= characterArray_.size())
+    if (section < 0 || section >= sections_.initials().size())
         return nullptr;
     auto* header = new HeaderDefaultViewUI;
     header->setObjectName(QStringLiteral("sectionHeader"));
-    header->lblTitle()->setText(characterArray_.at(section));
+    header->lblTitle()->setText(sections_.initials().at(section));
     return header;
 }
 

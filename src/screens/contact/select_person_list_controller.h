@@ -7,6 +7,7 @@
 #include "screens/contact/contact_create_view_controller.h"
 #include "screens/contact/select_edit_person_controller.h"
 #include "screens/contact/select_person_list_delegate.h"
+#include "utils/letter_sections.h"
 
 #include <QStringList>
 
@@ -69,8 +70,8 @@ public:
     SelectPersonListControllerDelegate* delegate() const { return delegate_.get(); }
 
     // What the list shows.
-    const QStringList& characterArray() const { return characterArray_; }
-    const QList<Contacts>& contacts() const { return contacts_; }
+    const QStringList& characterArray() const { return sections_.initials(); }
+    const QList<Contacts>& contacts() const { return sections_.groups(); }
     const platform::ui::PagedListState& pagingState() const { return list_.state(); }
     bool isCallingApi() const { return list_.isLoading(); }
 
@@ -138,8 +139,7 @@ private:
     List list_{platform::ui::PagedListState::kDefaultPageSize, platform::ui::PagedListState::EndRule::LastPage};
     bool restartPending_ = false;
     bool handingBack_ = false;
-    QStringList characterArray_;
-    QList<Contacts> contacts_;
+    LetterSections::Grouping<std::shared_ptr<Contact>> sections_;
 
     BaseScreenView* vMain_ = nullptr;
     LKLabel* lblTitle_ = nullptr;

@@ -39,7 +39,11 @@ ProductListController::ProductListController(QWidget* parent)
 {
 }
 
-ProductListController::~ProductListController() = default;
+// The list's view goes before the list that drives it.
+ProductListController::~ProductListController()
+{
+    delete view_;
+}
 
 void ProductListController::setViewModel(std::unique_ptr<ProductViewModel> viewModel)
 {
@@ -62,9 +66,16 @@ void ProductListController::groupByInitial(const Products& products, QStringList
     LetterSections::group(named, nameOf, initials, groups);
 }
 
-bool ProductListController::hasReachedEndOfPage() const
+const QStringList& ProductListController::initials() const
 {
-    return (isSearching_ ? searchingList_ : productList_).isEndOfList();
+    static const QStringList none;
+    return list_ ? list_->initials() : none;
+}
+
+const QList<ProductListController::Products>& ProductListController::groups() const
+{
+    static const QList<Products> none;
+    return list_ ? list_->groups() : none;
 }
 
 // --- Building --------------------------------------------------------------------------------
@@ -72,276 +83,67 @@ bool ProductListController::hasReachedEndOfPage() const
 void ProductListController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    build();
-    send(false, productList_.refresh());
-}
-
-void ProductListController::build()
-{
-    platform::ui::setBackgroundColor(this, UIColorExt::solitudeBlueColor());
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    scrollView_ = new platform::ui::ScrollView(this);
-    scrollView_->setObjectName(QStringLiteral("scrollView"));
-    // The rows hear a press at once; the scroll area still takes a vertical drag.
-    QScroller* scroller = QScroller::scroller(scrollView_->viewport());
-    QScrollerProperties properties = scroller->scrollerProperties();
-    properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0.0);
-    scroller->setScrollerProperties(properties);
-    page->addWidget(scrollView_, 1);
+    PagedLetterListView::Settings settings;
+    settings.searchName = QStringLiteral("txt_search_field_product_list");
+    settings.tableName = QStringLiteral("product_list");
+    settings.addButton = true;
+    settings.addButtonName = QStringLiteral("btnAddProduct");
+    view_ = new PagedLetterListView(settings, this);
+    page->addWidget(view_);
+    tableView()->registerCell<NewProductCell>();
+    tableView()->setDataSource(this);
+    tableView()->setDelegate(this);
+    addButton()->setDelegate(this);
+    addButton()->setVisible(RoleUtil::isEligibleProductCreate());
 
-    vContent_ = new QWidget;
-    vContent_->setObjectName(QStringLiteral("vContent"));
-    auto* column = new QVBoxLayout(vContent_);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
-    txtSearch_ = new QLineEdit(vContent_);
-    txtSearch_->setObjectName(QStringLiteral("txt_search_field_product_list"));
-    txtSearch_->setAccessibleName(QStringLiteral("txt_search_field_product_list"));
-    txtSearch_->setMinimumHeight(kTextFieldHeight);
-    txtSearch_->setClearButtonEnabled(true);
-    KitStyles::searchField(txtSearch_);
-    txtSearch_->setPlaceholderText(platform::localized("Search", "Contact"));
-    btnCancel_ = new QPushButton(platform::localized("Common-Cancel"), vContent_);
-    btnCancel_->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel_->setFlat(true);
-    btnCancel_->setFixedWidth(0);
-    loadingIcon_ = new platform::ui::ActivityIndicator(vContent_);
-    loadingIcon_->setObjectName(QStringLiteral("loadingIcon"));
-    loadingIcon_->setHidesWhenStopped(true);
-    searchRow->addWidget(txtSearch_, 1);
-    searchRow->addWidget(btnCancel_);
-    searchRow->addWidget(loadingIcon_);
-    column->addLayout(searchRow);
-    connect(txtSearch_, &QLineEdit::textEdited, this, [this] { searchTextChanged(); });
-    // The clear button empties the text without an edit: the search ends at once.
-    connect(txtSearch_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (text.isEmpty() && isSearching_)
-            leaveSearch();
-    });
-    connect(txtSearch_, &QLineEdit::returnPressed, txtSearch_, &QWidget::clearFocus);
-    connect(btnCancel_, &QPushButton::clicked, this, [this] { btnCancelTouchUpInside(); });
-
-    tableView_ = new TableView(vContent_);
-    tableView_->setObjectName(QStringLiteral("product_list"));
-    tableView_->setAccessibleName(QStringLiteral("product_list"));
-    tableView_->registerCell<NewProductCell>();
-    tableView_->setEstimatedRowHeight(44);
-    tableView_->setScrollEnabled(false);
-    platform::ui::setBackgroundColor(tableView_->viewport(), UIColorExt::tableGroundColor());
-    tableView_->setFixedHeight(0);
-    // The table is as high as its rows: the scroll area does all the scrolling.
-    tableHeight_ = connect(tableView_, &platform::ui::ScrollView::contentSizeChanged, this,
-                           [this](const QSize& size) { tableView_->setFixedHeight(size.height()); });
-    tableView_->setDataSource(this);
-    tableView_->setDelegate(this);
-    column->addWidget(tableView_);
-
-    emptyView_ = BaseView::create<LKEmptyView>(vContent_);
-    emptyView_->setObjectName(QStringLiteral("emptyView"));
-    emptyView_->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                            platform::localized("No Result Found", "Product"),
-                                            platform::localized("Try another keyword", "Product"));
-    emptyView_->hide();
-    column->addWidget(emptyView_);
-    column->addStretch(1);
-    scrollView_->setContentWidget(vContent_);
-    scrollView_->addPullToRefresh(platform::ui::guarded(this, [this] { scrollViewRefresh(); }));
-    scrollView_->addLoadMore(platform::ui::guarded(this, [this] { scrollViewLoadMore(); }));
-
-    addButton_ = new platform::ui::FloatingActionButton(this);
-    addButton_->setObjectName(QStringLiteral("btnAddProduct"));
-    addButton_->setSize(kAddButtonSize);
-    addButton_->setButtonColor(UIColorExt::blueColor());
-    addButton_->setButtonImage(UIImageExt::imageNamed(QStringLiteral("Add")));
-    QColor overlay = UIColorExt::navyBlueColor();
-    overlay.setAlphaF(0.7f);
-    addButton_->setOverlayColor(overlay);
-    addButton_->setSticky(true);
-    addButton_->setRotationDegrees(0);
-    addButton_->setDelegate(this);
-    addButton_->setVisible(RoleUtil::isEligibleProductCreate());
-    loadingIcon_->startAnimating();
+    list_ = std::make_unique<PagedLetterList<Product>>(
+        this, view_, [](const std::shared_ptr<Product>& product) { return product->name; },
+        [this](bool search, const PagedListState::Request& request) { send(search, request); });
+    list_->setSearchWaitsForRequest(true);
+    list_->start();
 }
 
 // --- Requests --------------------------------------------------------------------------------
 
 void ProductListController::send(bool search, const PagedListState::Request& request)
 {
-    QPointer<ProductListController> self(this);
     productVM_->getProductsOnPage(
         request.page, request.keyword,
-        [self, search, request](const std::optional<Products>& products, const ProductViewModel::Error& error) {
-            if (self)
-                self->applyAnswer(search, request, products, error);
-        });
-}
-
-void ProductListController::applyAnswer(bool search, const PagedListState::Request& request,
-                                        const std::optional<Products>& products, const ProductViewModel::Error& error)
-{
-    List& list = search ? searchingList_ : productList_;
-    if (error) {
-        if (list.failed(request.ticket, *error)) {
-            stopSpinners();
-            QPointer<ProductListController> self(this);
-            showErrorMessage(*error, [self, search] {
-                if (self)
-                    self->send(search, (search ? self->searchingList_ : self->productList_).retry());
-            });
-        }
-        sendPendingSearch();
-        return;
-    }
-    const Products rows = products.value_or(Products());
-    const PagedListState::Answer answer = list.answered(request.ticket, rows);
-    // A search typed while this one ran is sent next: this answer is already out of date.
-    const bool superseded = search && pendingSearch_.has_value();
-    if (answer != PagedListState::Answer::Dropped && !superseded) {
-        stopSpinners();
-        regroup(search);
-        if (search == isSearching_) {
-            showNoResultFoundView(answer == PagedListState::Answer::Replace && rows.isEmpty());
-            scrollView_->setLoadMoreEnabled(!list.isEndOfList());
-            reloadData();
-        }
-    }
-    sendPendingSearch();
-}
-
-void ProductListController::sendPendingSearch()
-{
-    if (!pendingSearch_ || productList_.isLoading() || searchingList_.isLoading())
-        return;
-    const QString keyword = *pendingSearch_;
-    pendingSearch_.reset();
-    send(true, searchingList_.search(keyword));
-}
-
-void ProductListController::regroup(bool search)
-{
-    if (search)
-        groupByInitial(searchingList_.rows(), &searchingAlphabets_, &searchingPerAlphabet_);
-    else
-        groupByInitial(productList_.rows(), &productAlphabets_, &productPerAlphabet_);
-}
-
-void ProductListController::stopSpinners()
-{
-    loadingIcon_->stopAnimating();
-    if (auto* control = scrollView_->pullToRefreshControl())
-        control->stopAnimating();
-    if (auto* control = scrollView_->loadMoreControl())
-        control->stopAnimating();
-}
-
-void ProductListController::showNoResultFoundView(bool shown)
-{
-    tableView_->setVisible(!shown);
-    emptyView_->setVisible(shown);
-    scrollView_->setScrollEnabled(!shown);
-    const QColor ground = shown ? QColor(Qt::white) : UIColorExt::solitudeBlueColor();
-    platform::ui::setBackgroundColor(this, ground);
-    platform::ui::setBackgroundColor(scrollView_->viewport(), ground);
+        platform::ui::guarded(this, [this, search, request](const std::optional<Products>& products,
+                                                            const ProductViewModel::Error& error) {
+            list_->answered(search, request, products, error);
+        }));
 }
 
 void ProductListController::releaseObservers()
 {
-    if (tableHeight_)
-        disconnect(tableHeight_);
-}
-
-void ProductListController::reloadData()
-{
-    tableView_->reloadData();
+    if (view_)
+        view_->releaseObservers();
 }
 
 // --- Paging and search -----------------------------------------------------------------------
 
 void ProductListController::scrollViewRefresh()
 {
-    if (isSearching_)
-        send(true, searchingList_.refresh());
-    else
-        send(false, productList_.refresh());
+    list_->refresh();
 }
 
 void ProductListController::scrollViewLoadMore()
 {
-    List& list = isSearching_ ? searchingList_ : productList_;
-    if (const std::optional<PagedListState::Request> next = list.loadMore())
-        send(isSearching_, *next);
-    else if (auto* control = scrollView_->loadMoreControl())
-        control->stopAnimating();
-}
-
-void ProductListController::searchTextChanged()
-{
-    btnCancel_->setFixedWidth(txtSearch_->text().isEmpty() ? 0 : 80);
-    const quint64 generation = ++searchGeneration_;
-    platform::MainQueue::after(kSearchDelayMs, this, [this, generation] {
-        if (generation == searchGeneration_)
-            getHintsFromTextField();
-    });
-}
-
-void ProductListController::getHintsFromTextField()
-{
-    const QString text = txtSearch_->text();
-    if (text.isEmpty()) {
-        leaveSearch();
-        return;
-    }
-    isSearching_ = true;
-    searchingList_.clear();
-    regroup(true);
-    showNoResultFoundView(false);
-    tableView_->hide();
-    loadingIcon_->startAnimating();
-    reloadData();
-    pendingSearch_ = text;
-    sendPendingSearch();
-}
-
-void ProductListController::leaveSearch()
-{
-    pendingSearch_.reset();
-    isSearching_ = false;
-    btnCancel_->setFixedWidth(0);
-    loadingIcon_->stopAnimating();
-    showNoResultFoundView(productList_.state().emptyView() == PagedListState::EmptyView::Empty);
-    scrollView_->setLoadMoreEnabled(!productList_.isEndOfList());
-    reloadData();
+    list_->loadMore();
 }
 
 void ProductListController::btnCancelTouchUpInside()
 {
-    {
-        const QSignalBlocker quiet(txtSearch_);
-        txtSearch_->clear();
-    }
-    txtSearch_->clearFocus();
-    leaveSearch();
-}
-
-void ProductListController::reloadFullList()
-{
-    ++searchGeneration_;
-    {
-        const QSignalBlocker quiet(txtSearch_);
-        txtSearch_->clear();
-    }
-    leaveSearch();
-    send(false, productList_.refresh());
+    list_->cancelSearch();
 }
 
 void ProductListController::productDetailChanged()
 {
-    reloadFullList();
+    list_->reloadFullList();
 }
 
 // --- The form and the detail -----------------------------------------------------------------
@@ -364,7 +166,7 @@ void ProductListController::createdProduct(const std::shared_ptr<Product>& produ
 {
     showSuccessNotificationWithMessage(platform::localized("Product-Created", "Product"));
     openProductDetailWithProduct(product);
-    reloadFullList();
+    list_->reloadFullList();
 }
 
 void ProductListController::openProductDetailWithProduct(const std::shared_ptr<Product>& product)
@@ -372,32 +174,23 @@ void ProductListController::openProductDetailWithProduct(const std::shared_ptr<P
     Router::gotoProductDetail(this, product);
 }
 
-std::shared_ptr<Product> ProductListController::productAt(const IndexPath& indexPath) const
-{
-    const QList<Products>& all = groups();
-    if (indexPath.section < 0 || indexPath.section >= all.size())
-        return nullptr;
-    const Products& group = all.at(indexPath.section);
-    return indexPath.row >= 0 && indexPath.row < group.size() ? group.at(indexPath.row) : nullptr;
-}
-
 // --- Table -----------------------------------------------------------------------------------
 
 int ProductListController::numberOfSections(TableView*)
 {
-    return int(initials().size());
+    return list_->sectionCount();
 }
 
 int ProductListController::numberOfRowsInSection(TableView*, int section)
 {
-    return section >= 0 && section < groups().size() ? int(groups().at(section).size()) : 0;
+    return list_->rowCount(section);
 }
 
 platform::ui::TableViewCell* ProductListController::cellForRowAtIndexPath(TableView* tableView,
                                                                           const IndexPath& indexPath)
 {
     auto* cell = tableView->dequeueCell<NewProductCell>(indexPath);
-    const std::shared_ptr<Product> product = productAt(indexPath);
+    const std::shared_ptr<Product> product = list_->rowAt(indexPath);
     if (!product) {
         cell->configureCellWithProductName(QString(), QString(), QString(), QString(), false, false, false);
         return cell;
@@ -420,38 +213,27 @@ platform::ui::TableViewCell* ProductListController::cellForRowAtIndexPath(TableV
 
 QWidget* ProductListController::viewForHeaderInSection(TableView*, int section)
 {
-    if (initials().isEmpty())
-        return nullptr;
-    auto* header = BaseView::create<DefaultHeader>();
-    header->configureHeaderTitle(section >= 0 && section < initials().size() ? initials().at(section) : QString());
-    return header;
+    return list_->header(section);
 }
 
 int ProductListController::heightForHeaderInSection(TableView*, int)
 {
-    return kHeaderHeight;
+    return list_->headerHeight();
 }
 
 QWidget* ProductListController::viewForFooterInSection(TableView*, int section)
 {
-    if (section != initials().size() - 1 || !hasReachedEndOfPage())
-        return nullptr;
-    auto* footer = new LKLabel(nullptr, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::mediumGreyColor()));
-    footer->setObjectName(QStringLiteral("endOfPageFooter"));
-    footer->setAlignment(Qt::AlignCenter);
-    footer->setText(platform::localized("You have reached the end of the page", "Contact"));
-    platform::ui::setBackgroundColor(footer, UIColorExt::solitudeBlueColor());
-    return footer;
+    return list_->footer(section);
 }
 
 int ProductListController::heightForFooterInSection(TableView*, int section)
 {
-    return section == initials().size() - 1 && hasReachedEndOfPage() ? kFooterHeight : 0;
+    return list_->footerHeight(section);
 }
 
 void ProductListController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsDetailbProduct);
-    openProductDetailWithProduct(productAt(indexPath));
+    openProductDetailWithProduct(list_->rowAt(indexPath));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "components/paged_letter_list.h"
 #include "platform/ui/floating_action_button.h"
-#include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_detail_controller.h"
@@ -16,10 +16,6 @@ class LKEmptyView;
 class Product;
 class QLineEdit;
 class QPushButton;
-namespace platform::ui {
-class ActivityIndicator;
-class ScrollView;
-}  // namespace platform::ui
 
 // The product page of the products section: the company's products ten a page, in letter
 // sections by the first character of the upper-cased name in the service's order, with a search
@@ -32,9 +28,9 @@ class ScrollView;
 // The page scrolls as a whole: the search row and the table, which does not scroll by itself and
 // is as high as its rows, lie in one scroll area that carries pull-to-refresh and the next page.
 //
-// The full list and the search each keep their own paging: only the answer to the newest request
-// of a list counts, a search typed while a request runs is sent once that request ends, and an
-// empty first page shows the no-result view over the list (the rows are kept for when the search ends).
+// The page is a paged letter-section list (PagedLetterList): the full list and the search each
+// keep their own paging, only the answer to the newest request of a list counts, and here a search
+// typed while a request runs is sent once that request ends.
 class ProductListController : public BaseViewController,
                               public platform::ui::TableViewDataSource,
                               public platform::ui::TableViewDelegate,
@@ -44,10 +40,10 @@ class ProductListController : public BaseViewController,
     Q_OBJECT
     Q_INTERFACES(ProductCreateControllerDelegate ProductDetailControllerDelegate)
 public:
-    static constexpr int kSearchDelayMs = 1000;
-    static constexpr int kHeaderHeight = 40;
-    static constexpr int kFooterHeight = 44;
-    static constexpr int kAddButtonSize = 50;
+    static constexpr int kSearchDelayMs = PagedLetterList<Product>::kSearchDelayMs;
+    static constexpr int kHeaderHeight = PagedLetterListView::kHeaderHeight;
+    static constexpr int kFooterHeight = PagedLetterListView::kFooterHeight;
+    static constexpr int kAddButtonSize = PagedLetterListView::kAddButtonSize;
 
     using Products = QList<std::shared_ptr<Product>>;
 
@@ -60,16 +56,17 @@ public:
     // The section of each product, in order of first appearance, and the products of each.
     static void groupByInitial(const Products& products, QStringList* initials, QList<Products>* groups);
 
-    bool isSearching() const { return isSearching_; }
-    const QStringList& initials() const { return isSearching_ ? searchingAlphabets_ : productAlphabets_; }
-    const QList<Products>& groups() const { return isSearching_ ? searchingPerAlphabet_ : productPerAlphabet_; }
-    bool hasReachedEndOfPage() const;
-    QLineEdit* txtSearch() const { return txtSearch_; }
-    QPushButton* btnCancel() const { return btnCancel_; }
-    platform::ui::ScrollView* scrollView() const { return scrollView_; }
-    platform::ui::TableView* tableView() const { return tableView_; }
-    LKEmptyView* emptyView() const { return emptyView_; }
-    platform::ui::FloatingActionButton* addButton() const { return addButton_; }
+    bool isSearching() const { return list_ && list_->isSearching(); }
+    const QStringList& initials() const;
+    const QList<Products>& groups() const;
+    bool hasReachedEndOfPage() const { return list_ && list_->hasReachedEndOfPage(); }
+    QLineEdit* txtSearch() const { return view_ ? view_->txtSearch() : nullptr; }
+    QPushButton* btnCancel() const { return view_ ? view_->btnCancel() : nullptr; }
+    platform::ui::ScrollView* scrollView() const { return view_ ? view_->scrollView() : nullptr; }
+    platform::ui::TableView* tableView() const { return view_ ? view_->tableView() : nullptr; }
+    LKEmptyView* emptyView() const { return view_ ? view_->emptyView() : nullptr; }
+    PagedLetterListView* listView() const { return view_; }
+    platform::ui::FloatingActionButton* addButton() const { return view_ ? view_->addButton() : nullptr; }
 
     // The product detail or the form changed the products: back to page 1 of the full list.
     void productDetailChanged() override;
@@ -101,43 +98,10 @@ protected:
     void viewDidLoad() override;
 
 private:
-    using List = platform::ui::PagedList<std::shared_ptr<Product>>;
-
-    void build();
-    void searchTextChanged();
-    void getHintsFromTextField();
-    void leaveSearch();
-    void reloadFullList();
     void send(bool search, const platform::ui::PagedListState::Request& request);
-    void applyAnswer(bool search, const platform::ui::PagedListState::Request& request,
-                     const std::optional<Products>& products, const ProductViewModel::Error& error);
-    void sendPendingSearch();
-    void regroup(bool search);
-    void showNoResultFoundView(bool shown);
-    void stopSpinners();
-    void reloadData();
-    std::shared_ptr<Product> productAt(const platform::ui::IndexPath& indexPath) const;
     void openProductDetailWithProduct(const std::shared_ptr<Product>& product);
 
     std::unique_ptr<ProductViewModel> productVM_;
-    List productList_;
-    List searchingList_;
-    bool isSearching_ = false;
-    quint64 searchGeneration_ = 0;
-    // The keyword to search once the running request ends (a search typed meanwhile).
-    std::optional<QString> pendingSearch_;
-    QStringList productAlphabets_;
-    QList<Products> productPerAlphabet_;
-    QStringList searchingAlphabets_;
-    QList<Products> searchingPerAlphabet_;
-
-    QLineEdit* txtSearch_ = nullptr;
-    QPushButton* btnCancel_ = nullptr;
-    platform::ui::ScrollView* scrollView_ = nullptr;
-    QWidget* vContent_ = nullptr;
-    platform::ui::TableView* tableView_ = nullptr;
-    QMetaObject::Connection tableHeight_;
-    platform::ui::ActivityIndicator* loadingIcon_ = nullptr;
-    LKEmptyView* emptyView_ = nullptr;
-    platform::ui::FloatingActionButton* addButton_ = nullptr;
+    PagedLetterListView* view_ = nullptr;
+    std::unique_ptr<PagedLetterList<Product>> list_;
 };

@@ -872,3 +872,58 @@ TEST_F(TableViewUi, AFittedTableInNoPageKeepsEveryRowAlive)
     EXPECT_EQ(table.height(), 1500);
     EXPECT_EQ(aliveCells(), 30);
 }
+
+// A table that does not scroll and is as tall as its rows, inside a page that scrolls: only the
+// rows the page shows are alive, the page's scrolling brings the others in, and a row measured
+// once keeps its height when a reload adds rows after it.
+TEST(TableViewInAPage, KeepsOnlyTheRowsThePageShowsAlive)
+{
+    Rows rows;
+    rows.fill(1, 500, "a row of text");
+    ScrollView page;
+    page.resize(375, 600);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* above = new QLabel("a search row above the table");
+    above->setFixedHeight(100);
+    column->addWidget(above);
+    auto* table = new TableView;
+    table->registerCell<TextCell>();
+    table->setFitsRowsInPage(true);
+    table->setDataSource(&rows);
+    column->addWidget(table);
+    page.setContentWidget(content);
+    page.show();
+    for (int turn = 0; turn < 4; ++turn)
+        QApplication::processEvents();
+
+    const auto alive = [table] { return int(table->viewport()->findChildren<TableViewCell*>().size()); };
+    const int rowHeight = table->rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height();
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_EQ(table->height(), table->contentSize().height());
+    EXPECT_LE(alive(), 600 / rowHeight + 2) << "only a screenful of the 500 rows";
+    EXPECT_NE(table->cellForRowAtIndexPath(IndexPath::forRow(0, 0)), nullptr);
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath::forRow(400, 0)), nullptr);
+
+    // Scrolling the page to row 400 brings it in and lets the first rows go.
+    const int y = 100 + table->rectForRowAtIndexPath(IndexPath::forRow(400, 0)).top();
+    page.setContentOffset(QPoint(0, y));
+    QApplication::processEvents();
+    TableViewCell* row400 = table->cellForRowAtIndexPath(IndexPath::forRow(400, 0));
+    ASSERT_NE(row400, nullptr);
+    EXPECT_TRUE(row400->isVisible());
+    EXPECT_EQ(row400->mapTo(page.viewport(), QPoint(0, 0)).y(), 0);
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath::forRow(0, 0)), nullptr);
+    EXPECT_LE(alive(), 600 / rowHeight + 3);
+
+    // A page more below: the rows asked for are those that come into view, not all of them.
+    rows.asked.clear();
+    for (int more = 0; more < 10; ++more)
+        rows.sections[0] << "a row of text";
+    table->reloadData();
+    QApplication::processEvents();
+    EXPECT_LE(rows.asked.size(), 600 / rowHeight + 3);
+    EXPECT_EQ(table->numberOfRowsInSection(0), 510);
+}

@@ -1,11 +1,13 @@
 #include "screens/reports/menu/reports_controller.h"
 
 #include "components/base_screen_view.h"
+#include "components/error_presentation.h"
 #include "components/default_header.h"
 #include "components/lk_label.h"
 #include "models/report.h"
 #include "models/report_filter.h"
 #include "models/report_group.h"
+#include "platform/error.h"
 #include "platform/localization.h"
 #include "platform/notification_center.h"
 #include "platform/ui/guarded.h"
@@ -121,12 +123,32 @@ void ReportsController::getReportGroup()
             if (auto* control = tableView_->pullToRefreshControl())
                 control->stopAnimating();
             vMain_->setActivityIndicatorVisible(false);
+            // A menu already shown stays; with none yet the page never stays blank.
+            const bool nothingShown = reportGroups_.isEmpty();
+            const std::function<void()> retry = [this] { getReportGroup(); };
             if (error) {
-                showErrorMessage(*error, [this] { getReportGroup(); });
+                showErrorMessage(*error, retry);
+                if (nothingShown) {
+                    const bool offline = ErrorPresentation::toast().kindOf(*error) == platform::ErrorKind::NoConnection;
+                    vMain_->showErrorViewWithMessage(
+                        offline ? platform::localized("NoConnection-Detail") : error->localizedDescription(),
+                        platform::ui::guarded(this, retry), platform::ui::fillParent());
+                }
                 return;
             }
-            if (!groups || groups->isEmpty())
+            if (!groups) {
+                // An answer that could not be read is a failure, never an empty menu.
+                if (nothingShown)
+                    vMain_->showErrorViewWithMessage(QString(), platform::ui::guarded(this, retry),
+                                                     platform::ui::fillParent());
                 return;
+            }
+            if (groups->isEmpty()) {
+                if (nothingShown)
+                    vMain_->showEmptyDataView();
+                return;
+            }
+            vMain_->hideEmptyView();
             reportGroups_ = *groups;
             tableView_->reloadData();
             getSalesCustomerSection();

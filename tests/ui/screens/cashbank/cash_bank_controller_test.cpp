@@ -6,6 +6,9 @@
 #include "fake_accounts.h"
 
 #include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
 #include "models/trans_invoice.h"
 #include "platform/screen.h"
 #include "platform/ui/floating_action_button.h"
@@ -206,6 +209,67 @@ TEST_F(CashBankSectionTest, AFailedFirstCheckShowsNoPagesAndTabsDoNothing)
     screen->creditCardAction();
     screen->reloadDataFromLeftMenu();
     EXPECT_EQ(calls->count(Call::Kind::Flags), 2);
+}
+
+// The pager is made once the first check answers, after the section appeared: the account lists
+// it shows later must still hear that they appear, or a re-entry never reloads them.
+TEST_F(CashBankSectionTest, AReEntryReloadsBothAccountListsWhenTheyShowAgain)
+{
+    open();
+    check(true);
+    tap(screen->btnCashBank());
+    tap(screen->btnCreditCard());
+    const int loads = calls->count(Call::Kind::Accounts);
+    ASSERT_EQ(loads, 2);
+    const int overviews = calls->count(Call::Kind::Overview);
+
+    screen->reloadDataFromLeftMenu();
+    check(true);
+    EXPECT_EQ(calls->count(Call::Kind::Overview), overviews + 1);
+    tap(screen->btnCashBank());
+    EXPECT_EQ(calls->count(Call::Kind::Accounts), loads + 1) << "the cash and bank list reloads";
+    tap(screen->btnCreditCard());
+    EXPECT_EQ(calls->count(Call::Kind::Accounts), loads + 2) << "the credit card list reloads";
+    tap(screen->btnCashBank());
+    EXPECT_EQ(calls->count(Call::Kind::Accounts), loads + 2) << "once per re-entry";
+}
+
+// A failed first check leaves no blank page: the failure and Retry stand where the pages go,
+// and a retry that succeeds puts the pages in their place.
+TEST_F(CashBankSectionTest, AFailedFirstCheckShowsTheFailureWithRetryWhereThePagesGo)
+{
+    const struct {
+        int code;
+        QString message;
+        QString shown;
+    } cases[] = {
+        {500, QStringLiteral("Server down"), QStringLiteral("Server down")},
+        {platform::NetworkErrorCode::kNotConnected, QStringLiteral("offline"),
+         QStringLiteral("Please check your connection and try again.")},
+    };
+    for (const auto& c : cases) {
+        calls->all.clear();
+        answered.clear();
+        open();
+        calls->last(Call::Kind::Flags).fail(c.code, c.message);
+        advance(1000);
+        QPointer<LKEmptyView> failure = screen->vMain()->findChild<LKEmptyView*>(QStringLiteral("errorView"));
+        ASSERT_NE(failure, nullptr) << c.code;
+        EXPECT_TRUE(failure->isVisible());
+        EXPECT_EQ(failure->textLabel()->text(), c.shown);
+        ASSERT_TRUE(failure->hasAction());
+        EXPECT_TRUE(failure->geometry().top() >= screen->vMenu()->geometry().top());
+        if (c.code == 500)
+            screenshot(QStringLiteral("cashbank/cash_bank-first_check_failed"));
+
+        QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
+        EXPECT_EQ(calls->count(Call::Kind::Flags), 2) << c.code;
+        check(true);
+        EXPECT_TRUE(!failure || !failure->isVisible());
+        ASSERT_NE(screen->pageViewController(), nullptr);
+        EXPECT_TRUE(screen->pageViewController()->isVisible());
+        close();
+    }
 }
 
 TEST_F(CashBankSectionTest, TheCreateMenuFollowsTheRoles)

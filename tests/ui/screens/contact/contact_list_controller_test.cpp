@@ -5,9 +5,11 @@
 // changed and created contacts.
 #include "support/screen_test.h"
 
+#include "components/lk_button.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/lk_notification_view.h"
+#include "components/paged_letter_list_view.h"
 #include "models/contact.h"
 #include "platform/error.h"
 #include "platform/main_queue.h"
@@ -198,6 +200,26 @@ TEST_F(ContactListTest, AnEmptyFirstPageEmptiesTheListAndShowsTheEmptyView)
     EXPECT_TRUE(list->emptyView()->isVisible());
     EXPECT_FALSE(list->tableView()->isVisible());
     EXPECT_FALSE(list->scrollView()->isScrollEnabled());
+}
+
+// The failure of the first page stands where the list goes, with Retry; an empty list of a
+// company speaks of no search.
+TEST_F(ContactListTest, AFailedFirstPageShowsRetryAndAnEmptyListNoSearch)
+{
+    open(2);
+    answer(0, std::nullopt, true, platform::Error{.code = 500, .message = QStringLiteral("Server down")});
+    LKEmptyView* failure = list->listView()->errorView();
+    ASSERT_TRUE(failure->isVisible());
+    EXPECT_EQ(failure->textLabel()->text(), "Server down");
+    EXPECT_FALSE(list->tableView()->isVisible());
+    screenshot(QStringLiteral("contact/contact_list-first_page_failed"));
+    QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
+    ASSERT_EQ(calls->lists.size(), 2);
+    EXPECT_EQ(calls->lists[1].page, 1);
+    answer(1, Contacts());
+    EXPECT_FALSE(failure->isVisible());
+    ASSERT_TRUE(list->emptyView()->isVisible());
+    EXPECT_EQ(list->emptyView()->textLabel()->text(), "Nothing here yet");
 }
 
 TEST_F(ContactListTest, SearchesOnceASecondAfterTheLastKeyAndEndsBackOnTheFullList)

@@ -4,8 +4,10 @@
 // product; and the row cell's marks, also on reuse.
 #include "support/screen_test.h"
 
+#include "components/lk_button.h"
 #include "components/lk_empty_view.h"
 #include "components/lk_notification_view.h"
+#include "components/paged_letter_list_view.h"
 #include "components/lk_label.h"
 #include "models/product.h"
 #include "platform/error.h"
@@ -314,6 +316,87 @@ TEST_F(ProductListTest, AFailedPageIsAskedForAgainAndAnEmptyCompanyShowsTheEmpty
     answer(3, Products{});
     EXPECT_TRUE(list->emptyView()->isVisible());
     screenshot(QStringLiteral("product/product_list-empty"));
+}
+
+// A first page that failed or could not be read leaves no empty page without Retry; a company
+// without products is told so without a word about a search nobody typed.
+TEST_F(ProductListTest, AFailedOrUnreadableFirstPageShowsTheFailureWithRetry)
+{
+    const struct {
+        const char* name;
+        ProductViewModel::Error error;
+        QString text;
+    } cases[] = {
+        {"failed", platform::Error{.code = 500, .message = QStringLiteral("Server down")}, QStringLiteral("Server down")},
+        {"offline", platform::Error{.code = -1009, .message = QStringLiteral("offline")},
+         QStringLiteral("Please check your connection and try again.")},
+        {"unreadable", std::nullopt, QStringLiteral("Something went wrong. Please try again.")},
+    };
+    for (const auto& c : cases) {
+        calls->clear();
+        open();
+        answer(0, std::nullopt, c.error);
+        LKEmptyView* failure = list->listView()->errorView();
+        EXPECT_TRUE(failure->isVisible()) << c.name;
+        EXPECT_EQ(failure->textLabel()->text(), c.text) << c.name;
+        EXPECT_FALSE(list->emptyView()->isVisible()) << c.name;
+        EXPECT_FALSE(list->tableView()->isVisible()) << c.name;
+        ASSERT_TRUE(failure->hasAction()) << c.name;
+        screenshot(QStringLiteral("product/product_list-first_page_%1").arg(QLatin1String(c.name)));
+
+        QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
+        ASSERT_EQ(calls->size(), 2) << c.name;
+        EXPECT_EQ((*calls)[1].page, 1);
+        answer(1, page(3));
+        EXPECT_FALSE(failure->isVisible()) << c.name;
+        EXPECT_TRUE(list->tableView()->isVisible()) << c.name;
+        EXPECT_EQ(list->groups().size(), 1);
+        close();
+    }
+}
+
+TEST_F(ProductListTest, AnEmptyListSpeaksOfASearchOnlyAfterOne)
+{
+    open();
+    answer(0, Products{});
+    ASSERT_TRUE(list->emptyView()->isVisible());
+    EXPECT_EQ(list->emptyView()->textLabel()->text(), "Nothing here yet");
+    EXPECT_TRUE(list->emptyView()->detailTextLabel()->text().isEmpty());
+    screenshot(QStringLiteral("product/product_list-empty_company"));
+
+    type(QStringLiteral("kopi"));
+    advance(ProductListController::kSearchDelayMs);
+    answer(1, Products{});
+    ASSERT_TRUE(list->emptyView()->isVisible());
+    EXPECT_EQ(list->emptyView()->textLabel()->text(), "No Result Found");
+    EXPECT_EQ(list->emptyView()->detailTextLabel()->text(), "Try another keyword");
+}
+
+// A reload that fails keeps the rows on screen, under a line that says so and asks again.
+TEST_F(ProductListTest, AFailedReloadKeepsTheRowsUnderALineThatSaysSo)
+{
+    open();
+    answer(0, page(4));
+    QWidget* notice = list->listView()->reloadFailedNotice();
+    EXPECT_FALSE(notice->isVisible());
+    list->scrollView()->triggerPullToRefresh();
+    processEvents();
+    answer(1, std::nullopt, platform::Error{.code = 500, .message = QStringLiteral("Server down")});
+    EXPECT_EQ(list->groups().at(0).size(), 4);
+    EXPECT_TRUE(list->tableView()->isVisible());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(list->listView()->reloadFailedLabel()->text(), "Server down");
+    EXPECT_NE(cellAt(0, 0), nullptr);
+    screenshot(QStringLiteral("product/product_list-reload_failed"));
+
+    auto* retry = notice->findChild<QPushButton*>(QStringLiteral("btnReloadRetry"));
+    ASSERT_NE(retry, nullptr);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_EQ(calls->size(), 3);
+    EXPECT_EQ((*calls)[2].page, 1);
+    answer(2, page(5));
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_EQ(list->groups().at(0).size(), 5);
 }
 
 TEST_F(ProductListTest, TheAddButtonOpensTheFormAndACreatedProductReloadsTheFullList)

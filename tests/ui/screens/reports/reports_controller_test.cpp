@@ -4,9 +4,13 @@
 #include "support/records.h"
 #include "support/screen_test.h"
 
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+
 #include "report_stand_ins.h"
 
 #include "components/base_screen_view.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "models/report.h"
 #include "models/report_filter.h"
@@ -163,6 +167,46 @@ TEST_F(ReportsControllerTest, AFailedMenuOffersARetryAndKeepsTheTable)
     QTest::mouseClick(alert->buttonWithTitle("Retry"), Qt::LeftButton);
     advance(Window::kTransitionMs);
     EXPECT_EQ(calls->size(), 2);
+}
+
+// A first answer that failed, could not be read or held no group never leaves a blank page: the
+// failure with Retry (beside the toast), or the empty view; a later answer fills the menu.
+TEST_F(ReportsControllerTest, AFirstAnswerThatFailsOrHoldsNoMenuIsNeverABlankPage)
+{
+    const struct {
+        const char* name;
+        std::optional<platform::Error> error;
+        ReportViewModel::ReportGroups groups;
+        bool retry;
+    } cases[] = {
+        {"failed", platform::Error{QString(), 500, QStringLiteral("Server down"), 500, {}}, std::nullopt, true},
+        {"unreadable", std::nullopt, std::nullopt, true},
+        {"empty", std::nullopt, ReportViewModel::ReportGroups(QList<std::shared_ptr<ReportGroup>>()), false},
+    };
+    for (const auto& c : cases) {
+        calls->clear();
+        open();
+        (*calls)[0](c.groups, c.error);
+        processEvents();
+        QPointer<LKEmptyView> shown = menu->vMain()->emptyView();
+        ASSERT_NE(shown, nullptr) << c.name;
+        EXPECT_EQ(shown->objectName() == QStringLiteral("errorView"), c.retry) << c.name;
+        EXPECT_TRUE(shown->isVisible()) << c.name;
+        EXPECT_FALSE(shown->textLabel()->text().isEmpty()) << c.name;
+        EXPECT_EQ(shown->hasAction(), c.retry) << c.name;
+        if (c.error)
+            EXPECT_EQ(shown->textLabel()->text(), QStringLiteral("Server down"));
+        screenshot(QStringLiteral("reports/reports-first_answer_%1").arg(QLatin1String(c.name)));
+        if (c.retry)
+            QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+        else
+            menu->tableView()->triggerPullToRefresh();
+        ASSERT_EQ(calls->size(), 2) << c.name;
+        answer(1, threeGroups());
+        EXPECT_TRUE(!shown || !shown->isVisible()) << c.name;
+        EXPECT_EQ(menu->tableView()->numberOfSections(), 3) << c.name;
+        close();
+    }
 }
 
 // A tap resets the report's filter, logs its event and pushes its screen; the same record goes

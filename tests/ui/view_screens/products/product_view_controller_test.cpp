@@ -331,6 +331,26 @@ TEST_F(ProductViewSectionTest, AFailedPageIsAskedForAgainAndTheNoConnectionPanel
     EXPECT_EQ(calls->pages.last().page, 2);
 }
 
+// The error view of a failed first page lies over the list, where the user sees its Retry.
+TEST_F(ProductViewSectionTest, TheErrorViewOfAFailedFirstPageLiesOverTheList)
+{
+    open({"owner"}, false);
+    fail(500);
+    auto* errorView = view()->findChild<QWidget*>(QStringLiteral("errorView"));
+    ASSERT_NE(errorView, nullptr);
+    EXPECT_TRUE(errorView->isVisible());
+    auto* retry = errorView->findChild<QPushButton*>(QStringLiteral("btnAction"));
+    ASSERT_NE(retry, nullptr);
+    const QPoint middle = retry->mapTo(window(), retry->rect().center());
+    QWidget* top = window()->childAt(middle);
+    EXPECT_TRUE(top == retry || retry->isAncestorOf(top))
+        << "found " << (top ? top->metaObject()->className() : "nothing") << " over Retry";
+    screenshot("products/product_section-first_page_failed");
+    QTest::mouseClick(retry, Qt::LeftButton);
+    advance(0);
+    EXPECT_EQ(calls->pages.size(), 2);
+}
+
 TEST_F(ProductViewSectionTest, TheWarehouseTabListsAHundredAndItsRowsOpenTheDetailWithTheRight)
 {
     open();

@@ -1,0 +1,84 @@
+// The product and customer lists against the sandbox's demo company when the first answer is
+// hostile (a server error, an answer without its list, an answer that is not JSON): the failure
+// and Retry stand where the list goes, and Retry asks for page 1 again and shows the company's rows.
+#include "screens_e2e_fixture.h"
+
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/paged_letter_list_view.h"
+#include "models/product.h"
+#include "platform/ui/table_view.h"
+#include "screens/contact/contact_list_controller.h"
+#include "screens/product/product_list_controller.h"
+
+#include <QTest>
+
+namespace {
+
+struct Hostile {
+    const char* name;
+    QJsonObject fault;
+};
+
+const Hostile kHostile[] = {
+    {"server error", QJsonObject{{"status", 500}, {"body", R"({"errors": "Server down"})"}}},
+    {"no list", QJsonObject{{"status", 200}, {"body", "{}"}}},
+    {"not json", QJsonObject{{"status", 200}, {"body", "<html>busy</html>"}}},
+};
+
+class LetterListsE2E : public ScreensE2E {
+protected:
+    // Waits for the failure view of `view`, taps its Retry and waits for rows.
+    template <class List>
+    void retryUntilRows(List* list, const char* name)
+    {
+        LKEmptyView* failure = list->listView()->errorView();
+        ASSERT_TRUE(settle([&] { return failure->isVisible(); })) << name;
+        EXPECT_FALSE(list->tableView()->isVisible()) << name;
+        EXPECT_FALSE(list->emptyView()->isVisible()) << name;
+        ASSERT_TRUE(failure->hasAction()) << name;
+        sandbox.clearRequests();
+        QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
+        ASSERT_TRUE(settle([&] { return list->tableView()->numberOfSections() > 0; })) << name;
+        EXPECT_FALSE(failure->isVisible()) << name;
+        EXPECT_TRUE(list->tableView()->isVisible()) << name;
+    }
+};
+
+TEST_F(LetterListsE2E, AHostileFirstProductPageShowsRetryAndRetryLoadsThePage)
+{
+    for (const Hostile& c : kHostile) {
+        sandbox.fault(c.fault);
+        auto* list = show(new ProductListController);
+        retryUntilRows(list, c.name);
+        // GET "v1/products/minified_data" with the page, ten a page, in ascending order, no keyword.
+        const QJsonArray asked = requestsTo(QStringLiteral("v1/products/minified_data"));
+        ASSERT_EQ(asked.size(), 1) << c.name;
+        EXPECT_EQ(asked.at(0)["method"].toString(), "GET");
+        EXPECT_EQ(asked.at(0)["query"].toObject(),
+                  (QJsonObject{{"page", "1"}, {"page_size", "10"}, {"sort_order", "asc"}, {"key", ""}}))
+            << c.name;
+        EXPECT_EQ(list->groups().at(0).at(0)->name, "Buku Tulis A5");
+    }
+}
+
+// The contact reader takes an answer without its list for an empty page (and the list then says
+// that there is nothing yet); a failure or an answer that is not JSON shows Retry.
+TEST_F(LetterListsE2E, AHostileFirstCustomerPageShowsRetryAndRetryLoadsThePage)
+{
+    for (const Hostile& c : {kHostile[0], kHostile[2]}) {
+        sandbox.fault(c.fault);
+        auto* list = new ContactListController;
+        list->setType(1);
+        show(list);
+        retryUntilRows(list, c.name);
+        // GET "v1/customers" with the page, ten a page, in ascending order, "key" the keyword.
+        const QJsonArray asked = requestsTo(QStringLiteral("v1/customers"));
+        ASSERT_EQ(asked.size(), 1) << c.name;
+        EXPECT_EQ(asked.at(0)["query"].toObject(),
+                  (QJsonObject{{"page", "1"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}}))
+            << c.name;
+    }
+}
+
+}  // namespace
