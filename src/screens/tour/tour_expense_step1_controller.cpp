@@ -84,8 +84,12 @@ void TourExpenseStep1Controller::placeParts()
     const int buttonLeft = width() - inset - kCreationButtonSide;
     const int buttonTop = height() - bottom - inset - kCreationButtonSide;
     QRect button(buttonLeft, buttonTop, kCreationButtonSide, kCreationButtonSide);
-    if (const QRect real = placeOf(createButton_); !real.isEmpty())
-        button = real;
+    if (createButton_) {
+        if (const QRect real = placeOf(createButton_); !real.isEmpty())
+            button = real;
+        // The section lays its button out under the overlay: the mark follows.
+        follow(createButton_, [this] { placeParts(); });
+    }
     plusMark_->setGeometry(button.adjusted(-kMarkMargin, -kMarkMargin, kMarkMargin, kMarkMargin));
     const int calloutWidth = popupWidth(width());
     for (TourCalloutView* callout : {iphoneView_, ipadView_}) {
