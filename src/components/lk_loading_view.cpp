@@ -1,5 +1,7 @@
 #include "components/lk_loading_view.h"
 
+#include "platform/ui/view_controller.h"
+
 #include "components/lk_label.h"
 #include "platform/localization.h"
 #include "platform/ui/activity_indicator.h"
@@ -142,6 +144,13 @@ void LKLoadingView::presentLoading()
     Animation::fade(overlay_, 1.0, kFadeMs);
     platform::ui::pin(this, platform::ui::fillParent());
     show();
+    // A guided tour's overlay over the loading screen stays in front: its callout is not covered.
+    for (platform::ui::ViewController* screen : window->presentedViewControllers()) {
+        if (screen->leavesScreensBelowAppeared()) {
+            stackUnder(screen);
+            break;
+        }
+    }
 }
 
 void LKLoadingView::dismissLoading()

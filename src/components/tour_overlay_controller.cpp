@@ -9,6 +9,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -30,6 +31,9 @@ constexpr int kCloseSide = 44;
 TourOverlayController::TourOverlayController(QWidget* parent) : BaseViewController(parent)
 {
     setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    // The real screen stays in view and in charge under the overlay: its going is no new visit
+    // of that screen (which would start its tour, or the chooser of the tours, again).
+    setLeavesScreensBelowAppeared(true);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -80,6 +84,45 @@ void TourOverlayController::placeCloseButtonAtBottom(QAbstractButton* close)
     const int bottom = platform::Screen::main().safeAreaInsets().bottom();
     close->move((width() - close->width()) / 2, height() - bottom - close->height() - kPaddingMedium);
     close->raise();
+}
+
+QRect TourOverlayController::placeOf(const QWidget* real) const
+{
+    if (!real || !real->isVisible())
+        return QRect();
+    return QRect(mapFromGlobal(real->mapToGlobal(QPoint(0, 0))), real->size());
+}
+
+void TourOverlayController::follow(QWidget* real, std::function<void()> relayout)
+{
+    if (!followed_.isEmpty() && followed_.first() == real)
+        return;
+    for (const QPointer<QWidget>& widget : std::as_const(followed_)) {
+        if (widget)
+            widget->removeEventFilter(this);
+    }
+    followed_.clear();
+    relayout_ = std::move(relayout);
+    for (QWidget* widget = real; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        followed_.append(widget);
+    }
+}
+
+bool TourOverlayController::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (relayout_ && followed_.contains(QPointer<QWidget>(qobject_cast<QWidget*>(watched))))
+            relayout_();
+        break;
+    default:
+        break;
+    }
+    return BaseViewController::eventFilter(watched, event);
 }
 
 void TourOverlayController::paintEvent(QPaintEvent*)

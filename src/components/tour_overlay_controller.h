@@ -4,6 +4,8 @@
 #include "platform/notification_center.h"
 #include "utils/notification_names.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -50,6 +52,17 @@ public:
     // The top safe-area inset, read when the overlay loaded (0 before).
     int topPadding() const { return topPadding_; }
 
+    // Where the real widget `real` stands in this overlay at this moment: its place on the screen
+    // mapped in. Empty while there is no such widget or it is not shown.
+    QRect placeOf(const QWidget* real) const;
+    // Runs `relayout` whenever `real`, or a widget it lies in, moves, changes its size, shows or
+    // hides (a list scrolled under the overlay), so that a copy stays on the control it stands
+    // for. A new widget replaces the one followed before.
+    void follow(QWidget* real, std::function<void()> relayout);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     void viewDidLoad() override;
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +76,8 @@ protected:
 
 private:
     int topPadding_ = 0;
+    QList<QPointer<QWidget>> followed_;
+    std::function<void()> relayout_;
 };
 
 // A dashed outline around the real control a step points at: a 1-point line, dashes of 8 points

@@ -124,6 +124,8 @@ public:
     int contentOffset() const { return offset_; }
     void setContentOffset(int offset);
     int contentWidth() const;
+    // The widget of the tab at `index`, null outside the tabs.
+    QWidget* itemView(int index) const { return labels_.value(index); }
     // The tab under a point of the view, -1 for none.
     int indexAt(const QPoint& point) const;
     QWidget* indicator() const { return indicator_; }

@@ -52,6 +52,11 @@ public:
     void setModalPresentationStyle(ModalPresentationStyle style) { presentationStyle_ = style; }
     ModalTransitionStyle modalTransitionStyle() const { return transitionStyle_; }
     void setModalTransitionStyle(ModalTransitionStyle style) { transitionStyle_ = style; }
+    // A see-through screen presented over full screen (a guided tour's overlay) may leave the
+    // screens below it appeared: they stay in view and in charge under it, so they see it
+    // neither come nor go (no viewWillDisappear when it comes, no viewWillAppear when it goes).
+    bool leavesScreensBelowAppeared() const { return leavesBelowAppeared_; }
+    void setLeavesScreensBelowAppeared(bool leaves) { leavesBelowAppeared_ = leaves; }
 
     // Presents `controller` over everything in this screen's window; `completion` runs once it is
     // in place (after the transition when animated).
@@ -102,6 +107,7 @@ private:
     QPointer<ViewController> presenting_;
     ModalPresentationStyle presentationStyle_ = ModalPresentationStyle::FullScreen;
     ModalTransitionStyle transitionStyle_ = ModalTransitionStyle::CoverVertical;
+    bool leavesBelowAppeared_ = false;
     bool viewLoaded_ = false;
     Appearance appearance_ = Appearance::Disappeared;
     bool transitionAnimated_ = false;

@@ -158,7 +158,11 @@ void Window::present(ViewController* controller, ViewController* presenter, bool
     if (controller->presenting_)
         controller->presenting_->presented_ = controller;
 
-    if (shown_ && top)
+    // Under a see-through screen that leaves them appeared, the screens below see nothing go.
+    const bool belowStaysAppeared =
+        controller->leavesScreensBelowAppeared() &&
+        controller->modalPresentationStyle() == ViewController::ModalPresentationStyle::OverFullScreen;
+    if (shown_ && top && !belowStaysAppeared)
         top->beginAppearanceTransition(false, animated);
     controller->loadViewIfNeeded();
     presented_.append(controller);
@@ -170,7 +174,7 @@ void Window::present(ViewController* controller, ViewController* presenter, bool
     controller->raise();
     if (shown_)
         controller->beginAppearanceTransition(true, animated);
-    if (shown_ && top)
+    if (shown_ && top && !belowStaysAppeared)
         top->endAppearanceTransition();
     if (shown_)
         controller->endAppearanceTransition();

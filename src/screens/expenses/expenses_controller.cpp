@@ -14,6 +14,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/sales/section_pages.h"
 #include "screens/shell/router.h"
+#include "screens/tour/tour_expense_step1_controller.h"
 #include "screens/tour/tour_routes.h"
 #include "services/helper.h"
 #include "session/analytics_helper.h"
@@ -372,6 +373,8 @@ void ExpensesController::openTour()
     ViewController* step1 = TourRoutes::makeExpenseStep1(Router::adoptingDelegate<TourExpenseStep1ControllerDelegate>(this));
     if (!step1)
         return;
+    if (auto* tour = qobject_cast<TourExpenseStep1Controller*>(step1))
+        tour->setCreateButton(btnAddExpenses_);
     step1->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     presentViewController(step1, false);
 }

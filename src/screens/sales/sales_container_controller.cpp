@@ -5,6 +5,7 @@
 #include "platform/notification_center.h"
 #include "screens/shell/route_targets.h"
 #include "screens/shell/router.h"
+#include "screens/tour/tour_quotation1_controller.h"
 #include "screens/tour/tour_routes.h"
 #include "services/helper.h"
 #include "session/role_util.h"
@@ -119,6 +120,10 @@ void SalesContainerController::openTour(int step)
                   : TourRoutes::makeQuotationStep2();
     if (!tour)
         return;
+    if (auto* step1 = qobject_cast<TourQuotation1Controller*>(tour))
+        step1->setSaleQuoteTab([self = QPointer<SalesContainerController>(this)]() -> QWidget* {
+            return self && self->menuView() ? self->menuView()->itemView(self->isCheckOverview() ? 1 : 0) : nullptr;
+        });
     tour->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     presentViewController(tour, false);
 }

@@ -27,6 +27,9 @@ public:
     LKButton* iphoneNextButton() const { return iphoneNextButton_; }
     LKButton* ipadNextButton() const { return ipadNextButton_; }
     TourHighlightBox* plusMark() const { return plusMark_; }
+    // The section's real "+" button: while it shows, the mark is drawn around its place on the
+    // screen, measured each time the overlay lays itself out (else where the section keeps it).
+    void setCreateButton(QWidget* button) { createButton_ = button; }
     QAbstractButton* closeButton() const { return closeButton_; }
 
     void closeAction();
@@ -35,6 +38,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // The older overlay: texts from the default table, a TourExpenseViewControllerDelegate told.
     TourExpenseStep1Controller(bool older, QWidget* parent);
@@ -54,6 +58,7 @@ private:
     LKButton* iphoneNextButton_ = nullptr;
     LKButton* ipadNextButton_ = nullptr;
     TourHighlightBox* plusMark_ = nullptr;
+    QPointer<QWidget> createButton_;
     QAbstractButton* closeButton_ = nullptr;
 };
 

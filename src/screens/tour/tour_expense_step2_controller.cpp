@@ -378,14 +378,26 @@ void TourExpenseStep2Controller::placeParts()
         callout->move((w - calloutWidth) / 2, qMin(top + offset, qMax(header, h - callout->height())));
     }
 
-    // Step 3: the first line's box.
-    step3ViewSelectExpenses_->setGeometry(kPadding, header + kLineTop, w - 32, kBoxHeight);
+    // Step 3: the first line's box, on the form's own box where the form shows it.
+    QRect lineBox(kPadding, header + kLineTop, w - 32, kBoxHeight);
+    QRect totals(0, h - step4ConstraintBottomStep4_ - 3 * kRowHeight, w, 3 * kRowHeight);
+    const int step = currentStep();
+    if (QWidget* real = (step == 3 || step == 4) ? formPart(step) : nullptr) {
+        const QRect place = placeOf(real);
+        if (!place.isEmpty() && step == 3)
+            lineBox = place;
+        else if (!place.isEmpty())
+            totals.moveTop(place.top());
+        // The form scrolls its part up for some steps: the copy goes with it.
+        follow(real, [this] { placeParts(); });
+    }
+    step3ViewSelectExpenses_->setGeometry(lineBox);
     mockLabel(QStringLiteral("step3SelectExpense"))->setGeometry(kPaddingSmall, 6, w - 32 - 2 * kPaddingSmall, 24);
     mockLabel(QStringLiteral("step3FromChart"))->setGeometry(kPaddingSmall, 30, w - 32 - 2 * kPaddingSmall, 22);
     placeCallout(steps_[1], step3ViewSelectExpenses_->geometry().top(), true);
 
     // Steps 4 and 5: held above the bottom by their offsets.
-    step4Rows_->setGeometry(0, h - step4ConstraintBottomStep4_ - 3 * kRowHeight, w, 3 * kRowHeight);
+    step4Rows_->setGeometry(totals);
     int rowTop = 0;
     for (const char* name : {"step4Subtotal", "step4MoreAmount", "step4Withholding"}) {
         row(name, rowTop);
@@ -411,6 +423,20 @@ void TourExpenseStep2Controller::placeParts()
 
     closeButton_->move(kPaddingSmall, topPading_);
     closeButton_->raise();
+}
+
+QWidget* TourExpenseStep2Controller::formPart(int step) const
+{
+    if (older_)
+        return nullptr;
+    auto* form = qobject_cast<TourExpenseStep2ControllerDelegate*>(delegate_.data());
+    return form ? form->tourPartTourExpense(step) : nullptr;
+}
+
+void TourExpenseStep2Controller::showEvent(QShowEvent* event)
+{
+    TourOverlayController::showEvent(event);
+    placeParts();
 }
 
 void TourExpenseStep2Controller::resizeEvent(QResizeEvent* event)

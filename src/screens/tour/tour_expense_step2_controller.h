@@ -39,6 +39,8 @@ public:
     LKLabel* mockLabel(const QString& name) const;
     TourHighlightBox* step2ViewVendor() const { return step2ViewVendor_; }
     TourHighlightBox* step3ViewSelectExpenses() const { return step3ViewSelectExpenses_; }
+    // The mock of the totals rows of step 4.
+    QWidget* step4Rows() const { return step4Rows_; }
 
     // The places code sets: the mock bar's height, the step-2 callouts' top offsets and the
     // bottom offsets of steps 4 and 5.
@@ -58,6 +60,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     // The older overlay: texts from the default table, a TourExpenseViewControllerDelegate told.
     TourExpenseStep2Controller(bool older, QWidget* parent);
@@ -83,6 +86,8 @@ private:
     void scrollForm(double offset);
     void endThen(bool backToSection);
     void placeParts();
+    // The form's own part that step 3 or 4 points at, when the form shows it.
+    QWidget* formPart(int step) const;
     LKLabel* addMock(QWidget* step, const QString& name, int size, bool bold);
 
     const bool older_ = false;

@@ -77,10 +77,73 @@ TourFeatureCarousel::TourFeatureCarousel(QWidget* parent) : QScrollArea(parent)
     properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
                                QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
     scroller->setScrollerProperties(properties);
-    connect(scroller, &QScroller::stateChanged, this, [this](QScroller::State state) {
-        if (state == QScroller::Inactive)
-            Q_EMIT endedScrolling();
-    });
+    connect(scroller, &QScroller::stateChanged, this, [this](QScroller::State state) { scrollerStateChanged(state); });
+}
+
+void TourFeatureCarousel::scrollerStateChanged(int state)
+{
+    switch (state) {
+    case QScroller::Pressed:
+        if (!settling_) {
+            dragStart_ = contentOffsetX();
+            dragged_ = false;
+        }
+        break;
+    case QScroller::Dragging:
+        dragged_ = true;
+        break;
+    case QScroller::Scrolling:
+    case QScroller::Inactive:
+        // The finger has left, with some speed or none: the row goes to the next page, not as
+        // far as a flick would carry it. The scroller is stopped once it has ended its own turn.
+        if (dragged_ && !settling_) {
+            dragged_ = false;
+            settling_ = true;
+            QPointer<TourFeatureCarousel> self = this;
+            platform::MainQueue::after(0, this, [self] {
+                if (self)
+                    self->settle();
+            });
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TourFeatureCarousel::settle()
+{
+    QScroller::scroller(viewport())->stop();
+    const int width = qMax(1, pageWidth_);
+    const int pages = int(cells_.size());
+    // The page the drag started on, a part of a page counting as the next.
+    const int startPage = int(std::ceil(double(dragStart_) / width));
+    const int from = contentOffsetX();
+    const int moved = from - dragStart_;
+    const int direction = moved > 0 ? 1 : moved < 0 ? -1 : 0;
+    const int to = offsetOfPage(qBound(0, startPage + direction, qMax(0, pages - 1)));
+    QPointer<TourFeatureCarousel> self = this;
+    platform::ui::Animation::animate(
+        this, "page", kPageMs,
+        [self, from, to](double progress) {
+            if (self)
+                self->setContentOffsetX(int(std::lround(from + (to - from) * progress)));
+        },
+        [self] {
+            if (!self)
+                return;
+            self->settling_ = false;
+            Q_EMIT self->endedScrolling();
+        },
+        QEasingCurve::OutQuad);
+}
+
+int TourFeatureCarousel::offsetOfPage(int page) const
+{
+    const int end = horizontalScrollBar()->maximum();
+    if (page >= int(cells_.size()) - 1)
+        return end;
+    return qMin(end, qMax(0, page) * pageWidth_);
 }
 
 int TourFeatureCarousel::contentOffsetX() const
@@ -107,11 +170,7 @@ void TourFeatureCarousel::setCells(const QList<NewTourFeatureCollectionCell*>& c
 
 void TourFeatureCarousel::setPageWidth(int width)
 {
-    QList<qreal> pages;
-    const int end = row_->sizeHint().width();
-    for (int x = 0; x < end; x += qMax(1, width))
-        pages.append(x);
-    QScroller::scroller(viewport())->setSnapPositionsX(pages);
+    pageWidth_ = width;
 }
 
 // --- The chooser ---

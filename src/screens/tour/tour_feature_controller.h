@@ -12,9 +12,11 @@ namespace platform::ui {
 class PageControl;
 }
 
-// The carousel of the feature chooser: the cards side by side in a row that scrolls sideways,
-// settling on whole pages of the screen's width. `endedScrolling` is told when a drag has come to
-// rest.
+// The carousel of the feature chooser: the cards side by side in a row that scrolls sideways, a
+// page at a time. A swipe, slow or flicked, carries the row one page on in its direction from the
+// page it started on (page k standing at k times the page width, the last page at the end of the
+// row, which is shorter than whole pages); `endedScrolling` is told when the row has come to rest
+// after a drag.
 class TourFeatureCarousel : public QScrollArea {
     Q_OBJECT
 public:
@@ -28,11 +30,25 @@ public:
     void setCells(const QList<NewTourFeatureCollectionCell*>& cells);
     // Pages are `width` points wide.
     void setPageWidth(int width);
+    // Whether a drag is under way or the row is still going to its page.
+    bool isMoving() const { return dragged_ || settling_; }
+    // Where page `page` stands: its multiple of the page width, the last page at the row's end.
+    int offsetOfPage(int page) const;
+
+    static constexpr int kPageMs = 300;
 
 Q_SIGNALS:
     void endedScrolling();
 
 private:
+    void scrollerStateChanged(int state);
+    // The row goes one page on from where the drag started, in the drag's direction.
+    void settle();
+
+    int pageWidth_ = 0;
+    int dragStart_ = 0;
+    bool dragged_ = false;
+    bool settling_ = false;
     QWidget* row_;
     QHBoxLayout* rowLayout_;
     QList<NewTourFeatureCollectionCell*> cells_;

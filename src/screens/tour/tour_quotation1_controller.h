@@ -24,6 +24,9 @@ public:
     // are used; its y is not (the copy hangs under the title bar).
     QRect saleQuoteTabFrame() const { return saleQuoteTabFrame_; }
     void setSaleQuoteTabFrame(const QRect& frame) { saleQuoteTabFrame_ = frame; }
+    // Where the real tab itself is found: while it shows, the copy is laid on its place on the screen, measured
+    // each time the overlay lays itself out (the frame's figures stand for it otherwise).
+    void setSaleQuoteTab(std::function<QWidget*()> tab) { saleQuoteTab_ = std::move(tab); }
     // The opener when it adopts TourQuotation1ControllerDelegate; held weakly.
     QObject* delegate() const { return delegate_; }
     void setDelegate(QObject* delegate) { delegate_ = delegate; }
@@ -44,6 +47,7 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // The text of `key` from the overlay's table, and the callout's title and text keys.
     virtual QString tourText(const char* key) const;
     virtual std::pair<const char*, const char*> popupKeys() const;
@@ -57,6 +61,7 @@ private:
     void placeParts();
 
     QRect saleQuoteTabFrame_;
+    std::function<QWidget*()> saleQuoteTab_;
     QPointer<QObject> delegate_;
     int left_ = 0;
     int top_ = 0;

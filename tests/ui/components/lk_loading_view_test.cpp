@@ -129,3 +129,20 @@ TEST_F(LoadingViewUi, ItsTitleIsReadableOnItsBoxWhileTheBackdropFadesIn)
     EXPECT_GE(testsupport::contrastRatio(picture.pixel(besideTheText), qRgb(255, 255, 255)), 4.5);
     testsupport::saveScreenshot(window.get(), QStringLiteral("kit/loading-overlay-fading_in"));
 }
+
+// A screen that loads under a guided tour's overlay keeps the overlay in front: the loading box
+// does not cover the tour's callout.
+TEST_F(LoadingViewUi, ATourOverlayOverTheLoadingScreenStaysInFront)
+{
+    auto* overlay = new platform::ui::ViewController;
+    overlay->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    overlay->setLeavesScreensBelowAppeared(true);
+    auto* next = new QPushButton("Next", overlay);
+    next->setGeometry(100, 300, 120, 40);
+    screen->presentViewController(overlay, false);
+
+    loading->presentLoading();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->childAt(QPoint(160, 320)), next);
+    overlay->dismissViewController(false);
+}

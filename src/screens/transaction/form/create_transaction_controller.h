@@ -164,6 +164,7 @@ public:
     void scrollTableView(double offset) override;
     void closeStepTourExpense() override {}
     void backStepTourExpenes() override;
+    QWidget* tourPartTourExpense(int step) override;
     void backStep() override;
 
     // --- Defaults ---

@@ -1,5 +1,6 @@
 // The entry form's defaults, other-info rows, stock refresh, validation and save.
 #include "screens/transaction/form/create_transaction_controller.h"
+#include "screens/transaction/rows/product_other_field_cell.h"
 
 #include "components/base_screen_view.h"
 #include "components/kit_styles.h"
@@ -647,6 +648,15 @@ double CreateTransactionController::getContentSizeHeightTourExpense()
 void CreateTransactionController::scrollTableView(double offset)
 {
     scrollTableViewTo(offset);
+}
+
+QWidget* CreateTransactionController::tourPartTourExpense(int step)
+{
+    platform::ui::TableView* table = tableView();
+    auto* lines = table ? table->findChild<ProductOtherFieldCell*>() : nullptr;
+    if (!lines)
+        return nullptr;
+    return step == 3 ? lines->vSelectProduct : step == 4 ? lines->vSubTotal : nullptr;
 }
 
 void CreateTransactionController::backStepTourExpenes()

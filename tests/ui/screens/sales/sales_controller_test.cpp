@@ -388,8 +388,10 @@ TEST_F(SalesSection, QuoteTourFirstSteps)
     const QRect tab(width("OVERVIEW") + 32, 50, width("SALES QUOTE") + 32, 52);
     EXPECT_EQ(step1->saleQuoteTabFrame(), tab);
     EXPECT_EQ(step1->delegate(), container());
-    EXPECT_EQ(step1->viewSaleQuoteTabItem()->x(), tab.x());
-    EXPECT_FALSE(container()->hasFloatingButton());
+    // The copy lies on the real quote tab, which the section shows under the overlay with its
+    // create button already in place.
+    EXPECT_EQ(step1->viewSaleQuoteTabItem()->x(), container()->menuView()->itemView(1)->mapTo(window(), QPoint()).x());
+    EXPECT_TRUE(container()->hasFloatingButton());
     screenshot(QStringLiteral("tour/tour_quotation1-over_sales"));
 
     // Next: the quote tab becomes current and step 2 shows over the section and its create button.

@@ -15,11 +15,14 @@
 #include "screens/tour/tour_feature_controller.h"
 #include "screens/tour/tour_routes.h"
 #include "session/app_run_state.h"
+#include "session/user_default_util.h"
 #include "support/records.h"
 #include "utils/preference_keys.h"
 
 #include <QAbstractButton>
+#include <QAnimationDriver>
 #include <QJsonArray>
+#include <QScroller>
 #include <QJsonObject>
 #include <QTest>
 
@@ -45,6 +48,24 @@ void signInWithReports(const QStringList& roles)
     testsupport::signInAs(roles, {},
                           {{"menu_grouping", QJsonObject{{"menu1", QJsonObject{{"content", QJsonArray{reports}}}}}}});
 }
+
+// Qt's animation timers, which carry a flicked carousel (QScroller), advanced by hand: a frame of
+// 16 ms at a time, without waiting.
+class ManualFrames : public QAnimationDriver {
+public:
+    ManualFrames() { install(); }
+    ~ManualFrames() override { uninstall(); }
+    qint64 elapsed() const override { return now_; }
+    void tick()
+    {
+        QCoreApplication::processEvents();  // animations start on the next turn of the event loop
+        now_ += 16;
+        advance();
+    }
+
+private:
+    qint64 now_ = 0;
+};
 
 const QString kDoneKeys[5] = {QString(), kCheckSalesQuoteTour, kCheckSalesApprovalTour, kCheckCustomerReportTour,
                               kCheckExpensesTour};
@@ -282,6 +303,61 @@ TEST_F(TourFeatureTest, ARestingDragCountsItsPageAndShiftsAMiddleCard)
     EXPECT_EQ(chooser->collectionView()->contentOffsetX(), 200);
 }
 
+// A finger swipes the cards one by one, as a user does: the last card comes all the way into view
+// (with four cards the fourth, with two the second), and swiping back returns to the first.
+TEST_F(TourFeatureTest, SwipingReachesTheLastCardAndBackTheFirst)
+{
+    struct Case {
+        QList<qint64> done;
+        int cards;
+    };
+    const Case cases[] = {{{}, 4}, {{2, 3}, 2}, {{2}, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cards);
+        for (int type = 1; type <= 4; ++type)
+            platform::UserDefaults::standard().setObject(c.done.contains(type), kDoneKeys[type]);
+        TourFeatureController* chooser = open();
+        ASSERT_TRUE(chooser);
+        ASSERT_EQ(cards(chooser).size(), c.cards);
+        ManualFrames frames;
+        QWidget* viewport = chooser->collectionView()->viewport();
+        QScroller* scroller = QScroller::scroller(viewport);
+        // One swipe across most of the card, lifted; then the carousel settles.
+        const auto swipe = [&](int direction) {
+            const QPoint from(direction < 0 ? 320 : 50, 200);
+            const QPoint to(direction < 0 ? 50 : 320, 200);
+            QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+            for (int i = 1; i <= 10; ++i) {
+                QTest::mouseMove(viewport, from + (to - from) * i / 10, 10);
+                frames.tick();
+            }
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+            for (int tick = 0; tick < 400 && scroller->state() != QScroller::Inactive; ++tick)
+                frames.tick();
+            advance(TourFeatureController::kSnapMs * 2);
+        };
+        // The card at `index` stands whole in the window.
+        const auto inView = [&](int index) {
+            QWidget* card = cards(chooser)[index]->findChild<QWidget*>(QStringLiteral("contentView"));
+            const QRect box(card->mapTo(chooser, QPoint()), card->size());
+            return chooser->rect().contains(box);
+        };
+        EXPECT_TRUE(inView(0));
+        for (int page = 1; page < c.cards; ++page) {
+            swipe(-1);
+            EXPECT_EQ(chooser->pageControl()->currentPage(), page);
+            EXPECT_TRUE(inView(page)) << "card " << page + 1 << " at offset " << chooser->collectionView()->contentOffsetX();
+        }
+        screenshot(QStringLiteral("tour/tour_feature-swiped_to_last_of_%1").arg(c.cards));
+        for (int page = c.cards - 2; page >= 0; --page) {
+            swipe(1);
+            EXPECT_EQ(chooser->pageControl()->currentPage(), page);
+            EXPECT_TRUE(inView(page)) << "card " << page + 1;
+        }
+        EXPECT_EQ(chooser->collectionView()->contentOffsetX(), 0);
+    }
+}
+
 TEST_F(TourFeatureTest, ChoosingACardDismissesFirstThenTellsTheHostOnce)
 {
     struct Case {
@@ -366,6 +442,19 @@ TEST_F(TourFeatureTest, TheDashboardPresentsTheChooserAndAChosenApprovalCardStar
     ASSERT_TRUE(approval);
     EXPECT_EQ(approval->step(), TourApprovalController::dashboard);
     EXPECT_EQ(approval->delegate(), dashboard);
+    // The chooser went for good: the dashboard, which stayed in view under it, did not take its
+    // going for a new visit and bring another.
+    const QList<platform::ui::ViewController*> presented = window()->presentedViewControllers();
+    EXPECT_EQ(presented.size(), 1);
+    for (platform::ui::ViewController* screen : presented)
+        EXPECT_FALSE(qobject_cast<TourFeatureController*>(screen)) << "a chooser is still under the tour";
+    EXPECT_TRUE(dashboard->isAppeared());
+
+    // Closing the step leaves the user on the dashboard, with no chooser brought back over it.
+    approval->findChild<QAbstractButton*>(QStringLiteral("closeButton"))->click();
+    advance(1000);
+    EXPECT_TRUE(window()->presentedViewControllers().isEmpty());
+    EXPECT_TRUE(UserDefaultUtil::getExistTours(2));
 }
 
 }  // namespace

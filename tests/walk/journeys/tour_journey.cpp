@@ -1,0 +1,345 @@
+// The tours as a new user meets them: the chooser of the tours over the dashboard after the first
+// sign-on, and each tour started from its card and walked
+// from its first step to the screen it leaves the user on. Under every step the chooser is gone,
+// one callout shows at a time, each highlight sits on the real control it stands for, and the
+// chooser does not come back over the screen a tour ends on; it comes back over the dashboard
+// only while a tour is still open, and not at all once every card has been dealt with.
+#include "journey.h"
+
+#include "components/lk_button.h"
+#include "components/tour_overlay_controller.h"
+#include "platform/ui/floating_action_button.h"
+#include "platform/ui/page_view_controller.h"
+#include "screens/expenses/expenses_controller.h"
+#include "screens/inbox/inbox_controller.h"
+#include "screens/inbox/require_approval_controller.h"
+#include "screens/sales/sales_container_controller.h"
+#include "screens/sales/sales_controller.h"
+#include "screens/shell/new_walkthrough_controller.h"
+#include "screens/tour/tour_approval_controller.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScroller>
+
+using walk::click;
+using walk::shown;
+using walk::waitFor;
+
+namespace {
+
+class TourJourney : public walk::Journey {
+protected:
+    // The rectangle of `widget` on the screen.
+    static QRect onScreen(const QWidget* widget)
+    {
+        return widget ? QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()) : QRect();
+    }
+
+    // Whether the highlight `copy` sits on the real control `real`: the same left and right edges,
+    // and covering it from top to bottom, a few points taller at most (some copies stand a little
+    // taller than the control).
+    static ::testing::AssertionResult sitsOn(const QWidget* copy, const QWidget* real, int taller = 4)
+    {
+        if (!copy || !real)
+            return ::testing::AssertionFailure() << "no highlight or no real control";
+        const QRect a = onScreen(copy);
+        const QRect b = onScreen(real);
+        const bool across = std::abs(a.left() - b.left()) <= 1 && std::abs(a.right() - b.right()) <= 1;
+        const bool down = a.top() <= b.top() + 1 && a.bottom() >= b.bottom() - 1 && a.height() <= b.height() + taller + 1;
+        if (across && down)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << copy->objectName().toStdString() << " at (" << a.x() << ", " << a.y()
+                                             << ") " << a.width() << "x" << a.height() << ", the real "
+                                             << real->objectName().toStdString() << " at (" << b.x() << ", " << b.y()
+                                             << ") " << b.width() << "x" << b.height();
+    }
+
+    // The callouts the user sees now.
+    static int calloutsShown()
+    {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            for (TourCalloutView* callout : top->findChildren<TourCalloutView*>())
+                count += callout->isVisible() ? 1 : 0;
+        }
+        return count;
+    }
+
+    static bool chooserGone() { return walk::noneShown<TourFeatureController>(); }
+
+    // The chooser on top, once its cards stand still.
+    static TourFeatureController* waitForChooser()
+    {
+        TourFeatureController* chooser = nullptr;
+        waitFor([&] {
+            chooser = topScreen<TourFeatureController>();
+            return chooser && !chooser->collectionView()->cells().isEmpty() &&
+                   chooser->collectionView()->cells().size() == chooser->arrTourType().size() &&
+                   platform::ui::Animation::running() == 0;
+        });
+        return chooser;
+    }
+
+    static QList<qint64> cardsOf(TourFeatureController* chooser)
+    {
+        QList<qint64> types;
+        for (NewTourFeatureCollectionCell* card : chooser->collectionView()->cells())
+            types << card->csatType();
+        return types;
+    }
+
+    // Whether the card at `index` stands whole in the window.
+    static bool cardInView(TourFeatureController* chooser, int index)
+    {
+        const QList<NewTourFeatureCollectionCell*> cards = chooser->collectionView()->cells();
+        if (index >= cards.size())
+            return false;
+        auto* box = cards[index]->findChild<QWidget*>(QStringLiteral("contentView"));
+        return box && onScreen(chooser).contains(onScreen(box));
+    }
+
+    // Taps the main button of the chooser's card of tour `type`, swiping to it first.
+    static void chooseCard(qint64 type)
+    {
+        TourFeatureController* chooser = waitForChooser();
+        ASSERT_TRUE(chooser) << where();
+        const int index = int(cardsOf(chooser).indexOf(type));
+        ASSERT_GE(index, 0) << "no card of tour " << type;
+        // The card's page comes into view (the swipe to it is the chooser's screen test).
+        chooser->collectionView()->setContentOffsetX(chooser->collectionView()->offsetOfPage(index));
+        chooser->scrollViewDidEndDecelerating();
+        ASSERT_TRUE(waitFor([&] { return cardInView(chooser, index); })) << where();
+        picture(QStringLiteral("chooser-card-%1").arg(type));
+        click(chooser->collectionView()->cells()[index]->seeFeatureButton());
+    }
+
+    // Each step: the chooser gone, and one callout in view.
+    static void expectOneStepAlone(const QString& step)
+    {
+        EXPECT_TRUE(chooserGone()) << "the chooser is still under " << step.toStdString();
+        EXPECT_EQ(calloutsShown(), 1) << step.toStdString() << "\n" << where();
+    }
+
+    // Back to the dashboard from the side menu.
+    static void toDashboard()
+    {
+        if (!topScreen<BaseCenterViewController>())
+            backToSection();
+        openSection(QStringLiteral("Dashboard"));
+        ASSERT_TRUE(waitFor([] {
+            return topScreen<DashboardController>() || topScreen<TourFeatureController>();
+        })) << where();
+    }
+};
+
+}  // namespace
+
+TEST_F(TourJourney, ANewUserMeetsTheChooserOverTheDashboardAfterTheFirstSignOn)
+{
+    auto* walkthrough = waitForScreen<NewWalkthroughController>();
+    ASSERT_TRUE(walkthrough) << where();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (int page = 0; page <= NewWalkthroughController::kLastPage; ++page)
+        click(waitForShown<QPushButton>(QStringLiteral("nextButton")));
+    auto* signOn = waitForScreen<LoginSSOController>();
+    ASSERT_TRUE(signOn) << where();
+    QWebEngineView* view = testsupport::engineViewOf(qobject_cast<platform::ui::WebEngineView*>(signOn->webView()));
+    ASSERT_TRUE(view);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    walk::typeIntoField(view, QStringLiteral("email"), kOwner);
+    walk::typeIntoField(view, QStringLiteral("password"), QStringLiteral("rahasia"));
+    QTest::keyClick(view->focusProxy(), Qt::Key_Return);
+
+    // Tours on, as for every new user: the chooser comes over the dashboard with every card.
+    TourFeatureController* chooser = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (chooser = waitForChooser()) != nullptr; }, 30000)) << where();
+    EXPECT_FALSE(Helper::isDisableTour());
+    EXPECT_EQ(cardsOf(chooser), (QList<qint64>{1, 3, 2, 4}));
+    EXPECT_TRUE(cardInView(chooser, 0));
+    // One chooser, over the dashboard.
+    int choosers = 0;
+    for (platform::ui::ViewController* screen : window->presentedViewControllers())
+        choosers += qobject_cast<TourFeatureController*>(screen) ? 1 : 0;
+    EXPECT_EQ(choosers, 1);
+    picture(QStringLiteral("chooser"));
+}
+
+TEST_F(TourJourney, TheSalesQuoteCardLeadsThroughItsTourToANewQuote)
+{
+    chooseCard(1);
+    auto* step1 = waitForScreen<TourQuotation1Controller>();
+    ASSERT_TRUE(step1) << where();
+    picture(QStringLiteral("quote-step1"));
+    expectOneStepAlone(QStringLiteral("step 1"));
+    // The sales section, under the overlay.
+    auto* section = window->findChild<SalesContainerController*>();
+    ASSERT_TRUE(section) << where();
+    // The copy of the quote tab lies on the real tab.
+    QWidget* quoteTab = nullptr;
+    for (int i = 0; i < section->pages().size(); ++i) {
+        if (section->getTabName(i).compare(step1->saleQuoteTitleLabel()->text(), Qt::CaseInsensitive) == 0)
+            quoteTab = section->menuView()->itemView(i);
+    }
+    ASSERT_TRUE(quoteTab) << "no tab titled " << step1->saleQuoteTitleLabel()->text().toStdString();
+    EXPECT_TRUE(sitsOn(step1->viewSaleQuoteTabItem(), quoteTab));
+    click(waitForShown<QWidget>(QStringLiteral("nextButton")));
+
+    auto* step2 = waitForScreen<TourQuotation2Controller>();
+    ASSERT_TRUE(step2) << where();
+    picture(QStringLiteral("quote-step2"));
+    expectOneStepAlone(QStringLiteral("step 2"));
+    // The overlay's "+" stands on the section's own.
+    EXPECT_TRUE(sitsOn(step2->plusBtn(), section->floatingButton(), 0));
+    click(waitForShown<QWidget>(QStringLiteral("nextBtn")));
+
+    auto* step3 = waitForScreen<TourQuotation3Controller>();
+    ASSERT_TRUE(step3) << where();
+    ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
+    for (int step = 3; step <= 7; ++step) {
+        ASSERT_TRUE(waitFor([&] { return step3->currentStep() == step && platform::ui::Animation::running() == 0; }))
+            << where();
+        picture(QStringLiteral("quote-step%1").arg(step));
+        expectOneStepAlone(QStringLiteral("step %1").arg(step));
+        if (step < 7)
+            click(waitForShown<QWidget>(QStringLiteral("step%1NextButton").arg(step)));
+    }
+    click(waitForShown<QWidget>(QStringLiteral("step7OkButton")));
+
+    // The tour leaves the user on the new quote's form, the chooser not back over it.
+    ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() != nullptr; })) << where();
+    EXPECT_TRUE(chooserGone());
+    EXPECT_EQ(calloutsShown(), 0);
+    picture(QStringLiteral("quote-tour-end"));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
+    EXPECT_TRUE(chooserGone());
+}
+
+TEST_F(TourJourney, TheApprovalCardLeadsFromTheDashboardThroughTheInboxToTheApprovalList)
+{
+    // Back on the dashboard the chooser comes again, without the tour taken.
+    toDashboard();
+    TourFeatureController* chooser = waitForChooser();
+    ASSERT_TRUE(chooser) << where();
+    EXPECT_EQ(cardsOf(chooser), (QList<qint64>{3, 2, 4}));
+    chooseCard(2);
+
+    // Step 1 over the dashboard, step 2 over the inbox, step 3 over the sales approval list.
+    for (int step = 0; step < 3; ++step) {
+        TourApprovalController* tour = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            tour = topScreen<TourApprovalController>();
+            return tour && tour->step() == step && platform::ui::Animation::running() == 0;
+        })) << "step " << step + 1 << "\n" << where();
+        picture(QStringLiteral("approval-step%1").arg(step + 1));
+        expectOneStepAlone(QStringLiteral("step %1").arg(step + 1));
+        if (step == 1)
+            EXPECT_TRUE(window->findChild<InboxController*>() && window->findChild<InboxController*>()->isVisible())
+                << where();
+        click(waitForShown<QWidget>(step == 2 ? QStringLiteral("step3IphoneOKButton")
+                                              : QStringLiteral("step%1IphoneNextButton").arg(step + 1)));
+    }
+
+    // The tour ends on the dashboard, nothing of it left over the screen; the chooser offers what
+    // is still open.
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<TourApprovalController>(); })) << where();
+    EXPECT_EQ(calloutsShown(), 0) << where();
+    EXPECT_TRUE(walk::noneShown<InboxController>()) << where();
+    chooser = waitForChooser();
+    ASSERT_TRUE(chooser) << where();
+    EXPECT_EQ(cardsOf(chooser), (QList<qint64>{3, 4}));
+    picture(QStringLiteral("approval-tour-end"));
+}
+
+TEST_F(TourJourney, TheCustomerReportCardLeadsThroughTheReportMenuToTheReport)
+{
+    chooseCard(3);
+    auto* step1 = waitForScreen<TourCustomerReport1Controller>();
+    ASSERT_TRUE(step1) << where();
+    ASSERT_TRUE(waitFor([] { return platform::ui::Animation::running() == 0; }));
+    picture(QStringLiteral("report-step1"));
+    expectOneStepAlone(QStringLiteral("step 1"));
+    click(waitForShown<QWidget>(QStringLiteral("iphoneNextButton")));
+
+    TourCustomerReport2Controller* step2 = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        step2 = topScreen<TourCustomerReport2Controller>();
+        return step2 && step2->isLoaded() && platform::ui::Animation::running() == 0;
+    })) << where();
+    picture(QStringLiteral("report-step2"));
+    expectOneStepAlone(QStringLiteral("step 2"));
+    click(waitForShown<QWidget>(QStringLiteral("iphoneOKButton")));
+
+    ASSERT_TRUE(waitForScreen<SalesByCustomerController>()) << where();
+    EXPECT_TRUE(chooserGone());
+    EXPECT_EQ(calloutsShown(), 0);
+    picture(QStringLiteral("report-tour-end"));
+    // Back to the report menu, which does not start the tour again.
+    click(waitForShown<QWidget>(QStringLiteral("backButton")));
+    ASSERT_TRUE(waitFor([] {
+        return topScreen<ReportsController>() != nullptr && walk::noneShown<TourCustomerReport1Controller>();
+    })) << where();
+}
+
+TEST_F(TourJourney, TheExpenseCardLeadsThroughTheExpensesToANewExpense)
+{
+    toDashboard();
+    TourFeatureController* chooser = waitForChooser();
+    ASSERT_TRUE(chooser) << where();
+    EXPECT_EQ(cardsOf(chooser), (QList<qint64>{4}));
+    chooseCard(4);
+
+    auto* step1 = waitForScreen<TourExpenseStep1Controller>();
+    ASSERT_TRUE(step1) << where();
+    picture(QStringLiteral("expense-step1"));
+    expectOneStepAlone(QStringLiteral("step 1"));
+    // The dashed box is drawn around the section's real "+" button, 4 points out.
+    auto* plus = shown<QWidget>(QStringLiteral("btnAddExpenses"));
+    ASSERT_TRUE(plus) << where();
+    EXPECT_EQ(onScreen(step1->plusMark()), onScreen(plus).adjusted(-4, -4, 4, 4));
+    click(waitForShown<QWidget>(QStringLiteral("iphoneNextButton")));
+
+    auto* steps = waitForScreen<TourExpenseStep2Controller>();
+    ASSERT_TRUE(steps) << where();
+    auto* form = qobject_cast<CreateTransactionController*>(steps->presentingViewController());
+    ASSERT_TRUE(form) << where();
+    for (int step = 2; step <= 6; ++step) {
+        ASSERT_TRUE(waitForShown<QWidget>(QStringLiteral("step%1View").arg(step))) << where();
+        ASSERT_TRUE(waitFor([] { return platform::ui::Animation::running() == 0; }));
+        picture(QStringLiteral("expense-step%1").arg(step));
+        expectOneStepAlone(QStringLiteral("step %1").arg(step));
+        // The copies of the line's account box and of the totals lie on the form's own, also
+        // once the form has scrolled them up.
+        if (step == 3)
+            EXPECT_TRUE(sitsOn(steps->step3ViewSelectExpenses(), form->tourPartTourExpense(3), 0));
+        if (step == 4) {
+            QWidget* subtotal = form->tourPartTourExpense(4);
+            ASSERT_TRUE(subtotal) << where();
+            EXPECT_EQ(onScreen(steps->step4Rows()).top(), onScreen(subtotal).top());
+        }
+        click(waitForShown<QWidget>(step < 6 ? QStringLiteral("step%1IphoneNext").arg(step) : QStringLiteral("step6IphoneOK")));
+    }
+    ASSERT_TRUE(waitFor([] {
+        return topScreen<CreateTransactionController>() != nullptr && walk::noneShown<TourExpenseStep2Controller>();
+    })) << where();
+    EXPECT_TRUE(chooserGone());
+    EXPECT_EQ(calloutsShown(), 0);
+    picture(QStringLiteral("expense-tour-end"));
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+    ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
+}
+
+TEST_F(TourJourney, OnceEveryCardIsDealtWithTheDashboardComesWithoutTheChooser)
+{
+    for (int visit = 0; visit < 2; ++visit) {
+        toDashboard();
+        ASSERT_TRUE(waitForScreen<DashboardController>()) << where();
+        ASSERT_TRUE(waitFor(ringDrawn)) << where();
+        EXPECT_TRUE(chooserGone()) << "visit " << visit + 1;
+        picture(QStringLiteral("dashboard-visit-%1").arg(visit + 1));
+    }
+}
