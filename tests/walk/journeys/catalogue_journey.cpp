@@ -207,6 +207,7 @@ protected:
     static inline const QString kProductEdited = QStringLiteral("Beras Merah Organik 5kg");
     static inline const QString kCustomer = QStringLiteral("Ahmad Fauzi");
     static inline const QString kCustomerEdited = QStringLiteral("Ahmad Fauzi Rahman");
+    static inline const QString kOtherCustomer = QStringLiteral("Aditya Pratama");
 };
 
 TEST_F(CatalogueJourney, TheOwnerSignsOn)
@@ -399,6 +400,42 @@ TEST_F(CatalogueJourney, DeletingTheCustomerTakesItOutOfTheList)
         << "the deleted customer is still in the list\n" << where();
     EXPECT_TRUE(listShows(list->tableView(), list->scrollView(), QStringLiteral("Agus Prasetyo"))) << where();
     picture(QStringLiteral("customers-after-delete"));
+}
+
+TEST_F(CatalogueJourney, ACustomerMadeOnTheVendorPageShowsInTheCustomerList)
+{
+    auto* section = waitForScreen<ContactController>();
+    ASSERT_TRUE(section) << where();
+    ContactListController* customers = customerList();
+    ASSERT_TRUE(customers) << where();
+    click(section->vendorButton());
+    ASSERT_TRUE(waitFor([&] { return section->selectedMenu() == ContactMenu::vendor; })) << where();
+    auto* vendors = qobject_cast<ContactListController*>(section->pages().value(1));
+    ASSERT_TRUE(vendors) << where();
+    ASSERT_TRUE(waitFor([&] { return !vendors->alphabets().isEmpty() && walk::reachable(vendors->tableView()); })) << where();
+
+    // The add button's customer entry, from the vendor page.
+    click(section->floatingButton());
+    QWidget* item = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        item = shown<QWidget>(QStringLiteral("customerItem"));
+        return walk::reachable(item) && fadedIn(item);
+    })) << where();
+    click(item);
+    auto* form = waitForScreen<CreateContactController>();
+    ASSERT_TRUE(form) << where();
+    typeIntoRow(form->tableView(), IndexPath::forRow(0, ContactCreateSectionGeneral), kOtherCustomer);
+    click(form->saveButton());
+    ASSERT_TRUE(contactDetailShowing(kOtherCustomer)) << where();
+    backToContacts();
+
+    // The customer page shows the new customer at once.
+    click(section->customerButton());
+    ASSERT_TRUE(waitFor([&] { return section->selectedMenu() == ContactMenu::customer; })) << where();
+    EXPECT_TRUE(waitFor([&] { return listShows(customers->tableView(), customers->scrollView(), kOtherCustomer); }))
+        << "the customer list lacks the customer made on the vendor page\n" << where();
+    EXPECT_FALSE(listHolds(vendors->tableView(), kOtherCustomer)) << "a customer is listed among the vendors";
+    picture(QStringLiteral("customers-with-one-made-on-vendors"));
 }
 
 }  // namespace
