@@ -38,6 +38,21 @@ void ContactController::viewDidLoad()
     TwoPageSectionController::viewDidLoad();
     localization();
     setupFloatingButton();
+    // Either page may create a contact of the other kind; the page that lists it reloads.
+    for (ViewController* page : pages()) {
+        if (auto* list = qobject_cast<ContactListController*>(page))
+            connect(list, &ContactListController::createdContactOfOtherType, this, &ContactController::reloadPageOfType);
+    }
+}
+
+void ContactController::reloadPageOfType(qint64 type)
+{
+    for (ViewController* page : pages()) {
+        auto* list = qobject_cast<ContactListController*>(page);
+        // A page not loaded yet loads the whole list when it first shows.
+        if (list && list->type() == type && list->isViewLoaded())
+            list->clearAllFilter();
+    }
 }
 
 ViewController* ContactController::createPage(int index) const

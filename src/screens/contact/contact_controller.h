@@ -37,6 +37,7 @@ protected:
 
 private:
     void localization();
+    void reloadPageOfType(qint64 type);
     void setupFloatingButton();
     ContactListController* currentPage() const;
 

@@ -189,8 +189,11 @@ void ContactListController::onSuccessfullyCreatedContact(const std::shared_ptr<C
     showSuccessNotificationWithMessage(platform::localized("Contact Successfully Created", "Contact"));
     if (!contact)
         return;
-    if (isCustomerOrVendor(contact))
+    if (isCustomerOrVendor(contact)) {
         clearAllFilter();
+        if (contact->type != type_)
+            Q_EMIT createdContactOfOtherType(contact->type);
+    }
     contactTableViewDidSelectContact(contact);
 }
 

@@ -95,6 +95,11 @@ public:
     int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
+Q_SIGNALS:
+    // A contact of the other kind was created from this page (a customer from the vendor page):
+    // the page of `type` lists it, and the section has that page reload.
+    void createdContactOfOtherType(qint64 type);
+
 protected:
     void viewDidLoad() override;
 

@@ -3,6 +3,8 @@
 // add button's items by the user's roles.
 #include "support/screen_test.h"
 
+#include "fake_contact_lists.h"
+
 #include "models/contact.h"
 #include "platform/screen.h"
 #include "platform/ui/floating_action_button.h"
@@ -149,6 +151,46 @@ TEST_F(ContactSectionTest, TheAddItemsOpenTheirFormForThePageTheButtonsChose)
     ASSERT_TRUE(form);
     EXPECT_EQ(form->contact()->type, 2);
     EXPECT_EQ(dynamic_cast<QObject*>(form->delegate()), section->pages().first());
+}
+
+// A customer created from the vendor page (the add button acts on the page shown) shows in the
+// customer page at once: that page reloads its first page, while the vendor page reloads itself
+// and opens the new customer. A contact of the page's own kind reloads that page alone.
+TEST_F(ContactSectionTest, AContactCreatedOnThePageOfTheOtherKindReloadsThePageOfItsKind)
+{
+    open();
+    section->vendorButtonTouchUpInside();
+    advance(PageViewController::kSlideMs);
+    auto* customers = qobject_cast<ContactListController*>(section->pages().at(0));
+    auto* vendors = qobject_cast<ContactListController*>(section->pages().at(1));
+    ASSERT_TRUE(customers && customers->isViewLoaded());
+    ASSERT_TRUE(vendors && vendors->isViewLoaded());
+    auto customerCalls = std::make_shared<fakecontacts::Calls>();
+    auto vendorCalls = std::make_shared<fakecontacts::Calls>();
+    customers->setViewModel(std::make_unique<fakecontacts::FakeContacts>(customerCalls));
+    vendors->setViewModel(std::make_unique<fakecontacts::FakeContacts>(vendorCalls));
+
+    const auto made = [](qint64 id, qint64 type) {
+        auto contact = std::make_shared<Contact>();
+        contact->ID = id;
+        contact->type = type;
+        contact->displayName = QStringLiteral("Aditya Pratama");
+        return contact;
+    };
+    vendors->onSuccessfullyCreatedContact(made(901, 1));
+    processEvents();
+    ASSERT_EQ(customerCalls->lists.size(), 1) << "the customer page keeps its old rows";
+    EXPECT_EQ(customerCalls->lists.first().type, 1);
+    EXPECT_EQ(customerCalls->lists.first().page, 1);
+    ASSERT_EQ(vendorCalls->lists.size(), 1);
+    EXPECT_EQ(vendorCalls->lists.first().type, 2);
+    ASSERT_EQ(vendorCalls->details.size(), 1) << "the new customer opens";
+    EXPECT_EQ(vendorCalls->details.first().contact->ID, 901);
+
+    vendors->onSuccessfullyCreatedContact(made(902, 2));
+    processEvents();
+    EXPECT_EQ(customerCalls->lists.size(), 1);
+    EXPECT_EQ(vendorCalls->lists.size(), 2);
 }
 
 }  // namespace
