@@ -8,8 +8,6 @@
 #include "utils/constants_layout.h"
 #include "utils/decimal_input.h"
 #include "utils/uicolor_ext.h"
-
-#include <QPalette>
 #include "utils/uifont_ext.h"
 #include "utils/uiimage_ext.h"
 
