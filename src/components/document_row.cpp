@@ -1,5 +1,6 @@
 #include "components/document_row.h"
 
+#include "components/document_number_label.h"
 #include "platform/ui/layer.h"
 #include "utils/constants_layout.h"
 
@@ -43,7 +44,9 @@ DocumentRow::DocumentRow(QWidget* cell, const DocumentRowStyle& st) : cell_(cell
 
 LKLabel* DocumentRow::label(const char* name, const LKLabelStyle& st) const
 {
-    auto* label = new LKLabel(cell_, st);
+    // A row's texts may hold the document's number ("Purchase Invoice #PI/00006"): a line breaks
+    // before the number, never inside it.
+    auto* label = new DocumentNumberLabel(cell_, st);
     label->setObjectName(QLatin1String(name));
     return label;
 }

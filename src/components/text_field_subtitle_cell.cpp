@@ -15,6 +15,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -38,6 +39,11 @@ platform::ui::TextField* entryField(QWidget* parent, const char* name)
     field->setFont(UIFontExt::customRegularFont(EntryField::kFontSize));
     KitStyles::clearField(field);
     platform::ui::setTextColor(field, UIColorExt::defaultDetailTextColor());
+    // The placeholder in the toolkit's lighter grey: a filled value in the detail grey must not look
+    // like an empty field.
+    QPalette colours = field->palette();
+    colours.setColor(QPalette::PlaceholderText, UIColorExt::fieldPlaceholderColor());
+    field->setPalette(colours);
     field->setShouldChangeCharacters([field](int, int, const QString& replacement) {
         return EntryField::shouldChangeCharacters(replacement, EntryField::isNumberOnly(field));
     });

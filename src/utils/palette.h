@@ -78,6 +78,7 @@ inline constexpr Entry kDesignColors[] = {
     {"dividerGreyColor", 0xFFBDBDBD},      // dividers of the product rows, the chart's axes
     {"pressedGreyColor", 0xFFD9D9D9},      // a pressed list row
     {"placeholderGreyColor", 0xFFB4B4B4},  // placeholders of the pickers' search fields
+    {"fieldPlaceholderColor", 0xFFC4C4C7}, // the toolkit's placeholder of a text field (its grey at 0.3)
     {"disabledTextColor", 0xFF9E9E9E},     // the text of a field that cannot be edited
     {"disabledFillColor", 0xFFB0BEC5},     // a filled button that cannot be pressed
     {"captionGreyColor", 0xFF555555},      // the toolkit's dark grey (one third white)

@@ -72,6 +72,7 @@ QColor rowLineColor();
 QColor dividerGreyColor();
 QColor pressedGreyColor();
 QColor placeholderGreyColor();
+QColor fieldPlaceholderColor();
 QColor disabledTextColor();
 QColor disabledFillColor();
 QColor captionGreyColor();

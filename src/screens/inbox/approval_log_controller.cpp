@@ -32,6 +32,13 @@ using platform::ui::IndexPath;
 using platform::ui::TableView;
 using platform::ui::TableViewCell;
 
+namespace {
+
+constexpr int kBarHeight = 44;      // the bar under the top inset
+constexpr int kBarButtonSide = 40;  // the back button's width
+
+}  // namespace
+
 ApprovalLogController::ApprovalLogController(QWidget* parent)
     : BaseViewController(parent),
       transactionVM_(std::make_unique<TransactionViewModel>()),
@@ -67,8 +74,10 @@ void ApprovalLogController::build()
     navi_ = new QWidget(this);
     navi_->setObjectName(QStringLiteral("navi"));
     platform::ui::setBackgroundColor(navi_, UIColorExt::navyBlueColor());
+    // The bar's 44 points under the top inset hold the back button and, centred on it, the title
+    // over the document's number.
     auto* bar = new QHBoxLayout(navi_);
-    bar->setContentsMargins(kPaddingSmall, 0, kPadding, kPaddingTiny);
+    bar->setContentsMargins(kPaddingSmall, int(Helpers::getTopPadding()), kPadding, 0);
     bar->setSpacing(kPaddingSmall);
     backButton_ = new QPushButton(navi_);
     backButton_->setObjectName(QStringLiteral("btnBack"));
@@ -79,15 +88,18 @@ void ApprovalLogController::build()
     backButton_->setIconSize(QSize(24, 24));
     KitStyles::iconButton(backButton_);
     connect(backButton_, &QPushButton::clicked, this, [this] { backButtonAction(); });
-    bar->addWidget(backButton_, 0, Qt::AlignBottom);
+    backButton_->setFixedSize(kBarButtonSide, kBarHeight);
+    bar->addWidget(backButton_, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(0);
+    titles->addStretch(1);
     titleNavi_ = new LKLabel(navi_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, Qt::white));
     titleNavi_->setObjectName(QStringLiteral("titleNavi"));
     subtitleNavi_ = new LKLabel(navi_, LKLabelStyle::forSizeCode(0, LabelWeight::Regular, UIColorExt::titleWhiteColor()));
     subtitleNavi_->setObjectName(QStringLiteral("subtitleNavi"));
     titles->addWidget(titleNavi_);
     titles->addWidget(subtitleNavi_);
+    titles->addStretch(1);
     bar->addLayout(titles, 1);
     layout->addWidget(navi_);
 
@@ -147,7 +159,7 @@ void ApprovalLogController::viewWillDisappear(bool animated)
 
 void ApprovalLogController::setupUI()
 {
-    navi_->setFixedHeight(int(Helpers::getTopPadding()) + 44);
+    navi_->setFixedHeight(int(Helpers::getTopPadding()) + kBarHeight);
     titleNavi_->setText(QStringLiteral("Approval log"));
     emptyTitleLabel_->setText(platform::Localization::shared().localized(
         QStringLiteral("No approval logs for this transaction."), QStringLiteral("Common")));

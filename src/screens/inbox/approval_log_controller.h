@@ -39,6 +39,8 @@ public:
     void setupDetail(const std::shared_ptr<TransInvoice>& detail) { detail_ = detail; }
     const ApprovalLogResult& approvalLog() const { return *approvalLog_; }
 
+    // The screen's own bar: the back button, the title and the document's number.
+    QWidget* navi() const { return navi_; }
     LKLabel* titleNavi() const { return titleNavi_; }
     LKLabel* subtitleNavi() const { return subtitleNavi_; }
     BaseScreenView* mainView() const { return mainView_; }

@@ -1,7 +1,7 @@
 #include "screens/product/warehouse_detail_controller.h"
 
 #include "components/base_screen_view.h"
-#include "components/kit_styles.h"
+#include "components/lk_button.h"
 #include "models/warehouse.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
@@ -22,7 +22,6 @@ using platform::ui::TableViewCell;
 namespace {
 
 constexpr int kEstimatedRowHeight = 221;
-constexpr int kHeaderHeight = 44;
 
 }  // namespace
 
@@ -52,13 +51,10 @@ void WarehouseDetailController::viewDidLoad()
     auto* column = new QVBoxLayout(mainView_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    detailButton_ = new QPushButton(mainView_);
-    detailButton_->setObjectName(QStringLiteral("detailButton"));
-    detailButton_->setFixedHeight(kHeaderHeight);
-    KitStyles::flatButton(detailButton_,
-                          KitStyles::FlatButtonLook{UIColorExt::mediumGreyColor(), QColor(), QColor(),
-                                                    QStringLiteral("text-align: left; padding-left: 16px; font-weight: 600;")});
-    column->addWidget(detailButton_);
+    tabBar_ = BaseView::create<LKTabBarView>(mainView_);
+    tabBar_->setObjectName(QStringLiteral("tabBar"));
+    tabBar_->setFixedHeight(kButtonHeightBig);
+    column->addWidget(tabBar_);
 
     // The card's place keeps its room below the header while the table is hidden.
     auto* body = new QWidget(mainView_);
@@ -91,7 +87,25 @@ void WarehouseDetailController::setupNavi()
 
 void WarehouseDetailController::setupUI()
 {
-    detailButton_->setText(platform::localized("Detail", "Product").toUpper());
+    tabBar_->setDataSource(this);
+    tabBar_->setup();
+    if (QPushButton* tab = detailButton())
+        tab->setObjectName(QStringLiteral("detailButton"));
+}
+
+QPushButton* WarehouseDetailController::detailButton() const
+{
+    return tabBar_ ? tabBar_->buttons().value(0) : nullptr;
+}
+
+qint64 WarehouseDetailController::numberOfItemsAtLKTabBarView(LKTabBarView*)
+{
+    return 1;
+}
+
+QString WarehouseDetailController::titleOfItemAtIndex(LKTabBarView*, qint64)
+{
+    return platform::localized("Detail", "Product").toUpper();
 }
 
 void WarehouseDetailController::configTableView()

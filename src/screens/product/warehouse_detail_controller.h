@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "components/lk_tab_bar_view.h"
 #include "platform/ui/table_view.h"
 #include "screens/product/product_view_model.h"
 
@@ -16,10 +17,12 @@ class ActivityIndicator;
 
 // One warehouse of the company as a card (name, code, address, description) under a "DETAIL"
 // header, read afresh from the service into the very record the opener holds. The card shows
-// once a read has succeeded; pull-to-refresh reads it again.
+// once a read has succeeded; pull-to-refresh reads it again. The header is the kit's tab bar with
+// its one tab, as the warehouse's other detail screen shows it.
 class WarehouseDetailController : public BaseViewController,
                                   public platform::ui::TableViewDataSource,
-                                  public platform::ui::TableViewDelegate {
+                                  public platform::ui::TableViewDelegate,
+                                  public LKTabBarViewDataSource {
     Q_OBJECT
 public:
     explicit WarehouseDetailController(QWidget* parent = nullptr);
@@ -32,7 +35,9 @@ public:
     void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
 
     bool isCallingApi() const { return isCallingApi_; }
-    QPushButton* detailButton() const { return detailButton_; }
+    // The header's one tab; it has no action.
+    QPushButton* detailButton() const;
+    LKTabBarView* tabBar() const { return tabBar_; }
     platform::ui::TableView* tableView() const { return tableView_; }
     platform::ui::ActivityIndicator* loadingIcon() const { return loadingIcon_; }
 
@@ -40,6 +45,10 @@ public:
     int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
+
+    // LKTabBarViewDataSource: the one tab, "DETAIL".
+    qint64 numberOfItemsAtLKTabBarView(LKTabBarView* tabBar) override;
+    QString titleOfItemAtIndex(LKTabBarView* tabBar, qint64 index) override;
 
 protected:
     void viewDidLoad() override;
@@ -56,7 +65,7 @@ private:
     std::unique_ptr<ProductViewModel> productVM_;
     bool isCallingApi_ = false;
     BaseScreenView* mainView_ = nullptr;
-    QPushButton* detailButton_ = nullptr;
+    LKTabBarView* tabBar_ = nullptr;
     platform::ui::TableView* tableView_ = nullptr;
     platform::ui::ActivityIndicator* loadingIcon_ = nullptr;
 };

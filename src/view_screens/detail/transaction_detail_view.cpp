@@ -1,5 +1,6 @@
 #include "view_screens/detail/transaction_detail_view.h"
 
+#include "components/document_number_label.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
@@ -38,6 +39,13 @@ LKLabel* makeLabel(QWidget* parent, const char* name, const LKLabelStyle& st, bo
     return label;
 }
 
+DocumentNumberLabel* makeNumberLabel(QWidget* parent, const char* name, const LKLabelStyle& st)
+{
+    auto* label = new DocumentNumberLabel(parent, st);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
 LKLabelStyle captionStyle(std::optional<Qt::Alignment> alignment = std::nullopt)
 {
     return LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::greyTextColor(), alignment);
@@ -51,6 +59,11 @@ LKLabelStyle valueStyle(std::optional<Qt::Alignment> alignment = std::nullopt)
 LKLabelStyle blockTitleStyle()
 {
     return LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkTextColor());
+}
+
+LKLabelStyle personStyle()
+{
+    return LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::greyTextColor());
 }
 
 }  // namespace
@@ -99,7 +112,8 @@ TransactionDetailRow::TransactionDetailRow(QWidget* parent) : QWidget(parent)
     title = makeLabel(body, "title", LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::greyTextColor()));
     infoTitle = makeLabel(body, "infoTitle", captionStyle());
     info = makeLabel(body, "info", captionStyle());
-    value = makeLabel(body, "value", valueStyle(Qt::AlignRight | Qt::AlignTop));
+    // A value may hold a document number ("Bank Transfer #BT/00002"): it wraps before the number.
+    value = makeNumberLabel(body, "value", valueStyle(Qt::AlignRight | Qt::AlignTop));
     grid->addWidget(title, 0, 0);
     grid->addWidget(value, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignTop);
     grid->addWidget(infoTitle, 1, 0);
@@ -203,21 +217,22 @@ QWidget* TransactionDetailView::buildHeader()
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(kPaddingTiny);
 
-    lblTransactionNo = makeLabel(containerHeader, "lblTransactionNo", blockTitleStyle());
-    lblPersonName = makeLabel(containerHeader, "lblPersonName",
-                              LKLabelStyle::forSizeCode(2, LabelWeight::Regular, UIColorExt::greyTextColor()));
+    lblTransactionNo = makeNumberLabel(containerHeader, "lblTransactionNo", blockTitleStyle());
+    lblPersonName = makeLabel(containerHeader, "lblPersonName", personStyle());
     column->addWidget(lblTransactionNo);
     column->addWidget(lblPersonName);
 
+    // The second title and its value (a transfer's receiving account) read as the number line and
+    // the person line above them: the title over the value, both from the left edge.
     containerSecondaryTitle = new QWidget(containerHeader);
     containerSecondaryTitle->setObjectName(QStringLiteral("containerSecondaryTitle"));
-    auto* secondary = new QHBoxLayout(containerSecondaryTitle);
-    secondary->setContentsMargins(0, 0, 0, 0);
-    secondary->setSpacing(kPaddingSmall);
-    lblSecondaryTitle = makeLabel(containerSecondaryTitle, "lblSecondaryTitle", captionStyle());
-    lblSecondary = makeLabel(containerSecondaryTitle, "lblSecondary", valueStyle(Qt::AlignRight | Qt::AlignTop));
-    secondary->addWidget(lblSecondaryTitle, 1);
-    secondary->addWidget(lblSecondary, 1);
+    auto* secondary = new QVBoxLayout(containerSecondaryTitle);
+    secondary->setContentsMargins(0, kPaddingSmall, 0, 0);
+    secondary->setSpacing(kPaddingTiny);
+    lblSecondaryTitle = makeLabel(containerSecondaryTitle, "lblSecondaryTitle", blockTitleStyle());
+    lblSecondary = makeLabel(containerSecondaryTitle, "lblSecondary", personStyle());
+    secondary->addWidget(lblSecondaryTitle);
+    secondary->addWidget(lblSecondary);
     column->addWidget(containerSecondaryTitle);
 
     auto* amountLine = new QHBoxLayout;
@@ -235,7 +250,11 @@ QWidget* TransactionDetailView::buildHeader()
     amountLine->addWidget(lblTransactionStatus, 0, Qt::AlignBottom);
     column->addLayout(amountLine);
 
-    auto* columns = new QHBoxLayout;
+    // The date, due-date and term columns; they take no room when all of them are blank.
+    containerColumns_ = new QWidget(containerHeader);
+    containerColumns_->setObjectName(QStringLiteral("containerColumns"));
+    auto* columns = new QHBoxLayout(containerColumns_);
+    columns->setContentsMargins(0, kPaddingSmall, 0, 0);
     columns->setSpacing(kPaddingSmall);
     const auto dateColumn = [](QWidget* box, QPointer<LKLabel>& title, const char* titleName,
                                    QPointer<LKLabel>& value, const char* valueName) {
@@ -248,15 +267,15 @@ QWidget* TransactionDetailView::buildHeader()
         lines->addWidget(value);
         lines->addStretch(1);
     };
-    containerDate = new QWidget(containerHeader);
+    containerDate = new QWidget(containerColumns_);
     containerDate->setObjectName(QStringLiteral("containerDate"));
     dateColumn(containerDate, lblDateTitle, "lblDateTitle", lblDate, "lblDate");
-    separatorVertical = new QWidget(containerHeader);
+    separatorVertical = new QWidget(containerColumns_);
     separatorVertical->setObjectName(QStringLiteral("separatorVertical"));
     separatorVertical->setFixedWidth(1);
     platform::ui::setBackgroundColor(separatorVertical, UIColorExt::lineGreyColor());
     // The due-date column collapses to zero width: its labels live in a content view put away then.
-    containerDue = new QWidget(containerHeader);
+    containerDue = new QWidget(containerColumns_);
     containerDue->setObjectName(QStringLiteral("containerDue"));
     auto* dueWhole = new QVBoxLayout(containerDue);
     dueWhole->setContentsMargins(0, 0, 0, 0);
@@ -264,15 +283,14 @@ QWidget* TransactionDetailView::buildHeader()
     containerDueContent->setObjectName(QStringLiteral("containerDueContent"));
     dueWhole->addWidget(containerDueContent);
     dateColumn(containerDueContent, lblDueTitle, "lblDueTitle", lblDue, "lblDue");
-    containerTerm = new QWidget(containerHeader);
+    containerTerm = new QWidget(containerColumns_);
     containerTerm->setObjectName(QStringLiteral("containerTerm"));
     dateColumn(containerTerm, lblTermTitle, "lblTermTitle", lblTerm, "lblTerm");
     columns->addWidget(containerDate, 1);
     columns->addWidget(separatorVertical);
     columns->addWidget(containerDue, 1);
     columns->addWidget(containerTerm, 1);
-    column->addSpacing(kPaddingSmall);
-    column->addLayout(columns);
+    column->addWidget(containerColumns_);
     return containerHeader;
 }
 
@@ -567,6 +585,18 @@ void TransactionDetailView::setupHeaderWithTransactionNo(const QString& transact
     lblDate->setText(transactionDate);
     lblDue->setText(dueDate);
     lblTerm->setText(term);
+    updateColumnsShown();
+}
+
+void TransactionDetailView::updateColumnsShown()
+{
+    const auto blank = [](const QLabel* title, const QLabel* value) {
+        return title->text().isEmpty() && value->text().isEmpty();
+    };
+    const bool dueShown = !isCollapsed(containerDue);
+    const bool anything = !blank(lblDateTitle, lblDate) || !blank(lblTermTitle, lblTerm) ||
+                          (dueShown && !blank(lblDueTitle, lblDue));
+    containerColumns_->setVisible(anything);
 }
 
 void TransactionDetailView::fillRow(TransactionDetailRow* row, const QString& value)
@@ -662,11 +692,13 @@ void TransactionDetailView::setLastUpdated(const QString& lastUpdated)
 void TransactionDetailView::setDateTitle(const QString& title)
 {
     lblDateTitle->setText(title);
+    updateColumnsShown();
 }
 
 void TransactionDetailView::setTermTitle(const QString& title)
 {
     lblTermTitle->setText(title);
+    updateColumnsShown();
 }
 
 void TransactionDetailView::setHeaderBalanceDueTitle(const QString& title)
@@ -732,6 +764,7 @@ void TransactionDetailView::setSecondaryVisible(bool visible)
 void TransactionDetailView::setDueVisible(bool visible)
 {
     collapse(containerDue, visible, Qt::Horizontal, containerDueContent);
+    updateColumnsShown();
 }
 
 void TransactionDetailView::setVerticalSeparatorVisible(bool visible)

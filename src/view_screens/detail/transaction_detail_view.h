@@ -315,6 +315,8 @@ private:
     void collapse(QWidget* container, bool visible, Qt::Orientation orientation, QWidget* content);
     void showArrow(QPushButton* arrow, QString& shownName, bool opened);
     void fillRow(TransactionDetailRow* row, const QString& value);
+    // Shows the header's columns while one of them has a title or a value to show.
+    void updateColumnsShown();
     void updateShouldShowMoreItem();
     void addAction(const QString& title, const QString& icon, void (TransactionDetailViewDelegate::*call)());
     template <class Call>
@@ -347,6 +349,7 @@ private:
     QPointer<LKLabel> lblBalanceDueTitle;
     QPointer<LKLabel> lblBalanceDue;
     QPointer<LKLabel> lblTransactionStatus;
+    QPointer<QWidget> containerColumns_;
     QPointer<QWidget> containerDate;
     QPointer<LKLabel> lblDateTitle;
     QPointer<LKLabel> lblDate;

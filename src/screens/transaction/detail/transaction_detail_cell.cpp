@@ -1,5 +1,6 @@
 #include "screens/transaction/detail/transaction_detail_cell.h"
 
+#include "components/document_number_label.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/view_layer_ext.h"
@@ -79,7 +80,9 @@ void TransactionDetailCell::initialization()
 
     auto* top = new QHBoxLayout;
     top->setSpacing(kPaddingSmall);
-    lblTransactionNo = label(vMain, "lblTransactionNo", LKLabelStyle::forSizeCode(4, LabelWeight::Bold));
+    // The number keeps its room beside the status: it never wraps inside itself.
+    lblTransactionNo = new DocumentNumberLabel(vMain, LKLabelStyle::forSizeCode(4, LabelWeight::Bold));
+    lblTransactionNo->setObjectName(QStringLiteral("lblTransactionNo"));
     top->addWidget(lblTransactionNo, 1);
     vGroupStatus = new QWidget(vMain);
     vGroupStatus->setObjectName(QStringLiteral("vGroupStatus"));

@@ -13,6 +13,8 @@
 #include "screens/contact/cells/transaction_cell_new.h"
 #include "utils/uicolor_ext.h"
 
+#include <QFontMetrics>
+
 namespace {
 
 class ContactRowsUi : public KitCellsTest {};
@@ -107,6 +109,21 @@ TEST_F(ContactRowsUi, DocumentRowPicksItsAmountTitleColourAndDotByKindAndStatus)
     auto* invoice = static_cast<TransactionCellNew*>(rows[1]);
     EXPECT_EQ(invoice->lblTitle->text(), "Sales Invoice #10001");
     EXPECT_TRUE(static_cast<TransactionCellNew*>(rows[8])->lblStatus->text().isEmpty());
+}
+
+TEST_F(ContactRowsUi, ADocumentTitleTooLongForItsLineWrapsBeforeTheNumber)
+{
+    auto* row = BaseTableViewCell::create<TransactionCellNew>();
+    TransInvoice invoice = document(9, 4);
+    invoice.transactionNo = QStringLiteral("PI/00004");
+    row->updateData(invoice, false);
+    sheetOf({row});
+    screenshot("contact/transaction_cell_new-long-title");
+    ASSERT_EQ(row->lblTitle->text(), "Purchase Invoice #PI/00004");
+    const int number = QFontMetrics(row->lblTitle->font()).horizontalAdvance(QStringLiteral("#PI/00004"));
+    // The title keeps room for the whole number on a line of its own: "#PI/" never ends a line.
+    EXPECT_GE(row->lblTitle->minimumSizeHint().width(), number);
+    EXPECT_GE(row->lblTitle->width(), number);
 }
 
 TEST_F(ContactRowsUi, DocumentRowGivesTheClipRoomOnlyWhenAskedAndForgetsTheEarlierDocument)

@@ -16,12 +16,16 @@
 #include "screens/shell/router.h"
 #include "support/records.h"
 #include "support/test_support.h"
+#include "utils/constants_layout.h"
+#include "utils/helpers.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTest>
 #include <QTextDocumentFragment>
+
+#include <cstdlib>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -155,6 +159,23 @@ TEST_F(ApprovalLogControllerTest, StagesShowTheirStateApprovalsAndAwaitedApprove
     table()->scrollToRow(IndexPath::forRow(0, 0));
     processEvents();
     screenshot("inbox/approval_log-stages");
+}
+
+TEST_F(ApprovalLogControllerTest, TheBarsTitleAndNumberSitCentredBesideTheBackButton)
+{
+    open();
+    QWidget* bar = screen->navi();
+    const auto frameIn = [bar](const QWidget* widget) { return QRect(widget->mapTo(bar, QPoint()), widget->size()); };
+    const QRect title = frameIn(screen->titleNavi());
+    const QRect number = frameIn(screen->subtitleNavi());
+    const QRect back = frameIn(testsupport::findIn<QWidget>(bar, QStringLiteral("btnBack")));
+    // The two lines under the top inset, as far from the bar's top as from its bottom.
+    const int above = title.top() - int(Helpers::getTopPadding());
+    const int below = bar->height() - (number.bottom() + 1);
+    EXPECT_GE(above, kPaddingTiny) << "the title sits against the bar's top edge";
+    EXPECT_LE(std::abs(above - below), 2) << above << " above the title, " << below << " below the number";
+    EXPECT_LT(title.bottom(), number.top());
+    EXPECT_LE(std::abs(back.center().y() - (title.top() + number.bottom()) / 2), 2) << "the back button beside the two lines";
 }
 
 TEST_F(ApprovalLogControllerTest, StageRulesByTable)

@@ -37,6 +37,8 @@
 
 #include <QBuffer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,6 +297,31 @@ TEST_F(ProductFormTest, PricesAreReadAsTypedAndShownForEditingWithoutTheCurrency
     name->txtField()->clear();
     QTest::keyClicks(name->txtField(), "Kopi Toraja");
     EXPECT_EQ(form->product()->name, "Kopi Toraja");
+}
+
+TEST_F(ProductFormTest, AFilledValueIsDrawnDarkerThanAnEmptyFieldsPlaceholder)
+{
+    open(stored());
+    answerDefaults();
+    // A colour as it lands on the white row.
+    const auto onWhite = [](const QColor& colour) {
+        const double a = colour.alphaF();
+        return QColor::fromRgbF(colour.redF() * a + (1 - a), colour.greenF() * a + (1 - a), colour.blueF() * a + (1 - a));
+    };
+    // Each field draws its value in its Text colour and, while empty, its placeholder in its
+    // PlaceholderText colour, in the colour group of its state (a locked price is disabled).
+    auto* name = cell<TextFieldNewTableCell>(1, 0);
+    auto* price = cell<TextFieldSubtitleNewCell>(4, 1);
+    ASSERT_TRUE(name && price);
+    ASSERT_FALSE(name->txtField()->text().isEmpty());
+    for (const QLineEdit* field : {static_cast<const QLineEdit*>(name->txtField()), static_cast<const QLineEdit*>(price->txtSubtitle())}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const QPalette::ColorGroup group = field->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        const QColor value = onWhite(field->palette().color(group, QPalette::Text));
+        const QColor placeholder = onWhite(field->palette().color(group, QPalette::PlaceholderText));
+        EXPECT_GE(placeholder.lightness() - value.lightness(), 40)
+            << "value " << value.name().toStdString() << ", placeholder " << placeholder.name().toStdString();
+    }
 }
 
 TEST_F(ProductFormTest, SwitchingAPartOffHidesItsRowsAndKeepsTheirValues)

@@ -22,6 +22,7 @@
 #include "support/test_support.h"
 #include "utils/uicolor_ext.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QPointer>
 #include <QPushButton>
@@ -274,6 +275,14 @@ TEST_F(WarehouseScreensTest, TheDetailCardShowsTheRefilledRecord)
     auto shown = Warehouse::initWithDictionary(warehouse(7, "Gudang Utama", "old"));
     openDetail(shown);
     EXPECT_EQ(detail->detailButton()->text(), "DETAIL");
+    // The header is drawn as the warehouse's other detail screen draws it: one tab in the tabs'
+    // blue over the white strip of the selected tab.
+    const QImage drawn = window()->grab().toImage();
+    QPushButton* tab = detail->detailButton();
+    EXPECT_EQ(QColor(drawn.pixel(tab->mapTo(window(), QPoint(4, tab->height() / 3)))).name(),
+              UIColorExt::dodgerBlueColor().name());
+    EXPECT_EQ(QColor(drawn.pixel(tab->mapTo(window(), QPoint(tab->width() / 2, tab->height() + 1)))).name(),
+              QColor(Qt::white).name());
     EXPECT_FALSE(detail->tableView()->isVisible());
     EXPECT_TRUE(detail->loadingIcon()->isAnimating());
     ASSERT_EQ(requests->details.size(), 1);

@@ -41,6 +41,7 @@
 #include "services/document_changes.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -262,6 +263,38 @@ TEST_F(TransactionDetailViewControllerTest, LaysOutEachKindOfDocument)
     EXPECT_EQ(row("containerWithholding")->title->text(), "Withholding Refunded");
     EXPECT_EQ(row("containerTotal")->title->text(), "Total Return");
     screenshot(QStringLiteral("detail/transaction_detail-return"));
+}
+
+TEST_F(TransactionDetailViewControllerTest, ATransfersHeaderReadsFromTheSourceToTheTarget)
+{
+    open(QStringLiteral("bank_transfer"));
+    const auto frame = [this](const char* name) {
+        const QWidget* widget = find<QWidget>(QLatin1String(name), view());
+        return QRect(widget->mapTo(view(), QPoint()), widget->size());
+    };
+    // "Deposit to" over the receiving account, both from the left edge as the source above them.
+    const QRect source = frame("lblTransactionNo");
+    const QRect sourceName = frame("lblPersonName");
+    const QRect target = frame("lblSecondaryTitle");
+    const QRect targetName = frame("lblSecondary");
+    EXPECT_GT(target.top(), sourceName.bottom());
+    EXPECT_GT(targetName.top(), target.bottom()) << "the account stands under its title, not beside it";
+    for (const QRect& line : {sourceName, target, targetName})
+        EXPECT_EQ(line.left(), source.left());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("lblSecondaryTitle"), view())->font(),
+              find<QLabel>(QStringLiteral("lblTransactionNo"), view())->font());
+    // Blank date and term columns take no room: no empty box with its divider under the amount.
+    EXPECT_FALSE(shown("containerColumns"));
+    // The document number's row wraps before the number, which needs its whole width.
+    LKLabel* number = row("containerTransactionNumber")->value;
+    EXPECT_GE(number->width(), QFontMetrics(number->font()).horizontalAdvance(QStringLiteral("#BT/00001")));
+    EXPECT_GE(number->minimumSizeHint().width(), QFontMetrics(number->font()).horizontalAdvance(QStringLiteral("#BT/00001")));
+    close();
+
+    // A deposit keeps its columns.
+    open(QStringLiteral("bank_deposit"));
+    EXPECT_TRUE(shown("containerColumns"));
+    EXPECT_TRUE(view()->isCollapsed(find<QWidget>(QStringLiteral("containerSecondaryTitle"), view())));
 }
 
 TEST_F(TransactionDetailViewControllerTest, TheLastUpdateIsConvertedOnceIntoTheDevicesZone)

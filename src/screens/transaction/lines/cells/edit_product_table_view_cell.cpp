@@ -100,11 +100,14 @@ void EditProductTableViewCell::initialization()
     discountRow->addWidget(percentLabel_);
     grid->addLayout(discountRow, 1, 1);
 
+    // The tax caption stands clear of the price's underline, as the price's caption stands over
+    // its field: an empty row of the small padding between them.
+    grid->setRowMinimumHeight(2, kPaddingSmall);
     taxTitleLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("taxTitleLabel"), 0, LinesChrome::greyText());
-    grid->addWidget(taxTitleLabel_, 2, 0);
+    grid->addWidget(taxTitleLabel_, 3, 0);
     selectTaxButton_ = LineRowParts::makeTaxButton(mainView_, &taxValueLabel_);
     connect(selectTaxButton_, &QPushButton::clicked, this, [this] { selectTaxAction(); });
-    grid->addWidget(selectTaxButton_, 3, 0);
+    grid->addWidget(selectTaxButton_, 4, 0);
 
     auto* quantityRow = new QHBoxLayout;
     quantityRow->setSpacing(kPaddingSmall);
@@ -125,7 +128,7 @@ void EditProductTableViewCell::initialization()
     unitLabel_ = LinesChrome::makeLabel(mainView_, QStringLiteral("unitLabel"), 1, LinesChrome::darkText());
     quantityRow->addWidget(unitLabel_);
     quantityRow->addStretch(1);
-    grid->addLayout(quantityRow, 3, 1);
+    grid->addLayout(quantityRow, 4, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     column->addLayout(grid);

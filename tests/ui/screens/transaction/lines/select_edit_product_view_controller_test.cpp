@@ -19,6 +19,7 @@
 #include "screens/transaction/lines/cells/edit_product_table_view_cell.h"
 #include "screens/transaction/lines/lines_hooks.h"
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
+#include "utils/constants_layout.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -150,6 +151,21 @@ TEST_F(LineEditor, TypedFieldsChangeTheLinesAndSaveHandsThemBackWithTheWarehouse
     EXPECT_DOUBLE_EQ(teh->QTY, 1234);
     EXPECT_EQ(savedProducts.size(), 2);
     EXPECT_EQ(savedWarehouse->name, "Gudang Utama");
+}
+
+TEST_F(LineEditor, TheTaxCaptionStandsClearOfTheUnitPricesUnderline)
+{
+    open({line(1, "Kopi Arabika 250g", 2)});
+    EditProductTableViewCell* card = row(0);
+    ASSERT_TRUE(card);
+    const auto frameIn = [card](const QWidget* widget) { return QRect(widget->mapTo(card, QPoint()), widget->size()); };
+    const QRect price = frameIn(inRow<QLineEdit>(0, "unitPriceTextfield"));
+    const QRect tax = frameIn(inRow<LKLabel>(0, "taxTitleLabel"));
+    // The price's underline is its field's bottom edge; its own caption stands as far above it.
+    EXPECT_GE(tax.top() - (price.bottom() + 1), kPaddingSmall)
+        << "the Tax caption at " << tax.top() << " touches the underline at " << price.bottom();
+    const QRect priceCaption = frameIn(inRow<LKLabel>(0, "unitPriceTitleLabel"));
+    EXPECT_LT(priceCaption.bottom(), price.top());
 }
 
 TEST_F(LineEditor, TheQuantityStepperKeepsItsFloorAndTheWarningFollowsTheStock)
