@@ -99,6 +99,16 @@ protected:
         click(menuItem(title));
     }
 
+    // The detail's options button, then its sheet's entry `title`.
+    static void tapDetailOption(const QString& title)
+    {
+        auto* options = waitForShown<QWidget>(QStringLiteral("btnOption"));
+        ASSERT_TRUE(options && waitFor([&] { return walk::reachable(options); })) << where();
+        click(options);
+        ASSERT_TRUE(waitFor([&] { return walk::shownButton(title) != nullptr; })) << title.toStdString() << "\n" << where();
+        click(walk::shownButton(title));
+    }
+
     // The form's create button, then the choice `choice` of its sheet; waits for the saved
     // document's detail and answers its number.
     static QString createFromForm(const QString& choice, const QString& prefix)
