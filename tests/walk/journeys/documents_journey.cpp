@@ -34,6 +34,17 @@ protected:
         const auto shownFigures = overview ? overview->overviewObject() : nullptr;
         return shownFigures && shownFigures->openTransaction ? shownFigures->openTransaction->count : -1;
     }
+
+    // Whether the overview's open card shows its count of invoices ("13 transactions").
+    static bool countShown(const TransactionOverviewController* overview)
+    {
+        const QString count = QString::number(openInvoices(overview)) + QStringLiteral(" transaction");
+        for (QLabel* label : overview->tableview()->findChildren<QLabel*>()) {
+            if (label->text().startsWith(count) && walk::reachable(label))
+                return true;
+        }
+        return false;
+    }
 };
 
 }  // namespace
@@ -202,7 +213,7 @@ TEST_F(DocumentsJourney, TheInvoiceDeletedFromItsDetailLeavesTheListAndTheOvervi
     tapTab(section, QStringLiteral("Overview"));
     auto* overview = pageOf<TransactionOverviewController>(section);
     ASSERT_TRUE(overview) << where();
-    ASSERT_TRUE(waitFor([&] { return openInvoices(overview) == openInvoicesBefore + 1; }))
+    ASSERT_TRUE(waitFor([&] { return openInvoices(overview) == openInvoicesBefore + 1 && countShown(overview); }))
         << openInvoices(overview) << " / " << openInvoicesBefore << "\n" << where();
     tapTab(section, QStringLiteral("Invoice"));
 
@@ -221,7 +232,7 @@ TEST_F(DocumentsJourney, TheInvoiceDeletedFromItsDetailLeavesTheListAndTheOvervi
 
     tapTab(section, QStringLiteral("Quote"));
     tapTab(section, QStringLiteral("Overview"));
-    ASSERT_TRUE(waitFor([&] { return openInvoices(overview) == openInvoicesBefore; }))
+    ASSERT_TRUE(waitFor([&] { return openInvoices(overview) == openInvoicesBefore && countShown(overview); }))
         << openInvoices(overview) << " / " << openInvoicesBefore << "\n" << where();
     picture(QStringLiteral("sales-overview-after-delete"));
 }
