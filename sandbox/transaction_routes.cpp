@@ -1116,6 +1116,13 @@ void registerTransactionRoutes(SandboxServer& server)
             document = store.insert("documents", document);
         if (!existing && isPayment(kind->code))
             applyPayment(store, document);
+        // A quote made into an order or an invoice is closed by it.
+        if (!existing) {
+            const QJsonValue quoteID = request[kind->key].toObject()["selected_pq_id"];
+            const auto origin = quoteID.isDouble() ? store.find("documents", quoteID.toInteger()) : std::nullopt;
+            if (origin && ((*origin)["_type"].toInteger() == 20 || (*origin)["_type"].toInteger() == 19))
+                store.update("documents", quoteID.toInteger(), QJsonObject{{"transaction_status", statusJson(2)}});
+        }
         SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(document)}}, existing ? 200 : 201);
     };
     server.route("POST", "v1/" + words, save);

@@ -1,0 +1,238 @@
+// The actions on a sales document, walked to their outcome: a quote saved through its form stands
+// in the quote list with its amount; converted into an order it stands in the order list and
+// the quote is closed; the order converted into an invoice stands in the invoice list; an edit of
+// the invoice shows in its detail and its row at once; the invoice deleted from its detail is gone
+// from the list and the overview counts one open invoice less.
+
+#include "document_journey.h"
+
+#include "models/trans_overview.h"
+#include "models/trans_overview_total.h"
+#include "screens/transaction/list/cells/transaction_list_cell.h"
+#include "screens/transaction/overview/transaction_overview_controller.h"
+
+#include <QLineEdit>
+
+using walk::click;
+using walk::shown;
+using walk::waitFor;
+
+namespace {
+
+class DocumentsJourney : public walk::DocumentJourney {
+protected:
+    static inline QString quote;
+    static inline QString order;
+    static inline QString invoice;
+    static inline QString quoteAmount;
+    static inline qint64 openInvoicesBefore = -1;
+
+    static SectionContainerController* salesSection() { return topScreen<SectionContainerController>(); }
+
+    static qint64 openInvoices(const TransactionOverviewController* overview)
+    {
+        const auto shownFigures = overview ? overview->overviewObject() : nullptr;
+        return shownFigures && shownFigures->openTransaction ? shownFigures->openTransaction->count : -1;
+    }
+
+    // Whether the overview's open card shows its count of invoices ("13 transactions").
+    static bool countShown(const TransactionOverviewController* overview)
+    {
+        const QString count = QString::number(openInvoices(overview)) + QStringLiteral(" transaction");
+        for (QLabel* label : overview->tableview()->findChildren<QLabel*>()) {
+            if (label->text().startsWith(count) && walk::reachable(label))
+                return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentsJourney, TheOwnerSignsOn)
+{
+    startAndSignOn();
+}
+
+TEST_F(DocumentsJourney, AQuoteSavedThroughItsFormStandsInTheQuoteListWithItsAmount)
+{
+    openSection(QStringLiteral("Sales"));
+    walkSalesQuoteTour();
+    auto* section = waitForScreen<SectionContainerController>();
+    ASSERT_TRUE(section) << where();
+    tapTab(section, QStringLiteral("Quote"));
+    ASSERT_TRUE(waitFor([] { return !shownNumbers(QStringLiteral("SQ/")).isEmpty(); })) << where();
+    const QStringList before = shownNumbers(QStringLiteral("SQ/"));
+
+    auto* form = openCreateForm(QStringLiteral("create quote"));
+    ASSERT_TRUE(form) << where();
+    fillPersonAndLine(form, QStringLiteral("Siti"), QStringLiteral("Siti Rahma"), QStringLiteral("123456"));
+    quoteAmount = formBalanceDue();
+    ASSERT_FALSE(figures(quoteAmount).isEmpty()) << where();
+    picture(QStringLiteral("quote-filled"));
+
+    quote = createFromForm(QStringLiteral("Create quote"), QStringLiteral("SQ/"));
+    ASSERT_FALSE(quote.isEmpty());
+    ASSERT_FALSE(before.contains(quote));
+    EXPECT_EQ(shownStatus(), QStringLiteral("OPEN"));
+    picture(QStringLiteral("quote-saved"));
+    leaveDetail();
+
+    ASSERT_TRUE(waitFor([] { return topScreen<SectionContainerController>() && rowOf(quote); })) << "the list lacks "
+                                                                                             << quote.toStdString() << "\n"
+                                                                                             << where();
+    EXPECT_EQ(figures(rowOf(quote)->lblBalance->text()), figures(quoteAmount))
+        << rowOf(quote)->lblBalance->text().toStdString() << " / " << quoteAmount.toStdString();
+    picture(QStringLiteral("quotes-with-new"));
+}
+
+TEST_F(DocumentsJourney, TheQuoteConvertedIntoAnOrderStandsInTheOrderListAndIsClosed)
+{
+    ASSERT_FALSE(quote.isEmpty());
+    openRow(quote);
+    tapDetailMenu(QStringLiteral("Convert to order"));
+    auto* form = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(form) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
+    picture(QStringLiteral("order-from-quote"));
+    order = createFromForm(QStringLiteral("Create order"), QStringLiteral("SO/"));
+    ASSERT_FALSE(order.isEmpty());
+    picture(QStringLiteral("order-saved"));
+
+    // Back on the quote, which the order closed.
+    leaveDetail(quote);
+    ASSERT_TRUE(waitFor([] { return !shownStatus().isEmpty() && shownStatus() != QStringLiteral("OPEN"); }))
+        << shownStatus().toStdString() << "\n" << where();
+    EXPECT_EQ(shownStatus(), QStringLiteral("CLOSED"));
+    picture(QStringLiteral("quote-closed"));
+    leaveDetail();
+
+    auto* section = salesSection();
+    ASSERT_TRUE(section) << where();
+    ASSERT_TRUE(waitFor([] { return rowOf(quote) && rowOf(quote)->lblStatus->text().compare(QStringLiteral("Closed"), Qt::CaseInsensitive) == 0; }))
+        << (rowOf(quote) ? rowOf(quote)->lblStatus->text().toStdString() : std::string()) << "\n" << where();
+    // The strip shows the tabs next to the one open: the invoices' lie between.
+    tapTab(section, QStringLiteral("Invoice"));
+    tapTab(section, QStringLiteral("Order"));
+    ASSERT_TRUE(waitFor([] { return rowOf(order) != nullptr; })) << "the list lacks " << order.toStdString() << "\n"
+                                                                 << where();
+    EXPECT_EQ(figures(rowOf(order)->lblBalance->text()), figures(quoteAmount));
+    picture(QStringLiteral("orders-with-new"));
+}
+
+TEST_F(DocumentsJourney, TheOrderConvertedIntoAnInvoiceStandsInTheInvoiceList)
+{
+    ASSERT_FALSE(order.isEmpty());
+    auto* section = salesSection();
+    ASSERT_TRUE(section) << where();
+    // The overview's count of open invoices before the invoice.
+    tapTab(section, QStringLiteral("Invoice"));
+    tapTab(section, QStringLiteral("Quote"));
+    tapTab(section, QStringLiteral("Overview"));
+    auto* overview = pageOf<TransactionOverviewController>(section);
+    ASSERT_TRUE(overview) << where();
+    ASSERT_TRUE(waitFor([&] { return openInvoices(overview) >= 0; })) << where();
+    openInvoicesBefore = openInvoices(overview);
+    tapTab(section, QStringLiteral("Invoice"));
+    tapTab(section, QStringLiteral("Order"));
+
+    openRow(order);
+    tapDetailMenu(QStringLiteral("Convert to invoice"));
+    ASSERT_TRUE(waitForScreen<CreateTransactionController>()) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
+    picture(QStringLiteral("invoice-from-order"));
+    invoice = createFromForm(QStringLiteral("Create invoice"), QStringLiteral("INV/"));
+    ASSERT_FALSE(invoice.isEmpty());
+    picture(QStringLiteral("invoice-saved"));
+    leaveDetail(order);
+    leaveDetail();
+
+    tapTab(section, QStringLiteral("Invoice"));
+    ASSERT_TRUE(waitFor([] { return rowOf(invoice) != nullptr; })) << "the list lacks " << invoice.toStdString() << "\n"
+                                                                   << where();
+    EXPECT_EQ(figures(rowOf(invoice)->lblBalance->text()), figures(quoteAmount));
+    picture(QStringLiteral("invoices-with-new"));
+}
+
+TEST_F(DocumentsJourney, AnEditOfTheInvoiceShowsInItsDetailAndItsRow)
+{
+    ASSERT_FALSE(invoice.isEmpty());
+    openRow(invoice);
+    tapDetailOption(QStringLiteral("Edit"));
+    auto* form = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(form) << where();
+
+    // The products' Edit, and the line's quantity from one to two.
+    ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Edit")) || walk::shownLabel(QStringLiteral("Edit")); }))
+        << where();
+    if (walk::shownButton(QStringLiteral("Edit")))
+        click(walk::shownButton(QStringLiteral("Edit")));
+    else
+        click(walk::shownLabel(QStringLiteral("Edit")));
+    auto* quantity = waitForShown<QLineEdit>(QStringLiteral("quantityTextfield"));
+    ASSERT_TRUE(quantity) << where();
+    ASSERT_EQ(quantity->text(), QStringLiteral("1"));
+    click(waitForShown<QWidget>(QStringLiteral("increaseButton")));
+    ASSERT_TRUE(waitFor([&] { return quantity->text() == QStringLiteral("2"); })) << where();
+    click(waitForShown<QWidget>(QStringLiteral("addButton")));
+    ASSERT_TRUE(waitFor([&] { return formShows(form, QStringLiteral("Kopi Arabika 250g")); })) << where();
+    const QString edited = formBalanceDue();
+    ASSERT_EQ(figures(edited).toLongLong(), 2 * figures(quoteAmount).toLongLong()) << edited.toStdString();
+    picture(QStringLiteral("invoice-edit"));
+
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<CreateTransactionController>() &&
+                                     shownDocumentNumber() == QLatin1Char('#') + invoice; }, 30000))
+        << where();
+    // The detail shows the new total.
+    auto* detail = topScreen<TransactionDetailController>();
+    ASSERT_TRUE(detail) << where();
+    ASSERT_TRUE(waitFor([&] {
+        for (QLabel* label : detail->findChildren<QLabel*>()) {
+            if (walk::reachable(label) && label->text().contains(QLatin1String("Rp")) && figures(label->text()) == figures(edited))
+                return true;
+        }
+        return false;
+    })) << edited.toStdString() << "\n" << where();
+    picture(QStringLiteral("invoice-edited"));
+
+    leaveDetail();
+    ASSERT_TRUE(waitFor([&] { return rowOf(invoice) && figures(rowOf(invoice)->lblBalance->text()) == figures(edited); }))
+        << (rowOf(invoice) ? rowOf(invoice)->lblBalance->text().toStdString() : std::string()) << "\n" << where();
+    picture(QStringLiteral("invoices-after-edit"));
+}
+
+TEST_F(DocumentsJourney, TheInvoiceDeletedFromItsDetailLeavesTheListAndTheOverview)
+{
+    ASSERT_FALSE(invoice.isEmpty());
+    ASSERT_GE(openInvoicesBefore, 0);
+    auto* section = salesSection();
+    ASSERT_TRUE(section) << where();
+    // The overview counts the new open invoice.
+    tapTab(section, QStringLiteral("Quote"));
+    tapTab(section, QStringLiteral("Overview"));
+    auto* overview = pageOf<TransactionOverviewController>(section);
+    ASSERT_TRUE(overview) << where();
+    ASSERT_TRUE(waitFor([&] { return openInvoices(overview) == openInvoicesBefore + 1 && countShown(overview); }))
+        << openInvoices(overview) << " / " << openInvoicesBefore << "\n" << where();
+    tapTab(section, QStringLiteral("Invoice"));
+
+    openRow(invoice);
+    tapDetailOption(QStringLiteral("Delete"));
+    ASSERT_TRUE(waitFor([] {
+        return walk::shownLabel(QStringLiteral("Delete transaction")) && walk::shownButton(QStringLiteral("Delete"));
+    })) << where();
+    picture(QStringLiteral("invoice-delete-confirm"));
+    click(walk::shownButton(QStringLiteral("Delete")));
+
+    ASSERT_TRUE(waitFor([&] { return topScreen<SectionContainerController>() == section; }, 30000)) << where();
+    ASSERT_TRUE(waitFor([] { return !shownNumbers(QStringLiteral("INV/")).isEmpty() && rowOf(invoice) == nullptr; }))
+        << where();
+    picture(QStringLiteral("invoices-after-delete"));
+
+    tapTab(section, QStringLiteral("Quote"));
+    tapTab(section, QStringLiteral("Overview"));
+    ASSERT_TRUE(waitFor([&] { return openInvoices(overview) == openInvoicesBefore && countShown(overview); }))
+        << openInvoices(overview) << " / " << openInvoicesBefore << "\n" << where();
+    picture(QStringLiteral("sales-overview-after-delete"));
+}
