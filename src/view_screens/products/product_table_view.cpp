@@ -71,7 +71,8 @@ QString ProductTableView::nameOfProductAtIndexPath(int section, int row)
     return productDataSource_ ? productDataSource_->nameOfProductAtIndexPath(this, IndexPath{section, row}) : QString();
 }
 
-// Withheld from a user who may not read buying prices, whatever the data source would give.
+// Each price is withheld from a user who may not read it, whatever the data source would give, as
+// the product detail withholds it.
 QString ProductTableView::buyingPriceOfProductAtIndexPath(int section, int row)
 {
     if (!productDataSource_ || !RoleUtil::isEligibleProductBuyInfoRead())
@@ -81,8 +82,9 @@ QString ProductTableView::buyingPriceOfProductAtIndexPath(int section, int row)
 
 QString ProductTableView::sellingPriceOfProductAtIndexPath(int section, int row)
 {
-    return productDataSource_ ? productDataSource_->sellingPriceOfProductAtIndexPath(this, IndexPath{section, row})
-                              : QString();
+    if (!productDataSource_ || !RoleUtil::isEligibleProductSellInfoRead())
+        return QString();
+    return productDataSource_->sellingPriceOfProductAtIndexPath(this, IndexPath{section, row});
 }
 
 QString ProductTableView::stockOfProductAtIndexPath(int section, int row)

@@ -65,14 +65,20 @@ protected:
     QPointer<ProductTableView> view;
 };
 
-TEST_F(ProductTableViewTest, TheBuyingPriceShowsOnlyWithItsRight)
+// Each price shows only to a user who may read it, as in the product detail.
+TEST_F(ProductTableViewTest, EachPriceShowsOnlyWithItsRight)
 {
-    for (const auto& [roles, shown] : {std::pair{QStringList{"owner"}, true}, std::pair{QStringList{"sales"}, false}}) {
-        SCOPED_TRACE(roles.join(",").toStdString());
-        open(roles);
+    struct Case {
+        QStringList roles;
+        bool buying;
+        bool selling;
+    };
+    for (const Case& c : QList<Case>{{{"owner"}, true, true}, {{"sales"}, false, true}, {{"purchasing"}, true, false}}) {
+        SCOPED_TRACE(c.roles.join(",").toStdString());
+        open(c.roles);
         ASSERT_NE(cellAt(0, 0), nullptr);
-        EXPECT_EQ(cellAt(0, 0)->lblBuyingPrice()->text(), shown ? "Buy: 9.000" : "");
-        EXPECT_EQ(cellAt(0, 0)->lblSellingPrice()->text(), "Sell: 15.000");
+        EXPECT_EQ(cellAt(0, 0)->lblBuyingPrice()->text(), c.buying ? "Buy: 9.000" : "");
+        EXPECT_EQ(cellAt(0, 0)->lblSellingPrice()->text(), c.selling ? "Sell: 15.000" : "");
         EXPECT_FALSE(view->txtAddNew()->isVisible()) << "the section creates through its own button";
         close();
     }
