@@ -11,11 +11,16 @@
 #include "components/lk_date_picker_view.h"
 #include "components/lk_popover_view.h"
 #include "platform/external_url.h"
+#include "platform/ui/activity_indicator.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/date_picker.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/wheel_picker.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_view_new.h"
+#include "screens/reports/cash_flow_filter/report_cash_flow_filter_controller.h"
+#include "screens/reports/customer_filter/report_customer_filter_controller.h"
 #include "screens/reports/detail/cells/report_detail_cells.h"
 #include "screens/reports/detail/report_detail_controller.h"
 #include "screens/reports/filter/report_filter_controller.h"
@@ -466,6 +471,129 @@ TEST_F(ReportsJourney, TheProfitAndLossShowsTheCustomRangeChosen)
     ASSERT_TRUE(row) << "no row of " << first["number"].toString().toStdString() << "\n" << where();
     EXPECT_EQ(row->valueLabel()->text(), first["data"][0]["balance"].toString());
     EXPECT_EQ(readableToTheEnd(report, QStringLiteral("profit-and-loss-filtered")), QString());
+    click(shown<QWidget>(QStringLiteral("backButton")));
+    ASSERT_TRUE(waitFor([] { return topScreen<ReportsController>() != nullptr; })) << where();
+}
+
+// A custom period from a year back to today on the cash-flow filter: the cash flow of that period
+// and the service's figures for it, readable from its top.
+TEST_F(ReportsJourney, TheCashFlowShowsTheCustomPeriodChosen)
+{
+    ASSERT_TRUE(waitForScreen<ReportsController>()) << where();
+    click(walk::shownLabel(QStringLiteral("Cash Flow")));
+    auto* cashFlow = waitForScreen<ReportCashFlowDetailController>();
+    ASSERT_TRUE(cashFlow) << where();
+    const auto loaded = [&] {
+        ReportCashFlowDetailViewNew* view = cashFlow->mView();
+        return !cashFlow->isLoading() && view && !view->loadingView()->isVisible() &&
+               !view->lblReportDate()->text().isEmpty();
+    };
+    ASSERT_TRUE(waitFor(loaded)) << where();
+    picture(QStringLiteral("cash-flow"));
+
+    click(cashFlow->btnFilter());
+    auto* filter = waitForScreen<ReportCashFlowFilterController>();
+    ASSERT_TRUE(filter) << where();
+    waitFor([] { return platform::ui::Animation::running() == 0; });
+    chooseRow(filter->findChild<LKPopoverView*>(QStringLiteral("popoverPeriod")), 0);
+    auto* start = filter->findChild<QToolButton*>(QStringLiteral("btnStartDate"));
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(start); })) << "Custom offers no start date\n" << where();
+    click(start);
+    LKDatePickerView* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (picker = shownDatePicker()) != nullptr; })) << where();
+    tapYearBack(picker);
+    click(picker->btnDone());
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<LKDatePickerView>(); })) << where();
+    const QLocale english(QLocale::English);
+    EXPECT_EQ(filter->findChild<QLabel*>(QStringLiteral("lblStartDate"))->text(),
+              english.toString(aYearBack, QStringLiteral("MMM, dd yyyy")));
+    picture(QStringLiteral("cash-flow-filter"));
+    sandbox->clearRequests();
+    click(filter->findChild<QPushButton*>(QStringLiteral("btnFilter")));
+    ASSERT_TRUE(waitFor([&] {
+        return topScreen<ReportCashFlowDetailController>() == cashFlow &&
+               walk::noneShown<ReportCashFlowFilterController>() && !lastRequestTo(QStringLiteral("v2/cash_flow")).isEmpty() &&
+               loaded() && platform::ui::Animation::running() == 0;
+    })) << where();
+
+    const QJsonObject request = lastRequestTo(QStringLiteral("v2/cash_flow"));
+    const QJsonObject query = request["query"].toObject();
+    EXPECT_EQ(query["start_date"].toString(), dayText(aYearBack));
+    EXPECT_EQ(query["end_date"].toString(), dayText(QDate::currentDate()));
+    EXPECT_EQ(query["compare_type"].toString(), QStringLiteral("8"));
+    const QJsonObject summary = answerTo(request)["cash_flow"].toObject()["summary"][0].toObject();
+    ASSERT_FALSE(summary.isEmpty()) << "the service answers no summary";
+    EXPECT_EQ(cashFlow->mView()->lblReportDate()->text(), summary["period"].toString());
+    EXPECT_EQ(cashFlow->mView()->lblReportDate()->text(),
+              dayText(aYearBack) + QStringLiteral(" - ") + dayText(QDate::currentDate()));
+    EXPECT_EQ(cashFlow->mView()->lblClosingBalance()->text(), summary["closing_balance"]["balance"].toString());
+    EXPECT_EQ(cashFlow->mView()->scrollView()->contentOffset().y(), 0);
+    EXPECT_EQ(readablePicture(QStringLiteral("cash-flow-filtered")), QString());
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] { return topScreen<ReportsController>() != nullptr; })) << where();
+}
+
+// A custom period from a year back to today on the sales-by-customer filter: the customers and the
+// grand total the service answers for that period.
+TEST_F(ReportsJourney, SalesByCustomerShowsTheCustomersOfTheCustomPeriodChosen)
+{
+    ASSERT_TRUE(waitForScreen<ReportsController>()) << where();
+    click(walk::shownLabel(QStringLiteral("Sales By Customer")));
+    auto* sales = waitForScreen<SalesByCustomerController>();
+    ASSERT_TRUE(sales) << where();
+    ASSERT_TRUE(waitFor([&] { return !lastRequestTo(QStringLiteral("v1/sales_by_customers")).isEmpty() && !sales->tableView()->visibleCells().isEmpty(); }))
+        << where();
+    const int todaysCustomers = sales->tableView()->numberOfRowsInSection(0);
+    picture(QStringLiteral("sales-by-customer"));
+
+    click(sales->findChild<QWidget*>(QStringLiteral("filterButton")));
+    auto* filter = waitForScreen<ReportCustomerFilterController>();
+    ASSERT_TRUE(filter) << where();
+    waitFor([] { return platform::ui::Animation::running() == 0; });
+    click(filter->findChild<QWidget*>(QStringLiteral("asPerView")));
+    ASSERT_TRUE(waitFor([] {
+        return walk::shownLabel(QStringLiteral("Custom")) && platform::ui::Animation::running() == 0;
+    })) << where();
+    click(walk::shownLabel(QStringLiteral("Custom")));
+    auto* start = filter->findChild<QWidget*>(QStringLiteral("startDateView"));
+    ASSERT_TRUE(waitFor([&] {
+        return walk::reachable(start) && platform::ui::Animation::running() == 0;
+    })) << where();
+    click(start);
+    LKDatePickerView* picker = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (picker = shownDatePicker()) != nullptr; })) << where();
+    tapYearBack(picker);
+    click(picker->btnDone());
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<LKDatePickerView>(); })) << where();
+    EXPECT_EQ(filter->findChild<QLabel*>(QStringLiteral("startDateValueLabel"))->text(), dayText(aYearBack));
+    EXPECT_EQ(filter->findChild<QLabel*>(QStringLiteral("endDateValueLabel"))->text(), dayText(QDate::currentDate()));
+    picture(QStringLiteral("sales-by-customer-filter"));
+    sandbox->clearRequests();
+    click(filter->findChild<QWidget*>(QStringLiteral("filterButton")));
+    ASSERT_TRUE(waitFor([&] {
+        return topScreen<SalesByCustomerController>() == sales && walk::noneShown<ReportCustomerFilterController>() &&
+               !lastRequestTo(QStringLiteral("v1/sales_by_customers")).isEmpty() &&
+               !sales->loadingActivity()->isVisible() && platform::ui::Animation::running() == 0;
+    })) << where();
+
+    const QJsonObject request = lastRequestTo(QStringLiteral("v1/sales_by_customers"));
+    const QJsonObject query = request["query"].toObject();
+    EXPECT_EQ(query["compare_type"].toString(), QStringLiteral("custom"));
+    EXPECT_EQ(query["start_date"].toString(), dayText(aYearBack));
+    EXPECT_EQ(query["end_date"].toString(), dayText(QDate::currentDate()));
+    const QJsonObject answer = answerTo(request)["sales_by_customers"].toObject();
+    const QJsonArray customers = answer["report"].toArray();
+    ASSERT_FALSE(customers.isEmpty()) << "the service answers no customer for the period";
+    ASSERT_TRUE(waitFor([&] { return sales->tableView()->numberOfRowsInSection(0) == customers.size(); })) << where();
+    // The period holds earlier sales than today's alone.
+    EXPECT_GT(customers.size(), todaysCustomers);
+    auto* total = shown<QLabel>(QStringLiteral("totalLabel"));
+    ASSERT_TRUE(total) << where();
+    EXPECT_EQ(total->text(), answer["grand_total"].toString());
+    for (const QJsonValue& customer : customers)
+        EXPECT_NE(walk::shownLabel(customer["customer"]["name"].toString()), nullptr)
+            << customer["customer"]["name"].toString().toStdString();
+    EXPECT_EQ(readablePicture(QStringLiteral("sales-by-customer-filtered")), QString());
     click(shown<QWidget>(QStringLiteral("backButton")));
     ASSERT_TRUE(waitFor([] { return topScreen<ReportsController>() != nullptr; })) << where();
 }
