@@ -243,12 +243,18 @@ void TableView::watchPage()
         page->installEventFilter(this);
 }
 
+namespace {
+constexpr int kAllRowsAliveScreens = 3;
+}  // namespace
+
 std::pair<int, int> TableView::liveRange() const
 {
     const int top = contentOffset().y();
     int from = top;
     int to = top + viewport()->height();
-    if (fitsPage_ && pageViewport_) {
+    // A fitted table of a few screens keeps all its rows alive (a list that pages in ten at a time,
+    // a short report group); a longer one only those its page shows.
+    if (fitsPage_ && pageViewport_ && viewport()->height() > kAllRowsAliveScreens * pageViewport_->height()) {
         // Where the page's viewport lies over this table's.
         const int pageTop = top + viewport()->mapFrom(pageViewport_.data(), QPoint(0, 0)).y();
         from = std::max(from, pageTop);

@@ -80,8 +80,8 @@ public:
 // from the cells themselves (estimated until a row is first shown), and kept until the next reload
 // (a reload keeps what each place measured for rows that are still estimated).
 //
-// A table fitted to its rows inside a page that scrolls (`setFitsRowsInPage`) still keeps alive
-// only the cells of the rows that the page shows.
+// A table fitted to its rows inside a page that scrolls (`setFitsRowsInPage`) and longer than three
+// of the page's screens still keeps alive only the cells of the rows that the page shows.
 class TableView : public ScrollView, public CellRegistry<TableViewCell> {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "support/manual_frames.h"
 #include "support/screen_test.h"
 
 #include "components/lk_button.h"
@@ -20,7 +21,6 @@
 #include "utils/preference_keys.h"
 
 #include <QAbstractButton>
-#include <QAnimationDriver>
 #include <QJsonArray>
 #include <QScroller>
 #include <QJsonObject>
@@ -48,24 +48,6 @@ void signInWithReports(const QStringList& roles)
     testsupport::signInAs(roles, {},
                           {{"menu_grouping", QJsonObject{{"menu1", QJsonObject{{"content", QJsonArray{reports}}}}}}});
 }
-
-// Qt's animation timers, which carry a flicked carousel (QScroller), advanced by hand: a frame of
-// 16 ms at a time, without waiting.
-class ManualFrames : public QAnimationDriver {
-public:
-    ManualFrames() { install(); }
-    ~ManualFrames() override { uninstall(); }
-    qint64 elapsed() const override { return now_; }
-    void tick()
-    {
-        QCoreApplication::processEvents();  // animations start on the next turn of the event loop
-        now_ += 16;
-        advance();
-    }
-
-private:
-    qint64 now_ = 0;
-};
 
 const QString kDoneKeys[5] = {QString(), kCheckSalesQuoteTour, kCheckSalesApprovalTour, kCheckCustomerReportTour,
                               kCheckExpensesTour};
@@ -319,7 +301,7 @@ TEST_F(TourFeatureTest, SwipingReachesTheLastCardAndBackTheFirst)
         TourFeatureController* chooser = open();
         ASSERT_TRUE(chooser);
         ASSERT_EQ(cards(chooser).size(), c.cards);
-        ManualFrames frames;
+        testsupport::ManualFrames frames;
         QWidget* viewport = chooser->collectionView()->viewport();
         QScroller* scroller = QScroller::scroller(viewport);
         // One swipe across most of the card, lifted; then the carousel settles.
