@@ -13,6 +13,7 @@
 #include "utils/json_body.h"
 #include "utils/nsstring_ext.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 namespace {
@@ -171,6 +172,25 @@ void Product::setupDetailWithDictionary(const QJsonObject& dictionary)
 {
     readFields(dictionary, true);
     NullCleaner::cleanClass(*this);
+}
+
+QHash<qint64, double> Product::stockInWarehouse(const QList<std::shared_ptr<Product>>& products,
+                                                qint64 warehouseID)
+{
+    QHash<qint64, double> stock;
+    for (const auto& product : products) {
+        if (!product || stock.contains(product->ID))
+            continue;
+        double quantity = 0;
+        for (const auto& inventory : product->warehouseInventories) {
+            if (inventory && inventory->ID == warehouseID) {
+                quantity = inventory->getQuantityValue();
+                break;
+            }
+        }
+        stock.insert(product->ID, quantity);
+    }
+    return stock;
 }
 
 void Product::setupWarehouseInventoriesWithArray(const QJsonValue& array)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QtContainerFwd>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
@@ -93,6 +94,11 @@ public:
     void setupDetailWithDictionary(const QJsonObject& dictionary);
     // The stock rows of the stock answer; anything but an array gives none.
     void setupWarehouseInventoriesWithArray(const QJsonValue& array);
+    // The quantity of each product of a stock answer in the warehouse `warehouseID` (-1 for none),
+    // by product identifier: 0 where the product has no row for that warehouse; where a product
+    // comes twice, its first row counts.
+    static QHash<qint64, double> stockInWarehouse(const QList<std::shared_ptr<Product>>& products,
+                                                  qint64 warehouseID);
 
     // The localised "Common-Archive" for an archived product, else "".
     QString status() const;

@@ -41,44 +41,24 @@ QJsonObject TRXInvoiceSales::toDictionary() const
     const bool isQuoteDocument = variantType == TransactionVariantTypeQuote || type == TransactionTypeSalesQuote;
     const QJsonValue null(QJsonValue::Null);
 
-    QJsonObject body;
-    body.insert(QStringLiteral("address"), person ? textOrEmpty(person->billingAddress) : QStringLiteral(""));
-    body.insert(QStringLiteral("amount_receive"), amountReceive);
-    body.insert(QStringLiteral("deposit"), depositAmount);
+    QJsonObject body = entryFormBody();
     body.insert(QStringLiteral("deposit_to_id"), QString::number(depositAccount ? depositAccount->ID : 0));
     if (isQuoteDocument)
         body.insert(QStringLiteral("expiry_date"), serviceDateOrNull(dueDate));
+    else
+        body.insert(QStringLiteral("due_date"), serviceDateOrNull(dueDate));
     QString email = person ? textOrEmpty(person->email) : QStringLiteral("");
     if (isQuoteDocument && !email.isEmpty())
         email = firstAddress(email);
     body.insert(QStringLiteral("email"), email);
-    if (!isQuoteDocument)
-        body.insert(QStringLiteral("due_date"), serviceDateOrNull(dueDate));
-    body.insert(QStringLiteral("included_attachment_ids"), getAttachmentsID());
+    // A sales document counts as shipped by the shared rule, never by the form's switch.
     body.insert(QStringLiteral("is_shipped"), TRXInvoiceOrder::isShippingInfoDefined());
-    body.insert(QStringLiteral("memo"), textOrEmpty(memo));
-    body.insert(QStringLiteral("message"), textOrEmpty(message));
-    body.insert(QStringLiteral("person_id"), person ? person->ID : qint64(0));
     body.insert(QStringLiteral("customerRefNumber"), textOrEmpty(customerRefNumber));
-    body.insert(QStringLiteral("selected_po_id"), null);
     body.insert(QStringLiteral("selected_pq_id"), null);
-    body.insert(QStringLiteral("ship_via"), textOrNull(shipVia));
-    body.insert(QStringLiteral("shipping_address"), textOrNull(shippingAddress));
-    body.insert(QStringLiteral("shipping_date"), serviceDateOrNull(shippingDate));
-    body.insert(QStringLiteral("shipping_price"), shippingPrice);
-    body.insert(QStringLiteral("source"), QStringLiteral("iOS"));
-    body.insert(QStringLiteral("tag_ids"), getTagsID());
-    body.insert(QStringLiteral("tax_after_discount"), isTaxAfterDiscount);
-    body.insert(QStringLiteral("token"), UUIDString);
-    body.insert(QStringLiteral("tracking_no"), textOrNull(trackingNo));
-    body.insert(QStringLiteral("transaction_date"), serviceDateOrNull(transactionDate));
-    body.insert(QStringLiteral("transaction_lines_attributes"), getItemsDictionary());
-    body.insert(QStringLiteral("transaction_no"), textOrNull(transactionNo));
+    // Sent only when a warehouse is chosen.
     if (warehouse && !warehouse->ID.isNull() && !warehouse->ID.isUndefined())
         body.insert(QStringLiteral("warehouse_id"), NSDictionaryExt::integerReading(warehouse->ID));
     insertWithholding(body, withholdingAccount, EnumUtil::stringForWithholdingType(withholdingType), withholding);
-    body.insert(QStringLiteral("term_id"), term ? term->ID : qint64(0));
-    body.insert(QStringLiteral("reference_no"), textOrEmpty(customerRefNumber));
 
     bool sendsDiscount = true;
     if (variantType == TransactionVariantTypeInvoice) {

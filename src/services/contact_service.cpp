@@ -225,44 +225,21 @@ std::optional<QJsonObject> ContactService::body() const
 {
     switch (case_) {
     case Case::getSearchContact:
-        return QJsonObject{
-            {QStringLiteral("type"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForContactType(contactType_))},
-            {QStringLiteral("page"), page_},
-            {QStringLiteral("q"), keyword_},
-        };
+        return LookupResource::pagedQuery(
+            NSStringExt::nullToEmptyWithString(EnumUtil::stringForContactType(contactType_)), page_, keyword_);
     case Case::getAccount:
-        return QJsonObject{
-            {QStringLiteral("type"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType_))},
-            {QStringLiteral("page"), page_},
-            {QStringLiteral("q"), keyword_},
-            {QStringLiteral("priority"),
-             NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority_))},
-            {QStringLiteral("category"), QStringLiteral("")},
-            {QStringLiteral("size"), size_},
-            {QStringLiteral("exclude"), QStringLiteral("")},
-        };
+        return LookupResource::accountQuery(
+            NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType_)),
+            NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority_)), page_, keyword_, size_);
     case Case::getContactWithType:
-        return QJsonObject{
-            {QStringLiteral("page"), page_},
-            {QStringLiteral("page_size"), Constants::PageSize::kItem10},
-            {QStringLiteral("key"), keyword_},
-            {QStringLiteral("sort_order"), QStringLiteral("asc")},
-        };
+        return LookupResource::listPageQuery(page_, Constants::PageSize::kItem10, keyword_, QStringLiteral("asc"));
     case Case::updateContactWithContact:
         return contact_ ? contact_->toDictionaryForEdit(true) : std::nullopt;
     case Case::createContactWithContact:
         return contact_ ? contact_->toDictionaryForEdit(false) : std::nullopt;
     case Case::getAccountWithSelectType: {
         const auto [type, priority] = accountSubsetOfSelectType(selectType_);
-        return QJsonObject{
-            {QStringLiteral("type"), type},
-            {QStringLiteral("priority"), priority},
-            {QStringLiteral("page"), page_},
-            {QStringLiteral("q"), keyword_},
-            {QStringLiteral("category"), QStringLiteral("")},
-            {QStringLiteral("size"), size_},
-            {QStringLiteral("exclude"), QStringLiteral("")},
-        };
+        return LookupResource::accountQuery(type, priority, page_, keyword_, size_);
     }
     case Case::getContactTransactionWithContact:
     case Case::deleteContactWithCustomer:

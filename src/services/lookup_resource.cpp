@@ -94,13 +94,53 @@ std::optional<std::pair<QString, QString>> accountSubsetForSelectType(qint64 sel
     }
 }
 
-QJsonObject termQuery(qint64 page, const QString& keyword)
+QJsonObject pagedQuery(const QString& type, qint64 page, const QString& keyword)
 {
     return QJsonObject{
+        {QStringLiteral("type"), type},
         {QStringLiteral("page"), page},
         {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
-        {QStringLiteral("type"), QStringLiteral("term")},
     };
+}
+
+QJsonObject pickerQuery(const QString& type, qint64 page, const QString& keyword, qint64 size)
+{
+    QJsonObject query = pagedQuery(type, page, keyword);
+    query.insert(QStringLiteral("size"), size);
+    query.insert(QStringLiteral("exclude"), QStringLiteral(""));
+    return query;
+}
+
+QJsonObject accountQuery(const QString& type, const QString& priority, qint64 page, const QString& keyword,
+                         qint64 size)
+{
+    QJsonObject query = pickerQuery(type, page, keyword, size);
+    query.insert(QStringLiteral("priority"), priority);
+    query.insert(QStringLiteral("category"), QStringLiteral(""));
+    return query;
+}
+
+QJsonObject productQuery(const QString& type, qint64 page, const QString& keyword, qint64 size,
+                         const QJsonValue& warehouseID)
+{
+    QJsonObject query = pickerQuery(type, page, keyword, size);
+    query.insert(QStringLiteral("warehouse_id"), warehouseID);
+    return query;
+}
+
+QJsonObject termQuery(qint64 page, const QString& keyword)
+{
+    return pagedQuery(QStringLiteral("term"), page, keyword);
+}
+
+QJsonObject listPageQuery(qint64 page, qint64 pageSize, const std::optional<QString>& key, const QString& sortOrder)
+{
+    QJsonObject query{{QStringLiteral("page"), page}, {QStringLiteral("page_size"), pageSize}};
+    if (key)
+        query.insert(QStringLiteral("key"), NSStringExt::nullToEmptyWithString(*key));
+    if (!sortOrder.isEmpty())
+        query.insert(QStringLiteral("sort_order"), sortOrder);
+    return query;
 }
 
 }  // namespace LookupResource

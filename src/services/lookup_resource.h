@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -34,7 +35,23 @@ QString stockPath(const QList<qint64>& itemIDs);
 // other kind, for which each layer has its own fallback.
 std::optional<std::pair<QString, QString>> accountSubsetForSelectType(qint64 selectType);
 
+// The query shapes of the look-ups, written once for every sender. An absent keyword is sent as "".
+// A plain look-up of one kind: "type", "page", "q" = the keyword.
+QJsonObject pagedQuery(const QString& type, qint64 page, const QString& keyword);
+// The same as a picker pages it: with "size" and "exclude" = "".
+QJsonObject pickerQuery(const QString& type, qint64 page, const QString& keyword, qint64 size);
+// An account picker's query: `pickerQuery` with "priority" and "category" = "".
+QJsonObject accountQuery(const QString& type, const QString& priority, qint64 page, const QString& keyword,
+                         qint64 size);
+// A product picker's query: `pickerQuery` with "warehouse_id".
+QJsonObject productQuery(const QString& type, qint64 page, const QString& keyword, qint64 size,
+                         const QJsonValue& warehouseID);
 // The plain term look-up: "page", "q" = the keyword, "type" = "term".
 QJsonObject termQuery(qint64 page, const QString& keyword);
+
+// A page of a v1 list: "page" and "page_size"; with a keyword, "key" (a null one as ""); with an
+// order, "sort_order".
+QJsonObject listPageQuery(qint64 page, qint64 pageSize, const std::optional<QString>& key = std::nullopt,
+                          const QString& sortOrder = QString());
 
 }  // namespace LookupResource

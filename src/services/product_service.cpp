@@ -7,6 +7,7 @@
 #include "session/role_util.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
+#include "services/lookup_resource.h"
 #include "utils/nsstring_ext.h"
 
 namespace {
@@ -189,27 +190,14 @@ std::optional<QJsonObject> ProductService::body() const
     using Constants::PageSize::kItem10;
     switch (case_) {
     case Case::getSearchProductOnPage:
-        return QJsonObject{
-            {QStringLiteral("page"), page_},
-            {QStringLiteral("q"), keyword_},
-            {QStringLiteral("type"), EnumUtil::stringForTransactionCreateType(createType_)},
-            {QStringLiteral("size"), kItem10},
-            {QStringLiteral("warehouse_id"), warehouseID_ != 0 ? QJsonValue(warehouseID_) : QJsonValue(QStringLiteral(""))},
-            {QStringLiteral("exclude"), QStringLiteral("")},
-        };
+        // Without a warehouse the key is sent as "".
+        return LookupResource::productQuery(
+            EnumUtil::stringForTransactionCreateType(createType_), page_, keyword_, kItem10,
+            warehouseID_ != 0 ? QJsonValue(warehouseID_) : QJsonValue(QStringLiteral("")));
     case Case::getProductsOnPage:
-        return QJsonObject{
-            {QStringLiteral("page"), page_},
-            {QStringLiteral("page_size"), kItem10},
-            {QStringLiteral("sort_order"), QStringLiteral("asc")},
-            {QStringLiteral("key"), keyword_},
-        };
+        return LookupResource::listPageQuery(page_, kItem10, keyword_, QStringLiteral("asc"));
     case Case::getWarehousesOnPage:
-        return QJsonObject{
-            {QStringLiteral("page"), page_},
-            {QStringLiteral("page_size"), kItem10 * 10},
-            {QStringLiteral("sort_order"), QStringLiteral("asc")},
-        };
+        return LookupResource::listPageQuery(page_, kItem10 * 10, std::nullopt, QStringLiteral("asc"));
     case Case::updateProductWithProduct:
     case Case::createProductWithProduct:
         return QJsonObject{{QStringLiteral("product"), productBody(product_ ? *product_ : Product())}};

@@ -26,28 +26,17 @@ QJsonValue warehouseValue(const QJsonValue& warehouseID)
 
 QJsonObject productQuery(qint64 page, qint64 createType, const QString& keyword, const QJsonValue& warehouseID)
 {
-    return QJsonObject{
-        {QStringLiteral("page"), page},
-        {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
-        {QStringLiteral("type"),
-         NSStringExt::nullToEmptyWithString(EnumUtil::stringForTransactionCreateType(createType))},
-        {QStringLiteral("size"), kItemPerPage},
-        {QStringLiteral("warehouse_id"), warehouseValue(warehouseID)},
-        {QStringLiteral("exclude"), QStringLiteral("")},
-    };
+    return LookupResource::productQuery(
+        NSStringExt::nullToEmptyWithString(EnumUtil::stringForTransactionCreateType(createType)), page, keyword,
+        kItemPerPage, warehouseValue(warehouseID));
 }
 
 QJsonObject accountQuery(qint64 accountType, qint64 priority, qint64 page, const QString& keyword)
 {
-    return QJsonObject{
-        {QStringLiteral("page"), page},
-        {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
-        {QStringLiteral("type"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType))},
-        {QStringLiteral("priority"), NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority))},
-        {QStringLiteral("category"), QStringLiteral("")},
-        {QStringLiteral("size"), kAccountPageSize},
-        {QStringLiteral("exclude"), QStringLiteral("")},
-    };
+    return LookupResource::accountQuery(
+        NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountType(accountType)),
+        NSStringExt::nullToEmptyWithString(EnumUtil::stringForAccountPriority(priority)), page, keyword,
+        kAccountPageSize);
 }
 
 }  // namespace
@@ -55,13 +44,7 @@ QJsonObject accountQuery(qint64 accountType, qint64 priority, qint64 page, const
 void ResourceWebService::getTagOnPage(qint64 page, const QString& keyword, ListBlock<TransactionTag> onSuccess,
                                       FailureBlock onFailure) const
 {
-    const QJsonObject query{
-        {QStringLiteral("page"), page},
-        {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
-        {QStringLiteral("type"), QStringLiteral("tag")},
-        {QStringLiteral("size"), kItemPerPage},
-        {QStringLiteral("exclude"), QStringLiteral("")},
-    };
+    const QJsonObject query = LookupResource::pickerQuery(QStringLiteral("tag"), page, keyword, kItemPerPage);
     request(jwtManager(), Method::Get, LookupResource::taggingsPath(), query,
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 if (onSuccess)
@@ -73,9 +56,7 @@ void ResourceWebService::getTagOnPage(qint64 page, const QString& keyword, ListB
 void ResourceWebService::getTermOnPage(qint64 page, const QString& keyword, ListBlock<Term> onSuccess,
                                        FailureBlock onFailure) const
 {
-    QJsonObject query = LookupResource::termQuery(page, keyword);
-    query.insert(QStringLiteral("size"), kItemPerPage);
-    query.insert(QStringLiteral("exclude"), QStringLiteral(""));
+    const QJsonObject query = LookupResource::pickerQuery(QStringLiteral("term"), page, keyword, kItemPerPage);
     request(jwtManager(), Method::Get, LookupResource::termPath(), query,
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 const QList<std::shared_ptr<Term>> terms = Term::initWithArray(dataOf(answer).toArray());

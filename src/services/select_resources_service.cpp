@@ -23,23 +23,6 @@ QJsonValue totalPagesOf(const QJsonObject& answer)
     return answer.value(QStringLiteral("total_pages"));
 }
 
-QJsonObject pageQuery(const QString& type, qint64 page, const QString& keyword)
-{
-    return QJsonObject{
-        {QStringLiteral("type"), type},
-        {QStringLiteral("page"), page},
-        {QStringLiteral("q"), NSStringExt::nullToEmptyWithString(keyword)},
-    };
-}
-
-QJsonObject taggingsQuery(const QString& type, qint64 page, const QString& keyword)
-{
-    QJsonObject query = pageQuery(type, page, keyword);
-    query.insert(QStringLiteral("size"), kItemPerPage);
-    query.insert(QStringLiteral("exclude"), QStringLiteral(""));
-    return query;
-}
-
 QString contactTypeText(qint64 contactType)
 {
     // Only 0 to 2 have a text; another value asks with the empty text.
@@ -103,7 +86,7 @@ void SelectResourcesService::getAccountResourceWithParameterKey(QJsonObject& par
 void SelectResourcesService::getUnitResourceOnPage(qint64 page, const QString& keyword, ListBlock<Unit> onSuccess,
                                                    FailureBlock onFailure) const
 {
-    lookUpList(LookupResource::otherPath(), pageQuery(QStringLiteral("unit"), page, keyword), QStringLiteral("data"),
+    lookUpList(LookupResource::otherPath(), LookupResource::pagedQuery(QStringLiteral("unit"), page, keyword), QStringLiteral("data"),
                [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
                    if (onSuccess)
                        onSuccess(Unit::initWithArray(rows), totalPagesOf(answer));
@@ -114,7 +97,7 @@ void SelectResourcesService::getUnitResourceOnPage(qint64 page, const QString& k
 void SelectResourcesService::getTaxResourceOnPage(qint64 page, const QString& keyword, ListBlock<TransTax> onSuccess,
                                                   FailureBlock onFailure) const
 {
-    lookUpList(LookupResource::taxPath(), pageQuery(QStringLiteral("tax"), page, keyword), QStringLiteral("data"),
+    lookUpList(LookupResource::taxPath(), LookupResource::pagedQuery(QStringLiteral("tax"), page, keyword), QStringLiteral("data"),
                [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
                    if (onSuccess)
                        onSuccess(TransTax::initWithArray(rows), totalPagesOf(answer));
@@ -156,7 +139,7 @@ void SelectResourcesService::getCategoryResourceOnPage(qint64 page, const QStrin
                                                        ListBlock<TransactionTag> onSuccess,
                                                        FailureBlock onFailure) const
 {
-    lookUpList(LookupResource::taggingsPath(), taggingsQuery(QStringLiteral("product_categories"), page, keyword),
+    lookUpList(LookupResource::taggingsPath(), LookupResource::pickerQuery(QStringLiteral("product_categories"), page, keyword, kItemPerPage),
                QStringLiteral("data"),
                [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
                    if (onSuccess)
@@ -183,7 +166,7 @@ void SelectResourcesService::getSearchTagsResourceOnPage(qint64 page, const QStr
                                                          KeywordListBlock<TransactionTag> onSuccess,
                                                          FailureBlock onFailure) const
 {
-    lookUpList(LookupResource::taggingsPath(), taggingsQuery(QStringLiteral("tag"), page, keyword),
+    lookUpList(LookupResource::taggingsPath(), LookupResource::pickerQuery(QStringLiteral("tag"), page, keyword, kItemPerPage),
                QStringLiteral("data"),
                [keyword, onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
                    if (onSuccess)
@@ -225,7 +208,7 @@ void SelectResourcesService::getSearchContactResourceForType(qint64 contactType,
                                                              KeywordListBlock<Contact> onSuccess,
                                                              FailureBlock onFailure) const
 {
-    lookUpList(LookupResource::personPath(), pageQuery(contactTypeText(contactType), page, keyword),
+    lookUpList(LookupResource::personPath(), LookupResource::pagedQuery(contactTypeText(contactType), page, keyword),
                QStringLiteral("data"),
                [contactType, keyword, onSuccess = std::move(onSuccess)](const QJsonArray& rows,
                                                                         const QJsonObject& answer) {
@@ -239,13 +222,8 @@ void SelectResourcesService::getSearchContactResourceForType(qint64 contactType,
 void SelectResourcesService::getWarehouseResourceOnPage(qint64 page, const QString& keyword,
                                                         ListBlock<Warehouse> onSuccess, FailureBlock onFailure) const
 {
-    const QJsonObject query{
-        {QStringLiteral("page"), page},
-        {QStringLiteral("page_size"), kItemPerPage},
-        {QStringLiteral("key"), NSStringExt::nullToEmptyWithString(keyword)},
-        {QStringLiteral("sort_order"), QStringLiteral("ASC")},
-        {QStringLiteral("sort_key"), QStringLiteral("name")},
-    };
+    QJsonObject query = LookupResource::listPageQuery(page, kItemPerPage, keyword, QStringLiteral("ASC"));
+    query.insert(QStringLiteral("sort_key"), QStringLiteral("name"));
     lookUpList(LookupResource::warehousePath(), query, QStringLiteral("warehouses"),
                [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject& answer) {
                    if (onSuccess)

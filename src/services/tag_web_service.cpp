@@ -2,19 +2,14 @@
 
 #include "models/select_type.h"
 #include "models/transaction_tag.h"
+#include "services/lookup_resource.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
 
 void TagWebService::getTagOnPage(qint64 page, const QString& keyword, TagsBlock onSuccess,
                                  FailureBlock onFailure) const
 {
-    const QJsonObject params{
-        {QStringLiteral("page"), page},
-        {QStringLiteral("q"), keyword},
-        {QStringLiteral("type"), QStringLiteral("tag")},
-        {QStringLiteral("size"), kItemPerPage * 2},
-        {QStringLiteral("exclude"), QStringLiteral("")},
-    };
+    const QJsonObject params = LookupResource::pickerQuery(QStringLiteral("tag"), page, keyword, kItemPerPage * 2);
     request(jwtManager(), Method::Get, QStringLiteral("internal/select2_resources/get_taggings"), params,
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 if (onSuccess)

@@ -1,6 +1,7 @@
 #include "services/tax_web_service.h"
 
 #include "models/trans_tax.h"
+#include "services/lookup_resource.h"
 #include "services/product_service.h"
 #include "services/select_resources_service.h"
 #include "utils/constants_page_size.h"
@@ -9,13 +10,7 @@
 void TaxWebService::getTaxOnPage(qint64 page, const QString& keyword, TaxesBlock onSuccess,
                                  FailureBlock onFailure) const
 {
-    const QJsonObject params{
-        {QStringLiteral("page"), page},
-        {QStringLiteral("q"), keyword},
-        {QStringLiteral("type"), QStringLiteral("tax")},
-        {QStringLiteral("size"), kItemPerPage},
-        {QStringLiteral("exclude"), QStringLiteral("")},
-    };
+    const QJsonObject params = LookupResource::pickerQuery(QStringLiteral("tax"), page, keyword, kItemPerPage);
     request(jwtManager(), Method::Get, QStringLiteral("v1/taxes"), params,
             [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
                 // "data" when the answer has it, else "company_taxes".

@@ -5,6 +5,7 @@
 #include "models/trans_item.h"
 #include "models/trx_create_normal.h"
 #include "services/helper.h"
+#include "services/lookup_resource.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
@@ -272,9 +273,7 @@ std::optional<QJsonObject> TransactionService::body() const
     switch (case_) {
     case Case::getListTransaction:
         if (status_.isEmpty()) {
-            return QJsonObject{{QStringLiteral("page"), page_},
-                               {QStringLiteral("page_size"), kItem10},
-                               {QStringLiteral("key"), NSStringExt::nullToEmptyWithString(keyword_)}};
+            return LookupResource::listPageQuery(page_, kItem10, keyword_);
         }
         return QJsonObject{{QStringLiteral("page"), page_},
                            {QStringLiteral("page_size"), kItem20},

@@ -1,16 +1,14 @@
 #include "services/warehouse_web_service.h"
 
 #include "models/warehouse.h"
+#include "services/lookup_resource.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
 
 void WarehouseWebService::getWarehousesOnPage(qint64 page, WarehousesBlock onSuccess, FailureBlock onFailure) const
 {
-    const QJsonObject params{
-        {QStringLiteral("page"), page},
-        {QStringLiteral("page_size"), kItemPerPage * 10},
-        {QStringLiteral("sort_order"), QStringLiteral("asc")},
-    };
+    const QJsonObject params =
+        LookupResource::listPageQuery(page, kItemPerPage * 10, std::nullopt, QStringLiteral("asc"));
     requestList(jwtManager(), Method::Get, QStringLiteral("v1/warehouses"), params, QStringLiteral("warehouses"),
                 [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject&) {
                     if (onSuccess)

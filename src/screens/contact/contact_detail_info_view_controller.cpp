@@ -30,17 +30,13 @@ void setTappable(QWidget* box, bool tappable)
 
 }  // namespace
 
-ContactDetailInfoViewController::ContactDetailInfoViewController(QWidget* parent) : BaseViewController(parent) {}
+ContactDetailInfoViewController::ContactDetailInfoViewController(QWidget* parent) : ContactDetailPage(parent) {}
 
 void ContactDetailInfoViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    ContactDetailPage::viewDidLoad();
     setContentView(QStringLiteral("Contact Details"));
     build();
-    scrollView_->addPullToRefresh(platform::ui::guarded(this, [this] {
-        if (ContactDetailInfoViewControllerDelegate* delegate = delegate_.get())
-            delegate->refreshDetailsData();
-    }));
     const auto title = [](const char* key) { return platform::localized(key, "Contact"); };
     lblTaxNumberTitle_->setText(title("ContactDetail-TaxNumber"));
     lblPhoneNumberTitle_->setText(title("ContactDetail-Phone"));
@@ -56,26 +52,13 @@ void ContactDetailInfoViewController::viewDidLoad()
     platform::ui::addTapRecognizer(containerEmail_, [this] { emailDidClick(); });
 }
 
-void ContactDetailInfoViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-    if (auto* control = scrollView_ ? scrollView_->pullToRefreshControl() : nullptr)
-        control->stopAnimating();
-}
-
 void ContactDetailInfoViewController::build()
 {
-    platform::ui::setBackgroundColor(this, UIColorExt::solitudeBlueColor());
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    scrollView_ = new platform::ui::ScrollView(this);
-    scrollView_->setObjectName(QStringLiteral("scrollView"));
-    platform::ui::setBackgroundColor(scrollView_->viewport(), UIColorExt::solitudeBlueColor());
-    root->addWidget(scrollView_);
-
-    auto* content = new QWidget;
-    platform::ui::setBackgroundColor(content, UIColorExt::solitudeBlueColor());
-    auto* column = new QVBoxLayout(content);
+    QVBoxLayout* column = buildScrollPage([this] {
+        if (ContactDetailInfoViewControllerDelegate* delegate = delegate_.get())
+            delegate->refreshDetailsData();
+    });
+    QWidget* content = column->parentWidget();
     column->setContentsMargins(0, 0, 0, kPaddingMedium);
     column->setSpacing(kPaddingSmall);
 
@@ -160,7 +143,7 @@ void ContactDetailInfoViewController::build()
     defaultTermView_ = term->parentWidget();
     titled(defaultTermView_, term, "lblDefaultTermTitle", "lblDefaultTerm", &lblDefaultTermTitle_, &lblDefaultTerm_);
     column->addStretch(1);
-    scrollView_->setContentWidget(content);
+    finishScrollPage();
 }
 
 void ContactDetailInfoViewController::setupDetailWithDisplayName(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/base_view_controller.h"
+#include "screens/contact/contact_detail_page.h"
 #include "platform/ui/weak_delegate.h"
 
 class LKLabel;
@@ -23,7 +23,7 @@ public:
 // each load. An empty value shows a placeholder ("-", or "not available" in the mobile and e-mail
 // boxes, which then take no taps); a tap on a filled box asks the owner to call or to write, and
 // a pull on the page asks it to reload.
-class ContactDetailInfoViewController : public BaseViewController {
+class ContactDetailInfoViewController : public ContactDetailPage {
     Q_OBJECT
 public:
     explicit ContactDetailInfoViewController(QWidget* parent = nullptr);
@@ -40,7 +40,6 @@ public:
     // Shows or hides the shipping-address block (vendors have none).
     void setCompanyAddressVisible(bool isVisible);
 
-    platform::ui::ScrollView* scrollView() const { return scrollView_; }
     QWidget* containerDodiveNumber() const { return containerDodiveNumber_; }
     QWidget* containerEmail() const { return containerEmail_; }
     QWidget* containerShippingAddress() const { return containerShippingAddress_; }
@@ -50,7 +49,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     void build();
@@ -58,7 +56,6 @@ private:
     void emailDidClick();
 
     platform::ui::WeakDelegate<ContactDetailInfoViewControllerDelegate> delegate_;
-    platform::ui::ScrollView* scrollView_ = nullptr;
     QWidget* defaultTermView_ = nullptr;
     LKLabel* lblContactName_ = nullptr;
     LKLabel* lblCompanyName_ = nullptr;

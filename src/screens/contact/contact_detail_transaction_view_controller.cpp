@@ -22,7 +22,7 @@ using platform::ui::IndexPath;
 using platform::ui::TableView;
 
 ContactDetailTransactionViewController::ContactDetailTransactionViewController(QWidget* parent)
-    : BaseViewController(parent), contactVM_(std::make_unique<ContactViewModel>())
+    : ContactDetailPage(parent), contactVM_(std::make_unique<ContactViewModel>())
 {
 }
 
@@ -36,35 +36,18 @@ void ContactDetailTransactionViewController::setViewModel(std::unique_ptr<Contac
 
 void ContactDetailTransactionViewController::viewDidLoad()
 {
-    BaseViewController::viewDidLoad();
+    ContactDetailPage::viewDidLoad();
     setContentView(QStringLiteral("Contact Transaction List"));
     build();
-    scrollView_->addPullToRefresh(platform::ui::guarded(this, [this] { getContactTransaction(true); }));
     if (parentVc_ && parentVc_->contact())
         updateContactNameAndCompanyName(*parentVc_->contact());
     getContactTransaction(false);
 }
 
-void ContactDetailTransactionViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-    if (auto* control = scrollView_ ? scrollView_->pullToRefreshControl() : nullptr)
-        control->stopAnimating();
-}
-
 void ContactDetailTransactionViewController::build()
 {
-    platform::ui::setBackgroundColor(this, UIColorExt::solitudeBlueColor());
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    scrollView_ = new platform::ui::ScrollView(this);
-    scrollView_->setObjectName(QStringLiteral("scrollView"));
-    platform::ui::setBackgroundColor(scrollView_->viewport(), UIColorExt::solitudeBlueColor());
-    root->addWidget(scrollView_);
-
-    auto* content = new QWidget;
-    platform::ui::setBackgroundColor(content, UIColorExt::solitudeBlueColor());
-    auto* column = new QVBoxLayout(content);
+    QVBoxLayout* column = buildScrollPage([this] { getContactTransaction(true); });
+    QWidget* content = column->parentWidget();
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto* containerHeader = new QWidget(content);
@@ -94,7 +77,7 @@ void ContactDetailTransactionViewController::build()
                               [this](const QSize& size) { tableView_->setFixedHeight(size.height()); });
     column->addWidget(tableView_);
     column->addStretch(1);
-    scrollView_->setContentWidget(content);
+    finishScrollPage();
 
     centerLoadingView_ = new platform::ui::ActivityIndicator(this);
     centerLoadingView_->setObjectName(QStringLiteral("centerLoadingView"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/base_view_controller.h"
+#include "screens/contact/contact_detail_page.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 
@@ -30,7 +30,7 @@ public:
 // language. The table is as tall as its content inside the page's scroll view, which carries
 // the pull to reload. The contact is read from the detail screen when a load starts, and the
 // answer (the same record, regrouped) is stored back into it.
-class ContactDetailTransactionViewController : public BaseViewController,
+class ContactDetailTransactionViewController : public ContactDetailPage,
                                                public platform::ui::TableViewDataSource,
                                                public platform::ui::TableViewDelegate {
     Q_OBJECT
@@ -53,7 +53,6 @@ public:
     void releaseObservers();
 
     const std::shared_ptr<Contact>& contact() const { return contact_; }
-    platform::ui::ScrollView* scrollView() const { return scrollView_; }
     platform::ui::TableView* tableView() const { return tableView_; }
     platform::ui::ActivityIndicator* centerLoadingView() const { return centerLoadingView_; }
 
@@ -68,7 +67,6 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     void build();
@@ -82,7 +80,6 @@ private:
     QMetaObject::Connection heightObserver_;
 
     platform::ui::ActivityIndicator* centerLoadingView_ = nullptr;
-    platform::ui::ScrollView* scrollView_ = nullptr;
     LKLabel* lblName_ = nullptr;
     LKLabel* lblCompany_ = nullptr;
     platform::ui::TableView* tableView_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/other_info/cells/create_ship_info_cell.h"
 #include "screens/other_info/cells/transaction_create_header_view_ui.h"
@@ -33,6 +34,30 @@ void OtherInfoTableView::remeasureRows()
     // Measured heights go back to estimates, so the next layout measures the rows again.
     viewportWidthChanged();
     layoutContent();
+}
+
+OtherInfoTableView::BandedGround OtherInfoTableView::overBand(QWidget* parent, int bandHeight, bool pageGround)
+{
+    BandedGround ground;
+    ground.content = new QWidget(parent);
+    ground.content->setObjectName(QStringLiteral("vContent"));
+    if (pageGround)
+        platform::ui::setBackgroundColor(ground.content, UIColorExt::pageGroundColor());
+    auto* contentLayout = new QVBoxLayout(ground.content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    ground.band = new QWidget(ground.content);
+    ground.band->setObjectName(QStringLiteral("viewGreen"));
+    platform::ui::setBackgroundColor(ground.band, UIColorExt::navyBlueColor());
+    ground.band->setFixedHeight(bandHeight);
+    contentLayout->addWidget(ground.band);
+    contentLayout->addStretch(1);
+
+    ground.table = new OtherInfoTableView(ground.content);
+    ground.table->setObjectName(QStringLiteral("tableview"));
+    ground.table->viewport()->setAutoFillBackground(false);
+    platform::ui::pin(ground.table, platform::ui::fillParent());
+    return ground;
 }
 
 namespace {

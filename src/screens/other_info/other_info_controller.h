@@ -26,6 +26,19 @@ class OtherInfoTableView : public platform::ui::TableView {
 public:
     using platform::ui::TableView::TableView;
     void remeasureRows();
+
+    // The ground of the table entry forms: a content page ("vContent") with a band of the bar's
+    // colour ("viewGreen", `bandHeight` high) at its top and the table ("tableview") laid over the
+    // whole page, so the band shows above the first row and follows the table's top as it
+    // scrolls. The caller adds `content` to its own layout.
+    struct BandedGround {
+        QWidget* content = nullptr;
+        QWidget* band = nullptr;
+        OtherInfoTableView* table = nullptr;
+    };
+    // `pageGround` paints the content page in the page's ground colour (the forms whose table
+    // leaves rows of the ground showing); otherwise it shows its parent's.
+    static BandedGround overBand(QWidget* parent, int bandHeight, bool pageGround);
 };
 
 // The "other info" page of the entry form: shipping, billing address, message, memo, the

@@ -11,6 +11,7 @@
 #include "support/records.h"
 #include "unit/session/session_fixture.h"
 
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -265,6 +266,27 @@ TEST(Product, StockOfSeveralProductsAndStockRows)
     EXPECT_EQ(product.warehouseInventories[1]->ID, 0);
     product.setupWarehouseInventoriesWithArray(QJsonValue());
     EXPECT_TRUE(product.warehouseInventories.isEmpty());
+}
+
+TEST(Product, StockInAWarehouseOfAStockAnswer)
+{
+    const auto stocked = [](qint64 id, QJsonArray rows) {
+        auto product = std::make_shared<Product>();
+        product->ID = id;
+        product->setupWarehouseInventoriesWithArray(rows);
+        return product;
+    };
+    const QList<std::shared_ptr<Product>> answer{
+        stocked(1, {QJsonObject{{"id", 7}, {"quantity", 2}}, QJsonObject{{"id", 9}, {"quantity", "12.5 pcs"}}}),
+        nullptr,
+        stocked(2, {QJsonObject{{"id", 7}, {"quantity", 3}}}),  // no row for warehouse 9
+        stocked(1, {QJsonObject{{"id", 9}, {"quantity", 99}}}),  // a second answer of product 1
+    };
+    const QHash<qint64, double> inNine = Product::stockInWarehouse(answer, 9);
+    EXPECT_EQ(inNine, (QHash<qint64, double>{{1, 12.5}, {2, 0.0}}));
+    // No warehouse (-1) matches no row: every product reads 0.
+    EXPECT_EQ(Product::stockInWarehouse(answer, -1), (QHash<qint64, double>{{1, 0.0}, {2, 0.0}}));
+    EXPECT_TRUE(Product::stockInWarehouse({}, 9).isEmpty());
 }
 
 TEST(Product, PriceAndStockTexts)

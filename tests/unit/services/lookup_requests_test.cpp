@@ -43,6 +43,22 @@ TEST(LookupRequests, TermQueryHasExactlyThreeKeys)
     EXPECT_EQ(LookupResource::termQuery(2, QString()), (QJsonObject{{"page", 2}, {"q", ""}, {"type", "term"}}));
 }
 
+TEST(LookupRequests, QueryShapesCarryExactlyTheirKeys)
+{
+    EXPECT_EQ(LookupResource::pickerQuery("tag", 3, QString(), 20),
+              (QJsonObject{{"type", "tag"}, {"page", 3}, {"q", ""}, {"size", 20}, {"exclude", ""}}));
+    EXPECT_EQ(LookupResource::accountQuery("cash", "cash-bank", 1, "kas", 15),
+              (QJsonObject{{"type", "cash"}, {"priority", "cash-bank"}, {"category", ""}, {"page", 1}, {"q", "kas"},
+                           {"size", 15}, {"exclude", ""}}));
+    EXPECT_EQ(LookupResource::productQuery("sales", 2, "kopi", 10, QJsonValue(QJsonValue::Null)),
+              (QJsonObject{{"type", "sales"}, {"page", 2}, {"q", "kopi"}, {"size", 10}, {"exclude", ""},
+                           {"warehouse_id", QJsonValue::Null}}));
+    // A v1 list page: the keyword and the order only when given; a null keyword is sent as "".
+    EXPECT_EQ(LookupResource::listPageQuery(4, 100), (QJsonObject{{"page", 4}, {"page_size", 100}}));
+    EXPECT_EQ(LookupResource::listPageQuery(1, 10, QString(), "asc"),
+              (QJsonObject{{"page", 1}, {"page_size", 10}, {"key", ""}, {"sort_order", "asc"}}));
+}
+
 TEST(LookupRequests, CompanyUpdateBodyIsTheOlderBodyWithoutTaxInclusive)
 {
     Company bare;  // no texts, no linked records

@@ -209,24 +209,10 @@ void CreateTransactionController::build()
     vNavigation_->setFixedHeight(int(Helpers::getTopPadding()) + kButtonHeight + kPadding);
     main->addWidget(vNavigation_);
 
-    // The table lies over a band of the bar's colour that follows its top while it scrolls.
-    auto* content = new QWidget(vMain_);
-    content->setObjectName(QStringLiteral("vContent"));
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
-    viewGreen_ = new QWidget(content);
-    viewGreen_->setObjectName(QStringLiteral("viewGreen"));
-    platform::ui::setBackgroundColor(viewGreen_, UIColorExt::navyBlueColor());
-    viewGreen_->setFixedHeight(kGreenBandHeight);
-    contentLayout->addWidget(viewGreen_);
-    contentLayout->addStretch(1);
-    main->addWidget(content, 1);
-
-    tableview_ = new OtherInfoTableView(content);
-    tableview_->setObjectName(QStringLiteral("tableview"));
-    tableview_->viewport()->setAutoFillBackground(false);
-    platform::ui::pin(tableview_, platform::ui::fillParent());
+    const auto ground = OtherInfoTableView::overBand(vMain_, kGreenBandHeight, /*pageGround=*/false);
+    viewGreen_ = ground.band;
+    tableview_ = ground.table;
+    main->addWidget(ground.content, 1);
 }
 
 void CreateTransactionController::setupUI()

@@ -419,19 +419,7 @@ void CreateTransactionController::updateSelectedProductsStockApi()
         platform::ui::guarded(this, [this, key](const QList<std::shared_ptr<Product>>& products,
                                                 const TransactionViewModel::Error&) {
             {
-                QHash<qint64, double> stock;
-                for (const auto& product : products) {
-                    if (!product)
-                        continue;
-                    double quantity = 0;
-                    for (const auto& inventory : product->warehouseInventories) {
-                        if (inventory && inventory->ID == key) {
-                            quantity = inventory->getQuantityValue();
-                            break;
-                        }
-                    }
-                    stock.insert(product->ID, quantity);
-                }
+                const QHash<qint64, double> stock = Product::stockInWarehouse(products, key);
                 for (const auto& item : transaction_->items) {
                     if (item && stock.contains(item->itemID))
                         item->currentProductStock = stock.value(item->itemID);

@@ -176,19 +176,7 @@ void SelectEditProductViewController::updateSelectedProductsStock()
             if (error)
                 return;
             const qint64 key = warehouseID != 0 ? warehouseID : -1;
-            QHash<qint64, double> stocks;
-            for (const auto& product : answer) {
-                if (!product || stocks.contains(product->ID))
-                    continue;
-                double stock = 0;
-                for (const auto& inventory : product->warehouseInventories) {
-                    if (inventory && inventory->ID == key) {
-                        stock = inventory->getQuantityValue();
-                        break;
-                    }
-                }
-                stocks.insert(product->ID, stock);
-            }
+            const QHash<qint64, double> stocks = Product::stockInWarehouse(answer, key);
             // A product the answer does not mention keeps the stock it had.
             for (const auto& line : lines)
                 if (stocks.contains(line->itemID))

@@ -167,19 +167,7 @@ void CreateSaleQuoteViewController::updateSelectedProductsStockApi()
             }
             // The warehouse the draft has when the answer comes.
             const qint64 key = hasWarehouseID(transaction_->warehouse) ? warehouseID(transaction_->warehouse) : -1;
-            QHash<qint64, double> stock;
-            for (const auto& product : products) {
-                if (!product)
-                    continue;
-                double quantity = 0;
-                for (const auto& inventory : product->warehouseInventories) {
-                    if (inventory && inventory->ID == key) {
-                        quantity = inventory->getQuantityValue();
-                        break;
-                    }
-                }
-                stock.insert(product->ID, quantity);
-            }
+            const QHash<qint64, double> stock = Product::stockInWarehouse(products, key);
             for (const auto& line : transaction_->items) {
                 if (line)
                     line->currentProductStock = stock.value(line->itemID, 0.0);

@@ -118,25 +118,10 @@ void CreateSaleQuoteViewController::build()
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("vContent"));
-    platform::ui::setBackgroundColor(content, UIColorExt::pageGroundColor());
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
-    // The table lies over a band of the bar's colour that shrinks while it scrolls.
-    viewGreen_ = new QWidget(content);
-    viewGreen_->setObjectName(QStringLiteral("viewGreen"));
-    platform::ui::setBackgroundColor(viewGreen_, UIColorExt::navyBlueColor());
-    viewGreen_->setFixedHeight(kGreenBandHeight);
-    contentLayout->addWidget(viewGreen_);
-    contentLayout->addStretch(1);
-    column->addWidget(content, 1);
-
-    tableview_ = new OtherInfoTableView(content);
-    tableview_->setObjectName(QStringLiteral("tableview"));
-    tableview_->viewport()->setAutoFillBackground(false);
-    platform::ui::pin(tableview_, platform::ui::fillParent());
+    const auto ground = OtherInfoTableView::overBand(this, kGreenBandHeight, /*pageGround=*/true);
+    viewGreen_ = ground.band;
+    tableview_ = ground.table;
+    column->addWidget(ground.content, 1);
 }
 
 void CreateSaleQuoteViewController::setupInitialData()
