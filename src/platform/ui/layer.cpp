@@ -178,6 +178,37 @@ void KeptDropShadowEffect::makeShadow()
     painter.end();
 }
 
+// Asks `widget` and every shown widget inside it to draw `area` (in `widget`'s coordinates)
+// again. Qt draws a widget's update without its opaque children, whose pixels it takes to be
+// still right, so each of them is asked for its own part.
+void redrawWithChildren(QWidget* widget, const QRect& area)
+{
+    widget->update(area);
+    for (QObject* object : widget->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow() || !child->isVisible())
+            continue;
+        const QRect inChild = area.intersected(child->geometry()).translated(-child->pos());
+        if (!inChild.isEmpty())
+            redrawWithChildren(child, inChild);
+    }
+}
+
+// Qt draws again what a child leaves when it hides only where its own rectangle shows in its
+// parent, widened by its effect's margins: a shadowed widget that lies wholly outside its parent
+// (a drawer put away past the window's edge) casts its shadow inside, and hidden it would leave
+// that shadow on the window. Whatever lies under the shadow draws its place again.
+void redrawUnderHiddenShadow(QWidget* widget)
+{
+    QWidget* parent = widget->parentWidget();
+    const auto* shadow = qobject_cast<const QGraphicsDropShadowEffect*>(widget->graphicsEffect());
+    if (widget->isWindow() || !parent || !shadow || !shadow->isEnabled())
+        return;
+    const QRect area = shadow->boundingRectFor(QRectF(widget->geometry())).toAlignedRect() & parent->rect();
+    if (!area.isEmpty())
+        redrawWithChildren(parent, area);
+}
+
 }  // namespace
 
 void ShapeLayer::paint(QPainter* painter) const
@@ -398,6 +429,8 @@ bool Layer::eventFilter(QObject* watched, QEvent* event)
     if (watched == widget_) {
         if (event->type() == QEvent::Paint)
             paint();
+        else if (event->type() == QEvent::Hide)
+            redrawUnderHiddenShadow(widget_);
         else if (event->type() == QEvent::Resize && !mask_ && masksToBounds_)
             applyMask();
     }

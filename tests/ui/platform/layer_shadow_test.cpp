@@ -1,11 +1,13 @@
 // A layer's drop shadow after a repaint of part of its widget: the window shows what Qt's own
-// drop-shadow effect shows, and the parts that did not change are not drawn again.
+// drop-shadow effect shows, and the parts that did not change are not drawn again; and after its
+// widget hides, the window keeps nothing of it.
 #include "platform/ui/layer.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 
@@ -120,4 +122,38 @@ TEST(LayerShadow, TheWindowShowsWhatQtsOwnDropShadowShowsAfterEachRepaint)
         Card::settle();
         EXPECT_EQ(kept.shown(), plain.shown()) << "after step " << i;
     }
+}
+
+// A shadowed widget that lies wholly outside its parent, its shadow falling inside on an opaque
+// sibling (a drawer put away past the window's edge, over a screen): hidden, it takes its shadow
+// along.
+TEST(LayerShadow, AWidgetHiddenBesideItsParentLeavesNoShadowThere)
+{
+    QWidget window;
+    window.resize(200, 160);
+    window.setAutoFillBackground(true);
+    // The window's content fills its ground: an opaque widget under the drawer's shadow.
+    auto* content = new QWidget(&window);
+    content->setGeometry(0, 0, 200, 160);
+    content->setAutoFillBackground(true);
+    QPalette palette = content->palette();
+    palette.setColor(QPalette::Window, QColor(0xf2, 0xf3, 0xf7));
+    content->setPalette(palette);
+    auto* drawer = new QWidget(&window);
+    drawer->setGeometry(-100, 0, 100, 160);
+    Layer* layer = Layer::of(drawer);
+    layer->setBackgroundColor(Qt::white);
+    layer->setShadowColor(QColor(Qt::black));
+    layer->setShadowOpacity(0.18f);
+    layer->setShadowOffset(QSizeF(2, 0));
+    layer->setShadowRadius(8);
+    window.show();
+    Card::settle();
+    const auto shown = [&] { return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage withShadow = shown();
+    drawer->hide();
+    Card::settle();
+    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_NE(withShadow, drawn) << "the drawer's shadow fell inside the window";
+    EXPECT_TRUE(shown() == drawn) << "the window keeps the hidden drawer's shadow";
 }

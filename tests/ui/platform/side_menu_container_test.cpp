@@ -1,6 +1,7 @@
 // The side-menu container: showing and hiding (animated, with completions), the notification
 // before the menu shows, disabling, dragging from the left edge and putting it away by a tap or
-// a drag on the uncovered root; and the shell's container with its settings and its menu slot.
+// a drag on the uncovered root, leaving no shadow on the window's edge; and the shell's container
+// with its settings and its menu slot.
 #include "platform/main_queue.h"
 #include "platform/notification_center.h"
 #include "platform/screen.h"
@@ -9,7 +10,11 @@
 #include "screens/shell/container_side_menu_controller.h"
 #include "support/screen_test.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -213,6 +218,43 @@ TEST_F(SideMenuTest, DragFromTheLeftEdgeOpensAndADragOrTapOnTheRootCloses)
     QTest::mouseClick(cover, Qt::LeftButton, {}, QPoint(320, 400));
     advance(Drawer::kAnimationMs);
     EXPECT_FALSE(container->isLeftViewVisible());
+}
+
+// A menu dragged shut lies at its closed place with its shadow cast over the window's left edge
+// until the drag ends; once it is put away, the window shows the root there as the root draws
+// itself, with no shadow left behind.
+TEST_F(SideMenuTest, AMenuDraggedShutLeavesNoShadowDownTheLeftEdge)
+{
+    open()->setLeftViewWidth(250);
+    // The root's screen fills its ground as the app's screens do: an opaque widget, which Qt
+    // leaves as it was when only its parent is asked to draw again.
+    auto* ground = new QWidget(container->rootViewController());
+    ground->setAutoFillBackground(true);
+    QPalette palette = ground->palette();
+    palette.setColor(QPalette::Window, QColor(0xf2, 0xf3, 0xf7));
+    ground->setPalette(palette);
+    ground->setGeometry(container->rootViewController()->rect());
+    ground->show();
+    container->showLeftViewAnimated(false);
+    advance(0);
+    auto* cover = testsupport::findIn<QWidget>(container, "sideMenuCover");
+    const int y = cover->height() / 2;
+    QTest::mousePress(cover, Qt::LeftButton, {}, QPoint(300, y));
+    QTest::mouseMove(cover, QPoint(20, y));  // past the menu's width: it stops at its closed place
+    processEvents();
+    ASSERT_EQ(panel()->x(), -250);
+    const QRect edge(0, 0, 32, window()->height());
+    const auto leftEdge = [&](const QImage& image) { return image.copy(edge).convertToFormat(QImage::Format_RGB32); };
+    // What the window shows, as its repaints left it, and what the window draws afresh.
+    const auto shown = [&] { return leftEdge(window()->screen()->grabWindow(window()->winId()).toImage()); };
+    const auto drawn = [&] { return leftEdge(window()->grab().toImage()); };
+    const QImage whileDragged = shown();
+    QTest::mouseRelease(cover, Qt::LeftButton, {}, QPoint(20, y));
+    processEvents();  // the window draws before the slide's end, the menu still at its closed place
+    advance(Drawer::kAnimationMs);
+    ASSERT_FALSE(panel()->isVisible());
+    ASSERT_NE(whileDragged, drawn()) << "the shadow of the menu at its closed place fell on the window's edge";
+    EXPECT_TRUE(shown() == drawn()) << "the window keeps a strip of the menu's shadow down its left edge";
 }
 
 TEST_F(SideMenuTest, ScreensInsideFindTheirContainer)
