@@ -2,6 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "models/title_content_object.h"
+#include "platform/error.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/table_view.h"
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
