@@ -34,7 +34,7 @@ constexpr qint64 kStatusPaid = 3;
 }  // namespace
 
 ContactDetailViewController::ContactDetailViewController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<ContactViewModel>())
+    : RecordDetailFrame(parent), viewModel_(std::make_unique<ContactViewModel>())
 {
 }
 
@@ -94,19 +94,20 @@ void ContactDetailViewController::wirePages()
     documents->setActivityIndicatorVisible(transactionsLoading_);
 }
 
-void ContactDetailViewController::viewWillAppear(bool animated)
+QString ContactDetailViewController::titleText() const
 {
-    BaseViewController::viewWillAppear(animated);
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(false);
+    const QString key = contact_ ? EnumUtil::localizedKeyForContactType(contact_->type) : QString();
+    return key.isEmpty() ? QString() : platform::localized(key);
 }
 
-void ContactDetailViewController::viewDidAppear(bool animated)
+BaseScrollScreenView* ContactDetailViewController::infoPage() const
 {
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-    const QString key = contact_ ? EnumUtil::localizedKeyForContactType(contact_->type) : QString();
-    setTitle(key.isEmpty() ? QString() : platform::localized(key));
+    return mView_->infoView();
+}
+
+BaseScreenView* ContactDetailViewController::failureCover() const
+{
+    return mView_;
 }
 
 // --- Loads -----------------------------------------------------------------------------------
@@ -116,7 +117,7 @@ void ContactDetailViewController::getContactDetail()
     if (!contact_)
         return;
     detailLoading_ = true;
-    detailFailed_ = false;
+    loadStarted(Load::Detail);
     mView_->hideEmptyView();
     if (ContactDetailInfoView* info = mView_->infoView())
         info->setActivityIndicatorVisible(true);
@@ -127,19 +128,13 @@ void ContactDetailViewController::getContactDetail()
             if (ContactDetailInfoView* info = mView_->infoView())
                 info->setActivityIndicatorVisible(false);
             if (error) {
-                detailFailed_ = true;
-                showFailure(*error, &ContactDetailViewController::getContactDetail);
+                showFailure(*error, Load::Detail);
                 return;
             }
             if (answer)
                 contact_ = answer;
             detailLoaded_ = true;
-            actionDict_.clear();
-            if (contact_->isEditable)
-                actionDict_ << platform::localized("Common-Edit");
-            if (contact_->isDeletable)
-                actionDict_ << platform::localized("Common-Delete");
-            shouldShowActionButton();
+            setOptions(contact_->isEditable, contact_->isDeletable);
             setupContactDetailInfo();
             setContentView(QStringLiteral("Contact Details"));
         }));
@@ -150,7 +145,7 @@ void ContactDetailViewController::getContactTransaction()
     if (!contact_)
         return;
     transactionsLoading_ = true;
-    transactionsFailed_ = false;
+    loadStarted(Load::Documents);
     mView_->hideEmptyView();
     if (ContactDetailTransactionView* documents = mView_->transactionView())
         documents->setActivityIndicatorVisible(true);
@@ -162,8 +157,7 @@ void ContactDetailViewController::getContactTransaction()
             if (documents)
                 documents->setActivityIndicatorVisible(false);
             if (error) {
-                transactionsFailed_ = true;
-                showFailure(*error, &ContactDetailViewController::getContactTransaction);
+                showFailure(*error, Load::Documents);
                 return;
             }
             if (answer)
@@ -175,36 +169,6 @@ void ContactDetailViewController::getContactTransaction()
             }
             setContentView(QStringLiteral("Contact Transaction List"));
         }));
-}
-
-// Without a connection the panel covers the whole tab view; its button asks again for every
-// load that failed.
-void ContactDetailViewController::showFailure(const platform::Error& error,
-                                              void (ContactDetailViewController::*retry)())
-{
-    QPointer<ContactDetailViewController> self(this);
-    const bool noConnection = error.kind() == platform::ErrorKind::NoConnection;
-    showErrorMessage(
-        error,
-        [self, retry, noConnection] {
-            if (!self)
-                return;
-            if (noConnection)
-                self->reloadFailed();
-            else
-                (self.data()->*retry)();
-        },
-        ErrorPresentation::inView(mView_, false));
-}
-
-void ContactDetailViewController::reloadFailed()
-{
-    const bool detail = detailFailed_;
-    const bool documents = transactionsFailed_;
-    if (detail)
-        getContactDetail();
-    if (documents)
-        getContactTransaction();
 }
 
 void ContactDetailViewController::setupContactDetailInfo()
@@ -221,51 +185,18 @@ void ContactDetailViewController::setupContactDetailInfo()
     info->setCompanyAddressVisible(c.type != kVendorType);
 }
 
-void ContactDetailViewController::scrollScreenShouldRefresh(BaseScrollScreenView* screenView)
-{
-    if (screenView && screenView == mView_->infoView())
-        getContactDetail();
-    else
-        getContactTransaction();
-}
-
 // --- Options ---------------------------------------------------------------------------------
 
-// A new button after each load, none when the contact offers nothing.
-void ContactDetailViewController::shouldShowActionButton()
+void ContactDetailViewController::editRecord()
 {
-    if (actionDict_.isEmpty()) {
-        setRightBarWidget(nullptr);
-        return;
-    }
-    setRightBarWidget(DetailScreenParts::makeMoreButton([this] { shouldShowActionList(); }));
+    AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsEditContact);
+    editContact();
 }
 
-void ContactDetailViewController::shouldShowActionList()
+void ContactDetailViewController::deleteRecord()
 {
-    DetailScreenParts::showActionList(popover_, this, this, this, kActionListWidth);
-}
-
-qint64 ContactDetailViewController::numberOfItemsAtPopOverView(LKPopoverView*)
-{
-    return actionDict_.size();
-}
-
-QString ContactDetailViewController::popoverViewTitleOfItemAtIndex(LKPopoverView*, qint64 index)
-{
-    return actionDict_.value(index);
-}
-
-void ContactDetailViewController::popoverViewDidSelectAtIndex(LKPopoverView*, qint64 index)
-{
-    const QString title = actionDict_.value(index);
-    if (title == platform::localized("Common-Edit")) {
-        AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsEditContact);
-        editContact();
-    } else if (title == platform::localized("Common-Delete")) {
-        AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsDeleteContact);
-        deleteContact();
-    }
+    AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsDeleteContact);
+    deleteContact();
 }
 
 void ContactDetailViewController::editContact()

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "components/base_scroll_screen_view.h"
-#include "components/base_view_controller.h"
-#include "components/lk_popover_view.h"
+#include "components/record_detail_frame.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/contact/contact_create_view_controller.h"
 #include "screens/contact/contact_detail_controller.h"
@@ -31,13 +29,10 @@ using ContactDetailViewControllerDelegate = ContactDetailDelegate;
 // are built; each pull refreshes its own page; a failed load covers the screen with the
 // no-connection panel (removed as soon as a load starts again), offers a retry after a time-out
 // or shows a toast.
-class ContactDetailViewController : public BaseViewController,
+class ContactDetailViewController : public RecordDetailFrame,
                                     public ContactDetailInfoViewDelegate,
                                     public TransactionDataSource,
                                     public TransactionDelegate,
-                                    public LKPopoverViewDelegate,
-                                    public LKPopoverViewDataSource,
-                                    public BaseScrollScreenViewDelegate,
                                     public ContactCreateViewControllerDelegate,
                                     public TransactionDetailControllerDelegate,
                                     public TransactionDetailViewControllerDelegate {
@@ -45,8 +40,6 @@ class ContactDetailViewController : public BaseViewController,
     Q_INTERFACES(ContactCreateViewControllerDelegate TransactionDetailControllerDelegate
                      TransactionDetailViewControllerDelegate)
 public:
-    static constexpr int kActionListWidth = 120;
-
     explicit ContactDetailViewController(QWidget* parent = nullptr);
     ~ContactDetailViewController() override;
 
@@ -59,9 +52,6 @@ public:
     const std::shared_ptr<Contact>& contact() const { return contact_; }
     bool hideVendorTransaction() const { return hideVendorTransaction_; }
     ContactDetailView* mView() const { return mView_; }
-    // The options of the More list, in order.
-    const QStringList& actionDict() const { return actionDict_; }
-    LKPopoverView* popover() const { return popover_; }
 
     // The mail link of a contact's e-mail field: one address (the first of a list), encoded as
     // the path of a "mailto:" address with no query; none when the field holds no valid address.
@@ -70,7 +60,6 @@ public:
     void getContactDetail();
     void getContactTransaction();
     void setupContactDetailInfo();
-    void shouldShowActionList();
     void editContact();
     void deleteContact();
     void deleteContact(const std::shared_ptr<Contact>& contact);
@@ -93,14 +82,6 @@ public:
     QColor statusColorOfTransactionAtIndexPath(const platform::ui::IndexPath& indexPath) override;
     void transactionDidSelectAtIndexPath(const platform::ui::IndexPath& indexPath) override;
 
-    // LKPopoverViewDataSource / LKPopoverViewDelegate.
-    qint64 numberOfItemsAtPopOverView(LKPopoverView* view) override;
-    QString popoverViewTitleOfItemAtIndex(LKPopoverView* view, qint64 index) override;
-    void popoverViewDidSelectAtIndex(LKPopoverView* view, qint64 index) override;
-
-    // BaseScrollScreenViewDelegate: each page refreshes its own data.
-    void scrollScreenShouldRefresh(BaseScrollScreenView* screenView) override;
-
     // ContactCreateViewControllerDelegate: a saved edit reloads the detail.
     void onSuccessfullyUpdatedContact(const std::shared_ptr<Contact>& contact) override;
 
@@ -111,18 +92,20 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
+    void loadDetail() override { getContactDetail(); }
+    void loadDocuments() override { getContactTransaction(); }
+    BaseScrollScreenView* infoPage() const override;
+    BaseScreenView* failureCover() const override;
+    // The contact's kind ("Customer", "Vendor").
+    QString titleText() const override;
+    void editRecord() override;
+    void deleteRecord() override;
 
 private:
     void setupView();
     // Connects the pages once the tab view has built them and shows on them what the loads
     // have done so far.
     void wirePages();
-    void shouldShowActionButton();
-    void showFailure(const platform::Error& error, void (ContactDetailViewController::*retry)());
-    // The loads that failed, asked for again (the no-connection panel's one button).
-    void reloadFailed();
     std::shared_ptr<TransInvoice> documentAt(const platform::ui::IndexPath& indexPath) const;
     bool showsTotal(const TransInvoice& document) const;
 
@@ -131,12 +114,8 @@ private:
     std::shared_ptr<Contact> contact_;
     bool hideVendorTransaction_ = false;
     ContactDetailView* mView_ = nullptr;
-    QStringList actionDict_;
-    QPointer<LKPopoverView> popover_;
     bool detailLoading_ = false;
     bool detailLoaded_ = false;
-    bool detailFailed_ = false;
     bool transactionsLoading_ = false;
     bool transactionsLoaded_ = false;
-    bool transactionsFailed_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "components/base_screen_view.h"
 #include "components/base_view.h"
-#include "components/base_view_controller.h"
 #include "components/error_presentation.h"
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
@@ -14,8 +13,6 @@
 #include "screens/other_info/cells/photo_list_table_view_cell.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
 #include "screens/transaction/detail/totals_panel.h"
-#include "screens/transaction/transaction_view_model.h"
-#include "services/error_util.h"
 #include "platform/system_time_zone.h"
 #include "utils/constants_date_format.h"
 #include "utils/date_ext.h"
@@ -231,35 +228,6 @@ void endReading(BaseScreenView* mainView, platform::ui::TableView* table, bool r
     }
     if (platform::ui::ScrollActionControl* pull = table->pullToRefreshControl())
         pull->stopAnimating();
-}
-
-void readDocument(BaseViewController* screen, const TransactionViewModel& viewModel, const TransInvoice& document,
-                  bool refresh, BaseScreenView* mainView, platform::ui::TableView* table, bool nothingShown,
-                  std::function<void()> answered, std::function<void(const std::shared_ptr<TransInvoice>&)> loaded,
-                  std::function<void()> retry)
-{
-    startReading(mainView, table, refresh);
-    const QPointer<BaseScreenView> view(mainView);
-    const QPointer<platform::ui::TableView> rows(table);
-    viewModel.getDetail(
-        document, platform::ui::guarded(screen, [screen, view, rows, refresh, nothingShown, answered, loaded, retry](
-                                                    const std::shared_ptr<TransInvoice>& read,
-                                                    const TransactionViewModel::Error& error) {
-            if (!view || !rows)
-                return;
-            if (answered)
-                answered();
-            endReading(view, rows, refresh);
-            if (error || !read) {
-                const platform::Error failure =
-                    error.value_or(ErrorUtil::errorWithMessage(QStringLiteral("Invalid Response Format")));
-                screen->showErrorMessage(failure, platform::ui::guarded(screen, retry),
-                                         ErrorPresentation::inView(view, nothingShown, platform::ui::fillWidget(rows)));
-                return;
-            }
-            if (loaded)
-                loaded(read);
-        }));
 }
 
 bool isFirstOfStack(const platform::ui::ViewController* screen)

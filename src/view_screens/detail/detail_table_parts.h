@@ -9,8 +9,6 @@
 #include <memory>
 
 class BaseScreenView;
-class BaseViewController;
-class TransactionViewModel;
 class HeaderObject;
 class LKLabel;
 class QHBoxLayout;
@@ -65,16 +63,6 @@ void bindTable(platform::ui::TableView* table, platform::ui::TableViewDataSource
 // the pull-to-refresh spinner already runs. `endReading` stops whichever runs.
 void startReading(BaseScreenView* mainView, platform::ui::TableView* table, bool refresh);
 void endReading(BaseScreenView* mainView, platform::ui::TableView* table, bool refresh);
-
-// Reads the full `document` through `viewModel` for `screen`, with the indicator or the
-// pull-to-refresh spinner running until the answer: `loaded` gets the document read; a failure (or
-// an answer without the document) goes to the screen's error display over the table, as the
-// error view with Retry while `nothingShown`, else as the toast form, and its retry runs `retry`.
-// `answered` hears either outcome first. Nothing runs once the screen is gone.
-void readDocument(BaseViewController* screen, const TransactionViewModel& viewModel, const TransInvoice& document,
-                  bool refresh, BaseScreenView* mainView, platform::ui::TableView* table, bool nothingShown,
-                  std::function<void()> answered, std::function<void(const std::shared_ptr<TransInvoice>&)> loaded,
-                  std::function<void()> retry);
 
 // Whether the screen is the first of its navigation stack (shown in a stack of its own).
 bool isFirstOfStack(const platform::ui::ViewController* screen);

@@ -66,14 +66,8 @@ using Rules = TransactionDetailRules;
 
 namespace {
 
-constexpr int kNoSectionViewHeight = 0;
-constexpr int kInfoSection = 0;
-constexpr int kLinesSection = 1;
-constexpr int kOtherInfoSection = 2;
 // Every line shows as a quote's line: the detail warns of no stock shortage.
 constexpr qint64 kLineVariantQuote = 2;
-// The amounts panel's shadow: the dark text colour, faint, all round.
-constexpr qreal kBottomShadowColorAlpha = 0.1;
 
 QString text(const char* key)
 {
@@ -92,19 +86,16 @@ bool isPurchaseKind(qint64 type)
 
 }  // namespace
 
+// The frame's defaults are this screen's: the faint shadow all round, the approve block clear of
+// the home indicator, the last-updated footer, and a survey after an approval that is closed
+// before the document is read again.
 DetailTransactionViewController::DetailTransactionViewController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<DetailWebViewModel>())
+    : TransactionDetailFrame(Settings{}, parent)
 {
     setObjectName(QStringLiteral("DetailTransactionViewController"));
 }
 
 DetailTransactionViewController::~DetailTransactionViewController() = default;
-
-void DetailTransactionViewController::setViewModel(std::unique_ptr<TransactionViewModel> viewModel)
-{
-    if (viewModel)
-        viewModel_ = std::move(viewModel);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Rules
@@ -160,29 +151,6 @@ QString DetailTransactionViewController::titleKey(qint64 type)
         return QStringLiteral("invoice_detail");
     default:
         return QString();
-    }
-}
-
-QString DetailTransactionViewController::deleteSuccessKey(qint64 type)
-{
-    if (Rules::isTypeIn(type, {TransactionTypeReceivePayment, TransactionTypePurchasePayment,
-                               TransactionTypeSalesOrderPayment, TransactionTypePurchaseOrderPayment}))
-        return QStringLiteral("TransactionPayment-DeleteSuccess");
-    switch (type) {
-    case TransactionTypeExpense:
-        return QStringLiteral("TransactionExpense-DeleteSuccess");
-    case TransactionTypeBankWithdrawal:
-        return QStringLiteral("TransactionWithdrawal-DeleteSuccess");
-    case TransactionTypeBankDeposit:
-        return QStringLiteral("TransactionDeposit-DeleteSuccess");
-    case TransactionTypeBankTransfer:
-        return QStringLiteral("TransactionTransfer-DeleteSuccess");
-    case TransactionTypeSalesOrder:
-        return QStringLiteral("TransactionOrder-DeleteSuccess");
-    case TransactionTypeSalesQuote:
-        return QStringLiteral("TransactionQuote-DeleteSuccess");
-    default:
-        return QStringLiteral("TransactionInvoice-DeleteSuccess");
     }
 }
 
@@ -244,78 +212,20 @@ QList<DetailTransactionViewController::MenuItem> DetailTransactionViewController
 }
 
 // ---------------------------------------------------------------------------------------------
-// Lifecycle and building
+// The frame's parts
 
-void DetailTransactionViewController::viewDidLoad()
+bool DetailTransactionViewController::exportsThroughAddress() const
 {
-    BaseViewController::viewDidLoad();
-    build();
-    localization();
-    initUI();
-    setupTable();
-    getTransactionDetail(false);
+    return document()->isTransactionTypeSalesPurchase();
 }
 
-void DetailTransactionViewController::viewDidAppear(bool animated)
+void DetailTransactionViewController::didBuild()
 {
-    BaseViewController::viewDidAppear(animated);
-    if (once_)
-        return;
-    once_ = true;
-    DetailTableParts::giveAmountsPanelShadow(viewContainBottom, kBottomShadowColorAlpha, 0);
-}
-
-void DetailTransactionViewController::viewWillAppear(bool animated)
-{
-    BaseViewController::viewWillAppear(animated);
-    DetailTableParts::hideNavigationBar(this);
-}
-
-void DetailTransactionViewController::viewWillDisappear(bool animated)
-{
-    DetailTableParts::giveBackNavigationBar(this);
-    BaseViewController::viewWillDisappear(animated);
-}
-
-void DetailTransactionViewController::build()
-{
-    const DetailTableParts::Chrome chrome = DetailTableParts::buildChrome(this, guarded(this, [this] { backAction(); }));
-    mainView = chrome.mainView;
-    headerBar = chrome.headerBar;
-    backButton = chrome.backButton;
-    titleLabel = chrome.titleLabel;
-    historyButton = DetailTableParts::addBarButton(chrome, QStringLiteral("historyButton"), QStringLiteral("History"),
-                                                   guarded(this, [this] { historyAction(); }));
-    optionButton = DetailTableParts::addBarButton(chrome, QStringLiteral("optionButton"), QStringLiteral("More"),
-                                                  guarded(this, [this] { optionAction(); }));
-    QVBoxLayout* column = chrome.column;
-
-    tableview = new OtherInfoTableView(mainView);
-    tableview->setObjectName(QStringLiteral("tableview"));
-    column->addWidget(tableview, 1);
-
-    // Hidden until the document is there.
-    viewContainBottom = BaseView::create<TotalsPanel>(mainView);
-    viewContainBottom->setObjectName(QStringLiteral("viewContainBottom"));
-    nameBottomOutlets();
-    viewContainBottom->onApprove = guarded(this, [this] { approveAction(); });
-    viewContainBottom->hide();
-    column->addWidget(viewContainBottom);
-
-    // Over the whole screen, so that its veil dims all of it while the menu is open; it rests
-    // above the amounts panel, clear of the balance due.
-    btnAction = new platform::ui::FloatingActionButton(mainView);
-    btnAction->setObjectName(QStringLiteral("btnAction"));
-    KitStyles::floatingButton(btnAction, KitStyles::FloatingButtonLook::SalesDetailMenu);
-    btnAction->setDelegate(this);
-    btnAction->setRestingAbove(viewContainBottom);
-    btnAction->hide();
-}
-
-void DetailTransactionViewController::nameBottomOutlets()
-{
-    // The shared panel's parts under this screen's own outlet names.
+    tableview->registerCell<SaleDetailInfoTableViewCell>();
+    tableview->registerCell<ProductItemTableViewCell>();
+    // The shared panel and its parts under this screen's own outlet names.
     TotalsPanel* panel = viewContainBottom;
+    panel->setObjectName(QStringLiteral("viewContainBottom"));
     const std::pair<QWidget*, const char*> outlets[] = {
         {panel->lblSubtotalTitle->parentWidget(), "viewSubtotal"},
         {panel->lblSubtotalTitle, "subtotalTitleLabel"},
@@ -333,17 +243,10 @@ void DetailTransactionViewController::nameBottomOutlets()
         widget->setObjectName(QLatin1String(name));
 }
 
-void DetailTransactionViewController::initUI()
-{
-    // The header bar takes the top inset (the chrome); on a phone with a home indicator the
-    // approve block is taller and the plain balance line keeps clear of the indicator.
-    DetailTableParts::keepPanelClearOfHomeIndicator(viewContainBottom);
-}
-
 void DetailTransactionViewController::localization()
 {
-    if (detailTransaction_) {
-        const QString key = titleKey(detailTransaction_->type);
+    if (document()) {
+        const QString key = titleKey(document()->type);
         if (!key.isEmpty())
             titleLabel->setText(platform::localized(key));
     }
@@ -355,54 +258,17 @@ void DetailTransactionViewController::localization()
     viewContainBottom->btnApproval->setText(text("Approve"));
 }
 
-void DetailTransactionViewController::setupTable()
-{
-    tableview->registerCell<SaleDetailInfoTableViewCell>();
-    tableview->registerCell<ProductItemTableViewCell>();
-    DetailTableParts::bindTable(tableview, this, this, guarded(this, [this] { getTransactionDetail(true); }));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Loading
-
-void DetailTransactionViewController::getTransactionDetail(bool refresh)
-{
-    if (!detailTransaction_ || !mainView)
-        return;
-    // An answer about a document already shown keeps it on screen.
-    DetailTableParts::readDocument(
-        this, *viewModel_, *detailTransaction_, refresh, mainView, tableview, !hasShownDocument_,
-        [this] { isCallDetail_ = true; },
-        [this](const std::shared_ptr<TransInvoice>& document) {
-            detailTransaction_ = document;
-            setupDetailInvoice();
-        },
-        [this, refresh] { getTransactionDetail(refresh); });
-}
-
-void DetailTransactionViewController::setupDetailInvoice()
-{
-    hasShownDocument_ = true;
-    setupViewBottom();
-    initData();
-    tableview->setHidden(false);
-    tableview->reloadData();
-    setupRightBarButtonItems();
-    setupActionButton();
-}
-
 void DetailTransactionViewController::setupViewBottom()
 {
-    const TransInvoice& d = *detailTransaction_;
+    const TransInvoice& d = *document();
     // One line per tax: two taxes of one name each keep their own amount.
-    viewContainBottom->setupViewBottomPerTax(d, currentcy_);
+    viewContainBottom->setupViewBottomPerTax(d, currentcyToFill());
     viewContainBottom->setApproveLineVisible(isApproveBlockShown(d));
-    viewContainBottom->show();
 }
 
 void DetailTransactionViewController::initData()
 {
-    const TransInvoice& d = *detailTransaction_;
+    const TransInvoice& d = *document();
     QString warehouse;
     if (d.warehouse && !d.warehouse->name.isEmpty())
         warehouse = capitalised("from") + QLatin1Char(' ') + d.warehouse->name + QLatin1Char(' ') +
@@ -411,10 +277,7 @@ void DetailTransactionViewController::initData()
     arrayHeader = {HeaderObject::initWith(text("ProductDetail-Title"), warehouse, true),
                    HeaderObject::initWith(text("other_info"), QString(), true)};
 
-    arrayTitleOfOtherInfo.clear();
-    const auto add = [this](const QString& title, const QString& content) {
-        arrayTitleOfOtherInfo.append(TitleContentObject::initWith(title, content));
-    };
+    const auto add = [this](const QString& title, const QString& content) { addOtherInfo(title, content); };
     const auto number = [](const std::shared_ptr<TransInvoice>& origin) {
         return origin ? origin->transactionNo : QString();
     };
@@ -450,33 +313,77 @@ void DetailTransactionViewController::initData()
         add(text("Attachment"), QString());
 }
 
-void DetailTransactionViewController::setupRightBarButtonItems()
+int DetailTransactionViewController::lineCount() const
 {
-    const TransInvoice& d = *detailTransaction_;
-    historyButton->setVisible(isCheckRoleHistory(d));
-    optionButton->setVisible(isCheckEditable(d) || (d.isDeletable && isSupportedInvoiceDeleteOption(d)));
+    return int(document()->items.size());
 }
 
-// ---------------------------------------------------------------------------------------------
-// Floating actions
-
-void DetailTransactionViewController::setupActionButton()
+TableViewCell* DetailTransactionViewController::infoCell(TableView* tableView, const IndexPath& indexPath)
 {
-    if (btnAction->isOpen())
-        btnAction->close();
-    for (platform::ui::FloatingActionButtonItem* item : QList(btnAction->items()))
-        btnAction->removeItem(item);
-    for (const MenuItem& entry : menuItems(*detailTransaction_, Rules::DetailRoles::current())) {
-        platform::ui::FloatingActionButtonItem* item = KitStyles::floatingItem(entry.title, entry.image);
-        item->setObjectName(QStringLiteral("menuItem"));
-        item->handler = guarded(this, [this, action = entry.action](platform::ui::FloatingActionButtonItem*) {
-            runMenuAction(action);
-        });
-        btnAction->addItem(item);
+    auto* cell = tableView->dequeueCell<SaleDetailInfoTableViewCell>(indexPath);
+    if (cell)
+        cell->loadData(*document());
+    return cell;
+}
+
+TableViewCell* DetailTransactionViewController::lineCell(TableView* tableView, const IndexPath& indexPath)
+{
+    const TransInvoice& d = *document();
+    const int row = indexPath.row;
+    if (!d.items[row])
+        return nullptr;
+    auto* cell = tableView->dequeueCell<ProductItemTableViewCell>(indexPath);
+    if (cell) {
+        cell->isShowDetail = true;
+        cell->isFromPurchase = isPurchaseKind(d.type);
+        cell->currency = currentcy();
+        cell->loadData(d.items[row], row < d.items.size() - 1, kLineVariantQuote);
     }
-    btnAction->setVisible(!btnAction->items().isEmpty());
-    if (btnAction->isVisible())
-        btnAction->raise();
+    return cell;
+}
+
+void DetailTransactionViewController::didSelectLine(int row)
+{
+    if (const std::shared_ptr<TransItem>& line = document()->items[row])
+        Router::gotoProductDetailView(this, Product::initWithID(line->itemID));
+}
+
+bool DetailTransactionViewController::showsHistory() const
+{
+    return isCheckRoleHistory(*document());
+}
+
+bool DetailTransactionViewController::offersEdit() const
+{
+    return isCheckEditable(*document());
+}
+
+bool DetailTransactionViewController::offersDelete() const
+{
+    return document()->isDeletable && isSupportedInvoiceDeleteOption(*document());
+}
+
+QString DetailTransactionViewController::approvalEvent() const
+{
+    const qint64 type = document()->type;
+    return Rules::isTypeIn(type, {TransactionTypeSalesOrder, TransactionTypeSalesQuote, TransactionTypeSalesInvoice})
+               ? Rules::approvalEventName(type)
+               : QString();
+}
+
+QString DetailTransactionViewController::pdfEvent() const
+{
+    return exportEventName(document()->type);
+}
+
+QList<DetailFrame::FloatingAction> DetailTransactionViewController::floatingActions() const
+{
+    QList<FloatingAction> actions;
+    auto* self = const_cast<DetailTransactionViewController*>(this);
+    for (const MenuItem& entry : menuItems(*document(), Rules::DetailRoles::current()))
+        actions.append({QStringLiteral("menuItem"), entry.title, entry.image,
+                        [self, action = entry.action] { self->runMenuAction(action); }});
+    return actions;
 }
 
 void DetailTransactionViewController::runMenuAction(MenuAction action)
@@ -508,301 +415,32 @@ void DetailTransactionViewController::runMenuAction(MenuAction action)
     }
 }
 
-void DetailTransactionViewController::floatingButtonOpened(platform::ui::FloatingActionButton* button)
-{
-    KitStyles::showFloatingButtonImage(button, KitStyles::FloatingButtonLook::SalesDetailMenu, true);
-}
-
-void DetailTransactionViewController::floatingButtonClosed(platform::ui::FloatingActionButton* button)
-{
-    KitStyles::showFloatingButtonImage(button, KitStyles::FloatingButtonLook::SalesDetailMenu, false);
-}
-
 // ---------------------------------------------------------------------------------------------
-// Table
-
-int DetailTransactionViewController::numberOfSections(TableView*)
-{
-    return isCallDetail_ && hasShownDocument_ ? 3 : 0;
-}
-
-int DetailTransactionViewController::numberOfRowsInSection(TableView*, int section)
-{
-    if (!detailTransaction_)
-        return 0;
-    switch (section) {
-    case kInfoSection:
-        return 1;
-    case kLinesSection:
-        return !arrayHeader.isEmpty() && arrayHeader[0]->isExpand ? int(detailTransaction_->items.size()) : 0;
-    case kOtherInfoSection:
-        return arrayHeader.size() >= 2 && arrayHeader[1]->isExpand ? int(arrayTitleOfOtherInfo.size()) : 0;
-    default:
-        return 0;
-    }
-}
-
-TableViewCell* DetailTransactionViewController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    if (!detailTransaction_)
-        return nullptr;
-    const TransInvoice& d = *detailTransaction_;
-    const int row = indexPath.row;
-    switch (indexPath.section) {
-    case kInfoSection:
-        if (auto* cell = tableView->dequeueCell<SaleDetailInfoTableViewCell>(indexPath)) {
-            cell->loadData(d);
-            return cell;
-        }
-        return nullptr;
-    case kLinesSection:
-        if (row >= d.items.size() || !d.items[row])
-            return nullptr;
-        if (auto* cell = tableView->dequeueCell<ProductItemTableViewCell>(indexPath)) {
-            cell->isShowDetail = true;
-            cell->isFromPurchase = isPurchaseKind(d.type);
-            cell->currency = currentcy_;
-            cell->loadData(d.items[row], row < d.items.size() - 1, kLineVariantQuote);
-            return cell;
-        }
-        return nullptr;
-    case kOtherInfoSection:
-        if (row >= arrayTitleOfOtherInfo.size())
-            return nullptr;
-        return DetailTableParts::otherInfoCell(tableView, indexPath, *arrayTitleOfOtherInfo[row], d, this, this);
-    default:
-        return nullptr;
-    }
-}
-
-int DetailTransactionViewController::heightForRowAtIndexPath(TableView*, const IndexPath&)
-{
-    return TableView::kAutomaticDimension;
-}
-
-int DetailTransactionViewController::heightForHeaderInSection(TableView*, int section)
-{
-    return section >= 1 && section - 1 < arrayHeader.size() ? kSectionHeaderHeight : kNoSectionViewHeight;
-}
-
-QWidget* DetailTransactionViewController::viewForHeaderInSection(TableView*, int section)
-{
-    if (section < 1 || section - 1 >= arrayHeader.size())
-        return nullptr;
-    return DetailTableParts::sectionHeader(*arrayHeader[section - 1], guarded(this, [this, section](bool isOpened) {
-                                               clickHeader(isOpened, section - 1);
-                                           }));
-}
-
-int DetailTransactionViewController::heightForFooterInSection(TableView*, int section)
-{
-    return section == kOtherInfoSection ? SaleDetailFooterView::kHeight : kNoSectionViewHeight;
-}
-
-QWidget* DetailTransactionViewController::viewForFooterInSection(TableView*, int section)
-{
-    if (section != kOtherInfoSection || !detailTransaction_)
-        return nullptr;
-    return DetailTableParts::lastUpdatedFooter(*detailTransaction_, isCheckRoleHistory(*detailTransaction_),
-                                               kOtherInfoSection, this);
-}
-
-void DetailTransactionViewController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    if (indexPath.section != kLinesSection || !detailTransaction_ ||
-        indexPath.row >= detailTransaction_->items.size())
-        return;
-    if (const std::shared_ptr<TransItem>& line = detailTransaction_->items[indexPath.row])
-        Router::gotoProductDetailView(this, Product::initWithID(line->itemID));
-}
-
-void DetailTransactionViewController::clickHeader(bool isOpened, qint64 index)
-{
-    if (index < 0 || index >= arrayHeader.size())
-        return;
-    arrayHeader[index]->isExpand = isOpened;
-    if (tableview)
-        tableview->reloadSection(int(index) + 1);
-}
-
-void DetailTransactionViewController::clickFooterAt(qint64)
-{
-    historyAction();
-}
-
-void DetailTransactionViewController::reloadTags()
-{
-    if (auto* table = qobject_cast<OtherInfoTableView*>(tableview.data()))
-        table->remeasureRows();
-}
-
-void DetailTransactionViewController::selectedAttachment(const std::shared_ptr<TransAttachment>& attachment)
-{
-    // The in-app browser opens web addresses only: a link of another scheme opens nothing.
-    if (attachment && WebAddress::isRemote(attachment->downloadURL()))
-        shouldSelectAttachment(attachment);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Header bar: back, history and the option sheet
-
-DetailTransactionViewControllerDelegate* DetailTransactionViewController::openerDelegate() const
-{
-    return qobject_cast<DetailTransactionViewControllerDelegate*>(delegate_.data());
-}
-
-void DetailTransactionViewController::backAction()
-{
-    if ((isReloadParent_ || isReloadPageParent_) && detailTransaction_) {
-        if (DetailTransactionViewControllerDelegate* opener = openerDelegate())
-            opener->reloadAfterSuccessWith(detailTransaction_->type);
-    }
-    DetailTableParts::leave(this);
-}
+// History and edit
 
 void DetailTransactionViewController::historyAction()
 {
-    if (!detailTransaction_)
+    if (!document())
         return;
-    const qint64 type = detailTransaction_->type;
+    const qint64 type = document()->type;
     AnalyticsHelper::logEventWithMessage(isPurchaseKind(type) ? Constants::Analytics::kAnalyticsPurchaseHistory
                                                               : Constants::Analytics::kAnalyticsSalesHistory);
     if (Rules::isTypeIn(type, {TransactionTypeSalesOrder, TransactionTypePurchaseOrder, TransactionTypeSalesInvoice,
                                TransactionTypePurchaseInvoice}))
-        Router::gotoHistory(this, detailTransaction_);
+        Router::gotoHistory(this, document());
     else if (type == TransactionTypeExpense)
-        Router::gotoTransactionHistoryView(this, detailTransaction_);
-}
-
-void DetailTransactionViewController::optionAction()
-{
-    if (!detailTransaction_)
-        return;
-    using platform::ui::AlertAction;
-    using platform::ui::AlertController;
-    auto* sheet = new AlertController(
-        QString(), QString(),
-        platform::Screen::main().isTablet() ? AlertController::Style::Alert : AlertController::Style::ActionSheet,
-        KitStyles::alert());
-    if (isCheckEditable(*detailTransaction_))
-        sheet->addAction({text("Common-Edit"), AlertAction::Style::Default, guarded(this, [this] { editTransaction(); })});
-    if (detailTransaction_->isDeletable && isSupportedInvoiceDeleteOption(*detailTransaction_))
-        sheet->addAction({text("Common-Delete"), AlertAction::Style::Destructive,
-                          guarded(this, [this] { deleteTransactionConfirmation(); })});
-    sheet->addAction({text("Common-Cancel"), AlertAction::Style::Cancel, {}});
-    Router::presentDeferred(this, sheet, false);
+        Router::gotoTransactionHistoryView(this, document());
 }
 
 void DetailTransactionViewController::editTransaction()
 {
-    if (!detailTransaction_)
+    if (!document())
         return;
-    const qint64 type = detailTransaction_->type;
+    const qint64 type = document()->type;
     if (Rules::isTypeIn(type, {TransactionTypeSalesInvoice, TransactionTypeSalesOrder, TransactionTypeSalesQuote}))
-        Router::gotoCreateSaleQuote(this, TransactionUtil::salesDetailFromTransaction(detailTransaction_));
+        Router::gotoCreateSaleQuote(this, TransactionUtil::salesDetailFromTransaction(document()));
     else if (isPurchaseKind(type))
-        Router::gotoCreateNewPurchase(this, TransactionUtil::purchaseDetailFromTransaction(detailTransaction_));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Delete and approve
-
-void DetailTransactionViewController::showActionFailure(const platform::Error& error,
-                                                        void (DetailTransactionViewController::*retry)())
-{
-    showErrorMessage(error, guarded(this, [this, retry] { (this->*retry)(); }),
-                     ErrorPresentation::inView(mainView, false, platform::ui::fillWidget(tableview)));
-}
-
-void DetailTransactionViewController::deleteTransactionConfirmation()
-{
-    Router::showAlert(this, text("delete_transaction"), text("delete_transaction_description"), text("Common-Delete"),
-                      text("Common-Cancel"), guarded(this, [this](bool confirmed) {
-                          if (confirmed)
-                              deleteTransaction();
-                      }));
-}
-
-void DetailTransactionViewController::deleteTransaction()
-{
-    if (isLoading_ || !detailTransaction_)
-        return;
-    isLoading_ = true;
-    setLoadingVisible(true);
-    viewModel_->delete_(*detailTransaction_, guarded(this, [this](bool, const TransactionViewModel::Error& error) {
-                            isLoading_ = false;
-                            setLoadingVisible(false);
-                            if (error) {
-                                showActionFailure(*error, &DetailTransactionViewController::deleteTransaction);
-                                return;
-                            }
-                            // The view model has told every screen that shows documents.
-                            const std::shared_ptr<TransInvoice> gone = detailTransaction_;
-                            showSuccessNotificationWithMessage(
-                                platform::localized(deleteSuccessKey(gone->type)).replace(QStringLiteral("%@"), gone->transactionNo));
-                            DetailTableParts::leaveAfterDelete(this, [this, gone] {
-                                DetailTransactionViewControllerDelegate* opener = openerDelegate();
-                                if (opener)
-                                    opener->deleted(gone);
-                                return opener != nullptr;
-                            });
-                        }));
-}
-
-void DetailTransactionViewController::approveAction()
-{
-    Router::showAlert(this, text("Approve transaction?"), text("You cannot undo this action."), text("Approve"),
-                      text("Common-Cancel"), guarded(this, [this](bool confirmed) {
-                          if (confirmed)
-                              callApproveApi();
-                      }));
-}
-
-void DetailTransactionViewController::callApproveApi()
-{
-    if (isLoading_ || !detailTransaction_)
-        return;
-    isLoading_ = true;
-    mainView->setActivityIndicatorVisible(true, false);
-    viewModel_->approve(*detailTransaction_, guarded(this, [this](bool approved, const TransactionViewModel::Error& error) {
-                            isLoading_ = false;
-                            isCallDetail_ = true;
-                            mainView->setActivityIndicatorVisible(false);
-                            if (error || !approved) {
-                                // An answer that approves nothing is no success.
-                                showActionFailure(error.value_or(ErrorUtil::errorWithMessage(
-                                                      QStringLiteral("Invalid Response Format"), 200)),
-                                                  &DetailTransactionViewController::callApproveApi);
-                                return;
-                            }
-                            isReloadPageParent_ = true;
-                            UserDefaultUtil::updateCountCSAT(CSATType::kSalesApproval);
-                            if (UserDefaultUtil::isCheckCSATSalesApproval() && UserDefaultUtil::checkCSATEnabled() &&
-                                Router::gotoCSAT(this, CSATType::kSalesApproval))
-                                return;  // the survey's close goes on
-                            approvalSuccess();
-                        }));
-}
-
-void DetailTransactionViewController::closeCSATScreen(bool)
-{
-    approvalSuccess();
-}
-
-void DetailTransactionViewController::approvalSuccess()
-{
-    localization();
-    if (detailTransaction_) {
-        const QString event =
-            Rules::isTypeIn(detailTransaction_->type,
-                            {TransactionTypeSalesOrder, TransactionTypeSalesQuote, TransactionTypeSalesInvoice})
-                ? Rules::approvalEventName(detailTransaction_->type)
-                : QString();
-        if (!event.isEmpty())
-            AnalyticsHelper::logEventWithMessage(event);
-    }
-    getTransactionDetail(false);
+        Router::gotoCreateNewPurchase(this, TransactionUtil::purchaseDetailFromTransaction(document()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -810,24 +448,24 @@ void DetailTransactionViewController::approvalSuccess()
 
 void DetailTransactionViewController::convertToSale(qint64 variantType)
 {
-    if (!detailTransaction_)
+    if (!document())
         return;
-    Router::gotoCreateSaleQuote(this, TransactionUtil::convertSale(detailTransaction_, variantType), variantType);
+    Router::gotoCreateSaleQuote(this, TransactionUtil::convertSale(document(), variantType), variantType);
 }
 
 void DetailTransactionViewController::convertToPurchase()
 {
-    if (detailTransaction_)
-        Router::gotoCreateNewPurchase(this, TransactionUtil::purchaseInvoiceFromPurchaseOrder(detailTransaction_));
+    if (document())
+        Router::gotoCreateNewPurchase(this, TransactionUtil::purchaseInvoiceFromPurchaseOrder(document()));
 }
 
 void DetailTransactionViewController::transactionShouldHandlePayment()
 {
-    if (!detailTransaction_)
+    if (!document())
         return;
-    if (detailTransaction_->type != TransactionTypePurchaseInvoice)
+    if (document()->type != TransactionTypePurchaseInvoice)
         AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsReceivePaymentSales);
-    const std::shared_ptr<TRXPayment> draft = TransactionUtil::paymentFromTransaction(detailTransaction_);
+    const std::shared_ptr<TRXPayment> draft = TransactionUtil::paymentFromTransaction(document());
     if (!draft)
         return;
     // A new payment is a new document: its own token, never the paid document's.
@@ -838,131 +476,30 @@ void DetailTransactionViewController::transactionShouldHandlePayment()
 }
 
 // ---------------------------------------------------------------------------------------------
-// PDF, share link and e-mail
-
-void DetailTransactionViewController::downloadAction()
-{
-    if (!detailTransaction_)
-        return;
-    const QString event = exportEventName(detailTransaction_->type);
-    if (!event.isEmpty())
-        AnalyticsHelper::logEventWithMessage(event);
-    exportTransaction();
-}
-
-void DetailTransactionViewController::exportTransaction()
-{
-    if (!detailTransaction_)
-        return;
-    mainView->setActivityIndicatorVisible(true, true, true);
-    const auto failed = [this](const platform::Error& error) {
-        mainView->setActivityIndicatorVisible(false);
-        showActionFailure(error, &DetailTransactionViewController::exportTransaction);
-    };
-    if (detailTransaction_->isTransactionTypeSalesPurchase()) {
-        // The service makes the PDF and names the address to fetch it from.
-        viewModel_->export_(*detailTransaction_,
-                            guarded(this, [this, failed](const QString& address, const TransactionViewModel::Error& error) {
-                                if (error) {
-                                    failed(*error);
-                                    return;
-                                }
-                                mainView->setActivityIndicatorVisible(false);
-                                showPDFWebViewWithURL(address);
-                            }));
-        return;
-    }
-    // The request layer saves the document's PDF itself: it opens from there as it is.
-    viewModel_->downloadFromDetail(
-        *detailTransaction_,
-        guarded(this, [this, failed](const std::optional<QUrl>& file, const TransactionViewModel::Error& error) {
-            if (error) {
-                failed(*error);
-                return;
-            }
-            mainView->setActivityIndicatorVisible(false);
-            if (file && file->isLocalFile())
-                openPDFFile(*file);
-        }));
-}
-
-void DetailTransactionViewController::showPDFWebViewWithURL(const QString& address)
-{
-    // Only an http or https address of the service's making is fetched.
-    if (!Rules::isDownloadableAddress(address)) {
-        showToastWithMessage(QStringLiteral("Invalid Response Format"));
-        return;
-    }
-    viewModel_->downloadFromUrl(
-        QUrl(address, QUrl::StrictMode),
-        guarded(this, [this](const std::optional<QUrl>& file, const TransactionViewModel::Error& error) {
-            if (error) {
-                showToastWithMessage(ErrorPresentation::messageOf(error->message));
-                return;
-            }
-            if (file && file->isLocalFile())
-                openPDFFile(*file);
-        }));
-}
-
-void DetailTransactionViewController::openPDFFile(const QUrl& file)
-{
-    if (detailTransaction_)
-        DownloadableWebViewController::initWithURL(file, Rules::documentViewerTitle(*detailTransaction_))
-            ->presentFromViewController(this);
-}
+// Share link and e-mail
 
 void DetailTransactionViewController::transactionShouldShareLink()
 {
     shareTransactionLink();
 }
 
-void DetailTransactionViewController::shareTransactionLink()
-{
-    if (!detailTransaction_)
-        return;
-    mainView->setActivityIndicatorVisible(true, true, true);
-    viewModel_->shareLink(*detailTransaction_,
-                          guarded(this, [this](const QString& link, const TransactionViewModel::Error& error) {
-                              mainView->setActivityIndicatorVisible(false);
-                              if (error) {
-                                  showActionFailure(*error, &DetailTransactionViewController::shareTransactionLink);
-                                  return;
-                              }
-                              // The link leaves the app: only a web address is handed on.
-                              if (!Rules::isDownloadableAddress(link)) {
-                                  showToastWithMessage(QStringLiteral("Invalid Response Format"));
-                                  return;
-                              }
-                              platform::ui::ShareSheet::toggle(shareSheet_, QUrl(link), this, this, this);
-                          }));
-}
-
 void DetailTransactionViewController::transactionShouldSendEmail()
 {
-    if (!detailTransaction_)
+    if (!document())
         return;
-    isReloadPageParent_ = true;
-    AnalyticsHelper::logEventWithMessage(detailTransaction_->type == TransactionTypePurchaseInvoice
+    markReloadPageParent();
+    AnalyticsHelper::logEventWithMessage(document()->type == TransactionTypePurchaseInvoice
                                              ? Constants::Analytics::kAnalyticsSendEmailPurchase
                                              : Constants::Analytics::kAnalyticsSendEmailSales);
-    Router::gotoSendEmailView(this, detailTransaction_);
+    Router::gotoSendEmailView(this, document());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Answers of the screens opened here
 
-void DetailTransactionViewController::popFormOver(bool animated)
-{
-    // The form may have gone already: this screen never takes itself off.
-    if (platform::ui::NavigationController* navigation = navigationController())
-        if (navigation->topViewController() != this)
-            navigation->popViewController(animated);
-}
-
 void DetailTransactionViewController::onEmailSuccessfullySent()
 {
-    isReloadPageParent_ = true;
+    markReloadPageParent();
     showSuccessNotificationWithMessage(QStringLiteral("Email Sent"));
 }
 
@@ -970,24 +507,24 @@ void DetailTransactionViewController::backView() {}
 
 void DetailTransactionViewController::onSuccessfullyCreatedSalesQuote(const std::shared_ptr<TransInvoice>&)
 {
-    isReloadPageParent_ = true;
+    markReloadPageParent();
     popFormOver(false);
     getTransactionDetail(false);
 }
 
 void DetailTransactionViewController::linkToDetail(const std::shared_ptr<TransInvoice>& document)
 {
-    isReloadPageParent_ = true;
+    markReloadPageParent();
     popFormOver(true);
     if (document)
-        detailTransaction_ = document;
+        setDocument(document);
     localization();
     getTransactionDetail(false);
 }
 
 void DetailTransactionViewController::onSuccessfullyCreatedPayment(const std::shared_ptr<TransInvoice>& payment)
 {
-    isReloadPageParent_ = true;
+    markReloadPageParent();
     popFormOver(false);
     getTransactionDetail(false);
     if (payment)
@@ -996,6 +533,6 @@ void DetailTransactionViewController::onSuccessfullyCreatedPayment(const std::sh
 
 void DetailTransactionViewController::transactionDetailDidChange(const std::shared_ptr<TransInvoice>&)
 {
-    isReloadPageParent_ = true;
+    markReloadPageParent();
     getTransactionDetail(false);
 }

@@ -24,15 +24,11 @@
 
 
 ProductDetailViewController::ProductDetailViewController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<ProductViewModel>())
+    : RecordDetailFrame(parent), viewModel_(std::make_unique<ProductViewModel>())
 {
 }
 
-// An open list goes first, while the screen it hands its rows back to is still whole.
-ProductDetailViewController::~ProductDetailViewController()
-{
-    delete popover_.data();
-}
+ProductDetailViewController::~ProductDetailViewController() = default;
 
 void ProductDetailViewController::setViewModel(std::unique_ptr<ProductViewModel> viewModel)
 {
@@ -78,18 +74,19 @@ void ProductDetailViewController::setupView()
     }
 }
 
-void ProductDetailViewController::viewWillAppear(bool animated)
+QString ProductDetailViewController::titleText() const
 {
-    BaseViewController::viewWillAppear(animated);
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->setNavigationBarHidden(false);
+    return platform::localized("ProductDetail-Title");
 }
 
-void ProductDetailViewController::viewDidAppear(bool animated)
+BaseScrollScreenView* ProductDetailViewController::infoPage() const
 {
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-    setTitle(platform::localized("ProductDetail-Title"));
+    return mView_->infoView();
+}
+
+BaseScreenView* ProductDetailViewController::failureCover() const
+{
+    return mView_;
 }
 
 // --- Loads -----------------------------------------------------------------------------------
@@ -98,7 +95,7 @@ void ProductDetailViewController::getProductDetail()
 {
     if (!product_)
         return;
-    detailFailed_ = false;
+    loadStarted(Load::Detail);
     mView_->hideEmptyView();
     mView_->infoView()->setActivityIndicatorVisible(true);
     viewModel_->getProductDetailWithProduct(
@@ -106,18 +103,12 @@ void ProductDetailViewController::getProductDetail()
                                                      const ProductViewModel::Error& error) {
             mView_->infoView()->setActivityIndicatorVisible(false);
             if (error) {
-                detailFailed_ = true;
-                showFailure(*error, &ProductDetailViewController::getProductDetail);
+                showFailure(*error, Load::Detail);
                 return;
             }
             if (answer)
                 product_ = answer;
-            actionDict_.clear();
-            if (product_->isEditable)
-                actionDict_ << platform::localized("Common-Edit");
-            if (product_->isDeletable)
-                actionDict_ << platform::localized("Common-Delete");
-            shouldShowActionButton();
+            setOptions(product_->isEditable, product_->isDeletable);
             applyDetail();
         }));
 }
@@ -126,7 +117,7 @@ void ProductDetailViewController::getProductTransaction()
 {
     if (!product_ || !showsTransactions_)
         return;
-    transactionsFailed_ = false;
+    loadStarted(Load::Documents);
     mView_->hideEmptyView();
     ProductDetailTransactionView* documents = mView_->transactionView();
     documents->setActivityIndicatorVisible(true);
@@ -136,8 +127,7 @@ void ProductDetailViewController::getProductTransaction()
             ProductDetailTransactionView* documents = mView_->transactionView();
             documents->setActivityIndicatorVisible(false);
             if (error) {
-                transactionsFailed_ = true;
-                showFailure(*error, &ProductDetailViewController::getProductTransaction);
+                showFailure(*error, Load::Documents);
                 return;
             }
             // The answer filled the record the screen holds; an answer without a list keeps it.
@@ -149,36 +139,6 @@ void ProductDetailViewController::getProductTransaction()
                 documents->reloadData();
             }
         }));
-}
-
-// Without a connection the panel covers the whole tab view; its button asks again for every
-// load that failed.
-void ProductDetailViewController::showFailure(const platform::Error& error,
-                                              void (ProductDetailViewController::*retry)())
-{
-    QPointer<ProductDetailViewController> self(this);
-    const bool noConnection = error.kind() == platform::ErrorKind::NoConnection;
-    showErrorMessage(
-        error,
-        [self, retry, noConnection] {
-            if (!self)
-                return;
-            if (noConnection)
-                self->reloadFailed();
-            else
-                (self.data()->*retry)();
-        },
-        ErrorPresentation::inView(mView_, false));
-}
-
-void ProductDetailViewController::reloadFailed()
-{
-    const bool detail = detailFailed_;
-    const bool documents = transactionsFailed_;
-    if (detail)
-        getProductDetail();
-    if (documents)
-        getProductTransaction();
 }
 
 // The rows the user may read of what the product has, then the texts of both pages.
@@ -207,49 +167,7 @@ void ProductDetailViewController::applyDetail()
     mView_->transactionView()->setupDetailWithName(p.name, p.code, p.status(), p.imgURL);
 }
 
-void ProductDetailViewController::scrollScreenShouldRefresh(BaseScrollScreenView* screenView)
-{
-    if (screenView && screenView == mView_->infoView())
-        getProductDetail();
-    else
-        getProductTransaction();
-}
-
 // --- Options ---------------------------------------------------------------------------------
-
-// A new button after each load, none when the product offers nothing.
-void ProductDetailViewController::shouldShowActionButton()
-{
-    if (actionDict_.isEmpty()) {
-        setRightBarWidget(nullptr);
-        return;
-    }
-    setRightBarWidget(DetailScreenParts::makeMoreButton([this] { shouldShowActionList(); }));
-}
-
-void ProductDetailViewController::shouldShowActionList()
-{
-    DetailScreenParts::showActionList(popover_, this, this, this, kActionListWidth);
-}
-
-qint64 ProductDetailViewController::numberOfItemsAtPopOverView(LKPopoverView*)
-{
-    return actionDict_.size();
-}
-
-QString ProductDetailViewController::popoverViewTitleOfItemAtIndex(LKPopoverView*, qint64 index)
-{
-    return actionDict_.value(index);
-}
-
-void ProductDetailViewController::popoverViewDidSelectAtIndex(LKPopoverView*, qint64 index)
-{
-    const QString title = actionDict_.value(index);
-    if (title == platform::localized("Common-Edit"))
-        shouldOpenEditProduct();
-    else if (title == platform::localized("Common-Delete"))
-        shouldConfirmDeleteProduct();
-}
 
 void ProductDetailViewController::shouldOpenEditProduct()
 {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "components/base_scroll_screen_view.h"
-#include "components/base_view_controller.h"
-#include "components/lk_popover_view.h"
+#include "components/record_detail_frame.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "view_screens/products/product_create_view_controller.h"
@@ -35,13 +33,10 @@ Q_DECLARE_INTERFACE(ProductDetailViewControllerDelegate, "ProductDetailViewContr
 // product allows. The detail and the documents load when the screen loads; each pull refreshes
 // its own page; a failed load covers the screen with the no-connection panel (gone as soon as a
 // load starts again), offers a retry after a time-out or shows a toast.
-class ProductDetailViewController : public BaseViewController,
+class ProductDetailViewController : public RecordDetailFrame,
                                     public ProductDetailInfoViewDelegate,
                                     public ProductDetailTransactionViewDataSource,
                                     public ProductDetailTransactionViewDelegate,
-                                    public BaseScrollScreenViewDelegate,
-                                    public LKPopoverViewDataSource,
-                                    public LKPopoverViewDelegate,
                                     public ProductCreateViewControllerDelegate,
                                     public TransactionDetailControllerDelegate,
                                     public TransactionDetailViewControllerDelegate {
@@ -49,8 +44,6 @@ class ProductDetailViewController : public BaseViewController,
     Q_INTERFACES(ProductCreateViewControllerDelegate TransactionDetailControllerDelegate
                      TransactionDetailViewControllerDelegate)
 public:
-    static constexpr int kActionListWidth = 120;
-
     explicit ProductDetailViewController(QWidget* parent = nullptr);
     ~ProductDetailViewController() override;
 
@@ -63,13 +56,9 @@ public:
     const std::shared_ptr<Product>& product() const { return product_; }
     ProductDetailViewControllerDelegate* delegate() const;
     ProductDetailView* mView() const { return mView_; }
-    // The options of the More list, in order.
-    const QStringList& actionDict() const { return actionDict_; }
-    LKPopoverView* popover() const { return popover_; }
 
     void getProductDetail();
     void getProductTransaction();
-    void shouldShowActionList();
     void shouldOpenEditProduct();
     void shouldConfirmDeleteProduct();
     void shouldDeleteProduct();
@@ -90,14 +79,6 @@ public:
     void transactionDidSelectAtIndex(int index) override;
     void productDetailTransactionViewDidSelectImage() override;
 
-    // BaseScrollScreenViewDelegate: each page refreshes its own data.
-    void scrollScreenShouldRefresh(BaseScrollScreenView* screenView) override;
-
-    // LKPopoverViewDataSource / LKPopoverViewDelegate.
-    qint64 numberOfItemsAtPopOverView(LKPopoverView* view) override;
-    QString popoverViewTitleOfItemAtIndex(LKPopoverView* view, qint64 index) override;
-    void popoverViewDidSelectAtIndex(LKPopoverView* view, qint64 index) override;
-
     // ProductCreateViewControllerDelegate: a saved edit reloads the detail.
     void onSuccessfullyUpdatedProduct(const std::shared_ptr<Product>& product) override;
 
@@ -108,17 +89,18 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
+    void loadDetail() override { getProductDetail(); }
+    void loadDocuments() override { getProductTransaction(); }
+    BaseScrollScreenView* infoPage() const override;
+    BaseScreenView* failureCover() const override;
+    QString titleText() const override;
+    void editRecord() override { shouldOpenEditProduct(); }
+    void deleteRecord() override { shouldConfirmDeleteProduct(); }
 
 private:
     void setupView();
     void applyDetail();
-    void shouldShowActionButton();
     void openPrice(qint64 productPrice);
-    void showFailure(const platform::Error& error, void (ProductDetailViewController::*retry)());
-    // The loads that failed, asked for again (the no-connection panel's one button).
-    void reloadFailed();
     void tellDelegate();
     std::shared_ptr<TransInvoice> documentAt(int index) const;
 
@@ -126,9 +108,5 @@ private:
     QPointer<QObject> delegate_;
     std::shared_ptr<Product> product_;
     ProductDetailView* mView_ = nullptr;
-    QStringList actionDict_;
-    QPointer<LKPopoverView> popover_;
     bool showsTransactions_ = false;
-    bool detailFailed_ = false;
-    bool transactionsFailed_ = false;
 };

@@ -356,6 +356,24 @@ TEST_F(PaymentDetailTest, ApprovingIsConfirmedSentOnceRetriedAfterATimeOutAndRea
     EXPECT_FALSE(screen->viewBottome->balanceDueApproveView->isVisible());
 }
 
+// An approval answer that approves nothing is a failure, as on the sales detail: the payment is
+// not read again, nothing is logged and back does not ask the opener to reload.
+TEST_F(PaymentDetailTest, AnApprovalAnswerThatApprovesNothingIsAFailure)
+{
+    testsupport::signInAs({QStringLiteral("sales")});
+    ASSERT_TRUE(open());
+    answer(payment(TransactionStatusDraft));
+    screen->callApproveApi();
+    ASSERT_EQ(calls->approvals.size(), 1);
+    calls->approvals.last()(false, std::nullopt);
+    advance(LKLoadingView::kFadeMs);
+    EXPECT_FALSE(screen->isReloadPageParent());
+    EXPECT_EQ(calls->details.size(), 1);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("APPROVED_RECEIVED_PAYMENT"), 0);
+    EXPECT_EQ(toast(), "Invalid Response Format");
+    EXPECT_TRUE(screen->viewBottome->balanceDueApproveView->isVisible());
+}
+
 TEST_F(PaymentDetailTest, TheOptionSheetOffersWhatThePaymentAllows)
 {
     struct Case {

@@ -27,6 +27,7 @@
 #include "view_screens/detail/sale_detail_header_view.h"
 #include "screens/transaction/transaction_view_model.h"
 #include "screens/transaction/viewer/downloadable_web_view_controller.h"
+#include "components/lk_navigation_view_controller.h"
 #include "support/records.h"
 #include "view_screens/detail/expense/detail_header_info_cell.h"
 #include "view_screens/detail/expense/sale_detail_footer_view.h"
@@ -479,6 +480,37 @@ TEST_F(ExpenseDetailTest, BackWithoutAChangeTellsTheOpenerNothing)
     advance(platform::ui::Window::kTransitionMs);
     EXPECT_TRUE(opener->reloads.isEmpty());
     EXPECT_EQ(navigationController()->topViewController(), opener.data());
+}
+
+// A detail answer without the expense is no expense: the error view with Retry, as on the other
+// details, never the opener's record shown as if it had been read.
+TEST_F(ExpenseDetailTest, AnAnswerWithoutTheExpenseIsShownAsAFailure)
+{
+    open();
+    answer(nullptr);
+    EXPECT_EQ(table()->numberOfSections(), 0);
+    EXPECT_FALSE(screen->viewSubtotal->isVisible());
+    LKEmptyView* shown = screen->mainView->emptyView();
+    ASSERT_TRUE(shown && shown->isVisible());
+    EXPECT_EQ(shown->objectName(), QLatin1String("errorView"));
+    QTest::mouseClick(shown->btnAction(), Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(calls->details.size(), 2);
+}
+
+// Opened as the first screen of a stack of its own, back closes that stack.
+TEST_F(ExpenseDetailTest, BackClosesAStackOfItsOwn)
+{
+    platform::ui::ViewController* root = show(new platform::ui::ViewController);
+    screen = new TransactionExpensesDetailVC;
+    screen->setInvoice(testsupport::document(TransactionTypeExpense, 3601));
+    screen->setViewModel(std::make_unique<FakeModel>(calls));
+    root->presentViewController(new LKNavigationViewController(screen), false);
+    processEvents();
+    answer(expense("open"));
+    QTest::mouseClick(screen->backButton, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
 // The reader takes the service's UTC wall clock as a time of the device's zone; the footer turns
