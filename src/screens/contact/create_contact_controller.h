@@ -171,7 +171,6 @@ private:
     void shouldUpdateContact();
     void saved(bool isCreate, const std::shared_ptr<Contact>& saved, const ContactViewModel::Error& error);
     void leave();
-    void dismissPresented(std::function<void()> completion);
     void sendKPICustomEventWithEventNameForCreate(bool isCreate);
 
     std::unique_ptr<ContactViewModel> contactVM_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
-#include "screens/product/product_view_model.h"
+#include "screens/product/product_form_model.h"
 #include "screens/product/token_select_view_controller.h"
 #include "view_screens/products/product_create_view.h"
 
@@ -64,40 +64,42 @@ public:
     void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
 
     ProductCreateView* mView() const { return mView_; }
-    const std::shared_ptr<Product>& product() const { return product_; }
+    const std::shared_ptr<Product>& product() const { return form_.product(); }
+    // The product being edited and the form's rules for it.
+    const ProductFormModel& form() const { return form_; }
     bool isEditMode() const { return isEditMode_; }
     bool fromPopupVC() const { return fromPopupVC_; }
-    bool isTrackInventoryDisable() const { return isTrackInventoryDisable_; }
-    bool isValueChanged() const { return isValueChanged_; }
-    ProductImageChange imageChange() const { return imageChange_; }
+    bool isTrackInventoryDisable() const { return form_.isTrackInventoryDisable(); }
+    bool isValueChanged() const { return form_.isValueChanged(); }
+    ProductImageChange imageChange() const { return form_.imageChange(); }
     ProductCreateViewControllerDelegate* delegate() const;
     QAbstractButton* saveButton() const { return saveButton_; }
 
     // --- ProductCreateViewDataSource ---
-    int numberOfFormSections() override { return 5; }
-    int numberOfFormAtSection(int section) override;
-    bool stateOfITrackSwitch() override;
-    bool stateOfIBuySwitch() override;
-    bool stateOfISellSwitch() override;
-    bool shouldDisableITrackSwitch() override { return isTrackInventoryDisable_; }
-    bool shouldDisableIBuySwitch() override;
-    bool shouldDisableISellSwitch() override;
-    QString fullNameOfTrackAccount() override;
-    QString fullNameOfBuyAccount() override;
-    QString fullNameOfSellAccount() override;
-    bool shouldDisableTrackAccountSwitching() override;
-    bool shouldDisableBuyAccountSwitching() override { return shouldDisableTrackAccountSwitching(); }
-    bool shouldDisableSellAccountSwitching() override { return shouldDisableTrackAccountSwitching(); }
-    QString nameOfSelectedUnit() override;
-    QString detailOfSelectedCategories() override;
-    QString nameOfBuyTax() override;
-    QString nameOfSellTax() override;
-    QString nameOfProduct() override;
-    QString codeOfProduct() override;
-    QString descriptionOfProduct() override;
-    QString buyPriceOfProduct() override;
-    QString sellPriceOfProduct() override;
-    QImage imageOfProduct() override;
+    int numberOfFormSections() override { return ProductFormModel::kSectionCount; }
+    int numberOfFormAtSection(int section) override { return form_.rowsInSection(section); }
+    bool stateOfITrackSwitch() override { return form_.isTrackOn(); }
+    bool stateOfIBuySwitch() override { return form_.isBuyOn(); }
+    bool stateOfISellSwitch() override { return form_.isSellOn(); }
+    bool shouldDisableITrackSwitch() override { return form_.isTrackInventoryDisable(); }
+    bool shouldDisableIBuySwitch() override { return form_.isBuySwitchLocked(); }
+    bool shouldDisableISellSwitch() override { return form_.isSellSwitchLocked(); }
+    QString fullNameOfTrackAccount() override { return form_.trackAccountName(); }
+    QString fullNameOfBuyAccount() override { return form_.buyAccountName(); }
+    QString fullNameOfSellAccount() override { return form_.sellAccountName(); }
+    bool shouldDisableTrackAccountSwitching() override { return form_.areAccountsLocked(); }
+    bool shouldDisableBuyAccountSwitching() override { return form_.areAccountsLocked(); }
+    bool shouldDisableSellAccountSwitching() override { return form_.areAccountsLocked(); }
+    QString nameOfSelectedUnit() override { return form_.unitName(); }
+    QString detailOfSelectedCategories() override { return form_.categoriesText(); }
+    QString nameOfBuyTax() override { return form_.buyTaxName(); }
+    QString nameOfSellTax() override { return form_.sellTaxName(); }
+    QString nameOfProduct() override { return form_.name(); }
+    QString codeOfProduct() override { return form_.code(); }
+    QString descriptionOfProduct() override { return form_.description(); }
+    QString buyPriceOfProduct() override { return form_.buyPriceText(); }
+    QString sellPriceOfProduct() override { return form_.sellPriceText(); }
+    QImage imageOfProduct() override { return form_.image(); }
 
     // --- ProductCreateViewDelegate ---
     void iTrackSwitchDidChangeState(bool on) override;
@@ -147,7 +149,6 @@ protected:
 private:
     void setBarButton();
     void setProductImage();
-    void markChanged() { isValueChanged_ = true; }
     void reloadForm();
     void openResourcePicker(qint64 selectType, uint tag, bool showNone);
     void save(bool isUpdate);
@@ -156,14 +157,11 @@ private:
     void close();
 
     std::unique_ptr<ProductViewModel> productVM_;
-    std::shared_ptr<Product> product_;
+    ProductFormModel form_;
     ProductCreateView* mView_ = nullptr;
     QAbstractButton* saveButton_ = nullptr;
     QPointer<QObject> delegate_;
-    ProductImageChange imageChange_ = ProductImageChange::Unchanged;
     bool isEditMode_ = false;
     bool fromPopupVC_ = false;
-    bool isTrackInventoryDisable_ = false;
-    bool isValueChanged_ = false;
     bool isSaving_ = false;
 };
