@@ -35,7 +35,7 @@ bool isWrongNumber(const QString& number)
 }  // namespace
 
 ContactCreateViewController::ContactCreateViewController(QWidget* parent)
-    : BaseViewController(parent)
+    : EntryFormController(parent)
     , contact_(std::make_shared<Contact>())
     , requests_(std::make_unique<ContactFormRequests>())
 {
@@ -89,22 +89,9 @@ void ContactCreateViewController::viewDidLoad()
     getDefaultContactData();
 }
 
-void ContactCreateViewController::viewWillAppear(bool animated)
+QString ContactCreateViewController::formTitle() const
 {
-    BaseViewController::viewWillAppear(animated);
-    setTitle(contactTypeName());
-}
-
-void ContactCreateViewController::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-}
-
-bool ContactCreateViewController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
+    return contactTypeName();
 }
 
 void ContactCreateViewController::setBarButton()
@@ -214,10 +201,8 @@ void ContactCreateViewController::shouldValidateAllRequiredData()
         problem = text("ContactCreate-BlankPayable");
     else if (c.accountReceivable->ID == c.accountPayable->ID)
         problem = text("ContactCreate-SameAccount");
-    if (!problem.isEmpty()) {
-        showFailedNotificationWithMessage(problem);
+    if (!EntryFormFlow::passesCheck(this, problem))
         return;
-    }
     for (QString* value : {&c.displayName, &c.email, &c.phone, &c.dodive})
         if (value->isNull())
             *value = QStringLiteral("");

@@ -68,7 +68,7 @@ QWidget* clearGap()
 }  // namespace
 
 CreateContactController::CreateContactController(QWidget* parent)
-    : BaseViewController(parent), contactVM_(std::make_unique<ContactViewModel>()), contact_(std::make_shared<Contact>())
+    : EntryFormController(parent), contactVM_(std::make_unique<ContactViewModel>()), contact_(std::make_shared<Contact>())
 {
     setStoryboardIdentifier(QStringLiteral("CreateContactController"));
     termLookup_ = [](qint64 page, const QString& keyword, TermsCompletion completion) {
@@ -139,22 +139,9 @@ void CreateContactController::viewDidLoad()
     setupUI();
 }
 
-void CreateContactController::viewWillAppear(bool animated)
+QString CreateContactController::formTitle() const
 {
-    BaseViewController::viewWillAppear(animated);
-    setTitle(contactTypeWord());
-}
-
-void CreateContactController::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-}
-
-bool CreateContactController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
+    return contactTypeWord();
 }
 
 void CreateContactController::setBarButton()
@@ -576,11 +563,8 @@ void CreateContactController::shouldValidateAllRequiredData()
 {
     // The field being edited hands in its last text first, and the keyboard goes.
     setFocus();
-    const QString message = validationMessage();
-    if (!message.isEmpty()) {
-        showFailedNotificationWithMessage(message);
+    if (!EntryFormFlow::passesCheck(this, validationMessage()))
         return;
-    }
     for (QString* text : {&contact_->displayName, &contact_->email, &contact_->phone, &contact_->dodive}) {
         if (text->isNull())
             *text = QStringLiteral("");

@@ -20,6 +20,14 @@ QString commonText(const char* key)
 
 }  // namespace
 
+bool passesCheck(BaseViewController* form, const QString& failure)
+{
+    if (failure.isEmpty())
+        return true;
+    form->showFailedNotificationWithMessage(failure);
+    return false;
+}
+
 void confirmLeaving(BaseViewController* form, bool isValueChanged, const std::function<void()>& leave)
 {
     if (!isValueChanged) {

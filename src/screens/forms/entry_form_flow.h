@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -13,6 +14,10 @@ struct PickerItem;
 // told at the right moment, and opening a list picker whose answers come back to the form for as
 // long as it lives.
 namespace EntryFormFlow {
+
+// Before a save: false, with `failure` on the failure banner, when a check failed (a non-empty
+// message); true when the form may be sent.
+bool passesCheck(BaseViewController* form, const QString& failure);
 
 // Back: leaves at once when nothing changed; otherwise asks "Common-DiscardConfirmation" and
 // leaves on Yes.

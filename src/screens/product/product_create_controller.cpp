@@ -13,7 +13,6 @@
 #include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/guarded.h"
-#include "platform/ui/image_loader.h"
 #include "platform/ui/image_picker.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
@@ -21,7 +20,7 @@
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/cells/horizontal_subtitle_new_cell.h"
 #include "screens/product/cells/product_image_table_cell.h"
-#include "screens/product/product_picture_chooser.h"
+#include "screens/product/product_form_picture.h"
 #include "screens/shell/router.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
@@ -56,7 +55,7 @@ QString commonText(const char* key)
 }  // namespace
 
 ProductCreateController::ProductCreateController(QWidget* parent)
-    : BaseViewController(parent), productVM_(std::make_unique<ProductViewModel>())
+    : EntryFormController(parent), productVM_(std::make_unique<ProductViewModel>())
 {
 }
 
@@ -105,22 +104,9 @@ void ProductCreateController::viewDidLoad()
     configTableView();
 }
 
-void ProductCreateController::viewWillAppear(bool animated)
+QString ProductCreateController::formTitle() const
 {
-    BaseViewController::viewWillAppear(animated);
-    setTitle(productText("ProductDetail-Title"));
-}
-
-void ProductCreateController::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-}
-
-bool ProductCreateController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
+    return productText("ProductDetail-Title");
 }
 
 void ProductCreateController::setBarButton()
@@ -506,9 +492,9 @@ void ProductCreateController::onDeleteDidTap()
 
 void ProductCreateController::shouldOpenImagePicker()
 {
-    ProductPictureChooser::open(
+    ProductFormPicture::openChooser(
         this,
-        [](BaseViewController* form, const ProductPictureChooser::Picked& picked) {
+        [](BaseViewController* form, const ProductFormPicture::Picked& picked) {
             platform::ui::ImagePicker::pickFromFiles(form, picked);
         },
         [this](const QImage& image) { imagePickerDidFinishPicking(image); });
@@ -532,15 +518,7 @@ void ProductCreateController::shouldDeleteExistingImage()
 // not touched: a picture picked or deleted meanwhile stays as the user left it.
 void ProductCreateController::setProductImage()
 {
-    if (product()->imgURL.isEmpty())
-        return;
-    platform::ui::ImageLoader::shared().downloadImage(
-        product()->imgURL,
-        platform::ui::guarded(this, [this](const QImage& image, const std::optional<platform::Error>&) {
-            platform::ui::ImageLoader::shared().clearMemoryCache();
-            if (form_.storedPictureArrived(image))
-                reloadData();
-        }));
+    ProductFormPicture::loadStored(this, form_, [this] { reloadData(); });
 }
 
 // --- Defaults ------------------------------------------------------------------------------------
@@ -599,11 +577,8 @@ void ProductCreateController::shouldValidateAllRequiredData()
 {
     // The field being edited hands in its last text and its end of editing first.
     setFocus();
-    const QString failure = form_.checkBeforeSave();
-    if (!failure.isEmpty()) {
-        showFailedNotificationWithMessage(failure);
+    if (!EntryFormFlow::passesCheck(this, form_.checkBeforeSave()))
         return;
-    }
     if (isEditMode_)
         shouldUpdateProduct();
     else

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "components/base_view_controller.h"
 #include "components/lk_upload_view.h"
 #include "components/text_field_new_table_cell.h"
 #include "platform/error.h"
 #include "platform/ui/table_view.h"
+#include "screens/forms/entry_form_controller.h"
 #include "screens/product/cells/product_switch_table_cell.h"
 #include "screens/product/cells/text_field_subtitle_new_cell.h"
 #include "screens/product/product_form_model.h"
@@ -41,7 +41,7 @@ Q_DECLARE_INTERFACE(ProductCreateControllerDelegate, "ProductCreateControllerDel
 // company's defaults ("v1/products/new"), or placeholders when those fail. Save checks the name,
 // then creates (the opener hears of it 0.1 s later and the form leaves the stack) or updates (the
 // form pops). Back asks before it throws changes away.
-class ProductCreateController : public BaseViewController,
+class ProductCreateController : public EntryFormController,
                                 public ProductFormTable,
                                 public TextFieldNewTableCellDelegate,
                                 public TextFieldSubtitleNewCellDelegate,
@@ -165,7 +165,7 @@ public:
     void getDefaultProductData();
     void setupProduct(const std::shared_ptr<Product>& productValue);
     void setDefaultFailedData();
-    void backButtonDidTap();
+    void backButtonDidTap() override;
     void shouldValidateAllRequiredData();
     void shouldCreateProduct();
     void shouldUpdateProduct();
@@ -195,9 +195,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
+    QString formTitle() const override;
 
 private:
     void setBarButton();

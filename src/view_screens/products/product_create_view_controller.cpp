@@ -11,13 +11,12 @@
 #include "models/unit.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
-#include "platform/ui/image_loader.h"
 #include "platform/ui/image_picker.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/forms/entry_form_flow.h"
 #include "screens/other_info/other_info_hooks.h"
 #include "screens/pickers/table_select_view_controller.h"
-#include "screens/product/product_picture_chooser.h"
+#include "screens/product/product_form_picture.h"
 #include "screens/shell/router.h"
 
 #include <QJsonObject>
@@ -48,7 +47,7 @@ ErrorPresentation failureDisplay()
 }  // namespace
 
 ProductCreateViewController::ProductCreateViewController(QWidget* parent)
-    : BaseViewController(parent), productVM_(std::make_unique<ProductViewModel>())
+    : EntryFormController(parent), productVM_(std::make_unique<ProductViewModel>())
 {
 }
 
@@ -118,22 +117,9 @@ void ProductCreateViewController::viewDidLoad()
     reloadForm();
 }
 
-void ProductCreateViewController::viewWillAppear(bool animated)
+QString ProductCreateViewController::formTitle() const
 {
-    BaseViewController::viewWillAppear(animated);
-    setTitle(productText("ProductDetail-Title"));
-}
-
-void ProductCreateViewController::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-}
-
-bool ProductCreateViewController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
+    return productText("ProductDetail-Title");
 }
 
 void ProductCreateViewController::setBarButton()
@@ -290,9 +276,9 @@ void ProductCreateViewController::tokenSelectViewController(TokenSelectViewContr
 
 void ProductCreateViewController::shouldOpenImagePicker()
 {
-    ProductPictureChooser::open(
+    ProductFormPicture::openChooser(
         this,
-        [](BaseViewController* form, const ProductPictureChooser::Picked& picked) {
+        [](BaseViewController* form, const ProductFormPicture::Picked& picked) {
             if (const auto& pick = OtherInfoHooks::shared().filePicker)
                 pick(form, [picked](const QString& path) { picked(platform::ui::ImagePicker::readImageFile(path)); });
         },
@@ -320,15 +306,7 @@ void ProductCreateViewController::shouldDeleteExistingImage()
 // picked or deleted meanwhile is not overwritten.
 void ProductCreateViewController::setProductImage()
 {
-    if (product()->imgURL.isEmpty())
-        return;
-    platform::ui::ImageLoader::shared().downloadImage(
-        product()->imgURL,
-        platform::ui::guarded(this, [this](const QImage& image, const std::optional<platform::Error>&) {
-            platform::ui::ImageLoader::shared().clearMemoryCache();
-            if (form_.storedPictureArrived(image))
-                reloadForm();
-        }));
+    ProductFormPicture::loadStored(this, form_, [this] { reloadForm(); });
 }
 
 // --- Defaults ---
@@ -372,11 +350,8 @@ void ProductCreateViewController::shouldValidateAllRequiredData()
     // The focused field hands in its last text first.
     if (mView_)
         mView_->endEditing();
-    const QString failure = form_.checkBeforeSave();
-    if (!failure.isEmpty()) {
-        showFailedNotificationWithMessage(failure);
+    if (!EntryFormFlow::passesCheck(this, form_.checkBeforeSave()))
         return;
-    }
     if (isEditMode_)
         shouldUpdateProduct();
     else

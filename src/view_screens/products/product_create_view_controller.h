@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/base_view_controller.h"
+#include "screens/forms/entry_form_controller.h"
 #include "screens/product/product_form_model.h"
 #include "screens/product/token_select_view_controller.h"
 #include "view_screens/products/product_create_view.h"
@@ -34,7 +34,7 @@ Q_DECLARE_INTERFACE(ProductCreateViewControllerDelegate, "ProductCreateViewContr
 // Opened pushed (the product list creates, the product detail edits a copy of its product) or as
 // the root of a presented stack of its own (`fromPopupVC`: a line picker creating a product it
 // sells); closing pops or dismisses accordingly.
-class ProductCreateViewController : public BaseViewController,
+class ProductCreateViewController : public EntryFormController,
                                     public ProductCreateViewDataSource,
                                     public ProductCreateViewDelegate,
                                     public TokenSelectViewControllerDelegate {
@@ -135,16 +135,14 @@ public:
     // --- Loading, saving and leaving ---
     void getDefaultProductData();
     void setDefaultFailedData();
-    void backButtonDidTap();
+    void backButtonDidTap() override;
     void shouldValidateAllRequiredData();
     void shouldCreateProduct();
     void shouldUpdateProduct();
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
+    QString formTitle() const override;
 
 private:
     void setBarButton();

@@ -1,16 +1,21 @@
-#include "screens/product/product_picture_chooser.h"
+#include "screens/product/product_form_picture.h"
 
 #include "components/base_view_controller.h"
+#include "models/product.h"
+#include "platform/error.h"
 #include "platform/file_picker.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
+#include "platform/ui/image_loader.h"
+#include "screens/product/product_form_model.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QUrl>
 
-namespace ProductPictureChooser {
+namespace ProductFormPicture {
 
 namespace {
 
@@ -21,7 +26,7 @@ QString productText(const char* key)
 
 }  // namespace
 
-void open(BaseViewController* form, const FilePick& pickFile, const Picked& picked)
+void openChooser(BaseViewController* form, const FilePick& pickFile, const Picked& picked)
 {
     using platform::ui::AlertAction;
     using platform::ui::AlertController;
@@ -44,4 +49,18 @@ void open(BaseViewController* form, const FilePick& pickFile, const Picked& pick
     form->presentViewController(chooser, true);
 }
 
-}  // namespace ProductPictureChooser
+// The loader's memory cache is cleared once the picture is here: the model keeps its own copy.
+void loadStored(BaseViewController* form, ProductFormModel& model, std::function<void()> shown)
+{
+    const QUrl address = model.product()->imgURL;
+    if (address.isEmpty())
+        return;
+    platform::ui::ImageLoader::shared().downloadImage(
+        address, platform::ui::guarded(form, [&model, shown](const QImage& image, const std::optional<platform::Error>&) {
+            platform::ui::ImageLoader::shared().clearMemoryCache();
+            if (model.storedPictureArrived(image) && shown)
+                shown();
+        }));
+}
+
+}  // namespace ProductFormPicture
