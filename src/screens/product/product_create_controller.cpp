@@ -7,7 +7,6 @@
 #include "models/account.h"
 #include "models/product.h"
 #include "models/select_type.h"
-#include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "platform/localization.h"
@@ -17,11 +16,9 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/forms/entry_form_flow.h"
-#include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/cells/horizontal_subtitle_new_cell.h"
 #include "screens/product/cells/product_image_table_cell.h"
 #include "screens/product/product_form_picture.h"
-#include "screens/shell/router.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
@@ -55,17 +52,11 @@ QString commonText(const char* key)
 }  // namespace
 
 ProductCreateController::ProductCreateController(QWidget* parent)
-    : EntryFormController(parent), productVM_(std::make_unique<ProductViewModel>())
+    : ProductFormController(parent)
 {
 }
 
 ProductCreateController::~ProductCreateController() = default;
-
-void ProductCreateController::setViewModel(std::unique_ptr<ProductViewModel> viewModel)
-{
-    if (viewModel)
-        productVM_ = std::move(viewModel);
-}
 
 ProductCreateControllerDelegate* ProductCreateController::delegate() const
 {
@@ -97,7 +88,7 @@ void ProductCreateController::viewDidLoad()
     inner->addWidget(tableView_);
     setBarButton();
     if (isEditMode_) {
-        setProductImage();
+        loadStoredPicture();
         form_.dropServicePriceTexts();
     }
     getDefaultProductData();
@@ -415,19 +406,9 @@ void ProductCreateController::shouldUpdateProductWithSellingPrice(const QString&
 
 // --- Pickers -------------------------------------------------------------------------------------
 
-void ProductCreateController::openResourcePicker(qint64 selectType, int tag, bool showNone)
-{
-    EntryFormFlow::openResourcePicker(
-        this, selectType, tag, showNone,
-        [this](TableSelectViewController* picker, const PickerItem& resource) {
-            tableSelectViewControllerDidSelectResource(picker, resource);
-        },
-        [this](TableSelectViewController* picker) { tableSelectViewControllerDidSelectNoneResource(picker); });
-}
-
 void ProductCreateController::shouldOpenUnitSelect()
 {
-    openResourcePicker(SelectTypeUnit, ProductCreateCellUnit, false);
+    openUnitPicker();
 }
 
 // A tag of no account row (kNoTag among them) opens nothing.
@@ -444,26 +425,9 @@ void ProductCreateController::shouldOpenTaxSelectWithCellTag(int tag)
         openResourcePicker(SelectTypeTax, tag, true);
 }
 
-void ProductCreateController::tableSelectViewControllerDidSelectResource(TableSelectViewController* picker,
-                                                                         const PickerItem& resource)
-{
-    if (picker)
-        form_.pick(picker->tag, resource);
-    else
-        form_.markChanged();
-    reloadData();
-}
-
-void ProductCreateController::tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker)
-{
-    if (form_.pickNoTax(picker ? picker->tag : kNoTag))
-        reloadData();
-}
-
 void ProductCreateController::shouldOpenCategoriesSelect()
 {
-    Router::gotoTokenSelect(this, TokenSelectType::kCategory,
-                            product()->categoryArray.value_or(QList<std::shared_ptr<TransactionTag>>()));
+    openCategoryPicker();
 }
 
 // This form takes the picker's list only whole: a list with a hole in it changes nothing.
@@ -512,13 +476,6 @@ void ProductCreateController::shouldDeleteExistingImage()
 {
     form_.deletePicture();
     reloadData();
-}
-
-// The stored picture of an edited product, shown once it is here. It fills only what the user has
-// not touched: a picture picked or deleted meanwhile stays as the user left it.
-void ProductCreateController::setProductImage()
-{
-    ProductFormPicture::loadStored(this, form_, [this] { reloadData(); });
 }
 
 // --- Defaults ------------------------------------------------------------------------------------

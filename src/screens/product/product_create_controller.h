@@ -4,10 +4,9 @@
 #include "components/text_field_new_table_cell.h"
 #include "platform/error.h"
 #include "platform/ui/table_view.h"
-#include "screens/forms/entry_form_controller.h"
 #include "screens/product/cells/product_switch_table_cell.h"
 #include "screens/product/cells/text_field_subtitle_new_cell.h"
-#include "screens/product/product_form_model.h"
+#include "screens/product/product_form_controller.h"
 #include "screens/product/product_form_table.h"
 #include "screens/product/token_select_view_controller.h"
 
@@ -41,7 +40,11 @@ Q_DECLARE_INTERFACE(ProductCreateControllerDelegate, "ProductCreateControllerDel
 // company's defaults ("v1/products/new"), or placeholders when those fail. Save checks the name,
 // then creates (the opener hears of it 0.1 s later and the form leaves the stack) or updates (the
 // form pops). Back asks before it throws changes away.
-class ProductCreateController : public EntryFormController,
+//
+// The product and its rules are the shared ProductFormModel, the table's layout and tap routes the
+// shared ProductFormTable; this form makes its own cells and keeps its own ways of saving and
+// leaving, and says where it differs from the view-based form.
+class ProductCreateController : public ProductFormController,
                                 public ProductFormTable,
                                 public TextFieldNewTableCellDelegate,
                                 public TextFieldSubtitleNewCellDelegate,
@@ -88,23 +91,12 @@ public:
     // record changes only through the saved product it is handed.
     void initWithProduct(const std::shared_ptr<Product>& productValue);
     void setEditMode(bool isEditMode) { isEditMode_ = isEditMode; }
-    // The opener when it adopts ProductCreateControllerDelegate; held weakly.
-    void setDelegate(QObject* delegate) { delegate_ = delegate; }
-    // A test hands in a fake before the screen loads.
-    void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
 
-    const std::shared_ptr<Product>& product() const { return form_.product(); }
-    // The product being edited and the form's rules for it.
-    const ProductFormModel& form() const { return form_; }
-    bool isEditMode() const { return isEditMode_; }
     ProductCreateControllerDelegate* delegate() const;
-    bool isTrackInventoryDisable() const { return form_.isTrackInventoryDisable(); }
-    bool isValueChanged() const { return form_.isValueChanged(); }
     bool isCallingApi() const { return isCallingApi_; }
     bool isUpdating() const { return isUpdating_; }
     platform::ui::TableView* tableView() const { return tableView_; }
     QWidget* mainView() const { return mainView_; }
-    QAbstractButton* saveButton() const { return saveButton_; }
 
     // --- Row values, read from the product as it stands ---
     QString nameOfProduct() const { return form_.name(); }
@@ -134,6 +126,7 @@ public:
     int numberOfFormSections() override { return ProductFormModel::kSectionCount; }
     int numberOfFormAtSection(int section) override { return form_.rowsInSection(section); }
     void reloadData();
+    void reloadForm() override { reloadData(); }
 
     // --- Editing ---
     void shouldUpdateProductWithName(const QString& text);
@@ -155,9 +148,6 @@ public:
     void shouldOpenImagePicker();
     void shouldDeleteExistingImage();
 
-    // The pickers' answers, by the picker's tag.
-    void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
-    void tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker);
     // The picture chosen on this desktop (a null image when the file held none).
     void imagePickerDidFinishPicking(const QImage& image);
 
@@ -199,22 +189,15 @@ protected:
 
 private:
     void setBarButton();
-    void setProductImage();
     void configTableView();
-    void openResourcePicker(qint64 selectType, int tag, bool showNone);
     void send(bool isCreate);
     void saved(bool isCreate, const std::shared_ptr<Product>& saved, const ProductViewModel::Error& error,
                const ProductViewModel::Error& imageError);
     void leave();
     bool isRootOfOwnStack() const;
 
-    std::unique_ptr<ProductViewModel> productVM_;
-    ProductFormModel form_;
-    QPointer<QObject> delegate_;
     platform::ui::TableView* tableView_ = nullptr;
     QWidget* mainView_ = nullptr;
-    QAbstractButton* saveButton_ = nullptr;
-    bool isEditMode_ = false;
     bool isCallingApi_ = false;
     bool isUpdating_ = false;
     bool shouldCallDelegate_ = true;

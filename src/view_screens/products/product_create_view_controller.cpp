@@ -2,22 +2,17 @@
 
 #include "components/error_presentation.h"
 #include "components/form_bar_buttons.h"
-#include "components/view_controller_util.h"
 #include "models/account.h"
 #include "models/product.h"
 #include "models/select_type.h"
-#include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/image_picker.h"
-#include "platform/ui/navigation_controller.h"
 #include "screens/forms/entry_form_flow.h"
 #include "screens/other_info/other_info_hooks.h"
-#include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/product_form_picture.h"
-#include "screens/shell/router.h"
 
 #include <QJsonObject>
 #include <QToolButton>
@@ -47,17 +42,11 @@ ErrorPresentation failureDisplay()
 }  // namespace
 
 ProductCreateViewController::ProductCreateViewController(QWidget* parent)
-    : EntryFormController(parent), productVM_(std::make_unique<ProductViewModel>())
+    : ProductFormController(parent)
 {
 }
 
 ProductCreateViewController::~ProductCreateViewController() = default;
-
-void ProductCreateViewController::setViewModel(std::unique_ptr<ProductViewModel> viewModel)
-{
-    if (viewModel)
-        productVM_ = std::move(viewModel);
-}
 
 ProductCreateViewControllerDelegate* ProductCreateViewController::delegate() const
 {
@@ -110,7 +99,7 @@ void ProductCreateViewController::viewDidLoad()
     layout->addWidget(mView_);
     setBarButton();
     if (isEditMode_) {
-        setProductImage();
+        loadStoredPicture();
         form_.dropServicePriceTexts();
     }
     getDefaultProductData();
@@ -211,16 +200,6 @@ void ProductCreateViewController::productCreateDidFinishEditingSellingPrice(Text
 
 // --- Pickers ---
 
-void ProductCreateViewController::openResourcePicker(qint64 selectType, uint tag, bool showNone)
-{
-    EntryFormFlow::openResourcePicker(
-        this, selectType, tag, showNone,
-        [this](TableSelectViewController* picker, const PickerItem& resource) {
-            tableSelectViewControllerDidSelectResource(picker, resource);
-        },
-        [this](TableSelectViewController* picker) { tableSelectViewControllerDidSelectNoneResource(picker); });
-}
-
 // Unlike the older form, a tag of no account row opens the list of all accounts.
 void ProductCreateViewController::shouldOpenAccountSelectWithCellTag(uint tag)
 {
@@ -230,7 +209,7 @@ void ProductCreateViewController::shouldOpenAccountSelectWithCellTag(uint tag)
 
 void ProductCreateViewController::shouldOpenUnitSelect()
 {
-    openResourcePicker(SelectTypeUnit, ProductCreateTagUnit, false);
+    openUnitPicker();
 }
 
 void ProductCreateViewController::shouldOpenTaxSelectWithCellTag(uint tag)
@@ -240,24 +219,7 @@ void ProductCreateViewController::shouldOpenTaxSelectWithCellTag(uint tag)
 
 void ProductCreateViewController::shouldOpenCategoriesSelect()
 {
-    Router::gotoTokenSelect(this, TokenSelectType::kCategory,
-                            product()->categoryArray.value_or(QList<std::shared_ptr<TransactionTag>>()));
-}
-
-void ProductCreateViewController::tableSelectViewControllerDidSelectResource(TableSelectViewController* picker,
-                                                                             const PickerItem& resource)
-{
-    if (picker)
-        form_.pick(picker->tag, resource);
-    else
-        form_.markChanged();
-    reloadForm();
-}
-
-void ProductCreateViewController::tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker)
-{
-    form_.pickNoTax(picker ? picker->tag : ProductFormModel::kNoTag);
-    reloadForm();
+    openCategoryPicker();
 }
 
 // Unlike the older form, the holes of the picker's list are dropped and the rest is taken.
@@ -299,14 +261,6 @@ void ProductCreateViewController::shouldDeleteExistingImage()
 {
     form_.deletePicture();
     reloadForm();
-}
-
-// The stored picture of an edited product, once it has arrived. Whether it arrives or not, the
-// save leaves the stored picture alone unless the user picked or deleted one; a picture the user
-// picked or deleted meanwhile is not overwritten.
-void ProductCreateViewController::setProductImage()
-{
-    ProductFormPicture::loadStored(this, form_, [this] { reloadForm(); });
 }
 
 // --- Defaults ---

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "screens/forms/entry_form_controller.h"
-#include "screens/product/product_form_model.h"
+#include "screens/product/product_form_controller.h"
 #include "screens/product/token_select_view_controller.h"
 #include "view_screens/products/product_create_view.h"
 
@@ -34,7 +33,9 @@ Q_DECLARE_INTERFACE(ProductCreateViewControllerDelegate, "ProductCreateViewContr
 // Opened pushed (the product list creates, the product detail edits a copy of its product) or as
 // the root of a presented stack of its own (`fromPopupVC`: a line picker creating a product it
 // sells); closing pops or dismisses accordingly.
-class ProductCreateViewController : public EntryFormController,
+//
+// The product and its rules are the shared ProductFormModel, which the view's questions read.
+class ProductCreateViewController : public ProductFormController,
                                     public ProductCreateViewDataSource,
                                     public ProductCreateViewDelegate,
                                     public TokenSelectViewControllerDelegate {
@@ -53,27 +54,16 @@ public:
     void initWithProduct(const std::shared_ptr<Product>& product);
     void setIsEditMode(bool isEditMode) { isEditMode_ = isEditMode; }
     void setFromPopupVC(bool fromPopupVC) { fromPopupVC_ = fromPopupVC; }
-    // The opener when it adopts ProductCreateViewControllerDelegate; held weakly.
-    void setDelegate(QObject* delegate) { delegate_ = delegate; }
     // A side preset to on is also locked (as for a product already bought or sold).
     void setBuySwitchState(bool on);
     void setSellSwitchState(bool on);
     void setTrackSwitchState(bool on);
     void setProductName(const QString& name);
-    // A test hands in a fake before the screen loads.
-    void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
 
     ProductCreateView* mView() const { return mView_; }
-    const std::shared_ptr<Product>& product() const { return form_.product(); }
-    // The product being edited and the form's rules for it.
-    const ProductFormModel& form() const { return form_; }
-    bool isEditMode() const { return isEditMode_; }
     bool fromPopupVC() const { return fromPopupVC_; }
-    bool isTrackInventoryDisable() const { return form_.isTrackInventoryDisable(); }
-    bool isValueChanged() const { return form_.isValueChanged(); }
     ProductImageChange imageChange() const { return form_.imageChange(); }
     ProductCreateViewControllerDelegate* delegate() const;
-    QAbstractButton* saveButton() const { return saveButton_; }
 
     // --- ProductCreateViewDataSource ---
     int numberOfFormSections() override { return ProductFormModel::kSectionCount; }
@@ -121,11 +111,7 @@ public:
     void productCreateDidStartEditingSellingPrice(TextFieldSubtitleCell* cell) override;
     void productCreateDidFinishEditingSellingPrice(TextFieldSubtitleCell* cell) override;
 
-    // --- The pickers' answers ---
-    // Stored by the picker's tag (3, 4, 5 accounts, 6 unit, 7, 8 taxes).
-    void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
-    // The "None" tax for tags 7 and 8.
-    void tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker);
+    // --- The pickers' answers (the list pickers' are ProductFormController's) ---
     // The category picker's whole list, after every change.
     void tokenSelectViewController(TokenSelectViewController* picker,
                                    const QList<std::shared_ptr<TransactionTag>>& tokens) override;
@@ -146,20 +132,13 @@ protected:
 
 private:
     void setBarButton();
-    void setProductImage();
-    void reloadForm();
-    void openResourcePicker(qint64 selectType, uint tag, bool showNone);
+    void reloadForm() override;
     void save(bool isUpdate);
     void saved(bool isUpdate, const std::shared_ptr<Product>& saved, const ProductViewModel::Error& error,
                const ProductViewModel::Error& imageError);
     void close();
 
-    std::unique_ptr<ProductViewModel> productVM_;
-    ProductFormModel form_;
     ProductCreateView* mView_ = nullptr;
-    QAbstractButton* saveButton_ = nullptr;
-    QPointer<QObject> delegate_;
-    bool isEditMode_ = false;
     bool fromPopupVC_ = false;
     bool isSaving_ = false;
 };
