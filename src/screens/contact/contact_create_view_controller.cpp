@@ -1,7 +1,6 @@
 #include "screens/contact/contact_create_view_controller.h"
 
 #include "components/form_bar_buttons.h"
-#include "components/view_controller_util.h"
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
@@ -9,11 +8,10 @@
 #include "models/term.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
-#include "platform/ui/navigation_controller.h"
 #include "screens/contact/contact_email.h"
 #include "screens/contact/contact_form_requests.h"
+#include "screens/forms/entry_form_flow.h"
 #include "screens/pickers/table_select_view_controller.h"
-#include "screens/shell/router.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,7 +35,7 @@ bool isWrongNumber(const QString& number)
 }  // namespace
 
 ContactCreateViewController::ContactCreateViewController(QWidget* parent)
-    : BaseViewController(parent)
+    : EntryFormController(parent)
     , contact_(std::make_shared<Contact>())
     , requests_(std::make_unique<ContactFormRequests>())
 {
@@ -91,22 +89,9 @@ void ContactCreateViewController::viewDidLoad()
     getDefaultContactData();
 }
 
-void ContactCreateViewController::viewWillAppear(bool animated)
+QString ContactCreateViewController::formTitle() const
 {
-    BaseViewController::viewWillAppear(animated);
-    setTitle(contactTypeName());
-}
-
-void ContactCreateViewController::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-}
-
-bool ContactCreateViewController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
+    return contactTypeName();
 }
 
 void ContactCreateViewController::setBarButton()
@@ -216,10 +201,8 @@ void ContactCreateViewController::shouldValidateAllRequiredData()
         problem = text("ContactCreate-BlankPayable");
     else if (c.accountReceivable->ID == c.accountPayable->ID)
         problem = text("ContactCreate-SameAccount");
-    if (!problem.isEmpty()) {
-        showFailedNotificationWithMessage(problem);
+    if (!EntryFormFlow::passesCheck(this, problem))
         return;
-    }
     for (QString* value : {&c.displayName, &c.email, &c.phone, &c.dodive})
         if (value->isNull())
             *value = QStringLiteral("");
@@ -256,7 +239,7 @@ void ContactCreateViewController::saved(const std::shared_ptr<Contact>& stored, 
     sendKPICustomEventWithEventNameForCreate(!isUpdate);
     setLoadingVisible(false);
     const auto opener = delegate_;
-    auto tell = [opener, stored, isUpdate] {
+    EntryFormFlow::leaveAfterSave(this, fromPopupVC_, isUpdate, [opener, stored, isUpdate] {
         ContactCreateViewControllerDelegate* heard = opener.get();
         if (!heard)
             return;
@@ -264,24 +247,7 @@ void ContactCreateViewController::saved(const std::shared_ptr<Contact>& stored, 
             heard->onSuccessfullyUpdatedContact(stored);
         else
             heard->onSuccessfullyCreatedContact(stored);
-    };
-    platform::ui::NavigationController* navigation = navigationController();
-    if (fromPopupVC_) {
-        // Told once the presentation is gone.
-        if (navigation)
-            navigation->dismissViewController(true, tell);
-        else
-            tell();
-        return;
-    }
-    // Told first, so that whatever the opener pushes or removes meanwhile stays.
-    tell();
-    if (isUpdate) {
-        if (navigation)
-            navigation->popViewController(true);
-    } else {
-        UIViewControllerExt::removeFromViewControllerStack(this);
-    }
+    });
 }
 
 void ContactCreateViewController::reportFailure(const platform::Error& error, int code, std::function<void()> retry)
@@ -302,27 +268,12 @@ void ContactCreateViewController::sendKPICustomEventWithEventNameForCreate(bool 
 
 void ContactCreateViewController::backButtonDidTap()
 {
-    if (!isValueChanged_) {
-        leave();
-        return;
-    }
-    Router::showAlert(this, platform::localized("Common-Confirmation", "Common"),
-                      platform::localized("Common-DiscardConfirmation", "Common"), platform::localized("Common-Yes", "Common"),
-                      platform::localized("Common-No", "Common"), platform::ui::guarded(this, [this](bool yes) {
-                          if (yes)
-                              leave();
-                      }));
+    EntryFormFlow::confirmLeaving(this, isValueChanged_, [this] { leave(); });
 }
 
 void ContactCreateViewController::leave()
 {
-    platform::ui::NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    if (fromPopupVC_)
-        navigation->dismissViewController(true);
-    else
-        navigation->popViewController(true);
+    EntryFormFlow::leave(this, fromPopupVC_);
 }
 
 // --- The view's questions ---
@@ -473,21 +424,17 @@ void ContactCreateViewController::shouldOpenAccountSelectWithCellTag(ContactCrea
     const qint64 selectType = tag == ContactCreateCellAccountReceivable ? SelectTypeAccountReceivable
                               : tag == ContactCreateCellAccountPayable  ? SelectTypeAccountPayable
                                                                         : SelectTypeAccountAll;
-    SelectResourceOptions options;
-    options.tag = tag;
-    TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = platform::ui::guarded(this, [this](TableSelectViewController* picker,
-                                                                   const PickerItem& resource) {
-        markChanged();
-        if (auto account = resource.as<Account>()) {
-            if (picker && picker->tag == ContactCreateCellAccountReceivable)
-                contact_->accountReceivable = account;
-            else if (picker && picker->tag == ContactCreateCellAccountPayable)
-                contact_->accountPayable = account;
-        }
-        mView_->reloadData();
-    });
-    Router::gotoSelectResource(this, selectType, options, answers);
+    EntryFormFlow::openResourcePicker(this, selectType, tag, false,
+                                      [this](TableSelectViewController* picker, const PickerItem& resource) {
+                                          markChanged();
+                                          if (auto account = resource.as<Account>()) {
+                                              if (picker && picker->tag == ContactCreateCellAccountReceivable)
+                                                  contact_->accountReceivable = account;
+                                              else if (picker && picker->tag == ContactCreateCellAccountPayable)
+                                                  contact_->accountPayable = account;
+                                          }
+                                          mView_->reloadData();
+                                      });
 }
 
 void ContactCreateViewController::shouldSelectTermAtRow(int row)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/base_view_controller.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/contact/contact_create_view.h"
+#include "screens/forms/entry_form_controller.h"
 
 #include <QList>
 
@@ -32,7 +32,7 @@ Q_DECLARE_INTERFACE(ContactCreateViewControllerDelegate, "ContactCreateViewContr
 // updates and tells its delegate. Pushed, it tells the delegate and leaves the stack; presented in
 // a stack of its own (`fromPopupVC`), it dismisses that stack first and then tells. Leaving a
 // changed form asks first.
-class ContactCreateViewController : public BaseViewController,
+class ContactCreateViewController : public EntryFormController,
                                     public ContactCreateViewDataSource,
                                     public ContactCreateViewDelegate {
     Q_OBJECT
@@ -64,7 +64,7 @@ public:
 
     // The save button and the way back.
     void shouldValidateAllRequiredData();
-    void backButtonDidTap();
+    void backButtonDidTap() override;
 
     // ContactCreateViewDataSource
     int numberOfFormSections() override;
@@ -100,9 +100,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
+    QString formTitle() const override;
 
 private:
     void setBarButton();

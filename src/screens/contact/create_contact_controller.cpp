@@ -3,7 +3,6 @@
 #include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/lk_subtitle_cell.h"
-#include "components/view_controller_util.h"
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
@@ -16,9 +15,9 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/company/company_view_model.h"
 #include "screens/contact/contact_email.h"
+#include "screens/forms/entry_form_flow.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/table_select_view_controller.h"
-#include "screens/shell/router.h"
 #include "services/helper.h"
 #include "utils/uicolor_ext.h"
 
@@ -69,7 +68,7 @@ QWidget* clearGap()
 }  // namespace
 
 CreateContactController::CreateContactController(QWidget* parent)
-    : BaseViewController(parent), contactVM_(std::make_unique<ContactViewModel>()), contact_(std::make_shared<Contact>())
+    : EntryFormController(parent), contactVM_(std::make_unique<ContactViewModel>()), contact_(std::make_shared<Contact>())
 {
     setStoryboardIdentifier(QStringLiteral("CreateContactController"));
     termLookup_ = [](qint64 page, const QString& keyword, TermsCompletion completion) {
@@ -140,22 +139,9 @@ void CreateContactController::viewDidLoad()
     setupUI();
 }
 
-void CreateContactController::viewWillAppear(bool animated)
+QString CreateContactController::formTitle() const
 {
-    BaseViewController::viewWillAppear(animated);
-    setTitle(contactTypeWord());
-}
-
-void CreateContactController::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-}
-
-bool CreateContactController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
+    return contactTypeWord();
 }
 
 void CreateContactController::setBarButton()
@@ -505,20 +491,11 @@ void CreateContactController::expandableHeaderDidTap(NewExpandableHeader* newExp
 
 void CreateContactController::shouldOpenAccountSelectWithCellTag(int tag)
 {
-    SelectResourceOptions options;
-    options.searchable = true;
-    options.header = false;
-    options.multipleSelect = false;
-    options.tag = tag;
-    TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = platform::ui::guarded(
-        this, [this](TableSelectViewController* picker, const PickerItem& resource) {
+    EntryFormFlow::openResourcePicker(
+        this, tag == ContactCreateCellAccountPayable ? SelectTypeAccountPayable : SelectTypeAccountReceivable, tag,
+        false, [this](TableSelectViewController* picker, const PickerItem& resource) {
             tableSelectViewControllerDidSelectResource(picker, resource);
         });
-    Router::gotoSelectResource(this,
-                               tag == ContactCreateCellAccountPayable ? SelectTypeAccountPayable
-                                                                      : SelectTypeAccountReceivable,
-                               options, answers);
 }
 
 void CreateContactController::tableSelectViewControllerDidSelectResource(TableSelectViewController* picker,
@@ -586,11 +563,8 @@ void CreateContactController::shouldValidateAllRequiredData()
 {
     // The field being edited hands in its last text first, and the keyboard goes.
     setFocus();
-    const QString message = validationMessage();
-    if (!message.isEmpty()) {
-        showFailedNotificationWithMessage(message);
+    if (!EntryFormFlow::passesCheck(this, validationMessage()))
         return;
-    }
     for (QString* text : {&contact_->displayName, &contact_->email, &contact_->phone, &contact_->dodive}) {
         if (text->isNull())
             *text = QStringLiteral("");
@@ -658,7 +632,7 @@ void CreateContactController::saved(bool isCreate, const std::shared_ptr<Contact
     }
     sendKPICustomEventWithEventNameForCreate(isCreate);
     QPointer<QObject> opener = delegate_;
-    const auto tell = [opener, isCreate, saved] {
+    EntryFormFlow::leaveAfterSave(this, fromPopupVC_, !isCreate, [opener, isCreate, saved] {
         auto* answer = qobject_cast<CreateContactControllerDelegate*>(opener.data());
         if (!answer)
             return;
@@ -666,17 +640,7 @@ void CreateContactController::saved(bool isCreate, const std::shared_ptr<Contact
             answer->onSuccessfullyCreatedContact(saved);
         else
             answer->onSuccessfullyUpdatedContact(saved);
-    };
-    if (fromPopupVC_) {
-        dismissPresented(tell);
-        return;
-    }
-    tell();
-    if (isCreate) {
-        UIViewControllerExt::removeFromViewControllerStack(this);
-    } else if (platform::ui::NavigationController* navigation = navigationController()) {
-        navigation->popViewController(true);
-    }
+    });
 }
 
 void CreateContactController::sendKPICustomEventWithEventNameForCreate(bool isCreate)
@@ -686,33 +650,10 @@ void CreateContactController::sendKPICustomEventWithEventNameForCreate(bool isCr
 
 void CreateContactController::backButtonDidTap()
 {
-    if (!isValueChanged_) {
-        leave();
-        return;
-    }
-    Router::showAlert(this, commonText("Common-Confirmation"), commonText("Common-DiscardConfirmation"),
-                      commonText("Common-Yes"), commonText("Common-No"), platform::ui::guarded(this, [this](bool yes) {
-                          if (yes)
-                              leave();
-                      }));
-}
-
-// A presented form goes with the stack it is the root of, or by itself.
-void CreateContactController::dismissPresented(std::function<void()> completion)
-{
-    platform::ui::NavigationController* navigation = navigationController();
-    if (navigation && navigation->viewControllers().value(0) == this)
-        navigation->dismissViewController(true, std::move(completion));
-    else
-        dismissViewController(true, std::move(completion));
+    EntryFormFlow::confirmLeaving(this, isValueChanged_, [this] { leave(); });
 }
 
 void CreateContactController::leave()
 {
-    if (fromPopupVC_) {
-        dismissPresented({});
-        return;
-    }
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    EntryFormFlow::leave(this, fromPopupVC_);
 }

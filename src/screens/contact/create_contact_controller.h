@@ -1,11 +1,11 @@
 #pragma once
 
-#include "components/base_view_controller.h"
 #include "components/lk_bottom_sheet.h"
 #include "components/new_expandable_header.h"
 #include "components/text_field_new_table_cell.h"
 #include "platform/ui/table_view.h"
 #include "screens/contact/contact_view_model.h"
+#include "screens/forms/entry_form_controller.h"
 
 #include <QList>
 #include <QPointer>
@@ -60,7 +60,7 @@ enum ContactCreateSection : int {
 //
 // An edit works on a copy of the opener's record: what the user types reaches that record only
 // once the service has taken the update, so a discarded or refused edit leaves it as it was.
-class CreateContactController : public BaseViewController,
+class CreateContactController : public EntryFormController,
                                 public platform::ui::TableViewDataSource,
                                 public platform::ui::TableViewDelegate,
                                 public TextFieldNewTableCellDelegate,
@@ -119,7 +119,7 @@ public:
     QString valueOfRow(int tag) const;
 
     // --- Actions ---
-    void backButtonDidTap();
+    void backButtonDidTap() override;
     void shouldValidateAllRequiredData();
     void getTermList();
     void getDefaultContactData();
@@ -154,9 +154,7 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
+    QString formTitle() const override;
 
 private:
     void setBarButton();
@@ -171,7 +169,6 @@ private:
     void shouldUpdateContact();
     void saved(bool isCreate, const std::shared_ptr<Contact>& saved, const ContactViewModel::Error& error);
     void leave();
-    void dismissPresented(std::function<void()> completion);
     void sendKPICustomEventWithEventNameForCreate(bool isCreate);
 
     std::unique_ptr<ContactViewModel> contactVM_;

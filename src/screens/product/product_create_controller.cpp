@@ -1,38 +1,27 @@
 #include "screens/product/product_create_controller.h"
 
 #include "components/form_bar_buttons.h"
-#include "components/kit_styles.h"
 #include "components/lk_label.h"
 #include "components/lk_subtitle_cell.h"
 #include "components/view_controller_util.h"
 #include "models/account.h"
 #include "models/product.h"
 #include "models/select_type.h"
-#include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "platform/localization.h"
 #include "platform/main_queue.h"
-#include "platform/screen.h"
-#include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
-#include "platform/ui/image_loader.h"
-#include "platform/file_picker.h"
 #include "platform/ui/image_picker.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/pickers/picker_view_model.h"
-#include "screens/pickers/table_select_view_controller.h"
+#include "screens/forms/entry_form_flow.h"
 #include "screens/product/cells/horizontal_subtitle_new_cell.h"
 #include "screens/product/cells/product_image_table_cell.h"
-#include "screens/product/product_form_rules.h"
-#include "screens/shell/router.h"
-#include "session/role_util.h"
-#include "utils/amount_format.h"
-#include "utils/constants_layout.h"
-#include "utils/uiimage_ext.h"
+#include "screens/product/product_form_picture.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
+#include "utils/uiimage_ext.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -60,28 +49,14 @@ QString commonText(const char* key)
     return platform::localized(QLatin1String(key), kCommonTable);
 }
 
-// A plain view with a clear ground: the gaps between the form's sections.
-QWidget* clearGap()
-{
-    auto* gap = new QWidget;
-    platform::ui::setBackgroundColor(gap, Qt::transparent);
-    return gap;
-}
-
 }  // namespace
 
 ProductCreateController::ProductCreateController(QWidget* parent)
-    : BaseViewController(parent), productVM_(std::make_unique<ProductViewModel>()), product_(std::make_shared<Product>())
+    : ProductFormController(parent)
 {
 }
 
 ProductCreateController::~ProductCreateController() = default;
-
-void ProductCreateController::setViewModel(std::unique_ptr<ProductViewModel> viewModel)
-{
-    if (viewModel)
-        productVM_ = std::move(viewModel);
-}
 
 ProductCreateControllerDelegate* ProductCreateController::delegate() const
 {
@@ -89,10 +64,10 @@ ProductCreateControllerDelegate* ProductCreateController::delegate() const
 }
 
 // The form edits a copy: a change the user throws away never reaches the opener's record.
+// Unlike the view-based form, whose opener hands it a copy, this form makes its own.
 void ProductCreateController::initWithProduct(const std::shared_ptr<Product>& productValue)
 {
-    product_ = productValue ? productValue->copy() : std::make_shared<Product>();
-    isTrackInventoryDisable_ = product_->hasTransactionBeforeLastCloseTheBook || product_->isTrackInventory;
+    form_.start(productValue ? productValue->copy() : nullptr);
 }
 
 // --- Life of the screen ------------------------------------------------------------------------
@@ -113,31 +88,16 @@ void ProductCreateController::viewDidLoad()
     inner->addWidget(tableView_);
     setBarButton();
     if (isEditMode_) {
-        setProductImage();
-        // From here on the shown prices follow the user's edits, not the service's texts.
-        product_->buyingPriceStr = QString();
-        product_->sellingPriceStr = QString();
+        loadStoredPicture();
+        form_.dropServicePriceTexts();
     }
     getDefaultProductData();
     configTableView();
 }
 
-void ProductCreateController::viewWillAppear(bool animated)
+QString ProductCreateController::formTitle() const
 {
-    BaseViewController::viewWillAppear(animated);
-    setTitle(productText("ProductDetail-Title"));
-}
-
-void ProductCreateController::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-}
-
-bool ProductCreateController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
+    return productText("ProductDetail-Title");
 }
 
 void ProductCreateController::setBarButton()
@@ -164,136 +124,7 @@ void ProductCreateController::configTableView()
     tableView_->setDataSource(this);
 }
 
-// --- Row values ----------------------------------------------------------------------------------
-
-QString ProductCreateController::nameOfProduct() const
-{
-    return product_->name.isNull() ? QStringLiteral("") : product_->name;
-}
-
-QString ProductCreateController::codeOfProduct() const
-{
-    return product_->code.isNull() ? QStringLiteral("") : product_->code;
-}
-
-QString ProductCreateController::descriptionOfProduct() const
-{
-    return product_->desc.isNull() ? QStringLiteral("") : product_->desc;
-}
-
-QString ProductCreateController::nameOfSelectedUnit() const
-{
-    return product_->unit && !product_->unit->name.isNull() ? product_->unit->name : QStringLiteral("");
-}
-
-QString ProductCreateController::detailOfSelectedCategories() const
-{
-    return ProductFormRules::categoriesText(*product_);
-}
-
-bool ProductCreateController::stateOfITrackSwitch() const
-{
-    return product_->isTrackInventory;
-}
-
-bool ProductCreateController::stateOfIBuySwitch() const
-{
-    return product_->isBuy;
-}
-
-bool ProductCreateController::shouldDisableIBuySwitch() const
-{
-    return product_->hasPurchase;
-}
-
-bool ProductCreateController::stateOfISellSwitch() const
-{
-    return product_->isSell;
-}
-
-bool ProductCreateController::shouldDisableISellSwitch() const
-{
-    return product_->hasSales;
-}
-
-QString ProductCreateController::fullNameOfTrackAccount() const
-{
-    return ProductFormRules::accountName(product_->trackAccount);
-}
-
-QString ProductCreateController::fullNameOfBuyAccount() const
-{
-    return ProductFormRules::accountName(product_->buyAccount);
-}
-
-QString ProductCreateController::fullNameOfSellAccount() const
-{
-    return ProductFormRules::accountName(product_->sellAccount);
-}
-
-bool ProductCreateController::shouldDisableTrackAccountSwitching() const
-{
-    return product_->hasTransactionBeforeLastCloseTheBook;
-}
-
-QString ProductCreateController::nameOfBuyTax() const
-{
-    return ProductFormRules::taxName(product_->buyTax);
-}
-
-QString ProductCreateController::nameOfSellTax() const
-{
-    return ProductFormRules::taxName(product_->sellTax);
-}
-
-QString ProductCreateController::buyPriceOfProduct() const
-{
-    return product_->formattedBuyingPrice();
-}
-
-QString ProductCreateController::sellPriceOfProduct() const
-{
-    return product_->formattedSellingPrice();
-}
-
-QImage ProductCreateController::imageOfProduct() const
-{
-    return product_->image ? *product_->image : QImage();
-}
-
 // --- Table ---------------------------------------------------------------------------------------
-
-bool ProductCreateController::sectionIsEligible(int section) const
-{
-    switch (section) {
-    case ProductCreateSectionTrackInfo:
-        return RoleUtil::isEligibleProductTrackInfoCreate();
-    case ProductCreateSectionBuyInfo:
-        return RoleUtil::isEligibleProductBuyInfoCreate();
-    case ProductCreateSectionSellInfo:
-        return RoleUtil::isEligibleProductSellInfoCreate();
-    default:
-        return true;
-    }
-}
-
-int ProductCreateController::numberOfFormAtSection(int section) const
-{
-    switch (section) {
-    case ProductCreateSectionImage:
-        return 1;
-    case ProductCreateSectionGeneral:
-        return 5;
-    case ProductCreateSectionTrackInfo:
-        return sectionIsEligible(section) ? (product_->isTrackInventory ? 2 : 1) : 0;
-    case ProductCreateSectionBuyInfo:
-        return sectionIsEligible(section) ? (product_->isBuy ? 4 : 1) : 0;
-    case ProductCreateSectionSellInfo:
-        return sectionIsEligible(section) ? (product_->isSell ? 4 : 1) : 0;
-    default:
-        return 0;
-    }
-}
 
 void ProductCreateController::reloadData()
 {
@@ -301,34 +132,9 @@ void ProductCreateController::reloadData()
         tableView_->reloadData();
 }
 
-int ProductCreateController::numberOfSections(TableView*)
-{
-    return numberOfFormSections();
-}
-
-int ProductCreateController::numberOfRowsInSection(TableView*, int section)
-{
-    return numberOfFormAtSection(section);
-}
-
 int ProductCreateController::cellTypeAt(const IndexPath& indexPath) const
 {
-    static const QHash<QPair<int, int>, int> kinds{
-        {{ProductCreateSectionGeneral, 0}, ProductCreateCellName},
-        {{ProductCreateSectionGeneral, 1}, ProductCreateCellCode},
-        {{ProductCreateSectionGeneral, 2}, ProductCreateCellDescription},
-        {{ProductCreateSectionTrackInfo, 0}, ProductCreateSwitchCellTrack},
-        {{ProductCreateSectionTrackInfo, 1}, ProductCreateCellAccountTrack},
-        {{ProductCreateSectionBuyInfo, 0}, ProductCreateSwitchCellBuy},
-        {{ProductCreateSectionBuyInfo, 1}, ProductCreateCellPriceBuy},
-        {{ProductCreateSectionBuyInfo, 2}, ProductCreateCellAccountBuy},
-        {{ProductCreateSectionBuyInfo, 3}, ProductCreateCellTaxBuy},
-        {{ProductCreateSectionSellInfo, 0}, ProductCreateSwitchCellSell},
-        {{ProductCreateSectionSellInfo, 1}, ProductCreateCellPriceSell},
-        {{ProductCreateSectionSellInfo, 2}, ProductCreateCellAccountSell},
-        {{ProductCreateSectionSellInfo, 3}, ProductCreateCellTaxSell},
-    };
-    return kinds.value({indexPath.section, indexPath.row}, kNoTag);
+    return ProductFormModel::tagAt(indexPath.section, indexPath.row);
 }
 
 int ProductCreateController::tagOfCell(const TableViewCell* cell) const
@@ -465,63 +271,6 @@ TableViewCell* ProductCreateController::cellForRowAtIndexPath(TableView* tableVi
     return nullptr;
 }
 
-int ProductCreateController::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
-{
-    // Other rows take the height their caption and value need (a caption over a value is taller
-    // than a one-line row).
-    return indexPath.section == ProductCreateSectionImage ? kImageRowHeight : TableView::kAutomaticDimension;
-}
-
-QWidget* ProductCreateController::viewForHeaderInSection(TableView*, int)
-{
-    return clearGap();
-}
-
-int ProductCreateController::heightForHeaderInSection(TableView*, int section)
-{
-    if (section == ProductCreateSectionImage)
-        return Constants::Padding::kPadding;
-    if (section == ProductCreateSectionGeneral)
-        return Constants::Padding::kPaddingSmall;
-    // The design's 0.1 point for a section without rows: no gap at all.
-    return numberOfFormAtSection(section) > 0 ? kHeaderHeight : 0;
-}
-
-QWidget* ProductCreateController::viewForFooterInSection(TableView*, int)
-{
-    return clearGap();
-}
-
-int ProductCreateController::heightForFooterInSection(TableView*, int section)
-{
-    return section != ProductCreateSectionImage && numberOfFormAtSection(section) > 0 ? kFooterHeight : 0;
-}
-
-int ProductCreateController::tagOfVisibleCell(const IndexPath& indexPath) const
-{
-    return tagOfCell(tableView_->cellForRowAtIndexPath(indexPath));
-}
-
-void ProductCreateController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    // A row that does not highlight (a disabled account row) does nothing either.
-    const auto* row = qobject_cast<KitRowCell*>(tableView->cellForRowAtIndexPath(indexPath));
-    if (row && row->selectionStyle() == KitRowCell::SelectionStyle::None)
-        return;
-    const int section = indexPath.section;
-    const int index = indexPath.row;
-    if (section == ProductCreateSectionGeneral && index == 3)
-        shouldOpenUnitSelect();
-    else if (section == ProductCreateSectionGeneral && index == 4)
-        shouldOpenCategoriesSelect();
-    else if ((section == ProductCreateSectionTrackInfo && index == 1)
-             || ((section == ProductCreateSectionBuyInfo || section == ProductCreateSectionSellInfo) && index == 2))
-        shouldOpenAccountSelectWithCellTag(tagOfVisibleCell(indexPath));
-    else if ((section == ProductCreateSectionBuyInfo || section == ProductCreateSectionSellInfo) && index == 3)
-        shouldOpenTaxSelectWithCellTag(tagOfVisibleCell(indexPath));
-}
-
 // --- Editing -------------------------------------------------------------------------------------
 
 void ProductCreateController::textFieldCell(TextFieldNewTableCell* cell, const QString& text)
@@ -583,45 +332,40 @@ void ProductCreateController::textFieldSubtitleCellDidFinishEditing(TextFieldSub
 
 void ProductCreateController::shouldUpdateProductWithName(const QString& text)
 {
-    markChanged();
-    product_->name = text;
+    form_.setName(text);
 }
 
 void ProductCreateController::shouldUpdateProductWithCode(const QString& text)
 {
-    markChanged();
-    product_->code = text;
+    form_.setCode(text);
 }
 
 void ProductCreateController::shouldUpdateProductWithDescription(const QString& text)
 {
-    markChanged();
-    product_->desc = text;
+    form_.setDescription(text);
 }
 
 void ProductCreateController::iTrackSwitchDidChangeState(bool isOn)
 {
-    markChanged();
-    product_->isTrackInventory = isOn;
+    form_.setSwitch(ProductCreateSwitchCellTrack, isOn);
     reloadData();
 }
 
 void ProductCreateController::iBuySwitchDidChangeState(bool isOn)
 {
-    markChanged();
-    product_->isBuy = isOn;
+    form_.setSwitch(ProductCreateSwitchCellBuy, isOn);
     reloadData();
 }
 
 void ProductCreateController::iSellSwitchDidChangeState(bool isOn)
 {
-    markChanged();
-    product_->isSell = isOn;
+    form_.setSwitch(ProductCreateSwitchCellSell, isOn);
     reloadData();
 }
 
 namespace {
 
+// This form leaves a price field as it is when the text to show is empty.
 void showIfAny(TextFieldSubtitleNewCell* cell, const QString& text)
 {
     if (cell && !text.isEmpty())
@@ -632,110 +376,61 @@ void showIfAny(TextFieldSubtitleNewCell* cell, const QString& text)
 
 void ProductCreateController::productCreateDidStartEditingBuyingPrice(TextFieldSubtitleNewCell* cell)
 {
-    showIfAny(cell, product_->formattedEditableBuyingPrice());
+    showIfAny(cell, form_.editablePriceText(ProductCreateCellPriceBuy));
 }
 
 void ProductCreateController::productCreateDidStartEditingSellingPrice(TextFieldSubtitleNewCell* cell)
 {
-    showIfAny(cell, product_->formattedEditableSellingPrice());
+    showIfAny(cell, form_.editablePriceText(ProductCreateCellPriceSell));
 }
 
 void ProductCreateController::productCreateDidFinishEditingBuyingPrice(TextFieldSubtitleNewCell* cell)
 {
-    showIfAny(cell, product_->formattedBuyingPrice());
+    showIfAny(cell, form_.shownPriceText(ProductCreateCellPriceBuy));
 }
 
 void ProductCreateController::productCreateDidFinishEditingSellingPrice(TextFieldSubtitleNewCell* cell)
 {
-    showIfAny(cell, product_->formattedSellingPrice());
+    showIfAny(cell, form_.shownPriceText(ProductCreateCellPriceSell));
 }
 
 void ProductCreateController::shouldUpdateProductWithBuyingPrice(const QString& text)
 {
-    markChanged();
-    product_->buyingPrice = ProductFormRules::priceOf(text);
+    form_.setPrice(ProductCreateCellPriceBuy, text);
 }
 
 void ProductCreateController::shouldUpdateProductWithSellingPrice(const QString& text)
 {
-    markChanged();
-    product_->sellingPrice = ProductFormRules::priceOf(text);
+    form_.setPrice(ProductCreateCellPriceSell, text);
 }
 
 // --- Pickers -------------------------------------------------------------------------------------
 
-void ProductCreateController::openResourcePicker(qint64 selectType, int tag, bool showNone)
-{
-    SelectResourceOptions options;
-    options.searchable = true;
-    options.header = false;
-    options.multipleSelect = false;
-    options.showNone = showNone;
-    options.tag = tag;
-    TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = platform::ui::guarded(
-        this, [this](TableSelectViewController* picker, const PickerItem& resource) {
-            tableSelectViewControllerDidSelectResource(picker, resource);
-        });
-    answers.didSelectNoneResource = platform::ui::guarded(
-        this, [this](TableSelectViewController* picker) { tableSelectViewControllerDidSelectNoneResource(picker); });
-    Router::gotoSelectResource(this, selectType, options, answers);
-}
-
 void ProductCreateController::shouldOpenUnitSelect()
 {
-    openResourcePicker(SelectTypeUnit, ProductCreateCellUnit, false);
+    openUnitPicker();
 }
 
+// A tag of no account row (kNoTag among them) opens nothing.
 void ProductCreateController::shouldOpenAccountSelectWithCellTag(int tag)
 {
-    switch (tag) {
-    case ProductCreateCellAccountTrack:
-        openResourcePicker(SelectTypeAccountInventory, tag, false);
-        break;
-    case ProductCreateCellAccountBuy:
-        openResourcePicker(SelectTypeAccountCostOfGoods, tag, false);
-        break;
-    case ProductCreateCellAccountSell:
-        openResourcePicker(SelectTypeAccountSales, tag, false);
-        break;
-    }
+    const qint64 selectType = ProductFormModel::accountSelectType(tag);
+    if (selectType >= 0)
+        openResourcePicker(selectType, tag, false);
 }
 
 void ProductCreateController::shouldOpenTaxSelectWithCellTag(int tag)
 {
-    if (tag == ProductCreateCellTaxBuy || tag == ProductCreateCellTaxSell)
+    if (ProductFormModel::isTaxTag(tag))
         openResourcePicker(SelectTypeTax, tag, true);
-}
-
-void ProductCreateController::tableSelectViewControllerDidSelectResource(TableSelectViewController* picker,
-                                                                         const PickerItem& resource)
-{
-    markChanged();
-    if (picker)
-        ProductFormRules::applyPick(*product_, picker->tag, resource);
-    reloadData();
-}
-
-void ProductCreateController::tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker)
-{
-    markChanged();
-    const int tag = picker ? int(picker->tag) : kNoTag;
-    if (tag == ProductCreateCellTaxBuy)
-        product_->buyTax = TransTax::initEmptyTax();
-    else if (tag == ProductCreateCellTaxSell)
-        product_->sellTax = TransTax::initEmptyTax();
-    else
-        return;
-    reloadData();
 }
 
 void ProductCreateController::shouldOpenCategoriesSelect()
 {
-    Router::gotoTokenSelect(this, TokenSelectType::kCategory,
-                            product_->categoryArray.value_or(QList<std::shared_ptr<TransactionTag>>()));
+    openCategoryPicker();
 }
 
+// This form takes the picker's list only whole: a list with a hole in it changes nothing.
 void ProductCreateController::tokenSelectViewController(TokenSelectViewController*,
                                                         const QList<std::shared_ptr<TransactionTag>>& tokens)
 {
@@ -743,8 +438,7 @@ void ProductCreateController::tokenSelectViewController(TokenSelectViewControlle
         if (!token)
             return;
     }
-    markChanged();
-    product_->categoryArray = tokens;
+    form_.setCategories(tokens);
     reloadData();
 }
 
@@ -762,63 +456,26 @@ void ProductCreateController::onDeleteDidTap()
 
 void ProductCreateController::shouldOpenImagePicker()
 {
-    using platform::ui::AlertAction;
-    using platform::ui::AlertController;
-    const auto style = platform::Screen::main().isTablet() ? AlertController::Style::Alert
-                                                           : AlertController::Style::ActionSheet;
-    auto* chooser = new AlertController(productText("ProductCreate-SelectMethod"), QString(), style);
-    chooser->setObjectName(QStringLiteral("imageMethodChooser"));
-    QPointer<ProductCreateController> self(this);
-    chooser->addAction(AlertAction{productText("ProductCreate-TakePhoto"), AlertAction::Style::Default, [self] {
-                                       // This desktop has no camera: the user is told to choose a file.
-                                       if (self && !platform::FilePicker::isCameraAvailable())
-                                           self->showWarningAlertWithMessage(productText("ProductCreate-NoCamera"));
-                                   }});
-    chooser->addAction(AlertAction{productText("ProductCreate-SelectFile"), AlertAction::Style::Default, [self] {
-                                       if (!self)
-                                           return;
-                                       platform::ui::ImagePicker::pickFromFiles(
-                                           self, platform::ui::guarded(self.data(), [self](const QImage& image) {
-                                               self->imagePickerDidFinishPicking(image);
-                                           }));
-                                   }});
-    chooser->addAction(AlertAction{commonText("Common-Cancel"), AlertAction::Style::Cancel, {}});
-    presentViewController(chooser, true);
+    ProductFormPicture::openChooser(
+        this,
+        [](BaseViewController* form, const ProductFormPicture::Picked& picked) {
+            platform::ui::ImagePicker::pickFromFiles(form, picked);
+        },
+        [this](const QImage& image) { imagePickerDidFinishPicking(image); });
 }
 
+// A finished picker counts as a change here even when it brings no picture.
 void ProductCreateController::imagePickerDidFinishPicking(const QImage& image)
 {
-    markChanged();
-    if (image.isNull())
-        return;
-    product_->image = std::make_shared<const QImage>(image);
-    imageChange_ = ProductImageChange::Picked;
-    reloadData();
+    form_.markChanged();
+    if (form_.choosePicture(image))
+        reloadData();
 }
 
 void ProductCreateController::shouldDeleteExistingImage()
 {
-    markChanged();
-    product_->image.reset();
-    imageChange_ = ProductImageChange::Deleted;
+    form_.deletePicture();
     reloadData();
-}
-
-// The stored picture of an edited product, shown once it is here. It fills only what the user has
-// not touched: a picture picked or deleted meanwhile stays as the user left it.
-void ProductCreateController::setProductImage()
-{
-    if (product_->imgURL.isEmpty())
-        return;
-    auto& loader = platform::ui::ImageLoader::shared();
-    loader.downloadImage(product_->imgURL, platform::ui::guarded(this, [this](const QImage& image,
-                                                                              const std::optional<platform::Error>&) {
-                             if (image.isNull() || imageChange_ != ProductImageChange::Unchanged)
-                                 return;
-                             product_->image = std::make_shared<const QImage>(image);
-                             platform::ui::ImageLoader::shared().clearMemoryCache();
-                             reloadData();
-                         }));
 }
 
 // --- Defaults ------------------------------------------------------------------------------------
@@ -845,12 +502,12 @@ void ProductCreateController::getDefaultProductData()
 void ProductCreateController::setupProduct(const std::shared_ptr<Product>& productValue)
 {
     if (productValue)
-        ProductFormRules::applyDefaults(*product_, *productValue);
+        form_.applyDefaults(*productValue);
 }
 
 void ProductCreateController::setDefaultFailedData()
 {
-    ProductFormRules::applyPlaceholders(*product_);
+    form_.applyPlaceholders();
     reloadData();
 }
 
@@ -858,15 +515,7 @@ void ProductCreateController::setDefaultFailedData()
 
 void ProductCreateController::backButtonDidTap()
 {
-    if (!isValueChanged_) {
-        leave();
-        return;
-    }
-    Router::showAlert(this, commonText("Common-Confirmation"), commonText("Common-DiscardConfirmation"),
-                      commonText("Common-Yes"), commonText("Common-No"), platform::ui::guarded(this, [this](bool yes) {
-                          if (yes)
-                              leave();
-                      }));
+    EntryFormFlow::confirmLeaving(this, form_.isValueChanged(), [this] { leave(); });
 }
 
 bool ProductCreateController::isRootOfOwnStack() const
@@ -878,49 +527,29 @@ bool ProductCreateController::isRootOfOwnStack() const
 // Back to the opener: popped, or, in a stack of its own over a picker, that stack dismissed.
 void ProductCreateController::leave()
 {
-    platform::ui::NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    if (isRootOfOwnStack())
-        navigation->dismissViewController(true);
-    else
-        navigation->popViewController(true);
+    EntryFormFlow::leave(this, isRootOfOwnStack());
 }
 
 void ProductCreateController::shouldValidateAllRequiredData()
 {
     // The field being edited hands in its last text and its end of editing first.
     setFocus();
-    if (product_->name.isEmpty()) {
-        showFailedNotificationWithMessage(productText("ProductCreate-BlankName"));
+    if (!EntryFormFlow::passesCheck(this, form_.checkBeforeSave()))
         return;
-    }
-    if (product_->desc.isNull())
-        product_->desc = QStringLiteral("");
-    if (product_->code.isNull())
-        product_->code = QStringLiteral("");
     if (isEditMode_)
         shouldUpdateProduct();
     else
         shouldCreateProduct();
 }
 
+// A creation and an update wait on flags of their own: the update shares its flag with the
+// defaults request.
 void ProductCreateController::shouldCreateProduct()
 {
     if (isUpdating_)
         return;
     isUpdating_ = true;
-    shouldCallDelegate_ = true;
-    setLoadingVisible(true);
-    setCustomEventWithName(kCreateProductEvent);
-    productVM_->createProductWithProduct(
-        product_, imageChange_,
-        platform::ui::guarded(this, [this](const std::shared_ptr<Product>& saved, const ProductViewModel::Error& error,
-                                           const ProductViewModel::Error& imageError) {
-            isUpdating_ = false;
-            setLoadingVisible(false);
-            this->saved(true, saved, error, imageError);
-        }));
+    send(true);
 }
 
 void ProductCreateController::shouldUpdateProduct()
@@ -928,17 +557,23 @@ void ProductCreateController::shouldUpdateProduct()
     if (isCallingApi_)
         return;
     isCallingApi_ = true;
+    send(false);
+}
+
+// This form logs the event as the request goes out.
+void ProductCreateController::send(bool isCreate)
+{
     shouldCallDelegate_ = true;
     setLoadingVisible(true);
-    setCustomEventWithName(kEditProductEvent);
-    productVM_->updateProductWithProduct(
-        product_, imageChange_,
-        platform::ui::guarded(this, [this](const std::shared_ptr<Product>& saved, const ProductViewModel::Error& error,
-                                           const ProductViewModel::Error& imageError) {
-            isCallingApi_ = false;
-            setLoadingVisible(false);
-            this->saved(false, saved, error, imageError);
-        }));
+    setCustomEventWithName(isCreate ? kCreateProductEvent : kEditProductEvent);
+    form_.send(*productVM_, !isCreate,
+               platform::ui::guarded(this, [this, isCreate](const std::shared_ptr<Product>& saved,
+                                                            const ProductViewModel::Error& error,
+                                                            const ProductViewModel::Error& imageError) {
+                   (isCreate ? isUpdating_ : isCallingApi_) = false;
+                   setLoadingVisible(false);
+                   this->saved(isCreate, saved, error, imageError);
+               }));
 }
 
 void ProductCreateController::saved(bool isCreate, const std::shared_ptr<Product>& saved,
@@ -980,6 +615,7 @@ void ProductCreateController::saved(bool isCreate, const std::shared_ptr<Product
             leave();
         }
     };
+    // Unlike the view-based form, the opener hears of a creation 0.1 s after the answer.
     if (isCreate)
         platform::MainQueue::after(kCreatedDelayMs, this, tell);
     else

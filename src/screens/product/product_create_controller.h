@@ -1,17 +1,15 @@
 #pragma once
 
-#include "components/base_view_controller.h"
 #include "components/lk_upload_view.h"
 #include "components/text_field_new_table_cell.h"
 #include "platform/error.h"
 #include "platform/ui/table_view.h"
 #include "screens/product/cells/product_switch_table_cell.h"
 #include "screens/product/cells/text_field_subtitle_new_cell.h"
-#include "screens/product/product_view_model.h"
+#include "screens/product/product_form_controller.h"
+#include "screens/product/product_form_table.h"
 #include "screens/product/token_select_view_controller.h"
 
-#include <QHash>
-#include <QPair>
 #include <QList>
 #include <QPointer>
 #include <QtPlugin>
@@ -42,9 +40,12 @@ Q_DECLARE_INTERFACE(ProductCreateControllerDelegate, "ProductCreateControllerDel
 // company's defaults ("v1/products/new"), or placeholders when those fail. Save checks the name,
 // then creates (the opener hears of it 0.1 s later and the form leaves the stack) or updates (the
 // form pops). Back asks before it throws changes away.
-class ProductCreateController : public BaseViewController,
-                                public platform::ui::TableViewDataSource,
-                                public platform::ui::TableViewDelegate,
+//
+// The product and its rules are the shared ProductFormModel, the table's layout and tap routes the
+// shared ProductFormTable; this form makes its own cells and keeps its own ways of saving and
+// leaving, and says where it differs from the view-based form.
+class ProductCreateController : public ProductFormController,
+                                public ProductFormTable,
                                 public TextFieldNewTableCellDelegate,
                                 public TextFieldSubtitleNewCellDelegate,
                                 public ProductSwitchTableCellDelegate,
@@ -53,36 +54,33 @@ class ProductCreateController : public BaseViewController,
     Q_OBJECT
     Q_INTERFACES(TokenSelectViewControllerDelegate)
 public:
-    // A row's kind; the tag of its cell and of the picker it opens.
+    // A row's kind; the tag of its cell and of the picker it opens (the form model's row tags).
     enum CellType : int {
-        ProductCreateSwitchCellTrack = 0,
-        ProductCreateSwitchCellBuy = 1,
-        ProductCreateSwitchCellSell = 2,
-        ProductCreateCellAccountTrack = 3,
-        ProductCreateCellAccountBuy = 4,
-        ProductCreateCellAccountSell = 5,
-        ProductCreateCellUnit = 6,
-        ProductCreateCellTaxBuy = 7,
-        ProductCreateCellTaxSell = 8,
-        ProductCreateCellPriceBuy = 9,
-        ProductCreateCellPriceSell = 10,
-        ProductCreateCellName = 11,
-        ProductCreateCellCode = 12,
-        ProductCreateCellDescription = 13,
+        ProductCreateSwitchCellTrack = ProductFormModel::kTrackSwitch,
+        ProductCreateSwitchCellBuy = ProductFormModel::kBuySwitch,
+        ProductCreateSwitchCellSell = ProductFormModel::kSellSwitch,
+        ProductCreateCellAccountTrack = ProductFormModel::kTrackAccount,
+        ProductCreateCellAccountBuy = ProductFormModel::kBuyAccount,
+        ProductCreateCellAccountSell = ProductFormModel::kSellAccount,
+        ProductCreateCellUnit = ProductFormModel::kUnit,
+        ProductCreateCellTaxBuy = ProductFormModel::kBuyTax,
+        ProductCreateCellTaxSell = ProductFormModel::kSellTax,
+        ProductCreateCellPriceBuy = ProductFormModel::kBuyPrice,
+        ProductCreateCellPriceSell = ProductFormModel::kSellPrice,
+        ProductCreateCellName = ProductFormModel::kName,
+        ProductCreateCellCode = ProductFormModel::kCode,
+        ProductCreateCellDescription = ProductFormModel::kDescription,
     };
     // The table's sections, by index.
     enum SectionType : int {
-        ProductCreateSectionImage = 0,
-        ProductCreateSectionGeneral = 1,
-        ProductCreateSectionTrackInfo = 2,
-        ProductCreateSectionBuyInfo = 3,
-        ProductCreateSectionSellInfo = 4,
+        ProductCreateSectionImage = ProductFormModel::kImageSection,
+        ProductCreateSectionGeneral = ProductFormModel::kGeneralSection,
+        ProductCreateSectionTrackInfo = ProductFormModel::kTrackSection,
+        ProductCreateSectionBuyInfo = ProductFormModel::kBuySection,
+        ProductCreateSectionSellInfo = ProductFormModel::kSellSection,
     };
     // No cell for the row on screen: the tag handed to the pickers' openers.
-    static constexpr int kNoTag = -1;
-    static constexpr int kImageRowHeight = 160;
-    static constexpr int kHeaderHeight = 30;
-    static constexpr int kFooterHeight = 15;
+    static constexpr int kNoTag = ProductFormModel::kNoTag;
     // How long after a created product's answer the opener is told.
     static constexpr int kCreatedDelayMs = 100;
 
@@ -93,50 +91,42 @@ public:
     // record changes only through the saved product it is handed.
     void initWithProduct(const std::shared_ptr<Product>& productValue);
     void setEditMode(bool isEditMode) { isEditMode_ = isEditMode; }
-    // The opener when it adopts ProductCreateControllerDelegate; held weakly.
-    void setDelegate(QObject* delegate) { delegate_ = delegate; }
-    // A test hands in a fake before the screen loads.
-    void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
 
-    const std::shared_ptr<Product>& product() const { return product_; }
-    bool isEditMode() const { return isEditMode_; }
     ProductCreateControllerDelegate* delegate() const;
-    bool isTrackInventoryDisable() const { return isTrackInventoryDisable_; }
-    bool isValueChanged() const { return isValueChanged_; }
     bool isCallingApi() const { return isCallingApi_; }
     bool isUpdating() const { return isUpdating_; }
     platform::ui::TableView* tableView() const { return tableView_; }
     QWidget* mainView() const { return mainView_; }
-    QAbstractButton* saveButton() const { return saveButton_; }
 
     // --- Row values, read from the product as it stands ---
-    QString nameOfProduct() const;
-    QString codeOfProduct() const;
-    QString descriptionOfProduct() const;
-    QString nameOfSelectedUnit() const;
-    QString detailOfSelectedCategories() const;
-    bool stateOfITrackSwitch() const;
-    bool shouldDisableITrackSwitch() const { return isTrackInventoryDisable_; }
-    bool stateOfIBuySwitch() const;
-    bool shouldDisableIBuySwitch() const;
-    bool stateOfISellSwitch() const;
-    bool shouldDisableISellSwitch() const;
-    QString fullNameOfTrackAccount() const;
-    QString fullNameOfBuyAccount() const;
-    QString fullNameOfSellAccount() const;
-    bool shouldDisableTrackAccountSwitching() const;
-    bool shouldDisableBuyAccountSwitching() const { return shouldDisableTrackAccountSwitching(); }
-    bool shouldDisableSellAccountSwitching() const { return shouldDisableTrackAccountSwitching(); }
-    QString nameOfBuyTax() const;
-    QString nameOfSellTax() const;
-    QString buyPriceOfProduct() const;
-    QString sellPriceOfProduct() const;
-    QImage imageOfProduct() const;
+    QString nameOfProduct() const { return form_.name(); }
+    QString codeOfProduct() const { return form_.code(); }
+    QString descriptionOfProduct() const { return form_.description(); }
+    QString nameOfSelectedUnit() const { return form_.unitName(); }
+    QString detailOfSelectedCategories() const { return form_.categoriesText(); }
+    bool stateOfITrackSwitch() const { return form_.isTrackOn(); }
+    bool shouldDisableITrackSwitch() const { return form_.isTrackInventoryDisable(); }
+    bool stateOfIBuySwitch() const { return form_.isBuyOn(); }
+    bool shouldDisableIBuySwitch() const { return form_.isBuySwitchLocked(); }
+    bool stateOfISellSwitch() const { return form_.isSellOn(); }
+    bool shouldDisableISellSwitch() const { return form_.isSellSwitchLocked(); }
+    QString fullNameOfTrackAccount() const { return form_.trackAccountName(); }
+    QString fullNameOfBuyAccount() const { return form_.buyAccountName(); }
+    QString fullNameOfSellAccount() const { return form_.sellAccountName(); }
+    bool shouldDisableTrackAccountSwitching() const { return form_.areAccountsLocked(); }
+    bool shouldDisableBuyAccountSwitching() const { return form_.areAccountsLocked(); }
+    bool shouldDisableSellAccountSwitching() const { return form_.areAccountsLocked(); }
+    QString nameOfBuyTax() const { return form_.buyTaxName(); }
+    QString nameOfSellTax() const { return form_.sellTaxName(); }
+    QString buyPriceOfProduct() const { return form_.buyPriceText(); }
+    QString sellPriceOfProduct() const { return form_.sellPriceText(); }
+    QImage imageOfProduct() const { return form_.image(); }
 
-    // --- Table structure ---
-    int numberOfFormSections() const { return 5; }
-    int numberOfFormAtSection(int section) const;
+    // --- Table structure (ProductFormTable) ---
+    int numberOfFormSections() override { return ProductFormModel::kSectionCount; }
+    int numberOfFormAtSection(int section) override { return form_.rowsInSection(section); }
     void reloadData();
+    void reloadForm() override { reloadData(); }
 
     // --- Editing ---
     void shouldUpdateProductWithName(const QString& text);
@@ -151,16 +141,13 @@ public:
     void productCreateDidFinishEditingSellingPrice(TextFieldSubtitleNewCell* cell);
     void shouldUpdateProductWithBuyingPrice(const QString& text);
     void shouldUpdateProductWithSellingPrice(const QString& text);
-    void shouldOpenUnitSelect();
-    void shouldOpenCategoriesSelect();
-    void shouldOpenAccountSelectWithCellTag(int tag);
-    void shouldOpenTaxSelectWithCellTag(int tag);
+    void shouldOpenUnitSelect() override;
+    void shouldOpenCategoriesSelect() override;
+    void shouldOpenAccountSelectWithCellTag(int tag) override;
+    void shouldOpenTaxSelectWithCellTag(int tag) override;
     void shouldOpenImagePicker();
     void shouldDeleteExistingImage();
 
-    // The pickers' answers, by the picker's tag.
-    void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
-    void tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker);
     // The picture chosen on this desktop (a null image when the file held none).
     void imagePickerDidFinishPicking(const QImage& image);
 
@@ -168,23 +155,14 @@ public:
     void getDefaultProductData();
     void setupProduct(const std::shared_ptr<Product>& productValue);
     void setDefaultFailedData();
-    void backButtonDidTap();
+    void backButtonDidTap() override;
     void shouldValidateAllRequiredData();
     void shouldCreateProduct();
     void shouldUpdateProduct();
 
-    // TableViewDataSource
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    // TableViewDataSource: the form's cells (the rest is ProductFormTable's).
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
-    int heightForRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    // TableViewDelegate
-    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
     // TextFieldNewTableCellDelegate
     void textFieldCell(TextFieldNewTableCell* cell, const QString& text) override;
@@ -207,35 +185,19 @@ public:
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
+    QString formTitle() const override;
 
 private:
     void setBarButton();
-    void setProductImage();
     void configTableView();
-    void markChanged() { isValueChanged_ = true; }
-    bool sectionIsEligible(int section) const;
-    // The row's cell on screen and its tag; kNoTag without one.
-    int tagOfVisibleCell(const platform::ui::IndexPath& indexPath) const;
-    void openResourcePicker(qint64 selectType, int tag, bool showNone);
+    void send(bool isCreate);
     void saved(bool isCreate, const std::shared_ptr<Product>& saved, const ProductViewModel::Error& error,
                const ProductViewModel::Error& imageError);
     void leave();
     bool isRootOfOwnStack() const;
 
-    std::unique_ptr<ProductViewModel> productVM_;
-    std::shared_ptr<Product> product_;
-    // What the user did to the picture while the form was open.
-    ProductImageChange imageChange_ = ProductImageChange::Unchanged;
-    QPointer<QObject> delegate_;
     platform::ui::TableView* tableView_ = nullptr;
     QWidget* mainView_ = nullptr;
-    QAbstractButton* saveButton_ = nullptr;
-    bool isEditMode_ = false;
-    bool isTrackInventoryDisable_ = false;
-    bool isValueChanged_ = false;
     bool isCallingApi_ = false;
     bool isUpdating_ = false;
     bool shouldCallDelegate_ = true;

@@ -6,6 +6,7 @@
 #include "models/unit.h"
 #include "platform/localization.h"
 #include "screens/pickers/picker_view_model.h"
+#include "screens/product/product_form_model.h"
 #include "utils/amount_format.h"
 #include "utils/nsstring_ext.h"
 
@@ -73,27 +74,27 @@ void applyPlaceholders(Product& product)
 void applyPick(Product& product, qint64 tag, const PickerItem& resource)
 {
     switch (tag) {
-    case kTrackAccountTag:
+    case ProductFormModel::kTrackAccount:
         if (auto account = resource.as<Account>())
             product.trackAccount = account;
         break;
-    case kBuyAccountTag:
+    case ProductFormModel::kBuyAccount:
         if (auto account = resource.as<Account>())
             product.buyAccount = account;
         break;
-    case kSellAccountTag:
+    case ProductFormModel::kSellAccount:
         if (auto account = resource.as<Account>())
             product.sellAccount = account;
         break;
-    case kUnitTag:
+    case ProductFormModel::kUnit:
         if (resource.hasID && !resource.name.isNull())
             product.unit = Unit::initWithDictionary(QJsonObject{{"name", resource.name}, {"id", resource.ID}});
         break;
-    case kBuyTaxTag:
+    case ProductFormModel::kBuyTax:
         if (auto tax = resource.as<TransTax>())
             product.buyTax = tax;
         break;
-    case kSellTaxTag:
+    case ProductFormModel::kSellTax:
         if (auto tax = resource.as<TransTax>())
             product.sellTax = tax;
         break;

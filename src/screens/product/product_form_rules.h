@@ -31,16 +31,8 @@ void applyDefaults(Product& product, const Product& defaults);
 // Placeholders named "Select ..." for every account and the unit the product still lacks.
 void applyPlaceholders(Product& product);
 
-// The tags the product forms give their pickers, and the record each one's choice fills.
-enum PickerTag : qint64 {
-    kTrackAccountTag = 3,
-    kBuyAccountTag = 4,
-    kSellAccountTag = 5,
-    kUnitTag = 6,
-    kBuyTaxTag = 7,
-    kSellTaxTag = 8,
-};
-// Stores a picker's choice by the picker's tag; a choice of the wrong kind, a unit without an
+// Stores a picker's choice by the picker's tag (the row tags of ProductFormModel: the three
+// accounts, the unit and the two taxes, each filling its own record); a choice of the wrong kind, a unit without an
 // identifier or name, and any other tag store nothing.
 void applyPick(Product& product, qint64 tag, const PickerItem& resource);
 

@@ -4,7 +4,6 @@
 #include "platform/localization.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/product/cells/product_image_table_cell.h"
-#include "utils/constants_layout.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 
@@ -30,14 +29,6 @@ void showValue(SubtitleRowCell* cell, const QString& title, const QString& value
         cell->configureCellWithTitleAndLoadingPlaceholder(title, value);
     else
         cell->configureCellWithTitle(title, value);
-}
-
-// The gaps between sections let the form's ground show.
-QWidget* clearGap()
-{
-    auto* gap = new QWidget;
-    platform::ui::setBackgroundColor(gap, Qt::transparent);
-    return gap;
 }
 
 }  // namespace
@@ -116,32 +107,6 @@ TableViewCell* ProductCreateView::cellWithTag(ProductCreateCellTag tag) const
     return tag >= 0 && size_t(tag) < cells_.size() ? cells_[size_t(tag)] : nullptr;
 }
 
-int ProductCreateView::tagAt(int section, int row)
-{
-    switch (section) {
-    case ProductCreateSectionGeneral: {
-        static constexpr int kGeneral[] = {ProductCreateTagName, ProductCreateTagCode, ProductCreateTagDescription};
-        return row >= 0 && row < 3 ? kGeneral[row] : -1;
-    }
-    case ProductCreateSectionTrack: {
-        static constexpr int kTrack[] = {ProductCreateTagTrackSwitch, ProductCreateTagTrackAccount};
-        return row >= 0 && row < 2 ? kTrack[row] : -1;
-    }
-    case ProductCreateSectionBuy: {
-        static constexpr int kBuy[] = {ProductCreateTagBuySwitch, ProductCreateTagBuyPrice, ProductCreateTagBuyAccount,
-                                       ProductCreateTagBuyTax};
-        return row >= 0 && row < 4 ? kBuy[row] : -1;
-    }
-    case ProductCreateSectionSell: {
-        static constexpr int kSell[] = {ProductCreateTagSellSwitch, ProductCreateTagSellPrice,
-                                        ProductCreateTagSellAccount, ProductCreateTagSellTax};
-        return row >= 0 && row < 4 ? kSell[row] : -1;
-    }
-    default:
-        return -1;
-    }
-}
-
 TableViewCell* ProductCreateView::cellAt(int section, int row) const
 {
     if (section == ProductCreateSectionImage)
@@ -150,7 +115,7 @@ TableViewCell* ProductCreateView::cellAt(int section, int row) const
         return unitCell_;
     if (section == ProductCreateSectionGeneral && row == 4)
         return categoriesCell_;
-    const int tag = tagAt(section, row);
+    const int tag = ProductFormModel::tagAt(section, row);
     return tag >= 0 ? cells_[size_t(tag)] : nullptr;
 }
 
@@ -174,57 +139,47 @@ void ProductCreateView::endEditing()
         focused->clearFocus();
 }
 
-// --- Counts and sizes ---
+// --- Counts and the picker rows ---
 
-int ProductCreateView::numberOfSections(TableView*)
+int ProductCreateView::numberOfFormSections()
 {
     ProductCreateViewDataSource* source = dataSource();
     return source ? source->numberOfFormSections() : 0;
 }
 
-int ProductCreateView::numberOfRowsInSection(TableView*, int section)
+int ProductCreateView::numberOfFormAtSection(int section)
 {
     ProductCreateViewDataSource* source = dataSource();
     return source ? source->numberOfFormAtSection(section) : 0;
 }
 
-bool ProductCreateView::sectionHasRows(int section)
+TableViewCell* ProductCreateView::formCellAt(TableView*, const IndexPath& indexPath)
 {
-    return numberOfRowsInSection(tableView_, section) > 0;
+    return cellAt(indexPath.section, indexPath.row);
 }
 
-int ProductCreateView::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+void ProductCreateView::shouldOpenUnitSelect()
 {
-    if (indexPath.section == ProductCreateSectionImage)
-        return kImageRowHeight;
-    // A caption over its value (accounts, taxes, prices) takes the height its two lines need.
-    const bool oneLine = indexPath.section == ProductCreateSectionGeneral || indexPath.row == 0;
-    return oneLine ? kRowHeight : TableView::kAutomaticDimension;
+    if (ProductCreateViewDelegate* d = delegate())
+        d->shouldOpenUnitSelect();
 }
 
-QWidget* ProductCreateView::viewForHeaderInSection(TableView*, int)
+void ProductCreateView::shouldOpenCategoriesSelect()
 {
-    return clearGap();
+    if (ProductCreateViewDelegate* d = delegate())
+        d->shouldOpenCategoriesSelect();
 }
 
-int ProductCreateView::heightForHeaderInSection(TableView*, int section)
+void ProductCreateView::shouldOpenAccountSelectWithCellTag(int tag)
 {
-    if (section == ProductCreateSectionImage)
-        return Constants::Padding::kPadding;
-    if (section == ProductCreateSectionGeneral)
-        return Constants::Padding::kPaddingSmall;
-    // A section without rows takes no room (a hairline's 0.1 point on a phone).
-    return sectionHasRows(section) ? kSectionHeaderHeight : 0;
+    if (ProductCreateViewDelegate* d = delegate())
+        d->shouldOpenAccountSelectWithCellTag(uint(tag));
 }
 
-QWidget* ProductCreateView::viewForFooterInSection(TableView*, int)
+void ProductCreateView::shouldOpenTaxSelectWithCellTag(int tag)
 {
-    return clearGap();
-}
-
-int ProductCreateView::heightForFooterInSection(TableView*, int section)
-{
-    return section != ProductCreateSectionImage && sectionHasRows(section) ? kSectionFooterHeight : 0;
+    if (ProductCreateViewDelegate* d = delegate())
+        d->shouldOpenTaxSelectWithCellTag(uint(tag));
 }
 
 // --- Rows ---
@@ -313,39 +268,6 @@ TableViewCell* ProductCreateView::cellForRowAtIndexPath(TableView*, const IndexP
         break;
     }
     return cell;
-}
-
-void ProductCreateView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    // The picture, text, switch and price rows never select; a locked account row neither.
-    const auto* row = qobject_cast<KitRowCell*>(cellAt(indexPath.section, indexPath.row));
-    if (row && row->selectionStyle() == KitRowCell::SelectionStyle::None)
-        return;
-    ProductCreateViewDelegate* d = delegate();
-    if (!d)
-        return;
-    if (indexPath.section == ProductCreateSectionGeneral && indexPath.row == 3) {
-        d->shouldOpenUnitSelect();
-        return;
-    }
-    if (indexPath.section == ProductCreateSectionGeneral && indexPath.row == 4) {
-        d->shouldOpenCategoriesSelect();
-        return;
-    }
-    switch (const int tag = tagAt(indexPath.section, indexPath.row)) {
-    case ProductCreateTagTrackAccount:
-    case ProductCreateTagBuyAccount:
-    case ProductCreateTagSellAccount:
-        d->shouldOpenAccountSelectWithCellTag(uint(tag));
-        break;
-    case ProductCreateTagBuyTax:
-    case ProductCreateTagSellTax:
-        d->shouldOpenTaxSelectWithCellTag(uint(tag));
-        break;
-    default:
-        break;
-    }
 }
 
 // --- The rows' reports, by tag ---

@@ -3,8 +3,9 @@
 #include "components/base_screen_view.h"
 #include "components/lk_upload_view.h"
 #include "components/text_field_subtitle_cell.h"
-#include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
+#include "screens/product/product_form_model.h"
+#include "screens/product/product_form_table.h"
 
 #include <QImage>
 #include <QString>
@@ -19,29 +20,29 @@ class VerticalSubtitleCell;
 // price rows and the three text fields. The unit picker of the screen takes 6; the form has no
 // row with that tag.
 enum ProductCreateCellTag : int {
-    ProductCreateTagTrackSwitch = 0,
-    ProductCreateTagBuySwitch = 1,
-    ProductCreateTagSellSwitch = 2,
-    ProductCreateTagTrackAccount = 3,
-    ProductCreateTagBuyAccount = 4,
-    ProductCreateTagSellAccount = 5,
-    ProductCreateTagUnit = 6,
-    ProductCreateTagBuyTax = 7,
-    ProductCreateTagSellTax = 8,
-    ProductCreateTagBuyPrice = 9,
-    ProductCreateTagSellPrice = 10,
-    ProductCreateTagName = 11,
-    ProductCreateTagCode = 12,
-    ProductCreateTagDescription = 13,
+    ProductCreateTagTrackSwitch = ProductFormModel::kTrackSwitch,
+    ProductCreateTagBuySwitch = ProductFormModel::kBuySwitch,
+    ProductCreateTagSellSwitch = ProductFormModel::kSellSwitch,
+    ProductCreateTagTrackAccount = ProductFormModel::kTrackAccount,
+    ProductCreateTagBuyAccount = ProductFormModel::kBuyAccount,
+    ProductCreateTagSellAccount = ProductFormModel::kSellAccount,
+    ProductCreateTagUnit = ProductFormModel::kUnit,
+    ProductCreateTagBuyTax = ProductFormModel::kBuyTax,
+    ProductCreateTagSellTax = ProductFormModel::kSellTax,
+    ProductCreateTagBuyPrice = ProductFormModel::kBuyPrice,
+    ProductCreateTagSellPrice = ProductFormModel::kSellPrice,
+    ProductCreateTagName = ProductFormModel::kName,
+    ProductCreateTagCode = ProductFormModel::kCode,
+    ProductCreateTagDescription = ProductFormModel::kDescription,
 };
 
 // The form's sections, top to bottom.
 enum ProductCreateSection : int {
-    ProductCreateSectionImage = 0,
-    ProductCreateSectionGeneral = 1,
-    ProductCreateSectionTrack = 2,
-    ProductCreateSectionBuy = 3,
-    ProductCreateSectionSell = 4,
+    ProductCreateSectionImage = ProductFormModel::kImageSection,
+    ProductCreateSectionGeneral = ProductFormModel::kGeneralSection,
+    ProductCreateSectionTrack = ProductFormModel::kTrackSection,
+    ProductCreateSectionBuy = ProductFormModel::kBuySection,
+    ProductCreateSectionSell = ProductFormModel::kSellSection,
 };
 
 // What the product form asks its owner. A question left unanswered gets the answer of its body:
@@ -109,18 +110,16 @@ public:
 // data source for counts, texts, states and locks, and every edit and tap goes to the delegate,
 // routed by the reporting row's tag. The rows are made once and kept.
 class ProductCreateView : public BaseScreenView,
-                          public platform::ui::TableViewDataSource,
-                          public platform::ui::TableViewDelegate,
+                          public ProductFormTable,
                           public SwitchCellDelegate,
                           public TextFieldCellDelegate,
                           public TextFieldSubtitleCellDelegate,
                           public LKUploadViewDelegate {
     Q_OBJECT
 public:
-    static constexpr int kImageRowHeight = 160;
     static constexpr int kRowHeight = 44;
-    static constexpr int kSectionHeaderHeight = 30;
-    static constexpr int kSectionFooterHeight = 15;
+    static constexpr int kSectionHeaderHeight = kHeaderHeight;
+    static constexpr int kSectionFooterHeight = kFooterHeight;
     static inline const QString kPricePlaceholder = QStringLiteral("IDR 0,00");
 
     explicit ProductCreateView(QWidget* parent = nullptr);
@@ -144,17 +143,16 @@ public:
     // Ends text editing: the focused field hands in its last text and its end of editing.
     void endEditing();
 
-    // The table's answers.
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    // The table's answers: the counts come from the data source, a tap on a picker row goes to
+    // the delegate; the rest is ProductFormTable's.
+    int numberOfFormSections() override;
+    int numberOfFormAtSection(int section) override;
+    void shouldOpenUnitSelect() override;
+    void shouldOpenCategoriesSelect() override;
+    void shouldOpenAccountSelectWithCellTag(int tag) override;
+    void shouldOpenTaxSelectWithCellTag(int tag) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
-    int heightForRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
     // The rows' reports.
     void switchCellDidChangeState(SwitchCell* cell, bool on) override;
@@ -167,13 +165,13 @@ public:
 
 protected:
     void initialization() override;
+    // The one-line rows have a fixed height here, and a tap reads the kept cell of its row.
+    int oneLineRowHeight() const override { return kRowHeight; }
+    platform::ui::TableViewCell* formCellAt(platform::ui::TableView* tableView,
+                                            const platform::ui::IndexPath& indexPath) override;
 
 private:
-    // The tag of the row at (section, row); -1 for the picture, unit and categories rows and for
-    // positions outside the form.
-    static int tagAt(int section, int row);
     int tagOf(const QWidget* cell) const;
-    bool sectionHasRows(int section);
 
     platform::ui::WeakDelegate<ProductCreateViewDataSource> dataSource_;
     platform::ui::WeakDelegate<ProductCreateViewDelegate> delegate_;
@@ -181,5 +179,5 @@ private:
     ProductImageTableCell* imageCell_ = nullptr;
     HorizontalSubtitleCell* unitCell_ = nullptr;
     HorizontalSubtitleCell* categoriesCell_ = nullptr;
-    std::array<platform::ui::TableViewCell*, 14> cells_{};
+    std::array<platform::ui::TableViewCell*, ProductFormModel::kRowTagCount> cells_{};
 };

@@ -2,27 +2,17 @@
 
 #include "components/error_presentation.h"
 #include "components/form_bar_buttons.h"
-#include "components/view_controller_util.h"
 #include "models/account.h"
 #include "models/product.h"
 #include "models/select_type.h"
-#include "models/trans_tax.h"
 #include "models/transaction_tag.h"
 #include "models/unit.h"
-#include "platform/file_picker.h"
 #include "platform/localization.h"
-#include "platform/screen.h"
-#include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
-#include "platform/ui/image_loader.h"
 #include "platform/ui/image_picker.h"
-#include "platform/ui/navigation_controller.h"
+#include "screens/forms/entry_form_flow.h"
 #include "screens/other_info/other_info_hooks.h"
-#include "screens/pickers/picker_view_model.h"
-#include "screens/pickers/table_select_view_controller.h"
-#include "screens/product/product_form_rules.h"
-#include "screens/shell/router.h"
-#include "session/role_util.h"
+#include "screens/product/product_form_picture.h"
 
 #include <QJsonObject>
 #include <QToolButton>
@@ -40,11 +30,6 @@ QString commonText(const char* key)
     return platform::localized(QLatin1String(key), QStringLiteral("Common"));
 }
 
-QString orEmpty(const QString& text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
-
 // The save and defaults failures: no connection (a failure without any answer included) on the
 // failure banner, a time-out on the retry alert, anything else on a toast.
 ErrorPresentation failureDisplay()
@@ -57,52 +42,46 @@ ErrorPresentation failureDisplay()
 }  // namespace
 
 ProductCreateViewController::ProductCreateViewController(QWidget* parent)
-    : BaseViewController(parent), productVM_(std::make_unique<ProductViewModel>()), product_(std::make_shared<Product>())
+    : ProductFormController(parent)
 {
 }
 
 ProductCreateViewController::~ProductCreateViewController() = default;
-
-void ProductCreateViewController::setViewModel(std::unique_ptr<ProductViewModel> viewModel)
-{
-    if (viewModel)
-        productVM_ = std::move(viewModel);
-}
 
 ProductCreateViewControllerDelegate* ProductCreateViewController::delegate() const
 {
     return qobject_cast<ProductCreateViewControllerDelegate*>(delegate_.data());
 }
 
+// The opener hands a copy: this form edits the product it is given.
 void ProductCreateViewController::initWithProduct(const std::shared_ptr<Product>& product)
 {
-    product_ = product ? product : std::make_shared<Product>();
-    isTrackInventoryDisable_ = product_->hasTransactionBeforeLastCloseTheBook || product_->isTrackInventory;
+    form_.start(product);
 }
 
 void ProductCreateViewController::setBuySwitchState(bool on)
 {
-    product_->isBuy = on;
-    product_->hasPurchase = on;
+    product()->isBuy = on;
+    product()->hasPurchase = on;
     reloadForm();
 }
 
 void ProductCreateViewController::setSellSwitchState(bool on)
 {
-    product_->isSell = on;
-    product_->hasSales = on;
+    product()->isSell = on;
+    product()->hasSales = on;
     reloadForm();
 }
 
 void ProductCreateViewController::setTrackSwitchState(bool on)
 {
-    product_->isTrackInventory = on;
+    product()->isTrackInventory = on;
     reloadForm();
 }
 
 void ProductCreateViewController::setProductName(const QString& name)
 {
-    product_->name = name;
+    product()->name = name;
     reloadForm();
 }
 
@@ -120,31 +99,16 @@ void ProductCreateViewController::viewDidLoad()
     layout->addWidget(mView_);
     setBarButton();
     if (isEditMode_) {
-        setProductImage();
-        // From here on the prices shown follow the numbers the user edits, not the service's texts.
-        product_->buyingPriceStr = QString();
-        product_->sellingPriceStr = QString();
+        loadStoredPicture();
+        form_.dropServicePriceTexts();
     }
     getDefaultProductData();
     reloadForm();
 }
 
-void ProductCreateViewController::viewWillAppear(bool animated)
+QString ProductCreateViewController::formTitle() const
 {
-    BaseViewController::viewWillAppear(animated);
-    setTitle(productText("ProductDetail-Title"));
-}
-
-void ProductCreateViewController::viewDidAppear(bool animated)
-{
-    BaseViewController::viewDidAppear(animated);
-    removeNavigationBarLogo();
-}
-
-bool ProductCreateViewController::navigationShouldPopOnBackButton()
-{
-    backButtonDidTap();
-    return false;
+    return productText("ProductDetail-Title");
 }
 
 void ProductCreateViewController::setBarButton()
@@ -163,240 +127,89 @@ void ProductCreateViewController::reloadForm()
         mView_->reloadData();
 }
 
-// --- What the form shows ---
-
-int ProductCreateViewController::numberOfFormAtSection(int section)
-{
-    switch (section) {
-    case ProductCreateSectionImage:
-        return 1;
-    case ProductCreateSectionGeneral:
-        return 5;
-    case ProductCreateSectionTrack:
-        return RoleUtil::isEligibleProductTrackInfoCreate() ? (product_->isTrackInventory ? 2 : 1) : 0;
-    case ProductCreateSectionBuy:
-        return RoleUtil::isEligibleProductBuyInfoCreate() ? (product_->isBuy ? 4 : 1) : 0;
-    case ProductCreateSectionSell:
-        return RoleUtil::isEligibleProductSellInfoCreate() ? (product_->isSell ? 4 : 1) : 0;
-    default:
-        return 0;
-    }
-}
-
-bool ProductCreateViewController::stateOfITrackSwitch()
-{
-    return product_->isTrackInventory;
-}
-
-bool ProductCreateViewController::stateOfIBuySwitch()
-{
-    return product_->isBuy;
-}
-
-bool ProductCreateViewController::stateOfISellSwitch()
-{
-    return product_->isSell;
-}
-
-bool ProductCreateViewController::shouldDisableIBuySwitch()
-{
-    return product_->hasPurchase;
-}
-
-bool ProductCreateViewController::shouldDisableISellSwitch()
-{
-    return product_->hasSales;
-}
-
-QString ProductCreateViewController::fullNameOfTrackAccount()
-{
-    return ProductFormRules::accountName(product_->trackAccount);
-}
-
-QString ProductCreateViewController::fullNameOfBuyAccount()
-{
-    return ProductFormRules::accountName(product_->buyAccount);
-}
-
-QString ProductCreateViewController::fullNameOfSellAccount()
-{
-    return ProductFormRules::accountName(product_->sellAccount);
-}
-
-bool ProductCreateViewController::shouldDisableTrackAccountSwitching()
-{
-    return product_->hasTransactionBeforeLastCloseTheBook;
-}
-
-QString ProductCreateViewController::nameOfSelectedUnit()
-{
-    return product_->unit ? orEmpty(product_->unit->name) : QStringLiteral("");
-}
-
-QString ProductCreateViewController::detailOfSelectedCategories()
-{
-    return ProductFormRules::categoriesText(*product_);
-}
-
-QString ProductCreateViewController::nameOfBuyTax()
-{
-    return ProductFormRules::taxName(product_->buyTax);
-}
-
-QString ProductCreateViewController::nameOfSellTax()
-{
-    return ProductFormRules::taxName(product_->sellTax);
-}
-
-QString ProductCreateViewController::nameOfProduct()
-{
-    return orEmpty(product_->name);
-}
-
-QString ProductCreateViewController::codeOfProduct()
-{
-    return orEmpty(product_->code);
-}
-
-QString ProductCreateViewController::descriptionOfProduct()
-{
-    return orEmpty(product_->desc);
-}
-
-QString ProductCreateViewController::buyPriceOfProduct()
-{
-    return product_->formattedBuyingPrice();
-}
-
-QString ProductCreateViewController::sellPriceOfProduct()
-{
-    return product_->formattedSellingPrice();
-}
-
-QImage ProductCreateViewController::imageOfProduct()
-{
-    return product_->image ? *product_->image : QImage();
-}
-
 // --- Edits ---
 
 void ProductCreateViewController::iTrackSwitchDidChangeState(bool on)
 {
-    markChanged();
-    product_->isTrackInventory = on;
+    form_.setSwitch(ProductCreateTagTrackSwitch, on);
     reloadForm();
 }
 
 void ProductCreateViewController::iBuySwitchDidChangeState(bool on)
 {
-    markChanged();
-    product_->isBuy = on;
+    form_.setSwitch(ProductCreateTagBuySwitch, on);
     reloadForm();
 }
 
 void ProductCreateViewController::iSellSwitchDidChangeState(bool on)
 {
-    markChanged();
-    product_->isSell = on;
+    form_.setSwitch(ProductCreateTagSellSwitch, on);
     reloadForm();
 }
 
 void ProductCreateViewController::shouldUpdateProductWithName(const QString& text)
 {
-    markChanged();
-    product_->name = text;
+    form_.setName(text);
 }
 
 void ProductCreateViewController::shouldUpdateProductWithCode(const QString& text)
 {
-    markChanged();
-    product_->code = text;
+    form_.setCode(text);
 }
 
 void ProductCreateViewController::shouldUpdateProductWithDescription(const QString& text)
 {
-    markChanged();
-    product_->desc = text;
+    form_.setDescription(text);
 }
 
 void ProductCreateViewController::shouldUpdateProductWithBuyingPrice(const QString& text)
 {
-    markChanged();
-    product_->buyingPrice = ProductFormRules::priceOf(text);
+    form_.setPrice(ProductCreateTagBuyPrice, text);
 }
 
 void ProductCreateViewController::shouldUpdateProductWithSellingPrice(const QString& text)
 {
-    markChanged();
-    product_->sellingPrice = ProductFormRules::priceOf(text);
+    form_.setPrice(ProductCreateTagSellPrice, text);
 }
 
 // While a price has the focus it shows the plain number to edit; once left, the currency form.
+// Unlike the older form, an empty text is shown too.
 void ProductCreateViewController::productCreateDidStartEditingBuyingPrice(TextFieldSubtitleCell* cell)
 {
     if (cell)
-        cell->setInput(product_->formattedEditableBuyingPrice());
+        cell->setInput(form_.editablePriceText(ProductCreateTagBuyPrice));
 }
 
 void ProductCreateViewController::productCreateDidFinishEditingBuyingPrice(TextFieldSubtitleCell* cell)
 {
     if (cell)
-        cell->setInput(product_->formattedBuyingPrice());
+        cell->setInput(form_.shownPriceText(ProductCreateTagBuyPrice));
 }
 
 void ProductCreateViewController::productCreateDidStartEditingSellingPrice(TextFieldSubtitleCell* cell)
 {
     if (cell)
-        cell->setInput(product_->formattedEditableSellingPrice());
+        cell->setInput(form_.editablePriceText(ProductCreateTagSellPrice));
 }
 
 void ProductCreateViewController::productCreateDidFinishEditingSellingPrice(TextFieldSubtitleCell* cell)
 {
     if (cell)
-        cell->setInput(product_->formattedSellingPrice());
+        cell->setInput(form_.shownPriceText(ProductCreateTagSellPrice));
 }
 
 // --- Pickers ---
 
-void ProductCreateViewController::openResourcePicker(qint64 selectType, uint tag, bool showNone)
-{
-    SelectResourceOptions options;
-    options.searchable = true;
-    options.header = false;
-    options.multipleSelect = false;
-    options.showNone = showNone;
-    options.tag = tag;
-    TableSelectViewControllerDelegate answers;
-    answers.didSelectResource = platform::ui::guarded(
-        this, [this](TableSelectViewController* picker, const PickerItem& resource) {
-            tableSelectViewControllerDidSelectResource(picker, resource);
-        });
-    answers.didSelectNoneResource = platform::ui::guarded(
-        this, [this](TableSelectViewController* picker) { tableSelectViewControllerDidSelectNoneResource(picker); });
-    Router::gotoSelectResource(this, selectType, options, answers);
-}
-
+// Unlike the older form, a tag of no account row opens the list of all accounts.
 void ProductCreateViewController::shouldOpenAccountSelectWithCellTag(uint tag)
 {
-    switch (tag) {
-    case ProductCreateTagTrackAccount:
-        openResourcePicker(SelectTypeAccountInventory, tag, false);
-        break;
-    case ProductCreateTagBuyAccount:
-        openResourcePicker(SelectTypeAccountCostOfGoods, tag, false);
-        break;
-    case ProductCreateTagSellAccount:
-        openResourcePicker(SelectTypeAccountSales, tag, false);
-        break;
-    default:
-        openResourcePicker(SelectTypeAccountAll, tag, false);
-        break;
-    }
+    const qint64 selectType = ProductFormModel::accountSelectType(int(tag));
+    openResourcePicker(selectType >= 0 ? selectType : SelectTypeAccountAll, tag, false);
 }
 
 void ProductCreateViewController::shouldOpenUnitSelect()
 {
-    openResourcePicker(SelectTypeUnit, ProductCreateTagUnit, false);
+    openUnitPicker();
 }
 
 void ProductCreateViewController::shouldOpenTaxSelectWithCellTag(uint tag)
@@ -406,39 +219,18 @@ void ProductCreateViewController::shouldOpenTaxSelectWithCellTag(uint tag)
 
 void ProductCreateViewController::shouldOpenCategoriesSelect()
 {
-    Router::gotoTokenSelect(this, TokenSelectType::kCategory,
-                            product_->categoryArray.value_or(QList<std::shared_ptr<TransactionTag>>()));
+    openCategoryPicker();
 }
 
-void ProductCreateViewController::tableSelectViewControllerDidSelectResource(TableSelectViewController* picker,
-                                                                             const PickerItem& resource)
-{
-    markChanged();
-    if (picker)
-        ProductFormRules::applyPick(*product_, picker->tag, resource);
-    reloadForm();
-}
-
-void ProductCreateViewController::tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker)
-{
-    markChanged();
-    const qint64 tag = picker ? picker->tag : -1;
-    if (tag == ProductCreateTagBuyTax)
-        product_->buyTax = TransTax::initEmptyTax();
-    else if (tag == ProductCreateTagSellTax)
-        product_->sellTax = TransTax::initEmptyTax();
-    reloadForm();
-}
-
+// Unlike the older form, the holes of the picker's list are dropped and the rest is taken.
 void ProductCreateViewController::tokenSelectViewController(TokenSelectViewController*,
                                                             const QList<std::shared_ptr<TransactionTag>>& tokens)
 {
-    markChanged();
     QList<std::shared_ptr<TransactionTag>> categories;
     for (const auto& token : tokens)
         if (token)
             categories.append(token);
-    product_->categoryArray = categories;
+    form_.setCategories(categories);
     reloadForm();
 }
 
@@ -446,67 +238,29 @@ void ProductCreateViewController::tokenSelectViewController(TokenSelectViewContr
 
 void ProductCreateViewController::shouldOpenImagePicker()
 {
-    using platform::ui::AlertAction;
-    using platform::ui::AlertController;
-    const auto style = platform::Screen::main().isTablet() ? AlertController::Style::Alert
-                                                           : AlertController::Style::ActionSheet;
-    auto* chooser = new AlertController(productText("ProductCreate-SelectMethod"), QString(), style);
-    chooser->setObjectName(QStringLiteral("imageMethodChooser"));
-    QPointer<ProductCreateViewController> self(this);
-    chooser->addAction(AlertAction{productText("ProductCreate-TakePhoto"), AlertAction::Style::Default, [self] {
-                                       // A computer without a camera: the user is told to choose a file.
-                                       if (self && !platform::FilePicker::isCameraAvailable())
-                                           self->showWarningAlertWithMessage(productText("ProductCreate-NoCamera"));
-                                   }});
-    chooser->addAction(AlertAction{productText("ProductCreate-SelectFile"), AlertAction::Style::Default, [self] {
-                                       const auto& pick = OtherInfoHooks::shared().filePicker;
-                                       if (!self || !pick)
-                                           return;
-                                       pick(self, platform::ui::guarded(self.data(), [self](const QString& path) {
-                                                self->imagePickerDidFinishPicking(
-                                                    platform::ui::ImagePicker::readImageFile(path));
-                                            }));
-                                   }});
-    chooser->addAction(AlertAction{commonText("Common-Cancel"), AlertAction::Style::Cancel, {}});
-    presentViewController(chooser, true);
+    ProductFormPicture::openChooser(
+        this,
+        [](BaseViewController* form, const ProductFormPicture::Picked& picked) {
+            if (const auto& pick = OtherInfoHooks::shared().filePicker)
+                pick(form, [picked](const QString& path) { picked(platform::ui::ImagePicker::readImageFile(path)); });
+        },
+        [this](const QImage& image) { imagePickerDidFinishPicking(image); });
 }
 
+// Unlike the older form, a file without a picture is said so and changes nothing.
 void ProductCreateViewController::imagePickerDidFinishPicking(const QImage& image)
 {
-    if (image.isNull()) {
+    if (!form_.choosePicture(image)) {
         showFailedNotificationWithMessage(productText("ProductCreate-NotAPicture"));
         return;
     }
-    markChanged();
-    product_->image = std::make_shared<const QImage>(image);
-    imageChange_ = ProductImageChange::Picked;
     reloadForm();
 }
 
 void ProductCreateViewController::shouldDeleteExistingImage()
 {
-    markChanged();
-    product_->image.reset();
-    imageChange_ = ProductImageChange::Deleted;
+    form_.deletePicture();
     reloadForm();
-}
-
-// The stored picture of an edited product, once it has arrived. Whether it arrives or not, the
-// save leaves the stored picture alone unless the user picked or deleted one; a picture the user
-// picked or deleted meanwhile is not overwritten.
-void ProductCreateViewController::setProductImage()
-{
-    if (product_->imgURL.isEmpty())
-        return;
-    platform::ui::ImageLoader::shared().downloadImage(
-        product_->imgURL,
-        platform::ui::guarded(this, [this](const QImage& image, const std::optional<platform::Error>&) {
-            platform::ui::ImageLoader::shared().clearMemoryCache();
-            if (image.isNull() || imageChange_ != ProductImageChange::Unchanged)
-                return;
-            product_->image = std::make_shared<const QImage>(image.copy());
-            reloadForm();
-        }));
 }
 
 // --- Defaults ---
@@ -522,14 +276,14 @@ void ProductCreateViewController::getDefaultProductData()
                 return;
             }
             if (defaults)
-                ProductFormRules::applyDefaults(*product_, *defaults);
+                form_.applyDefaults(*defaults);
             reloadForm();
         }));
 }
 
 void ProductCreateViewController::setDefaultFailedData()
 {
-    ProductFormRules::applyPlaceholders(*product_);
+    form_.applyPlaceholders();
     reloadForm();
 }
 
@@ -537,26 +291,12 @@ void ProductCreateViewController::setDefaultFailedData()
 
 void ProductCreateViewController::backButtonDidTap()
 {
-    if (!isValueChanged_) {
-        close();
-        return;
-    }
-    Router::showAlert(this, commonText("Common-Confirmation"), commonText("Common-DiscardConfirmation"),
-                      commonText("Common-Yes"), commonText("Common-No"), platform::ui::guarded(this, [this](bool yes) {
-                          if (yes)
-                              close();
-                      }));
+    EntryFormFlow::confirmLeaving(this, form_.isValueChanged(), [this] { close(); });
 }
 
 void ProductCreateViewController::close()
 {
-    platform::ui::NavigationController* navigation = navigationController();
-    if (!navigation)
-        return;
-    if (fromPopupVC_)
-        navigation->dismissViewController(true);
-    else
-        navigation->popViewController(true);
+    EntryFormFlow::leave(this, fromPopupVC_);
 }
 
 void ProductCreateViewController::shouldValidateAllRequiredData()
@@ -564,14 +304,8 @@ void ProductCreateViewController::shouldValidateAllRequiredData()
     // The focused field hands in its last text first.
     if (mView_)
         mView_->endEditing();
-    if (product_->name.isEmpty()) {
-        showFailedNotificationWithMessage(productText("ProductCreate-BlankName"));
+    if (!EntryFormFlow::passesCheck(this, form_.checkBeforeSave()))
         return;
-    }
-    if (product_->desc.isNull())
-        product_->desc = QStringLiteral("");
-    if (product_->code.isNull())
-        product_->code = QStringLiteral("");
     if (isEditMode_)
         shouldUpdateProduct();
     else
@@ -601,10 +335,7 @@ void ProductCreateViewController::save(bool isUpdate)
         isSaving_ = false;
         saved(isUpdate, savedProduct, error, imageError);
     });
-    if (isUpdate)
-        productVM_->updateProductWithProduct(product_, imageChange_, std::move(done));
-    else
-        productVM_->createProductWithProduct(product_, imageChange_, std::move(done));
+    form_.send(*productVM_, isUpdate, std::move(done));
 }
 
 void ProductCreateViewController::saved(bool isUpdate, const std::shared_ptr<Product>& savedProduct,
@@ -630,7 +361,7 @@ void ProductCreateViewController::saved(bool isUpdate, const std::shared_ptr<Pro
         showFailedNotificationWithMessage(productText("ProductCreate-ImageNotSaved"));
 
     QPointer<QObject> opener = delegate_;
-    const auto tell = [opener, isUpdate, savedProduct] {
+    EntryFormFlow::leaveAfterSave(this, fromPopupVC_, isUpdate, [opener, isUpdate, savedProduct] {
         auto* told = qobject_cast<ProductCreateViewControllerDelegate*>(opener.data());
         if (!told)
             return;
@@ -638,23 +369,5 @@ void ProductCreateViewController::saved(bool isUpdate, const std::shared_ptr<Pro
             told->onSuccessfullyUpdatedProduct(savedProduct);
         else
             told->onSuccessfullyCreatedProduct(savedProduct);
-    };
-    platform::ui::NavigationController* navigation = navigationController();
-    if (fromPopupVC_) {
-        // Presented: the stack goes first, and the opener hears once it has gone.
-        if (navigation)
-            navigation->dismissViewController(true, tell);
-        else
-            tell();
-        return;
-    }
-    tell();
-    if (isUpdate) {
-        if (navigation)
-            navigation->popViewController(true);
-    } else {
-        // Out of the stack without a transition: a screen the opener pushed meanwhile (the new
-        // product's detail) stays on top.
-        UIViewControllerExt::removeFromViewControllerStack(this);
-    }
+    });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "components/base_view_controller.h"
-#include "screens/product/product_view_model.h"
+#include "screens/product/product_form_controller.h"
 #include "screens/product/token_select_view_controller.h"
 #include "view_screens/products/product_create_view.h"
 
@@ -34,7 +33,9 @@ Q_DECLARE_INTERFACE(ProductCreateViewControllerDelegate, "ProductCreateViewContr
 // Opened pushed (the product list creates, the product detail edits a copy of its product) or as
 // the root of a presented stack of its own (`fromPopupVC`: a line picker creating a product it
 // sells); closing pops or dismisses accordingly.
-class ProductCreateViewController : public BaseViewController,
+//
+// The product and its rules are the shared ProductFormModel, which the view's questions read.
+class ProductCreateViewController : public ProductFormController,
                                     public ProductCreateViewDataSource,
                                     public ProductCreateViewDelegate,
                                     public TokenSelectViewControllerDelegate {
@@ -53,51 +54,42 @@ public:
     void initWithProduct(const std::shared_ptr<Product>& product);
     void setIsEditMode(bool isEditMode) { isEditMode_ = isEditMode; }
     void setFromPopupVC(bool fromPopupVC) { fromPopupVC_ = fromPopupVC; }
-    // The opener when it adopts ProductCreateViewControllerDelegate; held weakly.
-    void setDelegate(QObject* delegate) { delegate_ = delegate; }
     // A side preset to on is also locked (as for a product already bought or sold).
     void setBuySwitchState(bool on);
     void setSellSwitchState(bool on);
     void setTrackSwitchState(bool on);
     void setProductName(const QString& name);
-    // A test hands in a fake before the screen loads.
-    void setViewModel(std::unique_ptr<ProductViewModel> viewModel);
 
     ProductCreateView* mView() const { return mView_; }
-    const std::shared_ptr<Product>& product() const { return product_; }
-    bool isEditMode() const { return isEditMode_; }
     bool fromPopupVC() const { return fromPopupVC_; }
-    bool isTrackInventoryDisable() const { return isTrackInventoryDisable_; }
-    bool isValueChanged() const { return isValueChanged_; }
-    ProductImageChange imageChange() const { return imageChange_; }
+    ProductImageChange imageChange() const { return form_.imageChange(); }
     ProductCreateViewControllerDelegate* delegate() const;
-    QAbstractButton* saveButton() const { return saveButton_; }
 
     // --- ProductCreateViewDataSource ---
-    int numberOfFormSections() override { return 5; }
-    int numberOfFormAtSection(int section) override;
-    bool stateOfITrackSwitch() override;
-    bool stateOfIBuySwitch() override;
-    bool stateOfISellSwitch() override;
-    bool shouldDisableITrackSwitch() override { return isTrackInventoryDisable_; }
-    bool shouldDisableIBuySwitch() override;
-    bool shouldDisableISellSwitch() override;
-    QString fullNameOfTrackAccount() override;
-    QString fullNameOfBuyAccount() override;
-    QString fullNameOfSellAccount() override;
-    bool shouldDisableTrackAccountSwitching() override;
-    bool shouldDisableBuyAccountSwitching() override { return shouldDisableTrackAccountSwitching(); }
-    bool shouldDisableSellAccountSwitching() override { return shouldDisableTrackAccountSwitching(); }
-    QString nameOfSelectedUnit() override;
-    QString detailOfSelectedCategories() override;
-    QString nameOfBuyTax() override;
-    QString nameOfSellTax() override;
-    QString nameOfProduct() override;
-    QString codeOfProduct() override;
-    QString descriptionOfProduct() override;
-    QString buyPriceOfProduct() override;
-    QString sellPriceOfProduct() override;
-    QImage imageOfProduct() override;
+    int numberOfFormSections() override { return ProductFormModel::kSectionCount; }
+    int numberOfFormAtSection(int section) override { return form_.rowsInSection(section); }
+    bool stateOfITrackSwitch() override { return form_.isTrackOn(); }
+    bool stateOfIBuySwitch() override { return form_.isBuyOn(); }
+    bool stateOfISellSwitch() override { return form_.isSellOn(); }
+    bool shouldDisableITrackSwitch() override { return form_.isTrackInventoryDisable(); }
+    bool shouldDisableIBuySwitch() override { return form_.isBuySwitchLocked(); }
+    bool shouldDisableISellSwitch() override { return form_.isSellSwitchLocked(); }
+    QString fullNameOfTrackAccount() override { return form_.trackAccountName(); }
+    QString fullNameOfBuyAccount() override { return form_.buyAccountName(); }
+    QString fullNameOfSellAccount() override { return form_.sellAccountName(); }
+    bool shouldDisableTrackAccountSwitching() override { return form_.areAccountsLocked(); }
+    bool shouldDisableBuyAccountSwitching() override { return form_.areAccountsLocked(); }
+    bool shouldDisableSellAccountSwitching() override { return form_.areAccountsLocked(); }
+    QString nameOfSelectedUnit() override { return form_.unitName(); }
+    QString detailOfSelectedCategories() override { return form_.categoriesText(); }
+    QString nameOfBuyTax() override { return form_.buyTaxName(); }
+    QString nameOfSellTax() override { return form_.sellTaxName(); }
+    QString nameOfProduct() override { return form_.name(); }
+    QString codeOfProduct() override { return form_.code(); }
+    QString descriptionOfProduct() override { return form_.description(); }
+    QString buyPriceOfProduct() override { return form_.buyPriceText(); }
+    QString sellPriceOfProduct() override { return form_.sellPriceText(); }
+    QImage imageOfProduct() override { return form_.image(); }
 
     // --- ProductCreateViewDelegate ---
     void iTrackSwitchDidChangeState(bool on) override;
@@ -119,11 +111,7 @@ public:
     void productCreateDidStartEditingSellingPrice(TextFieldSubtitleCell* cell) override;
     void productCreateDidFinishEditingSellingPrice(TextFieldSubtitleCell* cell) override;
 
-    // --- The pickers' answers ---
-    // Stored by the picker's tag (3, 4, 5 accounts, 6 unit, 7, 8 taxes).
-    void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
-    // The "None" tax for tags 7 and 8.
-    void tableSelectViewControllerDidSelectNoneResource(TableSelectViewController* picker);
+    // --- The pickers' answers (the list pickers' are ProductFormController's) ---
     // The category picker's whole list, after every change.
     void tokenSelectViewController(TokenSelectViewController* picker,
                                    const QList<std::shared_ptr<TransactionTag>>& tokens) override;
@@ -133,37 +121,24 @@ public:
     // --- Loading, saving and leaving ---
     void getDefaultProductData();
     void setDefaultFailedData();
-    void backButtonDidTap();
+    void backButtonDidTap() override;
     void shouldValidateAllRequiredData();
     void shouldCreateProduct();
     void shouldUpdateProduct();
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    bool navigationShouldPopOnBackButton() override;
+    QString formTitle() const override;
 
 private:
     void setBarButton();
-    void setProductImage();
-    void markChanged() { isValueChanged_ = true; }
-    void reloadForm();
-    void openResourcePicker(qint64 selectType, uint tag, bool showNone);
+    void reloadForm() override;
     void save(bool isUpdate);
     void saved(bool isUpdate, const std::shared_ptr<Product>& saved, const ProductViewModel::Error& error,
                const ProductViewModel::Error& imageError);
     void close();
 
-    std::unique_ptr<ProductViewModel> productVM_;
-    std::shared_ptr<Product> product_;
     ProductCreateView* mView_ = nullptr;
-    QAbstractButton* saveButton_ = nullptr;
-    QPointer<QObject> delegate_;
-    ProductImageChange imageChange_ = ProductImageChange::Unchanged;
-    bool isEditMode_ = false;
     bool fromPopupVC_ = false;
-    bool isTrackInventoryDisable_ = false;
-    bool isValueChanged_ = false;
     bool isSaving_ = false;
 };

@@ -1,0 +1,92 @@
+#include "screens/product/product_form_table.h"
+
+#include "components/kit_cell_base.h"
+#include "platform/ui/widget_colors.h"
+#include "screens/product/product_form_model.h"
+#include "utils/constants_layout.h"
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
+
+namespace {
+
+// A plain view with a clear ground: the gaps between the form's sections.
+QWidget* clearGap()
+{
+    auto* gap = new QWidget;
+    platform::ui::setBackgroundColor(gap, Qt::transparent);
+    return gap;
+}
+
+}  // namespace
+
+int ProductFormTable::numberOfSections(TableView*)
+{
+    return numberOfFormSections();
+}
+
+int ProductFormTable::numberOfRowsInSection(TableView*, int section)
+{
+    return numberOfFormAtSection(section);
+}
+
+int ProductFormTable::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+{
+    if (indexPath.section == ProductFormModel::kImageSection)
+        return kImageRowHeight;
+    // A caption over its value (accounts, taxes, prices) takes the height its two lines need.
+    const bool oneLine = indexPath.section == ProductFormModel::kGeneralSection || indexPath.row == 0;
+    return oneLine ? oneLineRowHeight() : TableView::kAutomaticDimension;
+}
+
+QWidget* ProductFormTable::viewForHeaderInSection(TableView*, int)
+{
+    return clearGap();
+}
+
+int ProductFormTable::heightForHeaderInSection(TableView*, int section)
+{
+    if (section == ProductFormModel::kImageSection)
+        return Constants::Padding::kPadding;
+    if (section == ProductFormModel::kGeneralSection)
+        return Constants::Padding::kPaddingSmall;
+    // The design's 0.1 point for a section without rows: no gap at all.
+    return numberOfFormAtSection(section) > 0 ? kHeaderHeight : 0;
+}
+
+QWidget* ProductFormTable::viewForFooterInSection(TableView*, int)
+{
+    return clearGap();
+}
+
+int ProductFormTable::heightForFooterInSection(TableView*, int section)
+{
+    return section != ProductFormModel::kImageSection && numberOfFormAtSection(section) > 0 ? kFooterHeight : 0;
+}
+
+TableViewCell* ProductFormTable::formCellAt(TableView* tableView, const IndexPath& indexPath)
+{
+    return tableView->cellForRowAtIndexPath(indexPath);
+}
+
+void ProductFormTable::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
+{
+    tableView->deselectRowAtIndexPath(indexPath);
+    // The picture, text, switch and price rows never select; a locked account row neither.
+    const auto* row = qobject_cast<KitRowCell*>(formCellAt(tableView, indexPath));
+    if (row && row->selectionStyle() == KitRowCell::SelectionStyle::None)
+        return;
+    if (indexPath.section == ProductFormModel::kGeneralSection) {
+        if (indexPath.row == ProductFormModel::kUnitRow)
+            shouldOpenUnitSelect();
+        else if (indexPath.row == ProductFormModel::kCategoriesRow)
+            shouldOpenCategoriesSelect();
+        return;
+    }
+    const int tag = ProductFormModel::tagAt(indexPath.section, indexPath.row);
+    if (ProductFormModel::accountSelectType(tag) >= 0)
+        shouldOpenAccountSelectWithCellTag(tag);
+    else if (ProductFormModel::isTaxTag(tag))
+        shouldOpenTaxSelectWithCellTag(tag);
+}
