@@ -11,12 +11,17 @@
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/page_view_controller.h"
 #include "screens/expenses/expenses_controller.h"
+#include "screens/inbox/cells/draft_transaction_table_cell.h"
+#include "screens/inbox/cells/require_approval_cell.h"
+#include "screens/inbox/draft_transaction_controller.h"
 #include "screens/inbox/inbox_controller.h"
 #include "screens/inbox/require_approval_controller.h"
 #include "screens/sales/sales_container_controller.h"
 #include "screens/sales/sales_controller.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/transaction/form/create_transaction_header_cell.h"
+#include "screens/transaction/rows/product_other_field_cell.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -53,6 +58,37 @@ protected:
                                              << ") " << a.width() << "x" << a.height() << ", the real "
                                              << real->objectName().toStdString() << " at (" << b.x() << ", " << b.y()
                                              << ") " << b.width() << "x" << b.height();
+    }
+
+    // The highlight `copy` of a step on `real`, once the overlay has laid it out on the screen
+    // beneath as it stands (a list's rows come with its answer).
+    static void expectOn(const QWidget* copy, const QWidget* real, const QString& what, int taller = 0)
+    {
+        waitFor([&] { return bool(sitsOn(copy, real, taller)) && platform::ui::Animation::running() == 0; }, 5000);
+        EXPECT_TRUE(sitsOn(copy, real, taller)) << what.toStdString();
+    }
+
+    // The entry form's own parts that the quote and expense tours point at, by step.
+    static QWidget* formPart(CreateTransactionController* form, const char* part)
+    {
+        if (!form || !form->tableView())
+            return nullptr;
+        auto* header = form->tableView()->findChild<CreateTransactionHeaderCell*>();
+        auto* lines = form->tableView()->findChild<ProductOtherFieldCell*>();
+        const QByteArray name(part);
+        if (name == "header")
+            return header;
+        if (name == "person")
+            return header ? header->vEmptyPerson : nullptr;
+        if (name == "firstLine")
+            return lines ? lines->vSelectProduct : nullptr;
+        if (name == "subtotal")
+            return lines ? lines->vSubTotal : nullptr;
+        if (name == "otherInfo")
+            return form->findChild<QWidget*>(QStringLiteral("vOtherInfoFooter"));
+        if (name == "bar")
+            return form->findChild<QWidget*>(QStringLiteral("vNavigation"));
+        return nullptr;
     }
 
     // The callouts the user sees now.
@@ -199,9 +235,23 @@ TEST_F(TourJourney, TheSalesQuoteCardLeadsThroughItsTourToANewQuote)
     auto* step3 = waitForScreen<TourQuotation3Controller>();
     ASSERT_TRUE(step3) << where();
     ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
+    auto* form = qobject_cast<CreateTransactionController*>(step3->presentingViewController());
+    ASSERT_TRUE(form) << where();
+    // Each step's mock lies on the form's own part: the transaction detail, the product field,
+    // the amounts, the other information and the title bar with Create.
+    const char* const quoteParts[] = {"header", "firstLine", "subtotal", "otherInfo", "bar"};
     for (int step = 3; step <= 7; ++step) {
         ASSERT_TRUE(waitFor([&] { return step3->currentStep() == step && platform::ui::Animation::running() == 0; }))
             << where();
+        if (step == 5) {
+            // The amounts' mock hangs from the real subtotal over the more-amounts line.
+            QWidget* subtotal = formPart(form, "subtotal");
+            ASSERT_TRUE(subtotal) << where();
+            const QRect mock = onScreen(step3->highlight(5));
+            EXPECT_EQ(QRect(mock.topLeft(), QSize(mock.width(), subtotal->height())), onScreen(subtotal));
+        } else {
+            expectOn(step3->highlight(step), formPart(form, quoteParts[step - 3]), QStringLiteral("quote step %1").arg(step));
+        }
         picture(QStringLiteral("quote-step%1").arg(step));
         expectOneStepAlone(QStringLiteral("step %1").arg(step));
         if (step < 7)
@@ -235,11 +285,34 @@ TEST_F(TourJourney, TheApprovalCardLeadsFromTheDashboardThroughTheInboxToTheAppr
             tour = topScreen<TourApprovalController>();
             return tour && tour->step() == step && platform::ui::Animation::running() == 0;
         })) << "step " << step + 1 << "\n" << where();
+        // Each step's marker or copies lie on the real controls beneath: the dashboard's envelope,
+        // the inbox's tab and its "Sales" category, the approval list's first document.
+        if (step == 0) {
+            auto* dashboard = window->findChild<DashboardController*>();
+            ASSERT_TRUE(dashboard) << where();
+            expectOn(tour->step1HeaderView(), dashboard->envelopeButton(), QStringLiteral("approval step 1"));
+        } else if (step == 1) {
+            auto* inbox = window->findChild<InboxController*>();
+            ASSERT_TRUE(inbox && inbox->isVisible()) << where();
+            expectOn(tour->step2TabCopy(), inbox->findChild<QWidget*>(QStringLiteral("btnRequireApproval")),
+                     QStringLiteral("approval step 2, the tab"));
+            auto* categories = inbox->findChild<DraftTransactionController*>();
+            ASSERT_TRUE(categories) << where();
+            expectOn(tour->draftRow(), categories->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)),
+                     QStringLiteral("approval step 2, the Sales row"));
+        } else {
+            RequireApprovalController* list = nullptr;
+            for (auto* candidate : window->findChildren<RequireApprovalController*>())
+                list = candidate->isVisible() ? candidate : list;
+            ASSERT_TRUE(list) << where();
+            ASSERT_TRUE(waitFor([&] {
+                return list->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)) != nullptr;
+            })) << where();
+            expectOn(tour->sampleRow(), list->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)),
+                     QStringLiteral("approval step 3"));
+        }
         picture(QStringLiteral("approval-step%1").arg(step + 1));
         expectOneStepAlone(QStringLiteral("step %1").arg(step + 1));
-        if (step == 1)
-            EXPECT_TRUE(window->findChild<InboxController*>() && window->findChild<InboxController*>()->isVisible())
-                << where();
         click(waitForShown<QWidget>(step == 2 ? QStringLiteral("step3IphoneOKButton")
                                               : QStringLiteral("step%1IphoneNextButton").arg(step + 1)));
     }
@@ -261,6 +334,14 @@ TEST_F(TourJourney, TheCustomerReportCardLeadsThroughTheReportMenuToTheReport)
     auto* step1 = waitForScreen<TourCustomerReport1Controller>();
     ASSERT_TRUE(step1) << where();
     ASSERT_TRUE(waitFor([] { return platform::ui::Animation::running() == 0; }));
+    // The copies of the menu's "Sales by Customer" row and of its group's header lie on them.
+    auto* menu = topScreen<ReportsController>() ? topScreen<ReportsController>() : window->findChild<ReportsController*>();
+    ASSERT_TRUE(menu) << where();
+    platform::ui::TableView* entries = menu->tableView();
+    expectOn(step1->sectionView(),
+             entries->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(menu->customerReportIndex(), menu->sectionIndex())),
+             QStringLiteral("report step 1, the row"));
+    expectOn(step1->salesHeader(), entries->headerViewForSection(menu->sectionIndex()), QStringLiteral("report step 1, the header"));
     picture(QStringLiteral("report-step1"));
     expectOneStepAlone(QStringLiteral("step 1"));
     click(waitForShown<QWidget>(QStringLiteral("iphoneNextButton")));
@@ -270,6 +351,11 @@ TEST_F(TourJourney, TheCustomerReportCardLeadsThroughTheReportMenuToTheReport)
         step2 = topScreen<TourCustomerReport2Controller>();
         return step2 && step2->isLoaded() && platform::ui::Animation::running() == 0;
     })) << where();
+    // The copy of the first customer lies on the report's first row.
+    auto* report = qobject_cast<SalesByCustomerController*>(step2->presentingViewController());
+    ASSERT_TRUE(report) << where();
+    expectOn(step2->sectionView(), report->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)),
+             QStringLiteral("report step 2"));
     picture(QStringLiteral("report-step2"));
     expectOneStepAlone(QStringLiteral("step 2"));
     click(waitForShown<QWidget>(QStringLiteral("iphoneOKButton")));
@@ -312,15 +398,22 @@ TEST_F(TourJourney, TheExpenseCardLeadsThroughTheExpensesToANewExpense)
         ASSERT_TRUE(waitFor([] { return platform::ui::Animation::running() == 0; }));
         picture(QStringLiteral("expense-step%1").arg(step));
         expectOneStepAlone(QStringLiteral("step %1").arg(step));
-        // The copies of the line's account box and of the totals lie on the form's own, also
-        // once the form has scrolled them up.
+        // The copies lie on the form's own parts, also once the form has scrolled them up: the
+        // vendor box, the line's account box, the totals from the subtotal down, the other-info
+        // row and the bar with Create.
+        if (step == 2)
+            expectOn(steps->step2ViewVendor(), formPart(form, "person"), QStringLiteral("expense step 2"));
         if (step == 3)
-            EXPECT_TRUE(sitsOn(steps->step3ViewSelectExpenses(), form->tourPartTourExpense(3), 0));
+            expectOn(steps->step3ViewSelectExpenses(), formPart(form, "firstLine"), QStringLiteral("expense step 3"));
         if (step == 4) {
-            QWidget* subtotal = form->tourPartTourExpense(4);
+            QWidget* subtotal = formPart(form, "subtotal");
             ASSERT_TRUE(subtotal) << where();
             EXPECT_EQ(onScreen(steps->step4Rows()).top(), onScreen(subtotal).top());
         }
+        if (step == 5)
+            expectOn(steps->step5Row(), formPart(form, "otherInfo"), QStringLiteral("expense step 5"));
+        if (step == 6)
+            expectOn(steps->step6Header(), formPart(form, "bar"), QStringLiteral("expense step 6"));
         click(waitForShown<QWidget>(step < 6 ? QStringLiteral("step%1IphoneNext").arg(step) : QStringLiteral("step6IphoneOK")));
     }
     ASSERT_TRUE(waitFor([] {

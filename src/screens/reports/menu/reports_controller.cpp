@@ -226,6 +226,17 @@ void ReportsController::didSelectRowAtIndexPath(TableView*, const IndexPath& ind
 
 // --- The customer-report tour ------------------------------------------------------------------
 
+QWidget* ReportsController::tourPart(TourPart part) const
+{
+    if (!tableView_ || sectionIndex_ >= int(reportGroups_.size()))
+        return BaseCenterViewController::tourPart(part);
+    if (part == TourPart::SalesByCustomerReport)
+        return tableView_->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(customerReportIndex_, sectionIndex_));
+    if (part == TourPart::SalesReportsHeader)
+        return tableView_->headerViewForSection(sectionIndex_);
+    return BaseCenterViewController::tourPart(part);
+}
+
 void ReportsController::getSalesCustomerSection()
 {
     if (!isOpenTour_)
