@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScroller>
+#include <QWindow>
 
 using walk::click;
 using walk::shown;
@@ -137,6 +138,37 @@ protected:
         return box && onScreen(chooser).contains(onScreen(box));
     }
 
+    // A finger's swipe across the chooser's cards, towards the later cards (`direction` 1) or
+    // the earlier ones (-1), as the display delivers it: pressed on a card, moved a step at a
+    // time, lifted; then the row comes to rest on its page. The scroller moves the row on its
+    // frames, not on each move: between two moves the screen's frames go by until the row has
+    // followed the finger (moves sent all at once, within one frame, leave the row where it was,
+    // and the lift forgets the distance they made).
+    static void swipeCards(TourFeatureController* chooser, int direction)
+    {
+        TourFeatureCarousel* carousel = chooser->collectionView();
+        QWindow* display = window->windowHandle();
+        ASSERT_TRUE(display);
+        const QRect cards(carousel->viewport()->mapTo(window.get(), QPoint(0, 0)), carousel->viewport()->size());
+        const int y = cards.center().y();
+        const QPoint from(direction > 0 ? cards.right() - 40 : cards.left() + 40, y);
+        const QPoint to(direction > 0 ? cards.left() + 40 : cards.right() - 40, y);
+        const int end = carousel->horizontalScrollBar()->maximum();
+        constexpr int kSteps = 10;
+        constexpr int kFrameMs = 16;
+        QTest::mousePress(display, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= kSteps; ++step) {
+            const int before = carousel->contentOffsetX();
+            QTest::mouseMove(display, from + (to - from) * step / kSteps, kFrameMs);
+            waitFor([&] {
+                const int now = carousel->contentOffsetX();
+                return now != before || (direction > 0 ? now >= end : now <= 0);
+            }, 2000);
+        }
+        QTest::mouseRelease(display, Qt::LeftButton, {}, to, kFrameMs);
+        ASSERT_TRUE(waitFor([&] { return !carousel->isMoving() && platform::ui::Animation::running() == 0; })) << where();
+    }
+
     // Taps the main button of the chooser's card of tour `type`, swiping to it first.
     static void chooseCard(qint64 type)
     {
@@ -144,9 +176,12 @@ protected:
         ASSERT_TRUE(chooser) << where();
         const int index = int(cardsOf(chooser).indexOf(type));
         ASSERT_GE(index, 0) << "no card of tour " << type;
-        // The card's page comes into view (the swipe to it is the chooser's screen test).
-        chooser->collectionView()->setContentOffsetX(chooser->collectionView()->offsetOfPage(index));
-        chooser->scrollViewDidEndDecelerating();
+        for (int page = chooser->pageControl()->currentPage(); page != index;) {
+            const int direction = page < index ? 1 : -1;
+            swipeCards(chooser, direction);
+            ASSERT_EQ(chooser->pageControl()->currentPage(), page + direction) << where();
+            page += direction;
+        }
         ASSERT_TRUE(waitFor([&] { return cardInView(chooser, index); })) << where();
         picture(QStringLiteral("chooser-card-%1").arg(type));
         click(chooser->collectionView()->cells()[index]->seeFeatureButton());
@@ -202,6 +237,20 @@ TEST_F(TourJourney, ANewUserMeetsTheChooserOverTheDashboardAfterTheFirstSignOn)
         choosers += qobject_cast<TourFeatureController*>(screen) ? 1 : 0;
     EXPECT_EQ(choosers, 1);
     picture(QStringLiteral("chooser"));
+
+    // Swiped card by card to the last one and back to the first, each whole in view in its turn.
+    const int last = int(cardsOf(chooser).size()) - 1;
+    for (int page = 1; page <= last; ++page) {
+        swipeCards(chooser, 1);
+        EXPECT_EQ(chooser->pageControl()->currentPage(), page) << where();
+        EXPECT_TRUE(cardInView(chooser, page)) << "card " << page + 1;
+    }
+    picture(QStringLiteral("chooser-last-card"));
+    for (int page = last - 1; page >= 0; --page) {
+        swipeCards(chooser, -1);
+        EXPECT_EQ(chooser->pageControl()->currentPage(), page) << where();
+        EXPECT_TRUE(cardInView(chooser, page)) << "card " << page + 1;
+    }
 }
 
 TEST_F(TourJourney, TheSalesQuoteCardLeadsThroughItsTourToANewQuote)
