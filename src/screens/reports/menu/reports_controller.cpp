@@ -228,12 +228,8 @@ void ReportsController::didSelectRowAtIndexPath(TableView*, const IndexPath& ind
 
 QWidget* ReportsController::tourPart(TourPart part) const
 {
-    if (!tableView_ || sectionIndex_ >= int(reportGroups_.size()))
-        return BaseCenterViewController::tourPart(part);
-    if (part == TourPart::SalesByCustomerReport)
-        return tableView_->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(customerReportIndex_, sectionIndex_));
-    if (part == TourPart::SalesReportsHeader)
-        return tableView_->headerViewForSection(sectionIndex_);
+    if (QWidget* shown = ReportMenuGroups::tourPart(tableView_, reportGroups_, sectionIndex_, customerReportIndex_, part))
+        return shown;
     return BaseCenterViewController::tourPart(part);
 }
 
