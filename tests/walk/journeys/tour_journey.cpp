@@ -1,5 +1,5 @@
 // The tours as a new user meets them: the chooser of the tours over the dashboard after the first
-// sign-on, and each tour started from its card and walked
+// sign-on, its cards swiped to the last and back, and each tour started from its card and walked
 // from its first step to the screen it leaves the user on. Under every step the chooser is gone,
 // one callout shows at a time, each highlight sits on the real control it stands for, and the
 // chooser does not come back over the screen a tour ends on; it comes back over the dashboard
@@ -69,26 +69,28 @@ protected:
         EXPECT_TRUE(sitsOn(copy, real, taller)) << what.toStdString();
     }
 
-    // The entry form's own parts that the quote and expense tours point at, by step.
-    static QWidget* formPart(CreateTransactionController* form, const char* part)
+    // The entry form's own parts that the quote and expense tours point at.
+    enum class FormPart { Header, Person, FirstLine, Subtotal, OtherInfo, Bar };
+    static QWidget* formPart(CreateTransactionController* form, FormPart part)
     {
         if (!form || !form->tableView())
             return nullptr;
         auto* header = form->tableView()->findChild<CreateTransactionHeaderCell*>();
         auto* lines = form->tableView()->findChild<ProductOtherFieldCell*>();
-        const QByteArray name(part);
-        if (name == "header")
+        switch (part) {
+        case FormPart::Header:
             return header;
-        if (name == "person")
+        case FormPart::Person:
             return header ? header->vEmptyPerson : nullptr;
-        if (name == "firstLine")
+        case FormPart::FirstLine:
             return lines ? lines->vSelectProduct : nullptr;
-        if (name == "subtotal")
+        case FormPart::Subtotal:
             return lines ? lines->vSubTotal : nullptr;
-        if (name == "otherInfo")
+        case FormPart::OtherInfo:
             return form->findChild<QWidget*>(QStringLiteral("vOtherInfoFooter"));
-        if (name == "bar")
+        case FormPart::Bar:
             return form->findChild<QWidget*>(QStringLiteral("vNavigation"));
+        }
         return nullptr;
     }
 
@@ -288,13 +290,14 @@ TEST_F(TourJourney, TheSalesQuoteCardLeadsThroughItsTourToANewQuote)
     ASSERT_TRUE(form) << where();
     // Each step's mock lies on the form's own part: the transaction detail, the product field,
     // the amounts, the other information and the title bar with Create.
-    const char* const quoteParts[] = {"header", "firstLine", "subtotal", "otherInfo", "bar"};
+    const FormPart quoteParts[] = {FormPart::Header, FormPart::FirstLine, FormPart::Subtotal, FormPart::OtherInfo,
+                                   FormPart::Bar};
     for (int step = 3; step <= 7; ++step) {
         ASSERT_TRUE(waitFor([&] { return step3->currentStep() == step && platform::ui::Animation::running() == 0; }))
             << where();
         if (step == 5) {
             // The amounts' mock hangs from the real subtotal over the more-amounts line.
-            QWidget* subtotal = formPart(form, "subtotal");
+            QWidget* subtotal = formPart(form, FormPart::Subtotal);
             ASSERT_TRUE(subtotal) << where();
             const QRect mock = onScreen(step3->highlight(5));
             EXPECT_EQ(QRect(mock.topLeft(), QSize(mock.width(), subtotal->height())), onScreen(subtotal));
@@ -451,18 +454,18 @@ TEST_F(TourJourney, TheExpenseCardLeadsThroughTheExpensesToANewExpense)
         // vendor box, the line's account box, the totals from the subtotal down, the other-info
         // row and the bar with Create.
         if (step == 2)
-            expectOn(steps->step2ViewVendor(), formPart(form, "person"), QStringLiteral("expense step 2"));
+            expectOn(steps->step2ViewVendor(), formPart(form, FormPart::Person), QStringLiteral("expense step 2"));
         if (step == 3)
-            expectOn(steps->step3ViewSelectExpenses(), formPart(form, "firstLine"), QStringLiteral("expense step 3"));
+            expectOn(steps->step3ViewSelectExpenses(), formPart(form, FormPart::FirstLine), QStringLiteral("expense step 3"));
         if (step == 4) {
-            QWidget* subtotal = formPart(form, "subtotal");
+            QWidget* subtotal = formPart(form, FormPart::Subtotal);
             ASSERT_TRUE(subtotal) << where();
             EXPECT_EQ(onScreen(steps->step4Rows()).top(), onScreen(subtotal).top());
         }
         if (step == 5)
-            expectOn(steps->step5Row(), formPart(form, "otherInfo"), QStringLiteral("expense step 5"));
+            expectOn(steps->step5Row(), formPart(form, FormPart::OtherInfo), QStringLiteral("expense step 5"));
         if (step == 6)
-            expectOn(steps->step6Header(), formPart(form, "bar"), QStringLiteral("expense step 6"));
+            expectOn(steps->step6Header(), formPart(form, FormPart::Bar), QStringLiteral("expense step 6"));
         click(waitForShown<QWidget>(step < 6 ? QStringLiteral("step%1IphoneNext").arg(step) : QStringLiteral("step6IphoneOK")));
     }
     ASSERT_TRUE(waitFor([] {
