@@ -90,20 +90,36 @@ QRect TourOverlayController::placeOf(const QWidget* real) const
 {
     if (!real || !real->isVisible())
         return QRect();
-    return QRect(mapFromGlobal(real->mapToGlobal(QPoint(0, 0))), real->size());
+    const QRect place(real->mapToGlobal(QPoint(0, 0)), real->size());
+    // What the widgets it lies in leave of it in sight.
+    QRect seen = place;
+    for (const QWidget* outer = real->parentWidget(); outer && !seen.isEmpty(); outer = outer->parentWidget())
+        seen &= QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size());
+    if (seen.isEmpty())
+        return QRect();
+    return place.translated(-mapToGlobal(QPoint(0, 0)));
 }
 
-void TourOverlayController::follow(QWidget* real, std::function<void()> relayout)
+QRect TourOverlayController::placeOn(QWidget* real, const QRect& designed)
 {
-    if (!followed_.isEmpty() && followed_.first() == real)
-        return;
-    for (const QPointer<QWidget>& widget : std::as_const(followed_)) {
-        if (widget)
-            widget->removeEventFilter(this);
-    }
-    followed_.clear();
-    relayout_ = std::move(relayout);
+    follow(real);
+    const QRect place = placeOf(real);
+    return place.isEmpty() ? designed : place;
+}
+
+QWidget* TourOverlayController::realPart(TourPart part) const
+{
+    // The screen the overlay was presented over, unless another one was named.
+    QObject* shown = partsSource_ ? partsSource_.data() : static_cast<QObject*>(presentingViewController());
+    auto* source = shown ? qobject_cast<TourPartsSource*>(shown) : nullptr;
+    return source ? source->tourPart(part) : nullptr;
+}
+
+void TourOverlayController::follow(QWidget* real)
+{
     for (QWidget* widget = real; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget == this || followed_.contains(QPointer<QWidget>(widget)))
+            continue;
         widget->installEventFilter(this);
         followed_.append(widget);
     }
@@ -116,13 +132,19 @@ bool TourOverlayController::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-        if (relayout_ && followed_.contains(QPointer<QWidget>(qobject_cast<QWidget*>(watched))))
-            relayout_();
+        if (watched != this && followed_.contains(QPointer<QWidget>(qobject_cast<QWidget*>(watched))))
+            placeParts();
         break;
     default:
         break;
     }
     return BaseViewController::eventFilter(watched, event);
+}
+
+void TourOverlayController::showEvent(QShowEvent* event)
+{
+    BaseViewController::showEvent(event);
+    placeParts();
 }
 
 void TourOverlayController::paintEvent(QPaintEvent*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "components/tour_parts_source.h"
 #include "platform/notification_center.h"
 #include "utils/notification_names.h"
 
@@ -53,19 +54,31 @@ public:
     int topPadding() const { return topPadding_; }
 
     // Where the real widget `real` stands in this overlay at this moment: its place on the screen
-    // mapped in. Empty while there is no such widget or it is not shown.
+    // mapped in. Empty while there is no such widget, it is not shown, or it lies wholly outside
+    // what the widgets it lies in show (a row scrolled out of its list).
     QRect placeOf(const QWidget* real) const;
-    // Runs `relayout` whenever `real`, or a widget it lies in, moves, changes its size, shows or
-    // hides (a list scrolled under the overlay), so that a copy stays on the control it stands
-    // for. A new widget replaces the one followed before.
-    void follow(QWidget* real, std::function<void()> relayout);
+    // Where the highlight of `real` goes: on its place now, or at `designed` (the step's own
+    // place) while the screen does not show it. From then on the overlay lays its parts out again
+    // whenever `real`, or a widget it lies in, moves, changes its size, shows or hides (a list
+    // scrolled or laid out under the overlay), so that the highlight stays on it.
+    QRect placeOn(QWidget* real, const QRect& designed);
+
+    // The screen beneath that shows the step's parts (a TourPartsSource; held weakly), when it is
+    // not the screen the overlay is presented over.
+    void setPartsSource(QObject* source) { partsSource_ = source; }
+    // The source's widget for `part`, null without one.
+    QWidget* realPart(TourPart part) const;
+    // placeOn for the source's widget of `part`.
+    QRect placeOn(TourPart part, const QRect& designed) { return placeOn(realPart(part), designed); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-protected:
     void viewDidLoad() override;
+    // Lays the overlay's parts out; run again when a real widget a highlight stands on moves.
+    virtual void placeParts() {}
     void paintEvent(QPaintEvent* event) override;
+    // Shown: the parts are laid out on the screen beneath as it stands now.
+    void showEvent(QShowEvent* event) override;
 
     // Dismisses the overlay without animation; `then` runs once it has gone.
     void dismissThen(std::function<void()> then);
@@ -76,8 +89,10 @@ protected:
 
 private:
     int topPadding_ = 0;
+    void follow(QWidget* real);
+
     QList<QPointer<QWidget>> followed_;
-    std::function<void()> relayout_;
+    QPointer<QObject> partsSource_;
 };
 
 // A dashed outline around the real control a step points at: a 1-point line, dashes of 8 points

@@ -323,7 +323,7 @@ protected:
         click(waitForShown<QWidget>(QStringLiteral("iphoneNextButton")));
         ASSERT_TRUE(waitFor([] {
             auto* tour = topScreen<TourCustomerReport2Controller>();
-            return tour && tour->isLoaded() && tour->sectionView()->y() == tour->constraintTopSectionView();
+            return tour && tour->isLoaded() && platform::ui::Animation::running() == 0;
         })) << where();
         picture(QStringLiteral("reports-customer-report-tour-step2"));
         click(waitForShown<QWidget>(QStringLiteral("iphoneOKButton")));

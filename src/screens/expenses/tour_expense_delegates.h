@@ -2,8 +2,6 @@
 
 #include <QtPlugin>
 
-class QWidget;
-
 // What step 1 of the expense tour tells the screen it was shown over, once it has gone.
 class TourExpenseStep1ControllerDelegate {
 public:
@@ -22,13 +20,6 @@ public:
     virtual void scrollTableView(double offset) = 0;
     virtual void closeStepTourExpense() = 0;
     virtual void backStepTourExpenes() = 0;
-    // The form's own part that a step points at (3: the first line's account box, 4: the
-    // subtotal row), for the tour to lay its copy on; null when the form shows none.
-    virtual QWidget* tourPartTourExpense(int step)
-    {
-        Q_UNUSED(step);
-        return nullptr;
-    }
 };
 Q_DECLARE_INTERFACE(TourExpenseStep2ControllerDelegate, "TourExpenseStep2ControllerDelegate")
 

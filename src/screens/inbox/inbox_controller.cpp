@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/inbox/draft_transaction_controller.h"
 #include "screens/inbox/inbox_routes.h"
@@ -149,6 +150,20 @@ void InboxController::addObserver()
     });
     center.addObserver(this, kResetEditTransaction, [this](const platform::Notification&) { resetEditTransactionAction(); });
     center.addObserver(this, kTourBackStep1Approval, [this](const platform::Notification&) { backToStep1Dashboard(); });
+}
+
+QWidget* InboxController::tourPart(TourPart part) const
+{
+    if (part == TourPart::RequireApprovalTab)
+        return btnRequireApproval_;
+    if (part != TourPart::SalesApprovalCategory)
+        return nullptr;
+    for (platform::ui::ViewController* page : pages_) {
+        auto* categories = qobject_cast<DraftTransactionController*>(page);
+        if (categories && categories->tableView())
+            return categories->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0));
+    }
+    return nullptr;
 }
 
 void InboxController::localization()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "components/tour_parts_source.h"
 #include "components/lk_popover_view.h"
 #include "models/menu_enums.h"
 #include "platform/ui/page_view_controller.h"
@@ -21,9 +22,10 @@ class InboxController : public BaseViewController,
                         public platform::ui::PageViewControllerDelegate,
                         public LKPopoverViewDataSource,
                         public LKPopoverViewDelegate,
-                        public TourApprovalControllerDelegate {
+                        public TourApprovalControllerDelegate,
+                        public TourPartsSource {
     Q_OBJECT
-    Q_INTERFACES(TourApprovalControllerDelegate)
+    Q_INTERFACES(TourApprovalControllerDelegate TourPartsSource)
     Q_PROPERTY(bool isOpenTour READ isOpenTour WRITE setIsOpenTour)
 public:
     static constexpr int kTabHeight = 44;
@@ -44,6 +46,8 @@ public:
     QPushButton* btnRequireApproval() const { return btnRequireApproval_; }
     QWidget* selectedView() const { return selectedView_; }
     platform::ui::PageViewController* pageViewController() const { return pageViewController_; }
+    // The require-approval tab and the "Sales" row of the approval categories.
+    QWidget* tourPart(TourPart part) const override;
     const QList<platform::ui::ViewController*>& pages() const { return pages_; }
     // The bar's right item: the menu button, or the select-all toggle in edit mode.
     QPushButton* rightBarButton() const;

@@ -11,6 +11,7 @@
 #include "platform/notification_center.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
 #include "screens/inbox/cells/require_approval_cell.h"
 #include "screens/inbox/inbox_controller.h"
 #include "screens/shell/router.h"
@@ -69,6 +70,13 @@ void RequireApprovalController::viewDidLoad()
         getTransactionAtPage(false, false);
     if (isOpenTour_)
         Router::gotoTourApprovalScreen(this, 2);
+}
+
+QWidget* RequireApprovalController::tourPart(TourPart part) const
+{
+    if (part != TourPart::FirstApproval || !tableview_)
+        return nullptr;
+    return tableview_->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0));
 }
 
 void RequireApprovalController::viewWillAppear(bool animated)

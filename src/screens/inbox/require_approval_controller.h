@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "components/tour_parts_source.h"
 #include "models/menu_enums.h"
 #include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
@@ -23,9 +24,10 @@ class RequireApprovalController : public BaseViewController,
                                   public platform::ui::TableViewDataSource,
                                   public platform::ui::TableViewDelegate,
                                   public TransactionDetailControllerDelegate,
-                                  public TransactionDetailViewControllerDelegate {
+                                  public TransactionDetailViewControllerDelegate,
+                                  public TourPartsSource {
     Q_OBJECT
-    Q_INTERFACES(TransactionDetailControllerDelegate TransactionDetailViewControllerDelegate)
+    Q_INTERFACES(TransactionDetailControllerDelegate TransactionDetailViewControllerDelegate TourPartsSource)
     Q_PROPERTY(bool isOpenTour READ isOpenTour WRITE setIsOpenTour)
     Q_PROPERTY(qint64 requireApprovalType READ requireApprovalTypeValue WRITE setRequireApprovalTypeValue)
 public:
@@ -52,6 +54,8 @@ public:
     bool isFinishCallApi() const { return isFinishCallApi_; }
     BaseScreenView* vMain() const { return vMain_; }
     platform::ui::TableView* tableview() const { return tableview_; }
+    // The list's first row, for the approval tour.
+    QWidget* tourPart(TourPart part) const override;
 
     // Asks for page 1 again without the overlay (pull to refresh, a detail's change), the next
     // page (load more), or, with neither, the first page or the page that failed, with the overlay.

@@ -189,6 +189,11 @@ void BaseCenterViewController::didReceivePushNotification()
     }
 }
 
+QWidget* BaseCenterViewController::tourPart(TourPart part) const
+{
+    return part == TourPart::InboxButton ? btnEnvelope_ : nullptr;
+}
+
 void BaseCenterViewController::showSideMenu()
 {
     AnalyticsHelper::logEventWithMessage(QStringLiteral("DASHBOARD_SIDE_MENU"));

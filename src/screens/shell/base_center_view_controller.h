@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
+#include "components/tour_parts_source.h"
 
 #include <QToolButton>
 
@@ -13,8 +14,9 @@ class QToolButton;
 // sections with their list screens): the menu button at the left of the navigation bar, the
 // inbox envelope with the unread count at its right, the side menu usable only while such a
 // screen is visible, the section last shown remembered, and the sign-out the side menu asks for.
-class BaseCenterViewController : public BaseViewController {
+class BaseCenterViewController : public BaseViewController, public TourPartsSource {
     Q_OBJECT
+    Q_INTERFACES(TourPartsSource)
 public:
     explicit BaseCenterViewController(QWidget* parent = nullptr);
     ~BaseCenterViewController() override;
@@ -35,6 +37,8 @@ public:
     QToolButton* menuButton() const { return btnSideMenu_; }
     QToolButton* envelopeButton() const { return btnEnvelope_; }
     QLabel* badgeLabel() const { return lblBadge_; }
+    // The envelope, for the approval tour; a section answers its own parts.
+    QWidget* tourPart(TourPart part) const override;
 
 protected:
     void viewDidLoad() override;

@@ -1,6 +1,7 @@
 // The inbox's routes and the approval tour.
 #include "screens/shell/router.h"
 
+#include "components/tour_overlay_controller.h"
 #include "models/trans_invoice.h"
 #include "screens/inbox/approval_log_controller.h"
 #include "screens/inbox/inbox_controller.h"
@@ -36,6 +37,9 @@ void Router::gotoTourApprovalScreen(ViewController* caller, qint64 step)
         delete tour;
         return;
     }
+    // Its highlights lie on what the caller shows.
+    if (auto* overlay = qobject_cast<TourOverlayController*>(tour))
+        overlay->setPartsSource(caller);
     tour->setModalPresentationStyle(ViewController::ModalPresentationStyle::OverFullScreen);
     top->presentViewController(tour, false);
 }

@@ -6,6 +6,7 @@
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
 #include "platform/localization.h"
+#include "platform/main_queue.h"
 #include "platform/notification_center.h"
 #include "platform/screen.h"
 #include "platform/ui/widget_colors.h"
@@ -187,17 +188,25 @@ void TourApprovalController::placeParts()
     for (QWidget* step : {vStep1_, vStep2_, vStep3_})
         step->setGeometry(rect());
 
-    step1HeaderView_->setGeometry(width - step1Right_ - kMarkerSide, step1Top_, kMarkerSide, kMarkerSide);
-    step2TabCopy_->setGeometry(width / 2, top + kBarHeight, width - width / 2, kBarHeight);
-    step2TabTitleLabel_->setGeometry(step2TabCopy_->rect());
-    // The copies of the real rows are as tall as the rows of their lists.
+    // Each highlight lies on the real control of the screen beneath while it shows it; the
+    // design's places (under the inset, rows as tall as their lists') stand in otherwise.
+    const auto place = [this](bool shown, TourPart part, const QRect& designed) {
+        return shown ? placeOn(part, designed) : designed;
+    };
     const auto rowHeight = [width](QWidget* row, int least) {
         return qMax(least, row->hasHeightForWidth() ? row->heightForWidth(width) : row->sizeHint().height());
     };
-    draftRow_->setGeometry(0, top + 2 * kBarHeight, width, rowHeight(draftRow_, kCategoryRowHeight));
-    sampleRow_->setGeometry(0, top + kBarHeight, width, rowHeight(sampleRow_, kSampleRowHeight));
+    step1HeaderView_->setGeometry(place(step_ == dashboard, TourPart::InboxButton,
+                                        QRect(width - step1Right_ - kMarkerSide, step1Top_, kMarkerSide, kMarkerSide)));
+    step2TabCopy_->setGeometry(place(step_ == inbox, TourPart::RequireApprovalTab,
+                                     QRect(width / 2, top + kBarHeight, width - width / 2, kBarHeight)));
+    step2TabTitleLabel_->setGeometry(step2TabCopy_->rect());
+    draftRow_->setGeometry(place(step_ == inbox, TourPart::SalesApprovalCategory,
+                                 QRect(0, top + 2 * kBarHeight, width, rowHeight(draftRow_, kCategoryRowHeight))));
+    sampleRow_->setGeometry(place(step_ == approvalList, TourPart::FirstApproval,
+                                  QRect(0, top + kBarHeight, width, rowHeight(sampleRow_, kSampleRowHeight))));
 
-    const int calloutTops[3] = {step1Top_ + kMarkerSide + kPaddingSmall, draftRow_->geometry().bottom() + kPadding,
+    const int calloutTops[3] = {step1HeaderView_->geometry().bottom() + 1 + kPaddingSmall, draftRow_->geometry().bottom() + kPadding,
                                 sampleRow_->geometry().bottom() + kPadding};
     const int calloutWidth = popupWidth(width);
     for (int index = 0; index < 3; ++index) {
@@ -263,4 +272,10 @@ void TourApprovalController::loadDataApproval(const platform::Notification& noti
     if (!document)
         return;
     sampleRow_->loadData(*document);
+    // The list lays its first row out on the next turn: the copy goes onto it.
+    QPointer<TourApprovalController> self = this;
+    platform::MainQueue::after(0, this, [self] {
+        if (self)
+            self->placeParts();
+    });
 }

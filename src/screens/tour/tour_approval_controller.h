@@ -47,6 +47,8 @@ public:
     TourCalloutView* phoneCallout(int index) const { return phoneCallouts_[index]; }
     TourCalloutView* tabletCallout(int index) const { return tabletCallouts_[index]; }
     LKLabel* step2TabTitleLabel() const { return step2TabTitleLabel_; }
+    // The copy of the require-approval tab.
+    QWidget* step2TabCopy() const { return step2TabCopy_; }
     DraftTransactionTableCell* draftRow() const { return draftRow_; }
     RequireApprovalCell* sampleRow() const { return sampleRow_; }
     QAbstractButton* closeButton() const { return closeButton_; }
@@ -68,7 +70,7 @@ private:
     void localization();
     void setupUI();
     void showUI();
-    void placeParts();
+    void placeParts() override;
     TourCalloutView* makeCallout(QWidget* step, int index, bool tablet);
 
     qint64 step_ = dashboard;

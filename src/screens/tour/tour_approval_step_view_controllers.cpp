@@ -112,7 +112,8 @@ void TourApprovalStep1ViewController::placeParts()
 {
     if (!marker_)
         return;
-    marker_->setGeometry(width() - rightIcon_ - kMarkerSide, topIcon_, kMarkerSide, kMarkerSide);
+    // On the screen's own inbox button while it shows one.
+    marker_->setGeometry(placeOn(TourPart::InboxButton, QRect(width() - rightIcon_ - kMarkerSide, topIcon_, kMarkerSide, kMarkerSide)));
     const int calloutWidth = popupWidth(width());
     for (TourCalloutView* callout : {iphoneView_, ipadView_}) {
         callout->setCalloutWidth(calloutWidth);
@@ -266,16 +267,20 @@ void TourApprovalStep2ViewController::placeParts()
         return;
     step2View_->setGeometry(rect());
     step3View_->setGeometry(rect());
-    header_->setGeometry(headerPlace_);
+    // On the inbox's own tab and the list's first document while the screen beneath shows them.
+    const bool tabShown = !step2View_->isHidden();
+    const QRect tab = tabShown ? placeOn(TourPart::RequireApprovalTab, headerPlace_) : headerPlace_;
+    header_->setGeometry(tab);
     titleHeaderLabel_->setGeometry(header_->rect());
-    headerOutline_->setGeometry(headerPlace_);
-    sampleRow_->setGeometry(0, topPadding() + kPhoneHeaderTop, width(), kSampleRowHeight);
+    headerOutline_->setGeometry(tab);
+    const QRect row(0, topPadding() + kPhoneHeaderTop, width(), kSampleRowHeight);
+    sampleRow_->setGeometry(tabShown ? row : placeOn(TourPart::FirstApproval, row));
     const int calloutWidth = popupWidth(width());
-    const int tops[2] = {headerPlace_.bottom() + kPaddingSmall, sampleRow_->geometry().bottom() + kPadding};
+    const int tops[2] = {tab.bottom() + kPaddingSmall, sampleRow_->geometry().bottom() + kPadding};
     for (int panel = 0; panel < 2; ++panel) {
         for (TourCalloutView* callout : callouts_[panel]) {
             callout->setCalloutWidth(calloutWidth);
-            const int x = panel == 0 ? qBound(kPadding, headerPlace_.x(), qMax(kPadding, width() - kPadding - calloutWidth))
+            const int x = panel == 0 ? qBound(kPadding, tab.x(), qMax(kPadding, width() - kPadding - calloutWidth))
                                      : kPadding;
             callout->move(x, tops[panel]);
         }
@@ -293,6 +298,7 @@ void TourApprovalStep2ViewController::nextAction()
 {
     step2View_->hide();
     step3View_->show();
+    placeParts();
 }
 
 void TourApprovalStep2ViewController::backAction()
@@ -300,6 +306,7 @@ void TourApprovalStep2ViewController::backAction()
     if (step2View_->isHidden()) {
         step2View_->show();
         step3View_->hide();
+        placeParts();
         return;
     }
     dismissThen([] { platform::NotificationCenter::defaultCenter().post(kNotificationTourStep1SaleApproval); });

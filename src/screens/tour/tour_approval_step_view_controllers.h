@@ -46,7 +46,7 @@ private:
     void build();
     void localization();
     void updateConstraints();
-    void placeParts();
+    void placeParts() override;
 
     QPointer<QObject> delegate_;
     int topIcon_ = 0;
@@ -98,7 +98,7 @@ private:
     void build();
     void localization();
     void updateConstraints();
-    void placeParts();
+    void placeParts() override;
 
     QPointer<QObject> delegate_;
     QRect headerTabFrame_;

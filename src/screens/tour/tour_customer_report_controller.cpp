@@ -6,6 +6,7 @@
 #include "components/lk_label.h"
 #include "models/report_customer_data.h"
 #include "platform/localization.h"
+#include "platform/main_queue.h"
 #include "platform/notification_center.h"
 #include "platform/screen.h"
 #include "platform/ui/animation.h"
@@ -22,6 +23,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <QPointer>
 #include <QToolButton>
 
 namespace {
@@ -121,8 +123,10 @@ void TourCustomerReport1Controller::placeParts()
 {
     if (!sectionView_)
         return;
-    sectionView_->setGeometry(0, constraintTopSectionView_, width(), kMenuRowHeight);
-    salesHeader_->setGeometry(0, constraintTopSectionView_ - kHeaderHeight, width(), kHeaderHeight);
+    // On the menu's own row and its group's header while the menu shows them.
+    sectionView_->setGeometry(placeOn(TourPart::SalesByCustomerReport, QRect(0, constraintTopSectionView_, width(), kMenuRowHeight)));
+    const QRect row = sectionView_->geometry();
+    salesHeader_->setGeometry(placeOn(TourPart::SalesReportsHeader, QRect(row.left(), row.top() - kHeaderHeight, row.width(), kHeaderHeight)));
     if (auto* box = sectionView_->findChild<TourHighlightBox*>(QString(), Qt::FindDirectChildrenOnly))
         box->setGeometry(sectionView_->rect());
     placeCallouts(this, sectionView_->geometry(), {iphoneView_, ipadView_});
@@ -274,24 +278,38 @@ void TourCustomerReport2Controller::loadData(const platform::Notification& notif
     priceLabel()->setText(customer->subtotal);
     totalTransactionLabel()->setText(transactionText(customer->transactionCount));
     isLoaded_ = true;
-    // Follows the list down: its currency line shows once the report has loaded.
+    // Follows the list down: its currency line shows once the report has loaded, and the list
+    // lays its first row out on the next turn.
     constraintTopSectionView_ = topPadding() + kLoadedTop;
-    platform::ui::Animation::reframe(sectionView_, QRect(0, constraintTopSectionView_, width(), sectionView_->height()),
-                                     kMoveMs, [this] { placeParts(); });
+    QPointer<TourCustomerReport2Controller> self = this;
+    platform::MainQueue::after(0, this, [self] {
+        if (!self)
+            return;
+        platform::ui::Animation::reframe(self->sectionView_, self->sectionPlace(), kMoveMs, [self] {
+            if (self)
+                self->placeParts();
+        });
+    });
 }
 
 void TourCustomerReport2Controller::placeParts()
 {
     if (!sectionView_)
         return;
-    const int rowHeight = qMax(kCustomerRowHeight, sectionView_->hasHeightForWidth()
-                                                       ? sectionView_->heightForWidth(width())
-                                                       : sectionView_->sizeHint().height());
-    sectionView_->setGeometry(0, constraintTopSectionView_, width(), rowHeight);
+    sectionView_->setGeometry(sectionPlace());
     if (auto* box = sectionView_->findChild<TourHighlightBox*>(QString(), Qt::FindDirectChildrenOnly))
         box->setGeometry(sectionView_->rect());
     placeCallouts(this, sectionView_->geometry(), {iphoneView_, ipadView_});
     placeCloseButtonAtBottom(closeButton_);
+}
+
+QRect TourCustomerReport2Controller::sectionPlace()
+{
+    const int rowHeight = qMax(kCustomerRowHeight, sectionView_->hasHeightForWidth()
+                                                       ? sectionView_->heightForWidth(width())
+                                                       : sectionView_->sizeHint().height());
+    // On the list's own first row while it shows one.
+    return placeOn(TourPart::FirstCustomer, QRect(0, constraintTopSectionView_, width(), rowHeight));
 }
 
 void TourCustomerReport2Controller::resizeEvent(QResizeEvent* event)

@@ -29,6 +29,8 @@ public:
     void setDelegate(QObject* delegate) { delegate_ = delegate; }
 
     QWidget* sectionView() const { return sectionView_; }
+    // The copy of the sales group's header over the row.
+    QWidget* salesHeader() const { return salesHeader_; }
     ReportTableCell* salesByCustomerRow() const { return salesByCustomerRow_; }
     QLabel* salesLabel() const { return salesLabel_; }
     LKLabel* salesByCustomerLabel() const { return salesByCustomerLabel_; }
@@ -55,7 +57,7 @@ private:
     void build();
     void localization();
     void updateConstraints();
-    void placeParts();
+    void placeParts() override;
 
     QPointer<QObject> delegate_;
     int constraintTopSectionView_ = 0;
@@ -146,7 +148,9 @@ private:
     void build();
     void localization();
     void updateConstraints();
-    void placeParts();
+    void placeParts() override;
+    // Where the row copy goes.
+    QRect sectionPlace();
     TourCalloutView* makeCallout(const QString& prefix);
 
     QPointer<QObject> delegate_;

@@ -83,13 +83,8 @@ void TourExpenseStep1Controller::placeParts()
     const int inset = platform::ui::FloatingActionButton::kPadding;
     const int buttonLeft = width() - inset - kCreationButtonSide;
     const int buttonTop = height() - bottom - inset - kCreationButtonSide;
-    QRect button(buttonLeft, buttonTop, kCreationButtonSide, kCreationButtonSide);
-    if (createButton_) {
-        if (const QRect real = placeOf(createButton_); !real.isEmpty())
-            button = real;
-        // The section lays its button out under the overlay: the mark follows.
-        follow(createButton_, [this] { placeParts(); });
-    }
+    // Around the section's real button while it shows; the section lays it out under the overlay.
+    const QRect button = placeOn(createButton_, QRect(buttonLeft, buttonTop, kCreationButtonSide, kCreationButtonSide));
     plusMark_->setGeometry(button.adjusted(-kMarkMargin, -kMarkMargin, kMarkMargin, kMarkMargin));
     const int calloutWidth = popupWidth(width());
     for (TourCalloutView* callout : {iphoneView_, ipadView_}) {
@@ -99,12 +94,6 @@ void TourExpenseStep1Controller::placeParts()
     }
     closeButton_->move(kPaddingSmall, topPadding() + kPaddingSmall);
     closeButton_->raise();
-}
-
-void TourExpenseStep1Controller::showEvent(QShowEvent* event)
-{
-    TourOverlayController::showEvent(event);
-    placeParts();
 }
 
 void TourExpenseStep1Controller::resizeEvent(QResizeEvent* event)

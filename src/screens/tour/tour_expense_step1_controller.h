@@ -38,7 +38,6 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
     // The older overlay: texts from the default table, a TourExpenseViewControllerDelegate told.
     TourExpenseStep1Controller(bool older, QWidget* parent);
@@ -48,7 +47,7 @@ private:
     void tell(bool next);
     void build();
     void localization();
-    void placeParts();
+    void placeParts() override;
     TourCalloutView* makeCallout(const QString& prefix, LKButton** next);
 
     const bool older_ = false;

@@ -358,45 +358,46 @@ void TourExpenseStep2Controller::placeParts()
         }
     };
 
-    // Step 2: the header fields below the bar; the dashed box as wide as the screen less 32.
-    row("step2ExpenseNo", header);
-    step2AutoGenerate_->setGeometry(w / 2, header, w / 2 - kPadding, kRowHeight);
-    step2ViewVendor_->setGeometry(kPadding, header + kRowHeight, w - 32, kBoxHeight);
+    // Each step's copy lies on the form's own part while the form shows it (the form scrolls its
+    // part up for some steps: the copy goes with it); the design's places stand in otherwise.
+    const int step = currentStep();
+    const auto place = [&](int forStep, TourPart part, const QRect& designed) {
+        return step == forStep ? placeOn(part, designed) : designed;
+    };
+
+    // Step 2: the header fields below the bar; the dashed box as wide as the screen less 32, on
+    // the form's vendor box, the fields around it going with it.
+    const QRect vendor = place(2, TourPart::FormPerson, QRect(kPadding, header + kRowHeight, w - 32, kBoxHeight));
+    const int fieldsTop = vendor.top() - kRowHeight;
+    row("step2ExpenseNo", fieldsTop);
+    step2AutoGenerate_->setGeometry(w / 2, fieldsTop, w / 2 - kPadding, kRowHeight);
+    step2ViewVendor_->setGeometry(vendor);
     mockLabel(QStringLiteral("step2SelectBeneficiary"))->setGeometry(kPaddingSmall, 6, w - 32 - 2 * kPaddingSmall, 24);
     mockLabel(QStringLiteral("step2FromContacts"))->setGeometry(kPaddingSmall, 30, w - 32 - 2 * kPaddingSmall, 22);
-    int top = header + kRowHeight + kBoxHeight;
+    int top = vendor.bottom() + 1;
     for (const char* name : {"step2TransactionDateTitle", "step2PayLaterTitle", "step2PaymentMethodTitle", "step2PayFromTitle"}) {
         row(name, top);
         top += kRowHeight;
     }
     step2TransactionDateValue_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    step2TransactionDateValue_->setGeometry(kPadding, header + kRowHeight + kBoxHeight, inner, kRowHeight);
-    row("step2PaymentMethodValue", header + kRowHeight + kBoxHeight + 2 * kRowHeight, true);
-    row("step2PayFromValue", header + kRowHeight + kBoxHeight + 3 * kRowHeight, true);
+    step2TransactionDateValue_->setGeometry(kPadding, vendor.bottom() + 1, inner, kRowHeight);
+    row("step2PaymentMethodValue", vendor.bottom() + 1 + 2 * kRowHeight, true);
+    row("step2PayFromValue", vendor.bottom() + 1 + 3 * kRowHeight, true);
     for (TourCalloutView* callout : {steps_[0].phone, steps_[0].tablet}) {
         const int offset = callout == steps_[0].phone ? step2ConstraintTopIphone_ : step2ConstraintTopIpad_;
         callout->move((w - calloutWidth) / 2, qMin(top + offset, qMax(header, h - callout->height())));
     }
 
-    // Step 3: the first line's box, on the form's own box where the form shows it.
-    QRect lineBox(kPadding, header + kLineTop, w - 32, kBoxHeight);
+    // Step 3: the first line's box.
+    step3ViewSelectExpenses_->setGeometry(place(3, TourPart::FormFirstLine, QRect(kPadding, header + kLineTop, w - 32, kBoxHeight)));
+    // Step 4: the totals rows from the subtotal down.
     QRect totals(0, h - step4ConstraintBottomStep4_ - 3 * kRowHeight, w, 3 * kRowHeight);
-    const int step = currentStep();
-    if (QWidget* real = (step == 3 || step == 4) ? formPart(step) : nullptr) {
-        const QRect place = placeOf(real);
-        if (!place.isEmpty() && step == 3)
-            lineBox = place;
-        else if (!place.isEmpty())
-            totals.moveTop(place.top());
-        // The form scrolls its part up for some steps: the copy goes with it.
-        follow(real, [this] { placeParts(); });
-    }
-    step3ViewSelectExpenses_->setGeometry(lineBox);
+    totals.moveTop(place(4, TourPart::FormTotals, totals).top());
     mockLabel(QStringLiteral("step3SelectExpense"))->setGeometry(kPaddingSmall, 6, w - 32 - 2 * kPaddingSmall, 24);
     mockLabel(QStringLiteral("step3FromChart"))->setGeometry(kPaddingSmall, 30, w - 32 - 2 * kPaddingSmall, 22);
     placeCallout(steps_[1], step3ViewSelectExpenses_->geometry().top(), true);
 
-    // Steps 4 and 5: held above the bottom by their offsets.
+    // Steps 4 and 5: held above the bottom by their offsets where the form shows no such part.
     step4Rows_->setGeometry(totals);
     int rowTop = 0;
     for (const char* name : {"step4Subtotal", "step4MoreAmount", "step4Withholding"}) {
@@ -404,17 +405,18 @@ void TourExpenseStep2Controller::placeParts()
         rowTop += kRowHeight;
     }
     placeCallout(steps_[2], step4Rows_->y(), true);
-    step5Row_->setGeometry(0, h - step5ConstraintBottom_ - kOtherInfoHeight, w, kOtherInfoHeight);
-    mockLabel(QStringLiteral("step5AddMore"))->setGeometry(kPadding, 0, inner, kOtherInfoHeight);
+    step5Row_->setGeometry(place(5, TourPart::FormOtherInfo, QRect(0, h - step5ConstraintBottom_ - kOtherInfoHeight, w, kOtherInfoHeight)));
+    mockLabel(QStringLiteral("step5AddMore"))->setGeometry(kPadding, 0, inner, step5Row_->height());
     placeCallout(steps_[3], step5Row_->y(), true);
 
     // Step 6: the bar with its title and Create.
-    step6Header_->setGeometry(0, 0, w, header);
-    mockLabel(QStringLiteral("step6TitleHeader"))->setGeometry(0, topPading_, w, kBarHeight);
-    mockLabel(QStringLiteral("step6CreateHeader"))->setGeometry(kPadding, topPading_, inner, kBarHeight);
-    placeCallout(steps_[4], header + kPaddingSmall, false);
+    step6Header_->setGeometry(place(6, TourPart::FormBar, QRect(0, 0, w, header)));
+    const int barTop = qMax(0, step6Header_->height() - kBarHeight);
+    mockLabel(QStringLiteral("step6TitleHeader"))->setGeometry(0, barTop, w, kBarHeight);
+    mockLabel(QStringLiteral("step6CreateHeader"))->setGeometry(kPadding, barTop, inner, kBarHeight);
+    placeCallout(steps_[4], step6Header_->geometry().bottom() + 1 + kPaddingSmall, false);
 
-    grounds_[0]->setGeometry(0, header, w, top - header);
+    grounds_[0]->setGeometry(0, fieldsTop, w, top - fieldsTop);
     grounds_[1]->setGeometry(0, step3ViewSelectExpenses_->y() - kPaddingSmall, w, kBoxHeight + 2 * kPaddingSmall);
     grounds_[2]->setGeometry(step4Rows_->geometry());
     grounds_[3]->setGeometry(step5Row_->geometry());
@@ -423,20 +425,6 @@ void TourExpenseStep2Controller::placeParts()
 
     closeButton_->move(kPaddingSmall, topPading_);
     closeButton_->raise();
-}
-
-QWidget* TourExpenseStep2Controller::formPart(int step) const
-{
-    if (older_)
-        return nullptr;
-    auto* form = qobject_cast<TourExpenseStep2ControllerDelegate*>(delegate_.data());
-    return form ? form->tourPartTourExpense(step) : nullptr;
-}
-
-void TourExpenseStep2Controller::showEvent(QShowEvent* event)
-{
-    TourOverlayController::showEvent(event);
-    placeParts();
 }
 
 void TourExpenseStep2Controller::resizeEvent(QResizeEvent* event)

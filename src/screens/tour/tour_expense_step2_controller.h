@@ -41,6 +41,9 @@ public:
     TourHighlightBox* step3ViewSelectExpenses() const { return step3ViewSelectExpenses_; }
     // The mock of the totals rows of step 4.
     QWidget* step4Rows() const { return step4Rows_; }
+    // The mocks of the other-info row of step 5 and of the bar of step 6.
+    QWidget* step5Row() const { return step5Row_; }
+    QWidget* step6Header() const { return step6Header_; }
 
     // The places code sets: the mock bar's height, the step-2 callouts' top offsets and the
     // bottom offsets of steps 4 and 5.
@@ -60,7 +63,6 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
     // The older overlay: texts from the default table, a TourExpenseViewControllerDelegate told.
     TourExpenseStep2Controller(bool older, QWidget* parent);
@@ -85,9 +87,7 @@ private:
     void show(int step);
     void scrollForm(double offset);
     void endThen(bool backToSection);
-    void placeParts();
-    // The form's own part that step 3 or 4 points at, when the form shows it.
-    QWidget* formPart(int step) const;
+    void placeParts() override;
     LKLabel* addMock(QWidget* step, const QString& name, int size, bool bold);
 
     const bool older_ = false;

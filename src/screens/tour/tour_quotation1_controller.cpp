@@ -76,10 +76,8 @@ void TourQuotation1Controller::placeParts()
     QRect copy(left_, top_, width_, height_);
     // On the real tab as the screen shows it now, a little taller than it.
     if (QWidget* tab = saleQuoteTab_ ? saleQuoteTab_() : nullptr) {
-        if (const QRect real = placeOf(tab); !real.isEmpty())
+        if (const QRect real = placeOn(tab, QRect()); !real.isEmpty())
             copy = real.adjusted(0, -kTabCopyGrowth / 2, 0, kTabCopyGrowth - kTabCopyGrowth / 2);
-        // The section lays its tabs out under the overlay: the copy follows.
-        follow(tab, [this] { placeParts(); });
     }
     viewSaleQuoteTabItem_->setGeometry(copy);
     saleQuoteTitleLabel_->setGeometry(viewSaleQuoteTabItem_->rect());
@@ -88,12 +86,6 @@ void TourQuotation1Controller::placeParts()
     // Under the tab copy, kept inside the window.
     const int x = qBound(kPadding, copy.x(), qMax(kPadding, width() - kPadding - popupWidth_));
     popup_->move(x, copy.bottom() + 1 + kPaddingSmall);
-}
-
-void TourQuotation1Controller::showEvent(QShowEvent* event)
-{
-    TourOverlayController::showEvent(event);
-    placeParts();
 }
 
 void TourQuotation1Controller::resizeEvent(QResizeEvent* event)

@@ -47,7 +47,6 @@ public:
 protected:
     void viewDidLoad() override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // The text of `key` from the overlay's table, and the callout's title and text keys.
     virtual QString tourText(const char* key) const;
     virtual std::pair<const char*, const char*> popupKeys() const;
@@ -58,7 +57,7 @@ private:
     void build();
     void localization();
     void updateConstraints();
-    void placeParts();
+    void placeParts() override;
 
     QRect saleQuoteTabFrame_;
     std::function<QWidget*()> saleQuoteTab_;

@@ -42,7 +42,7 @@ private:
     void localization();
     void updateConstraints();
     void createFloatingButton();
-    void placeParts();
+    void placeParts() override;
 
     int bottomPadding_ = 0;
     int bottomPlusBtn_ = 0;

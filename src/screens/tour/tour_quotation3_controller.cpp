@@ -138,6 +138,8 @@ void TourQuotation3Controller::build()
     grid->addWidget(expiryDateValueLabel_, 3, 1);
     grid->addWidget(termTitleLabel_, 4, 0, 1, 2);
     grid->addWidget(termValueLabel_, 5, 0, 1, 2);
+    // Laid on a taller form header, the rows stay together at its top.
+    grid->setRowStretch(6, 1);
     makeCallout(step3, 3, false);
 
     // Step 4: the product field; a tap on it leaves the tour for the real one.
@@ -243,6 +245,15 @@ void TourQuotation3Controller::initDefaultData()
 }
 
 // --- Steps ---
+
+QWidget* TourQuotation3Controller::highlight(int step) const
+{
+    if (step == 4)
+        return step4SelectProductView_;
+    // The mock stands first in steps 3 and 7, under the callout in the others.
+    QLayoutItem* item = steps_[step - 3]->layout()->itemAt(step == 3 || step == 7 ? 0 : 1);
+    return item ? item->widget() : nullptr;
+}
 
 int TourQuotation3Controller::currentStep() const
 {
@@ -355,12 +366,52 @@ void TourQuotation3Controller::placeParts()
     const auto groupHeight = [width](QWidget* group) {
         return group->layout()->hasHeightForWidth() ? group->layout()->heightForWidth(width) : group->sizeHint().height();
     };
-    steps_[0]->setGeometry(0, topSaleQuotePopup_, width, groupHeight(steps_[0]));
-    for (int index = 1; index < 4; ++index) {
-        const int groupTall = groupHeight(steps_[index]);
-        steps_[index]->setGeometry(0, height - bottoms_[index - 1] - groupTall, width, groupTall);
+    // The step's highlight (the mock of the form's part, the dashed product field) lies on the
+    // form's own part while the form shows it, the callout going with it; the design's places
+    // (under the title bar, the bottoms above, the top) stand in otherwise.
+    const int shown = currentStep();
+    const TourPart parts[5] = {TourPart::FormHeader, TourPart::FormFirstLine, TourPart::FormTotals,
+                               TourPart::FormOtherInfo, TourPart::FormBar};
+    for (int index = 0; index < 5; ++index) {
+        QWidget* group = steps_[index];
+        QWidget* highlight = this->highlight(index + 3);
+        if (!highlight)
+            continue;
+        const QRect real = index + 3 == shown ? placeOn(parts[index], QRect()) : QRect();
+        // Sized as the real part, or as the design has it; the amounts' mock keeps its own height
+        // (the subtotal and the more-amounts line under it) and hangs from the real subtotal.
+        if (!real.isEmpty() && index != 2) {
+            highlight->setFixedHeight(real.height());
+        } else if (index == 1) {
+            highlight->setFixedHeight(kFieldHeight);
+        } else if (index == 4) {
+            highlight->setFixedHeight(titleBarHeight_);
+        } else {
+            highlight->setMinimumHeight(0);
+            highlight->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+        // As wide as the real part: the product field within its strip, the other mocks by the
+        // group's sides, the callout keeping its own place.
+        const int left = real.isEmpty() ? 0 : real.left();
+        const int right = real.isEmpty() ? 0 : width - 1 - real.right();
+        if (index == 1) {
+            QLayout* field = step4SelectProductView_->parentWidget()->layout();
+            field->setContentsMargins(real.isEmpty() ? kPadding : left, kPaddingSmall, real.isEmpty() ? kPadding : right,
+                                      kPaddingSmall);
+        } else {
+            group->layout()->setContentsMargins(left, 0, right, 0);
+            for (int item = 0; item < group->layout()->count(); ++item) {
+                if (QLayout* row = group->layout()->itemAt(item)->layout())
+                    row->setContentsMargins(qMax(0, kPadding - left), 0, qMax(0, kPadding - right), 0);
+            }
+        }
+        const int tall = groupHeight(group);
+        const int top = index == 0 ? topSaleQuotePopup_ : index == 4 ? 0 : height - bottoms_[index - 1] - tall;
+        group->setGeometry(0, top, width, tall);
+        group->layout()->setGeometry(group->rect());
+        if (!real.isEmpty())
+            group->move(0, top + real.top() - highlight->mapTo(this, QPoint(0, 0)).y());
     }
-    steps_[4]->setGeometry(0, 0, width, groupHeight(steps_[4]));
 }
 
 void TourQuotation3Controller::resizeEvent(QResizeEvent* event)
@@ -376,7 +427,7 @@ bool TourQuotation3Controller::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Resize) {
         for (auto [field, outline] : {std::pair{emptyCustomerView_, customerOutline_}, std::pair{step4SelectProductView_, productOutline_}}) {
             if (watched == field && outline)
-                outline->setGeometry(0, 0, platform::Screen::main().width() - 2 * kPadding, field->height());
+                outline->setGeometry(field->rect());
         }
     } else if (watched == step4SelectProductView_ && event->type() == QEvent::MouseButtonPress) {
         return true;

@@ -39,6 +39,9 @@ public:
     TourCalloutView* popup(int step) const { return popups_[step - 3]; }
     // The shown step (3 to 7).
     int currentStep() const;
+    // What step `step` lays on the form's part: the mock of the transaction detail, the dashed
+    // product field, the mocks of the amounts and the other information, the title bar.
+    QWidget* highlight(int step) const;
 
     LKLabel* transactionDateValueLabel() const { return transactionDateValueLabel_; }
     LKLabel* expiryDateValueLabel() const { return expiryDateValueLabel_; }
@@ -93,7 +96,7 @@ private:
     // does not fit under the title bar.
     int fitOrScroll(int place, const char* logPrefix);
     void show(int step);
-    void placeParts();
+    void placeParts() override;
 
     QPointer<QObject> delegate_;
     int topSaleQuotePopup_ = 0;

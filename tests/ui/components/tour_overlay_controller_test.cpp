@@ -6,7 +6,10 @@
 #include "platform/screen.h"
 #include "platform/ui/window.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +34,48 @@ protected:
         callout->addButton(QStringLiteral("backButton"), QStringLiteral("Previous"), {}, true);
         callout->setCalloutWidth(popupWidth(platform::Screen::main().width()));
         callout->move(16, topPadding() + 112);
+    }
+};
+
+// A screen that shows the inbox button a step points at, inside a list that scrolls.
+class PartsHost : public platform::ui::ViewController, public TourPartsSource {
+    Q_OBJECT
+    Q_INTERFACES(TourPartsSource)
+public:
+    PartsHost()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        list = new QScrollArea(this);
+        auto* content = new QWidget;
+        content->setFixedSize(375, 2000);
+        button = new QToolButton(content);
+        button->setGeometry(300, 120, 44, 44);
+        list->setWidget(content);
+        layout->addWidget(list);
+    }
+    QWidget* tourPart(TourPart part) const override { return part == TourPart::InboxButton ? button : nullptr; }
+
+    QScrollArea* list = nullptr;
+    QToolButton* button = nullptr;
+};
+
+// A step whose mark lies on the host's inbox button, 44 points under the inset by design.
+class MarkStep : public TourOverlayController {
+public:
+    TourHighlightBox* mark = nullptr;
+    static constexpr QRect kDesigned{10, 44, 44, 44};
+
+protected:
+    void viewDidLoad() override
+    {
+        TourOverlayController::viewDidLoad();
+        mark = new TourHighlightBox(this);
+    }
+    void placeParts() override
+    {
+        if (mark)
+            mark->setGeometry(placeOn(TourPart::InboxButton, kDesigned));
     }
 };
 
@@ -82,4 +127,50 @@ TEST_F(TourOverlayTest, NextDismissesWithoutAnimationAndTheHostHearsOnlyOnceTheO
     EXPECT_TRUE(orphan.isNull());
 }
 
+// The mark is measured from the real button when shown and follows it as the list scrolls; while
+// the button is hidden or scrolled out of the list's sight, and over a screen that tells no
+// parts, it stands at the design's place.
+TEST_F(TourOverlayTest, AHighlightLiesOnItsRealControlAndFollowsItElseStandsAtTheDesignsPlace)
+{
+    auto* host = new PartsHost;
+    show(host);
+    auto* step = new MarkStep;
+    TourOverlayController::presentOver(host, step);
+    processEvents();
+    const auto onButton = [&] {
+        return QRect(step->mark->mapToGlobal(QPoint()), step->mark->size()) ==
+               QRect(host->button->mapToGlobal(QPoint()), host->button->size());
+    };
+    EXPECT_TRUE(onButton());
+    screenshot(QStringLiteral("kit/tour_overlay-mark_on_real_control"));
+
+    host->list->verticalScrollBar()->setValue(100);
+    processEvents();
+    EXPECT_TRUE(onButton()) << "the mark stayed where the button was";
+
+    host->list->verticalScrollBar()->setValue(600);
+    processEvents();
+    EXPECT_EQ(step->mark->geometry(), MarkStep::kDesigned) << "scrolled out of sight";
+
+    host->list->verticalScrollBar()->setValue(0);
+    host->button->hide();
+    processEvents();
+    EXPECT_EQ(step->mark->geometry(), MarkStep::kDesigned) << "hidden";
+    host->button->show();
+    processEvents();
+    EXPECT_TRUE(onButton());
+
+    // Named to lie over another screen, one that tells no parts.
+    step->dismissViewController(false);
+    processEvents();
+    QObject plain;
+    auto* other = new MarkStep;
+    other->setPartsSource(&plain);
+    TourOverlayController::presentOver(host, other);
+    processEvents();
+    EXPECT_EQ(other->mark->geometry(), MarkStep::kDesigned);
+}
+
 }  // namespace
+
+#include "tour_overlay_controller_test.moc"

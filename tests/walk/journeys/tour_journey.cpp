@@ -1,5 +1,5 @@
 // The tours as a new user meets them: the chooser of the tours over the dashboard after the first
-// sign-on, and each tour started from its card and walked
+// sign-on, its cards swiped to the last and back, and each tour started from its card and walked
 // from its first step to the screen it leaves the user on. Under every step the chooser is gone,
 // one callout shows at a time, each highlight sits on the real control it stands for, and the
 // chooser does not come back over the screen a tour ends on; it comes back over the dashboard
@@ -11,16 +11,22 @@
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/page_view_controller.h"
 #include "screens/expenses/expenses_controller.h"
+#include "screens/inbox/cells/draft_transaction_table_cell.h"
+#include "screens/inbox/cells/require_approval_cell.h"
+#include "screens/inbox/draft_transaction_controller.h"
 #include "screens/inbox/inbox_controller.h"
 #include "screens/inbox/require_approval_controller.h"
 #include "screens/sales/sales_container_controller.h"
 #include "screens/sales/sales_controller.h"
 #include "screens/shell/new_walkthrough_controller.h"
 #include "screens/tour/tour_approval_controller.h"
+#include "screens/transaction/form/create_transaction_header_cell.h"
+#include "screens/transaction/rows/product_other_field_cell.h"
 
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScroller>
+#include <QWindow>
 
 using walk::click;
 using walk::shown;
@@ -53,6 +59,39 @@ protected:
                                              << ") " << a.width() << "x" << a.height() << ", the real "
                                              << real->objectName().toStdString() << " at (" << b.x() << ", " << b.y()
                                              << ") " << b.width() << "x" << b.height();
+    }
+
+    // The highlight `copy` of a step on `real`, once the overlay has laid it out on the screen
+    // beneath as it stands (a list's rows come with its answer).
+    static void expectOn(const QWidget* copy, const QWidget* real, const QString& what, int taller = 0)
+    {
+        waitFor([&] { return bool(sitsOn(copy, real, taller)) && platform::ui::Animation::running() == 0; }, 5000);
+        EXPECT_TRUE(sitsOn(copy, real, taller)) << what.toStdString();
+    }
+
+    // The entry form's own parts that the quote and expense tours point at.
+    enum class FormPart { Header, Person, FirstLine, Subtotal, OtherInfo, Bar };
+    static QWidget* formPart(CreateTransactionController* form, FormPart part)
+    {
+        if (!form || !form->tableView())
+            return nullptr;
+        auto* header = form->tableView()->findChild<CreateTransactionHeaderCell*>();
+        auto* lines = form->tableView()->findChild<ProductOtherFieldCell*>();
+        switch (part) {
+        case FormPart::Header:
+            return header;
+        case FormPart::Person:
+            return header ? header->vEmptyPerson : nullptr;
+        case FormPart::FirstLine:
+            return lines ? lines->vSelectProduct : nullptr;
+        case FormPart::Subtotal:
+            return lines ? lines->vSubTotal : nullptr;
+        case FormPart::OtherInfo:
+            return form->findChild<QWidget*>(QStringLiteral("vOtherInfoFooter"));
+        case FormPart::Bar:
+            return form->findChild<QWidget*>(QStringLiteral("vNavigation"));
+        }
+        return nullptr;
     }
 
     // The callouts the user sees now.
@@ -101,6 +140,37 @@ protected:
         return box && onScreen(chooser).contains(onScreen(box));
     }
 
+    // A finger's swipe across the chooser's cards, towards the later cards (`direction` 1) or
+    // the earlier ones (-1), as the display delivers it: pressed on a card, moved a step at a
+    // time, lifted; then the row comes to rest on its page. The scroller moves the row on its
+    // frames, not on each move: between two moves the screen's frames go by until the row has
+    // followed the finger (moves sent all at once, within one frame, leave the row where it was,
+    // and the lift forgets the distance they made).
+    static void swipeCards(TourFeatureController* chooser, int direction)
+    {
+        TourFeatureCarousel* carousel = chooser->collectionView();
+        QWindow* display = window->windowHandle();
+        ASSERT_TRUE(display);
+        const QRect cards(carousel->viewport()->mapTo(window.get(), QPoint(0, 0)), carousel->viewport()->size());
+        const int y = cards.center().y();
+        const QPoint from(direction > 0 ? cards.right() - 40 : cards.left() + 40, y);
+        const QPoint to(direction > 0 ? cards.left() + 40 : cards.right() - 40, y);
+        const int end = carousel->horizontalScrollBar()->maximum();
+        constexpr int kSteps = 10;
+        constexpr int kFrameMs = 16;
+        QTest::mousePress(display, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= kSteps; ++step) {
+            const int before = carousel->contentOffsetX();
+            QTest::mouseMove(display, from + (to - from) * step / kSteps, kFrameMs);
+            waitFor([&] {
+                const int now = carousel->contentOffsetX();
+                return now != before || (direction > 0 ? now >= end : now <= 0);
+            }, 2000);
+        }
+        QTest::mouseRelease(display, Qt::LeftButton, {}, to, kFrameMs);
+        ASSERT_TRUE(waitFor([&] { return !carousel->isMoving() && platform::ui::Animation::running() == 0; })) << where();
+    }
+
     // Taps the main button of the chooser's card of tour `type`, swiping to it first.
     static void chooseCard(qint64 type)
     {
@@ -108,9 +178,12 @@ protected:
         ASSERT_TRUE(chooser) << where();
         const int index = int(cardsOf(chooser).indexOf(type));
         ASSERT_GE(index, 0) << "no card of tour " << type;
-        // The card's page comes into view (the swipe to it is the chooser's screen test).
-        chooser->collectionView()->setContentOffsetX(chooser->collectionView()->offsetOfPage(index));
-        chooser->scrollViewDidEndDecelerating();
+        for (int page = chooser->pageControl()->currentPage(); page != index;) {
+            const int direction = page < index ? 1 : -1;
+            swipeCards(chooser, direction);
+            ASSERT_EQ(chooser->pageControl()->currentPage(), page + direction) << where();
+            page += direction;
+        }
         ASSERT_TRUE(waitFor([&] { return cardInView(chooser, index); })) << where();
         picture(QStringLiteral("chooser-card-%1").arg(type));
         click(chooser->collectionView()->cells()[index]->seeFeatureButton());
@@ -166,6 +239,20 @@ TEST_F(TourJourney, ANewUserMeetsTheChooserOverTheDashboardAfterTheFirstSignOn)
         choosers += qobject_cast<TourFeatureController*>(screen) ? 1 : 0;
     EXPECT_EQ(choosers, 1);
     picture(QStringLiteral("chooser"));
+
+    // Swiped card by card to the last one and back to the first, each whole in view in its turn.
+    const int last = int(cardsOf(chooser).size()) - 1;
+    for (int page = 1; page <= last; ++page) {
+        swipeCards(chooser, 1);
+        EXPECT_EQ(chooser->pageControl()->currentPage(), page) << where();
+        EXPECT_TRUE(cardInView(chooser, page)) << "card " << page + 1;
+    }
+    picture(QStringLiteral("chooser-last-card"));
+    for (int page = last - 1; page >= 0; --page) {
+        swipeCards(chooser, -1);
+        EXPECT_EQ(chooser->pageControl()->currentPage(), page) << where();
+        EXPECT_TRUE(cardInView(chooser, page)) << "card " << page + 1;
+    }
 }
 
 TEST_F(TourJourney, TheSalesQuoteCardLeadsThroughItsTourToANewQuote)
@@ -199,9 +286,24 @@ TEST_F(TourJourney, TheSalesQuoteCardLeadsThroughItsTourToANewQuote)
     auto* step3 = waitForScreen<TourQuotation3Controller>();
     ASSERT_TRUE(step3) << where();
     ASSERT_TRUE(waitFor([] { return topScreen<CreateTransactionController>() == nullptr; })) << where();
+    auto* form = qobject_cast<CreateTransactionController*>(step3->presentingViewController());
+    ASSERT_TRUE(form) << where();
+    // Each step's mock lies on the form's own part: the transaction detail, the product field,
+    // the amounts, the other information and the title bar with Create.
+    const FormPart quoteParts[] = {FormPart::Header, FormPart::FirstLine, FormPart::Subtotal, FormPart::OtherInfo,
+                                   FormPart::Bar};
     for (int step = 3; step <= 7; ++step) {
         ASSERT_TRUE(waitFor([&] { return step3->currentStep() == step && platform::ui::Animation::running() == 0; }))
             << where();
+        if (step == 5) {
+            // The amounts' mock hangs from the real subtotal over the more-amounts line.
+            QWidget* subtotal = formPart(form, FormPart::Subtotal);
+            ASSERT_TRUE(subtotal) << where();
+            const QRect mock = onScreen(step3->highlight(5));
+            EXPECT_EQ(QRect(mock.topLeft(), QSize(mock.width(), subtotal->height())), onScreen(subtotal));
+        } else {
+            expectOn(step3->highlight(step), formPart(form, quoteParts[step - 3]), QStringLiteral("quote step %1").arg(step));
+        }
         picture(QStringLiteral("quote-step%1").arg(step));
         expectOneStepAlone(QStringLiteral("step %1").arg(step));
         if (step < 7)
@@ -235,11 +337,34 @@ TEST_F(TourJourney, TheApprovalCardLeadsFromTheDashboardThroughTheInboxToTheAppr
             tour = topScreen<TourApprovalController>();
             return tour && tour->step() == step && platform::ui::Animation::running() == 0;
         })) << "step " << step + 1 << "\n" << where();
+        // Each step's marker or copies lie on the real controls beneath: the dashboard's envelope,
+        // the inbox's tab and its "Sales" category, the approval list's first document.
+        if (step == 0) {
+            auto* dashboard = window->findChild<DashboardController*>();
+            ASSERT_TRUE(dashboard) << where();
+            expectOn(tour->step1HeaderView(), dashboard->envelopeButton(), QStringLiteral("approval step 1"));
+        } else if (step == 1) {
+            auto* inbox = window->findChild<InboxController*>();
+            ASSERT_TRUE(inbox && inbox->isVisible()) << where();
+            expectOn(tour->step2TabCopy(), inbox->findChild<QWidget*>(QStringLiteral("btnRequireApproval")),
+                     QStringLiteral("approval step 2, the tab"));
+            auto* categories = inbox->findChild<DraftTransactionController*>();
+            ASSERT_TRUE(categories) << where();
+            expectOn(tour->draftRow(), categories->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)),
+                     QStringLiteral("approval step 2, the Sales row"));
+        } else {
+            RequireApprovalController* list = nullptr;
+            for (auto* candidate : window->findChildren<RequireApprovalController*>())
+                list = candidate->isVisible() ? candidate : list;
+            ASSERT_TRUE(list) << where();
+            ASSERT_TRUE(waitFor([&] {
+                return list->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)) != nullptr;
+            })) << where();
+            expectOn(tour->sampleRow(), list->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)),
+                     QStringLiteral("approval step 3"));
+        }
         picture(QStringLiteral("approval-step%1").arg(step + 1));
         expectOneStepAlone(QStringLiteral("step %1").arg(step + 1));
-        if (step == 1)
-            EXPECT_TRUE(window->findChild<InboxController*>() && window->findChild<InboxController*>()->isVisible())
-                << where();
         click(waitForShown<QWidget>(step == 2 ? QStringLiteral("step3IphoneOKButton")
                                               : QStringLiteral("step%1IphoneNextButton").arg(step + 1)));
     }
@@ -261,6 +386,14 @@ TEST_F(TourJourney, TheCustomerReportCardLeadsThroughTheReportMenuToTheReport)
     auto* step1 = waitForScreen<TourCustomerReport1Controller>();
     ASSERT_TRUE(step1) << where();
     ASSERT_TRUE(waitFor([] { return platform::ui::Animation::running() == 0; }));
+    // The copies of the menu's "Sales by Customer" row and of its group's header lie on them.
+    auto* menu = topScreen<ReportsController>() ? topScreen<ReportsController>() : window->findChild<ReportsController*>();
+    ASSERT_TRUE(menu) << where();
+    platform::ui::TableView* entries = menu->tableView();
+    expectOn(step1->sectionView(),
+             entries->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(menu->customerReportIndex(), menu->sectionIndex())),
+             QStringLiteral("report step 1, the row"));
+    expectOn(step1->salesHeader(), entries->headerViewForSection(menu->sectionIndex()), QStringLiteral("report step 1, the header"));
     picture(QStringLiteral("report-step1"));
     expectOneStepAlone(QStringLiteral("step 1"));
     click(waitForShown<QWidget>(QStringLiteral("iphoneNextButton")));
@@ -270,6 +403,11 @@ TEST_F(TourJourney, TheCustomerReportCardLeadsThroughTheReportMenuToTheReport)
         step2 = topScreen<TourCustomerReport2Controller>();
         return step2 && step2->isLoaded() && platform::ui::Animation::running() == 0;
     })) << where();
+    // The copy of the first customer lies on the report's first row.
+    auto* report = qobject_cast<SalesByCustomerController*>(step2->presentingViewController());
+    ASSERT_TRUE(report) << where();
+    expectOn(step2->sectionView(), report->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 0)),
+             QStringLiteral("report step 2"));
     picture(QStringLiteral("report-step2"));
     expectOneStepAlone(QStringLiteral("step 2"));
     click(waitForShown<QWidget>(QStringLiteral("iphoneOKButton")));
@@ -312,15 +450,22 @@ TEST_F(TourJourney, TheExpenseCardLeadsThroughTheExpensesToANewExpense)
         ASSERT_TRUE(waitFor([] { return platform::ui::Animation::running() == 0; }));
         picture(QStringLiteral("expense-step%1").arg(step));
         expectOneStepAlone(QStringLiteral("step %1").arg(step));
-        // The copies of the line's account box and of the totals lie on the form's own, also
-        // once the form has scrolled them up.
+        // The copies lie on the form's own parts, also once the form has scrolled them up: the
+        // vendor box, the line's account box, the totals from the subtotal down, the other-info
+        // row and the bar with Create.
+        if (step == 2)
+            expectOn(steps->step2ViewVendor(), formPart(form, FormPart::Person), QStringLiteral("expense step 2"));
         if (step == 3)
-            EXPECT_TRUE(sitsOn(steps->step3ViewSelectExpenses(), form->tourPartTourExpense(3), 0));
+            expectOn(steps->step3ViewSelectExpenses(), formPart(form, FormPart::FirstLine), QStringLiteral("expense step 3"));
         if (step == 4) {
-            QWidget* subtotal = form->tourPartTourExpense(4);
+            QWidget* subtotal = formPart(form, FormPart::Subtotal);
             ASSERT_TRUE(subtotal) << where();
             EXPECT_EQ(onScreen(steps->step4Rows()).top(), onScreen(subtotal).top());
         }
+        if (step == 5)
+            expectOn(steps->step5Row(), formPart(form, FormPart::OtherInfo), QStringLiteral("expense step 5"));
+        if (step == 6)
+            expectOn(steps->step6Header(), formPart(form, FormPart::Bar), QStringLiteral("expense step 6"));
         click(waitForShown<QWidget>(step < 6 ? QStringLiteral("step%1IphoneNext").arg(step) : QStringLiteral("step6IphoneOK")));
     }
     ASSERT_TRUE(waitFor([] {

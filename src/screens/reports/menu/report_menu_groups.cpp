@@ -4,6 +4,7 @@
 #include "components/lk_label.h"
 #include "models/report.h"
 #include "models/report_group.h"
+#include "platform/ui/table_view.h"
 #include "utils/constants_analytics.h"
 #include "utils/constants_layout.h"
 #include "utils/constants_menu.h"
@@ -31,6 +32,17 @@ QString groupName(const Groups& groups, int section)
     if (section < 0 || section >= groups.size() || !groups.at(section))
         return QString();
     return groups.at(section)->name();
+}
+
+QWidget* tourPart(const platform::ui::TableView* table, const Groups& groups, int section, int row, TourPart part)
+{
+    if (!table || section < 0 || section >= groups.size() || row < 0 || row >= reportCount(groups, section))
+        return nullptr;
+    if (part == TourPart::SalesByCustomerReport)
+        return table->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(row, section));
+    if (part == TourPart::SalesReportsHeader)
+        return table->headerViewForSection(section);
+    return nullptr;
 }
 
 std::optional<std::pair<int, int>> findSalesByCustomer(const Groups& groups)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/tour_parts_source.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,6 +13,9 @@ class LKLabel;
 class QWidget;
 class Report;
 class ReportGroup;
+namespace platform::ui {
+class TableView;
+}
 
 // What both report menus read of the service's report groups.
 namespace ReportMenuGroups {
@@ -26,6 +31,9 @@ QString groupName(const Groups& groups, int section);
 // The group and row of the first sales-by-customer report (its English name compared without
 // regard to case), or none.
 std::optional<std::pair<int, int>> findSalesByCustomer(const Groups& groups);
+// What a menu's table shows of the customer-report tour's parts: the sales-by-customer row at
+// `row` of group `section` and that group's header; null for another part, or outside the groups.
+QWidget* tourPart(const platform::ui::TableView* table, const Groups& groups, int section, int row, TourPart part);
 // The analytics event a tap on a report of English name `nameEN` logs (exact text); empty for a
 // report the menus do not open.
 QString openEventOf(const QString& nameEN);

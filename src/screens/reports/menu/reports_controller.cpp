@@ -226,6 +226,13 @@ void ReportsController::didSelectRowAtIndexPath(TableView*, const IndexPath& ind
 
 // --- The customer-report tour ------------------------------------------------------------------
 
+QWidget* ReportsController::tourPart(TourPart part) const
+{
+    if (QWidget* shown = ReportMenuGroups::tourPart(tableView_, reportGroups_, sectionIndex_, customerReportIndex_, part))
+        return shown;
+    return BaseCenterViewController::tourPart(part);
+}
+
 void ReportsController::getSalesCustomerSection()
 {
     if (!isOpenTour_)

@@ -50,6 +50,8 @@ public:
 
     BaseScreenView* vMain() const { return vMain_; }
     platform::ui::TableView* tableView() const { return tableView_; }
+    // The located sales-by-customer row and its group's header, for the customer-report tour.
+    QWidget* tourPart(TourPart part) const override;
 
     // Asks for the menu unless a request runs.
     void getReportGroup();

@@ -189,6 +189,14 @@ void ReportsViewController::getSalesCustomerSection()
         openTourCustomerReport();
 }
 
+QWidget* ReportsViewController::tourPart(TourPart part) const
+{
+    if (QWidget* shown = ReportMenuGroups::tourPart(mView_ ? mView_->tblReport() : nullptr, reportGroups_, sectionIndex_,
+                                                    customerReportIndex_, part))
+        return shown;
+    return BaseCenterViewController::tourPart(part);
+}
+
 void ReportsViewController::openTourCustomerReport()
 {
     if (Helper::isDisableTour())

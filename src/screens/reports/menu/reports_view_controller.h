@@ -46,6 +46,8 @@ public:
     const ReportGroups& reportGroups() const { return reportGroups_; }
     int sectionIndex() const { return sectionIndex_; }
     int customerReportIndex() const { return customerReportIndex_; }
+    // The located sales-by-customer row and its group's header, for the customer-report tour.
+    QWidget* tourPart(TourPart part) const override;
 
     void getReportGroup();
     void openTourCustomerReport();

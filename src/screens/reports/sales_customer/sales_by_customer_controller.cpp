@@ -300,6 +300,13 @@ platform::ui::TableViewCell* SalesByCustomerController::cellForRowAtIndexPath(Ta
     return cell;
 }
 
+QWidget* SalesByCustomerController::tourPart(TourPart part) const
+{
+    if (part != TourPart::FirstCustomer || !tableView_ || customerCount() == 0)
+        return nullptr;
+    return tableView_->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+}
+
 QWidget* SalesByCustomerController::viewForHeaderInSection(TableView* tableView, int)
 {
     if (customerCount() == 0)

@@ -2,6 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "components/error_presentation.h"
+#include "components/tour_parts_source.h"
 #include "platform/ui/table_view.h"
 #include "screens/reports/report_customer_filter_delegate.h"
 #include "screens/reports/sales_customer/customer_report_tour.h"
@@ -32,10 +33,11 @@ class SalesByCustomerController : public BaseViewController,
                                   public platform::ui::TableViewDelegate,
                                   public ReportCustomerFilterControllerDelegate,
                                   public TourCustomerReport2ControllerDelegate,
-                                  public CSATSpecialViewControllerDelegate {
+                                  public CSATSpecialViewControllerDelegate,
+                                  public TourPartsSource {
     Q_OBJECT
     Q_INTERFACES(ReportCustomerFilterControllerDelegate TourCustomerReport2ControllerDelegate
-                     CSATSpecialViewControllerDelegate)
+                     CSATSpecialViewControllerDelegate TourPartsSource)
 public:
     explicit SalesByCustomerController(QWidget* parent = nullptr);
     ~SalesByCustomerController() override;
@@ -50,6 +52,8 @@ public:
     void setIsOpenTour(bool isOpenTour) { isOpenTour_ = isOpenTour; }
 
     platform::ui::TableView* tableView() const { return tableView_; }
+    // The first customer's row, for the customer-report tour.
+    QWidget* tourPart(TourPart part) const override;
     platform::ui::ActivityIndicator* loadingActivity() const { return loadingActivity_; }
     QWidget* currencyView() const { return currencyView_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/lk_date_picker_view.h"
+#include "components/tour_parts_source.h"
 #include "models/menu_enums.h"
 #include "models/trans_more_amount_object.h"
 #include "platform/ui/table_view.h"
@@ -91,10 +92,11 @@ class CreateTransactionController : public BaseEditController,
                                     public TourQuotation3ControllerDelegate,
                                     public TourQuotation3ViewControllerDelegate,
                                     public TourExpenseStep2ControllerDelegate,
-                                    public TourExpenseViewControllerDelegate {
+                                    public TourExpenseViewControllerDelegate,
+                                    public TourPartsSource {
     Q_OBJECT
     Q_INTERFACES(CSATSpecialViewControllerDelegate TourQuotation3ControllerDelegate TourQuotation3ViewControllerDelegate
-                     TourExpenseStep2ControllerDelegate TourExpenseViewControllerDelegate)
+                     TourExpenseStep2ControllerDelegate TourExpenseViewControllerDelegate TourPartsSource)
     Q_PROPERTY(std::shared_ptr<TRXCreateNormal> transaction READ transaction WRITE setTransaction)
     Q_PROPERTY(bool isFromTour READ isFromTour WRITE setFromTour)
     Q_PROPERTY(QObject* delegate READ delegateObject WRITE setDelegateObject)
@@ -164,8 +166,10 @@ public:
     void scrollTableView(double offset) override;
     void closeStepTourExpense() override {}
     void backStepTourExpenes() override;
-    QWidget* tourPartTourExpense(int step) override;
     void backStep() override;
+    // TourPartsSource: the form's header, person box, first line's box, subtotal row, other-info
+    // row and bar, for the quote and expense tours.
+    QWidget* tourPart(TourPart part) const override;
 
     // --- Defaults ---
     void getTermDefault();

@@ -1,6 +1,7 @@
 // The entry form's defaults, other-info rows, stock refresh, validation and save.
 #include "screens/transaction/form/create_transaction_controller.h"
 #include "screens/transaction/rows/product_other_field_cell.h"
+#include "screens/transaction/form/create_transaction_header_cell.h"
 
 #include "components/base_screen_view.h"
 #include "components/kit_styles.h"
@@ -638,13 +639,32 @@ void CreateTransactionController::scrollTableView(double offset)
     scrollTableViewTo(offset);
 }
 
-QWidget* CreateTransactionController::tourPartTourExpense(int step)
+QWidget* CreateTransactionController::tourPart(TourPart part) const
 {
     platform::ui::TableView* table = tableView();
-    auto* lines = table ? table->findChild<ProductOtherFieldCell*>() : nullptr;
-    if (!lines)
+    if (part == TourPart::FormBar)
+        return vNavigation_;
+    if (!table)
         return nullptr;
-    return step == 3 ? lines->vSelectProduct : step == 4 ? lines->vSubTotal : nullptr;
+    auto* header = qobject_cast<CreateTransactionHeaderCell*>(
+        table->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, SectionHeader)));
+    auto* lines = table->findChild<ProductOtherFieldCell*>();
+    switch (part) {
+    case TourPart::FormHeader:
+        return header;
+    case TourPart::FormPerson:
+        if (!header)
+            return nullptr;
+        return header->vEmptyPerson && !header->vEmptyPerson->isHidden() ? header->vEmptyPerson : header->vPerson;
+    case TourPart::FormFirstLine:
+        return lines ? lines->vSelectProduct : nullptr;
+    case TourPart::FormTotals:
+        return lines ? lines->vSubTotal : nullptr;
+    case TourPart::FormOtherInfo:
+        return table->footerViewForSection(SectionOtherInfo);
+    default:
+        return nullptr;
+    }
 }
 
 void CreateTransactionController::backStepTourExpenes()
