@@ -103,9 +103,11 @@ QList<QWidget*> shownNamed(const QString& name, const QMetaObject& type)
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
-    // Each turn runs the events until none is left, as the app's own event loop does; a single
-    // pass every few milliseconds (QTest::qWaitFor) leaves the web engine too few turns to draw
-    // what it shows in an inner frame, such as a PDF's page.
+    // Each turn runs the events until none is left, as the app's own event loop does. A single
+    // pass every few milliseconds (QTest::qWaitFor) is not what a user's app does: it leaves the
+    // web engine too few turns to draw what it shows in an inner frame (a PDF's page), and rows
+    // laid out before their last texts' layouts ran (a stock text squeezed into the width of the
+    // "Stock" above it).
     QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
     while (!condition()) {
         if (deadline.hasExpired())
