@@ -12,6 +12,7 @@
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
 #include "components/lk_label.h"
+#include "screens/transaction/lines/cells/product_list_item_table_cell.h"
 #include "components/lk_popover_view.h"
 #include "models/report.h"
 #include "models/report_filter.h"
@@ -363,6 +364,18 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     click(waitForShown<QWidget>(QStringLiteral("btnSelectProduct")));
     ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Kopi Arabika 250g")) != nullptr; })) << where();
     picture(QStringLiteral("product-list"));
+    // Each row's stock texts stand whole on one line ("52 Pcs", "135 Box", "Out of Stock").
+    QStringList cutStock;
+    for (ProductListItemTableCell* row : window->findChildren<ProductListItemTableCell*>()) {
+        if (!walk::reachable(row))
+            continue;
+        for (LKLabel* label : {row->stockTitleLabel(), row->stockValueLabel()}) {
+            const QFontMetrics metrics = label->fontMetrics();
+            if (label->width() < metrics.horizontalAdvance(label->text()) || label->height() < metrics.height())
+                cutStock << label->text();
+        }
+    }
+    EXPECT_EQ(cutStock, QStringList()) << "stock texts cut in the product list";
     // The product create screen from the list's create row (selling on and locked), left again
     // without a change.
     click(waitForShown<QWidget>(QStringLiteral("viewCreateProduct")));

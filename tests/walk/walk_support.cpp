@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QWindow>
 
@@ -102,7 +103,18 @@ QList<QWidget*> shownNamed(const QString& name, const QMetaObject& type)
 
 bool waitFor(const std::function<bool()>& condition, int timeoutMs)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    // Each turn runs the events until none is left, as the app's own event loop does. A single
+    // pass every few milliseconds (QTest::qWaitFor) is not what a user's app does: it leaves the
+    // web engine too few turns to draw what it shows in an inner frame (a PDF's page), and rows
+    // laid out before their last texts' layouts ran (a stock text squeezed into the width of the
+    // "Stock" above it).
+    QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return condition();
+        QTest::qWait(10);
+    }
+    return true;
 }
 
 QString describeScreen()
@@ -166,7 +178,7 @@ void picture(QWidget* window, const QString& name)
     // What the display shows in the window's place, once nothing moves: the window and whatever
     // floats over it.
     QCoreApplication::processEvents();  // layouts asked for by the last answer
-    QTest::qWaitFor([] { return platform::ui::Animation::running() == 0; }, 3000);
+    waitFor([] { return platform::ui::Animation::running() == 0; }, 3000);
     window->repaint();
     QCoreApplication::processEvents();
     QScreen* screen = window->screen();

@@ -9,6 +9,7 @@
 #include "components/lk_aligned_button.h"
 #include "components/lk_button.h"
 #include "components/lk_date_picker_view.h"
+#include "components/lk_label.h"
 #include "components/lk_popover_view.h"
 #include "platform/external_url.h"
 #include "platform/ui/activity_indicator.h"
@@ -35,7 +36,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QJsonDocument>
+#include <QScreen>
 #include <QScrollBar>
 #include <QScroller>
 #include <QTableView>
@@ -263,6 +266,26 @@ protected:
             << where();
     }
 
+    // Whether the display shows a drawn page where `view` lies: the white of a page beside the
+    // viewer's darker ground, not one flat colour, nor the white loading cover with its spinner.
+    static bool pageDrawnOnTheDisplay(QWidget* view)
+    {
+        if (!view || !view->isVisible() || !view->screen())
+            return false;
+        const QRect area(view->mapToGlobal(QPoint(0, 0)), view->size());
+        const QImage shot =
+            view->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        int white = 0;
+        int all = 0;
+        for (int y = 0; y < shot.height(); y += 4) {
+            for (int x = 0; x < shot.width(); x += 4, ++all) {
+                const QRgb pixel = shot.pixel(x, y);
+                white += qRed(pixel) > 245 && qGreen(pixel) > 245 && qBlue(pixel) > 245;
+            }
+        }
+        return all > 0 && white * 5 > all && (all - white) * 10 > all;
+    }
+
     static inline QDate aYearBack;
 };
 
@@ -341,6 +364,9 @@ TEST_F(ReportsJourney, TheBalanceSheetsPdfOpensInTheDocumentViewer)
     EXPECT_FALSE(viewer->vMain()->emptyView()) << "the viewer says the document could not be loaded";
     EXPECT_EQ(shown<QLabel>(QStringLiteral("lblTitle"))->text(), QStringLiteral("balance_sheet.pdf"));
     ASSERT_TRUE(viewer->webView() && walk::reachable(viewer->webView())) << where();
+    // The page of the sheet is drawn, its texts in it, not only the viewer's ground.
+    EXPECT_TRUE(waitFor([&] { return pageDrawnOnTheDisplay(viewer->webView()); }, 20000))
+        << "the PDF's page is not drawn\n" << where();
     // The export asked for is the filtered sheet's.
     const QJsonObject query = lastRequestTo(QStringLiteral("v1/balance_sheet/export"))["query"].toObject();
     EXPECT_EQ(query["export_type"].toString(), QStringLiteral("pdf"));
@@ -365,11 +391,16 @@ TEST_F(ReportsJourney, TheBalanceSheetsCsvOpensAsATableThatDragsToItsLastColumn)
     ASSERT_TRUE(model);
     ASSERT_GE(model->columnCount(), 3);
     ASSERT_GT(model->rowCount(), 5);
-    // The file's own headings, then its rows: the last column is the balance.
+    // The file's title line above the table, its heading row the column headings the user sees,
+    // then its rows: the last column is the balance.
+    ASSERT_TRUE(viewer->csvTitle()) << "no title over the table\n" << where();
+    EXPECT_TRUE(walk::reachable(viewer->csvTitle()));
+    EXPECT_EQ(viewer->csvTitle()->text(), QStringLiteral("Balance Sheet ") + dayText(aYearBack));
     QStringList headings;
     for (int column = 0; column < 3; ++column)
-        headings << model->index(0, column).data().toString();
+        headings << table->horizontalHeader()->model()->headerData(column, Qt::Horizontal).toString();
     EXPECT_EQ(headings, (QStringList{"Number", "Account", "Balance"}));
+    EXPECT_NE(model->index(0, 0).data().toString(), QStringLiteral("Number")) << "the heading row is shown again as a row";
     picture(QStringLiteral("balance-sheet-csv"));
 
     QWidget* viewport = table->viewport();

@@ -79,6 +79,19 @@ qsizetype CsvDocument::fieldCount(qsizetype row) const
     return qsizetype(rowStarts_[row + 1]) - qsizetype(rowStarts_[row]);
 }
 
+qsizetype CsvDocument::filledFieldCount(qsizetype row) const
+{
+    qsizetype filled = 0;
+    const qsizetype count = fieldCount(row);
+    for (qsizetype column = 0; column < count; ++column) {
+        const Span span = fields_[qsizetype(rowStarts_[row]) + column];
+        // A quoted field is unquoted to tell: "" holds nothing.
+        if ((span.size & kQuoted) ? !field(row, column).isEmpty() : span.size > 0)
+            ++filled;
+    }
+    return filled;
+}
+
 QString CsvDocument::field(qsizetype row, qsizetype column) const
 {
     if (column < 0 || column >= fieldCount(row))

@@ -24,6 +24,8 @@ public:
     qsizetype widestRow() const { return widestRow_; }
     // The text of one field; empty outside the row.
     QString field(qsizetype row, qsizetype column) const;
+    // How many fields of row `row` hold any text ("" quoted holds none); read without making texts.
+    qsizetype filledFieldCount(qsizetype row) const;
     QStringList row(qsizetype row) const;
 
 private:

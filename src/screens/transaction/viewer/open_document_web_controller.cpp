@@ -169,9 +169,10 @@ void OpenDocumentWebController::setupUI()
     DocumentViewing::load(webView_, urlLocalLink_);
 }
 
-// A CSV file as a table: its first line as the column headings, every later line one row. The
-// file is read once and its cells are shown through a model over it; a finger's drag moves the
-// table either way, as on a phone, and never picks a cell.
+// A CSV file as a table: its heading line as the column headings, every later line one row, and
+// the title lines an export puts above its headings as a title over the table. The file is read
+// once and its cells are shown through a model over it; a finger's drag moves the table either
+// way, as on a phone, and never picks a cell.
 void OpenDocumentWebController::showCsvTable()
 {
     QFile file(urlLocalLink_.toLocalFile());
@@ -181,7 +182,8 @@ void OpenDocumentWebController::showCsvTable()
     }
     csvTable_ = new QTableView(vMain_);
     csvTable_->setObjectName(QStringLiteral("csvTable"));
-    csvTable_->setModel(new CsvTableModel(CsvDocument::fromUtf8(file.readAll()), csvTable_));
+    auto* model = new CsvTableModel(CsvDocument::fromUtf8(file.readAll()), csvTable_);
+    csvTable_->setModel(model);
     csvTable_->verticalHeader()->hide();
     csvTable_->horizontalHeader()->setSectionsClickable(false);
     csvTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -195,6 +197,15 @@ void OpenDocumentWebController::showCsvTable()
     csvTable_->resizeColumnsToContents();
     auto* fill = new QVBoxLayout(vMain_);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->setSpacing(0);
+    if (!model->titleLines().isEmpty()) {
+        csvTitle_ = new LKLabel(vMain_, LKLabelStyle::forSizeCode(2, LabelWeight::Bold, UIColorExt::darkTextColor()));
+        csvTitle_->setObjectName(QStringLiteral("csvTitle"));
+        csvTitle_->setWordWrap(true);
+        csvTitle_->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPaddingSmall);
+        csvTitle_->setText(model->titleLines().join(QLatin1Char('\n')));
+        fill->addWidget(csvTitle_);
+    }
     fill->addWidget(csvTable_);
 }
 

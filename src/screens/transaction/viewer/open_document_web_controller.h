@@ -46,6 +46,8 @@ public:
     platform::ui::WebView* webView() const { return webView_; }
     // The table of a CSV document (none for other kinds).
     QTableView* csvTable() const { return csvTable_; }
+    // The CSV file's title lines above its table (null when the file has none).
+    LKLabel* csvTitle() const { return csvTitle_; }
     // The share sheet of the last share while it is open.
     platform::ui::ShareSheet* popoverShareController() const { return popoverShareController_; }
     LekoraDocumentPickerViewController* documentPicker() const { return saving_.picker(); }
@@ -85,6 +87,7 @@ private:
     BaseScreenView* vMain_ = nullptr;
     platform::ui::WebView* webView_ = nullptr;
     QTableView* csvTable_ = nullptr;
+    LKLabel* csvTitle_ = nullptr;
     QPointer<platform::ui::ShareSheet> popoverShareController_;
     DocumentViewing::Saving saving_{this};
 };

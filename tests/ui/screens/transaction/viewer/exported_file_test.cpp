@@ -129,6 +129,36 @@ TEST_F(ExportedFileScreen, ACsvFileShowsAsATableEvenWhenNamedAsAnotherKind)
     screenshot("transaction/exported_file-csv");
 }
 
+// A report export as the service writes it: its title line, then its heading row, then its rows
+// (a group's name alone in its first column among them). The title shows over the table, the
+// heading row gives the columns their headings, and the rows start with the first account.
+TEST_F(ExportedFileScreen, AnExportsTitleLineShowsOverTheTableAndItsHeadingRowHeadsTheColumns)
+{
+    const QUrl served = writeFile("balance_sheet.csv",
+                                  "Balance Sheet 19/12/2025\r\n"
+                                  "Number,Account,Balance\r\n"
+                                  "current_assets,,\r\n"
+                                  "1-10001,Kas,\"25.000.000,00\"\r\n"
+                                  ",Total current_assets,\"25.000.000,00\"\r\n");
+    ASSERT_TRUE(openExport(served, 0));
+    auto* table = find<QTableView>("csvTable");
+    QAbstractItemModel* model = table->model();
+    ASSERT_EQ(model->columnCount(), 3);
+    EXPECT_EQ(model->headerData(0, Qt::Horizontal).toString(), "Number");
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Account");
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), "Balance");
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "current_assets");
+    EXPECT_EQ(model->index(1, 1).data().toString(), "Kas");
+    EXPECT_EQ(model->index(1, 2).data().toString(), "25.000.000,00");
+    auto* title = find<LKLabel>("csvTitle");
+    EXPECT_EQ(title->text(), "Balance Sheet 19/12/2025");
+    EXPECT_TRUE(title->isVisible());
+    // The title stands above the headings, not over them.
+    EXPECT_LE(title->mapTo(viewer, QPoint(0, title->height())).y(), table->mapTo(viewer, QPoint(0, 0)).y());
+    screenshot("transaction/exported_file-csv-titled");
+}
+
 // A report wider than the phone: a finger's drag moves the table sideways, as on a phone, until
 // the last column is in sight, and picks no cell on the way.
 TEST_F(ExportedFileScreen, ADragMovesAWideCsvTableSidewaysToItsLastColumnWithoutPickingACell)
@@ -235,6 +265,47 @@ TEST_F(ExportedFileScreen, AFileThatIsGoneOrAnUnknownKindOpensNothing)
     EXPECT_FALSE(openExport(writeFile("report.pdf", "%PDF-1.4"), 7));
     EXPECT_FALSE(openExport(QUrl("https://example.com/report.pdf"), 2));
     EXPECT_TRUE(handedToDesktop.isEmpty());
+}
+
+// Where the headings are: the first row naming two columns or more, near the top; the lines
+// above it are the title. A file without title lines, or of one column, keeps its first row.
+TEST(ExportedFileCsv, TitleLinesBeforeTheHeadingRow)
+{
+    const struct {
+        const char* text;
+        QStringList title;
+        QStringList headings;
+        int rows;
+    } cases[] = {
+        {"Balance Sheet 19/12/2025\r\nNumber,Account,Balance\r\n1-10001,Kas,1\r\n",
+         {"Balance Sheet 19/12/2025"}, {"Number", "Account", "Balance"}, 1},
+        // Two title lines, a blank one, and a title padded with empty fields.
+        {"Profit & Loss\n01/01/2026 - 19/12/2026\n\n\"Net, all\",,\nAccount,Amount\nKas,5\n",
+         {"Profit & Loss", "01/01/2026 - 19/12/2026", "Net, all"}, {"Account", "Amount"}, 1},
+        {"Account,Amount\nKas,5\nBank,6\n", {}, {"Account", "Amount"}, 2},
+        // One column: no title to tell apart.
+        {"Accounts\nKas\nBank\n", {}, {"Accounts"}, 2},
+        // A single-field group row among the rows stays a row.
+        {"Account,Amount\nassets\nKas,5\n", {}, {"Account", "Amount"}, 2},
+        {"", {}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        const CsvTableModel model(CsvDocument::fromUtf8(QByteArray(c.text)));
+        EXPECT_EQ(model.titleLines(), c.title) << c.text;
+        QStringList headings;
+        for (int column = 0; column < int(c.headings.size()); ++column)
+            headings << model.headerData(column, Qt::Horizontal).toString();
+        EXPECT_EQ(headings, c.headings) << c.text;
+        EXPECT_EQ(model.rowCount(), c.rows) << c.text;
+    }
+    // Title lines come only at the top: a heading row far below leaves the first row the headings.
+    QByteArray late;
+    for (int line = 0; line < 20; ++line)
+        late += "note " + QByteArray::number(line) + "\n";
+    late += "a,b\n";
+    const CsvTableModel model(CsvDocument::fromUtf8(late));
+    EXPECT_TRUE(model.titleLines().isEmpty());
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), "note 0");
 }
 
 TEST(ExportedFileCsv, FieldsQuotesAndLineBreaks)
