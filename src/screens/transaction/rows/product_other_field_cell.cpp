@@ -348,14 +348,12 @@ void ProductOtherFieldCell::loadAmount()
 {
     const TRXCreateNormal& draft = *transaction_;
     lblSubtotalValue->setText(amount(draft.subTotal()));
-    // The more-amounts line reads as what the extra amounts add to the subtotal on the way to the
-    // balance due: a tax or shipping adds, a discount, deposit, withholding or payment takes away.
-    lblMoreAmountValue->setText(amount(-draft.moreAmount()));
+    lblMoreAmountValue->setText(amount(draft.moreAmount()));
     lblDiscountPerLineValue->setText(amount(draft.discountPerLineAmount()));
     setValue(lblDiscountValue, draft.discountAmount());
     setValue(lblDepositValue, draft.depositTrans ? draft.depositTrans->amount : 0.0);
     setValue(lblWithholdingValue, draft.withholdingAmount());
-    lblShippingFeeValue->setText(amount(draft.shippingPrice));
+    lblShippingFeeValue->setText(amount(draft.shippingPrice * -1));
     lblPaymentPaidValue->setText(amount(draft.amountReceive));
     lblBalanceDueValue->setText(amount(draft.balanceDueAmount()));
     showTaxValue();

@@ -275,9 +275,7 @@ void ProductTableViewCell::loadShowMoreAmount(TRXInvoiceOrder& draft, bool isSho
 void ProductTableViewCell::calculateTotalBalance(TRXInvoiceOrder& draft)
 {
     subTotalValueLabel->setText(draft.formattedSubtotal());
-    // The more-amounts line reads as what the extra amounts add to the subtotal on the way to the
-    // balance due: a tax adds, a discount, deposit or withholding takes away.
-    moreAmountValueLabel->setText(NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(-draft.moreAmount()));
+    moreAmountValueLabel->setText(draft.formatMoreAmount());
     discountValueLabel->setText(draft.formattedDiscount());
     setAmountGrey(discountValueLabel, draft.discount == 0);
     depositValueLabel->setText(draft.formattedDeposit());
@@ -314,10 +312,7 @@ void ProductTableViewCell::reloadExpensesData(const std::shared_ptr<TRXExpense>&
 void ProductTableViewCell::calculateExpensesBalance(TRXExpense& draft)
 {
     subTotalValueLabel->setText(draft.formattedSubtotal());
-    // As for sales and purchases: the balance due less the subtotal (the tax added, less the
-    // withholding and the payment).
-    moreAmountValueLabel->setText(
-        NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(draft.balanceDue() - draft.subtotal()));
+    moreAmountValueLabel->setText(draft.formatMoreAmount());
     withHoldingValueLabel->setText(draft.formattedWithholding());
     setAmountGrey(withHoldingValueLabel, draft.withholdingAmount == 0);
     balanceDueValueLabel->setText(draft.formattedBalanceDue());
