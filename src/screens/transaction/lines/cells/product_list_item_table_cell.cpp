@@ -85,6 +85,12 @@ void ProductListItemTableCell::initialization()
     prices->addWidget(buyingValueLabel_, 0, 1);
     prices->addWidget(sellingTitleLabel_, 1, 0);
     prices->addWidget(sellingValueLabel_, 1, 1);
+    // The stock texts ("135 Box", "Out of Stock") stand on one line at their whole width; where
+    // a row is short of room the prices beside them wrap instead.
+    for (LKLabel* stock : {stockTitleLabel_, stockValueLabel_}) {
+        stock->setWordWrap(false);
+        stock->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    }
     prices->addWidget(stockTitleLabel_, 0, 2, Qt::AlignRight);
     prices->addWidget(stockValueLabel_, 1, 2, Qt::AlignRight);
     prices->setColumnStretch(1, 1);
