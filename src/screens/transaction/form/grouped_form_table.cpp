@@ -60,7 +60,7 @@ void GroupedFormTable::buildTable(const Settings& settings, QBoxLayout* column)
     platform::ui::setBackgroundColor(tableView_->viewport(),
                                      settings.ground.isValid() ? settings.ground : UIColorExt::whiteGrayColor());
     tableView_->registerCell<CTItemCell>();
-    column->addWidget(tableView_);
+    column->addWidget(tableView_, 1);
 }
 
 void GroupedFormTable::setSections(QList<Section> sections)
@@ -126,9 +126,10 @@ TextFieldCell* GroupedFormTable::makeNumberRow(const char* name)
     return cellTransactionNumber_;
 }
 
-DetailTableViewCell* GroupedFormTable::makeDateRow(const char* name)
+DetailTableViewCell* GroupedFormTable::makeDateRow(const char* name, const QString& title)
 {
-    cellTransactionDate_ = makeValueRow(name, text("TransactionDetail-TransactionDate"), QString(), true);
+    cellTransactionDate_ =
+        makeValueRow(name, title.isNull() ? text("TransactionDetail-TransactionDate") : title, QString(), true);
     return cellTransactionDate_;
 }
 

@@ -218,7 +218,8 @@ protected:
     platform::ui::DetailTableViewCell* makeAmountRow(const char* name, const QString& title);
     // The shared rows, kept in their members.
     TextFieldCell* makeNumberRow(const char* name);
-    platform::ui::DetailTableViewCell* makeDateRow(const char* name);
+    // The date row, titled "TransactionDetail-TransactionDate" unless told.
+    platform::ui::DetailTableViewCell* makeDateRow(const char* name, const QString& title = QString());
     platform::ui::DetailTableViewCell* makeDueDateRow();
     platform::ui::DetailTableViewCell* makeAddItemRow(const char* name, const QString& title);
     void makeSubtotalRow();
