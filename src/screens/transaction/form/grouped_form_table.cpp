@@ -54,7 +54,7 @@ void GroupedFormTable::buildTable(const Settings& settings, QBoxLayout* column)
         column->setContentsMargins(0, 0, 0, 0);
     }
     tableView_ = new TableView(this);
-    tableView_->setObjectName(QStringLiteral("tableView"));
+    tableView_->setObjectName(settings.tableName);
     tableView_->setEstimatedRowHeight(settings.estimatedRowHeight);
     tableView_->setRowActionStyle(KitStyles::rowActions());
     platform::ui::setBackgroundColor(tableView_->viewport(),
@@ -364,12 +364,26 @@ const GroupedFormTable::Row* GroupedFormTable::rowAt(const IndexPath& indexPath)
     if (indexPath.section < 0 || indexPath.section >= sections_.size())
         return nullptr;
     const Section& section = sections_.at(indexPath.section);
+    if (section.leavesOutHidden) {
+        const QList<const Row*> shown = shownRows(section);
+        return indexPath.row >= 0 && indexPath.row < shown.size() ? shown.at(indexPath.row) : nullptr;
+    }
     int index = indexPath.row;
     if (section.linesAt >= 0 && index >= section.linesAt)
         index -= lineRows(indexPath.section);
     if (section.linesAt >= 0 && indexPath.row >= section.linesAt && index < section.linesAt)
         return nullptr;  // a line row
     return index >= 0 && index < section.rows.size() ? &section.rows.at(index) : nullptr;
+}
+
+QList<const GroupedFormTable::Row*> GroupedFormTable::shownRows(const Section& section) const
+{
+    QList<const Row*> shown;
+    for (const Row& row : section.rows) {
+        if (!section.leavesOutHidden || !row.height || row.height() != 0)
+            shown.append(&row);
+    }
+    return shown;
 }
 
 TableViewCell* GroupedFormTable::fixedCellAt(const IndexPath& indexPath)
@@ -387,7 +401,7 @@ int GroupedFormTable::numberOfRowsInSection(TableView*, int section)
 {
     if (section < 0 || section >= sections_.size())
         return 0;
-    return lineRows(section) + int(sections_.at(section).rows.size());
+    return lineRows(section) + int(shownRows(sections_.at(section)).size());
 }
 
 TableViewCell* GroupedFormTable::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

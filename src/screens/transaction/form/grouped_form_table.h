@@ -59,15 +59,17 @@ public:
         std::function<void()> select;
     };
     // A section under its header title; with `linesAt` >= 0 the document's lines stand before
-    // rows[linesAt] (after the last row when it is rows.size()).
+    // rows[linesAt] (after the last row when it is rows.size()). With `leavesOutHidden` a row of
+    // height 0 is left out of the section instead of keeping its place.
     struct Section {
-        Section(QString title = {}, QList<Row> rows = {}, int linesAt = -1)
-            : title(std::move(title)), rows(std::move(rows)), linesAt(linesAt)
+        Section(QString title = {}, QList<Row> rows = {}, int linesAt = -1, bool leavesOutHidden = false)
+            : title(std::move(title)), rows(std::move(rows)), linesAt(linesAt), leavesOutHidden(leavesOutHidden)
         {
         }
         QString title;
         QList<Row> rows;
         int linesAt = -1;
+        bool leavesOutHidden = false;
     };
     // The document's lines; every part is optional.
     struct Lines {
@@ -109,6 +111,8 @@ public:
         // The field lists prepare a fixed row before its height is asked, so that its looks and
         // marks follow the same answers as its height; the bank forms prepare it when shown only.
         bool prepareBeforeHeight = false;
+        // The table's object name (the transfer form's differs).
+        QString tableName = QStringLiteral("tableView");
         // The swipe's delete button's object name (the deposit form's differs).
         QString deleteActionIdentifier = QStringLiteral("deleteItem");
     };
@@ -268,6 +272,8 @@ private:
     qint64 lineCount() const;
     int lineRows(int section) const;
     const Row* rowAt(const platform::ui::IndexPath& indexPath) const;
+    // The rows a section shows: all of them, or those of some height when it leaves out the rest.
+    QList<const Row*> shownRows(const Section& section) const;
 
     Settings settings_;
     QList<Section> sections_;
