@@ -127,17 +127,15 @@ std::shared_ptr<Transaction> CreateBankDepositViewController::dataOfTransaction(
 // steps out from under it.
 void CreateBankDepositViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(text("BankDeposit-Created"));
-    if (auto* opener = delegate())
-        opener->onSuccessfullyCreatedBankDeposit(document);
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text("BankDeposit-Created"), [this, document] {
+        if (CreateBankDepositViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedBankDeposit(document);
+    });
 }
 
 void CreateBankDepositViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(text("BankDeposit-Updated"));
-    if (auto* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text("BankDeposit-Updated"));
 }
 
 // A refused save keeps everything entered; a deposit without lines marks the add-account row.

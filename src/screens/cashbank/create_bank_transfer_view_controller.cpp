@@ -130,11 +130,10 @@ std::optional<bool> CreateBankTransferViewController::isDataValid()
 
 void CreateBankTransferViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(text("BankTransfer-Created"));
-    if (auto* opener = delegate())
-        opener->onSuccessfullyCreatedBankTransfer(document);
-    // Going back from the new transfer's detail returns to the form's opener.
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text("BankTransfer-Created"), [this, document] {
+        if (CreateBankTransferViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedBankTransfer(document);
+    });
 }
 
 void CreateBankTransferViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)
@@ -144,9 +143,7 @@ void CreateBankTransferViewController::onFailureCreatedTransactionWithError(cons
 
 void CreateBankTransferViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(text("BankTransfer-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text("BankTransfer-Updated"));
 }
 
 void CreateBankTransferViewController::onFailureUpdatedTransactionWithError(const platform::Error&, int)

@@ -403,18 +403,15 @@ std::shared_ptr<Transaction> CreateBankWithdrawalViewController::dataOfTransacti
 
 void CreateBankWithdrawalViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(text("BankWithdrawal-Created"));
-    if (CreateBankWithdrawalViewControllerDelegate* d = delegate())
-        d->onSuccessfullyCreatedBankWithdrawal(document);
-    // Going back from the new document's detail returns to the opener.
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text("BankWithdrawal-Created"), [this, document] {
+        if (CreateBankWithdrawalViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedBankWithdrawal(document);
+    });
 }
 
 void CreateBankWithdrawalViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(text("BankWithdrawal-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text("BankWithdrawal-Updated"));
 }
 
 void CreateBankWithdrawalViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)

@@ -477,18 +477,15 @@ std::shared_ptr<Transaction> CreateExpenseViewController::dataOfTransaction()
 
 void CreateExpenseViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(text("Expense-Created"));
-    if (CreateExpenseViewControllerDelegate* d = delegate())
-        d->onSuccessfullyCreatedExpense(document);
-    // Going back from the new expense's detail returns to the opener.
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text("Expense-Created"), [this, document] {
+        if (CreateExpenseViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedExpense(document);
+    });
 }
 
 void CreateExpenseViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(text("Expense-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text("Expense-Updated"));
 }
 
 void CreateExpenseViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)

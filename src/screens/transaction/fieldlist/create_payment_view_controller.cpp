@@ -292,19 +292,15 @@ std::shared_ptr<Transaction> CreatePaymentViewController::dataOfTransaction()
 
 void CreatePaymentViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(isPurchasePayment() ? text("PurchasePayment-Created")
-                                                           : text("ReceivePayment-Created"));
-    if (CreatePaymentViewControllerDelegate* d = delegate())
-        d->onSuccessfullyCreatedPayment(document);
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text(isPurchasePayment() ? "PurchasePayment-Created" : "ReceivePayment-Created"), [this, document] {
+        if (CreatePaymentViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedPayment(document);
+    });
 }
 
 void CreatePaymentViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(isPurchasePayment() ? text("PurchasePayment-Updated")
-                                                           : text("ReceivePayment-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text(isPurchasePayment() ? "PurchasePayment-Updated" : "ReceivePayment-Updated"));
 }
 
 void CreatePaymentViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)

@@ -741,20 +741,15 @@ std::shared_ptr<Transaction> CreatePurchaseViewController::dataOfTransaction()
 
 void CreatePurchaseViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(
-        text(transaction_->isOrder() ? "PurchaseOrder-Created" : "PurchaseInvoice-Created"));
-    if (CreatePurchaseViewControllerDelegate* d = delegate())
-        d->onSuccessfullyCreatedPurchaseInvoice(document);
-    // Going back from the new document's detail returns to the screen below the form.
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text(transaction_->isOrder() ? "PurchaseOrder-Created" : "PurchaseInvoice-Created"), [this, document] {
+        if (CreatePurchaseViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedPurchaseInvoice(document);
+    });
 }
 
 void CreatePurchaseViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(
-        text(transaction_->isOrder() ? "PurchaseOrder-Updated" : "PurchaseInvoice-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text(transaction_->isOrder() ? "PurchaseOrder-Updated" : "PurchaseInvoice-Updated"));
 }
 
 void CreatePurchaseViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)

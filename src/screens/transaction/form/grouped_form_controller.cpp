@@ -1,9 +1,11 @@
 #include "screens/transaction/form/grouped_form_controller.h"
 
+#include "components/view_controller_util.h"
 #include "models/trans_item.h"
 #include "models/transaction.h"
 #include "models/transaction_tag.h"
 #include "platform/localization.h"
+#include "platform/ui/navigation_controller.h"
 #include "screens/shell/router.h"
 #include "utils/notification_names.h"
 
@@ -82,6 +84,23 @@ void GroupedFormController::attachmentDidSelectAtIndex(int index)
 void GroupedFormController::attachmentDidClickDeleteAtIndex(int index)
 {
     attachmentStrip_.attachmentDidClickDeleteAtIndex(index);
+}
+
+// --- Leaving after a save ---
+
+void GroupedFormController::leaveAfterCreate(const QString& message, const std::function<void()>& tellOpener)
+{
+    showSuccessNotificationWithMessage(message);
+    if (tellOpener)
+        tellOpener();
+    UIViewControllerExt::removeFromViewControllerStack(this);
+}
+
+void GroupedFormController::leaveAfterUpdate(const QString& message)
+{
+    showSuccessNotificationWithMessage(message);
+    if (platform::ui::NavigationController* navigation = navigationController())
+        navigation->popViewController(true);
 }
 
 // --- The entries every form has ---

@@ -58,6 +58,12 @@ protected:
     // Forgets the open line and refreshes the form.
     void viewWillAppear(bool animated) override;
 
+    // A created document: the banner `message`, the opener told (`tellOpener`), and the form
+    // leaves the stack, so that going back from the new document's detail returns to the opener.
+    void leaveAfterCreate(const QString& message, const std::function<void()>& tellOpener);
+    // An updated document: the banner `message`, and the form pops itself.
+    void leaveAfterUpdate(const QString& message);
+
     // The editors of the entries every form has.
     void openMemoEditor();
     void openTagEditor();
