@@ -6,6 +6,10 @@
 
 #include "components/lk_label.h"
 #include "platform/localization.h"
+#include "platform/ui/text_field.h"
+#include "screens/cashbank/create_bank_deposit_view.h"
+#include "screens/cashbank/create_bank_transfer_view.h"
+#include "screens/transaction/fieldlist/create_expense_view.h"
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/table_view.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
@@ -196,6 +200,26 @@ TEST_F(GroupedFormTableTest, PreparingBeforeTheHeightIsASetting)
         EXPECT_EQ(table->prepared, before ? 1 : 0) << before;
         close();
     }
+}
+
+// The bank deposit and transfer forms once showed their number's hint untranslated; every form
+// now says it in the user's language.
+TEST_F(GroupedFormTableTest, EveryFormsNumberHintIsInTheUsersLanguage)
+{
+    platform::Localization::shared().setCurrentLanguage(QStringLiteral("id"));
+    // The hint of the number row of a form made now.
+    auto hintOf = [](auto* form) {
+        std::unique_ptr<std::remove_pointer_t<decltype(form)>> owned(form);
+        return owned->cellTransactionNumber()->txtField()->placeholderText();
+    };
+    const QList<QPair<const char*, std::function<QString()>>> forms = {
+        {"deposit", [&] { return hintOf(BaseView::create<CreateBankDepositView>()); }},
+        {"transfer", [&] { return hintOf(BaseView::create<CreateBankTransferView>()); }},
+        {"expense", [&] { return hintOf(BaseView::create<CreateExpenseView>()); }},
+    };
+    for (const auto& [name, hint] : forms)
+        EXPECT_EQ(hint(), platform::localized("Auto")) << name;
+    EXPECT_EQ(platform::localized("Auto"), "Otomatis");
 }
 
 }  // namespace
