@@ -41,10 +41,8 @@ QString text(const char* key)
 }  // namespace
 
 CreateBankDepositViewController::CreateBankDepositViewController(QWidget* parent)
-    : BaseCreateController(parent), transaction_(std::make_shared<TRXDeposit>())
+    : GroupedFormController(parent), transaction_(std::make_shared<TRXDeposit>())
 {
-    setProtocol(this);
-    selectedItemIndex_ = kNoLine;
     configureAdditionalInfoList();
     mView_ = BaseView::create<CreateBankDepositView>(this);
     mView_->setObjectName(QStringLiteral("mView"));
@@ -88,14 +86,6 @@ void CreateBankDepositViewController::configureAdditionalInfoList()
     additionalInfoList_ = {text("TransactionDetail-Memo"), text("TransactionDetail-Tags"), text("Attachment")};
 }
 
-void CreateBankDepositViewController::viewWillAppear(bool animated)
-{
-    BaseCreateController::viewWillAppear(animated);
-    selectedItemIndex_ = kNoLine;
-    openedLine_.reset();
-    refreshCreateDepositTable();
-}
-
 void CreateBankDepositViewController::refreshCreateDepositTable()
 {
     TRXDeposit& draft = *transaction_;
@@ -121,11 +111,6 @@ std::shared_ptr<TransItem> CreateBankDepositViewController::lineAt(qint64 index)
     return index >= 0 && index < transaction_->items.size() ? transaction_->items.at(index) : nullptr;
 }
 
-std::shared_ptr<TransAttachment> CreateBankDepositViewController::attachmentAt(qint64 index) const
-{
-    return index >= 0 && index < transaction_->attachments.size() ? transaction_->attachments.at(index) : nullptr;
-}
-
 // --- The base's hooks ---
 
 QString CreateBankDepositViewController::titleOfCreatePage()
@@ -138,34 +123,19 @@ std::shared_ptr<Transaction> CreateBankDepositViewController::dataOfTransaction(
     return transaction_;
 }
 
-void CreateBankDepositViewController::onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment)
-{
-    if (attachment)
-        transaction_->addTransactionAttachment(attachment);
-    refreshCreateDepositTable();
-}
-
-void CreateBankDepositViewController::onSuccessfullyDeletedAttachment(qint64 attachmentID)
-{
-    transaction_->removeTransactionAttachmentWithID(attachmentID);
-    refreshCreateDepositTable();
-}
-
 // The opener (the cash and bank section) pushes the new deposit's detail screen, and the form
 // steps out from under it.
 void CreateBankDepositViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(text("BankDeposit-Created"));
-    if (auto* opener = delegate())
-        opener->onSuccessfullyCreatedBankDeposit(document);
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text("BankDeposit-Created"), [this, document] {
+        if (CreateBankDepositViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedBankDeposit(document);
+    });
 }
 
 void CreateBankDepositViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(text("BankDeposit-Updated"));
-    if (auto* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text("BankDeposit-Updated"));
 }
 
 // A refused save keeps everything entered; a deposit without lines marks the add-account row.
@@ -173,11 +143,6 @@ void CreateBankDepositViewController::onFailureCreatedTransactionWithError(const
 {
     isItemError_ = transaction_->items.isEmpty();
     mView_->reloadData();
-}
-
-void CreateBankDepositViewController::onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode)
-{
-    onFailureCreatedTransactionWithError(error, responseCode);
 }
 
 QStringList CreateBankDepositViewController::subEditorNotifications()
@@ -188,6 +153,8 @@ QStringList CreateBankDepositViewController::subEditorNotifications()
 
 void CreateBankDepositViewController::didSubmitSubEditorAnswer(const SubEditorAnswer& answer)
 {
+    if (applyMemoOrTagAnswer(answer))
+        return;
     TRXDeposit& draft = *transaction_;
     const QString name = answer.name();
     if (name == kNotificationSubmitCTContactDetail) {
@@ -197,37 +164,8 @@ void CreateBankDepositViewController::didSubmitSubEditorAnswer(const SubEditorAn
         if (auto account = answer.record<Account>(NotificationKey::kDepositTo))
             draft.depositToAccount = *account;
     } else if (name == kNotificationSubmitCTItemDetail) {
-        if (auto line = answer.record<TransItem>(NotificationKey::kItem))
-            applyLine(*line);
-    } else if (name == kNotificationSubmitCTMemo) {
-        if (auto memo = answer.field<QString>(NotificationKey::kMemo))
-            draft.memo = *memo;
-    } else if (name == kNotificationSubmitCTTag) {
-        if (auto tags = answer.field<QList<std::shared_ptr<TransactionTag>>>(NotificationKey::kTags))
-            draft.tags = *tags;
+        applyLineAnswer(draft, answer);
     }
-}
-
-// The line editor's answer: a line with no line open is a new line, a line for the open one
-// replaces it, null removes it. An answer for a line that is no longer where it was opened
-// (removed while its editor was open, so that its index names no line or another one) changes
-// nothing.
-void CreateBankDepositViewController::applyLine(const std::shared_ptr<TransItem>& line)
-{
-    TRXDeposit& draft = *transaction_;
-    if (selectedItemIndex_ == kNoLine) {
-        if (!line)
-            return;
-        isItemError_ = false;
-        draft.addTransactionItem(line);
-        return;
-    }
-    if (!openedLine_ || lineAt(selectedItemIndex_) != openedLine_)
-        return;
-    if (line)
-        draft.updateTransactionItem(line, selectedItemIndex_);
-    else
-        draft.removeTransactionItemAtIndex(selectedItemIndex_);
 }
 
 // --- What the view asks ---
@@ -353,103 +291,36 @@ void CreateBankDepositViewController::selectAccount(const std::shared_ptr<Accoun
 // The account list stays under the line editor, which answers this form and closes both.
 void CreateBankDepositViewController::createDepositDidSelectAddItem()
 {
-    AccountLinePicker::open(this, SelectTypeAccountAll, platform::ui::guarded(this, [this] {
-                                selectedItemIndex_ = kNoLine;
-                                openedLine_.reset();
-                            }));
+    AccountLinePicker::open(this, SelectTypeAccountAll, platform::ui::guarded(this, [this] { forgetOpenLine(); }));
 }
 
 void CreateBankDepositViewController::createDepositDidSelectItemAtIndex(qint64 index)
 {
-    const auto line = lineAt(index);
-    if (!line)
-        return;
-    selectedItemIndex_ = index;
-    openedLine_ = line;
-    Router::gotoAccountDetailEditor(this, line);
+    editLine(transaction_->items, index);
 }
 
 void CreateBankDepositViewController::createDepositDidDeleteItemAtIndex(qint64 index)
 {
-    if (!lineAt(index))
-        return;
-    setIsValueChanged(true);
-    transaction_->removeTransactionItemAtIndex(index);
-    refreshCreateDepositTable();
+    if (deleteLine(*transaction_, index))
+        refreshCreateDepositTable();
 }
 
 void CreateBankDepositViewController::createDepositDidSelectAdditionalInfoAtIndex(qint64 index)
 {
-    const QString entry = additionalInfoList_.value(index);
-    if (entry.isEmpty())
-        return;
-    if (entry == text("TransactionDetail-Memo"))
-        createDepositDidSelectMemo();
-    else if (entry == text("TransactionDetail-Tags"))
-        createDepositDidSelectTags();
-    else if (entry == text("Attachment"))
-        createDepositDidSelectAttachment();
+    openAdditionalInfoEntry(additionalInfoList_.value(index));
 }
 
 void CreateBankDepositViewController::createDepositDidSelectMemo()
 {
-    Router::gotoMemoEditor(this, transaction_->memo);
+    openMemoEditor();
 }
 
 void CreateBankDepositViewController::createDepositDidSelectTags()
 {
-    Router::gotoTagListEditor(this, transaction_->tags);
+    openTagEditor();
 }
 
 void CreateBankDepositViewController::createDepositDidSelectAttachment()
 {
     showAttachmentPickerOption();
-}
-
-// --- The attachment strip ---
-
-int CreateBankDepositViewController::numberOfAttachments()
-{
-    return int(transaction_->attachments.size());
-}
-
-QString CreateBankDepositViewController::titleOfAttachmentAtIndex(int index)
-{
-    const auto attachment = attachmentAt(index);
-    return attachment ? attachment->name : QString();
-}
-
-QUrl CreateBankDepositViewController::imageURLOfAttachmentAtIndex(int index)
-{
-    const auto attachment = attachmentAt(index);
-    return attachment ? attachment->linkURL() : QUrl();
-}
-
-bool CreateBankDepositViewController::isAttachmentTypeImageAtIndex(int index)
-{
-    const auto attachment = attachmentAt(index);
-    return attachment && attachment->type == AttachmentTypeImage;
-}
-
-QString CreateBankDepositViewController::extensionOfAttachmentAtIndex(int index)
-{
-    const auto attachment = attachmentAt(index);
-    return attachment ? attachment->extension : QString();
-}
-
-void CreateBankDepositViewController::attachmentDidClickAdd()
-{
-    showAttachmentPickerOption();
-}
-
-void CreateBankDepositViewController::attachmentDidSelectAtIndex(int index)
-{
-    if (const auto attachment = attachmentAt(index))
-        shouldSelectAttachment(attachment);
-}
-
-void CreateBankDepositViewController::attachmentDidClickDeleteAtIndex(int index)
-{
-    if (const auto attachment = attachmentAt(index))
-        shouldDeleteAttachment(attachment);
 }

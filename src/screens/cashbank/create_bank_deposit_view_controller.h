@@ -3,12 +3,10 @@
 #include "platform/ui/weak_delegate.h"
 #include "screens/cashbank/create_bank_deposit_view.h"
 #include "screens/pickers/account/select_payment_controller.h"
-#include "screens/transaction/form/base_create_controller.h"
-#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
+#include "screens/transaction/form/grouped_form_controller.h"
 
 #include <QStringList>
 
-#include <limits>
 #include <memory>
 
 class CreateBankDepositViewControllerDelegate;
@@ -21,17 +19,14 @@ class TransItem;
 // which computes the taxes and totals. Single fields are edited on the sub-editors and pickers,
 // whose answers come back as the sub-editor notifications; the base saves, leaves and handles
 // attachments.
-class CreateBankDepositViewController : public BaseCreateController,
-                                        public BaseCreateControllerProtocol,
+class CreateBankDepositViewController : public GroupedFormController,
                                         public CreateBankDepositViewDataSource,
                                         public CreateBankDepositViewDelegate,
-                                        public CTAttachmentTableCellDataSource,
-                                        public CTAttachmentTableCellDelegate,
                                         public SelectPaymentControllerDelegate {
     Q_OBJECT
 public:
     // `selectedItemIndex` while no line is open in the line editor.
-    static constexpr qint64 kNoLine = std::numeric_limits<qint64>::max();
+    static constexpr qint64 kNoLine = kNoSelectedItem;
 
     explicit CreateBankDepositViewController(QWidget* parent = nullptr);
     ~CreateBankDepositViewController() override;
@@ -42,9 +37,6 @@ public:
 
     CreateBankDepositView* mView() const { return mView_; }
     const std::shared_ptr<TRXDeposit>& transaction() const { return transaction_; }
-    qint64 selectedItemIndex() const { return selectedItemIndex_; }
-    const QStringList& additionalInfoList() const { return additionalInfoList_; }
-    bool isItemError() const { return isItemError_; }
     // Told of a created deposit; none for an edit.
     CreateBankDepositViewControllerDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(CreateBankDepositViewControllerDelegate* delegate) { delegate_ = delegate; }
@@ -55,12 +47,9 @@ public:
     // BaseCreateControllerProtocol
     QString titleOfCreatePage() override;
     std::shared_ptr<Transaction> dataOfTransaction() override;
-    void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
-    void onSuccessfullyDeletedAttachment(qint64 attachmentID) override;
     void onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
     void onFailureCreatedTransactionWithError(const platform::Error& error, int responseCode) override;
     void onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
-    void onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode) override;
     QStringList subEditorNotifications() override;
     void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) override;
 
@@ -90,36 +79,18 @@ public:
     void createDepositDidSelectTags() override;
     void createDepositDidSelectAttachment() override;
 
-    // The attachment strip
-    int numberOfAttachments() override;
-    QString titleOfAttachmentAtIndex(int index) override;
-    QUrl imageURLOfAttachmentAtIndex(int index) override;
-    bool isAttachmentTypeImageAtIndex(int index) override;
-    QString extensionOfAttachmentAtIndex(int index) override;
-    void attachmentDidClickAdd() override;
-    void attachmentDidSelectAtIndex(int index) override;
-    void attachmentDidClickDeleteAtIndex(int index) override;
-
     // The deposit-to account sheet
     void selectAccount(const std::shared_ptr<Account>& account, qint64 type, bool isPayFrom) override;
 
 protected:
-    void viewWillAppear(bool animated) override;
+    void refreshForm() override { refreshCreateDepositTable(); }
 
 private:
     void configureAdditionalInfoList();
     void getDefaultDepositToAccount();
-    void applyLine(const std::shared_ptr<TransItem>& line);
-    void openLineEditor(const std::shared_ptr<TransItem>& line);
     std::shared_ptr<TransItem> lineAt(qint64 index) const;
-    std::shared_ptr<TransAttachment> attachmentAt(qint64 index) const;
 
     CreateBankDepositView* mView_ = nullptr;
     std::shared_ptr<TRXDeposit> transaction_;
-    qint64 selectedItemIndex_ = kNoLine;
-    // The line open in the line editor, as it stood in the list when it was opened.
-    std::shared_ptr<TransItem> openedLine_;
-    QStringList additionalInfoList_;
-    bool isItemError_ = false;
     platform::ui::WeakDelegate<CreateBankDepositViewControllerDelegate> delegate_;
 };

@@ -34,10 +34,8 @@ constexpr qint64 kTagDepositTo = 1;
 }  // namespace
 
 CreateBankTransferViewController::CreateBankTransferViewController(QWidget* parent)
-    : BaseCreateController(parent)
-    , transaction_(std::make_shared<TRXTransfer>())
+    : GroupedFormController(parent), transaction_(std::make_shared<TRXTransfer>())
 {
-    setProtocol(this);
     buildAdditionalInfoList();
     mView_ = BaseView::create<CreateBankTransferView>(this);
     mView_->setObjectName(QStringLiteral("mView"));
@@ -65,12 +63,6 @@ void CreateBankTransferViewController::viewDidLoad()
     BaseCreateController::viewDidLoad();
     if (!isEdit())
         getDefaultAccounts();
-}
-
-void CreateBankTransferViewController::viewWillAppear(bool animated)
-{
-    BaseCreateController::viewWillAppear(animated);
-    refreshCreateTransferTable();
 }
 
 // A new transfer starts from the first account the service lists and goes to the second; a
@@ -136,25 +128,12 @@ std::optional<bool> CreateBankTransferViewController::isDataValid()
     return true;
 }
 
-void CreateBankTransferViewController::onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment)
-{
-    transaction_->addTransactionAttachment(attachment);
-    refreshCreateTransferTable();
-}
-
-void CreateBankTransferViewController::onSuccessfullyDeletedAttachment(qint64 attachmentID)
-{
-    transaction_->removeTransactionAttachmentWithID(attachmentID);
-    refreshCreateTransferTable();
-}
-
 void CreateBankTransferViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(text("BankTransfer-Created"));
-    if (auto* opener = delegate())
-        opener->onSuccessfullyCreatedBankTransfer(document);
-    // Going back from the new transfer's detail returns to the form's opener.
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text("BankTransfer-Created"), [this, document] {
+        if (CreateBankTransferViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedBankTransfer(document);
+    });
 }
 
 void CreateBankTransferViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)
@@ -164,9 +143,7 @@ void CreateBankTransferViewController::onFailureCreatedTransactionWithError(cons
 
 void CreateBankTransferViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(text("BankTransfer-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text("BankTransfer-Updated"));
 }
 
 void CreateBankTransferViewController::onFailureUpdatedTransactionWithError(const platform::Error&, int)
@@ -181,7 +158,7 @@ QStringList CreateBankTransferViewController::subEditorNotifications()
 
 void CreateBankTransferViewController::didSubmitSubEditorAnswer(const SubEditorAnswer& answer)
 {
-    if (answer.name() == kNotificationSubmitCTDeposit) {
+    if (!applyMemoOrTagAnswer(answer) && answer.name() == kNotificationSubmitCTDeposit) {
         // Each side takes an account only; neither is cleared here.
         if (const auto from = answer.record<Account>(NotificationKey::kTransferFrom); from && *from)
             transaction_->transferFromAccount = *from;
@@ -192,12 +169,6 @@ void CreateBankTransferViewController::didSubmitSubEditorAnswer(const SubEditorA
         shouldShowErrorDepositTo_ = from && to && from->ID == to->ID;
         if (shouldShowErrorDepositTo_)
             showFailedNotificationWithMessage(text("BankTransferCreate-SameAccount"));
-    } else if (answer.name() == kNotificationSubmitCTMemo) {
-        if (const auto memo = answer.field<QString>(NotificationKey::kMemo))
-            transaction_->memo = *memo;
-    } else if (answer.name() == kNotificationSubmitCTTag) {
-        if (const auto tags = answer.field<QList<std::shared_ptr<TransactionTag>>>(NotificationKey::kTags))
-            transaction_->tags = *tags;
     }
     refreshCreateTransferTable();
 }
@@ -294,78 +265,20 @@ void CreateBankTransferViewController::createTransferDidSelectTransactionDate(co
 
 void CreateBankTransferViewController::createTransferDidSelectAdditionalInfoAtIndex(qint64 index)
 {
-    const QString item = titleOfAdditionalInfoAtIndex(index);
-    if (item == text("TransactionDetail-Memo"))
-        createTransferDidSelectMemo();
-    else if (item == text("TransactionDetail-Tags"))
-        createTransferDidSelectTags();
-    else if (item == text("Attachment"))
-        createTransferDidSelectAttachment();
+    openAdditionalInfoEntry(titleOfAdditionalInfoAtIndex(index));
 }
 
 void CreateBankTransferViewController::createTransferDidSelectMemo()
 {
-    Router::gotoMemoEditor(this, transaction_->memo);
+    openMemoEditor();
 }
 
 void CreateBankTransferViewController::createTransferDidSelectTags()
 {
-    Router::gotoTagListEditor(this, transaction_->tags);
+    openTagEditor();
 }
 
 void CreateBankTransferViewController::createTransferDidSelectAttachment()
 {
     showAttachmentPickerOption();
-}
-
-// --- The attachment strip ---
-
-std::shared_ptr<TransAttachment> CreateBankTransferViewController::attachmentAt(int index) const
-{
-    const auto& attachments = transaction_->attachments;
-    return index >= 0 && index < attachments.size() ? attachments[index] : nullptr;
-}
-
-int CreateBankTransferViewController::numberOfAttachments()
-{
-    return int(transaction_->attachments.size());
-}
-
-QString CreateBankTransferViewController::titleOfAttachmentAtIndex(int index)
-{
-    const auto attachment = attachmentAt(index);
-    return attachment ? attachment->name : QString();
-}
-
-QUrl CreateBankTransferViewController::imageURLOfAttachmentAtIndex(int index)
-{
-    const auto attachment = attachmentAt(index);
-    return attachment ? attachment->linkURL() : QUrl();
-}
-
-bool CreateBankTransferViewController::isAttachmentTypeImageAtIndex(int index)
-{
-    const auto attachment = attachmentAt(index);
-    return attachment && attachment->type == AttachmentTypeImage;
-}
-
-QString CreateBankTransferViewController::extensionOfAttachmentAtIndex(int index)
-{
-    const auto attachment = attachmentAt(index);
-    return attachment ? attachment->extension : QString();
-}
-
-void CreateBankTransferViewController::attachmentDidClickAdd()
-{
-    showAttachmentPickerOption();
-}
-
-void CreateBankTransferViewController::attachmentDidSelectAtIndex(int index)
-{
-    shouldSelectAttachment(attachmentAt(index));
-}
-
-void CreateBankTransferViewController::attachmentDidClickDeleteAtIndex(int index)
-{
-    shouldDeleteAttachment(attachmentAt(index));
 }

@@ -3,8 +3,7 @@
 #include "platform/ui/weak_delegate.h"
 #include "screens/cashbank/create_bank_transfer_view.h"
 #include "screens/pickers/account/select_payment_controller.h"
-#include "screens/transaction/form/base_create_controller.h"
-#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
+#include "screens/transaction/form/grouped_form_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
 #include <QStringList>
@@ -18,12 +17,9 @@ class TRXTransfer;
 // a stored transfer. It refuses the same account on both sides and an amount that is not above 0;
 // a new transfer starts with the first two accounts the service lists. Save, the discard prompt
 // and the attachments are the form base's.
-class CreateBankTransferViewController : public BaseCreateController,
-                                         public BaseCreateControllerProtocol,
+class CreateBankTransferViewController : public GroupedFormController,
                                          public CreateBankTransferViewDataSource,
                                          public CreateBankTransferViewDelegate,
-                                         public CTAttachmentTableCellDataSource,
-                                         public CTAttachmentTableCellDelegate,
                                          public SelectPaymentControllerDelegate {
     Q_OBJECT
 public:
@@ -37,18 +33,16 @@ public:
     CreateBankTransferViewControllerDelegate* delegate() const { return delegate_.get(); }
     void setDelegate(CreateBankTransferViewControllerDelegate* delegate) { delegate_ = delegate; }
     CreateBankTransferView* mView() const { return mView_; }
-    const QStringList& additionalInfoList() const { return additionalInfoList_; }
     bool shouldShowErrorDepositTo() const { return shouldShowErrorDepositTo_; }
 
     // BaseCreateControllerProtocol
     QString titleOfCreatePage() override;
     std::shared_ptr<Transaction> dataOfTransaction() override;
     std::optional<bool> isDataValid() override;
-    void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
-    void onSuccessfullyDeletedAttachment(qint64 attachmentID) override;
     void onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
     void onFailureCreatedTransactionWithError(const platform::Error& error, int responseCode) override;
     void onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
+    // A failed update only reloads the rows (a failed create checks the deposit-to account first).
     void onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode) override;
     QStringList subEditorNotifications() override;
     void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) override;
@@ -73,16 +67,6 @@ public:
     void createTransferDidSelectTags() override;
     void createTransferDidSelectAttachment() override;
 
-    // CTAttachmentTableCellDataSource / Delegate
-    int numberOfAttachments() override;
-    QString titleOfAttachmentAtIndex(int index) override;
-    QUrl imageURLOfAttachmentAtIndex(int index) override;
-    bool isAttachmentTypeImageAtIndex(int index) override;
-    QString extensionOfAttachmentAtIndex(int index) override;
-    void attachmentDidClickAdd() override;
-    void attachmentDidSelectAtIndex(int index) override;
-    void attachmentDidClickDeleteAtIndex(int index) override;
-
     // The deposit-to sheet's pick.
     void selectAccount(const std::shared_ptr<Account>& account, qint64 type, bool isPayFrom) override;
 
@@ -90,17 +74,15 @@ public:
     void refreshCreateTransferTable();
 
 protected:
+    void refreshForm() override { refreshCreateTransferTable(); }
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
 
 private:
     void getDefaultAccounts();
     void buildAdditionalInfoList();
-    std::shared_ptr<TransAttachment> attachmentAt(int index) const;
 
     std::shared_ptr<TRXTransfer> transaction_;
     CreateBankTransferView* mView_ = nullptr;
     platform::ui::WeakDelegate<CreateBankTransferViewControllerDelegate> delegate_;
-    QStringList additionalInfoList_;
     bool shouldShowErrorDepositTo_ = false;
 };

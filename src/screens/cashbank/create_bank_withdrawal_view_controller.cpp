@@ -45,10 +45,9 @@ constexpr qint64 kContactTypeVendor = 2;
 }  // namespace
 
 CreateBankWithdrawalViewController::CreateBankWithdrawalViewController(QWidget* parent)
-    : BaseCreateController(parent), transaction_(std::make_shared<TRXWithdrawal>())
+    : GroupedFormController(parent), transaction_(std::make_shared<TRXWithdrawal>())
 {
     setObjectName(QStringLiteral("CreateBankWithdrawalViewController"));
-    setProtocol(this);
     rebuildChoiceLists();
     mView_ = BaseView::create<CreateBankWithdrawalView>(this);
     mView_->setObjectName(QStringLiteral("mView"));
@@ -84,14 +83,6 @@ void CreateBankWithdrawalViewController::loadDefaultPayFromAccount()
             transaction_->payFromAccount = std::make_shared<Account>(*accounts.first());
             mView_->setPayFromName(transaction_->payFromAccount->longName());
         }));
-}
-
-void CreateBankWithdrawalViewController::viewWillAppear(bool animated)
-{
-    BaseCreateController::viewWillAppear(animated);
-    selectedItemIndex_ = kNoSelectedItem;
-    selectedItem_ = nullptr;
-    refreshCreateWithdrawalTable();
 }
 
 void CreateBankWithdrawalViewController::rebuildChoiceLists()
@@ -271,10 +262,7 @@ void CreateBankWithdrawalViewController::createWithdrawalDidSelectAddItem()
 {
     switch (transaction_->payForType) {
     case BankWithdrawalPaymentForTypeAccount:
-        AccountLinePicker::open(this, kAccountPickerTag, platform::ui::guarded(this, [this] {
-                                    selectedItemIndex_ = kNoSelectedItem;
-                                    selectedItem_.reset();
-                                }));
+        AccountLinePicker::open(this, kAccountPickerTag, platform::ui::guarded(this, [this] { forgetOpenLine(); }));
         break;
     case BankWithdrawalPaymentForTypeExpense: {
         const QList<qint64> excluded = lineItemIDs();
@@ -288,20 +276,12 @@ void CreateBankWithdrawalViewController::createWithdrawalDidSelectAddItem()
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectItemAtIndex(qint64 index)
 {
-    const std::shared_ptr<TransItem> line = transaction_->items.value(index);
-    if (!line)
-        return;
-    selectedItemIndex_ = index;
-    selectedItem_ = line;
-    if (transaction_->payForType == BankWithdrawalPaymentForTypeAccount)
-        openAccountLineEditor(line);
-    else if (transaction_->payForType == BankWithdrawalPaymentForTypeExpense)
-        openExpenseLineEditor(line);
-}
-
-void CreateBankWithdrawalViewController::openAccountLineEditor(const std::shared_ptr<TransItem>& line)
-{
-    Router::gotoAccountDetailEditor(this, line);
+    editLine(transaction_->items, index, [this](const std::shared_ptr<TransItem>& line) {
+        if (transaction_->payForType == BankWithdrawalPaymentForTypeAccount)
+            openAccountLineEditor(line);
+        else if (transaction_->payForType == BankWithdrawalPaymentForTypeExpense)
+            openExpenseLineEditor(line);
+    });
 }
 
 void CreateBankWithdrawalViewController::openExpenseLineEditor(const std::shared_ptr<TransItem>& line)
@@ -311,11 +291,8 @@ void CreateBankWithdrawalViewController::openExpenseLineEditor(const std::shared
 
 void CreateBankWithdrawalViewController::createWithdrawalDidDeleteItemAtIndex(qint64 index)
 {
-    if (index < 0 || index >= transaction_->items.size())
-        return;
-    setIsValueChanged(true);
-    transaction_->removeTransactionItemAtIndex(index);
-    refreshCreateWithdrawalTable();
+    if (deleteLine(*transaction_, index))
+        refreshCreateWithdrawalTable();
 }
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectWithholding()
@@ -326,25 +303,17 @@ void CreateBankWithdrawalViewController::createWithdrawalDidSelectWithholding()
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectAdditionalInfoAtIndex(qint64 index)
 {
-    const QString entry = additionalInfoList_.value(index);
-    if (entry.isEmpty())
-        return;
-    if (entry == text("TransactionDetail-Memo"))
-        createWithdrawalDidSelectMemo();
-    else if (entry == text("TransactionDetail-Tags"))
-        createWithdrawalDidSelectTags();
-    else if (entry == text("Attachment"))
-        createWithdrawalDidSelectAttachment();
+    openAdditionalInfoEntry(additionalInfoList_.value(index));
 }
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectMemo()
 {
-    Router::gotoMemoEditor(this, transaction_->memo);
+    openMemoEditor();
 }
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectTags()
 {
-    Router::gotoTagListEditor(this, transaction_->tags);
+    openTagEditor();
 }
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectAttachment()
@@ -397,6 +366,8 @@ QStringList CreateBankWithdrawalViewController::subEditorNotifications()
 
 void CreateBankWithdrawalViewController::didSubmitSubEditorAnswer(const SubEditorAnswer& answer)
 {
+    if (applyMemoOrTagAnswer(answer))
+        return;
     TRXWithdrawal& draft = *transaction_;
     const QString name = answer.name();
     if (name == kNotificationSubmitCTContactDetail) {
@@ -412,41 +383,10 @@ void CreateBankWithdrawalViewController::didSubmitSubEditorAnswer(const SubEdito
         if (const auto account = answer.record<Account>(NotificationKey::kPayFrom))
             draft.payFromAccount = *account;
     } else if (name == kNotificationSubmitCTItemDetail) {
-        applyItemAnswer(answer);
+        applyLineAnswer(draft, answer);
     } else if (name == kNotificationSubmitCTWithholding) {
         applyWithholdingAnswer(draft, answer);
-    } else if (name == kNotificationSubmitCTMemo) {
-        if (const std::optional<QString> memo = answer.field<QString>(NotificationKey::kMemo))
-            draft.memo = *memo;
-    } else if (name == kNotificationSubmitCTTag) {
-        if (const auto tags = answer.field<QList<std::shared_ptr<TransactionTag>>>(NotificationKey::kTags))
-            draft.tags = *tags;
     }
-}
-
-void CreateBankWithdrawalViewController::applyItemAnswer(const SubEditorAnswer& answer)
-{
-    const std::optional<std::shared_ptr<TransItem>> item = answer.record<TransItem>(NotificationKey::kItem);
-    if (!item)
-        return;
-    TRXWithdrawal& draft = *transaction_;
-    if (selectedItemIndex_ == kNoSelectedItem) {
-        if (*item) {
-            isItemError_ = false;
-            draft.addTransactionItem(*item);
-        }
-        return;
-    }
-    // The line the editor was opened on may have gone meanwhile (a payee change empties the
-    // lines of a bill payment), or another line may stand at its index: the answer is for a line
-    // that is no longer there, and changes nothing.
-    if (selectedItemIndex_ < 0 || selectedItemIndex_ >= draft.items.size() ||
-        draft.items.at(selectedItemIndex_) != selectedItem_)
-        return;
-    if (*item)
-        draft.updateTransactionItem(*item, selectedItemIndex_);
-    else
-        draft.removeTransactionItemAtIndex(selectedItemIndex_);
 }
 
 // --- The base's hooks ---
@@ -461,92 +401,21 @@ std::shared_ptr<Transaction> CreateBankWithdrawalViewController::dataOfTransacti
     return transaction_;
 }
 
-void CreateBankWithdrawalViewController::onSuccessfullyUploadedAttachment(
-    const std::shared_ptr<TransAttachment>& attachment)
-{
-    if (attachment)
-        transaction_->addTransactionAttachment(attachment);
-    refreshCreateWithdrawalTable();
-}
-
-void CreateBankWithdrawalViewController::onSuccessfullyDeletedAttachment(qint64 attachmentID)
-{
-    transaction_->removeTransactionAttachmentWithID(attachmentID);
-    refreshCreateWithdrawalTable();
-}
-
 void CreateBankWithdrawalViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(text("BankWithdrawal-Created"));
-    if (CreateBankWithdrawalViewControllerDelegate* d = delegate())
-        d->onSuccessfullyCreatedBankWithdrawal(document);
-    // Going back from the new document's detail returns to the opener.
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text("BankWithdrawal-Created"), [this, document] {
+        if (CreateBankWithdrawalViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedBankWithdrawal(document);
+    });
 }
 
 void CreateBankWithdrawalViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(text("BankWithdrawal-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text("BankWithdrawal-Updated"));
 }
 
 void CreateBankWithdrawalViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)
 {
     isItemError_ = transaction_->items.isEmpty();
     mView_->reloadData();
-}
-
-void CreateBankWithdrawalViewController::onFailureUpdatedTransactionWithError(const platform::Error& error,
-                                                                              int responseCode)
-{
-    onFailureCreatedTransactionWithError(error, responseCode);
-}
-
-// --- The attachment strip ---
-
-int CreateBankWithdrawalViewController::numberOfAttachments()
-{
-    return int(transaction_->attachments.size());
-}
-
-QString CreateBankWithdrawalViewController::titleOfAttachmentAtIndex(int index)
-{
-    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
-    return attachment ? attachment->name : QString();
-}
-
-QUrl CreateBankWithdrawalViewController::imageURLOfAttachmentAtIndex(int index)
-{
-    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
-    return attachment ? attachment->linkURL() : QUrl();
-}
-
-bool CreateBankWithdrawalViewController::isAttachmentTypeImageAtIndex(int index)
-{
-    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
-    return attachment && attachment->type == 0;
-}
-
-QString CreateBankWithdrawalViewController::extensionOfAttachmentAtIndex(int index)
-{
-    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
-    return attachment ? attachment->extension : QString();
-}
-
-void CreateBankWithdrawalViewController::attachmentDidClickAdd()
-{
-    showAttachmentPickerOption();
-}
-
-void CreateBankWithdrawalViewController::attachmentDidSelectAtIndex(int index)
-{
-    if (const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index))
-        shouldSelectAttachment(attachment);
-}
-
-void CreateBankWithdrawalViewController::attachmentDidClickDeleteAtIndex(int index)
-{
-    if (const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index))
-        shouldDeleteAttachment(attachment);
 }

@@ -4,12 +4,10 @@
 #include "screens/cashbank/create_bank_withdrawal_view.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/pickers/account/select_payment_controller.h"
-#include "screens/transaction/form/base_create_controller.h"
-#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
+#include "screens/transaction/form/grouped_form_controller.h"
 
 #include <QStringList>
 
-#include <limits>
 #include <memory>
 
 class Account;
@@ -26,19 +24,14 @@ class TransInvoice;
 // when the draft is handed in: new; paying one expense (payee and pay-for fixed, the payee row
 // hidden for an expense without a contact); and edit (a stored withdrawal, known by its
 // identifier; pay-for fixed; saving updates). The draft computes the totals and builds the body; the base saves it.
-class CreateBankWithdrawalViewController : public BaseCreateController,
-                                           public BaseCreateControllerProtocol,
+class CreateBankWithdrawalViewController : public GroupedFormController,
                                            public CreateBankWithdrawalViewDataSource,
                                            public CreateBankWithdrawalViewDelegate,
                                            public SelectPaymentControllerDelegate,
-                                           public CTAttachmentTableCellDataSource,
-                                           public CTAttachmentTableCellDelegate,
                                            public CTExpenseListViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(CTExpenseListViewControllerDelegate)
 public:
-    // `selectedItemIndex` while no line's editor is open: a line that arrives then is new.
-    static constexpr qint64 kNoSelectedItem = std::numeric_limits<qint64>::max();
     // The tags of the payee picker and the account picker among the form's pickers.
     static constexpr qint64 kPayeePickerTag = 15;
     static constexpr qint64 kAccountPickerTag = 0;
@@ -54,10 +47,7 @@ public:
 
     CreateBankWithdrawalView* mView() const { return mView_; }
     const std::shared_ptr<TRXWithdrawal>& transaction() const { return transaction_; }
-    qint64 selectedItemIndex() const { return selectedItemIndex_; }
-    bool isItemError() const { return isItemError_; }
     const QStringList& paymentForList() const { return paymentForList_; }
-    const QStringList& additionalInfoList() const { return additionalInfoList_; }
 
     // The view's questions and messages.
     qint64 numberOfItems() override;
@@ -95,12 +85,9 @@ public:
     // The base's hooks.
     QString titleOfCreatePage() override;
     std::shared_ptr<Transaction> dataOfTransaction() override;
-    void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
-    void onSuccessfullyDeletedAttachment(qint64 attachmentID) override;
     void onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
     void onFailureCreatedTransactionWithError(const platform::Error& error, int responseCode) override;
     void onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
-    void onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode) override;
     QStringList subEditorNotifications() override;
     void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) override;
 
@@ -111,27 +98,15 @@ public:
     void selectAccount(const std::shared_ptr<Account>& account, qint64 type, bool isPayFrom) override;
     void expenseDidSelect(const std::shared_ptr<TransInvoice>& expense) override;
 
-    // The attachment strip.
-    int numberOfAttachments() override;
-    QString titleOfAttachmentAtIndex(int index) override;
-    QUrl imageURLOfAttachmentAtIndex(int index) override;
-    bool isAttachmentTypeImageAtIndex(int index) override;
-    QString extensionOfAttachmentAtIndex(int index) override;
-    void attachmentDidClickAdd() override;
-    void attachmentDidSelectAtIndex(int index) override;
-    void attachmentDidClickDeleteAtIndex(int index) override;
-
     // Hands the draft's values to the view and reloads it.
     void refreshCreateWithdrawalTable();
 
 protected:
-    void viewWillAppear(bool animated) override;
+    void refreshForm() override { refreshCreateWithdrawalTable(); }
 
 private:
     void loadDefaultPayFromAccount();
     void rebuildChoiceLists();
-    void applyItemAnswer(const SubEditorAnswer& answer);
-    void openAccountLineEditor(const std::shared_ptr<TransItem>& line);
     void openExpenseLineEditor(const std::shared_ptr<TransItem>& line);
     QList<qint64> lineItemIDs() const;
     qint64 payeeID() const;
@@ -139,10 +114,5 @@ private:
     platform::ui::WeakDelegate<CreateBankWithdrawalViewControllerDelegate> delegate_;
     CreateBankWithdrawalView* mView_ = nullptr;
     std::shared_ptr<TRXWithdrawal> transaction_;
-    qint64 selectedItemIndex_ = kNoSelectedItem;
-    // The line whose editor is open, to know it again when the answer comes.
-    std::shared_ptr<TransItem> selectedItem_;
     QStringList paymentForList_;
-    QStringList additionalInfoList_;
-    bool isItemError_ = false;
 };

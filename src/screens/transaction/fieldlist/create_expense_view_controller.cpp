@@ -53,19 +53,16 @@ bool isEarlierDay(const QDateTime& first, const QDateTime& second)
 }  // namespace
 
 CreateExpenseViewController::CreateExpenseViewController(QWidget* parent)
-    : BaseCreateController(parent)
-    , transaction_(std::make_shared<TRXExpense>())
-    , attachmentStrip_(this, [this] { return std::static_pointer_cast<Transaction>(transaction_); })
+    : GroupedFormController(parent), transaction_(std::make_shared<TRXExpense>())
 {
     setObjectName(QStringLiteral("CreateExpenseViewController"));
-    setProtocol(this);
     rebuildAdditionalInfoList();
     mView_ = BaseView::create<CreateExpenseView>(this);
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
-    mView_->cellAttachment()->setDataSource(&attachmentStrip_);
-    mView_->cellAttachment()->setDelegate(&attachmentStrip_);
+    mView_->cellAttachment()->setDataSource(this);
+    mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(mView_);
@@ -113,14 +110,6 @@ void CreateExpenseViewController::loadDefaults()
         transaction_->term = company->preferredPurchaseTerm->copy();
         transaction_->dueDate = FormModelValues::termDueDate(transaction_->transactionDate, *transaction_->term);
     }
-}
-
-void CreateExpenseViewController::viewWillAppear(bool animated)
-{
-    BaseCreateController::viewWillAppear(animated);
-    selectedItemIndex_ = kNoSelectedItem;
-    selectedItem_ = nullptr;
-    refreshCreateExpenseTable();
 }
 
 qint64 CreateExpenseViewController::beneficiaryID() const
@@ -307,12 +296,7 @@ void CreateExpenseViewController::createExpenseDidSelectAddExpense()
 
 void CreateExpenseViewController::createExpenseDidSelectItemAtIndex(qint64 index)
 {
-    const std::shared_ptr<TransItem> line = lineAt(index);
-    if (!line)
-        return;
-    selectedItemIndex_ = index;
-    selectedItem_ = line;
-    Router::gotoAccountDetailEditor(this, line);
+    editLine(transaction_->items, index);
 }
 
 void CreateExpenseViewController::createExpenseDidSelectWithholding()
@@ -328,12 +312,8 @@ void CreateExpenseViewController::createExpenseDidSelectAdditionalInfoAtIndex(qi
         return;
     if (entry == text("ContactDetail-BillingAddress"))
         createExpenseDidSelectBillingAddress();
-    else if (entry == text("TransactionDetail-Memo"))
-        createExpenseDidSelectMemo();
-    else if (entry == text("TransactionDetail-Tags"))
-        createExpenseDidSelectTags();
-    else if (entry == text("Attachment"))
-        createExpenseDidSelectAttachment();
+    else
+        openAdditionalInfoEntry(entry);
 }
 
 void CreateExpenseViewController::createExpenseDidSelectBillingAddress()
@@ -343,12 +323,12 @@ void CreateExpenseViewController::createExpenseDidSelectBillingAddress()
 
 void CreateExpenseViewController::createExpenseDidSelectMemo()
 {
-    Router::gotoMemoEditor(this, transaction_->memo);
+    openMemoEditor();
 }
 
 void CreateExpenseViewController::createExpenseDidSelectTags()
 {
-    Router::gotoTagListEditor(this, transaction_->tags);
+    openTagEditor();
 }
 
 void CreateExpenseViewController::createExpenseDidSelectAttachment()
@@ -394,11 +374,8 @@ void CreateExpenseViewController::createExpenseDidChangePayLaterState(bool payLa
 
 void CreateExpenseViewController::createExpenseDidDeleteItemAtIndex(qint64 index)
 {
-    if (!lineAt(index))
-        return;
-    setIsValueChanged(true);
-    transaction_->removeTransactionItemAtIndex(index);
-    refreshCreateExpenseTable();
+    if (deleteLine(*transaction_, index))
+        refreshCreateExpenseTable();
 }
 
 // --- Pickers ---
@@ -430,9 +407,8 @@ void CreateExpenseViewController::tableSelectDidSelectResource(qint64 pickerTag,
         // A new line of the account, opened in its editor over the picker; the editor's answer
         // comes back as a new line, since no line's editor is open.
         if (const auto account = item.as<Account>()) {
-            selectedItemIndex_ = kNoSelectedItem;
-            selectedItem_ = nullptr;
-            Router::gotoAccountDetailEditor(this, TransactionUtil::transactionItemWithAccount(*account));
+            forgetOpenLine();
+            openAccountLineEditor(TransactionUtil::transactionItemWithAccount(*account));
         }
         break;
     default:
@@ -451,6 +427,8 @@ QStringList CreateExpenseViewController::subEditorNotifications()
 
 void CreateExpenseViewController::didSubmitSubEditorAnswer(const SubEditorAnswer& answer)
 {
+    if (applyMemoOrTagAnswer(answer))
+        return;
     TRXExpense& draft = *transaction_;
     const QString name = answer.name();
     if (name == kNotificationSubmitCTContactDetail) {
@@ -479,39 +457,10 @@ void CreateExpenseViewController::didSubmitSubEditorAnswer(const SubEditorAnswer
         if (const auto method = answer.record<PaymentMethod>(NotificationKey::kPaymentMethod))
             draft.paymentMethod = *method;
     } else if (name == kNotificationSubmitCTItemDetail) {
-        applyItemAnswer(answer);
+        applyLineAnswer(draft, answer);
     } else if (name == kNotificationSubmitCTWithholding) {
         applyWithholdingAnswer(draft, answer);
-    } else if (name == kNotificationSubmitCTMemo) {
-        if (const std::optional<QString> memo = answer.field<QString>(NotificationKey::kMemo))
-            draft.memo = *memo;
-    } else if (name == kNotificationSubmitCTTag) {
-        if (const auto tags = answer.field<QList<std::shared_ptr<TransactionTag>>>(NotificationKey::kTags))
-            draft.tags = *tags;
     }
-}
-
-void CreateExpenseViewController::applyItemAnswer(const SubEditorAnswer& answer)
-{
-    const std::optional<std::shared_ptr<TransItem>> item = answer.record<TransItem>(NotificationKey::kItem);
-    if (!item)
-        return;
-    TRXExpense& draft = *transaction_;
-    if (selectedItemIndex_ == kNoSelectedItem) {
-        if (*item) {
-            isItemError_ = false;
-            draft.addTransactionItem(*item);
-        }
-        return;
-    }
-    // The line the editor was opened on may have gone meanwhile, or another line may stand at
-    // its index: the answer is for a line that is no longer there, and changes nothing.
-    if (lineAt(selectedItemIndex_) != selectedItem_)
-        return;
-    if (*item)
-        draft.updateTransactionItem(*item, selectedItemIndex_);
-    else
-        draft.removeTransactionItemAtIndex(selectedItemIndex_);
 }
 
 // --- The base's hooks ---
@@ -526,33 +475,17 @@ std::shared_ptr<Transaction> CreateExpenseViewController::dataOfTransaction()
     return transaction_;
 }
 
-void CreateExpenseViewController::onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment)
-{
-    if (attachment)
-        transaction_->addTransactionAttachment(attachment);
-    refreshCreateExpenseTable();
-}
-
-void CreateExpenseViewController::onSuccessfullyDeletedAttachment(qint64 attachmentID)
-{
-    transaction_->removeTransactionAttachmentWithID(attachmentID);
-    refreshCreateExpenseTable();
-}
-
 void CreateExpenseViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(text("Expense-Created"));
-    if (CreateExpenseViewControllerDelegate* d = delegate())
-        d->onSuccessfullyCreatedExpense(document);
-    // Going back from the new expense's detail returns to the opener.
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text("Expense-Created"), [this, document] {
+        if (CreateExpenseViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedExpense(document);
+    });
 }
 
 void CreateExpenseViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(text("Expense-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text("Expense-Updated"));
 }
 
 void CreateExpenseViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)
@@ -561,7 +494,3 @@ void CreateExpenseViewController::onFailureCreatedTransactionWithError(const pla
     mView_->reloadDataWithAnimation(false);
 }
 
-void CreateExpenseViewController::onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode)
-{
-    onFailureCreatedTransactionWithError(error, responseCode);
-}

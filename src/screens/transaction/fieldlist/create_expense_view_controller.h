@@ -2,13 +2,11 @@
 
 #include "platform/ui/weak_delegate.h"
 #include "screens/transaction/fieldlist/create_expense_view.h"
-#include "screens/transaction/form/base_create_controller.h"
-#include "screens/transaction/form/draft_attachment_strip.h"
+#include "screens/transaction/form/grouped_form_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
 #include <QStringList>
 
-#include <limits>
 #include <memory>
 
 class TRXExpense;
@@ -23,14 +21,11 @@ struct PickerItem;
 // draft whenever the form shows again. Paid at once the money leaves the pay-from account; paid
 // later the expense carries a due date, from a term or typed. The draft computes the totals and
 // builds the body; the base saves it.
-class CreateExpenseViewController : public BaseCreateController,
-                                    public BaseCreateControllerProtocol,
+class CreateExpenseViewController : public GroupedFormController,
                                     public CreateExpenseViewDataSource,
                                     public CreateExpenseViewDelegate {
     Q_OBJECT
 public:
-    // `selectedItemIndex` while no line's editor is open: a line that arrives then is new.
-    static constexpr qint64 kNoSelectedItem = std::numeric_limits<qint64>::max();
     // The create type the contact editor is told for an expense.
     static constexpr qint64 kCreateTypeExpense = 2;
 
@@ -45,9 +40,6 @@ public:
 
     CreateExpenseView* mView() const { return mView_; }
     const std::shared_ptr<TRXExpense>& transaction() const { return transaction_; }
-    qint64 selectedItemIndex() const { return selectedItemIndex_; }
-    bool isItemError() const { return isItemError_; }
-    const QStringList& additionalInfoList() const { return additionalInfoList_; }
 
     // The view's questions.
     qint64 numberOfAdditionalInfo() override { return additionalInfoList_.size(); }
@@ -97,12 +89,9 @@ public:
     // The base's hooks.
     QString titleOfCreatePage() override;
     std::shared_ptr<Transaction> dataOfTransaction() override;
-    void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
-    void onSuccessfullyDeletedAttachment(qint64 attachmentID) override;
     void onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
     void onFailureCreatedTransactionWithError(const platform::Error& error, int responseCode) override;
     void onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
-    void onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode) override;
     QStringList subEditorNotifications() override;
     void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) override;
 
@@ -110,23 +99,16 @@ public:
     void refreshCreateExpenseTable();
 
 protected:
-    void viewWillAppear(bool animated) override;
+    void refreshForm() override { refreshCreateExpenseTable(); }
 
 private:
     void loadDefaults();
     void rebuildAdditionalInfoList();
     void openPicker(qint64 selectType, qint64 selectedID, bool popAfterSelect = true);
-    void applyItemAnswer(const SubEditorAnswer& answer);
     std::shared_ptr<TransItem> lineAt(qint64 index) const;
     qint64 beneficiaryID() const;
 
     platform::ui::WeakDelegate<CreateExpenseViewControllerDelegate> delegate_;
     CreateExpenseView* mView_ = nullptr;
     std::shared_ptr<TRXExpense> transaction_;
-    DraftAttachmentStrip attachmentStrip_;
-    qint64 selectedItemIndex_ = kNoSelectedItem;
-    // The line whose editor is open, to know it again when the answer comes.
-    std::shared_ptr<TransItem> selectedItem_;
-    QStringList additionalInfoList_;
-    bool isItemError_ = false;
 };

@@ -1,6 +1,5 @@
 #include "screens/transaction/fieldlist/create_payment_view.h"
 
-#include "components/default_header.h"
 #include "components/lk_label.h"
 #include "components/lk_subtitle_cell.h"
 #include "components/ui_util.h"
@@ -8,7 +7,6 @@
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/widget_colors.h"
-#include "screens/transaction/fieldlist/cells/field_list_rows.h"
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
@@ -47,13 +45,13 @@ void CreatePaymentViewDelegate::createPaymentDidChangeInvoiceNumber(const QStrin
 void CreatePaymentViewDelegate::createPaymentDidChangePaidAmount(const QString&) {}
 void CreatePaymentViewDelegate::createPaymentDidSelectAdditionalInfoAtIndex(qint64) {}
 
-CreatePaymentView::CreatePaymentView(QWidget* parent) : BaseScreenView(parent) {}
+CreatePaymentView::CreatePaymentView(QWidget* parent) : GroupedFormTable(parent) {}
 
 CreatePaymentView::~CreatePaymentView() = default;
 
 void CreatePaymentView::initialization()
 {
-    BaseScreenView::initialization();
+    GroupedFormTable::initialization();
     build();
 }
 
@@ -107,76 +105,84 @@ void CreatePaymentView::buildHeader(QLayout* column)
 
 void CreatePaymentView::build()
 {
-    using FieldListRows::makeValueRow;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     buildHeader(column);
 
-    tableView_ = new TableView(this);
-    tableView_->setObjectName(QStringLiteral("tableView"));
-    tableView_->setEstimatedRowHeight(kNumberRowHeight);
-    platform::ui::setBackgroundColor(tableView_->viewport(), UIColorExt::whiteGrayColor());
-    column->addWidget(tableView_, 1);
+    Settings settings;
+    settings.numberRowHeight = kNumberRowHeight;
+    settings.estimatedRowHeight = kNumberRowHeight;
+    // The row is prepared first, so that its title follows the same answers as its height.
+    settings.prepareBeforeHeight = true;
+    buildTable(settings, column);
 
-    cellTransactionNumber_ = new TextFieldCell;
-    cellTransactionNumber_->setObjectName(QStringLiteral("cellTransactionNumber"));
-    cellTransactionNumber_->setDelegate(this);
-    cellTransactionNumber_->setPlaceholder(text("Auto"));
-    FieldListRows::adoptRow(tableView_, cellTransactionNumber_);
+    makeNumberRow("cellTransactionNumber");
+    makeDateRow("cellPaymentDate", text("TransactionDetail-PaymentDate"));
+    cellDepositTo_ = makeValueRow("cellDepositTo", text("TransactionDetail-DepositTo"), QString(), true);
+    cellPaymentMethod_ = makeValueRow("cellPaymentMethod", text("TransactionDetail-PaymentMethod"), QString(), true);
 
-    cellPaymentDate_ = makeValueRow(tableView_, "cellPaymentDate", text("TransactionDetail-PaymentDate"));
-    cellDepositTo_ = makeValueRow(tableView_, "cellDepositTo", text("TransactionDetail-DepositTo"));
-    cellPaymentMethod_ = makeValueRow(tableView_, "cellPaymentMethod", text("TransactionDetail-PaymentMethod"));
-    for (DetailTableViewCell* cell : {cellPaymentDate_, cellDepositTo_, cellPaymentMethod_})
-        cell->setAccessoryType(DetailTableViewCell::AccessoryType::DisclosureIndicator);
-
-    auto amountRow = [this](const char* name, const char* key) {
-        DetailTableViewCell* cell = makeValueRow(tableView_, name, text(key), QString::fromLatin1(kZero));
-        platform::ui::setTextColor(cell->detailTextLabel(), Qt::black);
-        cell->setSelectionStyle(DetailTableViewCell::SelectionStyle::None);
-        return cell;
-    };
-    cellBalanceDue_ = amountRow("cellBalanceDue", "TransactionDetail-BalanceDue");
+    makeBalanceDueRow();
     cellPaymentAmount_ = new TextFieldSubtitleCell;
     cellPaymentAmount_->setObjectName(QStringLiteral("cellPaymentAmount"));
     cellPaymentAmount_->configureCellWithTitle(text("PaymentCreate-PaymentAmount"), QString::fromLatin1(kZero), QString());
     cellPaymentAmount_->setNumberOnly(true, true);
     cellPaymentAmount_->setDelegate(this);
-    FieldListRows::adoptRow(tableView_, cellPaymentAmount_);
-    cellWithholding_ =
-        makeValueRow(tableView_, "cellWithholding", text("TransactionDetail-Withholding"), QString::fromLatin1(kZero));
-    platform::ui::setTextColor(cellWithholding_->textLabel(), UIColorExt::dodgerBlueColor());
-    cellTotal_ = amountRow("cellTotal", "TransactionDetail-Total");
+    adoptRow(cellPaymentAmount_);
+    makeWithholdingRow();
+    makeTotalRow();
+    setAmountRows({cellBalanceDue(), cellPaymentAmount_, cellWithholding(), cellTotal()});
 
-    cellAddInfo_ = makeValueRow(tableView_, "cellAddInfo", text("TransactionCreate-AddInfo"),
-                                text("TransactionCreate-AdditionalInfoDetail"));
-    platform::ui::setTextColor(cellAddInfo_->textLabel(), UIColorExt::dodgerBlueColor());
-    // The hint is a shade darker than the light grey of disabled texts, so it stays readable on white.
-    platform::ui::setTextColor(cellAddInfo_->detailTextLabel(), UIColorExt::mediumGreyColor());
-    cellMemo_ = FieldListRows::makeSubtitleRow(tableView_, "cellMemo", text("TransactionDetail-Memo"));
-    cellTag_ = makeValueRow(tableView_, "cellTag", text("TransactionDetail-Tags"));
-    platform::ui::setTextColor(cellTag_->textLabel(), UIColorExt::dodgerBlueColor());
-    cellTag_->detailTextLabel()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    cellTag_->setAccessoryType(DetailTableViewCell::AccessoryType::DisclosureIndicator);
-    const QFont detailFont = UIFontExt::customRegularFont(FieldListRows::kDetailFontSize);
-    for (DetailTableViewCell* cell : {cellAddInfo_, cellTag_})
-        cell->detailTextLabel()->setFont(detailFont);
-    cellAttachment_ = BaseTableViewCell::create<CTAttachmentTableCell>();
-    cellAttachment_->setObjectName(QStringLiteral("cellAttachment"));
-    FieldListRows::adoptRow(tableView_, cellAttachment_);
-    cellAdditionalInfoList_ = {cellAddInfo_, cellMemo_, cellTag_, cellAttachment_};
+    makeAddInfoRow();
+    makeMemoRow();
+    makeTagRow();
+    makeAttachmentRow();
+    setAdditionalRows({cellAddInfo(), cellMemo(), cellTag(), cellAttachment()});
 
-    tableView_->setDataSource(this);
-    tableView_->setDelegate(this);
+    auto source = [this] { return dataSource(); };
+    auto tell = [this](auto message) {
+        if (CreatePaymentViewDelegate* d = delegate())
+            message(d);
+    };
+    const QList<Row> info = {
+        {cellPaymentDate(), {}, {},
+         [this, source, tell] {
+             presentDatePicker(datePickerPaymentDate_, "datePickerPaymentDate",
+                               source() ? source()->dateOfPayment() : std::nullopt, [tell](const QDateTime& date) {
+                                   tell([&date](auto* d) { d->createPaymentDidSelectPaymentDate(date); });
+                               });
+         }},
+        {cellDepositTo_, {},
+         [this, source] { cellDepositTo_->textLabel()->setText(source() ? source()->titleOfDepositTo() : QString()); },
+         [tell] { tell([](auto* d) { d->createPaymentDidSelectDepositAccount(); }); }},
+        {cellPaymentMethod_, {}, {}, [tell] { tell([](auto* d) { d->createPaymentDidSelectPaymentMethod(); }); }},
+    };
+    const QList<Row> amounts = {
+        {cellBalanceDue()},
+        {cellPaymentAmount_},
+        {cellWithholding(), {}, {}, [tell] { tell([](auto* d) { d->createPaymentDidSelectWithholding(); }); }},
+        {cellTotal()},
+    };
+    const QList<Row> additional = {
+        {cellAddInfo(), {}, {}, [this] { showAddInfoPopover(); }},
+        {cellMemo(), [this] { return subtitleRowHeight(cellMemo()); }, {},
+         [tell] { tell([](auto* d) { d->createPaymentDidSelectMemo(); }); }},
+        {cellTag(), heightWhen([this] { return !cellTag()->detailTextLabel()->text().isEmpty(); }), {},
+         [tell] { tell([](auto* d) { d->createPaymentDidSelectTags(); }); }},
+        {cellAttachment(), heightWhen([source] { return !source() || source()->shouldShowAttachmentInfo(); })},
+    };
+    setSections({
+        {text("TransactionDetail-TransactionNumber"), {{cellTransactionNumber()}}},
+        {text("TransactionCreate-TransactionInfo"), info},
+        {text("Amount-Other"), amounts},
+        {text("TransactionDetail-AdditionalInfo"), additional},
+    });
 
-    popoverAddAdditionalInfo_ = BaseView::create<LKPopoverView>(this);
-    popoverAddAdditionalInfo_->setObjectName(QStringLiteral("popoverAddAdditionalInfo"));
-    popoverAddAdditionalInfo_->hide();
-    popoverAddAdditionalInfo_->setDataSource(this);
-    popoverAddAdditionalInfo_->setDelegate(this);
-    popoverAddAdditionalInfo_->setTitleColor(UIColorExt::mediumGreyColor());
-    popoverAddAdditionalInfo_->setIsDynamicContent(true);
+    makeAddInfoPopover(
+        {[source] { return source() ? source()->numberOfAdditionalInfo() : 0; },
+         [source](qint64 index) { return source() ? source()->titleOfAdditionalInfoAtIndex(index) : QString(); },
+         {},
+         [tell](qint64 index) { tell([index](auto* d) { d->createPaymentDidSelectAdditionalInfoAtIndex(index); }); }});
 }
 
 // --- Setters ---
@@ -196,16 +202,6 @@ void CreatePaymentView::setTotalPayment(const QString& total)
     lblTotalPayment_->setText(total);
 }
 
-void CreatePaymentView::setTransactionNumber(const QString& number)
-{
-    cellTransactionNumber_->setInput(number);
-}
-
-void CreatePaymentView::setPaymentDate(const QString& date)
-{
-    cellPaymentDate_->detailTextLabel()->setText(date);
-}
-
 void CreatePaymentView::setDepositAccountName(const QString& name)
 {
     cellDepositTo_->detailTextLabel()->setText(name);
@@ -216,186 +212,17 @@ void CreatePaymentView::setPaymentMethodName(const QString& name)
     cellPaymentMethod_->detailTextLabel()->setText(name);
 }
 
-void CreatePaymentView::setBalanceDue(const QString& balanceDue)
-{
-    cellBalanceDue_->detailTextLabel()->setText(balanceDue);
-}
-
 void CreatePaymentView::setPaymentAmount(const QString& amount)
 {
     cellPaymentAmount_->setInput(amount);
 }
 
-void CreatePaymentView::setWithholdingAmount(const QString& amount)
-{
-    cellWithholding_->detailTextLabel()->setText(amount);
-}
-
-void CreatePaymentView::setTotalAmount(const QString& total)
-{
-    cellTotal_->detailTextLabel()->setText(total);
-}
-
-void CreatePaymentView::setMemo(const QString& memo)
-{
-    cellMemo_->detailLabel()->setText(memo);
-}
-
-void CreatePaymentView::setTagDetail(const QString& tagDetail)
-{
-    cellTag_->detailTextLabel()->setText(tagDetail);
-}
-
-void CreatePaymentView::reloadData()
-{
-    tableView_->reloadData();
-}
-
-// --- The table ---
-
-int CreatePaymentView::numberOfSections(TableView*)
-{
-    return kSectionCount;
-}
-
-int CreatePaymentView::numberOfRowsInSection(TableView*, int section)
-{
-    switch (section) {
-    case kSectionNumber:
-        return 1;
-    case kSectionInfo:
-        return kRowPaymentMethod + 1;
-    case kSectionAmount:
-        return kRowTotal + 1;
-    case kSectionAdditional:
-        return int(cellAdditionalInfoList_.size());
-    default:
-        return 0;
-    }
-}
-
-TableViewCell* CreatePaymentView::cellForRowAtIndexPath(TableView*, const IndexPath& indexPath)
-{
-    switch (indexPath.section) {
-    case kSectionNumber:
-        return cellTransactionNumber_;
-    case kSectionInfo:
-        switch (indexPath.row) {
-        case kRowPaymentDate:
-            return cellPaymentDate_;
-        case kRowDepositTo: {
-            CreatePaymentViewDataSource* source = dataSource();
-            cellDepositTo_->textLabel()->setText(source ? source->titleOfDepositTo() : QString());
-            return cellDepositTo_;
-        }
-        case kRowPaymentMethod:
-            return cellPaymentMethod_;
-        default:
-            return nullptr;
-        }
-    case kSectionAmount: {
-        const QList<TableViewCell*> rows{cellBalanceDue_, cellPaymentAmount_, cellWithholding_, cellTotal_};
-        return rows.value(indexPath.row);
-    }
-    case kSectionAdditional:
-        return cellAdditionalInfoList_.value(indexPath.row);
-    default:
-        return nullptr;
-    }
-}
-
-int CreatePaymentView::heightForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    // The row is built first, so that its title follows the same answers as its height.
-    cellForRowAtIndexPath(tableView, indexPath);
-    switch (indexPath.section) {
-    case kSectionNumber:
-        return kNumberRowHeight;
-    case kSectionAdditional:
-        switch (indexPath.row) {
-        case kRowMemo:
-            return FieldListRows::subtitleRowHeight(cellMemo_, tableView_);
-        case kRowTag:
-            return FieldListRows::heightWhenShown(!cellTag_->detailTextLabel()->text().isEmpty(),
-                                                  TableView::kAutomaticDimension);
-        case kRowAttachment: {
-            CreatePaymentViewDataSource* source = dataSource();
-            return FieldListRows::heightWhenShown(!source || source->shouldShowAttachmentInfo(),
-                                                  TableView::kAutomaticDimension);
-        }
-        default:
-            return TableView::kAutomaticDimension;
-        }
-    case kSectionInfo:
-    case kSectionAmount:
-        return TableView::kAutomaticDimension;
-    default:
-        return 0;
-    }
-}
-
-QWidget* CreatePaymentView::viewForHeaderInSection(TableView*, int section)
-{
-    static const char* const keys[kSectionCount] = {"TransactionDetail-TransactionNumber",
-                                                    "TransactionCreate-TransactionInfo", "Amount-Other",
-                                                    "TransactionDetail-AdditionalInfo"};
-    auto* header = new HeaderDefaultViewUI;
-    header->setObjectName(QStringLiteral("header%1").arg(section));
-    header->lblTitle()->setText(section >= 0 && section < kSectionCount ? text(keys[section]) : QString());
-    return header;
-}
-
-int CreatePaymentView::heightForHeaderInSection(TableView*, int section)
-{
-    return section >= 0 && section < kSectionCount ? HeaderDefaultViewUIStyle().height : 0;
-}
-
-void CreatePaymentView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    CreatePaymentViewDelegate* d = delegate();
-    if (indexPath.section == kSectionInfo) {
-        if (indexPath.row == kRowPaymentDate)
-            showDatePicker();
-        else if (indexPath.row == kRowDepositTo && d)
-            d->createPaymentDidSelectDepositAccount();
-        else if (indexPath.row == kRowPaymentMethod && d)
-            d->createPaymentDidSelectPaymentMethod();
-    } else if (indexPath.section == kSectionAmount) {
-        if (indexPath.row == kRowWithholding && d)
-            d->createPaymentDidSelectWithholding();
-    } else if (indexPath.section == kSectionAdditional) {
-        if (indexPath.row == kRowAddInfo)
-            popoverAddAdditionalInfo_->showPopoverFromView(cellAddInfo_->detailTextLabel());
-        else if (indexPath.row == kRowMemo && d)
-            d->createPaymentDidSelectMemo();
-        else if (indexPath.row == kRowTag && d)
-            d->createPaymentDidSelectTags();
-    }
-}
-
-void CreatePaymentView::showDatePicker()
-{
-    if (!datePickerPaymentDate_) {
-        datePickerPaymentDate_ = BaseView::create<LKDatePickerView>(this);
-        datePickerPaymentDate_->setObjectName(QStringLiteral("datePickerPaymentDate"));
-        datePickerPaymentDate_->hide();
-        datePickerPaymentDate_->setDelegate(this);
-    }
-    if (CreatePaymentViewDataSource* source = dataSource()) {
-        if (const std::optional<QDateTime> date = source->dateOfPayment(); date && date->isValid())
-            datePickerPaymentDate_->setStartDateAndEndDate(*date, QDateTime::currentDateTime());
-    }
-    datePickerPaymentDate_->setHasMultipleDatePicker(false);
-    datePickerPaymentDate_->presentPicker();
-}
-
 // --- Fields, list and picker ---
 
-void CreatePaymentView::textFieldCellTextDidChangeWithText(TextFieldCell*, const QString& text)
+void CreatePaymentView::numberDidChange(const QString& number)
 {
     if (CreatePaymentViewDelegate* d = delegate())
-        d->createPaymentDidChangeInvoiceNumber(text);
+        d->createPaymentDidChangeInvoiceNumber(number);
 }
 
 void CreatePaymentView::textFieldSubtitleCellSubtitleDidChangeWithText(TextFieldSubtitleCell*, const QString& text)
@@ -414,29 +241,4 @@ void CreatePaymentView::textFieldSubtitleCellDidStartEditing(TextFieldSubtitleCe
 {
     if (CreatePaymentViewDelegate* d = delegate())
         d->createPaymentDidStartEditingPaymentAmount();
-}
-
-qint64 CreatePaymentView::numberOfItemsAtPopOverView(LKPopoverView* view)
-{
-    CreatePaymentViewDataSource* source = dataSource();
-    return view == popoverAddAdditionalInfo_ && source ? source->numberOfAdditionalInfo() : 0;
-}
-
-QString CreatePaymentView::popoverViewTitleOfItemAtIndex(LKPopoverView* view, qint64 index)
-{
-    CreatePaymentViewDataSource* source = dataSource();
-    return view == popoverAddAdditionalInfo_ && source ? source->titleOfAdditionalInfoAtIndex(index) : QString();
-}
-
-void CreatePaymentView::popoverViewDidSelectAtIndex(LKPopoverView* view, qint64 index)
-{
-    if (CreatePaymentViewDelegate* d = delegate(); d && view == popoverAddAdditionalInfo_)
-        d->createPaymentDidSelectAdditionalInfoAtIndex(index);
-}
-
-void CreatePaymentView::datePickerViewDidSubmitWithStartDateAndEndDate(LKDatePickerView* view,
-                                                                       const QDateTime& startDate, const QDateTime&)
-{
-    if (CreatePaymentViewDelegate* d = delegate(); d && view == datePickerPaymentDate_)
-        d->createPaymentDidSelectPaymentDate(startDate);
 }

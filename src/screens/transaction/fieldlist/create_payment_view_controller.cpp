@@ -40,19 +40,16 @@ constexpr qint64 kPaymentTypePurchase = 1;
 }  // namespace
 
 CreatePaymentViewController::CreatePaymentViewController(QWidget* parent)
-    : BaseCreateController(parent)
-    , transaction_(std::make_shared<TRXPayment>())
-    , attachmentStrip_(this, [this] { return std::static_pointer_cast<Transaction>(transaction_); })
+    : GroupedFormController(parent), transaction_(std::make_shared<TRXPayment>())
 {
     setObjectName(QStringLiteral("CreatePaymentViewController"));
-    setProtocol(this);
     additionalInfoList_ = {text("TransactionDetail-Memo"), text("TransactionDetail-Tags"), text("Attachment")};
     mView_ = BaseView::create<CreatePaymentView>(this);
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
-    mView_->cellAttachment()->setDataSource(&attachmentStrip_);
-    mView_->cellAttachment()->setDelegate(&attachmentStrip_);
+    mView_->cellAttachment()->setDataSource(this);
+    mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(mView_);
@@ -108,10 +105,9 @@ void CreatePaymentViewController::loadDefaults()
 
 void CreatePaymentViewController::viewWillAppear(bool animated)
 {
-    BaseCreateController::viewWillAppear(animated);
+    GroupedFormController::viewWillAppear(animated);
     if (platform::ui::NavigationController* navigation = navigationController())
         navigation->setNavigationBarHidden(false);
-    refreshCreatePaymentTable();
 }
 
 void CreatePaymentViewController::showAmounts()
@@ -223,25 +219,17 @@ void CreatePaymentViewController::createPaymentDidFinishEditingPaymentAmount()
 
 void CreatePaymentViewController::createPaymentDidSelectAdditionalInfoAtIndex(qint64 index)
 {
-    const QString entry = additionalInfoList_.value(index);
-    if (entry.isEmpty())
-        return;
-    if (entry == text("TransactionDetail-Memo"))
-        createPaymentDidSelectMemo();
-    else if (entry == text("TransactionDetail-Tags"))
-        createPaymentDidSelectTags();
-    else if (entry == text("Attachment"))
-        createPaymentDidSelectAttachment();
+    openAdditionalInfoEntry(additionalInfoList_.value(index));
 }
 
 void CreatePaymentViewController::createPaymentDidSelectMemo()
 {
-    Router::gotoMemoEditor(this, transaction_->memo);
+    openMemoEditor();
 }
 
 void CreatePaymentViewController::createPaymentDidSelectTags()
 {
-    Router::gotoTagListEditor(this, transaction_->tags);
+    openTagEditor();
 }
 
 void CreatePaymentViewController::createPaymentDidSelectAttachment()
@@ -275,6 +263,8 @@ QStringList CreatePaymentViewController::subEditorNotifications()
 
 void CreatePaymentViewController::didSubmitSubEditorAnswer(const SubEditorAnswer& answer)
 {
+    if (applyMemoOrTagAnswer(answer))
+        return;
     TRXPayment& draft = *transaction_;
     const QString name = answer.name();
     if (name == kNotificationSubmitCTDeposit) {
@@ -285,12 +275,6 @@ void CreatePaymentViewController::didSubmitSubEditorAnswer(const SubEditorAnswer
             draft.paymentMethod = *method;
     } else if (name == kNotificationSubmitCTWithholding) {
         applyWithholdingAnswer(draft, answer);
-    } else if (name == kNotificationSubmitCTMemo) {
-        if (const std::optional<QString> memo = answer.field<QString>(NotificationKey::kMemo))
-            draft.memo = *memo;
-    } else if (name == kNotificationSubmitCTTag) {
-        if (const auto tags = answer.field<QList<std::shared_ptr<TransactionTag>>>(NotificationKey::kTags))
-            draft.tags = *tags;
     }
 }
 
@@ -306,34 +290,17 @@ std::shared_ptr<Transaction> CreatePaymentViewController::dataOfTransaction()
     return transaction_;
 }
 
-void CreatePaymentViewController::onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment)
-{
-    if (attachment)
-        transaction_->addTransactionAttachment(attachment);
-    refreshCreatePaymentTable();
-}
-
-void CreatePaymentViewController::onSuccessfullyDeletedAttachment(qint64 attachmentID)
-{
-    transaction_->removeTransactionAttachmentWithID(attachmentID);
-    refreshCreatePaymentTable();
-}
-
 void CreatePaymentViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(isPurchasePayment() ? text("PurchasePayment-Created")
-                                                           : text("ReceivePayment-Created"));
-    if (CreatePaymentViewControllerDelegate* d = delegate())
-        d->onSuccessfullyCreatedPayment(document);
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text(isPurchasePayment() ? "PurchasePayment-Created" : "ReceivePayment-Created"), [this, document] {
+        if (CreatePaymentViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedPayment(document);
+    });
 }
 
 void CreatePaymentViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(isPurchasePayment() ? text("PurchasePayment-Updated")
-                                                           : text("ReceivePayment-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text(isPurchasePayment() ? "PurchasePayment-Updated" : "ReceivePayment-Updated"));
 }
 
 void CreatePaymentViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)

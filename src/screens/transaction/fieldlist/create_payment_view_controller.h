@@ -2,8 +2,7 @@
 
 #include "platform/ui/weak_delegate.h"
 #include "screens/transaction/fieldlist/create_payment_view.h"
-#include "screens/transaction/form/base_create_controller.h"
-#include "screens/transaction/form/draft_attachment_strip.h"
+#include "screens/transaction/form/grouped_form_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
 #include <QStringList>
@@ -20,8 +19,7 @@ struct PickerItem;
 // account, payment method, withholding, memo and tags are changed on screens of their own,
 // whose answers come back to this form only. The draft computes the amounts and builds the body;
 // the base saves it.
-class CreatePaymentViewController : public BaseCreateController,
-                                    public BaseCreateControllerProtocol,
+class CreatePaymentViewController : public GroupedFormController,
                                     public CreatePaymentViewDataSource,
                                     public CreatePaymentViewDelegate {
     Q_OBJECT
@@ -37,7 +35,6 @@ public:
 
     CreatePaymentView* mView() const { return mView_; }
     const std::shared_ptr<TRXPayment>& transaction() const { return transaction_; }
-    const QStringList& additionalInfoList() const { return additionalInfoList_; }
 
     // The view's questions.
     qint64 numberOfAdditionalInfo() override { return additionalInfoList_.size(); }
@@ -67,8 +64,6 @@ public:
     // The base's hooks.
     QString titleOfCreatePage() override;
     std::shared_ptr<Transaction> dataOfTransaction() override;
-    void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
-    void onSuccessfullyDeletedAttachment(qint64 attachmentID) override;
     void onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
     void onFailureCreatedTransactionWithError(const platform::Error& error, int responseCode) override;
     void onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
@@ -80,6 +75,7 @@ public:
     void refreshCreatePaymentTable();
 
 protected:
+    void refreshForm() override { refreshCreatePaymentTable(); }
     void viewWillAppear(bool animated) override;
 
 private:
@@ -91,6 +87,4 @@ private:
     platform::ui::WeakDelegate<CreatePaymentViewControllerDelegate> delegate_;
     CreatePaymentView* mView_ = nullptr;
     std::shared_ptr<TRXPayment> transaction_;
-    DraftAttachmentStrip attachmentStrip_;
-    QStringList additionalInfoList_;
 };

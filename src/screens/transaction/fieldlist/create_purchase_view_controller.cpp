@@ -55,10 +55,9 @@ QDateTime plusTermDays(const QDateTime& date, const std::shared_ptr<Term>& term)
 }  // namespace
 
 CreatePurchaseViewController::CreatePurchaseViewController(QWidget* parent)
-    : BaseCreateController(parent), transaction_(TRXPurchase::initOrder())
+    : GroupedFormController(parent), transaction_(TRXPurchase::initOrder())
 {
     setObjectName(QStringLiteral("CreatePurchaseViewController"));
-    setProtocol(this);
     mView_ = BaseView::create<CreatePurchaseView>(this);
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
@@ -116,14 +115,6 @@ void CreatePurchaseViewController::recomputeDiscountFromOrder()
             if (!error && detail && transaction_->rescaleDiscountFromOrigin(*detail))
                 refreshCreatePurchaseTable();
         }));
-}
-
-void CreatePurchaseViewController::viewWillAppear(bool animated)
-{
-    BaseCreateController::viewWillAppear(animated);
-    selectedItemIndex_ = kNoSelectedItem;
-    selectedItem_ = nullptr;
-    refreshCreatePurchaseTable();
 }
 
 // --- What may change ---
@@ -468,12 +459,8 @@ void CreatePurchaseViewController::createPurchaseDidSelectAddItem()
 
 void CreatePurchaseViewController::createPurchaseDidSelectItemAtIndex(qint64 index)
 {
-    const std::shared_ptr<TransItem> line = transaction_->items.value(index);
-    if (!line)
-        return;
-    selectedItemIndex_ = index;
-    selectedItem_ = line;
-    openProductEditor(line);
+    // The product line's editor, opened with the form as its caller.
+    editLine(transaction_->items, index, [this](const std::shared_ptr<TransItem>& line) { openProductEditor(line); });
 }
 
 void CreatePurchaseViewController::openProductEditor(const std::shared_ptr<TransItem>& line)
@@ -532,7 +519,7 @@ void CreatePurchaseViewController::createPurchaseDidSelectMesssage()
 
 void CreatePurchaseViewController::createPurchaseDidSelectMemo()
 {
-    Router::gotoMemoEditor(this, transaction_->memo);
+    openMemoEditor();
 }
 
 void CreatePurchaseViewController::createPurchaseDidSelectVendorRefNumber()
@@ -542,7 +529,7 @@ void CreatePurchaseViewController::createPurchaseDidSelectVendorRefNumber()
 
 void CreatePurchaseViewController::createPurchaseDidSelectTags()
 {
-    Router::gotoTagListEditor(this, transaction_->tags);
+    openTagEditor();
 }
 
 void CreatePurchaseViewController::createPurchaseDidSelectAttachment()
@@ -552,11 +539,8 @@ void CreatePurchaseViewController::createPurchaseDidSelectAttachment()
 
 void CreatePurchaseViewController::createPurchaseDidDeleteItemAtIndex(qint64 index)
 {
-    if (index < 0 || index >= transaction_->items.size())
-        return;
-    setIsValueChanged(true);
-    transaction_->removeTransactionItemAtIndex(index);
-    refreshCreatePurchaseTable();
+    if (deleteLine(*transaction_, index))
+        refreshCreatePurchaseTable();
 }
 
 void CreatePurchaseViewController::createPurchaseDidChangeInvoiceNumber(const QString& number)
@@ -586,14 +570,10 @@ void CreatePurchaseViewController::createPurchaseDidSelectAdditionalInfoAtIndex(
         createPurchaseDidSelectShippingInfo();
     else if (entry == text("TransactionDetail-Message"))
         createPurchaseDidSelectMesssage();
-    else if (entry == text("TransactionDetail-Memo"))
-        createPurchaseDidSelectMemo();
     else if (entry == text("TransactionDetail-VendorRefNumber"))
         createPurchaseDidSelectVendorRefNumber();
-    else if (entry == text("TransactionDetail-Tags"))
-        createPurchaseDidSelectTags();
-    else if (entry == text("Attachment"))
-        createPurchaseDidSelectAttachment();
+    else
+        openAdditionalInfoEntry(entry);
 }
 
 // --- Pickers ---
@@ -667,6 +647,8 @@ void CreatePurchaseViewController::setTerm(const std::shared_ptr<Term>& term)
 
 void CreatePurchaseViewController::didSubmitSubEditorAnswer(const SubEditorAnswer& answer)
 {
+    if (applyMemoOrTagAnswer(answer))
+        return;
     TRXPurchase& draft = *transaction_;
     const QString name = answer.name();
     if (name == kNotificationSubmitCTContactDetail) {
@@ -680,7 +662,7 @@ void CreatePurchaseViewController::didSubmitSubEditorAnswer(const SubEditorAnswe
     } else if (name == kNotificationSubmitCTWarehouse) {
         draft.warehouse = answer.record<Warehouse>(NotificationKey::kWarehouse).value_or(nullptr);
     } else if (name == kNotificationSubmitCTProductDetail) {
-        applyItemAnswer(answer);
+        applyLineAnswer(draft, answer);
     } else if (name == kNotificationSubmitCTDiscount) {
         draft.discountType = answer.field<qint64>(NotificationKey::kDiscountType).value_or(0);
         draft.discount = NSStringExt::formattedToDoubleFromString(
@@ -700,9 +682,6 @@ void CreatePurchaseViewController::didSubmitSubEditorAnswer(const SubEditorAnswe
     } else if (name == kNotificationSubmitCTMessage) {
         if (const auto message = answer.field<QString>(NotificationKey::kMessage))
             draft.message = *message;
-    } else if (name == kNotificationSubmitCTMemo) {
-        if (const auto memo = answer.field<QString>(NotificationKey::kMemo))
-            draft.memo = *memo;
     } else if (name == kNotificationSubmitCTVendorRefNo) {
         if (const auto refNo = answer.field<QString>(NotificationKey::kVendorRefNo))
             draft.customerRefNumber = *refNo;
@@ -710,33 +689,7 @@ void CreatePurchaseViewController::didSubmitSubEditorAnswer(const SubEditorAnswe
         applyWithholdingAnswer(answer);
     } else if (name == kNotificationSubmitCTDeposit) {
         applyDepositAnswer(answer);
-    } else if (name == kNotificationSubmitCTTag) {
-        if (const auto tags = answer.field<QList<std::shared_ptr<TransactionTag>>>(NotificationKey::kTags))
-            draft.tags = *tags;
     }
-}
-
-void CreatePurchaseViewController::applyItemAnswer(const SubEditorAnswer& answer)
-{
-    const std::optional<std::shared_ptr<TransItem>> item = answer.record<TransItem>(NotificationKey::kItem);
-    if (!item)
-        return;
-    TRXPurchase& draft = *transaction_;
-    if (selectedItemIndex_ == kNoSelectedItem) {
-        if (*item) {
-            isItemError_ = false;
-            draft.addTransactionItem(*item);
-        }
-        return;
-    }
-    // The line the editor was opened on must still stand at its index.
-    if (selectedItemIndex_ < 0 || selectedItemIndex_ >= draft.items.size() ||
-        draft.items.at(selectedItemIndex_) != selectedItem_)
-        return;
-    if (*item)
-        draft.updateTransactionItem(*item, selectedItemIndex_);
-    else
-        draft.removeTransactionItemAtIndex(selectedItemIndex_);
 }
 
 void CreatePurchaseViewController::applyWithholdingAnswer(const SubEditorAnswer& answer)
@@ -786,35 +739,17 @@ std::shared_ptr<Transaction> CreatePurchaseViewController::dataOfTransaction()
     return transaction_;
 }
 
-void CreatePurchaseViewController::onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment)
-{
-    if (attachment)
-        transaction_->addTransactionAttachment(attachment);
-    refreshCreatePurchaseTable();
-}
-
-void CreatePurchaseViewController::onSuccessfullyDeletedAttachment(qint64 attachmentID)
-{
-    transaction_->removeTransactionAttachmentWithID(attachmentID);
-    refreshCreatePurchaseTable();
-}
-
 void CreatePurchaseViewController::onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document)
 {
-    showSuccessNotificationWithMessage(
-        text(transaction_->isOrder() ? "PurchaseOrder-Created" : "PurchaseInvoice-Created"));
-    if (CreatePurchaseViewControllerDelegate* d = delegate())
-        d->onSuccessfullyCreatedPurchaseInvoice(document);
-    // Going back from the new document's detail returns to the screen below the form.
-    UIViewControllerExt::removeFromViewControllerStack(this);
+    leaveAfterCreate(text(transaction_->isOrder() ? "PurchaseOrder-Created" : "PurchaseInvoice-Created"), [this, document] {
+        if (CreatePurchaseViewControllerDelegate* opener = delegate())
+            opener->onSuccessfullyCreatedPurchaseInvoice(document);
+    });
 }
 
 void CreatePurchaseViewController::onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>&)
 {
-    showSuccessNotificationWithMessage(
-        text(transaction_->isOrder() ? "PurchaseOrder-Updated" : "PurchaseInvoice-Updated"));
-    if (platform::ui::NavigationController* navigation = navigationController())
-        navigation->popViewController(true);
+    leaveAfterUpdate(text(transaction_->isOrder() ? "PurchaseOrder-Updated" : "PurchaseInvoice-Updated"));
 }
 
 void CreatePurchaseViewController::onFailureCreatedTransactionWithError(const platform::Error&, int)
@@ -824,57 +759,4 @@ void CreatePurchaseViewController::onFailureCreatedTransactionWithError(const pl
     if (transaction_->items.isEmpty())
         isItemError_ = true;
     mView_->reloadData();
-}
-
-void CreatePurchaseViewController::onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode)
-{
-    onFailureCreatedTransactionWithError(error, responseCode);
-}
-
-// --- The attachment row ---
-
-int CreatePurchaseViewController::numberOfAttachments()
-{
-    return int(transaction_->attachments.size());
-}
-
-QString CreatePurchaseViewController::titleOfAttachmentAtIndex(int index)
-{
-    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
-    return attachment ? attachment->name : QString();
-}
-
-QUrl CreatePurchaseViewController::imageURLOfAttachmentAtIndex(int index)
-{
-    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
-    return attachment ? attachment->linkURL() : QUrl();
-}
-
-bool CreatePurchaseViewController::isAttachmentTypeImageAtIndex(int index)
-{
-    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
-    return attachment && attachment->type == 0;
-}
-
-QString CreatePurchaseViewController::extensionOfAttachmentAtIndex(int index)
-{
-    const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index);
-    return attachment ? attachment->extension : QString();
-}
-
-void CreatePurchaseViewController::attachmentDidClickAdd()
-{
-    createPurchaseDidSelectAttachment();
-}
-
-void CreatePurchaseViewController::attachmentDidSelectAtIndex(int index)
-{
-    if (const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index))
-        shouldSelectAttachment(attachment);
-}
-
-void CreatePurchaseViewController::attachmentDidClickDeleteAtIndex(int index)
-{
-    if (const std::shared_ptr<TransAttachment> attachment = transaction_->attachments.value(index))
-        shouldDeleteAttachment(attachment);
 }

@@ -4,13 +4,11 @@
 #include "screens/ctdetail/contact/ct_contact_list_view_controller.h"
 #include "screens/ctdetail/product/ct_product_list_view_controller.h"
 #include "screens/transaction/fieldlist/create_purchase_view.h"
-#include "screens/transaction/form/base_create_controller.h"
-#include "screens/transaction/form/cells/ct_attachment_table_cell.h"
+#include "screens/transaction/form/grouped_form_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 
 #include <QStringList>
 
-#include <limits>
 #include <memory>
 
 class Contact;
@@ -30,19 +28,14 @@ class Warehouse;
 // vendor, lines (no new ones, quantity at most the order's) and discount; one made from
 // deliveries keeps their warehouse, quantities and shipping fee; one made from a quote keeps its
 // vendor. A vendor is locked on an edited document that has payments.
-class CreatePurchaseViewController : public BaseCreateController,
-                                     public BaseCreateControllerProtocol,
+class CreatePurchaseViewController : public GroupedFormController,
                                      public CreatePurchaseViewDataSource,
                                      public CreatePurchaseViewDelegate,
                                      public CTContactListViewControllerDelegate,
-                                     public CTProductListViewControllerDelegate,
-                                     public CTAttachmentTableCellDataSource,
-                                     public CTAttachmentTableCellDelegate {
+                                     public CTProductListViewControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(CTProductListViewControllerDelegate)
 public:
-    // `selectedItemIndex` while no line's editor is open: a line that arrives then is new.
-    static constexpr qint64 kNoSelectedItem = std::numeric_limits<qint64>::max();
     // The create type the sub-editors are told: purchase.
     static constexpr qint64 kCreateTypePurchase = 1;
 
@@ -58,11 +51,8 @@ public:
 
     CreatePurchaseView* mView() const { return mView_; }
     const std::shared_ptr<TRXPurchase>& transaction() const { return transaction_; }
-    qint64 selectedItemIndex() const { return selectedItemIndex_; }
     bool isVendorError() const { return isVendorError_; }
-    bool isItemError() const { return isItemError_; }
     const QStringList& othersFieldList() const { return othersFieldList_; }
-    const QStringList& additionalInfoList() const { return additionalInfoList_; }
     const QStringList& deliveryList() const { return deliveryList_; }
     const QString& shippingAddress() const { return shippingAddress_; }
 
@@ -143,36 +133,22 @@ public:
     // The base's hooks.
     QString titleOfCreatePage() override;
     std::shared_ptr<Transaction> dataOfTransaction() override;
-    void onSuccessfullyUploadedAttachment(const std::shared_ptr<TransAttachment>& attachment) override;
-    void onSuccessfullyDeletedAttachment(qint64 attachmentID) override;
     void onSuccessfullyCreatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
     void onFailureCreatedTransactionWithError(const platform::Error& error, int responseCode) override;
     void onSuccessfullyUpdatedTransaction(const std::shared_ptr<TransInvoice>& document) override;
-    void onFailureUpdatedTransactionWithError(const platform::Error& error, int responseCode) override;
     QStringList subEditorNotifications() override;
     void didSubmitSubEditorAnswer(const SubEditorAnswer& answer) override;
-
-    // The attachment row.
-    int numberOfAttachments() override;
-    QString titleOfAttachmentAtIndex(int index) override;
-    QUrl imageURLOfAttachmentAtIndex(int index) override;
-    bool isAttachmentTypeImageAtIndex(int index) override;
-    QString extensionOfAttachmentAtIndex(int index) override;
-    void attachmentDidClickAdd() override;
-    void attachmentDidSelectAtIndex(int index) override;
-    void attachmentDidClickDeleteAtIndex(int index) override;
 
     // Hands the draft's values to the view and reloads it.
     void refreshCreatePurchaseTable();
 
 protected:
-    void viewWillAppear(bool animated) override;
+    void refreshForm() override { refreshCreatePurchaseTable(); }
 
 private:
     void rebuildPopoverLists();
     void recomputeDiscountFromOrder();
     void openProductEditor(const std::shared_ptr<TransItem>& line);
-    void applyItemAnswer(const SubEditorAnswer& answer);
     void applyWithholdingAnswer(const SubEditorAnswer& answer);
     void applyDepositAnswer(const SubEditorAnswer& answer);
     void setTerm(const std::shared_ptr<Term>& term);
@@ -180,13 +156,8 @@ private:
     platform::ui::WeakDelegate<CreatePurchaseViewControllerDelegate> delegate_;
     CreatePurchaseView* mView_ = nullptr;
     std::shared_ptr<TRXPurchase> transaction_;
-    qint64 selectedItemIndex_ = kNoSelectedItem;
-    // The line whose editor is open, to know it again when the answer comes.
-    std::shared_ptr<TransItem> selectedItem_;
     QStringList othersFieldList_;
-    QStringList additionalInfoList_;
     QStringList deliveryList_;
     bool isVendorError_ = false;
-    bool isItemError_ = false;
     QString shippingAddress_;
 };

@@ -284,6 +284,18 @@ TEST_F(CreateBankTransferTest, AdditionalInfoRowsShowOnceTheyHaveContent)
     EXPECT_EQ(additionalInfoRows(), (QStringList{"cellAddInfo", "cellTag", "cellAttachment"}));
 }
 
+// An upload whose answer held no attachment leaves the draft as it was, as on the other forms.
+TEST_F(CreateBankTransferTest, AnUploadThatAnsweredNoAttachmentAddsNothing)
+{
+    open();
+    answerAccounts({});
+    form->onSuccessfullyUploadedAttachment(nullptr);
+    processEvents();
+    EXPECT_TRUE(form->transaction()->attachments.isEmpty());
+    EXPECT_EQ(form->numberOfAttachments(), 0);
+    EXPECT_EQ(additionalInfoRows(), QStringList{"cellAddInfo"});
+}
+
 TEST_F(CreateBankTransferTest, TheAddInfoListOpensTheAttachmentSources)
 {
     open();
