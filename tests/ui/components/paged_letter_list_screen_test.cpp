@@ -4,6 +4,7 @@
 #include "support/screen_test.h"
 
 #include "components/paged_letter_list_screen.h"
+#include "platform/main_queue.h"
 #include "platform/ui/table_view_cell.h"
 
 #include <QLineEdit>
