@@ -34,6 +34,7 @@ public:
     std::optional<Request> loadMore() { return state_.loadMore(); }
     Request retry() { return state_.retry(); }
     Request next() { return state_.next(); }
+    std::optional<Request> requestFor(bool refresh, bool loadMore) { return state_.requestFor(refresh, loadMore); }
 
     // An answer's rows (`totalPages` when the answer counts them): page 1 replaces the rows held,
     // a later page follows them, and a superseded answer changes nothing (Answer::Dropped).

@@ -48,6 +48,15 @@ PagedListState::Request PagedListState::next()
     return send(page_ + 1);
 }
 
+std::optional<PagedListState::Request> PagedListState::requestFor(bool refresh, bool loadMore)
+{
+    if (refresh)
+        return this->refresh();
+    if (loadMore)
+        return this->loadMore();
+    return retry();
+}
+
 PagedListState::Answer PagedListState::pageLoaded(quint64 ticket, int itemCount, int totalPages)
 {
     if (!loading_ || ticket != ticket_)

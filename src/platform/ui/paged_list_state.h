@@ -57,6 +57,11 @@ public:
     // The page after the last one that counts, with the current keyword, whether or not the list
     // has ended: a short first page filled up at once, a failed page asked for again.
     Request next();
+    // The request of a list screen's one loading call: page 1 again for a refresh (pull to
+    // refresh, a change elsewhere), the next page for a load-more (none while a request runs or
+    // once the list has ended: the page rises only with its answer, so a failed page is asked for
+    // again), else the first load or the retry of the page that failed.
+    std::optional<Request> requestFor(bool refresh, bool loadMore);
 
     // An answer with `itemCount` items; `totalPages` when the answer tells it (0: unknown).
     Answer pageLoaded(quint64 ticket, int itemCount, int totalPages = 0);

@@ -121,19 +121,11 @@ void CashBankTransactionListController::setupDefaultData()
 
 void CashBankTransactionListController::getListTransaction(bool refresh, bool loadMore)
 {
-    if (refresh) {
-        send(list_.refresh(), false);
-        return;
-    }
-    if (loadMore) {
-        // The page rises only with its answer: a failed page is asked for again.
-        if (const std::optional<PagedListState::Request> request = list_.loadMore())
-            send(*request, false);
-        else
-            reloadData();
-        return;
-    }
-    send(list_.retry(), true);
+    // The first load and a retry show the overlay; a refresh and a next page have their spinners.
+    if (const std::optional<PagedListState::Request> request = list_.requestFor(refresh, loadMore))
+        send(*request, !refresh && !loadMore);
+    else
+        reloadData();
 }
 
 void CashBankTransactionListController::send(const PagedListState::Request& request, bool withOverlay)

@@ -23,10 +23,7 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 using platform::ui::IndexPath;
 using platform::ui::PagedListState;
@@ -45,32 +42,16 @@ bool isCustomerOrVendor(const std::shared_ptr<Contact>& contact)
 }  // namespace
 
 ContactListController::ContactListController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<ContactViewModel>())
+    : PagedLetterListScreen<Contact>(parent), viewModel_(std::make_unique<ContactViewModel>())
 {
 }
 
-// The list's view goes before the list that drives it.
-ContactListController::~ContactListController()
-{
-    delete view_;
-}
+ContactListController::~ContactListController() = default;
 
 void ContactListController::setViewModel(std::unique_ptr<ContactViewModel> viewModel)
 {
     if (viewModel)
         viewModel_ = std::move(viewModel);
-}
-
-const QStringList& ContactListController::alphabets() const
-{
-    static const QStringList none;
-    return list_ ? list_->initials() : none;
-}
-
-const QList<ContactListController::Contacts>& ContactListController::perAlphabet() const
-{
-    static const QList<Contacts> none;
-    return list_ ? list_->groups() : none;
 }
 
 // --- Building --------------------------------------------------------------------------------
@@ -79,70 +60,40 @@ void ContactListController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     const bool customers = type_ == kContactTypeCustomer;
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
     PagedLetterListView::Settings settings;
     settings.searchName = customers ? QStringLiteral("txt_search_field_customer_list")
                                     : QStringLiteral("txt_search_field_vendor_list");
     settings.tableName = customers ? QStringLiteral("customer_list") : QStringLiteral("vendor_list");
     // The cancel button has no room: the field's clear button ends a search.
     settings.cancelButton = false;
-    view_ = new PagedLetterListView(settings, this);
-    root->addWidget(view_);
+    buildList(settings, [](const std::shared_ptr<Contact>& contact) { return contact->displayName; });
     tableView()->registerCell<NewContactTableCell>();
     platform::ui::setBackgroundColor(tableView()->viewport(), UIColorExt::solitudeBlueColor());
-    tableView()->setDataSource(this);
-    tableView()->setDelegate(this);
-
-    list_ = std::make_unique<PagedLetterList<Contact>>(
-        this, view_, [](const std::shared_ptr<Contact>& contact) { return contact->displayName; },
-        [this](bool search, const PagedListState::Request& request) { send(search, request); });
-    list_->start();
-}
-
-void ContactListController::releaseObservers()
-{
-    if (view_)
-        view_->releaseObservers();
+    list()->start();
 }
 
 // --- Requests --------------------------------------------------------------------------------
 
-void ContactListController::send(bool search, const PagedListState::Request& request)
+void ContactListController::sendPage(bool search, const Request& request)
 {
     viewModel_->getContactsWithType(
         type_, request.keyword, request.page,
         platform::ui::guarded(this, [this, search, request](const std::optional<Contacts>& contacts, bool showTotal,
                                                             const ContactViewModel::Error& error) {
             // The balances follow the flag of the last answer that was taken.
-            if (!list_->answered(search, request, contacts, error) || showTotal == showTotal_)
+            if (!list()->answered(search, request, contacts, error) || showTotal == showTotal_)
                 return;
             showTotal_ = showTotal;
-            if (search == list_->isSearching())
+            if (search == isSearching())
                 tableView()->reloadData();
         }));
 }
 
-// --- Paging and search -----------------------------------------------------------------------
-
-void ContactListController::scrollViewRefresh()
-{
-    list_->refresh();
-}
-
-void ContactListController::scrollViewLoadMore()
-{
-    list_->loadMore();
-}
-
-void ContactListController::btnCancelTouchUpInside()
-{
-    list_->cancelSearch();
-}
+// --- Search --------------------------------------------------------------------------------
 
 void ContactListController::clearAllFilter()
 {
-    list_->reloadFullList();
+    list()->reloadFullList();
 }
 
 // --- Opening and following contacts -----------------------------------------------------------
@@ -209,30 +160,15 @@ void ContactListController::contactDidDelete(const std::shared_ptr<Contact>& con
     if (!isCustomerOrVendor(contact))
         return;
     const qint64 id = contact->ID;
-    list_->removeIf([id](const std::shared_ptr<Contact>& row) { return row && row->ID == id; });
-}
-
-std::shared_ptr<Contact> ContactListController::contactAt(const IndexPath& indexPath) const
-{
-    return list_->rowAt(indexPath);
+    list()->removeIf([id](const std::shared_ptr<Contact>& row) { return row && row->ID == id; });
 }
 
 // --- Table -----------------------------------------------------------------------------------
 
-int ContactListController::numberOfSections(TableView*)
-{
-    return list_->sectionCount();
-}
-
-int ContactListController::numberOfRowsInSection(TableView*, int section)
-{
-    return list_->rowCount(section);
-}
-
 platform::ui::TableViewCell* ContactListController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     auto* cell = tableView->dequeueCell<NewContactTableCell>(indexPath);
-    const std::shared_ptr<Contact> contact = contactAt(indexPath);
+    const std::shared_ptr<Contact> contact = rowAt(indexPath);
     if (contact)
         cell->configure(contact->displayName, contact->associateCompany, contact->balanceCurrencyFormatStr);
     else
@@ -244,29 +180,8 @@ platform::ui::TableViewCell* ContactListController::cellForRowAtIndexPath(TableV
     return cell;
 }
 
-QWidget* ContactListController::viewForHeaderInSection(TableView*, int section)
+void ContactListController::rowSelected(const std::shared_ptr<Contact>& contact)
 {
-    return list_->header(section);
-}
-
-int ContactListController::heightForHeaderInSection(TableView*, int)
-{
-    return list_->headerHeight();
-}
-
-QWidget* ContactListController::viewForFooterInSection(TableView*, int section)
-{
-    return list_->footer(section);
-}
-
-int ContactListController::heightForFooterInSection(TableView*, int section)
-{
-    return list_->footerHeight(section);
-}
-
-void ContactListController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsDetailContact);
-    contactTableViewDidSelectContact(contactAt(indexPath));
+    contactTableViewDidSelectContact(contact);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "components/base_view_controller.h"
-#include "components/paged_letter_list.h"
-#include "platform/ui/table_view.h"
+#include "components/paged_letter_list_screen.h"
 #include "screens/contact/contact_detail_controller.h"
 #include "screens/contact/create_contact_controller.h"
 
@@ -13,9 +11,6 @@
 
 class Contact;
 class ContactViewModel;
-class LKEmptyView;
-class QLineEdit;
-class QPushButton;
 
 // One page of the contacts section: the company's customers or vendors, ten a page, in letter
 // sections by the first character of the upper-cased name in the service's order, with a search
@@ -25,22 +20,18 @@ class QPushButton;
 // is as tall as its content. A row loads the contact's detail and then opens the detail screen.
 // The page keeps its rows in step when a contact is created, changed or deleted.
 //
-// The page is a paged letter-section list (PagedLetterList): each list keeps its paging state, a
-// page counts only with its answer, only the answer to the newest request of a list is shown, and
-// here a search is sent as soon as it runs (the answer of an older one is dropped).
-class ContactListController : public BaseViewController,
-                              public platform::ui::TableViewDataSource,
-                              public platform::ui::TableViewDelegate,
+// The page is a paged letter-section list screen (PagedLetterListScreen): each list keeps its
+// paging state, a page counts only with its answer, only the answer to the newest request of a
+// list is shown, and here a search is sent as soon as it runs (the answer of an older one is
+// dropped). Unlike the product list it has no add button of its own (the section's adds) and no
+// cancel button beside the field.
+class ContactListController : public PagedLetterListScreen<Contact>,
                               public ContactDetailDelegate,
                               public CreateContactControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(ContactDetailDelegate CreateContactControllerDelegate)
 public:
-    static constexpr int kSearchDelayMs = PagedLetterList<Contact>::kSearchDelayMs;
-    static constexpr int kHeaderHeight = PagedLetterListView::kHeaderHeight;
-    static constexpr int kFooterHeight = PagedLetterListView::kFooterHeight;
-
-    using Contacts = QList<std::shared_ptr<Contact>>;
+    using Contacts = Rows;
 
     explicit ContactListController(QWidget* parent = nullptr);
     ~ContactListController() override;
@@ -50,26 +41,14 @@ public:
     void setType(qint64 type) { type_ = type; }
     qint64 type() const { return type_; }
 
-    bool isSearching() const { return list_ && list_->isSearching(); }
     bool showTotal() const { return showTotal_; }
-    bool hasReachedEndOfPage() const { return list_ && list_->hasReachedEndOfPage(); }
-    const QStringList& alphabets() const;
-    const QList<Contacts>& perAlphabet() const;
-    QLineEdit* txtSearch() const { return view_ ? view_->txtSearch() : nullptr; }
-    platform::ui::ScrollView* scrollView() const { return view_ ? view_->scrollView() : nullptr; }
-    platform::ui::TableView* tableView() const { return view_ ? view_->tableView() : nullptr; }
-    LKEmptyView* emptyView() const { return view_ ? view_->emptyView() : nullptr; }
-    platform::ui::ActivityIndicator* loadingIcon() const { return view_ ? view_->loadingIcon() : nullptr; }
-    PagedLetterListView* listView() const { return view_; }
+    // The letters of the list shown and the contacts under each.
+    const QStringList& alphabets() const { return initials(); }
+    const QList<Contacts>& perAlphabet() const { return groups(); }
 
     // The section's add button asks for the create form of either kind.
     void shouldOpenCustomerCreate();
     void shouldOpenVendorCreate();
-    // Stops following the table's content height (the section calls it as it goes).
-    void releaseObservers();
-    void btnCancelTouchUpInside();
-    void scrollViewRefresh();
-    void scrollViewLoadMore();
     // Back to page 1 of the full list, the search emptied.
     void clearAllFilter();
     // Loads the contact's detail, then opens the detail screen with it.
@@ -84,16 +63,8 @@ public:
     void contactDidDelete(const std::shared_ptr<Contact>& contact) override;
     void contactDetailDidChange(const std::shared_ptr<Contact>& contact) override;
 
-    // TableViewDataSource / TableViewDelegate.
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
 Q_SIGNALS:
     // A contact of the other kind was created from this page (a customer from the vendor page):
@@ -102,15 +73,13 @@ Q_SIGNALS:
 
 protected:
     void viewDidLoad() override;
+    void sendPage(bool search, const Request& request) override;
+    void rowSelected(const std::shared_ptr<Contact>& contact) override;
 
 private:
-    void send(bool search, const platform::ui::PagedListState::Request& request);
-    std::shared_ptr<Contact> contactAt(const platform::ui::IndexPath& indexPath) const;
     void openContactForm(qint64 type);
 
     std::unique_ptr<ContactViewModel> viewModel_;
     qint64 type_ = 1;
     bool showTotal_ = true;
-    PagedLetterListView* view_ = nullptr;
-    std::unique_ptr<PagedLetterList<Contact>> list_;
 };

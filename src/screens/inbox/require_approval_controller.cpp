@@ -135,20 +135,11 @@ void RequireApprovalController::reloadAction()
 
 void RequireApprovalController::getTransactionAtPage(bool refresh, bool loadMore)
 {
-    if (refresh) {
-        send(list_.refresh(), false);
-        return;
-    }
-    if (loadMore) {
-        // The page rises only with its answer: a failed page is asked for again.
-        if (const std::optional<PagedListState::Request> request = list_.loadMore())
-            send(*request, false);
-        else
-            reloadData();
-        return;
-    }
-    // The first load, or the retry of the page that failed.
-    send(list_.retry(), true);
+    // The first load and a retry show the overlay; a refresh and a next page have their spinners.
+    if (const std::optional<PagedListState::Request> request = list_.requestFor(refresh, loadMore))
+        send(*request, !refresh && !loadMore);
+    else
+        reloadData();
 }
 
 void RequireApprovalController::send(const PagedListState::Request& request, bool withOverlay)

@@ -1,6 +1,5 @@
 #include "screens/pickers/lk_table_select_view.h"
 
-#include "components/section_chrome.h"
 #include "components/lk_label.h"
 #include "components/text_field_subtitle_cell.h"
 #include "models/select_type.h"
@@ -16,7 +15,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -56,7 +54,10 @@ QWidget* fixedRow(QWidget* parent, const char* name, LKLabel* label)
 
 }  // namespace
 
-LKTableSelectView::LKTableSelectView(QWidget* parent) : BaseScreenView(parent) {}
+LKTableSelectView::LKTableSelectView(QWidget* parent)
+    : BaseScreenView(parent), PagedSelectList(this, TableView::kAutomaticDimension)
+{
+}
 
 void LKTableSelectView::initialization()
 {
@@ -71,6 +72,43 @@ void LKTableSelectView::initialization()
     paint(searchView_, Qt::white);
     searchView_->setDelegate(this);
     column->addWidget(searchView_);
+
+    // The list asks the data source, builds its rows here, and tells the delegate.
+    Hooks hooks;
+    hooks.sectionCount = [this] { return dataSource_ ? dataSource_->numberOfSectionsInSelectView() : 0; };
+    hooks.rowCount = [this](int section) {
+        return dataSource_ ? dataSource_->numberOfRowsInSelectViewSection(section) : 0;
+    };
+    hooks.sectionTitle = [this](int section) {
+        return dataSource_ ? dataSource_->titleForHeaderInSection(section) : QString();
+    };
+    hooks.makeCell = [this](TableView* tableView, const IndexPath& indexPath) { return makeRow(tableView, indexPath); };
+    hooks.rowTapped = [this](const IndexPath& indexPath) {
+        if (delegate_)
+            delegate_->tableSelectViewDidSelectRowAtIndexPath(this, indexPath);
+    };
+    hooks.moreDataAsked = [this] {
+        if (delegate_)
+            delegate_->shouldLoadMoreData();
+    };
+    hooks.searchBegan = [this] {
+        if (delegate_)
+            delegate_->tableSelectViewBeginSearching(this);
+    };
+    hooks.searchEnded = [this] {
+        if (delegate_)
+            delegate_->tableSelectViewEndSearching(this);
+    };
+    hooks.searchCleared = [this] {
+        if (delegate_)
+            delegate_->tableSelectViewDidClearSearching(this);
+    };
+    hooks.searchedFor = [this](const QString& keyword) {
+        if (delegate_)
+            delegate_->tableSelectViewDidSearchWithKeyword(this, keyword);
+    };
+    hooks.currentKeyword = [this] { return searchView_->getCurrentSearchKeyword(); };
+    setHooks(std::move(hooks));
 
     const auto addNewStyle = LKLabelStyle::forSizeCode(4, LabelWeight::Regular, UIColorExt::dodgerBlueColor());
     containerAddNew_ = new QWidget(this);
@@ -136,7 +174,7 @@ void LKTableSelectView::initialization()
     });
     column->addWidget(tableView_, 1);
 
-    isEndOfPage_ = false;
+    setIsEndOfPage(false);
     updateConstraints();
 }
 
@@ -292,27 +330,9 @@ void LKTableSelectView::noneTapped()
         d->tableSelectViewDidSelectNone(this);
 }
 
-int LKTableSelectView::numberOfSections(TableView*)
+platform::ui::TableViewCell* LKTableSelectView::makeRow(TableView* tableView, const IndexPath& indexPath)
 {
     auto* source = dataSource_.get();
-    return source ? std::max(0, source->numberOfSectionsInSelectView()) : 0;
-}
-
-int LKTableSelectView::numberOfRowsInSection(TableView*, int section)
-{
-    auto* source = dataSource_.get();
-    return source ? std::max(0, source->numberOfRowsInSelectViewSection(section)) : 0;
-}
-
-platform::ui::TableViewCell* LKTableSelectView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    auto* source = dataSource_.get();
-    const int sections = numberOfSections(tableView);
-    if (indexPath.section == sections - 1 && indexPath.row == numberOfRowsInSection(tableView, indexPath.section) - 1 &&
-        !isEndOfPage_) {
-        if (auto* d = delegate_.get())
-            d->shouldLoadMoreData();
-    }
     const QString title = source ? source->titleForRowAtIndexPath(indexPath) : QString();
     const bool chosen = source && source->shouldSelectRowAtIndexPath(indexPath);
     if (isMultipleSelect_) {
@@ -324,73 +344,4 @@ platform::ui::TableViewCell* LKTableSelectView::cellForRowAtIndexPath(TableView*
     cell->configure(title, source ? source->subtitleForRowAtIndexPath(indexPath) : QString(), chosen,
                     selectType_ == SelectTypeWarehouse);
     return cell;
-}
-
-QWidget* LKTableSelectView::viewForHeaderInSection(TableView* tableView, int section)
-{
-    if (numberOfSections(tableView) <= 1)
-        return nullptr;
-    auto* source = dataSource_.get();
-    return SectionChrome::header(source ? source->titleForHeaderInSection(section) : QString());
-}
-
-int LKTableSelectView::heightForHeaderInSection(TableView* tableView, int)
-{
-    return numberOfSections(tableView) > 1 ? TableView::kAutomaticDimension : 0;
-}
-
-QWidget* LKTableSelectView::viewForFooterInSection(TableView* tableView, int section)
-{
-    if (section != numberOfSections(tableView) - 1)
-        return nullptr;
-    return SectionChrome::lastSectionFooter(isEndOfPage_);
-}
-
-int LKTableSelectView::heightForFooterInSection(TableView* tableView, int section)
-{
-    return section == numberOfSections(tableView) - 1 ? kFooterHeight : 0;
-}
-
-void LKTableSelectView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    if (auto* d = delegate_.get())
-        d->tableSelectViewDidSelectRowAtIndexPath(this, indexPath);
-}
-
-void LKTableSelectView::searchViewBeginSearching(LKSearchView*)
-{
-    if (auto* d = delegate_.get())
-        d->tableSelectViewBeginSearching(this);
-}
-
-void LKTableSelectView::searchViewEndSearching(LKSearchView*)
-{
-    if (auto* d = delegate_.get())
-        d->tableSelectViewEndSearching(this);
-}
-
-void LKTableSelectView::searchViewDidClear(LKSearchView*)
-{
-    if (auto* d = delegate_.get())
-        d->tableSelectViewDidClearSearching(this);
-}
-
-void LKTableSelectView::searchViewDidChangeCharactersInRangeWithNewString(LKSearchView*, qsizetype, qsizetype,
-                                                                          const QString&)
-{
-    // One pending read at most: a newer edit makes the older read do nothing.
-    searchDebouncer_.schedule(this, [this] { getKeywordFromSearchView(); });
-}
-
-void LKTableSelectView::getKeywordFromSearchView()
-{
-    auto* d = delegate_.get();
-    if (!d)
-        return;
-    const QString keyword = searchView_->getCurrentSearchKeyword();
-    if (keyword.isEmpty())
-        d->tableSelectViewDidClearSearching(this);
-    else
-        d->tableSelectViewDidSearchWithKeyword(this, keyword);
 }

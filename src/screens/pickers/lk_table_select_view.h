@@ -1,8 +1,7 @@
 #pragma once
 
 #include "components/base_screen_view.h"
-#include "components/lk_search_view.h"
-#include "platform/debouncer.h"
+#include "components/paged_select_list.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 
@@ -75,16 +74,12 @@ public:
 // add-with-name rows, an info row and a None row, each collapsed to nothing while its flag is
 // off, then a sectioned list with pull to refresh and a footer that turns until the last page.
 // Over the list lies at most one front layer: the loading spinner or an empty state (the
-// no-connection state covers the fixed rows too). The search text is read 1 second after the
-// last edit. The view keeps no records and no choice: it asks its data source each time.
-class LKTableSelectView : public BaseScreenView,
-                          public platform::ui::TableViewDataSource,
-                          public platform::ui::TableViewDelegate,
-                          public LKSearchViewDelegate {
+// no-connection state covers the fixed rows too). The view keeps no records and no choice: it
+// asks its data source each time. The list and the search row are a paged select list
+// (PagedSelectList), here with section headers as tall as their titles.
+class LKTableSelectView : public BaseScreenView, public PagedSelectList {
     Q_OBJECT
 public:
-    static constexpr int kSearchDelayMs = 1000;
-    static constexpr int kFooterHeight = 60;
 
     explicit LKTableSelectView(QWidget* parent = nullptr);
 
@@ -103,7 +98,6 @@ public:
     LKLabel* labelNone() const { return labelNone_; }
     platform::ui::TableView* tableView() const { return tableView_; }
 
-    bool isEndOfPage() const { return isEndOfPage_; }
     bool isSearchable() const { return isSearchable_; }
     bool isCreatable() const { return isCreatable_; }
     bool isCreatableWithName() const { return isCreatableWithName_; }
@@ -113,7 +107,6 @@ public:
     qint64 selectType() const { return selectType_; }
 
     void setSelectType(qint64 type) { selectType_ = type; }
-    void setIsEndOfPage(bool end) { isEndOfPage_ = end; }
     void setSearchVisible(bool visible);
     void setHeaderVisible(bool visible);
     void setCreateOnDemandVisible(bool visible);
@@ -145,30 +138,12 @@ public:
     void addNewWithNameTapped();
     void noneTapped();
 
-    // The list.
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
-    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
-                                                       const platform::ui::IndexPath& indexPath) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
-
-    // The search row.
-    void searchViewBeginSearching(LKSearchView* view) override;
-    void searchViewEndSearching(LKSearchView* view) override;
-    void searchViewDidClear(LKSearchView* view) override;
-    void searchViewDidChangeCharactersInRangeWithNewString(LKSearchView* view, qsizetype start, qsizetype length,
-                                                           const QString& newString) override;
-
 protected:
     void initialization() override;
 
 private:
+    platform::ui::TableViewCell* makeRow(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath);
     void updateConstraints();
-    void getKeywordFromSearchView();
     void followList(QWidget* layer);
 
     platform::ui::WeakDelegate<LKTableSelectViewDataSource> dataSource_;
@@ -184,7 +159,6 @@ private:
     QWidget* containerNone_ = nullptr;
     LKLabel* labelNone_ = nullptr;
     platform::ui::TableView* tableView_ = nullptr;
-    bool isEndOfPage_ = false;
     bool isSearchable_ = false;
     bool isCreatable_ = false;
     bool isCreatableWithName_ = false;
@@ -192,6 +166,5 @@ private:
     bool isMultipleSelect_ = false;
     bool isShowNone_ = false;
     qint64 selectType_ = 0;
-    platform::Debouncer searchDebouncer_{kSearchDelayMs};
     FrontLayer frontLayer_ = FrontLayer::None;
 };

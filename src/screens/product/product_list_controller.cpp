@@ -23,27 +23,18 @@
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QScroller>
-#include <QScrollerProperties>
-#include <QVBoxLayout>
 
 using platform::ui::IndexPath;
 using platform::ui::PagedListState;
 using platform::ui::TableView;
 
 ProductListController::ProductListController(QWidget* parent)
-    : BaseViewController(parent), productVM_(std::make_unique<ProductViewModel>())
+    : PagedLetterListScreen<Product>(parent), productVM_(std::make_unique<ProductViewModel>())
 {
 }
 
-// The list's view goes before the list that drives it.
-ProductListController::~ProductListController()
-{
-    delete view_;
-}
+ProductListController::~ProductListController() = default;
 
 void ProductListController::setViewModel(std::unique_ptr<ProductViewModel> viewModel)
 {
@@ -66,84 +57,39 @@ void ProductListController::groupByInitial(const Products& products, QStringList
     LetterSections::group(named, nameOf, initials, groups);
 }
 
-const QStringList& ProductListController::initials() const
-{
-    static const QStringList none;
-    return list_ ? list_->initials() : none;
-}
-
-const QList<ProductListController::Products>& ProductListController::groups() const
-{
-    static const QList<Products> none;
-    return list_ ? list_->groups() : none;
-}
-
 // --- Building --------------------------------------------------------------------------------
 
 void ProductListController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->setSpacing(0);
     PagedLetterListView::Settings settings;
     settings.searchName = QStringLiteral("txt_search_field_product_list");
     settings.tableName = QStringLiteral("product_list");
     settings.addButton = true;
     settings.addButtonName = QStringLiteral("btnAddProduct");
-    view_ = new PagedLetterListView(settings, this);
-    page->addWidget(view_);
+    buildList(settings, [](const std::shared_ptr<Product>& product) { return product->name; });
     tableView()->registerCell<NewProductCell>();
-    tableView()->setDataSource(this);
-    tableView()->setDelegate(this);
     addButton()->setDelegate(this);
     addButton()->setVisible(RoleUtil::isEligibleProductCreate());
-
-    list_ = std::make_unique<PagedLetterList<Product>>(
-        this, view_, [](const std::shared_ptr<Product>& product) { return product->name; },
-        [this](bool search, const PagedListState::Request& request) { send(search, request); });
-    list_->setSearchWaitsForRequest(true);
-    list_->start();
+    list()->setSearchWaitsForRequest(true);
+    list()->start();
 }
 
 // --- Requests --------------------------------------------------------------------------------
 
-void ProductListController::send(bool search, const PagedListState::Request& request)
+void ProductListController::sendPage(bool search, const Request& request)
 {
     productVM_->getProductsOnPage(
         request.page, request.keyword,
         platform::ui::guarded(this, [this, search, request](const std::optional<Products>& products,
                                                             const ProductViewModel::Error& error) {
-            list_->answered(search, request, products, error);
+            list()->answered(search, request, products, error);
         }));
-}
-
-void ProductListController::releaseObservers()
-{
-    if (view_)
-        view_->releaseObservers();
-}
-
-// --- Paging and search -----------------------------------------------------------------------
-
-void ProductListController::scrollViewRefresh()
-{
-    list_->refresh();
-}
-
-void ProductListController::scrollViewLoadMore()
-{
-    list_->loadMore();
-}
-
-void ProductListController::btnCancelTouchUpInside()
-{
-    list_->cancelSearch();
 }
 
 void ProductListController::productDetailChanged()
 {
-    list_->reloadFullList();
+    list()->reloadFullList();
 }
 
 // --- The form and the detail -----------------------------------------------------------------
@@ -166,7 +112,7 @@ void ProductListController::createdProduct(const std::shared_ptr<Product>& produ
 {
     showSuccessNotificationWithMessage(platform::localized("Product-Created", "Product"));
     openProductDetailWithProduct(product);
-    list_->reloadFullList();
+    list()->reloadFullList();
 }
 
 void ProductListController::openProductDetailWithProduct(const std::shared_ptr<Product>& product)
@@ -176,21 +122,11 @@ void ProductListController::openProductDetailWithProduct(const std::shared_ptr<P
 
 // --- Table -----------------------------------------------------------------------------------
 
-int ProductListController::numberOfSections(TableView*)
-{
-    return list_->sectionCount();
-}
-
-int ProductListController::numberOfRowsInSection(TableView*, int section)
-{
-    return list_->rowCount(section);
-}
-
 platform::ui::TableViewCell* ProductListController::cellForRowAtIndexPath(TableView* tableView,
                                                                           const IndexPath& indexPath)
 {
     auto* cell = tableView->dequeueCell<NewProductCell>(indexPath);
-    const std::shared_ptr<Product> product = list_->rowAt(indexPath);
+    const std::shared_ptr<Product> product = rowAt(indexPath);
     if (!product) {
         cell->configureCellWithProductName(QString(), QString(), QString(), QString(), false, false, false);
         return cell;
@@ -211,29 +147,8 @@ platform::ui::TableViewCell* ProductListController::cellForRowAtIndexPath(TableV
     return cell;
 }
 
-QWidget* ProductListController::viewForHeaderInSection(TableView*, int section)
+void ProductListController::rowSelected(const std::shared_ptr<Product>& product)
 {
-    return list_->header(section);
-}
-
-int ProductListController::heightForHeaderInSection(TableView*, int)
-{
-    return list_->headerHeight();
-}
-
-QWidget* ProductListController::viewForFooterInSection(TableView*, int section)
-{
-    return list_->footer(section);
-}
-
-int ProductListController::heightForFooterInSection(TableView*, int section)
-{
-    return list_->footerHeight(section);
-}
-
-void ProductListController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsDetailbProduct);
-    openProductDetailWithProduct(list_->rowAt(indexPath));
+    openProductDetailWithProduct(product);
 }

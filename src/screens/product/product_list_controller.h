@@ -1,21 +1,16 @@
 #pragma once
 
-#include "components/paged_letter_list.h"
+#include "components/paged_letter_list_screen.h"
 #include "platform/ui/floating_action_button.h"
-#include "platform/ui/table_view.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_detail_controller.h"
 #include "screens/product/product_view_model.h"
-#include "components/base_view_controller.h"
 
 #include <QStringList>
 
 #include <memory>
 
-class LKEmptyView;
 class Product;
-class QLineEdit;
-class QPushButton;
 
 // The product page of the products section: the company's products ten a page, in letter
 // sections by the first character of the upper-cased name in the service's order, with a search
@@ -28,24 +23,18 @@ class QPushButton;
 // The page scrolls as a whole: the search row and the table, which does not scroll by itself and
 // is as high as its rows, lie in one scroll area that carries pull-to-refresh and the next page.
 //
-// The page is a paged letter-section list (PagedLetterList): the full list and the search each
-// keep their own paging, only the answer to the newest request of a list counts, and here a search
-// typed while a request runs is sent once that request ends.
-class ProductListController : public BaseViewController,
-                              public platform::ui::TableViewDataSource,
-                              public platform::ui::TableViewDelegate,
+// The page is a paged letter-section list screen (PagedLetterListScreen): the full list and the
+// search each keep their own paging and only the answer to the newest request of a list counts.
+// Unlike the contact list, a search typed while a request runs is sent once that request ends,
+// the field has a cancel button, and the page has its own add button, shown by role.
+class ProductListController : public PagedLetterListScreen<Product>,
                               public platform::ui::FloatingActionButtonDelegate,
                               public ProductCreateControllerDelegate,
                               public ProductDetailControllerDelegate {
     Q_OBJECT
     Q_INTERFACES(ProductCreateControllerDelegate ProductDetailControllerDelegate)
 public:
-    static constexpr int kSearchDelayMs = PagedLetterList<Product>::kSearchDelayMs;
-    static constexpr int kHeaderHeight = PagedLetterListView::kHeaderHeight;
-    static constexpr int kFooterHeight = PagedLetterListView::kFooterHeight;
-    static constexpr int kAddButtonSize = PagedLetterListView::kAddButtonSize;
-
-    using Products = QList<std::shared_ptr<Product>>;
+    using Products = Rows;
 
     explicit ProductListController(QWidget* parent = nullptr);
     ~ProductListController() override;
@@ -56,26 +45,9 @@ public:
     // The section of each product, in order of first appearance, and the products of each.
     static void groupByInitial(const Products& products, QStringList* initials, QList<Products>* groups);
 
-    bool isSearching() const { return list_ && list_->isSearching(); }
-    const QStringList& initials() const;
-    const QList<Products>& groups() const;
-    bool hasReachedEndOfPage() const { return list_ && list_->hasReachedEndOfPage(); }
-    QLineEdit* txtSearch() const { return view_ ? view_->txtSearch() : nullptr; }
-    QPushButton* btnCancel() const { return view_ ? view_->btnCancel() : nullptr; }
-    platform::ui::ScrollView* scrollView() const { return view_ ? view_->scrollView() : nullptr; }
-    platform::ui::TableView* tableView() const { return view_ ? view_->tableView() : nullptr; }
-    LKEmptyView* emptyView() const { return view_ ? view_->emptyView() : nullptr; }
-    PagedLetterListView* listView() const { return view_; }
-    platform::ui::FloatingActionButton* addButton() const { return view_ ? view_->addButton() : nullptr; }
-
     // The product detail or the form changed the products: back to page 1 of the full list.
     void productDetailChanged() override;
     void onProductDetailChanged() { productDetailChanged(); }
-    void btnCancelTouchUpInside();
-    void scrollViewRefresh();
-    void scrollViewLoadMore();
-    // Stops following the table's height; the products section calls it before it goes.
-    void releaseObservers();
 
     // ProductCreateControllerDelegate.
     void updatedProduct(const std::shared_ptr<Product>& product) override;
@@ -83,25 +55,16 @@ public:
     // FloatingActionButtonDelegate: a tap on the add button opens the product form.
     void emptyFloatingButtonSelected(platform::ui::FloatingActionButton* button) override;
 
-    // TableViewDataSource / TableViewDelegate.
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
 protected:
     void viewDidLoad() override;
+    void sendPage(bool search, const Request& request) override;
+    void rowSelected(const std::shared_ptr<Product>& product) override;
 
 private:
-    void send(bool search, const platform::ui::PagedListState::Request& request);
     void openProductDetailWithProduct(const std::shared_ptr<Product>& product);
 
     std::unique_ptr<ProductViewModel> productVM_;
-    PagedLetterListView* view_ = nullptr;
-    std::unique_ptr<PagedLetterList<Product>> list_;
 };

@@ -27,6 +27,24 @@ ProductViewController::ProductViewController(QWidget* parent)
 
 ProductViewController::~ProductViewController() = default;
 
+const QStringList& ProductViewController::alphabets() const
+{
+    static const QStringList none;
+    return list_ ? list_->letters() : none;
+}
+
+const QList<ProductViewController::Products>& ProductViewController::perAlphabet() const
+{
+    static const QList<Products> none;
+    return list_ ? list_->groups() : none;
+}
+
+const ProductViewController::Products& ProductViewController::rowsOf(bool search) const
+{
+    static const Products none;
+    return list_ ? list_->list(search).rows() : none;
+}
+
 void ProductViewController::viewDidLoad()
 {
     BaseCenterViewController::viewDidLoad();
@@ -46,7 +64,10 @@ void ProductViewController::viewDidLoad()
     productView->setScrollDelegate(this);
     setContentView(QStringLiteral("Product Tab"));
     setContentView(QStringLiteral("Product List"));
-    getProducts(false, productList_.refresh());
+    list_ = std::make_unique<PickerLetterList<Product, ProductTableView>>(
+        this, productView, mView_, [](const std::shared_ptr<Product>& product) { return product ? product->name : QString(); },
+        [this](bool search, const Request& request) { getProducts(search, request); });
+    list_->reloadFullList();
 
     const bool showsWarehouses = RoleUtil::isEligibleWarehouseRead();
     mView_->setWarehouseVisible(showsWarehouses);
@@ -72,149 +93,63 @@ void ProductViewController::getProducts(bool search, const Request& request)
         request.page, request.keyword,
         platform::ui::guarded(this, [this, search, request](const std::optional<Products>& products,
                                                             const ProductViewModel::Error& error) {
-            applyProducts(search, request, products, error);
+            list_->answered(search, request, products, error);
         }));
-}
-
-// The answer belongs to the list that asked; the page changes only when that list shows.
-void ProductViewController::applyProducts(bool search, const Request& request, const std::optional<Products>& products,
-                                          const ProductViewModel::Error& error)
-{
-    List& list = listOf(search);
-    // An answer without its list is a failure, never an empty page.
-    const std::optional<platform::Error> failure =
-        error ? error : (products ? std::nullopt : std::optional(AnswerReading::invalidResponseFormat()));
-    if (failure) {
-        if (!list.failed(request.ticket, *failure) || search != isSearching_)
-            return;
-        mView_->productView()->setActivityIndicatorVisible(false);
-        QPointer<ProductViewController> self(this);
-        showErrorMessage(
-            *failure,
-            [self, search] {
-                if (self)
-                    self->getProducts(search, self->listOf(search).retry());
-            },
-            ErrorPresentation::inView(mView_, list.emptyView()));
-        return;
-    }
-    if (list.answered(request.ticket, *products) == PagedListState::Answer::Dropped)
-        return;
-    regroup(search);
-    if (search != isSearching_)
-        return;
-    mView_->productView()->setActivityIndicatorVisible(false);
-    showList();
-}
-
-// A product without a name is under no letter, as in the product picker.
-void ProductViewController::regroup(bool search)
-{
-    if (search)
-        CTProductListViewController::groupByAlphabet(searchingList_.rows(), &searchingAlphabets_,
-                                                     &searchingPerAlphabet_);
-    else
-        CTProductListViewController::groupByAlphabet(productList_.rows(), &productAlphabets_, &productsPerAlphabet_);
-}
-
-void ProductViewController::showList()
-{
-    ProductTableView* view = mView_->productView();
-    const List& list = listOf(isSearching_);
-    view->setHasReachedEndOfPage(list.isEndOfList());
-    view->setInfiniteScrollViewEnabled(!list.isEndOfList());
-    switch (list.emptyView()) {
-    case PagedListState::EmptyView::Empty:
-        view->showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                     platform::localized("EmptyTitle-General"), QString());
-        break;
-    case PagedListState::EmptyView::NoResult:
-        view->showNoResultFoundView();
-        break;
-    case PagedListState::EmptyView::None:
-        view->hideEmptyView();
-        break;
-    case PagedListState::EmptyView::NoConnection:
-    case PagedListState::EmptyView::Error:
-        break;
-    }
-    view->reloadData();
 }
 
 void ProductViewController::reloadFullList()
 {
-    isSearching_ = false;
+    if (!list_)
+        return;
     mView_->productView()->clearSearchText();
-    getProducts(false, productList_.refresh());
+    list_->reloadFullList();
 }
 
 void ProductViewController::scrollScreenShouldRefresh(BaseScrollScreenView*)
 {
-    getProducts(isSearching_, listOf(isSearching_).refresh());
+    list_->refresh();
 }
 
 void ProductViewController::scrollScreenShouldLoadMore(BaseScrollScreenView*)
 {
-    ProductTableView* view = mView_->productView();
-    if (view->hasReachedEndOfPage()) {
-        view->setActivityIndicatorVisible(false);
-        view->setInfiniteScrollViewEnabled(false);
-        return;
-    }
-    if (const std::optional<Request> next = listOf(isSearching_).loadMore())
-        getProducts(isSearching_, *next);
+    list_->loadMore();
 }
 
 // --- Search ----------------------------------------------------------------------------------
 
 void ProductViewController::productTableViewDidBeginSearching(ProductTableView*) {}
 
-void ProductViewController::productTableViewShouldSearchWithKeyword(ProductTableView* view, const QString& keyword)
+void ProductViewController::productTableViewShouldSearchWithKeyword(ProductTableView*, const QString& keyword)
 {
-    if (keyword.isEmpty())
-        return;
-    isSearching_ = true;
-    searchingList_.clear();
-    regroup(true);
-    view->setHasReachedEndOfPage(false);
-    view->reloadData();
-    getProducts(true, searchingList_.search(keyword));
+    list_->search(keyword);
 }
 
 // The full list shows again as it was loaded; one that had failed is asked for again.
-void ProductViewController::productTableViewDidFinishSearching(ProductTableView* view)
+void ProductViewController::productTableViewDidFinishSearching(ProductTableView*)
 {
-    isSearching_ = false;
-    if (!productList_.isLoading())
-        view->setActivityIndicatorVisible(false);
-    showList();
-    if (productList_.showsFailure())
-        getProducts(false, productList_.retry());
+    list_->endSearch();
 }
 
 // --- Product rows ----------------------------------------------------------------------------
 
 std::shared_ptr<Product> ProductViewController::productAt(const IndexPath& indexPath) const
 {
-    const QList<Products>& groups = perAlphabet();
-    if (indexPath.section < 0 || indexPath.section >= groups.size())
-        return nullptr;
-    return groups.at(indexPath.section).value(indexPath.row);
+    return list_ ? list_->rowAt(indexPath) : nullptr;
 }
 
 int ProductViewController::numberOfAlphabetsAtProductTableView(ProductTableView*)
 {
-    return int(alphabets().size());
+    return list_ ? list_->sectionCount() : 0;
 }
 
 QString ProductViewController::letterOfAlphabetAtSection(ProductTableView*, int section)
 {
-    return alphabets().value(section);
+    return list_ ? list_->letterAt(section) : QString();
 }
 
 int ProductViewController::numberOfProductsAtSection(ProductTableView*, int section)
 {
-    return section >= 0 && section < perAlphabet().size() ? int(perAlphabet().at(section).size()) : 0;
+    return list_ ? list_->rowCount(section) : 0;
 }
 
 QString ProductViewController::nameOfProductAtIndexPath(ProductTableView*, const IndexPath& indexPath)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/base_scroll_screen_view.h"
-#include "platform/ui/paged_list.h"
+#include "components/picker_letter_list.h"
 #include "screens/product/product_view_model.h"
 #include "screens/shell/base_center_view_controller.h"
 #include "view_screens/products/product_create_view_controller.h"
@@ -27,11 +27,11 @@ class Warehouse;
 // users who may create products. A product row opens the product's detail, the create button the
 // product create screen, and a warehouse row the warehouse's detail for users who may read it.
 //
-// The full list and the search each keep their own rows and paging: an answer goes to the list
-// that asked for it whatever shows meanwhile, only the newest request of a list counts, a failed
-// page is asked for again by the next load-more, and ending a search shows the full list as it
-// was, with its end of list. A created product, or one changed or deleted in its detail, brings
-// the full list back from page 1.
+// The products are a picker letter list (PickerLetterList), as in the product picker: the full
+// list and the search each keep their own rows and paging, and ending a search shows the full list
+// as it was, with its end of list. Unlike the picker, its failures show over the whole section
+// page, and a reload of the full list empties the search field. A created product, or one changed
+// or deleted in its detail, brings the full list back from page 1.
 class ProductViewController : public BaseCenterViewController,
                               public ProductTableViewDataSource,
                               public ProductTableViewDelegate,
@@ -58,13 +58,13 @@ public:
     void setViewModelMaker(ViewModelMaker maker) { viewModelMaker_ = std::move(maker); }
 
     ProductView* mView() const { return mView_; }
-    bool isSearching() const { return isSearching_; }
-    QString keyword() const { return isSearching_ ? searchingList_.keyword() : QString(); }
+    bool isSearching() const { return list_ && list_->isSearching(); }
+    QString keyword() const { return isSearching() ? list_->shown().keyword() : QString(); }
     // The letters and groups of the list shown.
-    const QStringList& alphabets() const { return isSearching_ ? searchingAlphabets_ : productAlphabets_; }
-    const QList<Products>& perAlphabet() const { return isSearching_ ? searchingPerAlphabet_ : productsPerAlphabet_; }
-    const Products& products() const { return productList_.rows(); }
-    const Products& searchingList() const { return searchingList_.rows(); }
+    const QStringList& alphabets() const;
+    const QList<Products>& perAlphabet() const;
+    const Products& products() const { return rowsOf(false); }
+    const Products& searchingList() const { return rowsOf(true); }
     const Warehouses& warehouses() const { return warehouses_; }
 
     // ProductTableViewDataSource.
@@ -108,16 +108,10 @@ protected:
     void viewDidLoad() override;
 
 private:
-    using List = platform::ui::PagedList<std::shared_ptr<Product>>;
     using Request = platform::ui::PagedListState::Request;
 
-    List& listOf(bool search) { return search ? searchingList_ : productList_; }
+    const Products& rowsOf(bool search) const;
     void getProducts(bool search, const Request& request);
-    void applyProducts(bool search, const Request& request, const std::optional<Products>& products,
-                       const ProductViewModel::Error& error);
-    void regroup(bool search);
-    // Lays the shown list's state over the product page: its empty views, the end of list.
-    void showList();
     // Leaves the search, empties the field and loads page 1 of the full list.
     void reloadFullList();
     void getWarehouses();
@@ -129,12 +123,6 @@ private:
     ViewModelMaker viewModelMaker_;
     std::unique_ptr<ProductViewModel> viewModel_;
     ProductView* mView_ = nullptr;
-    List productList_;
-    List searchingList_;
-    bool isSearching_ = false;
-    QStringList productAlphabets_;
-    QList<Products> productsPerAlphabet_;
-    QStringList searchingAlphabets_;
-    QList<Products> searchingPerAlphabet_;
+    std::unique_ptr<PickerLetterList<Product, ProductTableView>> list_;
     Warehouses warehouses_;
 };

@@ -138,6 +138,32 @@ TEST(PagedListState, RequestsCarryPageKeywordAndFreshTickets)
     EXPECT_EQ(state.search(QString()).keyword, QString());
 }
 
+// One loading call of a list screen: a refresh asks for page 1, a load-more for the next page
+// (nothing while a request runs or after the end), and neither for the first load or the retry of
+// the page that failed.
+TEST(PagedListState, ARequestForALoadingCallFollowsWhatTheScreenAsked)
+{
+    PagedListState state;
+    const std::optional<PagedListState::Request> first = state.requestFor(false, false);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->page, 1);
+    EXPECT_FALSE(state.requestFor(false, true)) << "a load-more waits for the running request";
+    state.pageLoaded(first->ticket, PagedListState::kDefaultPageSize);
+    const std::optional<PagedListState::Request> second = state.requestFor(false, true);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->page, 2);
+    state.pageFailed(second->ticket, platform::Error{QString(), 500, QString()});
+    const std::optional<PagedListState::Request> retry = state.requestFor(false, false);
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(retry->page, 2) << "the failed page is asked for again";
+    const std::optional<PagedListState::Request> refresh = state.requestFor(true, true);
+    ASSERT_TRUE(refresh);
+    EXPECT_EQ(refresh->page, 1) << "a refresh wins over a load-more";
+    state.pageLoaded(refresh->ticket, 3);
+    EXPECT_TRUE(state.isEndOfList());
+    EXPECT_FALSE(state.requestFor(false, true));
+}
+
 TEST(ErrorKind, TheCodeDecidesTheKind)
 {
     using platform::ErrorKind;

@@ -5,8 +5,6 @@
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
 #include "screens/contact/contact_view_model.h"
-#include "utils/alphabet_util.h"
-#include "utils/uiimage_ext.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -30,6 +28,18 @@ CTContactListViewController::CTContactListViewController(QWidget* parent)
 
 CTContactListViewController::~CTContactListViewController() = default;
 
+const QStringList& CTContactListViewController::alphabets() const
+{
+    static const QStringList none;
+    return list_ ? list_->letters() : none;
+}
+
+const QList<CTContactListViewController::Contacts>& CTContactListViewController::perAlphabet() const
+{
+    static const QList<Contacts> none;
+    return list_ ? list_->groups() : none;
+}
+
 void CTContactListViewController::setViewModel(std::unique_ptr<ContactViewModel> viewModel)
 {
     if (viewModel)
@@ -47,8 +57,11 @@ void CTContactListViewController::viewDidLoad()
     mView_->setDelegate(this);
     mView_->setScrollDelegate(this);
     layout->addWidget(mView_);
+    list_ = std::make_unique<PickerLetterList<Contact, CTContactListView>>(
+        this, mView_, mView_, displayNameOf, [this](bool search, const Request& request) { getContact(search, request); });
+    list_->setNamelessRowsListed(true);
     performAdditionalSetup();
-    getContact(false, contactList_.refresh());
+    list_->reloadFullList();
 }
 
 CTContactListView* CTContactListViewController::makeListView()
@@ -71,94 +84,24 @@ void CTContactListViewController::getContact(bool search, const Request& request
         type_, request.keyword, request.page,
         platform::ui::guarded(this, [this, search, request](const std::optional<Contacts>& contacts, bool showTotal,
                                                             const ContactViewModel::Error& error) {
-            applyAnswer(search, request, contacts, showTotal, error);
+            // The balances follow the flag of the answer shown.
+            list_->answered(search, request, contacts, error, [this, showTotal] { showTotal_ = showTotal; });
         }));
-}
-
-// The answer belongs to the list that asked; the table changes only when that list shows.
-void CTContactListViewController::applyAnswer(bool search, const Request& request,
-                                              const std::optional<Contacts>& contacts, bool showTotal,
-                                              const std::optional<platform::Error>& error)
-{
-    List& list = listOf(search);
-    if (error) {
-        if (!list.failed(request.ticket, *error) || search != isSearching_)
-            return;
-        mView_->setActivityIndicatorVisible(false);
-        QPointer<CTContactListViewController> self(this);
-        showErrorMessage(
-            *error,
-            [self, search] {
-                if (self)
-                    self->getContact(search, self->listOf(search).retry());
-            },
-            ErrorPresentation::inView(mView_, list.emptyView()));
-        return;
-    }
-    if (list.answered(request.ticket, contacts.value_or(Contacts())) == PagedListState::Answer::Dropped)
-        return;
-    regroup(search);
-    if (search != isSearching_)
-        return;
-    showTotal_ = showTotal;
-    mView_->setActivityIndicatorVisible(false);
-    showList();
-}
-
-void CTContactListViewController::regroup(bool search)
-{
-    const Contacts& rows = listOf(search).rows();
-    QStringList& letters = search ? searchingAlphabets_ : contactAlphabets_;
-    QList<Contacts>& groups = search ? searchingPerAlphabet_ : contactPerAlphabet_;
-    letters = AlphabetUtil::alphabetWithArray(rows, displayNameOf);
-    groups.clear();
-    for (const QString& letter : letters)
-        groups.append(AlphabetUtil::filterWithArray(rows, displayNameOf, letter));
-}
-
-void CTContactListViewController::showList()
-{
-    const List& list = listOf(isSearching_);
-    mView_->setHasReachedEndOfPage(list.isEndOfList());
-    mView_->setInfiniteScrollViewEnabled(!list.isEndOfList());
-    switch (list.emptyView()) {
-    case PagedListState::EmptyView::Empty:
-        mView_->showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                       platform::localized("EmptyTitle-General"), QString());
-        break;
-    case PagedListState::EmptyView::NoResult:
-        mView_->showNoResultFoundView();
-        break;
-    case PagedListState::EmptyView::None:
-        mView_->hideEmptyView();
-        break;
-    case PagedListState::EmptyView::NoConnection:
-    case PagedListState::EmptyView::Error:
-        break;
-    }
-    mView_->reloadData();
 }
 
 void CTContactListViewController::reloadFullList()
 {
-    isSearching_ = false;
-    getContact(false, contactList_.refresh());
+    list_->reloadFullList();
 }
 
 void CTContactListViewController::scrollScreenShouldRefresh(BaseScrollScreenView*)
 {
-    getContact(isSearching_, listOf(isSearching_).refresh());
+    list_->refresh();
 }
 
 void CTContactListViewController::scrollScreenShouldLoadMore(BaseScrollScreenView*)
 {
-    if (mView_->hasReachedEndOfPage()) {
-        mView_->setActivityIndicatorVisible(false);
-        mView_->setInfiniteScrollViewEnabled(false);
-        return;
-    }
-    if (const std::optional<Request> next = listOf(isSearching_).loadMore())
-        getContact(isSearching_, *next);
+    list_->loadMore();
 }
 
 // --- Search ----------------------------------------------------------------------------------
@@ -167,50 +110,34 @@ void CTContactListViewController::contactTableViewDidBeginSearching(CTContactLis
 
 void CTContactListViewController::contactTableViewShouldSearchWithKeyword(CTContactListView*, const QString& keyword)
 {
-    if (keyword.isEmpty())
-        return;
-    isSearching_ = true;
-    searchingList_.clear();
-    regroup(true);
-    mView_->setHasReachedEndOfPage(false);
-    mView_->reloadData();
-    getContact(true, searchingList_.search(keyword));
+    list_->search(keyword);
 }
 
-// The full list shows again as it was loaded; one that had failed is asked for again.
 void CTContactListViewController::contactTableViewDidFinishSearching(CTContactListView*)
 {
-    isSearching_ = false;
-    if (!contactList_.isLoading())
-        mView_->setActivityIndicatorVisible(false);
-    showList();
-    if (contactList_.showsFailure())
-        getContact(false, contactList_.retry());
+    list_->endSearch();
 }
 
 // --- Rows ------------------------------------------------------------------------------------
 
 std::shared_ptr<Contact> CTContactListViewController::contactAt(const IndexPath& indexPath) const
 {
-    const QList<Contacts>& groups = perAlphabet();
-    if (indexPath.section < 0 || indexPath.section >= groups.size())
-        return nullptr;
-    return groups.at(indexPath.section).value(indexPath.row);
+    return list_ ? list_->rowAt(indexPath) : nullptr;
 }
 
 int CTContactListViewController::numberOfAlphabetsAtContactTableView(CTContactListView*)
 {
-    return int(alphabets().size());
+    return list_ ? list_->sectionCount() : 0;
 }
 
 QString CTContactListViewController::letterOfAlphabetAtSection(CTContactListView*, int section)
 {
-    return alphabets().value(section);
+    return list_ ? list_->letterAt(section) : QString();
 }
 
 int CTContactListViewController::numberOfCustomersAtSection(CTContactListView*, int section)
 {
-    return section >= 0 && section < perAlphabet().size() ? int(perAlphabet().at(section).size()) : 0;
+    return list_ ? list_->rowCount(section) : 0;
 }
 
 QString CTContactListViewController::nameOfCustomerAtIndexPath(CTContactListView*, const IndexPath& indexPath)
@@ -301,13 +228,8 @@ void CTContactListViewController::deleteContact(const std::shared_ptr<Contact>& 
 
 void CTContactListViewController::removeContactFromListWithContact(const std::shared_ptr<Contact>& contact)
 {
-    if (!contact)
+    if (!contact || !list_)
         return;
     const qint64 id = contact->ID;
-    const auto sameContact = [id](const std::shared_ptr<Contact>& row) { return row && row->ID == id; };
-    for (bool search : {false, true}) {
-        if (listOf(search).removeIf(sameContact) > 0)
-            regroup(search);
-    }
-    mView_->reloadData();
+    list_->removeIf([id](const std::shared_ptr<Contact>& row) { return row && row->ID == id; });
 }

@@ -2,7 +2,7 @@
 
 #include "components/base_scroll_screen_view.h"
 #include "components/base_view_controller.h"
-#include "platform/ui/paged_list.h"
+#include "components/picker_letter_list.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/ctdetail/contact/ct_contact_list_view.h"
 
@@ -27,10 +27,11 @@ public:
 // picker stays; a row swiped to the left deletes its contact at the service (after a question)
 // when the contact may be deleted.
 //
-// The full list and the search each keep their own rows and paging state: an answer goes to the
-// list that asked for it whatever shows meanwhile, only the newest request of a list counts, and a
-// failed page is asked for again by the next load-more. Ending a search shows the full list as it
-// was, with its end of list. A deleted contact leaves both lists.
+// The lists are a picker letter list (PickerLetterList): the full list and the search each keep
+// their own rows and paging state, and ending a search shows the full list as it was, with its
+// end of list. Unlike the product lists, a contact without a name is listed (under the empty
+// letter), and the balances follow the "show_total" flag of the answer shown. A deleted contact
+// leaves both lists.
 class CTContactListViewController : public BaseViewController,
                                     public ContactTableViewDataSource,
                                     public ContactTableViewDelegate,
@@ -51,12 +52,12 @@ public:
     void setDelegate(CTContactListViewControllerDelegate* delegate) { delegate_ = delegate; }
 
     CTContactListView* mView() const { return mView_; }
-    bool isSearching() const { return isSearching_; }
+    bool isSearching() const { return list_ && list_->isSearching(); }
     // Whether the last answer shown allows balances ("show_total").
     bool showTotal() const { return showTotal_; }
     // The letters and groups of the list shown.
-    const QStringList& alphabets() const { return isSearching_ ? searchingAlphabets_ : contactAlphabets_; }
-    const QList<Contacts>& perAlphabet() const { return isSearching_ ? searchingPerAlphabet_ : contactPerAlphabet_; }
+    const QStringList& alphabets() const;
+    const QList<Contacts>& perAlphabet() const;
 
     // Asks the service to delete `contact`, then takes it out of both lists.
     void deleteContact(const std::shared_ptr<Contact>& contact);
@@ -88,7 +89,6 @@ public:
     void scrollScreenShouldLoadMore(BaseScrollScreenView* screenView) override;
 
 protected:
-    using List = platform::ui::PagedList<std::shared_ptr<Contact>>;
     using Request = platform::ui::PagedListState::Request;
 
     void viewDidLoad() override;
@@ -105,24 +105,12 @@ protected:
     void reloadFullList();
 
 private:
-    List& listOf(bool search) { return search ? searchingList_ : contactList_; }
     void getContact(bool search, const Request& request);
-    void applyAnswer(bool search, const Request& request, const std::optional<Contacts>& contacts, bool showTotal,
-                     const std::optional<platform::Error>& error);
-    void regroup(bool search);
-    // Lays the shown list's state over the table: the empty or failure views, the end of list.
-    void showList();
 
     std::unique_ptr<ContactViewModel> viewModel_;
     platform::ui::WeakDelegate<CTContactListViewControllerDelegate> delegate_;
     qint64 type_ = 1;
     CTContactListView* mView_ = nullptr;
-    List contactList_;
-    List searchingList_;
-    bool isSearching_ = false;
     bool showTotal_ = true;
-    QStringList contactAlphabets_;
-    QList<Contacts> contactPerAlphabet_;
-    QStringList searchingAlphabets_;
-    QList<Contacts> searchingPerAlphabet_;
+    std::unique_ptr<PickerLetterList<Contact, CTContactListView>> list_;
 };

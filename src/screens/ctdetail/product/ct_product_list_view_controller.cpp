@@ -13,17 +13,33 @@
 
 using platform::ui::PagedListState;
 
+namespace {
+
+QString nameOf(const std::shared_ptr<Product>& product)
+{
+    return product ? product->name : QString();
+}
+
+}  // namespace
+
 CTProductListViewController::CTProductListViewController(QWidget* parent)
-    : BaseViewController(parent), viewModel_(std::make_unique<CTProductViewModel>())
+    : BaseViewController(parent),
+      viewModel_(std::make_unique<CTProductViewModel>()),
+      mView_(BaseView::create<CTProductListView>(this)),
+      list_(this, mView_, mView_, nameOf,
+            [this](bool search, const PagedListState::Request& request) { send(search, request); })
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    mView_ = BaseView::create<CTProductListView>(this);
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
     mView_->setScrollDelegate(this);
     layout->addWidget(mView_);
+    list_.setShowNoResult([view = mView_] {
+        view->showCreateProductWithName(true);
+        view->showNoResultFoundView();
+    });
 }
 
 CTProductListViewController::~CTProductListViewController() = default;
@@ -44,7 +60,7 @@ void CTProductListViewController::viewDidLoad()
 {
     BaseViewController::viewDidLoad();
     setTitle(platform::localized("Select-Product"));
-    send(false, productList_.refresh());
+    list_.reloadFullList();
 }
 
 // --- Grouping --------------------------------------------------------------------------------
@@ -63,14 +79,6 @@ void CTProductListViewController::groupByAlphabet(const Products& products, QStr
         groups->append(AlphabetUtil::filterWithArray(named, nameOf, letter));
 }
 
-void CTProductListViewController::regroup(bool search)
-{
-    if (search)
-        groupByAlphabet(searchingList_.rows(), &searchingAlphabets_, &searchingPerAlphabet_);
-    else
-        groupByAlphabet(productList_.rows(), &productAlphabets_, &productsPerAlphabet_);
-}
-
 // --- Requests --------------------------------------------------------------------------------
 
 void CTProductListViewController::send(bool search, const PagedListState::Request& request)
@@ -80,47 +88,8 @@ void CTProductListViewController::send(bool search, const PagedListState::Reques
         request.page, type_, request.keyword, warehouseID_,
         platform::ui::guarded(this, [this, search, request](const Products& products,
                                                            const CTProductViewModel::Error& error) {
-            applyAnswer(search, request, products, error);
+            list_.answered(search, request, products, error);
         }));
-}
-
-void CTProductListViewController::applyAnswer(bool search, const PagedListState::Request& request,
-                                              const Products& products, const CTProductViewModel::Error& error)
-{
-    List& list = listOf(search);
-    const bool shown = search == isSearching_;
-    if (error) {
-        if (!list.failed(request.ticket, *error))
-            return;
-        mView_->setActivityIndicatorVisible(false);
-        if (!shown)
-            return;
-        showErrorMessage(
-            *error,
-            [this, search] {
-                send(search, listOf(search).retry());
-            },
-            ErrorPresentation::inView(mView_, list.emptyView()));
-        return;
-    }
-    const PagedListState::Answer answer = list.answered(request.ticket, products);
-    if (answer == PagedListState::Answer::Dropped)
-        return;
-    mView_->setActivityIndicatorVisible(false);
-    regroup(search);
-    if (!shown)
-        return;
-    const bool emptyFirstPage = answer == PagedListState::Answer::Replace && products.isEmpty();
-    mView_->setHasReachedEndOfPage(list.isEndOfList());
-    mView_->setInfiniteScrollViewEnabled(!list.isEndOfList());
-    mView_->reloadData();
-    if (emptyFirstPage && search) {
-        mView_->showCreateProductWithName(true);
-        mView_->showNoResultFoundView();
-    } else if (emptyFirstPage) {
-        mView_->showEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                       platform::localized("EmptyTitle-General"), QString());
-    }
 }
 
 // --- Search and paging -----------------------------------------------------------------------
@@ -129,61 +98,41 @@ void CTProductListViewController::productShouldSearchWithKeyword(const QString& 
 {
     if (keyword.isEmpty())
         return;
-    isSearching_ = true;
     mView_->showCreateProductWithName(false);
-    send(true, searchingList_.search(keyword));
+    list_.search(keyword);
 }
 
 void CTProductListViewController::productDidFinishSearching()
 {
-    isSearching_ = false;
-    mView_->setHasReachedEndOfPage(productList_.isEndOfList());
-    mView_->setInfiniteScrollViewEnabled(!productList_.isEndOfList());
     mView_->showCreateProductWithName(false);
-    mView_->hideEmptyView();
-    mView_->reloadData();
+    list_.endSearch();
 }
 
 void CTProductListViewController::scrollScreenShouldRefresh(BaseScrollScreenView*)
 {
-    send(isSearching_, listOf(isSearching_).refresh());
+    list_.refresh();
 }
 
 void CTProductListViewController::scrollScreenShouldLoadMore(BaseScrollScreenView*)
 {
-    if (const std::optional<PagedListState::Request> next = listOf(isSearching_).loadMore()) {
-        send(isSearching_, *next);
-        return;
-    }
-    mView_->setActivityIndicatorVisible(false);
-    if (listOf(isSearching_).isEndOfList())
-        mView_->setInfiniteScrollViewEnabled(false);
+    list_.loadMore();
 }
 
 // --- Rows ------------------------------------------------------------------------------------
 
-std::shared_ptr<Product> CTProductListViewController::productAt(int section, int row) const
-{
-    const QList<Products>& all = groups();
-    if (section < 0 || section >= all.size())
-        return nullptr;
-    const Products& group = all.at(section);
-    return row >= 0 && row < group.size() ? group.at(row) : nullptr;
-}
-
 int CTProductListViewController::numberOfAlphabets()
 {
-    return int(alphabets().size());
+    return list_.sectionCount();
 }
 
 QString CTProductListViewController::letterOfAlphabetAtSection(int section)
 {
-    return alphabets().value(section);
+    return list_.letterAt(section);
 }
 
 int CTProductListViewController::numberOfProductsAtSection(int section)
 {
-    return section >= 0 && section < groups().size() ? int(groups().at(section).size()) : 0;
+    return list_.rowCount(section);
 }
 
 QString CTProductListViewController::nameOfProductAtIndexPath(int section, int row)

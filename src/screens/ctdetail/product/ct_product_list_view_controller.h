@@ -1,8 +1,7 @@
 #pragma once
 
 #include "components/base_view_controller.h"
-#include "platform/error.h"
-#include "platform/ui/paged_list.h"
+#include "components/picker_letter_list.h"
 #include "screens/ctdetail/product/ct_product_list_view.h"
 #include "screens/ctdetail/product/ct_product_view_model.h"
 #include "screens/product/product_create_controller.h"
@@ -30,8 +29,10 @@ Q_DECLARE_INTERFACE(CTProductListViewControllerDelegate, CTProductListViewContro
 // form (TransactionCreateType), ten a page, in letter sections, with a search of its own list,
 // pull-to-refresh, the next page near the end, prices and stock as the user's roles allow, and
 // two ways to create a product on the spot ("+ Add new", and "+ <name> (New)" after a search
-// without results). The full list and the search each keep their own paging, so an answer always
-// lands in the list that asked for it, and ending a search shows the full list as it was.
+// without results). The lists are a picker letter list (PickerLetterList): the full list and the
+// search each keep their own paging, so an answer always lands in the list that asked for it, and
+// ending a search shows the full list as it was. Unlike the contact picker, an empty search also
+// opens the entry that creates the searched product.
 class CTProductListViewController : public BaseViewController,
                                     public CTProductListViewDataSource,
                                     public CTProductListViewDelegate,
@@ -56,11 +57,11 @@ public:
     CTProductListView* mView() const { return mView_; }
     std::optional<qint64> warehouseID() const { return warehouseID_; }
     qint64 type() const { return type_; }
-    bool isSearching() const { return isSearching_; }
-    QString keyword() const { return isSearching_ ? searchingList_.keyword() : QString(); }
+    bool isSearching() const { return list_.isSearching(); }
+    QString keyword() const { return isSearching() ? list_.shown().keyword() : QString(); }
     // The letters and groups of the list on screen.
-    const QStringList& alphabets() const { return isSearching_ ? searchingAlphabets_ : productAlphabets_; }
-    const QList<Products>& groups() const { return isSearching_ ? searchingPerAlphabet_ : productsPerAlphabet_; }
+    const QStringList& alphabets() const { return list_.letters(); }
+    const QList<Products>& groups() const { return list_.groups(); }
 
     // The section letters of `products` (distinct upper-cased first characters, sorted) and the
     // products under each, in list order; a product without a name is under no letter.
@@ -96,14 +97,8 @@ protected:
     void viewDidLoad() override;
 
 private:
-    using List = platform::ui::PagedList<std::shared_ptr<Product>>;
-
-    List& listOf(bool search) { return search ? searchingList_ : productList_; }
     void send(bool search, const platform::ui::PagedListState::Request& request);
-    void applyAnswer(bool search, const platform::ui::PagedListState::Request& request, const Products& products,
-                     const CTProductViewModel::Error& error);
-    void regroup(bool search);
-    std::shared_ptr<Product> productAt(int section, int row) const;
+    std::shared_ptr<Product> productAt(int section, int row) const { return list_.rowAt(section, row); }
     void openProductForm(const QString& name);
 
     std::unique_ptr<CTProductViewModel> viewModel_;
@@ -111,11 +106,5 @@ private:
     CTProductListView* mView_ = nullptr;
     std::optional<qint64> warehouseID_;
     qint64 type_ = 0;
-    bool isSearching_ = false;
-    List productList_;
-    List searchingList_;
-    QStringList productAlphabets_;
-    QList<Products> productsPerAlphabet_;
-    QStringList searchingAlphabets_;
-    QList<Products> searchingPerAlphabet_;
+    PickerLetterList<Product, CTProductListView> list_;
 };

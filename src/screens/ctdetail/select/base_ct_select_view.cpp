@@ -1,6 +1,5 @@
 #include "screens/ctdetail/select/base_ct_select_view.h"
 
-#include "components/section_chrome.h"
 #include "platform/localization.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
@@ -10,12 +9,11 @@
 
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 
-BaseCTSelectView::BaseCTSelectView(QWidget* parent) : BaseTableScreenView(parent) {}
+BaseCTSelectView::BaseCTSelectView(QWidget* parent) : BaseTableScreenView(parent), PagedSelectList(this, kHeaderHeight) {}
 
 void BaseCTSelectView::initialization()
 {
@@ -29,6 +27,43 @@ void BaseCTSelectView::initialization()
     searchView_->setFixedHeight(kSearchViewHeight);
     searchView_->setDelegate(this);
     column->addWidget(searchView_);
+
+    // The list asks the data source and the subclass's rows, and tells the delegate.
+    Hooks hooks;
+    hooks.sectionCount = [this] { return dataSource_ ? dataSource_->numberOfSections() : 0; };
+    hooks.rowCount = [this](int section) { return dataSource_ ? dataSource_->numberOfRowsInSection(section) : 0; };
+    hooks.sectionTitle = [this](int section) {
+        return dataSource_ ? dataSource_->titleForHeaderInSection(section) : QString();
+    };
+    hooks.makeCell = [this](TableView* tableView, const IndexPath& indexPath) -> platform::ui::TableViewCell* {
+        return cellProtocol_ ? cellProtocol_->tableViewCellForIndexPath(tableView, indexPath) : nullptr;
+    };
+    hooks.rowTapped = [this](const IndexPath& indexPath) {
+        if (delegate_)
+            delegate_->rowDidSelectAtIndexPath(indexPath);
+    };
+    hooks.moreDataAsked = [this] {
+        if (delegate_)
+            delegate_->shouldLoadMoreData();
+    };
+    hooks.searchBegan = [this] {
+        if (delegate_)
+            delegate_->shouldBeginSearching();
+    };
+    hooks.searchEnded = [this] {
+        if (delegate_)
+            delegate_->shouldEndSearching();
+    };
+    hooks.searchCleared = [this] {
+        if (delegate_)
+            delegate_->shouldClearSearching();
+    };
+    hooks.searchedFor = [this](const QString& keyword) {
+        if (delegate_)
+            delegate_->shouldSearchWithKeyword(keyword);
+    };
+    hooks.currentKeyword = [this] { return searchView_->getCurrentSearchKeyword(); };
+    setHooks(std::move(hooks));
 
     auto* table = new TableView(this);
     table->setObjectName(QStringLiteral("tableView"));
@@ -45,12 +80,7 @@ void BaseCTSelectView::initialization()
     // The next page is asked for as the last row is built; the last section's footer turns
     // meanwhile, so the scroll area's own load-more spinner stays out of sight.
     table->setLoadMoreEnabled(false);
-    isEndOfPage_ = false;
-}
-
-void BaseCTSelectView::setIsEndOfPage(bool end)
-{
-    isEndOfPage_ = end;
+    setIsEndOfPage(false);
 }
 
 void BaseCTSelectView::reloadData()
@@ -79,111 +109,6 @@ void BaseCTSelectView::showNoResultTableView()
     showNoResultFoundView();
 }
 
-// --- The list ---
-
-int BaseCTSelectView::numberOfSections(TableView*)
-{
-    auto* source = dataSource_.get();
-    return source ? std::max(0, source->numberOfSections()) : 0;
-}
-
-int BaseCTSelectView::numberOfRowsInSection(TableView*, int section)
-{
-    auto* source = dataSource_.get();
-    return source ? std::max(0, source->numberOfRowsInSection(section)) : 0;
-}
-
-platform::ui::TableViewCell* BaseCTSelectView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    // The last row of the last section is being built: the next page, unless the list has ended.
-    const int lastSection = tableView->numberOfSections() - 1;
-    if (indexPath.section == lastSection && indexPath.row == tableView->numberOfRowsInSection(lastSection) - 1)
-        askForMoreData();
-    auto* maker = cellProtocol_.get();
-    return maker ? maker->tableViewCellForIndexPath(tableView, indexPath) : nullptr;
-}
-
-QWidget* BaseCTSelectView::viewForHeaderInSection(TableView* tableView, int section)
-{
-    if (numberOfSections(tableView) <= 1)
-        return nullptr;
-    auto* source = dataSource_.get();
-    return SectionChrome::header(source ? source->titleForHeaderInSection(section) : QString());
-}
-
-int BaseCTSelectView::heightForHeaderInSection(TableView* tableView, int)
-{
-    // One section goes without a visible header.
-    return numberOfSections(tableView) > 1 ? kHeaderHeight : 0;
-}
-
-QWidget* BaseCTSelectView::viewForFooterInSection(TableView* tableView, int section)
-{
-    if (section != numberOfSections(tableView) - 1)
-        return nullptr;
-    return SectionChrome::lastSectionFooter(isEndOfPage_);
-}
-
-int BaseCTSelectView::heightForFooterInSection(TableView* tableView, int section)
-{
-    return section == numberOfSections(tableView) - 1 ? kFooterHeight : 0;
-}
-
-void BaseCTSelectView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    if (auto* d = delegate_.get())
-        d->rowDidSelectAtIndexPath(indexPath);
-}
-
-void BaseCTSelectView::askForMoreData()
-{
-    if (isEndOfPage_)
-        return;
-    if (auto* d = delegate_.get())
-        d->shouldLoadMoreData();
-}
-
-// --- The search field ---
-
-void BaseCTSelectView::searchViewBeginSearching(LKSearchView*)
-{
-    if (auto* d = delegate_.get())
-        d->shouldBeginSearching();
-}
-
-void BaseCTSelectView::searchViewEndSearching(LKSearchView*)
-{
-    if (auto* d = delegate_.get())
-        d->shouldEndSearching();
-}
-
-void BaseCTSelectView::searchViewDidClear(LKSearchView*)
-{
-    // The clear button speaks at once: a read still waiting would only repeat it.
-    searchDebouncer_.cancel();
-    if (auto* d = delegate_.get())
-        d->shouldClearSearching();
-}
-
-void BaseCTSelectView::searchViewDidChangeCharactersInRangeWithNewString(LKSearchView*, qsizetype, qsizetype,
-                                                                         const QString&)
-{
-    // One pending read at most: a newer change drops the older read.
-    searchDebouncer_.schedule(this, [this] { getKeywordFromSearchView(); });
-}
-
-void BaseCTSelectView::getKeywordFromSearchView()
-{
-    auto* d = delegate_.get();
-    if (!d)
-        return;
-    const QString keyword = searchView_->getCurrentSearchKeyword();
-    if (keyword.isEmpty())
-        d->shouldClearSearching();
-    else
-        d->shouldSearchWithKeyword(keyword);
-}
 
 // --- Pull to refresh ---
 

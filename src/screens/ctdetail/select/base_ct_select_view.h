@@ -1,8 +1,7 @@
 #pragma once
 
 #include "components/base_table_screen_view.h"
-#include "components/lk_search_view.h"
-#include "platform/debouncer.h"
+#include "components/paged_select_list.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
 
@@ -61,22 +60,22 @@ public:
 // with pull to refresh, the next page asked for as the last row comes in, an end-of-list footer
 // ("Common-FooterPage") under the last section and the empty or no-result view over the list
 // alone, so that the field stays in reach. It keeps no records: its owner answers the data
-// source, hears the delegate and says when the list has ended; a subclass builds the rows.
-// The keyword is read one second after the last change of the field, so that a burst of typing
-// makes one search.
+// source, hears the delegate and says when the list has ended (setIsEndOfPage); a subclass builds
+// the rows. The list and the search field are a paged select list (PagedSelectList), here with
+// headers of a fixed height.
 class BaseCTSelectView : public BaseTableScreenView,
-                         public platform::ui::TableViewDataSource,
-                         public platform::ui::TableViewDelegate,
-                         public LKSearchViewDelegate,
+                         public PagedSelectList,
                          public BaseScrollScreenViewDelegate {
     Q_OBJECT
 public:
-    static constexpr int kSearchDelayMs = 1000;
     static constexpr int kEstimatedHeight = 44;
     static constexpr int kHeaderHeight = 44;
-    static constexpr int kFooterHeight = 60;
 
     explicit BaseCTSelectView(QWidget* parent = nullptr);
+
+    // The list's end of page (PagedSelectList), not the scroll area's early load-more trigger.
+    using PagedSelectList::isEndOfPage;
+    using PagedSelectList::setIsEndOfPage;
 
     LKSearchView* searchView() const { return searchView_; }
 
@@ -87,11 +86,6 @@ public:
     BaseCTSelectTableViewProtocol* cellProtocol() const { return cellProtocol_.get(); }
     void setCellProtocol(BaseCTSelectTableViewProtocol* cellProtocol) { cellProtocol_ = cellProtocol; }
 
-    // Set by the owner after every page: while true the footer reads "Common-FooterPage" and no
-    // further page is asked for.
-    bool isEndOfPage() const { return isEndOfPage_; }
-    void setIsEndOfPage(bool end);
-
     // Reloads the list and stops the pull-to-refresh spinner.
     void reloadData();
     // The spinner over a white veil that covers the list alone.
@@ -101,24 +95,6 @@ public:
     // The no-result view over the list alone, the spinner hidden first; closes the keyboard.
     void showNoResultTableView();
 
-    // The list.
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
-    platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
-                                                       const platform::ui::IndexPath& indexPath) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
-
-    // The search field.
-    void searchViewBeginSearching(LKSearchView* view) override;
-    void searchViewEndSearching(LKSearchView* view) override;
-    void searchViewDidClear(LKSearchView* view) override;
-    void searchViewDidChangeCharactersInRangeWithNewString(LKSearchView* view, qsizetype start, qsizetype length,
-                                                           const QString& newString) override;
-
     // Pull to refresh and the end of the list in reach.
     void scrollScreenShouldRefresh(BaseScrollScreenView* screenView) override;
     void scrollScreenShouldLoadMore(BaseScrollScreenView* screenView) override;
@@ -127,13 +103,8 @@ protected:
     void initialization() override;
 
 private:
-    void getKeywordFromSearchView();
-    void askForMoreData();
-
     LKSearchView* searchView_ = nullptr;
     platform::ui::WeakDelegate<BaseCTSelectViewDelegate> delegate_;
     platform::ui::WeakDelegate<BaseCTSelectViewDataSource> dataSource_;
     platform::ui::WeakDelegate<BaseCTSelectTableViewProtocol> cellProtocol_;
-    bool isEndOfPage_ = false;
-    platform::Debouncer searchDebouncer_{kSearchDelayMs};
 };

@@ -344,3 +344,26 @@ TEST_F(CTContactListTest, APickGoesToTheDelegateAndThePickerStays)
 }
 
 }  // namespace
+
+namespace {
+
+// An answer that holds no list cannot be told from a failure: it is not a company without
+// contacts, and it offers to try again.
+TEST_F(CTContactListTest, AFirstPageWithoutAListShowsTheFailureWithTryAgainNotTheEmptyView)
+{
+    open();
+    answer(std::nullopt);
+    ASSERT_NE(emptyView(), nullptr);
+    EXPECT_TRUE(emptyView()->isVisible());
+    auto* tryAgain = emptyView()->findChild<QPushButton*>(QStringLiteral("btnAction"));
+    ASSERT_NE(tryAgain, nullptr);
+    ASSERT_TRUE(tryAgain->isVisible());
+    QTest::mouseClick(tryAgain, Qt::LeftButton);
+    advance(0);
+    ASSERT_EQ(calls->lists.size(), 2);
+    EXPECT_EQ(calls->lists[1].page, 1);
+    answer(Contacts{contact(1, QStringLiteral("Ani"))});
+    EXPECT_EQ(shownNames(), QStringList{"Ani"});
+}
+
+}  // namespace

@@ -345,6 +345,45 @@ TEST_F(CTProductListTest, APickedRowGoesToTheOpenerAndAddNewOpensTheFormForTheFo
     EXPECT_TRUE(form->product()->isSell) << "a sales picker creates a product that is sold";
 }
 
+// A new search drops the rows of the older keyword at once, and a search that finds rows closes
+// the no-result view of the one before, as the contact picker does.
+TEST_F(CTProductListTest, ANewSearchDropsTheOlderResultsAndFoundRowsCloseTheNoResultView)
+{
+    open();
+    answer(0, page(10, QStringLiteral("Apel")));
+    picker->productShouldSearchWithKeyword(QStringLiteral("kopi"));
+    answer(1, Products{product(50, "Kopi")});
+    EXPECT_EQ(picker->alphabets(), QStringList{"K"});
+
+    picker->productShouldSearchWithKeyword(QStringLiteral("zz"));
+    EXPECT_TRUE(picker->groups().isEmpty()) << "the rows of \"kopi\" are no answer to \"zz\"";
+    answer(2, {});
+    EXPECT_TRUE(emptyViewShown());
+
+    picker->productShouldSearchWithKeyword(QStringLiteral("te"));
+    answer(3, Products{product(60, "Teh")});
+    EXPECT_EQ(picker->alphabets(), QStringList{"T"});
+    EXPECT_FALSE(emptyViewShown());
+    EXPECT_EQ(picker->mView()->heightTxtProductOnDemand(), 0);
+}
+
+// Ending a search over a full list whose first page had failed asks for that page again.
+TEST_F(CTProductListTest, EndingASearchAsksAgainForAFullListThatHadFailed)
+{
+    open();
+    answer(0, {}, platform::Error{.code = 500, .message = QStringLiteral("Server down")});
+    picker->productShouldSearchWithKeyword(QStringLiteral("kopi"));
+    answer(1, Products{product(50, "Kopi")});
+    ASSERT_EQ(calls->size(), 2);
+
+    picker->productDidFinishSearching();
+    ASSERT_EQ(calls->size(), 3);
+    EXPECT_EQ((*calls)[2].page, 1);
+    EXPECT_TRUE((*calls)[2].keyword.isEmpty());
+    answer(2, Products{product(1, "Apel")});
+    EXPECT_EQ(picker->alphabets(), QStringList{"A"});
+}
+
 }  // namespace
 
 #include "ct_product_list_view_controller_test.moc"

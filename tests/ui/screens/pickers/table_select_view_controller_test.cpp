@@ -418,4 +418,22 @@ TEST_F(TableSelectViewControllerTest, AContactCreatedOnTheSpotIsTheChoiceAndTheP
     TableSelectViewController::setContactFormMaker({});
 }
 
+// The clear button ends a search at once; the read of the keyword still waiting from the typing
+// before it does not end it a second time.
+TEST_F(TableSelectViewControllerTest, TheClearButtonEndsTheSearchOnceWithAReadStillWaiting)
+{
+    struct Clears : LKTableSelectViewDelegate {
+        int count = 0;
+        void tableSelectViewDidClearSearching(LKTableSelectView*) override { ++count; }
+    } clears;
+    auto* selectView = BaseView::create<LKTableSelectView>();
+    std::unique_ptr<LKTableSelectView> owned(selectView);
+    selectView->setDelegate(&clears);
+    selectView->searchViewDidChangeCharactersInRangeWithNewString(selectView->searchView(), 0, 0, QStringLiteral("a"));
+    selectView->searchViewDidClear(selectView->searchView());
+    EXPECT_EQ(clears.count, 1);
+    advance(LKTableSelectView::kSearchDelayMs);
+    EXPECT_EQ(clears.count, 1);
+}
+
 }  // namespace

@@ -82,20 +82,15 @@ void HistoryOtherItemController::setupTable()
 
 void HistoryOtherItemController::getListTransaction(bool isPullToRefresh, bool isInfiniteScroll)
 {
-    if (isPullToRefresh) {
-        send(list_.refresh(), false);
-        return;
-    }
-    if (isInfiniteScroll) {
-        const std::optional<PagedListState::Request> next = isEndPage_ ? std::nullopt : list_.loadMore();
-        if (next)
-            send(*next, false);
-        else
-            reloadData();
-        return;
-    }
-    // The first load, or the retry of the page that failed.
-    send(list_.retry(), true);
+    // The first load and a retry show the overlay; a refresh and a next page have their spinners.
+    // Here the next page also waits for the service's own end of the history.
+    const std::optional<PagedListState::Request> request =
+        isInfiniteScroll && !isPullToRefresh && isEndPage_ ? std::nullopt
+                                                           : list_.requestFor(isPullToRefresh, isInfiniteScroll);
+    if (request)
+        send(*request, !isPullToRefresh && !isInfiniteScroll);
+    else
+        reloadData();
 }
 
 void HistoryOtherItemController::send(const PagedListState::Request& request, bool withOverlay)
