@@ -191,10 +191,14 @@ void ContactCreateViewController::shouldValidateAllRequiredData()
 
 void ContactCreateViewController::shouldCreateContact()
 {
+    if (isSaving_)
+        return;
+    isSaving_ = true;
     setLoadingVisible(true);
     requests_->createContactWithContact(
         contact_, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& stored) { saved(stored, false); }),
         platform::ui::guarded(this, [this](const platform::Error& error, int code) {
+            isSaving_ = false;
             setLoadingVisible(false);
             reportFailure(error, code, [this] { shouldCreateContact(); });
         }));
@@ -202,10 +206,14 @@ void ContactCreateViewController::shouldCreateContact()
 
 void ContactCreateViewController::shouldUpdateContact()
 {
+    if (isSaving_)
+        return;
+    isSaving_ = true;
     setLoadingVisible(true);
     requests_->updateContactWithContact(
         contact_, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& stored) { saved(stored, true); }),
         platform::ui::guarded(this, [this](const platform::Error& error, int code) {
+            isSaving_ = false;
             setLoadingVisible(false);
             reportFailure(error, code, [this] { shouldUpdateContact(); });
         }));
@@ -213,6 +221,7 @@ void ContactCreateViewController::shouldUpdateContact()
 
 void ContactCreateViewController::saved(const std::shared_ptr<Contact>& stored, bool isUpdate)
 {
+    isSaving_ = false;
     sendKPICustomEventWithEventNameForCreate(!isUpdate);
     setLoadingVisible(false);
     const auto opener = delegate_;

@@ -1,7 +1,6 @@
 #include "screens/contact/contact_form_table.h"
 
 #include "models/enum_util.h"
-#include "platform/ui/widget_colors.h"
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
@@ -12,14 +11,6 @@ namespace {
 constexpr int kFirstTagOfSection[] = {ContactCreateCellName, ContactCreateCellAccountReceivable,
                                       ContactCreateCellBillingAddress};
 constexpr int kMostRowsOfSection[] = {4, 3, 2};
-
-// A plain view with a clear ground: the gaps between the form's sections.
-QWidget* clearGap()
-{
-    auto* gap = new QWidget;
-    platform::ui::setBackgroundColor(gap, Qt::transparent);
-    return gap;
-}
 
 }  // namespace
 
@@ -49,16 +40,6 @@ int ContactFormTable::tagAt(const IndexPath& indexPath)
     return kFirstTagOfSection[indexPath.section] + indexPath.row;
 }
 
-int ContactFormTable::numberOfSections(TableView*)
-{
-    return numberOfFormSections();
-}
-
-int ContactFormTable::numberOfRowsInSection(TableView*, int section)
-{
-    return numberOfFormAtSection(section);
-}
-
 int ContactFormTable::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
     switch (indexPath.section) {
@@ -72,21 +53,16 @@ int ContactFormTable::heightForRowAtIndexPath(TableView*, const IndexPath& index
     }
 }
 
-QWidget* ContactFormTable::viewForHeaderInSection(TableView*, int section)
+QWidget* ContactFormTable::viewForHeaderInSection(TableView* tableView, int section)
 {
     if (section == ContactCreateSectionAccount || section == ContactCreateSectionAddress)
         return foldHeaderForSection(section);
-    return clearGap();
+    return EntryFormTable::viewForHeaderInSection(tableView, section);
 }
 
 int ContactFormTable::heightForHeaderInSection(TableView*, int section)
 {
     return section == ContactCreateSectionGeneral ? kGeneralHeaderHeight : kFoldHeaderHeight;
-}
-
-QWidget* ContactFormTable::viewForFooterInSection(TableView*, int)
-{
-    return clearGap();
 }
 
 int ContactFormTable::heightForFooterInSection(TableView*, int section)

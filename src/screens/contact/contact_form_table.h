@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/table_view.h"
+#include "screens/forms/entry_form_table.h"
 
 #include <QtGlobal>
 
@@ -29,7 +29,7 @@ enum ContactCreateSection : int {
 // foldable addresses (billing, and shipping for a customer only); the row heights, the gaps and the
 // header heights; and a tap on an account row routed to the account picker, on the term row to the
 // term sheet. Each form makes its own cells and its own fold headers.
-class ContactFormTable : public platform::ui::TableViewDataSource, public platform::ui::TableViewDelegate {
+class ContactFormTable : public EntryFormTable {
 public:
     static constexpr int kSectionCount = 3;
     static constexpr int kRowHeight = 44;
@@ -46,19 +46,13 @@ public:
     // The tag of the row at a place; -1 for a place outside the form.
     static int tagAt(const platform::ui::IndexPath& indexPath);
 
-    // The form's counts.
-    virtual int numberOfFormSections() = 0;
-    virtual int numberOfFormAtSection(int section) = 0;
     // Where a tap on a picker row goes.
     virtual void shouldOpenAccountSelectWithCellTag(int tag) = 0;
     virtual void shouldOpenTermSheet() = 0;
 
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     int heightForRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
     QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
     int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
