@@ -15,10 +15,6 @@ using platform::ui::TableViewCell;
 
 namespace {
 
-// The first tag of each section.
-constexpr int kFirstTagOfSection[] = {ContactCreateCellName, ContactCreateCellAccountReceivable,
-                                      ContactCreateCellBillingAddress};
-
 QString text(const char* key)
 {
     return platform::localized(key);
@@ -160,13 +156,6 @@ void ContactCreateView::reloadBottomSheetData()
     bottomSheet_->reloadData();
 }
 
-int ContactCreateView::tagAt(const IndexPath& indexPath)
-{
-    if (indexPath.section < 0 || indexPath.section > ContactCreateSectionAddress)
-        return -1;
-    return kFirstTagOfSection[indexPath.section] + indexPath.row;
-}
-
 int ContactCreateView::tagOf(const QWidget* cell) const
 {
     for (size_t tag = 0; tag < cells_.size(); ++tag)
@@ -175,13 +164,13 @@ int ContactCreateView::tagOf(const QWidget* cell) const
     return -1;
 }
 
-int ContactCreateView::numberOfSections(TableView*)
+int ContactCreateView::numberOfFormSections()
 {
     ContactCreateViewDataSource* source = dataSource();
     return source ? source->numberOfFormSections() : 0;
 }
 
-int ContactCreateView::numberOfRowsInSection(TableView*, int section)
+int ContactCreateView::numberOfFormAtSection(int section)
 {
     ContactCreateViewDataSource* source = dataSource();
     return source ? source->numberOfFormAtSection(section) : 0;
@@ -191,7 +180,7 @@ TableViewCell* ContactCreateView::cellForRowAtIndexPath(TableView*, const IndexP
 {
     ContactCreateViewDataSource* source = dataSource();
     const int tag = tagAt(indexPath);
-    TableViewCell* cell = tag >= 0 && tag <= ContactCreateCellShippingAddress ? cells_[size_t(tag)] : nullptr;
+    TableViewCell* cell = tag >= 0 ? cells_[size_t(tag)] : nullptr;
     if (!cell || !source)
         return cell;
     auto value = [&](const char* title, const QString& shown) {
@@ -241,23 +230,10 @@ TableViewCell* ContactCreateView::cellForRowAtIndexPath(TableView*, const IndexP
     return cell;
 }
 
-int ContactCreateView::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
-{
-    switch (indexPath.section) {
-    case ContactCreateSectionAddress:
-        return kAddressRowHeight;
-    case ContactCreateSectionAccount:
-        // A caption over its value: as tall as the two lines need.
-        return TableView::kAutomaticDimension;
-    default:
-        return kRowHeight;
-    }
-}
-
-QWidget* ContactCreateView::viewForHeaderInSection(TableView*, int section)
+QWidget* ContactCreateView::foldHeaderForSection(int section)
 {
     ContactCreateViewDataSource* source = dataSource();
-    if (section == ContactCreateSectionGeneral || section > ContactCreateSectionAddress || !source)
+    if (!source)
         return nullptr;
     auto* header = BaseView::create<ExpandableHeader>();
     if (section == ContactCreateSectionAccount)
@@ -269,29 +245,15 @@ QWidget* ContactCreateView::viewForHeaderInSection(TableView*, int section)
     return header;
 }
 
-int ContactCreateView::heightForHeaderInSection(TableView*, int section)
+void ContactCreateView::shouldOpenAccountSelectWithCellTag(int tag)
 {
-    return section == ContactCreateSectionGeneral ? kGeneralHeaderHeight : kFoldHeaderHeight;
-}
-
-int ContactCreateView::heightForFooterInSection(TableView*, int section)
-{
-    // 0.1 points for the first two sections: no room at all on this toolkit.
-    return section == ContactCreateSectionAddress ? kAddressFooterHeight : 0;
-}
-
-void ContactCreateView::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    if (indexPath.section != ContactCreateSectionAccount)
-        return;
-    const int tag = tagAt(indexPath);
-    if (tag == ContactCreateCellDefaultTerm) {
-        bottomSheet_->show();
-        return;
-    }
     if (ContactCreateViewDelegate* d = delegate())
         d->shouldOpenAccountSelectWithCellTag(ContactCreateCellTag(tag));
+}
+
+void ContactCreateView::shouldOpenTermSheet()
+{
+    bottomSheet_->show();
 }
 
 void ContactCreateView::textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& value)

@@ -4,9 +4,8 @@
 #include "components/lk_bottom_sheet.h"
 #include "components/new_expandable_header.h"
 #include "components/text_field_subtitle_cell.h"
-#include "platform/ui/table_view.h"
 #include "platform/ui/weak_delegate.h"
-#include "screens/contact/create_contact_controller.h"  // ContactCreateCellTag, ContactCreateSection
+#include "screens/contact/contact_form_table.h"
 
 #include <QString>
 
@@ -107,8 +106,7 @@ private:
 // reload, and every edit, choice and header tap goes to the delegate by the row's tag. The nine
 // rows are made once and kept.
 class ContactCreateView : public BaseScreenView,
-                          public platform::ui::TableViewDataSource,
-                          public platform::ui::TableViewDelegate,
+                          public ContactFormTable,
                           public TextFieldCellDelegate,
                           public TextViewCellDelegate,
                           public ExpandableHeaderDelegate,
@@ -116,13 +114,6 @@ class ContactCreateView : public BaseScreenView,
                           public LKBottomSheetDelegate {
     Q_OBJECT
 public:
-    // The general rows; the account rows take the height their two lines need.
-    static constexpr int kRowHeight = 44;
-    static constexpr int kAddressRowHeight = 88;
-    static constexpr int kGeneralHeaderHeight = 30;
-    static constexpr int kFoldHeaderHeight = 50;
-    static constexpr int kAddressFooterHeight = 15;
-
     explicit ContactCreateView(QWidget* parent = nullptr);
     ~ContactCreateView() override;
 
@@ -142,16 +133,13 @@ public:
     void reloadData();
     void reloadBottomSheetData();
 
-    // The table's answers.
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    // ContactFormTable: the data source's counts, the kept cells and the picker rows' taps.
+    int numberOfFormSections() override;
+    int numberOfFormAtSection(int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
-    int heightForRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+    void shouldOpenAccountSelectWithCellTag(int tag) override;
+    void shouldOpenTermSheet() override;
 
     void textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& text) override;
     void textViewCellTextDidChangeWithText(TextViewCell* cell, const QString& text) override;
@@ -162,10 +150,9 @@ public:
 
 protected:
     void initialization() override;
+    QWidget* foldHeaderForSection(int section) override;
 
 private:
-    // The tag of the row at `indexPath`: the section's first tag plus the row.
-    static int tagAt(const platform::ui::IndexPath& indexPath);
     int tagOf(const QWidget* cell) const;
 
     platform::ui::WeakDelegate<ContactCreateViewDataSource> dataSource_;

@@ -4,11 +4,10 @@
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
-#include "models/select_type.h"
 #include "models/term.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
-#include "screens/contact/contact_email.h"
+#include "screens/contact/contact_form_rules.h"
 #include "screens/contact/contact_form_requests.h"
 #include "screens/forms/entry_form_flow.h"
 #include "screens/pickers/table_select_view_controller.h"
@@ -18,18 +17,9 @@
 
 namespace {
 
-constexpr qsizetype kShortestNumber = 6;
-constexpr qsizetype kLongestNumber = 13;
-
 QString text(const char* key)
 {
     return platform::localized(key);
-}
-
-// A phone or mobile number given but of a length the service refuses.
-bool isWrongNumber(const QString& number)
-{
-    return !number.isEmpty() && (number.size() < kShortestNumber || number.size() > kLongestNumber);
 }
 
 }  // namespace
@@ -142,10 +132,7 @@ void ContactCreateViewController::getDefaultContactData()
     requests_->getDefaultContactForActiveCompany(
         platform::ui::guarded(this,
                               [this](const std::shared_ptr<Account>& receivable, const std::shared_ptr<Account>& payable) {
-                                  if (!contact_->accountReceivable)
-                                      contact_->accountReceivable = receivable;
-                                  if (!contact_->accountPayable)
-                                      contact_->accountPayable = payable;
+                                  ContactFormRules::applyDefaultAccounts(*contact_, receivable, payable);
                                   mView_->reloadData();
                               }),
         failed);
@@ -185,27 +172,17 @@ void ContactCreateViewController::shouldValidateAllRequiredData()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();  // the keyboard closes
-    Contact& c = *contact_;
-    QString problem;
-    if (c.displayName.isEmpty())
-        problem = text("ContactCreate-BlankName").arg(contactTypeName());
-    else if (!c.email.isEmpty() && !ContactEmail::isValidEmailList(c.email))
-        problem = text("ContactCreate-IncorrectEmail");
-    else if (isWrongNumber(c.phone))
-        problem = text("ContactCreate-IncorrectPhone");
-    else if (isWrongNumber(c.dodive))
-        problem = text("ContactCreate-IncorrectDodive");
-    else if (!c.accountReceivable || c.accountReceivable->ID < 1)
-        problem = text("ContactCreate-BlankReceivable");
-    else if (!c.accountPayable || c.accountPayable->ID < 1)
-        problem = text("ContactCreate-BlankPayable");
-    else if (c.accountReceivable->ID == c.accountPayable->ID)
-        problem = text("ContactCreate-SameAccount");
-    if (!EntryFormFlow::passesCheck(this, problem))
+    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_);
+    // This form words a blank name by its own key, with the contact's kind.
+    const char* key = ContactFormRules::messageKey(problem);
+    QString message;
+    if (problem == ContactSaveProblem::BlankName)
+        message = text("ContactCreate-BlankName").arg(contactTypeName());
+    else if (key)
+        message = text(key);
+    if (!EntryFormFlow::passesCheck(this, message))
         return;
-    for (QString* value : {&c.displayName, &c.email, &c.phone, &c.dodive})
-        if (value->isNull())
-            *value = QStringLiteral("");
+    ContactFormRules::prepareForSending(*contact_);
     if (isEditMode_)
         shouldUpdateContact();
     else
@@ -214,10 +191,14 @@ void ContactCreateViewController::shouldValidateAllRequiredData()
 
 void ContactCreateViewController::shouldCreateContact()
 {
+    if (isSaving_)
+        return;
+    isSaving_ = true;
     setLoadingVisible(true);
     requests_->createContactWithContact(
         contact_, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& stored) { saved(stored, false); }),
         platform::ui::guarded(this, [this](const platform::Error& error, int code) {
+            isSaving_ = false;
             setLoadingVisible(false);
             reportFailure(error, code, [this] { shouldCreateContact(); });
         }));
@@ -225,10 +206,14 @@ void ContactCreateViewController::shouldCreateContact()
 
 void ContactCreateViewController::shouldUpdateContact()
 {
+    if (isSaving_)
+        return;
+    isSaving_ = true;
     setLoadingVisible(true);
     requests_->updateContactWithContact(
         contact_, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& stored) { saved(stored, true); }),
         platform::ui::guarded(this, [this](const platform::Error& error, int code) {
+            isSaving_ = false;
             setLoadingVisible(false);
             reportFailure(error, code, [this] { shouldUpdateContact(); });
         }));
@@ -236,6 +221,7 @@ void ContactCreateViewController::shouldUpdateContact()
 
 void ContactCreateViewController::saved(const std::shared_ptr<Contact>& stored, bool isUpdate)
 {
+    isSaving_ = false;
     sendKPICustomEventWithEventNameForCreate(!isUpdate);
     setLoadingVisible(false);
     const auto opener = delegate_;
@@ -280,22 +266,12 @@ void ContactCreateViewController::leave()
 
 int ContactCreateViewController::numberOfFormSections()
 {
-    return 3;
+    return ContactFormTable::kSectionCount;
 }
 
 int ContactCreateViewController::numberOfFormAtSection(int section)
 {
-    switch (section) {
-    case ContactCreateSectionGeneral:
-        return 4;
-    case ContactCreateSectionAccount:
-        return isExpandAccountSection_ ? 3 : 0;
-    case ContactCreateSectionAddress:
-        // A vendor has no shipping address.
-        return isExpandAddressSection_ ? (contact_->type == ContactTypeCustomer ? 2 : 1) : 0;
-    default:
-        return 0;
-    }
+    return ContactFormTable::rowsInSection(section, contact_->type, isExpandAccountSection_, isExpandAddressSection_);
 }
 
 QString ContactCreateViewController::nameOfPerson()
@@ -421,18 +397,11 @@ void ContactCreateViewController::shouldUpdateContactWithShippingAddress(const Q
 
 void ContactCreateViewController::shouldOpenAccountSelectWithCellTag(ContactCreateCellTag tag)
 {
-    const qint64 selectType = tag == ContactCreateCellAccountReceivable ? SelectTypeAccountReceivable
-                              : tag == ContactCreateCellAccountPayable  ? SelectTypeAccountPayable
-                                                                        : SelectTypeAccountAll;
-    EntryFormFlow::openResourcePicker(this, selectType, tag, false,
+    EntryFormFlow::openResourcePicker(this, ContactFormRules::accountSelectType(tag), tag, false,
                                       [this](TableSelectViewController* picker, const PickerItem& resource) {
                                           markChanged();
-                                          if (auto account = resource.as<Account>()) {
-                                              if (picker && picker->tag == ContactCreateCellAccountReceivable)
-                                                  contact_->accountReceivable = account;
-                                              else if (picker && picker->tag == ContactCreateCellAccountPayable)
-                                                  contact_->accountPayable = account;
-                                          }
+                                          ContactFormRules::pickAccount(*contact_, picker ? picker->tag : -1,
+                                                                        resource.as<Account>());
                                           mView_->reloadData();
                                       });
 }

@@ -123,6 +123,8 @@ private:
     bool isValueChanged_ = false;
     bool isExpandAccountSection_ = true;
     bool isExpandAddressSection_ = true;
+    // A create or update is out: another save sends nothing until it is answered.
+    bool isSaving_ = false;
     platform::ui::WeakDelegate<ContactCreateViewControllerDelegate> delegate_;
     ContactCreateView* mView_ = nullptr;
     std::shared_ptr<Contact> contact_;

@@ -6,7 +6,6 @@
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
-#include "models/select_type.h"
 #include "models/term.h"
 #include "platform/localization.h"
 #include "platform/ui/guarded.h"
@@ -14,7 +13,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/company/company_view_model.h"
-#include "screens/contact/contact_email.h"
+#include "screens/contact/contact_form_rules.h"
 #include "screens/forms/entry_form_flow.h"
 #include "screens/pickers/picker_view_model.h"
 #include "screens/pickers/table_select_view_controller.h"
@@ -42,27 +41,6 @@ QString contactText(const char* key)
 QString commonText(const char* key)
 {
     return platform::localized(QLatin1String(key), kCommonTable);
-}
-
-// The shortest and longest phone and mobile numbers the form takes, in characters.
-constexpr qsizetype kMinNumberLength = 6;
-constexpr qsizetype kMaxNumberLength = 13;
-
-bool isBadNumber(const QString& number)
-{
-    return !number.isEmpty() && (number.size() < kMinNumberLength || number.size() > kMaxNumberLength);
-}
-
-qint64 idOf(const std::shared_ptr<Account>& account)
-{
-    return account ? account->ID : 0;
-}
-
-QWidget* clearGap()
-{
-    auto* gap = new QWidget;
-    platform::ui::setBackgroundColor(gap, Qt::transparent);
-    return gap;
 }
 
 }  // namespace
@@ -221,10 +199,7 @@ void CreateContactController::getDefaultContactData()
                 failed(*error);
                 return;
             }
-            if (!contact_->accountReceivable)
-                contact_->accountReceivable = receivable;
-            if (!contact_->accountPayable)
-                contact_->accountPayable = payable;
+            ContactFormRules::applyDefaultAccounts(*contact_, receivable, payable);
             reloadData();
         }));
     contactVM_->getDefaultContactDataWithContactType(
@@ -259,39 +234,14 @@ void CreateContactController::setDefaultFailedData()
 
 // --- Table ---------------------------------------------------------------------------------------
 
-int CreateContactController::numberOfSections(TableView*)
+int CreateContactController::numberOfFormSections()
 {
-    return 3;
+    return kSectionCount;
 }
 
-int CreateContactController::numberOfRowsInSection(TableView*, int section)
+int CreateContactController::numberOfFormAtSection(int section)
 {
-    switch (section) {
-    case ContactCreateSectionGeneral:
-        return 4;
-    case ContactCreateSectionAccount:
-        return isExpandAccountSection_ ? 3 : 0;
-    case ContactCreateSectionAddress:
-        if (!isExpandAddressSection_)
-            return 0;
-        return contact_->type == ContactTypeCustomer ? 2 : 1;
-    default:
-        return 0;
-    }
-}
-
-int CreateContactController::tagAt(const IndexPath& indexPath) const
-{
-    switch (indexPath.section) {
-    case ContactCreateSectionGeneral:
-        return indexPath.row >= 0 && indexPath.row < 4 ? ContactCreateCellName + indexPath.row : -1;
-    case ContactCreateSectionAccount:
-        return indexPath.row >= 0 && indexPath.row < 3 ? ContactCreateCellAccountReceivable + indexPath.row : -1;
-    case ContactCreateSectionAddress:
-        return indexPath.row >= 0 && indexPath.row < 2 ? ContactCreateCellBillingAddress + indexPath.row : -1;
-    default:
-        return -1;
-    }
+    return rowsInSection(section, contact_->type, isExpandAccountSection_, isExpandAddressSection_);
 }
 
 QString CreateContactController::valueOfRow(int tag) const
@@ -379,18 +329,8 @@ TableViewCell* CreateContactController::cellForRowAtIndexPath(TableView* tableVi
     }
 }
 
-int CreateContactController::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
+QWidget* CreateContactController::foldHeaderForSection(int section)
 {
-    if (indexPath.section == ContactCreateSectionAddress)
-        return kAddressRowHeight;
-    // A caption over a value takes the height both need.
-    return indexPath.section == ContactCreateSectionAccount ? TableView::kAutomaticDimension : kRowHeight;
-}
-
-QWidget* CreateContactController::viewForHeaderInSection(TableView*, int section)
-{
-    if (section == ContactCreateSectionGeneral)
-        return clearGap();
     auto* header = new NewExpandableHeader;
     header->setObjectName(section == ContactCreateSectionAccount ? QStringLiteral("headerAccount")
                                                                  : QStringLiteral("headerAddress"));
@@ -403,34 +343,15 @@ QWidget* CreateContactController::viewForHeaderInSection(TableView*, int section
     return header;
 }
 
-int CreateContactController::heightForHeaderInSection(TableView*, int section)
+void CreateContactController::willOpenPicker()
 {
-    return section == ContactCreateSectionGeneral ? kGeneralHeaderHeight : kExpandableHeaderHeight;
+    setFocus();  // the keyboard goes
 }
 
-QWidget* CreateContactController::viewForFooterInSection(TableView*, int)
+void CreateContactController::shouldOpenTermSheet()
 {
-    return clearGap();
-}
-
-int CreateContactController::heightForFooterInSection(TableView*, int section)
-{
-    // The design's 0.1 point: no gap at all.
-    return section == ContactCreateSectionAddress ? kAddressFooterHeight : 0;
-}
-
-void CreateContactController::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
-{
-    tableView->deselectRowAtIndexPath(indexPath);
-    const int tag = tagAt(indexPath);
-    if (tag == ContactCreateCellAccountReceivable || tag == ContactCreateCellAccountPayable) {
-        setFocus();  // the keyboard goes
-        shouldOpenAccountSelectWithCellTag(tag);
-    } else if (tag == ContactCreateCellDefaultTerm) {
-        setFocus();
-        if (bottomSheet_)
-            bottomSheet_->show();
-    }
+    if (bottomSheet_)
+        bottomSheet_->show();
 }
 
 // --- Editing -------------------------------------------------------------------------------------
@@ -491,23 +412,17 @@ void CreateContactController::expandableHeaderDidTap(NewExpandableHeader* newExp
 
 void CreateContactController::shouldOpenAccountSelectWithCellTag(int tag)
 {
-    EntryFormFlow::openResourcePicker(
-        this, tag == ContactCreateCellAccountPayable ? SelectTypeAccountPayable : SelectTypeAccountReceivable, tag,
-        false, [this](TableSelectViewController* picker, const PickerItem& resource) {
-            tableSelectViewControllerDidSelectResource(picker, resource);
-        });
+    EntryFormFlow::openResourcePicker(this, ContactFormRules::accountSelectType(tag), tag, false,
+                                      [this](TableSelectViewController* picker, const PickerItem& resource) {
+                                          tableSelectViewControllerDidSelectResource(picker, resource);
+                                      });
 }
 
 void CreateContactController::tableSelectViewControllerDidSelectResource(TableSelectViewController* picker,
                                                                          const PickerItem& resource)
 {
     markChanged();
-    const auto account = resource.as<Account>();
-    const qint64 tag = picker ? picker->tag : -1;
-    if (tag == ContactCreateCellAccountReceivable && account)
-        contact_->accountReceivable = account;
-    else if (tag == ContactCreateCellAccountPayable && account)
-        contact_->accountPayable = account;
+    ContactFormRules::pickAccount(*contact_, picker ? picker->tag : -1, resource.as<Account>());
     reloadData();
 }
 
@@ -535,28 +450,15 @@ void CreateContactController::bottomSheetDidSelectAtRow(LKBottomSheet*, qint64 r
 
 QString CreateContactController::validationMessage() const
 {
-    const Contact& c = *contact_;
-    if (c.displayName.isEmpty()) {
+    const ContactSaveProblem problem = ContactFormRules::saveProblem(*contact_);
+    // This form words a blank name itself, in the user's language.
+    if (problem == ContactSaveProblem::BlankName) {
         return Helper::isEnglishLanguage()
                    ? contactTypeWord() + QStringLiteral(" Name can't be blank")
                    : QStringLiteral("Nama ") + contactTypeWord() + QStringLiteral(" tidak boleh kosong");
     }
-    // A stored contact may hold several addresses: each of them is checked.
-    if (!ContactEmail::isValidEmailList(c.email))
-        return contactText("ContactCreate-IncorrectEmail");
-    if (isBadNumber(c.phone))
-        return contactText("ContactCreate-IncorrectPhone");
-    if (isBadNumber(c.dodive))
-        return contactText("ContactCreate-IncorrectDodive");
-    const qint64 receivable = idOf(c.accountReceivable);
-    const qint64 payable = idOf(c.accountPayable);
-    if (receivable <= 0)
-        return contactText("ContactCreate-BlankReceivable");
-    if (payable <= 0)
-        return contactText("ContactCreate-BlankPayable");
-    if (receivable == payable)
-        return contactText("ContactCreate-SameAccount");
-    return QString();
+    const char* key = ContactFormRules::messageKey(problem);
+    return key ? contactText(key) : QString();
 }
 
 void CreateContactController::shouldValidateAllRequiredData()
@@ -565,10 +467,7 @@ void CreateContactController::shouldValidateAllRequiredData()
     setFocus();
     if (!EntryFormFlow::passesCheck(this, validationMessage()))
         return;
-    for (QString* text : {&contact_->displayName, &contact_->email, &contact_->phone, &contact_->dodive}) {
-        if (text->isNull())
-            *text = QStringLiteral("");
-    }
+    ContactFormRules::prepareForSending(*contact_);
     if (isEditMode_)
         shouldUpdateContact();
     else

@@ -3,7 +3,7 @@
 #include "components/lk_bottom_sheet.h"
 #include "components/new_expandable_header.h"
 #include "components/text_field_new_table_cell.h"
-#include "platform/ui/table_view.h"
+#include "screens/contact/contact_form_table.h"
 #include "screens/contact/contact_view_model.h"
 #include "screens/forms/entry_form_controller.h"
 
@@ -30,26 +30,6 @@ public:
 };
 Q_DECLARE_INTERFACE(CreateContactControllerDelegate, "CreateContactControllerDelegate")
 
-// The rows of the contact forms; each cell carries its row's tag.
-enum ContactCreateCellTag : int {
-    ContactCreateCellName = 0,
-    ContactCreateCellEmail = 1,
-    ContactCreateCellDodive = 2,
-    ContactCreateCellPhone = 3,
-    ContactCreateCellAccountReceivable = 4,
-    ContactCreateCellAccountPayable = 5,
-    ContactCreateCellDefaultTerm = 6,
-    ContactCreateCellBillingAddress = 7,
-    ContactCreateCellShippingAddress = 8,
-};
-
-// The sections of the contact forms; each header carries its section's value.
-enum ContactCreateSection : int {
-    ContactCreateSectionGeneral = 0,
-    ContactCreateSectionAccount = 1,
-    ContactCreateSectionAddress = 2,
-};
-
 // The form on which the user creates a customer or a vendor, or edits one: the general data
 // (name, e-mail, mobile and phone number), the account mapping (receivable and payable account,
 // default term) and the addresses (billing and, for customers, shipping); the last two sections
@@ -61,8 +41,7 @@ enum ContactCreateSection : int {
 // An edit works on a copy of the opener's record: what the user types reaches that record only
 // once the service has taken the update, so a discarded or refused edit leaves it as it was.
 class CreateContactController : public EntryFormController,
-                                public platform::ui::TableViewDataSource,
-                                public platform::ui::TableViewDelegate,
+                                public ContactFormTable,
                                 public TextFieldNewTableCellDelegate,
                                 public TextViewNewTableCellDelegate,
                                 public NewExpandableHeaderDelegate,
@@ -70,12 +49,6 @@ class CreateContactController : public EntryFormController,
                                 public LKBottomSheetDelegate {
     Q_OBJECT
 public:
-    static constexpr int kRowHeight = 44;
-    static constexpr int kAddressRowHeight = 88;
-    static constexpr int kGeneralHeaderHeight = 30;
-    static constexpr int kExpandableHeaderHeight = 50;
-    static constexpr int kAddressFooterHeight = 15;
-
     // The term list of the term sheet: one page of terms, their total pages, or the error.
     using TermsCompletion = std::function<void(const std::optional<QList<std::shared_ptr<Term>>>& terms,
                                                qint64 totalPages, const ContactViewModel::Error& error)>;
@@ -124,21 +97,15 @@ public:
     void getTermList();
     void getDefaultContactData();
     void setDefaultFailedData();
-    void shouldOpenAccountSelectWithCellTag(int tag);
     void tableSelectViewControllerDidSelectResource(TableSelectViewController* picker, const PickerItem& resource);
 
-    // TableViewDataSource
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
+    // ContactFormTable: the counts, the cells and where a picker row's tap goes.
+    int numberOfFormSections() override;
+    int numberOfFormAtSection(int section) override;
     platform::ui::TableViewCell* cellForRowAtIndexPath(platform::ui::TableView* tableView,
                                                        const platform::ui::IndexPath& indexPath) override;
-    int heightForRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
-    // TableViewDelegate
-    void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
+    void shouldOpenAccountSelectWithCellTag(int tag) override;
+    void shouldOpenTermSheet() override;
     // TextFieldNewTableCellDelegate, TextViewNewTableCellDelegate
     void textFieldCell(TextFieldNewTableCell* cell, const QString& text) override;
     void textViewCell(TextViewNewTableCell* textViewCell, const QString& text) override;
@@ -149,12 +116,11 @@ public:
     QString bottomSheetNameOfItemAtRow(LKBottomSheet* sheet, qint64 row) override;
     void bottomSheetDidSelectAtRow(LKBottomSheet* sheet, qint64 row) override;
 
-    // The tag of a row, by its place in the table; -1 for none.
-    int tagAt(const platform::ui::IndexPath& indexPath) const;
-
 protected:
     void viewDidLoad() override;
     QString formTitle() const override;
+    QWidget* foldHeaderForSection(int section) override;
+    void willOpenPicker() override;
 
 private:
     void setBarButton();

@@ -1,35 +1,12 @@
 #include "screens/product/product_form_table.h"
 
 #include "components/kit_cell_base.h"
-#include "platform/ui/widget_colors.h"
 #include "screens/product/product_form_model.h"
 #include "utils/constants_layout.h"
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 using platform::ui::TableViewCell;
-
-namespace {
-
-// A plain view with a clear ground: the gaps between the form's sections.
-QWidget* clearGap()
-{
-    auto* gap = new QWidget;
-    platform::ui::setBackgroundColor(gap, Qt::transparent);
-    return gap;
-}
-
-}  // namespace
-
-int ProductFormTable::numberOfSections(TableView*)
-{
-    return numberOfFormSections();
-}
-
-int ProductFormTable::numberOfRowsInSection(TableView*, int section)
-{
-    return numberOfFormAtSection(section);
-}
 
 int ProductFormTable::heightForRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
@@ -40,11 +17,6 @@ int ProductFormTable::heightForRowAtIndexPath(TableView*, const IndexPath& index
     return oneLine ? oneLineRowHeight() : TableView::kAutomaticDimension;
 }
 
-QWidget* ProductFormTable::viewForHeaderInSection(TableView*, int)
-{
-    return clearGap();
-}
-
 int ProductFormTable::heightForHeaderInSection(TableView*, int section)
 {
     if (section == ProductFormModel::kImageSection)
@@ -53,11 +25,6 @@ int ProductFormTable::heightForHeaderInSection(TableView*, int section)
         return Constants::Padding::kPaddingSmall;
     // The design's 0.1 point for a section without rows: no gap at all.
     return numberOfFormAtSection(section) > 0 ? kHeaderHeight : 0;
-}
-
-QWidget* ProductFormTable::viewForFooterInSection(TableView*, int)
-{
-    return clearGap();
 }
 
 int ProductFormTable::heightForFooterInSection(TableView*, int section)

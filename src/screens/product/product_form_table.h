@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/ui/table_view.h"
+#include "screens/forms/entry_form_table.h"
 
 // The table of a product form, written once for both product forms: the five sections with the
 // rows the form counts, the picture row's height, the clear gaps around each section that has
 // rows (none around one without), and a tap routed by the row's place and tag to the unit,
 // category, account or tax picker. A row that does not highlight (a locked account row) opens
 // nothing. Each form makes its own cells.
-class ProductFormTable : public platform::ui::TableViewDataSource, public platform::ui::TableViewDelegate {
+class ProductFormTable : public EntryFormTable {
 public:
     static constexpr int kImageRowHeight = 160;
     static constexpr int kHeaderHeight = 30;
@@ -15,21 +15,14 @@ public:
 
     ~ProductFormTable() override = default;
 
-    // The form's counts.
-    virtual int numberOfFormSections() = 0;
-    virtual int numberOfFormAtSection(int section) = 0;
     // Where a tap on a picker row goes.
     virtual void shouldOpenUnitSelect() = 0;
     virtual void shouldOpenCategoriesSelect() = 0;
     virtual void shouldOpenAccountSelectWithCellTag(int tag) = 0;
     virtual void shouldOpenTaxSelectWithCellTag(int tag) = 0;
 
-    int numberOfSections(platform::ui::TableView* tableView) override;
-    int numberOfRowsInSection(platform::ui::TableView* tableView, int section) override;
     int heightForRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
-    QWidget* viewForHeaderInSection(platform::ui::TableView* tableView, int section) override;
     int heightForHeaderInSection(platform::ui::TableView* tableView, int section) override;
-    QWidget* viewForFooterInSection(platform::ui::TableView* tableView, int section) override;
     int heightForFooterInSection(platform::ui::TableView* tableView, int section) override;
     void didSelectRowAtIndexPath(platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 

@@ -507,3 +507,18 @@ TEST_F(ContactCreateViewControllerTest, ThePickersAndTheCreateRouteOpenTheViewBa
 }  // namespace
 
 #include "contact_create_view_controller_test.moc"
+
+TEST_F(ContactCreateViewControllerTest, ASecondSaveWhileTheFirstIsOutSendsNothingMore)
+{
+    open(ContactTypeCustomer);
+    answerDefaults(account(11, "1-10100", "Piutang Usaha"), account(21, "2-20100", "Hutang Usaha"), nullptr);
+    form->shouldUpdateContactWithName(QStringLiteral("Toko Baru"));
+    form->shouldValidateAllRequiredData();
+    form->shouldValidateAllRequiredData();
+    ASSERT_EQ(log->saves.size(), 1) << "one contact, not two";
+    log->saves.last().failed(failure(422, QStringLiteral("Nama sudah dipakai")), 422);
+    advance(3000);
+    // Once the answer is in, the user may save again.
+    form->shouldValidateAllRequiredData();
+    EXPECT_EQ(log->saves.size(), 2);
+}
