@@ -9,8 +9,9 @@
 // - ending a search at 10,000 rows: goal <= 3x the bare tree's model swap;
 // - the heap the list holds at 10,000 rows: goal <= 1.5x the bare tree's + 20 MB (printed).
 //
-// By instructions, collect only inside the measured step:
-//   valgrind --tool=callgrind --toggle-collect='measured*' \
+// By instructions, collect only inside the measured step (one benchmark a run, divided by its
+// iterations):
+//   valgrind --tool=callgrind --toggle-collect='*measured*' \
 //     build/bench/lekora_bench --benchmark_filter='BM_ProductListPage2$'
 #include "models/contact.h"
 #include "models/product.h"
@@ -22,9 +23,9 @@
 #include "screens/product/product_list_controller.h"
 #include "screens/product/product_view_model.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
-#include <QStandardItemModel>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -33,6 +34,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -232,40 +234,122 @@ void timeOneMorePage(benchmark::State& state, int rows)
     QApplication::processEvents();
 }
 
-// A bare QTreeView: letter groups, each row two lines of text, all open.
+// The bare reference: a QTreeView over a small item model of letter groups (the letters are
+// top-level rows, the names their children, every group open), as a plain Qt program would show
+// the list. A page is appended with one insertion per group it touches (beginInsertRows), never a
+// reset; the rows are all as tall as the list's rows of these names (two lines), so the view is
+// told their heights are uniform and measures none of them.
+class LetterGroupModel : public QAbstractItemModel {
+public:
+    static constexpr int kRowHeight = 60;
+
+    // Appends rows [first, first + count) of a `total`-row list, opening each new group in `view`.
+    void appendPage(int first, int count, int total, QTreeView* view)
+    {
+        int row = first;
+        const int end = first + count;
+        while (row < end) {
+            const QString name = nameOf(row, total);
+            const QChar letter = name.at(0);
+            int stop = row + 1;
+            while (stop < end && nameOf(stop, total).at(0) == letter)
+                ++stop;
+            QStringList texts;
+            texts.reserve(stop - row);
+            for (int i = row; i < stop; ++i)
+                texts.append(nameOf(i, total) + QStringLiteral("\nSelling Price: Rp. %1.500,00").arg(i));
+            if (!groups_.empty() && groups_.back().letter == letter) {
+                const int group = int(groups_.size()) - 1;
+                const int at = int(groups_.back().rows.size());
+                beginInsertRows(index(group, 0), at, at + int(texts.size()) - 1);
+                groups_.back().rows.append(texts);
+                endInsertRows();
+            } else {
+                const int group = int(groups_.size());
+                beginInsertRows(QModelIndex(), group, group);
+                groups_.push_back({letter, texts});
+                endInsertRows();
+                if (view)
+                    view->expand(index(group, 0));
+            }
+            row = stop;
+        }
+    }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        if (column != 0 || row < 0)
+            return {};
+        if (!parent.isValid())
+            return row < int(groups_.size()) ? createIndex(row, 0, kGroupId) : QModelIndex();
+        if (parent.internalId() != kGroupId || row >= groups_[size_t(parent.row())].rows.size())
+            return {};
+        return createIndex(row, 0, quintptr(parent.row()));
+    }
+    QModelIndex parent(const QModelIndex& child) const override
+    {
+        if (!child.isValid() || child.internalId() == kGroupId)
+            return {};
+        return createIndex(int(child.internalId()), 0, kGroupId);
+    }
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        if (!parent.isValid())
+            return int(groups_.size());
+        return parent.internalId() == kGroupId ? int(groups_[size_t(parent.row())].rows.size()) : 0;
+    }
+    int columnCount(const QModelIndex& = {}) const override { return 1; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::SizeHintRole)
+            return QSize(kPhone.width(), kRowHeight);
+        if (role != Qt::DisplayRole)
+            return {};
+        if (index.internalId() == kGroupId)
+            return QString(groups_[size_t(index.row())].letter);
+        return groups_[size_t(index.internalId())].rows.at(index.row());
+    }
+
+private:
+    static constexpr quintptr kGroupId = ~quintptr(0);
+    struct Group {
+        QChar letter;
+        QStringList rows;
+    };
+    std::vector<Group> groups_;
+};
+
 struct BareTree {
-    QStandardItemModel model;
+    LetterGroupModel model;
     QTreeView view;
-    QList<QStandardItem*> groups;
 
     BareTree()
     {
         view.setHeaderHidden(true);
-        view.setUniformRowHeights(false);
+        view.setUniformRowHeights(true);
         view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         view.setModel(&model);
         view.resize(kPhone);
         view.show();
         settle();
     }
-    void add(int first, int count, int total)
-    {
-        for (int i = first; i < first + count; ++i) {
-            const QString name = nameOf(i, total);
-            const QString letter = name.left(1);
-            if (groups.isEmpty() || groups.last()->text() != letter) {
-                groups.append(new QStandardItem(letter));
-                model.appendRow(groups.last());
-                view.setExpanded(groups.last()->index(), true);
-            }
-            groups.last()->appendRow(new QStandardItem(name + QStringLiteral("\nSelling Price: Rp. %1.500,00").arg(i)));
-        }
-    }
+    void add(int first, int count, int total) { model.appendPage(first, count, total, &view); }
 };
 
 [[gnu::noinline]] void measuredBarePage(BareTree& tree, int first, int total)
 {
     tree.add(first, kPageSize, total);
+    QApplication::processEvents();
+}
+
+// The search's tree shows the full list's model again with every group open (the groups alone are
+// expanded: the names have no children).
+[[gnu::noinline]] void measuredBareModelSwap(QTreeView& view, LetterGroupModel& full)
+{
+    view.setModel(&full);
+    view.expandToDepth(0);
     QApplication::processEvents();
 }
 
@@ -389,9 +473,7 @@ static void BM_BareTreeModelSwapAtTenThousand(benchmark::State& state)
         search.add(10, 10, kRows);
         settle();
         state.ResumeTiming();
-        search.view.setModel(&full->model);
-        search.view.expandAll();
-        QApplication::processEvents();
+        measuredBareModelSwap(search.view, full->model);
         state.PauseTiming();
         search.view.setModel(&search.model);
         full.reset();

@@ -15,13 +15,15 @@
 #include <optional>
 
 class QNetworkAccessManager;
-class QNetworkReply;
-class QNetworkRequest;
 
 namespace platform {
 
+struct HttpCall;
+class HttpTransport;
+
 // HTTP client on QNetworkAccessManager. Every callback runs on the main thread, and
-// for every request exactly one of success or failure runs, once.
+// for every request exactly one of success or failure runs, once. Qt Network itself is loaded
+// with the first request (HttpTransport): a client that sends nothing loads nothing.
 //
 // Failed answers (a status outside 200..299, or no answer at all) reach `failure` with an
 // Error whose code is the client's: -1001 timed out, -1009 not connected, -1005 connection
@@ -133,30 +135,25 @@ public:
 
     // "a=1&b[]=x&b[]=y&c[d]=e": the query form of a parameter object, keys in sorted order.
     static QByteArray encodeQuery(const QJsonObject& parameters);
-    // The error the client reports for a finished reply (no value when it succeeded).
-    static std::optional<Error> errorForReply(QNetworkReply* reply, bool timedOut);
     // A bare file name taken from Content-Disposition or the address; "" when none is safe.
     static QString suggestedFilename(const QByteArray& contentDisposition, const QUrl& url);
 
-    QNetworkAccessManager* networkAccessManager() const { return nam_; }
+    // The network access manager of this client's requests (loading the network module); null
+    // when the module could not be loaded.
+    QNetworkAccessManager* networkAccessManager();
 
 private:
-    struct Call;
-    struct DownloadCall;
-
-    QNetworkRequest makeRequest(const QUrl& url, const Headers& headers) const;
     void sendJson(const QByteArray& verb, const QString& path, const std::optional<QJsonObject>& body,
                   const Headers& headers, Success success, Failure failure);
-    void start(const std::shared_ptr<Call>& call);
-    void watch(QNetworkReply* reply, const std::shared_ptr<Call>& call);
-    void startDownload(const std::shared_ptr<DownloadCall>& call);
-    static Response responseFor(QNetworkReply* reply, QByteArray body);
+    void start(const std::shared_ptr<HttpCall>& call);
+    // The transport, made with the first request; null when the network module is missing.
+    HttpTransport* transport();
 
     QUrl baseUrl_;
     int timeoutMs_;
     qint64 maxAnswerBytes_ = kDefaultMaxAnswerBytes;
     qint64 maxDownloadBytes_ = kDefaultMaxDownloadBytes;
-    QNetworkAccessManager* nam_;
+    std::unique_ptr<HttpTransport> transport_;
 };
 
 }  // namespace platform

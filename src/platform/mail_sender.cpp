@@ -3,7 +3,6 @@
 #include "platform/bundle.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QLibrary>
 #include <QLocale>
 #include <QMetaObject>
@@ -13,6 +12,8 @@
 #include <QUuid>
 
 #include <curl/curl.h>
+
+#include <arpa/inet.h>
 
 #include <algorithm>
 #include <cstring>
@@ -239,8 +240,18 @@ bool MailSender::isLoopbackRelay(const QString& relay)
     const QString host = QUrl(relay).host();
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    // The address as the URL wrote it (an IPv4 address in its dotted form, IPv6 without brackets).
+    const QByteArray text = host.toLatin1();
+    in_addr v4{};
+    if (inet_pton(AF_INET, text.constData(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, text.constData(), &v6) != 1)
+        return false;
+    if (IN6_IS_ADDR_LOOPBACK(&v6))
+        return true;
+    // An IPv4 address carried in IPv6 (::ffff:127.x.x.x).
+    return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
 QByteArray MailSender::compose(const MailMessage& message, const QDateTime& date)

@@ -1,10 +1,9 @@
 #include "platform/ui/web_engine_module.h"
 
+#include "platform/module_loader.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLoggingCategory>
-#include <QPluginLoader>
 
 namespace platform::ui {
 
@@ -26,27 +25,9 @@ ModuleState& state()
 
 WebEngineMaker* WebEngineModule::loadFrom(const QString& file, QString* error)
 {
-    const auto fail = [error](const QString& why) -> WebEngineMaker* {
-        if (error)
-            *error = why;
-        return nullptr;
-    };
-    if (!QFileInfo::exists(file))
-        return fail(QStringLiteral("the web engine module %1 is missing").arg(QDir::toNativeSeparators(file)));
-    // The loader stays: the module is never unloaded while the process runs.
-    auto* loader = new QPluginLoader(file, QCoreApplication::instance());
-    loader->setLoadHints(QLibrary::PreventUnloadHint);
-    QObject* instance = loader->instance();
-    auto* maker = qobject_cast<WebEngineMaker*>(instance);
-    if (!maker) {
-        const QString why = instance ? QStringLiteral("the file %1 is not the web engine module")
-                                           .arg(QDir::toNativeSeparators(file))
-                                     : QStringLiteral("the web engine module %1 could not be loaded: %2")
-                                           .arg(QDir::toNativeSeparators(file), loader->errorString());
-        loader->deleteLater();
-        return fail(why);
-    }
-    return maker;
+    QObject* instance = loadModule(file, QStringLiteral("the web engine module"),
+                                   [](QObject* object) { return qobject_cast<WebEngineMaker*>(object) != nullptr; }, error);
+    return qobject_cast<WebEngineMaker*>(instance);
 }
 
 QByteArray WebEngineModule::engineSwitches(const QByteArray& given)
