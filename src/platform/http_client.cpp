@@ -225,7 +225,13 @@ void HttpClient::start(const std::shared_ptr<HttpCall>& call)
     if (!network) {
         const Error error = ofAnEndedSession(call->headers) ? endedSessionError() : noTransportError();
         QMetaObject::invokeMethod(
-            this, [call, error] { if (call->failure) call->failure(Response{0, {}, call->url}, error); },
+            this,
+            [call, error] {
+                Response answer;
+                answer.url = call->url;
+                if (call->failure)
+                    call->failure(answer, error);
+            },
             Qt::QueuedConnection);
         return;
     }
@@ -246,7 +252,13 @@ void HttpClient::download(const QUrl& url, const Headers& headers, int timeoutMs
     if (!network) {
         const Error error = ofAnEndedSession(call->headers) ? endedSessionError() : noTransportError();
         QMetaObject::invokeMethod(
-            this, [call, error] { if (call->completion) call->completion(Response{0, {}, call->url}, QString(), error); },
+            this,
+            [call, error] {
+                Response answer;
+                answer.url = call->url;
+                if (call->completion)
+                    call->completion(answer, QString(), error);
+            },
             Qt::QueuedConnection);
         return;
     }

@@ -225,7 +225,7 @@ TEST_F(HttpClientSecurityE2E, ARequestOfAnEndedSessionIsNotSent)
     const HttpClient::Headers ended[] = {{{"Authorization", "Bearer "}, {"apikey", ""}}, {{"Authorization", "Bearer"}}};
     sandbox.clearRequests();
     for (const HttpClient::Headers& headers : ended) {
-        for (const QByteArray verb : {QByteArray("GET"), QByteArray("POST")}) {
+        for (const QByteArray& verb : {QByteArray("GET"), QByteArray("POST")}) {
             SCOPED_TRACE(verb.constData());
             Outcome outcome;
             if (verb == "GET")
