@@ -5,6 +5,8 @@
 #include "models/report.h"
 #include "models/report_group.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/view_controller.h"
+#include "services/helper.h"
 #include "utils/constants_analytics.h"
 #include "utils/constants_layout.h"
 #include "utils/constants_menu.h"
@@ -88,6 +90,27 @@ LKLabel* makeFooterNote(const QString& text)
     note->setContentsMargins(kPadding, kPaddingSmall, kPadding, kPadding);
     note->setText(text);
     return note;
+}
+
+bool placeCustomerReportTour(const Groups& groups, int& section, int& row)
+{
+    const std::optional<std::pair<int, int>> found = findSalesByCustomer(groups);
+    section = found ? found->first : int(groups.size());
+    row = found ? found->second : 0;
+    return found.has_value();
+}
+
+bool presentCustomerReportTour(platform::ui::ViewController* menu,
+                               const std::function<platform::ui::ViewController*()>& makeStep)
+{
+    if (Helper::isDisableTour())
+        return false;
+    platform::ui::ViewController* step = makeStep();
+    if (!step)
+        return false;
+    step->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
+    menu->presentViewController(step, false);
+    return true;
 }
 
 }  // namespace ReportMenuGroups

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -15,6 +16,7 @@ class Report;
 class ReportGroup;
 namespace platform::ui {
 class TableView;
+class ViewController;
 }
 
 // What both report menus read of the service's report groups.
@@ -31,6 +33,13 @@ QString groupName(const Groups& groups, int section);
 // The group and row of the first sales-by-customer report (its English name compared without
 // regard to case), or none.
 std::optional<std::pair<int, int>> findSalesByCustomer(const Groups& groups);
+// Puts the customer-report tour on the first sales-by-customer report: its group and row into
+// `section` and `row` (past the last group and row 0 when the menu has none); true when it is there.
+bool placeCustomerReportTour(const Groups& groups, int& section, int& row);
+// Presents the tour's first step, made by `makeStep`, over `menu` unless tours are switched off;
+// true when a step was shown.
+bool presentCustomerReportTour(platform::ui::ViewController* menu,
+                               const std::function<platform::ui::ViewController*()>& makeStep);
 // What a menu's table shows of the customer-report tour's parts: the sales-by-customer row at
 // `row` of group `section` and that group's header; null for another part, or outside the groups.
 QWidget* tourPart(const platform::ui::TableView* table, const Groups& groups, int section, int row, TourPart part);

@@ -237,22 +237,14 @@ void ReportsController::getSalesCustomerSection()
 {
     if (!isOpenTour_)
         return;
-    const std::optional<std::pair<int, int>> found = ReportMenuGroups::findSalesByCustomer(reportGroups_);
-    sectionIndex_ = found ? found->first : int(reportGroups_.size());
-    customerReportIndex_ = found ? found->second : 0;
-    if (found)
+    if (ReportMenuGroups::placeCustomerReportTour(reportGroups_, sectionIndex_, customerReportIndex_))
         openTourCustomerReport();
 }
 
 void ReportsController::openTourCustomerReport()
 {
-    if (Helper::isDisableTour())
+    if (!ReportMenuGroups::presentCustomerReportTour(this, [this] { return TourRoutes::makeCustomerReportStep1(this); }))
         return;
-    ViewController* step = TourRoutes::makeCustomerReportStep1(this);
-    if (!step)
-        return;
-    step->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
-    presentViewController(step, false);
     isOpenTour_ = false;
     isHasCustomerReport_ = true;
 }

@@ -182,10 +182,7 @@ void ReportsViewController::getSalesCustomerSection()
 {
     if (!isOpenTour_ || reportGroups_.isEmpty())
         return;
-    const std::optional<std::pair<int, int>> found = ReportMenuGroups::findSalesByCustomer(reportGroups_);
-    sectionIndex_ = found ? found->first : int(reportGroups_.size());
-    customerReportIndex_ = found ? found->second : 0;
-    if (found)
+    if (ReportMenuGroups::placeCustomerReportTour(reportGroups_, sectionIndex_, customerReportIndex_))
         openTourCustomerReport();
 }
 
@@ -199,13 +196,8 @@ QWidget* ReportsViewController::tourPart(TourPart part) const
 
 void ReportsViewController::openTourCustomerReport()
 {
-    if (Helper::isDisableTour())
+    if (!ReportMenuGroups::presentCustomerReportTour(this, [this] { return TourRoutes::makeCustomerReportStep1View(this); }))
         return;
-    ViewController* step = TourRoutes::makeCustomerReportStep1View(this);
-    if (!step)
-        return;
-    step->setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
-    presentViewController(step, false);
     isOpenTour_ = false;
     isHasCustomerReport_ = true;
 }
