@@ -29,6 +29,7 @@
 #include "screens/shell/router.h"
 #include "screens/tour/tour_routes.h"
 #include "screens/transaction/table/cells/product_item_table_view_cell.h"
+#include "screens/transaction/table/table_form_tour_parts.h"
 #include "screens/transaction/form/create_form_view_model.h"
 #include "session/analytics_helper.h"
 #include "session/company.h"
@@ -186,6 +187,12 @@ void CreateSaleQuoteViewController::setupTable()
     tableview_->setEstimatedRowHeight(44);
     tableview_->setDataSource(this);
     tableview_->setDelegate(this);
+}
+
+QWidget* CreateSaleQuoteViewController::tourPart(TourPart part) const
+{
+    return TableFormTourParts::partOf(this, tableview_, part, SectionHeader, SectionLines,
+                                      transaction_ ? int(transaction_->items.size()) : 0, SectionOtherInfo);
 }
 
 void CreateSaleQuoteViewController::openTourStep3()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/lk_date_picker_view.h"
+#include "components/tour_parts_source.h"
 #include "screens/other_info/cells/tags_table_view_cell.h"
 #include "screens/shell/csat_special_view_controller_delegate.h"
 #include "screens/transaction/form/create_transaction_controller.h"
@@ -65,10 +66,11 @@ class CreateSaleQuoteViewController : public BaseCreateSaleController,
                                       public OtherFieldViewControllerDelegate,
                                       public DiscountViewControllerDelegate,
                                       public DepositViewControllerDelegate,
-                                      public WithholdingViewControllerDelegate {
+                                      public WithholdingViewControllerDelegate,
+                                      public TourPartsSource {
     Q_OBJECT
     Q_INTERFACES(CSATSpecialViewControllerDelegate TourQuotation3ViewControllerDelegate
-                     SelectProductListControllerDelegate SelectEditProductViewControllerDelegate)
+                     SelectProductListControllerDelegate SelectEditProductViewControllerDelegate TourPartsSource)
 
 public:
     enum Section { SectionHeader = 0, SectionLines = 1, SectionOtherInfo = 2 };
@@ -109,6 +111,9 @@ public:
     // --- State ---
     platform::ui::TableView* tableview() const;
     QWidget* viewGreen() const { return viewGreen_; }
+    // TourPartsSource: the header cell, the first line's box, the subtotal row, the other-info
+    // footer and the navigation bar, as the quote tour's steps point at them.
+    QWidget* tourPart(TourPart part) const override;
     const QList<OtherInfoRow>& arrayTitleOfOtherInfo() const { return arrayTitleOfOtherInfo_; }
     const QList<std::shared_ptr<Term>>& arrayTerm() const { return arrayTerm_; }
     const QList<std::shared_ptr<TransactionTag>>& arrayTags() const { return arrayTags_; }

@@ -623,4 +623,30 @@ TEST_F(CreateSaleQuoteTest, OpenedByTheQuoteTourItShowsTheTourStepsThatScrollIts
     screenshot("transaction/create_sale_quote-tour");
 }
 
+// Each step's highlight stands where the form shows the part it points at, not at the design's
+// fixed place.
+TEST_F(CreateSaleQuoteTest, TheQuoteToursHighlightsLieOnTheFormsOwnParts)
+{
+    open(nullptr, 2, {}, true);
+    advance(1000);
+    auto* tour = qobject_cast<TourQuotation3ViewController*>(form->presentedViewController());
+    ASSERT_TRUE(tour);
+    const TourPart parts[] = {TourPart::FormHeader, TourPart::FormFirstLine, TourPart::FormTotals,
+                              TourPart::FormOtherInfo, TourPart::FormBar};
+    const auto topLeft = [](const QWidget* widget) { return widget->mapToGlobal(QPoint(0, 0)); };
+    for (int step = 3; step <= 7; ++step) {
+        ASSERT_EQ(tour->currentStep(), step);
+        processEvents();
+        QWidget* real = form->tourPart(parts[step - 3]);
+        ASSERT_TRUE(real && real->isVisible()) << step;
+        const QPoint copy = topLeft(tour->highlight(step));
+        EXPECT_LE((copy - topLeft(real)).manhattanLength(), 1)
+            << "step " << step << ": the highlight at " << copy.x() << "," << copy.y() << ", the part at "
+            << topLeft(real).x() << "," << topLeft(real).y();
+        if (step < 7)
+            tour->nextAction();
+        advance(platform::ui::Window::kTransitionMs);
+    }
+}
+
 #include "create_sale_quote_view_controller_test.moc"

@@ -1,0 +1,35 @@
+#include "screens/transaction/table/table_form_tour_parts.h"
+
+#include "components/lk_label.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
+#include "screens/transaction/table/cells/product_table_view_cell.h"
+
+namespace TableFormTourParts {
+
+QWidget* partOf(const platform::ui::ViewController* form, const platform::ui::TableView* table, TourPart part,
+                int headerSection, int linesSection, int lineCount, int otherInfoSection)
+{
+    if (part == TourPart::FormBar) {
+        auto* navigation = form ? form->navigationController() : nullptr;
+        return navigation ? navigation->navigationBar() : nullptr;
+    }
+    if (!table)
+        return nullptr;
+    auto* totals = qobject_cast<ProductTableViewCell*>(
+        table->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(lineCount, linesSection)));
+    switch (part) {
+    case TourPart::FormHeader:
+        return table->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, headerSection));
+    case TourPart::FormFirstLine:
+        return totals ? totals->selectProductView : nullptr;
+    case TourPart::FormTotals:
+        return totals && totals->subTotalTitleLabel ? totals->subTotalTitleLabel->parentWidget() : nullptr;
+    case TourPart::FormOtherInfo:
+        return table->footerViewForSection(otherInfoSection);
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace TableFormTourParts
