@@ -3,10 +3,12 @@
 #include "components/default_header.h"
 #include "components/lk_label.h"
 #include "models/report.h"
+#include "models/report_filter.h"
 #include "models/report_group.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/view_controller.h"
 #include "services/helper.h"
+#include "session/analytics_helper.h"
 #include "utils/constants_analytics.h"
 #include "utils/constants_layout.h"
 #include "utils/constants_menu.h"
@@ -111,6 +113,23 @@ bool presentCustomerReportTour(platform::ui::ViewController* menu,
     step->setModalPresentationStyle(platform::ui::ViewController::ModalPresentationStyle::OverFullScreen);
     menu->presentViewController(step, false);
     return true;
+}
+
+platform::ui::ViewController* openReport(const std::shared_ptr<Report>& report, const ReportScreens& screens)
+{
+    if (!report)
+        return nullptr;
+    if (report->filter)
+        report->filter->resetFilter();
+    const QString event = openEventOf(report->nameEN);
+    if (event.isEmpty())
+        return nullptr;
+    AnalyticsHelper::logEventWithMessage(event);
+    if (report->nameEN == Constants::Report::kReportCashFlow)
+        return screens.cashFlow();
+    if (report->nameEN == Constants::Report::kReportSalesCustomer)
+        return screens.salesByCustomer(report);
+    return screens.detail(report);
 }
 
 }  // namespace ReportMenuGroups

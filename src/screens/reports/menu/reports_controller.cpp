@@ -205,23 +205,13 @@ int ReportsController::heightForFooterInSection(TableView*, int section)
 
 void ReportsController::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
-    const std::shared_ptr<Report> report = reportAt(indexPath.section, indexPath.row);
-    if (!report)
-        return;
-    if (report->filter)
-        report->filter->resetFilter();
-    const QString event = ReportMenuGroups::openEventOf(report->nameEN);
-    if (event.isEmpty())
-        return;
-    AnalyticsHelper::logEventWithMessage(event);
-    ViewController* screen = nullptr;
-    if (report->nameEN == Constants::Report::kReportCashFlow)
-        screen = ReportRoutes::makeCashFlowDetail();
-    else if (report->nameEN == Constants::Report::kReportSalesCustomer)
-        screen = ReportRoutes::makeSalesByCustomer(report, false);
-    else
-        screen = ReportRoutes::makeReportDetailController(report);
-    RouterSupport::push(this, screen);
+    ViewController* screen = ReportMenuGroups::openReport(
+        reportAt(indexPath.section, indexPath.row),
+        {[] { return ReportRoutes::makeCashFlowDetail(); },
+         [](const std::shared_ptr<Report>& report) { return ReportRoutes::makeSalesByCustomer(report, false); },
+         [](const std::shared_ptr<Report>& report) { return ReportRoutes::makeReportDetailController(report); }});
+    if (screen)
+        RouterSupport::push(this, screen);
 }
 
 // --- The customer-report tour ------------------------------------------------------------------

@@ -152,23 +152,13 @@ QString ReportsViewController::titleOfReportAtIndexPath(const IndexPath& indexPa
 
 void ReportsViewController::reportDidSelectAtIndexPath(const IndexPath& indexPath)
 {
-    const std::shared_ptr<Report> report = reportAt(indexPath.section, indexPath.row);
-    if (!report)
-        return;
-    if (report->filter)
-        report->filter->resetFilter();
-    const QString event = ReportMenuGroups::openEventOf(report->nameEN);
-    if (event.isEmpty())
-        return;
-    AnalyticsHelper::logEventWithMessage(event);
-    ViewController* screen = nullptr;
-    if (report->nameEN == Constants::Report::kReportCashFlow)
-        screen = ReportRoutes::makeCashFlowDetailView();
-    else if (report->nameEN == Constants::Report::kReportSalesCustomer)
-        screen = ReportRoutes::makeSalesByCustomerView(report, false);
-    else
-        screen = ReportRoutes::makeReportDetail(report);
-    RouterSupport::push(this, screen);
+    ViewController* screen = ReportMenuGroups::openReport(
+        reportAt(indexPath.section, indexPath.row),
+        {[] { return ReportRoutes::makeCashFlowDetailView(); },
+         [](const std::shared_ptr<Report>& report) { return ReportRoutes::makeSalesByCustomerView(report, false); },
+         [](const std::shared_ptr<Report>& report) { return ReportRoutes::makeReportDetail(report); }});
+    if (screen)
+        RouterSupport::push(this, screen);
 }
 
 void ReportsViewController::reportShouldOpenURL(const QUrl& url)
