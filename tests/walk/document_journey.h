@@ -134,8 +134,9 @@ protected:
     // one, to the section below.
     static void leaveDetail(const QString& to = {})
     {
-        auto* detail = topScreen<TransactionDetailController>();
-        ASSERT_TRUE(detail) << where();
+        // The detail may still be reading the document again after a save (its loading view on top).
+        TransactionDetailController* detail = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (detail = topScreen<TransactionDetailController>()) != nullptr; })) << where();
         click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
         if (to.isEmpty()) {
             ASSERT_TRUE(waitFor([] {
