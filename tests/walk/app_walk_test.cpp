@@ -366,6 +366,8 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     picture(QStringLiteral("product-list"));
     // Each row's stock texts stand whole on one line ("52 Pcs", "135 Box", "Out of Stock").
     QStringList cutStock;
+    // Measured as the next frame draws them: the layouts asked for by the last answer applied.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (ProductListItemTableCell* row : window->findChildren<ProductListItemTableCell*>()) {
         if (!walk::reachable(row))
             continue;

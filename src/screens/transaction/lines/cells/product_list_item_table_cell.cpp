@@ -140,6 +140,10 @@ void ProductListItemTableCell::loadProduct(const Product& product, bool isShowLi
         stockTitleLabel_->clear();
         stockValueLabel_->clear();
     }
+    // A reused row takes its new texts' widths at once, not at the next turn of the event loop,
+    // so nothing drawn or grabbed before then shows them cut to the earlier row's widths.
+    if (QLayout* rows = layout())
+        rows->activate();
 }
 
 ExpensesListItemTableCell::ExpensesListItemTableCell(QWidget* parent)
