@@ -12,12 +12,10 @@
 #include "screens/reports/report_routes.h"
 #include "screens/shell/router_support.h"
 #include "screens/tour/tour_routes.h"
-#include "services/helper.h"
 #include "services/reports_web_service.h"
 #include "session/analytics_helper.h"
 #include "session/user_default_util.h"
 #include "utils/constants_analytics.h"
-#include "utils/constants_menu.h"
 #include "utils/notification_names.h"
 
 #include <QVBoxLayout>
