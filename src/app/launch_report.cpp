@@ -2,13 +2,12 @@
 
 #include "app/application_launch.h"
 #include "platform/main_queue.h"
+#include "platform/peak_memory.h"
 #include "screens/dashboard/dashboard_controller.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +30,8 @@ constexpr int kDashboardPollMs = 100;
 
 void printPeakMemory()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     char line[32];
-    std::snprintf(line, sizeof line, "%ld", usage.ru_maxrss);
+    std::snprintf(line, sizeof line, "%ld", platform::peakResidentKilobytes());
     printAndEnd(line);
 }
 
