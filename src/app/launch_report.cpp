@@ -1,13 +1,11 @@
 #include "app/launch_report.h"
 
-#include "app/application_launch.h"
 #include "platform/main_queue.h"
 #include "platform/peak_memory.h"
+#include "platform/ui/window.h"
 #include "screens/dashboard/dashboard_controller.h"
 
-#include <QCoreApplication>
 #include <QPointer>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +34,7 @@ void printPeakMemory()
 }
 
 // Looks for the dashboard with its figures on screen, every tenth of a second.
-void watchForFilledDashboard(QPointer<QWidget> window)
+void watchForFilledDashboard(QPointer<platform::ui::Window> window)
 {
     platform::MainQueue::after(kDashboardPollMs, [window] {
         if (!window)
@@ -53,11 +51,11 @@ void watchForFilledDashboard(QPointer<QWidget> window)
 
 }  // namespace
 
-void installFromEnvironment(QWidget* window)
+void installFromEnvironment(platform::ui::Window* window)
 {
     const QByteArray report = qgetenv("LEKORA_LAUNCH_REPORT");
     if (report == "first-paint")
-        ApplicationLaunch::afterFirstPaint(window, [] { printAndEnd("first-paint"); });
+        window->afterFirstPaint([] { printAndEnd("first-paint"); });
     else if (report == "dashboard-memory")
         watchForFilledDashboard(window);
 }

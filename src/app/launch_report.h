@@ -1,6 +1,8 @@
 #pragma once
 
-class QWidget;
+namespace platform::ui {
+class Window;
+}
 
 namespace LaunchReport {
 
@@ -11,6 +13,6 @@ namespace LaunchReport {
 //   dashboard-memory  once the dashboard shows its figures and its charts' entry animations have
 //                     run, prints the peak resident size of the process's own memory in
 //                     kilobytes (platform::peakResidentKilobytes) and ends it.
-void installFromEnvironment(QWidget* window);
+void installFromEnvironment(platform::ui::Window* window);
 
 }  // namespace LaunchReport
