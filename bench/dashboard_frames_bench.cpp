@@ -13,6 +13,7 @@
 // one line each, the CPU time of the reload to its first frame and of its animation frames, the
 // minor page faults and the memory the heap holds after it. Goal: no growth from one reload to
 // the next.
+#include "bench_check.h"
 #include "components/appearance_util.h"
 #include "components/lk_navigation_view_controller.h"
 #include "dashboard_fixture.h"
@@ -75,6 +76,8 @@ public:
     Stage() { platform::MainQueue::setManual(true); }
     virtual ~Stage() { platform::MainQueue::setManual(false); }
     virtual void reload() = 0;
+    // Whether what a reload shows is there (the dashboard's figures).
+    virtual bool filled() const { return true; }
 };
 
 class DashboardStage : public Stage {
@@ -88,6 +91,7 @@ public:
         window_.show();
     }
     void reload() override { dashboard_->reloadDataFromLeftMenu(); }
+    bool filled() const override { return dashboard_->dashboarData() != nullptr; }
 
 private:
     platform::ui::Window window_;
@@ -218,6 +222,7 @@ void entryFrames(benchmark::State& state)
         entryFrame();
         frame = (frame + 1) % kEntryFrames;
     }
+    workDone(state, stage.filled(), "the dashboard did not show its figures");
 }
 
 void BM_DashboardEntryFrame(benchmark::State& state)
@@ -246,9 +251,10 @@ struct Reload {
 }
 
 // Under callgrind, each reload's first frame and the rest of its entry are dumped apart, named
-// "<name> <reload> first" and "<name> <reload> entry" (nothing happens otherwise).
+// "<name> <reload> first" and "<name> <reload> entry" (nothing happens otherwise). `filled` (when
+// given) tells whether the stage showed what it reloads at the end.
 template <class S>
-std::vector<Reload> twentyReloads(const char* name)
+std::vector<Reload> twentyReloads(const char* name, bool* filled = nullptr)
 {
     S stage;
     std::vector<Reload> reloads;
@@ -269,6 +275,8 @@ std::vector<Reload> twentyReloads(const char* name)
         one.inUseMb = double(heap.uordblks + heap.hblkhd) / (1 << 20);
         reloads.push_back(one);
     }
+    if (filled)
+        *filled = stage.filled();
     return reloads;
 }
 
@@ -283,10 +291,13 @@ double median(std::vector<double> values)
 void BM_DashboardTwentyReloads(benchmark::State& state)
 {
     std::vector<Reload> app, bare;
+    bool filled = false;
     for (auto _ : state) {
-        app = twentyReloads<DashboardStage>("dashboard");
+        app = twentyReloads<DashboardStage>("dashboard", &filled);
         bare = twentyReloads<BareChartsStage>("bare");
     }
+    if (!workDone(state, filled, "the dashboard did not show its figures"))
+        return;
     std::printf("\nTwenty reloads (CPU ms of the reload to its first frame; of the other %d entry frames; minor page "
                 "faults; heap held MB; in use MB):\n",
                 kEntryFrames - 1);

@@ -4,6 +4,7 @@
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/window.h"
 #include "screens/company/company_view_model.h"
 #include "screens/login/login_view_model.h"
 #include "screens/shell/router.h"
@@ -101,6 +102,16 @@ void StartUpController::setViewVisible(bool visible)
 }
 
 void StartUpController::checkVersion()
+{
+    // The request goes out once the window has painted its first screen (at once when it has):
+    // a launch shows its first picture without waiting for the network to be set up.
+    if (platform::ui::Window* window = platform::ui::Window::windowFor(this))
+        window->afterFirstPaint(platform::ui::guarded(this, [this] { requestVersion(); }));
+    else
+        requestVersion();
+}
+
+void StartUpController::requestVersion()
 {
     versionViewModel_->getLatestVersion(platform::ui::guarded(
         this, [this](qint64 minimum, qint64 current, const std::optional<QString>& link,

@@ -122,15 +122,22 @@ protected:
         return testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(false, false));
     }
 
-    StartUpController* start(bool fromWalkthrough = false)
+    // A start-up screen over the fake view models, not loaded yet.
+    StartUpController* makeScreen(bool fromWalkthrough = false)
     {
         screen = new StartUpController;
         screen->setFromWalkthrough(fromWalkthrough);
         screen->setVersionViewModel(std::make_unique<FakeVersion>(calls));
         screen->setCompanyViewModel(std::make_unique<FakeCompany>(calls));
         screen->setViewModel(std::make_unique<FakeLogin>(calls));
-        show(screen);
-        processEvents();
+        return screen;
+    }
+
+    StartUpController* start(bool fromWalkthrough = false)
+    {
+        show(makeScreen(fromWalkthrough));
+        // The version check goes out once the window has painted.
+        advance(0);
         return screen;
     }
 
@@ -331,6 +338,27 @@ TEST_F(StartUpScreen, OfferedUpdate)
     answerVersion(46, 50);
     tap(common("Common-Update"));
     EXPECT_EQ(calls->switches.size(), 1);
+}
+
+// The launch's start-up screen asks once the window has painted its first screen; one put on a
+// window that has painted (after a forced sign-out, or the right PIN over the start-up screen)
+// asks at once.
+TEST_F(StartUpScreen, AsksForTheVersionOnceTheWindowHasPainted)
+{
+    platform::ui::Window window;
+    window.setRootViewController(makeScreen());
+    window.show();
+    EXPECT_FALSE(calls->version) << "asked before the window painted";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            advance(0);
+            return bool(calls->version);
+        },
+        5000));
+
+    calls->version = nullptr;
+    window.setRootViewController(makeScreen());
+    EXPECT_TRUE(calls->version) << "a start-up screen on a painted window waits";
 }
 
 TEST_F(StartUpScreen, FailedVersionCheckGoesOnQuietly)
