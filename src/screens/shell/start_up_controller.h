@@ -69,6 +69,9 @@ private:
     std::unique_ptr<CompanyViewModel> companyViewModel_;
     std::unique_ptr<VersionViewModel> versionViewModel_;
     bool fromWalkthrough_ = false;
+    // The version check waits for the first paint, or this long for a window that does not paint.
+    static constexpr int kVersionCheckUnpaintedDelayMs = 1000;
+    bool versionPending_ = false;
     platform::ui::ImageView* icon_ = nullptr;
     QPointer<platform::ui::AlertController> updateAlert_;
     // The forced update's link while the update is forced: its alert comes back whenever it is gone.

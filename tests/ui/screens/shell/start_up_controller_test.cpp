@@ -29,6 +29,7 @@ namespace {
 // What the screen asked of its view models; the completions wait for the test to answer.
 struct Calls {
     VersionViewModel::Completion version;
+    int versionRequests = 0;
     QList<qint64> switches;
     CompanyViewModel::UserCompletion switched;
     int usageRecords = 0;
@@ -39,7 +40,11 @@ struct Calls {
 class FakeVersion : public VersionViewModel {
 public:
     explicit FakeVersion(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
-    void getLatestVersion(Completion completion) const override { calls_->version = std::move(completion); }
+    void getLatestVersion(Completion completion) const override
+    {
+        ++calls_->versionRequests;
+        calls_->version = std::move(completion);
+    }
 
 private:
     std::shared_ptr<Calls> calls_;
@@ -359,6 +364,22 @@ TEST_F(StartUpScreen, AsksForTheVersionOnceTheWindowHasPainted)
     calls->version = nullptr;
     window.setRootViewController(makeScreen());
     EXPECT_TRUE(calls->version) << "a start-up screen on a painted window waits";
+}
+
+TEST_F(StartUpScreen, AWindowThatDoesNotPaintStillAsksForTheVersionOnceAMomentLater)
+{
+    platform::ui::Window window;  // never shown, so never painted
+    window.setRootViewController(makeScreen());
+    advance(999);
+    EXPECT_EQ(calls->versionRequests, 0);
+    advance(1);
+    EXPECT_EQ(calls->versionRequests, 1);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 5000));
+    QCoreApplication::processEvents();
+    advance(0);
+    EXPECT_EQ(calls->versionRequests, 1) << "the first paint asked a second time";
 }
 
 TEST_F(StartUpScreen, FailedVersionCheckGoesOnQuietly)
