@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -17,13 +16,13 @@
 
 namespace {
 
-// A label of an account row. A report lays out a row per account, often a thousand, and the
-// label's own size hints lay its text out at several widths (its preferred shape, one line, its
-// longest word) and, when it wraps, again for each width a row is asked the height of. This one
-// lays the text out once per text and font: its width on one line and its widest word (the least
-// a wrapping text can be narrowed to without breaking one) from that layout, and the height of
-// one line as the label itself gives it. A width that holds the whole text on one line is one
-// line high; any other width, and a label without text, is left to the label.
+// A label of an account row. A report lays out a row per account, and a label's own size hints
+// lay its text out (shape it) at several widths: its preferred shape, one line, its longest word,
+// and again for each width a row is asked the height of. This one measures its text with the
+// font's metrics, a character at a time, once per text and font: its width on one line and its
+// widest word (the least a wrapping text can be narrowed to without breaking one), and the height
+// of one line as the label itself gives it. A width that surely holds the whole text on one line is
+// one line high; any other width, and a label without text, is left to the label, which wraps.
 class AccountRowLabel : public LKLabel {
 public:
     using LKLabel::LKLabel;
@@ -49,17 +48,28 @@ public:
         const Measure& m = measure();
         if (!wordWrap() || width - extraWidth() > m.lineWidth)
             return m.lineHeight;
-        return LKLabel::heightForWidth(width);
+        if (m.wrappedWidth != width) {
+            m.wrappedWidth = width;
+            m.wrappedHeight = LKLabel::heightForWidth(width);
+        }
+        return m.wrappedHeight;
     }
 
 private:
     struct Measure {
         QString text;
         QFont font;
+        // Both widths are bounds: shaping (kerning, ligatures) moves a text from the sum of its
+        // characters' advances by far less than the room added here.
         int lineWidth = 0;
         int widestWord = 0;
         int lineHeight = 0;
+        // The label's own answer at the last width that was left to it.
+        mutable int wrappedWidth = -1;
+        mutable int wrappedHeight = 0;
     };
+
+    static int withRoom(qreal advance) { return int(std::ceil(advance * 1.04)) + 2; }
 
     int extraWidth() const
     {
@@ -73,52 +83,41 @@ private:
         if (measured_ && measured_->text == shown && measured_->font == font())
             return *measured_;
         Measure m{shown, font()};
-        QTextLayout layout(shown, m.font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        if (line.isValid())
-            line.setLineWidth(1e6);
-        layout.endLayout();
-        if (line.isValid()) {
-            m.lineWidth = int(std::ceil(line.naturalTextWidth()));
-            // The words are the runs between blanks; a run's width is where it ends less where
-            // it starts.
-            qsizetype start = 0;
-            while (start < shown.size()) {
-                while (start < shown.size() && shown.at(start).isSpace())
-                    ++start;
-                qsizetype end = start;
-                while (end < shown.size() && !shown.at(end).isSpace())
-                    ++end;
-                if (end > start) {
-                    const qreal from = line.cursorToX(int(start));
-                    const qreal to = line.cursorToX(int(end));
-                    m.widestWord = std::max(m.widestWord, int(std::ceil(to - from)));
-                }
-                start = end;
+        const QFontMetricsF metrics(m.font);
+        // The characters the label's face lacks, which another face draws (an arrow, say).
+        QString otherFace;
+        qreal line = 0;
+        qreal word = 0;
+        qreal widest = 0;
+        for (const QChar c : shown) {
+            const qreal advance = metrics.horizontalAdvance(c);
+            line += advance;
+            if (c.isSpace()) {
+                word = 0;
+            } else {
+                word += advance;
+                widest = std::max(widest, word);
+                if (!metrics.inFont(c) && !otherFace.contains(c))
+                    otherFace.append(c);
             }
         }
-        m.lineHeight = oneLineHeight(shown);
+        m.lineWidth = withRoom(line);
+        m.widestWord = std::min(withRoom(widest), m.lineWidth);
+        m.lineHeight = oneLineHeight(otherFace);
         measured_ = std::move(m);
         return *measured_;
     }
 
-    // One line as the label lays it out: its height does not depend on the width, nor, for a
-    // text drawn in the label's own face alone, on the text: such heights are kept per face and
-    // margins. A text that needs another face (an arrow, say) is laid out.
-    int oneLineHeight(const QString& shown) const
+    // One line as the label lays it out: its height does not depend on the width, nor on the text
+    // beyond the faces that draw it: such heights are kept per face, margins and the characters of
+    // the text that other faces draw.
+    int oneLineHeight(QString otherFace) const
     {
-        const QFontMetrics metrics(font());
-        bool ownFace = true;
-        for (const QChar c : shown)
-            ownFace = ownFace && (c.isSpace() || metrics.inFont(c));
-        if (!ownFace)
-            return LKLabel::heightForWidth(QWIDGETSIZE_MAX);
+        std::sort(otherFace.begin(), otherFace.end());
         const QMargins around = contentsMargins();
-        const QString key = font().key() + QLatin1Char('|') +
-                            QString::number(margin()) + QLatin1Char(',') + QString::number(around.top()) +
-                            QLatin1Char(',') + QString::number(around.bottom()) + QLatin1Char(',') +
-                            QString::number(minimumHeight());
+        const QString key = font().key() + QLatin1Char('|') + QString::number(margin()) + QLatin1Char(',') +
+                            QString::number(around.top()) + QLatin1Char(',') + QString::number(around.bottom()) +
+                            QLatin1Char(',') + QString::number(minimumHeight()) + QLatin1Char('|') + otherFace;
         static QHash<QString, int> heights;
         const auto known = heights.constFind(key);
         if (known != heights.constEnd())
