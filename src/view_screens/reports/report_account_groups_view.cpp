@@ -10,6 +10,7 @@
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/reports/cells/report_account_cell.h"
+#include "view_screens/reports/cells/report_text_label.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ namespace {
 
 LKLabel* namedLabel(QWidget* parent, const LKLabelStyle& style, const QString& name)
 {
-    auto* label = new LKLabel(parent, style);
+    auto* label = new ReportTextLabel(parent, style);
     label->setObjectName(name);
     return label;
 }

@@ -1,0 +1,108 @@
+#include "view_screens/reports/cells/report_text_label.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int withRoom(qreal advance)
+{
+    return int(std::ceil(advance * 1.04)) + 2;
+}
+
+}  // namespace
+
+bool ReportTextLabel::leftToLabel() const
+{
+    return text().isEmpty() || textFormat() == Qt::RichText ||
+           (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+}
+
+QSize ReportTextLabel::sizeHint() const
+{
+    if (leftToLabel())
+        return LKLabel::sizeHint();
+    const Measure& m = measure();
+    return QSize(m.lineWidth + extraWidth(), m.lineHeight);
+}
+
+QSize ReportTextLabel::minimumSizeHint() const
+{
+    if (leftToLabel())
+        return LKLabel::minimumSizeHint();
+    const Measure& m = measure();
+    return QSize((wordWrap() ? m.widestWord : m.lineWidth) + extraWidth(), m.lineHeight);
+}
+
+int ReportTextLabel::heightForWidth(int width) const
+{
+    if (leftToLabel())
+        return LKLabel::heightForWidth(width);
+    Measure& m = measure();
+    if (!wordWrap() || width - extraWidth() > m.lineWidth)
+        return m.lineHeight;
+    if (m.wrappedWidth != width) {
+        m.wrappedWidth = width;
+        m.wrappedHeight = LKLabel::heightForWidth(width);
+    }
+    return m.wrappedHeight;
+}
+
+int ReportTextLabel::extraWidth() const
+{
+    const QMargins around = contentsMargins();
+    return 2 * margin() + around.left() + around.right();
+}
+
+ReportTextLabel::Measure& ReportTextLabel::measure() const
+{
+    const QString shown = text();
+    if (measured_ && measured_->text == shown && measured_->font == font())
+        return *measured_;
+    Measure m{shown, font()};
+    const QFontMetricsF metrics(m.font);
+    // The characters the label's face lacks, which another face draws (an arrow, say).
+    QString otherFace;
+    qreal line = 0;
+    qreal word = 0;
+    qreal widest = 0;
+    for (const QChar c : shown) {
+        const qreal advance = metrics.horizontalAdvance(c);
+        line += advance;
+        if (c.isSpace()) {
+            word = 0;
+            continue;
+        }
+        word += advance;
+        widest = std::max(widest, word);
+        if (!metrics.inFont(c) && !otherFace.contains(c))
+            otherFace.append(c);
+    }
+    m.lineWidth = withRoom(line);
+    m.widestWord = std::min(withRoom(widest), m.lineWidth);
+    m.lineHeight = oneLineHeight(otherFace);
+    measured_ = std::move(m);
+    return *measured_;
+}
+
+// One line as the label lays it out: its height depends neither on the width nor on the text
+// beyond the faces that draw it, so it is kept per face, margins and the characters of the text
+// that other faces draw.
+int ReportTextLabel::oneLineHeight(QString otherFace) const
+{
+    std::sort(otherFace.begin(), otherFace.end());
+    const QMargins around = contentsMargins();
+    const QString key = font().key() + QLatin1Char('|') + QString::number(margin()) + QLatin1Char(',') +
+                        QString::number(around.top()) + QLatin1Char(',') + QString::number(around.bottom()) +
+                        QLatin1Char(',') + QString::number(minimumHeight()) + QLatin1Char('|') + otherFace;
+    static QHash<QString, int> heights;
+    const auto known = heights.constFind(key);
+    if (known != heights.constEnd())
+        return *known;
+    const int height = LKLabel::heightForWidth(QWIDGETSIZE_MAX);
+    heights.insert(key, height);
+    return height;
+}
