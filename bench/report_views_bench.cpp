@@ -5,12 +5,14 @@
 // the painted list, against the same lean tree over the answer's customers. bench_main prints the
 // ratios (goal: <= 2x the lean tree). By instructions, collect inside the measured step alone
 // (`--toggle-collect='*measured*'`, one benchmark a run) and divide by the iterations.
+#include "bench_looks.h"
 #include "components/base_view.h"
 #include "models/enum_util.h"
 #include "models/report.h"
 #include "models/report_filter.h"
 #include "screens/reports/drill_down/report_data_detail_view.h"
 #include "screens/reports/report_view_model.h"
+#include "view_screens/reports/cells/report_account_cell.h"
 #include "view_screens/reports/report_cash_flow_detail_view.h"
 #include "view_screens/reports/report_detail_balance_sheet_view.h"
 #include "view_screens/reports/report_detail_cash_flow_view.h"
@@ -19,6 +21,7 @@
 #include "view_screens/reports/sales_by_customer_view_controller.h"
 
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -93,8 +96,18 @@ void settle()
         QApplication::processEvents();
 }
 
+// Runs `step` where callgrind collects (`--toggle-collect='*measured*'`). Each benchmark runs its
+// step once before, unmeasured, so that what the first showing of anything costs once a run (the
+// faces' files, the glyph caches) is not counted.
+template <class Step>
+[[gnu::noinline]] void measured(const Step& step)
+{
+    step();
+}
+
+// Made, filled, laid out and painted; answers how many account rows have cells.
 template <class View>
-[[gnu::noinline]] void measuredAccountGroupsFirstFrame(ManyAccounts& source)
+int accountGroupsFirstFrame(ManyAccounts& source)
 {
     std::unique_ptr<View> view(BaseView::create<View>(nullptr));
     view->resize(kPhone);
@@ -108,15 +121,19 @@ template <class View>
     }
     settle();
     view->repaint();
+    return int(view->template findChildren<ReportAccountCell*>().size());
 }
 
 template <class View>
 void fillAccountGroupsView(benchmark::State& state, qint64 accounts, std::vector<qint64> groups)
 {
+    benchlooks::prepare();
     ManyAccounts source(accounts, std::move(groups));
+    int cells = accountGroupsFirstFrame<View>(source);
     for (auto _ : state)
-        measuredAccountGroupsFirstFrame<View>(source);
+        measured([&] { cells = accountGroupsFirstFrame<View>(source); });
     state.counters["rows"] = double(accounts);
+    state.counters["cells"] = cells;
 }
 
 const std::vector<qint64> kProfitLossGroups{7, 8, 9, 10, 11, 12};
@@ -215,13 +232,26 @@ private:
     qint64 groups_;
 };
 
-[[gnu::noinline]] void measuredLeanTreeFirstFrame(QAbstractItemModel& model)
+// The title column takes what the amounts leave, so that the rows show whole, as the views show them.
+void fitColumns(QTreeView& tree, const std::vector<int>& fixedWidths)
+{
+    QHeaderView* header = tree.header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (size_t column = 0; column < fixedWidths.size(); ++column) {
+        header->setSectionResizeMode(int(column) + 1, QHeaderView::Fixed);
+        header->resizeSection(int(column) + 1, fixedWidths[column]);
+    }
+}
+
+void leanTreeFirstFrame(QAbstractItemModel& model)
 {
     QTreeView tree;
     tree.setHeaderHidden(true);
     tree.setUniformRowHeights(true);
     tree.resize(kPhone);
     tree.setModel(&model);
+    fitColumns(tree, {120});
     for (int group = 0; group < model.rowCount(); ++group)
         tree.expand(model.index(group, 0));
     tree.show();
@@ -231,9 +261,11 @@ private:
 
 void leanTree(benchmark::State& state, qint64 accounts, qint64 groups)
 {
+    benchlooks::prepare();
     AccountGroupModel model(accounts, groups);
+    leanTreeFirstFrame(model);
     for (auto _ : state)
-        measuredLeanTreeFirstFrame(model);
+        measured([&] { leanTreeFirstFrame(model); });
     state.counters["rows"] = double(accounts);
 }
 
@@ -284,16 +316,34 @@ private:
     std::shared_ptr<Completion<std::shared_ptr<Report>>> held_;
 };
 
-// The answer read into the report as the service's answer is, handed to the screen, and the list
-// laid out and painted.
-[[gnu::noinline]] void measuredSalesByCustomerFirstFrame(QWidget& screen, const std::shared_ptr<Report>& report,
-                                                         const QJsonObject& answer,
-                                                         const ReportViewModel::Completion<std::shared_ptr<Report>>& held)
-{
-    ReportViewModel::readReportDetailAnswer(report, answer, held);
-    settle();
-    screen.repaint();
-}
+// The view-based sales-by-customer screen shown, its request held.
+struct WaitingSalesByCustomer {
+    std::shared_ptr<ReportViewModel::Completion<std::shared_ptr<Report>>> held =
+        std::make_shared<ReportViewModel::Completion<std::shared_ptr<Report>>>();
+    std::shared_ptr<Report> report = std::make_shared<Report>();
+    std::unique_ptr<SalesByCustomerViewController> screen = std::make_unique<SalesByCustomerViewController>();
+
+    WaitingSalesByCustomer()
+    {
+        report->type = ReportTypeSalesCustomer;
+        report->nameEN = QStringLiteral("Sales By Customer");
+        report->filter = std::make_shared<ReportFilter>();
+        screen->setViewModel(std::make_unique<HeldReport>(held));
+        screen->setReport(report);
+        screen->resize(kPhone);
+        screen->loadViewIfNeeded();
+        screen->show();
+        settle();
+    }
+    // The answer read into the report as the service's answer is, handed to the screen, and the
+    // list laid out and painted.
+    void answer(const QJsonObject& answer)
+    {
+        ReportViewModel::readReportDetailAnswer(report, answer, *held);
+        settle();
+        screen->repaint();
+    }
+};
 
 // The lean reference of the customer list: a model over the answer's customers that reads a
 // customer's name, the number of its sales and its subtotal as the view asks for them.
@@ -338,12 +388,48 @@ private:
     QJsonArray customers_;
 };
 
-[[gnu::noinline]] void measuredLeanCustomerTreeFirstFrame(QTreeView& tree, CustomerModel& model,
-                                                          const QJsonObject& answer)
+// The lean tree of the customers shown, empty.
+struct WaitingLeanCustomerTree {
+    CustomerModel model;
+    QTreeView tree;
+
+    WaitingLeanCustomerTree()
+    {
+        tree.setHeaderHidden(true);
+        tree.setRootIsDecorated(false);
+        tree.setUniformRowHeights(true);
+        tree.resize(kPhone);
+        tree.setModel(&model);
+        fitColumns(tree, {100, 130});
+        tree.show();
+        settle();
+    }
+    void answer(const QJsonObject& answer)
+    {
+        model.setAnswer(answer);
+        settle();
+        tree.repaint();
+    }
+};
+
+// A screen made and shown by `Waiting`, then given the answer of 10,000 customers.
+template <class Waiting>
+void answerTenThousandCustomers(benchmark::State& state)
 {
-    model.setAnswer(answer);
-    settle();
-    tree.repaint();
+    benchlooks::prepare();
+    const QJsonObject answer = salesByCustomersAnswer(10000);
+    Waiting().answer(answer);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto waiting = std::make_unique<Waiting>();
+        state.ResumeTiming();
+        measured([&] { waiting->answer(answer); });
+        state.PauseTiming();
+        waiting.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = 10000;
 }
 
 }  // namespace
@@ -386,7 +472,7 @@ BENCHMARK(BM_CashFlowViewTenThousandAccounts)->Unit(benchmark::kMillisecond)->It
 
 // A page view made, given its data source, filled by `fill`, laid out and painted.
 template <class View, class Source>
-[[gnu::noinline]] void measuredPageFirstFrame(Source& source, void (*fill)(View&))
+void pageFirstFrame(Source& source, void (*fill)(View&))
 {
     std::unique_ptr<View> view(BaseView::create<View>(nullptr));
     view->resize(kPhone);
@@ -400,8 +486,10 @@ template <class View, class Source>
 template <class View, class Source>
 void fillPage(benchmark::State& state, Source& source, int rows, void (*fill)(View&))
 {
+    benchlooks::prepare();
+    pageFirstFrame(source, fill);
     for (auto _ : state)
-        measuredPageFirstFrame(source, fill);
+        measured([&] { pageFirstFrame(source, fill); });
     state.counters["rows"] = rows;
 }
 
@@ -441,53 +529,12 @@ BENCHMARK(BM_LeanTreeTenThousandAccounts)->Unit(benchmark::kMillisecond)->Iterat
 // 10,000 customers.
 static void BM_SalesByCustomerTenThousandCustomers(benchmark::State& state)
 {
-    const QJsonObject answer = salesByCustomersAnswer(10000);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto held = std::make_shared<ReportViewModel::Completion<std::shared_ptr<Report>>>();
-        auto report = std::make_shared<Report>();
-        report->type = ReportTypeSalesCustomer;
-        report->nameEN = QStringLiteral("Sales By Customer");
-        report->filter = std::make_shared<ReportFilter>();
-        auto screen = std::make_unique<SalesByCustomerViewController>();
-        screen->setViewModel(std::make_unique<HeldReport>(held));
-        screen->setReport(report);
-        screen->resize(kPhone);
-        screen->loadViewIfNeeded();
-        screen->show();
-        settle();
-        state.ResumeTiming();
-        measuredSalesByCustomerFirstFrame(*screen, report, answer, *held);
-        state.PauseTiming();
-        screen.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = 10000;
+    answerTenThousandCustomers<WaitingSalesByCustomer>(state);
 }
 BENCHMARK(BM_SalesByCustomerTenThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 static void BM_LeanTreeTenThousandCustomers(benchmark::State& state)
 {
-    const QJsonObject answer = salesByCustomersAnswer(10000);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto model = std::make_unique<CustomerModel>();
-        auto tree = std::make_unique<QTreeView>();
-        tree->setHeaderHidden(true);
-        tree->setRootIsDecorated(false);
-        tree->setUniformRowHeights(true);
-        tree->resize(kPhone);
-        tree->setModel(model.get());
-        tree->show();
-        settle();
-        state.ResumeTiming();
-        measuredLeanCustomerTreeFirstFrame(*tree, *model, answer);
-        state.PauseTiming();
-        tree.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    state.counters["rows"] = 10000;
+    answerTenThousandCustomers<WaitingLeanCustomerTree>(state);
 }
 BENCHMARK(BM_LeanTreeTenThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -42,13 +42,17 @@ int ReportTextLabel::heightForWidth(int width) const
     if (leftToLabel())
         return LKLabel::heightForWidth(width);
     Measure& m = measure();
-    if (!wordWrap() || width - extraWidth() > m.lineWidth)
+    if (!wordWrap() || width - extraWidth() >= m.lineWidth)
         return m.lineHeight;
-    if (m.wrappedWidth != width) {
-        m.wrappedWidth = width;
-        m.wrappedHeight = LKLabel::heightForWidth(width);
+    // A page asks a few widths again and again as it settles.
+    for (const auto& [asked, height] : m.wrapped) {
+        if (asked == width)
+            return height;
     }
-    return m.wrappedHeight;
+    const int height = LKLabel::heightForWidth(width);
+    m.wrapped[m.nextWrapped] = {width, height};
+    m.nextWrapped = (m.nextWrapped + 1) % m.wrapped.size();
+    return height;
 }
 
 int ReportTextLabel::extraWidth() const

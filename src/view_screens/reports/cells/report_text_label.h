@@ -2,7 +2,9 @@
 
 #include "components/lk_label.h"
 
+#include <array>
 #include <optional>
+#include <utility>
 
 // A kit label of the report pages, most of whose texts stand on one line: an account row's title
 // and amount, the headers and totals of the groups. A page lays out a row per account, and a
@@ -30,9 +32,9 @@ private:
         int lineWidth = 0;
         int widestWord = 0;
         int lineHeight = 0;
-        // The label's own answer at the last width that was left to it.
-        int wrappedWidth = -1;
-        int wrappedHeight = 0;
+        // The label's own answers at the last widths that were left to it.
+        std::array<std::pair<int, int>, 4> wrapped{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
+        size_t nextWrapped = 0;
     };
 
     // Whether the label's own answers are taken (no text, or not plain text).
