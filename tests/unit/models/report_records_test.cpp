@@ -247,9 +247,9 @@ TEST_F(ReportRecords, SalesByCustomerGroupsConsecutiveLinesAndDates)
     EXPECT_EQ(a.name, "A");
     EXPECT_EQ(a.ID, 1);
     EXPECT_EQ(a.type, "Sales Invoice");
-    EXPECT_EQ(a.items.size(), 2);
-    EXPECT_DOUBLE_EQ(a.total, 1250.5 - 7.25);
-    EXPECT_DOUBLE_EQ(first.listbyDate[0][1]->total, 0.0);  // "abc" adds nothing
+    EXPECT_EQ(a.items().size(), 2);
+    EXPECT_DOUBLE_EQ(a.total(), 1250.5 - 7.25);
+    EXPECT_DOUBLE_EQ(first.listbyDate[0][1]->total(), 0.0);  // "abc" adds nothing
     EXPECT_EQ(first.listbyDate[1][0]->name, "A");
     EXPECT_EQ(first.listbyDate[2].size(), 2);
 
