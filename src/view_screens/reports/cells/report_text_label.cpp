@@ -64,9 +64,10 @@ int ReportTextLabel::extraWidth() const
 ReportTextLabel::Measure& ReportTextLabel::measure() const
 {
     const QString shown = text();
-    if (measured_ && measured_->text == shown && measured_->font == font())
+    if (measured_ && measured_->text == shown && measured_->font == font() &&
+        measured_->margins == contentsMargins() && measured_->margin == margin())
         return *measured_;
-    Measure m{shown, font()};
+    Measure m{shown, font(), contentsMargins(), margin()};
     const QFontMetricsF metrics(m.font);
     // The characters the label's face lacks, which another face draws (an arrow, say).
     QString otherFace;

@@ -27,6 +27,8 @@ private:
     struct Measure {
         QString text;
         QFont font;
+        QMargins margins;
+        int margin = 0;
         // Both widths are bounds: shaping (kerning, ligatures) moves a text from the sum of its
         // characters' advances by far less than the room added to them.
         int lineWidth = 0;
