@@ -7,6 +7,7 @@
 // (`--toggle-collect='*measured*'`, one benchmark a run) and divide by the iterations.
 #include "bench_looks.h"
 #include "components/base_view.h"
+#include "grouped_rows_model.h"
 #include "models/enum_util.h"
 #include "models/report.h"
 #include "models/report_filter.h"
@@ -20,8 +21,8 @@
 #include "view_screens/reports/report_detail_protocols.h"
 #include "view_screens/reports/sales_by_customer_view_controller.h"
 
-#include <QAbstractItemModel>
 #include <QHeaderView>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -185,49 +186,27 @@ private:
 // The lean reference: a small item model of account groups (the groups are top-level rows with
 // their totals, the accounts their children, a title and an amount column), whose texts are made
 // as the view asks for them, as the report views ask their data source.
-class AccountGroupModel : public QAbstractItemModel {
+class AccountGroupModel : public GroupedRowsModel {
 public:
-    AccountGroupModel(qint64 accounts, qint64 groups) : accounts_(accounts), groups_(groups) {}
+    AccountGroupModel(qint64 accounts, qint64 groups) : GroupedRowsModel(2), accounts_(accounts), groups_(groups) {}
 
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
-    {
-        if (row < 0 || column < 0 || column > 1)
-            return {};
-        if (!parent.isValid())
-            return row < groups_ ? createIndex(row, column, kGroupId) : QModelIndex();
-        if (parent.internalId() != kGroupId || row >= rowCount(parent))
-            return {};
-        return createIndex(row, column, quintptr(parent.row()));
-    }
-    QModelIndex parent(const QModelIndex& child) const override
-    {
-        if (!child.isValid() || child.internalId() == kGroupId)
-            return {};
-        return createIndex(int(child.internalId()), 0, kGroupId);
-    }
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        if (!parent.isValid())
-            return int(groups_);
-        if (parent.internalId() != kGroupId || parent.column() != 0)
-            return 0;
-        return int(accountsInGroup(accounts_, groups_, parent.row()));
-    }
-    int columnCount(const QModelIndex& = {}) const override { return 2; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (!index.isValid() || role != Qt::DisplayRole)
             return {};
-        if (index.internalId() == kGroupId)
+        if (isGroup(index))
             return index.column() == 0 ? QStringLiteral("Group %1").arg(index.row()) : QStringLiteral("1.000.000,00");
-        const qint64 row = qint64(index.internalId()) * (accounts_ / groups_) + index.row();
+        const qint64 row = qint64(groupOf(index)) * (accounts_ / groups_) + index.row();
         if (index.column() == 1)
             return valueOf(row);
         return (indentOf(index.row()) > 0 ? QStringLiteral("     \u21b3 ") : QString()) + titleOf(row);
     }
 
+protected:
+    int groupCount() const override { return int(groups_); }
+    int rowsInGroup(int group) const override { return int(accountsInGroup(accounts_, groups_, group)); }
+
 private:
-    static constexpr quintptr kGroupId = ~quintptr(0);
     qint64 accounts_;
     qint64 groups_;
 };
