@@ -77,14 +77,16 @@ std::shared_ptr<ReportCustomerData> longCustomer(int sections)
     c->ID = 203;
     c->name = QStringLiteral("PT Maju Jaya");
     c->subtotal = QStringLiteral("Rp. 9.000.000,00");
+    QStringList dates;
+    QList<QList<std::shared_ptr<ReportTransactionSalesData>>> lists;
     for (int s = 0; s < sections; ++s) {
-        c->dateStrings << QStringLiteral("%1/08/2021").arg(s + 10);
+        dates << QStringLiteral("%1/08/2021").arg(s + 10);
         QList<std::shared_ptr<ReportTransactionSalesData>> list;
         for (int r = 0; r < 4; ++r)
             list << transactionWithLines(1);
-        c->listbyDate << list;
-        c->transactionCount += 4;
+        lists << list;
     }
+    c->setSections(dates, lists);
     return c;
 }
 
@@ -213,7 +215,7 @@ TEST_F(SalesByCustomerDetailTest, SectionDatesReadAsTheyCanAndAreShownAsTheyCame
 TEST_F(SalesByCustomerDetailTest, ASectionWithoutItsListHasAHeaderAndNoRows)
 {
     auto customer = longCustomer(2);
-    customer->dateStrings << QStringLiteral("30/08/2021");
+    customer->setSections(QStringList(customer->dateStrings()) << QStringLiteral("30/08/2021"), customer->listbyDate());
     open(filledReport(), customer);
     ASSERT_EQ(table()->numberOfSections(), 3);
     EXPECT_EQ(table()->numberOfRowsInSection(2), 0);

@@ -45,12 +45,13 @@ using reporttest::filledSalesReport;
 std::shared_ptr<ReportCustomerData> longCustomer(const std::shared_ptr<Report>& report)
 {
     auto customer = report->reportCustomer->customers[0]->copy();
-    const QStringList dates = customer->dateStrings;
-    const auto lists = customer->listbyDate;
+    QStringList dates = customer->dateStrings();
+    auto lists = customer->listbyDate();
     for (int i = 0; i < 5; ++i) {
-        customer->dateStrings << dates;
-        customer->listbyDate << lists;
+        dates << customer->dateStrings();
+        lists << customer->listbyDate();
     }
+    customer->setSections(dates, lists);
     return customer;
 }
 
@@ -86,7 +87,9 @@ TEST_F(SalesByCustomerDetailViewControllerTest, ShowsTheCustomerInDateSectionsAn
 {
     auto report = filledSalesReport();
     auto customer = longCustomer(report);
-    customer->dateStrings[1] = QStringLiteral("2021-08-20");
+    QStringList dates = customer->dateStrings();
+    dates[1] = QStringLiteral("2021-08-20");
+    customer->setSections(dates, customer->listbyDate());
     open(report, customer);
     EXPECT_EQ(text("customerNameTitle2Label"), "PT Maju Jaya");
     EXPECT_EQ(text("totalValueLabel"), "Rp.4.070.000,00");
@@ -118,10 +121,10 @@ TEST_F(SalesByCustomerDetailViewControllerTest, ARowsTotalHasNoCurrencyAndANegat
 {
     auto report = filledSalesReport();
     auto customer = report->reportCustomer->customers[0]->copy();
-    ASSERT_GE(customer->listbyDate.size(), 1);
-    ASSERT_GE(customer->listbyDate[0].size(), 2);
-    customer->listbyDate[0][0]->setTotal(-1234.5);
-    customer->listbyDate[0][1]->setTotal(1500000);
+    ASSERT_GE(customer->listbyDate().size(), 1);
+    ASSERT_GE(customer->listbyDate()[0].size(), 2);
+    customer->listbyDate()[0][0]->setTotal(-1234.5);
+    customer->listbyDate()[0][1]->setTotal(1500000);
     open(report, customer);
     const auto totalAt = [this](int row) {
         auto* cell = qobject_cast<SalesCustomerReportDetailCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
