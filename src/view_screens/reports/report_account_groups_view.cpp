@@ -197,7 +197,8 @@ void ReportAccountGroupsView::reloadData()
     showsRows_ = false;
     for (const AccountGroup& group : std::as_const(groups_)) {
         group.table->reloadData();
-        group.table->setFixedHeight(int(std::min<qint64>(accountCountOf(group.table) * kEstimatedRowHeight, QWIDGETSIZE_MAX)));
+        const qint64 estimate = accountCountOf(group.table) * kEstimatedRowHeight;
+        group.table->setFixedHeight(int(std::min<qint64>(estimate, QWIDGETSIZE_MAX)));
     }
     placeGroups();
     showsRows_ = true;

@@ -19,11 +19,12 @@ void ReportAccountCell::initialization()
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(kPadding, kPaddingTiny, kPadding, kPaddingTiny);
     row->setSpacing(kPaddingSmall);
-    lblName_ = new ReportTextLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor(),
-                                                                  Qt::AlignLeft | Qt::AlignVCenter));
+    const auto rowStyle = [](Qt::Alignment alignment) {
+        return LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor(), alignment);
+    };
+    lblName_ = new ReportTextLabel(this, rowStyle(Qt::AlignLeft | Qt::AlignVCenter));
     lblName_->setObjectName(QStringLiteral("lblName"));
-    lblValue_ = new ReportTextLabel(this, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::darkGreyColor(),
-                                                                   Qt::AlignRight | Qt::AlignVCenter));
+    lblValue_ = new ReportTextLabel(this, rowStyle(Qt::AlignRight | Qt::AlignVCenter));
     lblValue_->setObjectName(QStringLiteral("lblValue"));
     lblValue_->setWordWrap(false);
     row->addWidget(lblName_, 1);

@@ -13,12 +13,32 @@ int withRoom(qreal advance)
     return int(std::ceil(advance * 1.04)) + 2;
 }
 
+// A character whose advance, summed with its neighbours', stands for the shaped text: not a line
+// break or other control, not half of a pair, not a mark, and of a script that shaping does not
+// join or reorder.
+bool measuresAlone(QChar c)
+{
+    if (c.isSurrogate() || c.isMark() || c.category() == QChar::Other_Control ||
+        c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        return false;
+    switch (c.script()) {
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 bool ReportTextLabel::leftToLabel() const
 {
-    return text().isEmpty() || textFormat() == Qt::RichText ||
-           (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    if (text().isEmpty() || textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
+        return true;
+    return !measure().byCharacters;
 }
 
 QSize ReportTextLabel::sizeHint() const
@@ -75,6 +95,10 @@ ReportTextLabel::Measure& ReportTextLabel::measure() const
     qreal word = 0;
     qreal widest = 0;
     for (const QChar c : shown) {
+        if (!measuresAlone(c)) {
+            m.byCharacters = false;
+            break;
+        }
         const qreal advance = metrics.horizontalAdvance(c);
         line += advance;
         if (c.isSpace()) {
@@ -85,6 +109,11 @@ ReportTextLabel::Measure& ReportTextLabel::measure() const
         widest = std::max(widest, word);
         if (!metrics.inFont(c) && !otherFace.contains(c))
             otherFace.append(c);
+    }
+    // A text that does not measure by its characters is left to the label.
+    if (!m.byCharacters) {
+        measured_ = std::move(m);
+        return *measured_;
     }
     m.lineWidth = withRoom(line);
     m.widestWord = std::min(withRoom(widest), m.lineWidth);

@@ -629,7 +629,8 @@ TEST(ReportAccountCell, IndentsFadesAndResetsOnReuse)
 
 // The row's labels measure their text once, yet answer the heights a plain kit label of the same
 // face lays out, at every width: one line where it fits, the label's own wrapping where it does
-// not, an arrow of another face, no text; and they are never narrowed below their widest word.
+// not, an arrow of another face, no text, a line break, another script; and they are never
+// narrowed below their widest word.
 TEST(ReportAccountCell, ItsLabelsAnswerTheHeightsAPlainLabelLaysOut)
 {
     auto* cell = new ReportAccountCell;
@@ -643,6 +644,10 @@ TEST(ReportAccountCell, ItsLabelsAnswerTheHeightsAPlainLabelLaysOut)
         {"6-60900 Beban Pemeliharaan Kendaraan Operasional Kantor Cabang Bandung", 1},
         {"Penyusutan", 0},
         {"", 0},
+        // Texts that do not measure by their characters: a line break, a joined script, a pair.
+        {"1-10001 Kas\nBank", 0},
+        {"1-10002 \u0628\u0646\u0643 \u0627\u0644\u0631\u064a\u0627\u0636", 0},
+        {"1-10003 Kopi \U0001F600 Arabika", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
