@@ -13,8 +13,8 @@
 // one line each, the CPU time of the reload to its first frame and of its animation frames, the
 // minor page faults and the memory the heap holds after it. Goal: no growth from one reload to
 // the next.
-#include "components/lk_navigation_view_controller.h"
 #include "bench_looks.h"
+#include "components/lk_navigation_view_controller.h"
 #include "dashboard_fixture.h"
 #include "platform/main_queue.h"
 #include "platform/ui/animation.h"

@@ -3,8 +3,8 @@
 // heights) showing the same rows: the accounts under their groups, a title and an amount column.
 // The sales-by-customer report's first frame at 10,000 customers, from the answer's arrival to
 // the painted list, against the same lean tree over the answer's customers. bench_main prints the
-// ratios (goal: <= 2x the lean tree). By instructions, collect inside the measured step alone
-// (`--toggle-collect='*measured*'`, one benchmark a run) and divide by the iterations.
+// ratios by time; the goal (<= 2x the lean tree) is by instructions: collect inside the measured
+// step alone (`--toggle-collect='*measured*'`, one benchmark a run) and divide by the iterations.
 #include "bench_looks.h"
 #include "components/base_view.h"
 #include "grouped_rows_model.h"
@@ -21,9 +21,9 @@
 #include "view_screens/reports/report_detail_protocols.h"
 #include "view_screens/reports/sales_by_customer_view_controller.h"
 
-#include <QHeaderView>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTreeView>
