@@ -3,7 +3,7 @@
 #include "models/record_reading.h"
 #include "models/report_transaction_sales_data.h"
 
-#include <utility>
+#include <QJsonArray>
 
 std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionary(const QJsonObject& dictionary)
 {
@@ -11,85 +11,44 @@ std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionar
     customer->ID = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("id"));
     customer->name = RecordReading::textForKey(dictionary, QStringLiteral("name"));
     customer->subtotal = RecordReading::textForKey(dictionary, QStringLiteral("subtotal"));
-    customer->lines_ = NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("transactions")).toArray();
-    return customer;
-}
 
-void ReportCustomerData::group() const
-{
-    if (lines_.isEmpty())
-        return;
-    const QJsonArray lines = std::exchange(lines_, QJsonArray());
     // A transaction is told apart by its first line: its number, kind, date and ID; its lines are
     // read when they are first asked for.
+    const QJsonArray lines = NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("transactions")).toArray();
+    QList<std::shared_ptr<ReportTransactionSalesData>> transactions;
     std::shared_ptr<ReportTransactionSalesData> current;
     qsizetype first = 0;
-    const auto close = [&](qsizetype end) {
-        if (!current)
-            return;
-        current->setLines(lines, first, end - first);
-        if (listbyDate_.isEmpty() || dateStrings_.last() != current->transactionDate) {
-            dateStrings_.append(current->transactionDate);
-            listbyDate_.append({current});
-        } else {
-            listbyDate_.last().append(current);
-        }
-        ++transactionCount_;
-    };
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const QJsonObject line = lines.at(index).toObject();
         const QString number = RecordReading::textForKey(line, QStringLiteral("transaction_no"));
         if (current && !current->name.isEmpty() && current->name == number)
             continue;
-        close(index);
+        if (current)
+            current->setLines(lines, first, index - first);
         first = index;
         current = std::make_shared<ReportTransactionSalesData>();
         current->ID = NSDictionaryExt::integerValueForKey(line, QStringLiteral("id"));
         current->type = RecordReading::textForKey(line, QStringLiteral("type"));
         current->transactionDate = RecordReading::textForKey(line, QStringLiteral("transaction_date"));
         current->name = number;
+        transactions.append(current);
     }
-    close(lines.size());
-}
+    if (current)
+        current->setLines(lines, first, lines.size() - first);
+    customer->transactionCount = transactions.size();
 
-qint64 ReportCustomerData::transactionCount() const
-{
-    group();
-    return transactionCount_;
-}
-
-const QStringList& ReportCustomerData::dateStrings() const
-{
-    group();
-    return dateStrings_;
-}
-
-const QList<QList<std::shared_ptr<ReportTransactionSalesData>>>& ReportCustomerData::listbyDate() const
-{
-    group();
-    return listbyDate_;
-}
-
-void ReportCustomerData::setSections(const QStringList& dateStrings,
-                                     const QList<QList<std::shared_ptr<ReportTransactionSalesData>>>& listbyDate)
-{
-    lines_ = QJsonArray();
-    dateStrings_ = dateStrings;
-    listbyDate_ = listbyDate;
-    transactionCount_ = 0;
-    for (const auto& section : listbyDate)
-        transactionCount_ += section.size();
-}
-
-void ReportCustomerData::setTransactionCount(qint64 count)
-{
-    group();
-    transactionCount_ = count;
+    for (const auto& transaction : transactions) {
+        if (customer->listbyDate.isEmpty() || customer->dateStrings.last() != transaction->transactionDate) {
+            customer->dateStrings.append(transaction->transactionDate);
+            customer->listbyDate.append({transaction});
+        } else {
+            customer->listbyDate.last().append(transaction);
+        }
+    }
+    return customer;
 }
 
 std::shared_ptr<ReportCustomerData> ReportCustomerData::copy() const
 {
-    // Grouped first, so that the copy holds the same transactions.
-    group();
     return std::make_shared<ReportCustomerData>(*this);
 }

@@ -276,7 +276,7 @@ void TourCustomerReport2Controller::loadData(const platform::Notification& notif
         return;
     nameLabel()->setText(customer->name);
     priceLabel()->setText(customer->subtotal);
-    totalTransactionLabel()->setText(transactionText(customer->transactionCount()));
+    totalTransactionLabel()->setText(transactionText(customer->transactionCount));
     isLoaded_ = true;
     // Follows the list down: its currency line shows once the report has loaded, and the list
     // lays its first row out on the next turn.

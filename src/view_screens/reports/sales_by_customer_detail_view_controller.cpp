@@ -32,15 +32,17 @@ void SalesByCustomerDetailViewController::reloadFoundNoCustomer()
         return;
     // The customer keeps its name; its sales, and so their total, are gone from the period.
     auto emptied = customer()->copy();
+    emptied->transactionCount = 0;
     emptied->subtotal.clear();
-    emptied->setSections({}, {});
+    emptied->dateStrings.clear();
+    emptied->listbyDate.clear();
     SalesByCustomerDetailController::setCustomer(emptied);
     mView()->showEmptyDataInView(tableView());
 }
 
 void SalesByCustomerDetailViewController::setCustomer(const std::shared_ptr<ReportCustomerData>& customer)
 {
-    const bool wasEmpty = customer && this->customer() && this->customer()->dateStrings().isEmpty();
+    const bool wasEmpty = customer && this->customer() && this->customer()->dateStrings.isEmpty();
     mView()->hideEmptyView();
     SalesByCustomerDetailController::setCustomer(customer);
     // Cells taken back into a list that held no section keep the inner layout of what they

@@ -105,15 +105,15 @@ TEST_F(SalesByCustomerScreensE2E, TheDetailReloadsOneCustomerOnACopyOfTheFilter)
     EXPECT_EQ(requestsTo("v1/customers/203"),
               (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/customers/203"}, {"query", QJsonObject()}}}));
     EXPECT_TRUE(requestsTo("v1/sales_by_customers").isEmpty());
-    ASSERT_EQ(detail->customer()->transactionCount(), 2);
-    EXPECT_EQ(detail->customer()->listbyDate()[0][0]->items().size(), 2);  // INV/00041's two lines together
-    EXPECT_EQ(detail->customer()->listbyDate()[0][0]->ID, 3941);
+    ASSERT_EQ(detail->customer()->transactionCount, 2);
+    EXPECT_EQ(detail->customer()->listbyDate[0][0]->items().size(), 2);  // INV/00041's two lines together
+    EXPECT_EQ(detail->customer()->listbyDate[0][0]->ID, 3941);
 
     sandbox.clearRequests();
     detail->shouldReloadPage(nullptr, false);
     ASSERT_TRUE(settle([&] { return requestsTo("v1/sales_by_customers").size() == 1; }));
     EXPECT_EQ(requestsTo("v1/sales_by_customers"), (QJsonArray{reportRequest("custom", day(-30), day(0), "1", "203")}));
-    ASSERT_TRUE(settle([&] { return detail->customer()->name == "PT Maju Jaya" && detail->customer()->transactionCount() == 2; }));
+    ASSERT_TRUE(settle([&] { return detail->customer()->name == "PT Maju Jaya" && detail->customer()->transactionCount == 2; }));
     EXPECT_TRUE(report->filter->customers.isEmpty());
 
     // The list's next load still asks for every customer.

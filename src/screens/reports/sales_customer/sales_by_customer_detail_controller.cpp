@@ -171,7 +171,7 @@ void SalesByCustomerDetailController::loadData()
         return;
     customerNameTitleLabel_->setText(customer_->name);
     customerNameTitle2Label_->setText(customer_->name);
-    transactionCountLabel_->setText(QString::number(customer_->transactionCount()));
+    transactionCountLabel_->setText(QString::number(customer_->transactionCount));
     QString subtotal = customer_->subtotal;
     totalValueLabel_->setText(subtotal.remove(QLatin1Char(' ')));
 }
@@ -179,7 +179,7 @@ void SalesByCustomerDetailController::loadData()
 void SalesByCustomerDetailController::addLocalization()
 {
     const bool plural = platform::Localization::shared().currentLanguage().contains(QStringLiteral("en")) &&
-                        customer_ && customer_->transactionCount() > 1;
+                        customer_ && customer_->transactionCount > 1;
     transactionTitleLabel_->setText(plural ? QStringLiteral("Transactions")
                                            : platform::localized("ProductDetail-Transaction", "Product"));
 }
@@ -305,9 +305,9 @@ qint64 SalesByCustomerDetailController::documentTypeOf(const ReportTransactionSa
 
 std::shared_ptr<ReportTransactionSalesData> SalesByCustomerDetailController::transactionAt(const IndexPath& indexPath) const
 {
-    if (!customer_ || indexPath.section < 0 || indexPath.section >= customer_->listbyDate().size())
+    if (!customer_ || indexPath.section < 0 || indexPath.section >= customer_->listbyDate.size())
         return nullptr;
-    const auto& section = customer_->listbyDate()[indexPath.section];
+    const auto& section = customer_->listbyDate[indexPath.section];
     if (indexPath.row < 0 || indexPath.row >= section.size())
         return nullptr;
     return section[indexPath.row];
@@ -315,14 +315,14 @@ std::shared_ptr<ReportTransactionSalesData> SalesByCustomerDetailController::tra
 
 int SalesByCustomerDetailController::numberOfSections(TableView*)
 {
-    return customer_ ? int(customer_->dateStrings().size()) : 0;
+    return customer_ ? int(customer_->dateStrings.size()) : 0;
 }
 
 int SalesByCustomerDetailController::numberOfRowsInSection(TableView*, int section)
 {
-    if (!customer_ || section < 0 || section >= customer_->listbyDate().size())
+    if (!customer_ || section < 0 || section >= customer_->listbyDate.size())
         return 0;
-    return int(customer_->listbyDate()[section].size());
+    return int(customer_->listbyDate[section].size());
 }
 
 SalesCustomerTotalStyle SalesByCustomerDetailController::rowTotalStyle() const
@@ -338,7 +338,7 @@ platform::ui::TableViewCell* SalesByCustomerDetailController::cellForRowAtIndexP
         return nullptr;
     auto* cell = tableView->dequeueCell<SalesCustomerReportDetailTableViewCell>(indexPath);
     if (cell) {
-        const bool isLastInSection = indexPath.row == customer_->listbyDate()[indexPath.section].size() - 1;
+        const bool isLastInSection = indexPath.row == customer_->listbyDate[indexPath.section].size() - 1;
         cell->loadData(transaction, isLastInSection, rowTotalStyle());
     }
     return cell;
@@ -346,16 +346,16 @@ platform::ui::TableViewCell* SalesByCustomerDetailController::cellForRowAtIndexP
 
 QWidget* SalesByCustomerDetailController::viewForHeaderInSection(TableView*, int section)
 {
-    if (!customer_ || section < 0 || section >= customer_->dateStrings().size())
+    if (!customer_ || section < 0 || section >= customer_->dateStrings.size())
         return nullptr;
     auto* header = new SalesCustomerDetailHeaderViewNew;
-    header->loadData(getDateToDisplay(customer_->dateStrings()[section]));
+    header->loadData(getDateToDisplay(customer_->dateStrings[section]));
     return header;
 }
 
 int SalesByCustomerDetailController::heightForHeaderInSection(TableView*, int section)
 {
-    return customer_ && section >= 0 && section < customer_->dateStrings().size() ? kSectionHeaderHeight : 0;
+    return customer_ && section >= 0 && section < customer_->dateStrings.size() ? kSectionHeaderHeight : 0;
 }
 
 QWidget* SalesByCustomerDetailController::viewForFooterInSection(TableView*, int)

@@ -288,7 +288,7 @@ TEST_F(SalesByCustomerTest, ARowOpensACopyOfItsCustomerOnTheSameReport)
     ASSERT_NE(detail->customer(), nullptr);
     EXPECT_NE(detail->customer(), tapped);
     EXPECT_EQ(detail->customer()->name, "Budi Santoso");
-    EXPECT_EQ(detail->customer()->listbyDate()[0][0], tapped->listbyDate()[0][0]);
+    EXPECT_EQ(detail->customer()->listbyDate[0][0], tapped->listbyDate[0][0]);
 }
 
 TEST_F(SalesByCustomerTest, WithoutAReportNothingLoadsAndTheFilterStaysShut)

@@ -77,16 +77,14 @@ std::shared_ptr<ReportCustomerData> longCustomer(int sections)
     c->ID = 203;
     c->name = QStringLiteral("PT Maju Jaya");
     c->subtotal = QStringLiteral("Rp. 9.000.000,00");
-    QStringList dates;
-    QList<QList<std::shared_ptr<ReportTransactionSalesData>>> lists;
     for (int s = 0; s < sections; ++s) {
-        dates << QStringLiteral("%1/08/2021").arg(s + 10);
+        c->dateStrings << QStringLiteral("%1/08/2021").arg(s + 10);
         QList<std::shared_ptr<ReportTransactionSalesData>> list;
         for (int r = 0; r < 4; ++r)
             list << transactionWithLines(1);
-        lists << list;
+        c->listbyDate << list;
+        c->transactionCount += 4;
     }
-    c->setSections(dates, lists);
     return c;
 }
 
@@ -215,7 +213,7 @@ TEST_F(SalesByCustomerDetailTest, SectionDatesReadAsTheyCanAndAreShownAsTheyCame
 TEST_F(SalesByCustomerDetailTest, ASectionWithoutItsListHasAHeaderAndNoRows)
 {
     auto customer = longCustomer(2);
-    customer->setSections(QStringList(customer->dateStrings()) << QStringLiteral("30/08/2021"), customer->listbyDate());
+    customer->dateStrings << QStringLiteral("30/08/2021");
     open(filledReport(), customer);
     ASSERT_EQ(table()->numberOfSections(), 3);
     EXPECT_EQ(table()->numberOfRowsInSection(2), 0);

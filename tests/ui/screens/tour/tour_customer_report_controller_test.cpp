@@ -93,7 +93,7 @@ protected:
         auto row = std::make_shared<ReportCustomerData>();
         row->name = name;
         row->subtotal = subtotal;
-        row->setTransactionCount(count);
+        row->transactionCount = count;
         return row;
     }
     bool overlayShown() const { return host && host->presentedViewController(); }

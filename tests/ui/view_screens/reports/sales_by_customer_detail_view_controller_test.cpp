@@ -45,13 +45,12 @@ using reporttest::filledSalesReport;
 std::shared_ptr<ReportCustomerData> longCustomer(const std::shared_ptr<Report>& report)
 {
     auto customer = report->reportCustomer->customers[0]->copy();
-    QStringList dates = customer->dateStrings();
-    auto lists = customer->listbyDate();
+    const QStringList dates = customer->dateStrings;
+    const auto lists = customer->listbyDate;
     for (int i = 0; i < 5; ++i) {
-        dates << customer->dateStrings();
-        lists << customer->listbyDate();
+        customer->dateStrings << dates;
+        customer->listbyDate << lists;
     }
-    customer->setSections(dates, lists);
     return customer;
 }
 
@@ -87,9 +86,7 @@ TEST_F(SalesByCustomerDetailViewControllerTest, ShowsTheCustomerInDateSectionsAn
 {
     auto report = filledSalesReport();
     auto customer = longCustomer(report);
-    QStringList dates = customer->dateStrings();
-    dates[1] = QStringLiteral("2021-08-20");
-    customer->setSections(dates, customer->listbyDate());
+    customer->dateStrings[1] = QStringLiteral("2021-08-20");
     open(report, customer);
     EXPECT_EQ(text("customerNameTitle2Label"), "PT Maju Jaya");
     EXPECT_EQ(text("totalValueLabel"), "Rp.4.070.000,00");
@@ -121,10 +118,10 @@ TEST_F(SalesByCustomerDetailViewControllerTest, ARowsTotalHasNoCurrencyAndANegat
 {
     auto report = filledSalesReport();
     auto customer = report->reportCustomer->customers[0]->copy();
-    ASSERT_GE(customer->listbyDate().size(), 1);
-    ASSERT_GE(customer->listbyDate()[0].size(), 2);
-    customer->listbyDate()[0][0]->setTotal(-1234.5);
-    customer->listbyDate()[0][1]->setTotal(1500000);
+    ASSERT_GE(customer->listbyDate.size(), 1);
+    ASSERT_GE(customer->listbyDate[0].size(), 2);
+    customer->listbyDate[0][0]->setTotal(-1234.5);
+    customer->listbyDate[0][1]->setTotal(1500000);
     open(report, customer);
     const auto totalAt = [this](int row) {
         auto* cell = qobject_cast<SalesCustomerReportDetailCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));

@@ -63,5 +63,5 @@ void ReportListTableCell::loadData(const std::shared_ptr<ReportCustomerData>& cu
 {
     customerNameLabel_->setText(customer ? customer->name : QString());
     subtotalLabel_->setText(customer ? customer->subtotal : QString());
-    numberTransactionLabel_->setText(transactionCountText(customer ? customer->transactionCount() : 0));
+    numberTransactionLabel_->setText(transactionCountText(customer ? customer->transactionCount : 0));
 }
