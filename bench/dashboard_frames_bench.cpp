@@ -14,11 +14,9 @@
 // minor page faults and the memory the heap holds after it. Goal: no growth from one reload to
 // the next.
 #include "bench_check.h"
-#include "components/appearance_util.h"
+#include "bench_looks.h"
 #include "components/lk_navigation_view_controller.h"
 #include "dashboard_fixture.h"
-#include "platform/fonts.h"
-#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/window.h"
@@ -56,19 +54,6 @@ constexpr int kEntryFrames = 3000 / platform::ui::Animation::kFrameMs + 1;
 constexpr int kReloads = 20;
 constexpr int kChartSide = 375 - 32;
 
-// The bundled faces, the English tables and the app's bar look, once per process.
-void prepareLooks()
-{
-    static const bool prepared = [] {
-        platform::loadBundledFonts();
-        platform::Localization::shared().loadBundledTables();
-        platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
-        AppearanceUtil::setupAppearance();
-        return true;
-    }();
-    Q_UNUSED(prepared);
-}
-
 // What is shown and reloaded: the dashboard, or the two bare charts. The clock runs by hand
 // while a stage exists.
 class Stage {
@@ -84,7 +69,7 @@ class DashboardStage : public Stage {
 public:
     DashboardStage()
     {
-        prepareLooks();
+        benchlooks::prepare();
         dashboard_ = new DashboardController;
         dashboard_->setViewModel(std::make_unique<FixtureDashboardViewModel>());
         window_.setRootViewController(new LKNavigationViewController(dashboard_));
@@ -102,7 +87,7 @@ class BareChartsStage : public Stage {
 public:
     BareChartsStage()
     {
-        prepareLooks();
+        benchlooks::prepare();
         auto* column = new QVBoxLayout(&window_);
         for (QChartView* view : {&ringView_, &lineView_}) {
             view->setRenderHint(QPainter::Antialiasing);
