@@ -5,12 +5,14 @@
 // the painted list, against the same lean tree over the answer's customers. bench_main prints the
 // ratios by time; the goal (<= 2x the lean tree) is by instructions: collect inside the measured
 // step alone (`--toggle-collect='*measured*'`, one benchmark a run) and divide by the iterations.
+#include "bench_check.h"
 #include "bench_looks.h"
 #include "components/base_view.h"
 #include "grouped_rows_model.h"
 #include "models/enum_util.h"
 #include "models/report.h"
 #include "models/report_filter.h"
+#include "models/sale_customer_report.h"
 #include "screens/reports/drill_down/report_data_detail_view.h"
 #include "screens/reports/report_view_model.h"
 #include "view_screens/reports/cells/report_account_cell.h"
@@ -131,8 +133,12 @@ void fillAccountGroupsView(benchmark::State& state, qint64 accounts, std::vector
     benchlooks::prepare();
     ManyAccounts source(accounts, std::move(groups));
     int cells = accountGroupsFirstFrame<View>(source);
+    if (!workDone(state, cells > 0, "the view made no account rows"))
+        return;
     for (auto _ : state)
         measured([&] { cells = accountGroupsFirstFrame<View>(source); });
+    if (!workDone(state, cells > 0, "the view made no account rows"))
+        return;
     state.counters["rows"] = double(accounts);
     state.counters["cells"] = cells;
 }
@@ -322,6 +328,7 @@ struct WaitingSalesByCustomer {
         settle();
         screen->repaint();
     }
+    int customers() const { return report->reportCustomer ? int(report->reportCustomer->customers.size()) : 0; }
 };
 
 // The lean reference of the customer list: a model over the answer's customers that reads a
@@ -389,6 +396,7 @@ struct WaitingLeanCustomerTree {
         settle();
         tree.repaint();
     }
+    int customers() const { return model.rowCount(); }
 };
 
 // A screen made and shown by `Waiting`, then given the answer of 10,000 customers.
@@ -397,13 +405,21 @@ void answerTenThousandCustomers(benchmark::State& state)
 {
     benchlooks::prepare();
     const QJsonObject answer = salesByCustomersAnswer(10000);
-    Waiting().answer(answer);
+    const char* failure = "the answer showed no customers";
+    {
+        Waiting first;
+        first.answer(answer);
+        if (!workDone(state, first.customers() == 10000, failure))
+            return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         auto waiting = std::make_unique<Waiting>();
         state.ResumeTiming();
         measured([&] { waiting->answer(answer); });
         state.PauseTiming();
+        if (!workDone(state, waiting->customers() == 10000, failure))
+            return;
         waiting.reset();
         QApplication::processEvents();
         state.ResumeTiming();
