@@ -108,13 +108,14 @@ QRect shownPartOf(const QWidget* widget)
     return QRect();
 }
 
-// `part` of `widget` as far as the widgets it lies in leave it in sight, in `to`'s coordinates.
-QRect seenIn(const QWidget* widget, QRect part, const QWidget* to)
+// `part` of `widget` (in its coordinates) as far as the widgets it lies in leave it in sight, on
+// the screen.
+QRect seenOnScreen(const QWidget* widget, QRect part)
 {
-    part.translate(widget->mapTo(widget->window(), QPoint(0, 0)));
+    part.translate(widget->mapToGlobal(QPoint(0, 0)));
     for (const QWidget* outer = widget->parentWidget(); outer && !part.isEmpty(); outer = outer->parentWidget())
-        part &= QRect(outer->mapTo(outer->window(), QPoint(0, 0)), outer->size());
-    return part.translated(-to->mapTo(to->window(), QPoint(0, 0)));
+        part &= QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size());
+    return part;
 }
 
 }  // namespace
@@ -128,7 +129,7 @@ void TourOverlayController::placeCloseButton(QAbstractButton* close)
     const auto take = [&](const QWidget* widget) {
         const QRect part = shownPartOf(widget);
         if (!part.isEmpty())
-            taken.append(seenIn(widget, part, this));
+            taken.append(seenOnScreen(widget, part).translated(-mapToGlobal(QPoint(0, 0))));
     };
     for (const QWidget* part : findChildren<QWidget*>()) {
         if (part != close && !close->isAncestorOf(part) && part->isVisibleTo(this))
@@ -187,14 +188,10 @@ QRect TourOverlayController::placeOf(const QWidget* real) const
 {
     if (!real || !real->isVisible())
         return QRect();
-    const QRect place(real->mapToGlobal(QPoint(0, 0)), real->size());
-    // What the widgets it lies in leave of it in sight.
-    QRect seen = place;
-    for (const QWidget* outer = real->parentWidget(); outer && !seen.isEmpty(); outer = outer->parentWidget())
-        seen &= QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size());
-    if (seen.isEmpty())
+    // Nothing while the widgets it lies in leave none of it in sight.
+    if (seenOnScreen(real, real->rect()).isEmpty())
         return QRect();
-    return place.translated(-mapToGlobal(QPoint(0, 0)));
+    return QRect(real->mapToGlobal(QPoint(0, 0)), real->size()).translated(-mapToGlobal(QPoint(0, 0)));
 }
 
 QRect TourOverlayController::placeOn(QWidget* real, const QRect& designed)
