@@ -95,11 +95,7 @@ TEST_F(OrderConversionJourney, ASalesOrderIsSavedWithADeposit)
     ASSERT_TRUE(sheet) << where();
     auto* amount = waitForShown<QLineEdit>(QStringLiteral("txtAmount"));
     ASSERT_TRUE(amount) << where();
-    click(amount);
-    QTest::keyClick(amount, Qt::Key_End);
-    for (int key = 0; key < 12 && figures(amount->text()).toLongLong() != 0; ++key)
-        QTest::keyClick(amount, Qt::Key_Backspace);
-    QTest::keyClicks(amount, QString::fromLatin1(kDeposit));
+    retypeAmount(amount, QString::fromLatin1(kDeposit));
     ASSERT_TRUE(waitFor([&] { return figures(amount->text()) == QLatin1String(kDeposit); })) << where();
     picture(QStringLiteral("order-deposit"));
     click(waitForShown<QWidget>(QStringLiteral("btnAdd")));
