@@ -521,6 +521,9 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("remaining_currency_format", rupiah(remaining));
     document.insert("payment_received_amount", paid);
     document.insert("payment_received_amount_currency_format", rupiah(paid));
+    // The deposit (down payment) typed on the form, which an invoice made from an order carries.
+    document.insert("deposit", body["deposit"].toDouble());
+    document.insert("deposit_currency_format", rupiah(body["deposit"].toDouble()));
     // Documents other than invoices, orders and quotes (an expense) name what was paid so.
     document.insert("amount_receive", paid);
     document.insert("amount_receive_currency_format", rupiah(paid));
