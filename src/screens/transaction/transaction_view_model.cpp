@@ -273,7 +273,7 @@ void TransactionViewModel::readEmailAnswer(const QJsonValue& answer, const Email
         completion(QString(), std::nullopt, std::nullopt);
         return;
     }
-    completion(text.toString(), sentTotal, std::nullopt);
+    completion(NSDictionaryExt::textReading(text), sentTotal, std::nullopt);
 }
 
 // ---------------------------------------------------------------------------

@@ -246,6 +246,23 @@ TEST_F(BankDepositFormE2E, ADepositWithoutLinesOrAccountIsRefusedWithTheServices
     }
 }
 
+// A refusal whose message holds controls that turn the direction of the text after them is shown
+// in its own order, without them.
+TEST_F(BankDepositFormE2E, ARefusalShowsWithoutTheDirectionControlsOfItsMessage)
+{
+    show(new platform::ui::ViewController);
+    Router::gotoCreateBankDeposit(navigation()->topViewController(), std::make_shared<TRXDeposit>());
+    ASSERT_TRUE(settle([&] { return form() && form()->transaction()->depositToAccount; }));
+    post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+         QVariant::fromValue(incomeLine(7, "Pendapatan Jasa", 1000, QString())));
+    sandbox.fault(QJsonObject{
+        {"status", 422},
+        {"body", QString::fromUtf16(u"{\"errors\": \"Saldo \u202Etidak cukup\u202C untuk \u2066setoran\u2069 ini\"}")}});
+    form()->submitButton()->click();
+    ASSERT_TRUE(settle([&] { return shownAlert() != nullptr; }));
+    EXPECT_EQ(shownAlert()->message(), "Saldo tidak cukup untuk setoran ini");
+}
+
 // A save answered without the stored deposit (an empty object, for a create and for an edit) is
 // a failure: the form stays on top with everything entered and says so; no detail opens and no
 // change goes out to the lists.
