@@ -13,6 +13,7 @@
 #include "services/answer_reading.h"
 #include "services/error_util.h"
 #include "services/report_service.h"
+#include "services/transaction_web_service.h"
 #include "session/bank_detail.h"
 #include "session/company.h"
 #include "session/company_feature.h"
@@ -409,7 +410,7 @@ void readViewModelAnswers(const QJsonValue& answer)
         TransactionViewModel::readDetailAnswer(type, answer, ignore);
         TransactionViewModel::readHistoryAnswer(type, answer, ignore);
         TransactionViewModel::readOrderHistoryAnswer(type, answer, ignore);
-        TransactionViewModel::savedDocumentOf(type, answer);
+        TransactionWebService::savedDocumentOf(type, answer);
     }
     for (qint64 overviewType = -1; overviewType <= 3; ++overviewType)
         TransactionViewModel::readOverviewAnswer(overviewType, answer, ignore);

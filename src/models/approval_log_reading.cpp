@@ -15,7 +15,7 @@ namespace {
 QString textOrEmpty(const QJsonObject& dictionary, const QString& key)
 {
     const QJsonValue value = dictionary.value(key);
-    return value.isString() ? value.toString() : QStringLiteral("");
+    return value.isString() ? NSDictionaryExt::textReading(value) : QStringLiteral("");
 }
 
 QJsonArray listOf(const QJsonObject& dictionary, const QString& key)
@@ -73,7 +73,7 @@ std::shared_ptr<ApprovalLogObject> ApprovalLogObject::initWithDictionary(const Q
             allTexts = false;
             break;
         }
-        names.append(element.toString());
+        names.append(NSDictionaryExt::textReading(element));
     }
     if (allTexts)
         stage->currentApprovers = names;

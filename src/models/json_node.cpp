@@ -1,6 +1,7 @@
 #include "models/json_node.h"
 
 #include "utils/nsdictionary_ext.h"
+#include "utils/nsstring_ext.h"
 
 #include <QJsonDocument>
 
@@ -229,8 +230,13 @@ QString Node::text() const
 {
     if (isDecoded()) {
         const simdjson::dom::element element = elementAt(place_.document, place_.index);
-        if (element.type() == simdjson::dom::element_type::STRING)
-            return textOfBytes(std::string_view(element));
+        if (element.type() == simdjson::dom::element_type::STRING) {
+            const std::string_view bytes(element);
+            // Every direction control is encoded from the lead byte 0xE2 on.
+            if (std::memchr(bytes.data(), 0xE2, bytes.size()))
+                return NSStringExt::withoutDirectionControls(textOfBytes(bytes));
+            return textOfBytes(bytes);
+        }
     }
     return NSDictionaryExt::textReading(scalar());
 }

@@ -69,11 +69,12 @@ Error endedSessionError()
     return Error{kNetworkErrorDomain, NetworkErrorCode::kCancelled, QStringLiteral("The session has ended."), 0, {}};
 }
 
-// Why no request can go out: the network module could not be loaded.
+// Why no request can go out: the network module could not be loaded. What the user is told
+// names no file of this machine; the log says which file and why (NetworkModule::error()).
 Error noTransportError()
 {
-    return Error{kNetworkErrorDomain, NetworkErrorCode::kUnknown,
-                 QStringLiteral("The network cannot be reached: %1.").arg(NetworkModule::error()), 0, {}};
+    return Error{kNetworkErrorDomain, NetworkErrorCode::kUnknown, QStringLiteral("The network cannot be reached."), 0,
+                 {}};
 }
 
 }  // namespace

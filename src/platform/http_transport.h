@@ -70,16 +70,18 @@ public:
     virtual HttpTransport* makeTransport(QObject* client, const Rules& rules) = 0;
 };
 
-// The network module, loaded from beside the app's executable with the first request, once per
-// process.
+// The network module, loaded from beside the app's executable with the first request; once
+// loaded, it stays for the rest of the process.
 class NetworkModule {
 public:
-    // The module's maker, loaded on the first call; null when it could not be loaded (`error()`
-    // says why).
+    // The module's maker, loaded on the first call, and tried again on every later call until it
+    // loads; null while it cannot be loaded (`error()` says why, naming the file, for the log).
     static HttpTransportMaker* maker();
     static QString error();
     // Where the module is looked for: beside the running executable.
     static QString path();
+    // Tests look for it elsewhere; empty restores the place beside the executable.
+    static void setPathOverride(const QString& path);
     // Whether the module has been loaded in this process (loading nothing).
     static bool isLoaded();
 };

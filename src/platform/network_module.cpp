@@ -9,9 +9,9 @@ namespace platform {
 namespace {
 
 struct ModuleState {
-    bool tried = false;
     HttpTransportMaker* maker = nullptr;
     QString error;
+    QString pathOverride;
 };
 
 ModuleState& state()
@@ -25,13 +25,16 @@ ModuleState& state()
 HttpTransportMaker* NetworkModule::maker()
 {
     ModuleState& module = state();
-    if (!module.tried) {
-        module.tried = true;
+    // Until it has loaded, every ask tries again: a module put in place meanwhile (or a
+    // file that could not be read a moment ago) serves the next request, such as a Retry.
+    if (!module.maker) {
+        QString error;
         module.maker = qobject_cast<HttpTransportMaker*>(
             loadModule(path(), QStringLiteral("the network module"),
-                       [](QObject* object) { return qobject_cast<HttpTransportMaker*>(object) != nullptr; }, &module.error));
-        if (!module.maker)
-            qWarning("no request can be sent: %s", qPrintable(module.error));
+                       [](QObject* object) { return qobject_cast<HttpTransportMaker*>(object) != nullptr; }, &error));
+        if (!module.maker && error != module.error)
+            qWarning("no request can be sent: %s", qPrintable(error));
+        module.error = module.maker ? QString() : error;
     }
     return module.maker;
 }
@@ -43,7 +46,14 @@ QString NetworkModule::error()
 
 QString NetworkModule::path()
 {
+    if (!state().pathOverride.isEmpty())
+        return state().pathOverride;
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + QStringLiteral(LEKORA_NETWORK_MODULE_FILE);
+}
+
+void NetworkModule::setPathOverride(const QString& path)
+{
+    state().pathOverride = path;
 }
 
 bool NetworkModule::isLoaded()

@@ -70,7 +70,8 @@ platform::Error ErrorUtil::errorWithMessage(const QString& message, int code)
     platform::Error error;
     error.domain = bundleName();
     error.code = code;
-    error.message = NSStringExt::nullToEmptyWithString(message);
+    // The message may be the service's: shown in its own order, never turned around.
+    error.message = NSStringExt::withoutDirectionControls(NSStringExt::nullToEmptyWithString(message));
     return error;
 }
 

@@ -318,17 +318,33 @@ void TransactionWebService::saveTransaction(bool isEdit, const std::shared_ptr<T
         path += QLatin1Char('/') + QString::number(transaction->ID);
     const QString eventName = isEdit ? kind.editEvent : kind.createEvent;
     request(jwtManager(), isEdit ? Method::Patch : Method::Post, path, bodyOf(*transaction, kind),
-            [kind, eventName, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
-                const QString key =
-                    NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(kind.type));
-                auto document = TransInvoice::initWithDictionary(answer.value(key).toObject());
-                document->type = kind.type;
+            [kind, eventName, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                const std::shared_ptr<TransInvoice> document = savedDocumentOf(kind.type, answer);
+                if (!document) {
+                    // An answer without the stored document is no success: the form keeps what
+                    // was typed and says that the save failed.
+                    if (onFailure)
+                        onFailure(ErrorUtil::invalidFormatError(), 200);
+                    return;
+                }
                 AnalyticsHelper::logEventWithMessage(eventName);
                 DocumentChanges::post(document);
                 if (onSuccess)
                     onSuccess(document, QStringLiteral(""));
             },
-            std::move(onFailure));
+            onFailure);
+}
+
+std::shared_ptr<TransInvoice> TransactionWebService::savedDocumentOf(qint64 type, const QJsonValue& answer)
+{
+    const QJsonValue stored =
+        answer.toObject().value(NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type)));
+    if (!answer.isObject() || !stored.isObject())
+        return nullptr;
+    std::shared_ptr<TransInvoice> document = TransInvoice::initWithDictionary(stored.toObject());
+    if (document)
+        document->type = type;
+    return document;
 }
 
 void TransactionWebService::deleteTransaction(const std::shared_ptr<Transaction>& transaction, DoneBlock onSuccess,

@@ -107,6 +107,10 @@ public:
         QString deleteEvent;
     };
     static DraftKind kindOf(const Transaction& transaction);
+    // The document a save's answer stores: the object under the answer key of `type`, read as a
+    // document of that type. None when the answer holds no such object: then nothing was stored
+    // as far as the client can tell, and the save has failed.
+    static std::shared_ptr<TransInvoice> savedDocumentOf(qint64 type, const QJsonValue& answer);
     // {<key of the kind>: the draft's body}.
     static QJsonObject bodyOf(const Transaction& transaction, const DraftKind& kind);
 

@@ -1,5 +1,7 @@
 #include "utils/nsdictionary_ext.h"
 
+#include "utils/nsstring_ext.h"
+
 #include <QJsonArray>
 
 #include <cmath>
@@ -179,7 +181,7 @@ QString textOf(const Value& value)
 {
     switch (value.type()) {
     case QJsonValue::String:
-        return value.toString();
+        return NSStringExt::withoutDirectionControls(value.toString());
     case QJsonValue::Double: {
         const double d = value.toDouble();
         if (std::fabs(d) < kExactWholeLimit && d == std::trunc(d))

@@ -11,6 +11,8 @@
 #include <unicode/locid.h>
 #include <unicode/stringoptions.h>
 
+#include <algorithm>
+
 namespace NSStringExt {
 
 namespace {
@@ -36,6 +38,13 @@ QString titleCased(const QString& text)
     return platform::icutext::fromIcu(unicode);
 }
 
+// The embeddings and overrides (U+202A to U+202E) and the isolates (U+2066 to U+2069).
+bool isDirectionControl(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return (unit >= 0x202A && unit <= 0x202E) || (unit >= 0x2066 && unit <= 0x2069);
+}
+
 }  // namespace
 
 bool isValidEmail(const QString& text)
@@ -46,6 +55,15 @@ bool isValidEmail(const QString& text)
 QString nullToEmptyWithString(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString withoutDirectionControls(QString text)
+{
+    // Most texts hold none: those are handed back without a copy.
+    if (std::none_of(text.cbegin(), text.cend(), isDirectionControl))
+        return text;
+    text.removeIf(isDirectionControl);
+    return text;
 }
 
 QString capitalizedFirstLetterString(const QString& text)

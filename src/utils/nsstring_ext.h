@@ -15,6 +15,12 @@ bool isValidEmail(const QString& text);
 // "" for an absent (null) text, else the text.
 QString nullToEmptyWithString(const QString& text);
 
+// The text without the controls that override or isolate the direction of the text after them
+// (U+202A to U+202E, U+2066 to U+2069): a text the service sends is shown in its own order, so
+// that no part of it can turn the rest of a message or a row around. The direction marks (U+200E,
+// U+200F, U+061C), which only lean a neutral character one way, stay. An absent text stays absent.
+QString withoutDirectionControls(QString text);
+
 // The first character in title case ("ß" gives "Ss") followed by the rest in lower case;
 // "" stays "".
 QString capitalizedFirstLetterString(const QString& text);

@@ -1,5 +1,6 @@
 #include "screens/product/product_detail_controller.h"
 
+#include "components/base_screen_view.h"
 #include "components/kit_styles.h"
 #include "models/product.h"
 #include "models/unit.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/product/product_detail_transaction_controller.h"
 #include "screens/product/product_routes.h"
+#include "services/answer_reading.h"
 #include "components/tab_header.h"
 #include "session/analytics_helper.h"
 #include "session/role_util.h"
@@ -84,7 +86,7 @@ void ProductDetailController::build()
     selectView_ = tabs.indicator;
     column->addWidget(tabBar_);
 
-    containerView_ = new QWidget(this);
+    containerView_ = BaseView::create<BaseScreenView>(this);
     containerView_->setObjectName(QStringLiteral("containerView"));
     platform::ui::setBackgroundColor(containerView_, UIColorExt::pageGroundColor());
     auto* container = new QVBoxLayout(containerView_);
@@ -252,6 +254,7 @@ void ProductDetailController::getProductDetail()
     if (isCallingApi_ || !product_)
         return;
     isCallingApi_ = true;
+    containerView_->hideEmptyView();
     if (productDetailInfo_)
         productDetailInfo_->showLoading();
     productVM_->getProductDetailWithProduct(
@@ -260,12 +263,22 @@ void ProductDetailController::getProductDetail()
             isCallingApi_ = false;
             if (productDetailInfo_)
                 productDetailInfo_->hideLoading();
+            if (!detailShown_ && (error || !product)) {
+                // Before its first detail the screen would be empty labels without edit or
+                // delete: the failure and Retry take the pages' place. An answer without the
+                // product cannot be told from a failure.
+                showErrorMessage(error ? *error : AnswerReading::invalidResponseFormat(),
+                                 platform::ui::guarded(this, [this] { getProductDetail(); }),
+                                 ErrorPresentation::inView(containerView_, true));
+                return;
+            }
             if (error) {
                 showErrorMessage(*error, platform::ui::guarded(this, [this] { getProductDetail(); }));
                 return;
             }
             if (!product)
                 return;
+            detailShown_ = true;
             product_ = product;
             actionsArray_.clear();
             if (product->isEditable)

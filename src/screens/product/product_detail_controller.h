@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class BaseScreenView;
 class Product;
 class QPushButton;
 
@@ -74,6 +75,7 @@ public:
     bool isHidenTransaction() const { return isHidenTransaction_; }
     const QStringList& actionsArray() const { return actionsArray_; }
     LKPopoverView* popOver() const { return popOver_; }
+    BaseScreenView* containerView() const { return containerView_; }
 
     void detaiButtonAction();
     void transactionButtonAction();
@@ -129,6 +131,8 @@ private:
     ProductDetailMenu selectedMenu_ = ProductDetailMenu::detail;
     int currentIndex_ = 0;
     bool isCallingApi_ = false;
+    // A detail answer has been shown once.
+    bool detailShown_ = false;
     bool isHidenTransaction_ = false;
     QStringList actionsArray_;
     int btnDetailTraillingConstraint_ = 0;
@@ -143,7 +147,8 @@ private:
     QPushButton* btnTransaction_ = nullptr;
     QPushButton* btnMore_ = nullptr;
     QWidget* selectView_ = nullptr;
-    QWidget* containerView_ = nullptr;
+    // The pages' area; it shows the failure of a first detail load in their place.
+    BaseScreenView* containerView_ = nullptr;
     QPointer<platform::ui::PageViewController> pageViewController_;
     LKPopoverView* popOver_ = nullptr;
 };

@@ -21,6 +21,8 @@
 #include "screens/transaction/viewer/exported_file.h"
 #include "screens/transaction/viewer/open_document_web_controller.h"
 
+#include <QFileInfo>
+
 using platform::ui::ViewController;
 using RouterSupport::delegateOf;
 
@@ -95,6 +97,12 @@ void Router::gotoExportedFile(ViewController* caller, const QUrl& file, qint64 r
     const std::optional<DocumentViewing::Kind> kind = ExportedFile::kindOfExportType(reportExportType);
     if (!caller || !kind)
         return;
+    if (!ExportedFile::isOwnDownload(file) && QFileInfo(file.toLocalFile()).isFile()) {
+        // Only the app's own downloads are opened here; any other file of the machine is refused.
+        if (auto* screen = qobject_cast<BaseViewController*>(caller))
+            screen->showToastWithMessage(platform::localized("WebView-RefusedFile"));
+        return;
+    }
     const QUrl shown = ExportedFile::fileForKind(file, *kind);
     if (!shown.isEmpty() && *kind != DocumentViewing::Xlsx) {
         presentViewer(caller, TransactionRoutes::makeDocumentViewer(shown, file.fileName(), *kind));

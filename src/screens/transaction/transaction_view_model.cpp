@@ -17,6 +17,7 @@
 #include "services/network_service.h"
 #include "services/resource_web_service.h"
 #include "services/transaction_service.h"
+#include "services/transaction_web_service.h"
 #include "session/analytics_helper.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
@@ -237,17 +238,6 @@ void TransactionViewModel::readCanApproveAnswer(const QJsonValue& answer, const 
     completion(canApprove, std::nullopt);
 }
 
-std::shared_ptr<TransInvoice> TransactionViewModel::savedDocumentOf(qint64 type, const QJsonValue& answer)
-{
-    const QJsonValue stored = answer.toObject().value(NSStringExt::nullToEmptyWithString(EnumUtil::keyDetailForTransactionType(type)));
-    if (!answer.isObject() || !stored.isObject())
-        return nullptr;
-    std::shared_ptr<TransInvoice> document = TransInvoice::initWithDictionary(stored.toObject());
-    if (document)
-        document->type = type;
-    return document;
-}
-
 void TransactionViewModel::readAttachmentAnswer(const QJsonValue& answer, const AttachmentCompletion& completion)
 {
     if (!completion)
@@ -283,7 +273,7 @@ void TransactionViewModel::readEmailAnswer(const QJsonValue& answer, const Email
         completion(QString(), std::nullopt, std::nullopt);
         return;
     }
-    completion(text.toString(), sentTotal, std::nullopt);
+    completion(NSDictionaryExt::textReading(text), sentTotal, std::nullopt);
 }
 
 // ---------------------------------------------------------------------------
@@ -426,7 +416,7 @@ void TransactionViewModel::save(std::shared_ptr<const TRXCreateNormal> transacti
 {
     const qint64 type = transaction ? transaction->type : 0;
     auto success = [type, isEdit, completion](const QJsonValue& answer) {
-        const std::shared_ptr<TransInvoice> document = savedDocumentOf(type, answer);
+        const std::shared_ptr<TransInvoice> document = TransactionWebService::savedDocumentOf(type, answer);
         // An answer without the stored document is a malformed answer, not a silent success.
         if (!document) {
             if (completion)

@@ -143,8 +143,6 @@ public:
     static void readApprovalLogAnswer(const QJsonValue& answer, const ApprovalLogCompletion& completion);
     // An answer that is not a JSON object (also a failure read in its place) is the shape error.
     static void readCanApproveAnswer(const QJsonValue& answer, const FlagCompletion& completion);
-    // The stored document of a create or edit answer, of the draft's kind; none without it.
-    static std::shared_ptr<TransInvoice> savedDocumentOf(qint64 type, const QJsonValue& answer);
     static void readAttachmentAnswer(const QJsonValue& answer, const AttachmentCompletion& completion);
     static void readUrlAnswer(const QJsonValue& answer, const TextCompletion& completion);
     static void readEmailAnswer(const QJsonValue& answer, const EmailCompletion& completion);

@@ -246,6 +246,60 @@ TEST_F(BankDepositFormE2E, ADepositWithoutLinesOrAccountIsRefusedWithTheServices
     }
 }
 
+// A refusal whose message holds controls that turn the direction of the text after them is shown
+// in its own order, without them.
+TEST_F(BankDepositFormE2E, ARefusalShowsWithoutTheDirectionControlsOfItsMessage)
+{
+    show(new platform::ui::ViewController);
+    Router::gotoCreateBankDeposit(navigation()->topViewController(), std::make_shared<TRXDeposit>());
+    ASSERT_TRUE(settle([&] { return form() && form()->transaction()->depositToAccount; }));
+    post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+         QVariant::fromValue(incomeLine(7, "Pendapatan Jasa", 1000, QString())));
+    sandbox.fault(QJsonObject{
+        {"status", 422},
+        {"body", QString::fromUtf16(u"{\"errors\": \"Saldo \u202Etidak cukup\u202C untuk \u2066setoran\u2069 ini\"}")}});
+    form()->submitButton()->click();
+    ASSERT_TRUE(settle([&] { return shownAlert() != nullptr; }));
+    EXPECT_EQ(shownAlert()->message(), "Saldo tidak cukup untuk setoran ini");
+}
+
+// A save answered without the stored deposit (an empty object, for a create and for an edit) is
+// a failure: the form stays on top with everything entered and says so; no detail opens and no
+// change goes out to the lists.
+TEST_F(BankDepositFormE2E, ASaveAnsweredWithoutTheDepositKeepsTheFormWithWhatWasEntered)
+{
+    int changes = 0;
+    QObject listener;
+    platform::NotificationCenter::defaultCenter().addObserver(
+        &listener, kNotificationTransactionDetailChanged, [&](const platform::Notification&) { ++changes; });
+    for (const bool edit : {false, true}) {
+        show(new platform::ui::ViewController);
+        auto draft = std::make_shared<TRXDeposit>();
+        if (edit) {
+            draft->ID = 3701;
+            draft->transactionNo = "BD/00001";
+            draft->depositToAccount = Account::initWithDictionary(QJsonObject{{"id", 1}, {"name", "Kas"}});
+        }
+        Router::gotoCreateBankDeposit(navigation()->topViewController(), draft);
+        ASSERT_TRUE(settle([&] { return form() && form()->transaction()->depositToAccount; }));
+        QPointer<CreateBankDepositViewController> shown = form();
+        post(form(), kNotificationSubmitCTItemDetail, NotificationKey::kItem,
+             QVariant::fromValue(incomeLine(7, "Pendapatan Jasa", 1500000, "Jasa pasang")));
+        post(form(), kNotificationSubmitCTMemo, NotificationKey::kMemo, QString("Setoran tunai"));
+
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", "{}"}});
+        shown->submitButton()->click();
+        ASSERT_TRUE(settle([&] { return shownAlert() != nullptr; })) << edit;
+        EXPECT_EQ(shownAlert()->message(), "Invalid Response Format") << edit;
+        EXPECT_TRUE(formOnStack(shown)) << edit << ": the form stays";
+        ASSERT_EQ(shown->transaction()->items.size(), 1) << edit;
+        EXPECT_EQ(shown->transaction()->items.first()->amount, 1500000) << edit;
+        EXPECT_EQ(shown->transaction()->memo, "Setoran tunai") << edit;
+        EXPECT_EQ(qobject_cast<TransactionDetailViewController*>(navigation()->topViewController()), nullptr) << edit;
+        EXPECT_EQ(changes, 0) << edit;
+    }
+}
+
 // The first answer is lost to a time-out after the service may have stored the deposit (here it
 // is stored by a second sender with the same draft); the alert's Retry sends the same token again
 // and gets the deposit stored first, not a second one.

@@ -6,6 +6,8 @@
 #include "components/lk_button.h"
 #include "components/lk_empty_view.h"
 #include "components/paged_letter_list_view.h"
+#include "components/lk_label.h"
+#include "models/contact.h"
 #include "models/product.h"
 #include "platform/ui/table_view.h"
 #include "screens/contact/contact_list_controller.h"
@@ -79,6 +81,29 @@ TEST_F(LetterListsE2E, AHostileFirstCustomerPageShowsRetryAndRetryLoadsThePage)
                   (QJsonObject{{"page", "1"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}}))
             << c.name;
     }
+}
+
+// The service's texts show without the controls that would turn their direction: a failure's
+// message over the product list, and the names of a customer page.
+TEST_F(LetterListsE2E, TheServicesTextsShowWithoutTheirDirectionControls)
+{
+    sandbox.fault(QJsonObject{{"status", 500}, {"body", QString::fromUtf16(u"{\"errors\": \"Layanan \u202Esedang sibuk\u202C\"}")}});
+    auto* products = show(new ProductListController);
+    LKEmptyView* failure = products->listView()->errorView();
+    ASSERT_TRUE(settle([&] { return failure->isVisible(); }));
+    EXPECT_EQ(failure->textLabel()->text(), "Layanan sedang sibuk");
+
+    sandbox.fault(QJsonObject{
+        {"status", 200},
+        {"body", QString::fromUtf16(u"{\"customers\": [{\"id\": 201, \"display_name\": \"Toko \u2067Budi\u2069 \u202Dfdp.exe\", "
+                                    u"\"associate_company\": \"\u202BPT Maju\"}], \"show_total\": true}")}});
+    auto* customers = new ContactListController;
+    customers->setType(1);
+    show(customers);
+    ASSERT_TRUE(settle([&] { return customers->tableView()->numberOfSections() > 0; }));
+    const std::shared_ptr<Contact> row = customers->groups().at(0).at(0);
+    EXPECT_EQ(row->displayName, "Toko Budi fdp.exe");
+    EXPECT_EQ(row->associateCompany, "PT Maju");
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // the documents that moved it; a delete removes the product and the list asks for its first page.
 #include "screens_e2e_fixture.h"
 
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
 #include "models/enum_util.h"
 #include "models/product.h"
 #include "models/trans_invoice.h"
@@ -65,6 +69,57 @@ TEST_F(ProductDetailScreensE2E, ARowOpensTheProductsDetailWithItsDocumentsAndADe
     }));
     EXPECT_EQ(sandbox.requests().size(), 2) << "the delete, then the list's first page";
     ASSERT_TRUE(settle([&] { return !list->initials().isEmpty() && list->groups().at(0).at(0)->name != row->name; }));
+}
+
+// A first detail answer that fails, or that holds no product, leaves nothing to show: the failure
+// takes the pages' place with Retry (no edit or delete offered meanwhile), and Retry loads the
+// product with its actions.
+TEST_F(ProductDetailScreensE2E, AFailedFirstDetailShowsTheFailureAndRetryLoadsTheProductWithItsActions)
+{
+    const struct {
+        const char* name;
+        int status;
+        const char* body;
+        QString message;  // null: the HTTP client's own text
+    } cases[] = {
+        {"an empty server error", 500, "", QString()},
+        {"a refusal", 422, R"({"errors": "Produk tidak ditemukan"})", "Produk tidak ditemukan"},
+        {"no product", 200, "{}", "Invalid Response Format"},
+        {"a null product", 200, R"({"product": null})", "Invalid Response Format"},
+    };
+    auto* list = show(new ProductListController);
+    ASSERT_TRUE(settle([&] { return !list->initials().isEmpty(); }));
+    const std::shared_ptr<Product> row = list->groups().at(0).at(0);
+    for (const auto& c : cases) {
+        // The detail and the documents of the product both get the hostile answer.
+        sandbox.fault(QJsonObject{{"path", QStringLiteral("v1/products/%1").arg(row->ID)},
+                                  {"status", c.status}, {"body", c.body}, {"count", 2}});
+        sandbox.clearRequests();
+        list->didSelectRowAtIndexPath(list->tableView(), platform::ui::IndexPath::forRow(0, 0));
+        QPointer<ProductDetailController> detail =
+            qobject_cast<ProductDetailController*>(list->navigationController()->topViewController());
+        ASSERT_TRUE(detail) << c.name;
+        LKEmptyView* failure = nullptr;
+        ASSERT_TRUE(settle([&] {
+            failure = detail->containerView()->emptyView();
+            return failure && failure->isVisible();
+        })) << c.name;
+        EXPECT_EQ(failure->objectName(), "errorView") << c.name;
+        if (c.message.isNull())
+            EXPECT_FALSE(failure->textLabel()->text().isEmpty()) << c.name;
+        else
+            EXPECT_EQ(failure->textLabel()->text(), c.message) << c.name;
+        EXPECT_TRUE(detail->actionsArray().isEmpty()) << c.name << ": nothing to edit or delete yet";
+        ASSERT_TRUE(failure->hasAction()) << c.name;
+
+        QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
+        ASSERT_TRUE(settle([&] { return !detail->isCallingApi() && !detail->actionsArray().isEmpty(); })) << c.name;
+        EXPECT_FALSE(detail->containerView()->emptyView() && detail->containerView()->emptyView()->isVisible())
+            << c.name;
+        EXPECT_EQ(detail->product()->name, row->name) << c.name;
+        EXPECT_EQ(requestsTo("GET", QStringLiteral("v1/products/%1").arg(row->ID)), 2) << c.name;
+        list->navigationController()->popViewController(false);
+    }
 }
 
 TEST_F(ProductDetailScreensE2E, ADocumentsLineOpensItsProductsDetail)

@@ -8,6 +8,7 @@
 
 #include "app/app_lock.h"
 #include "app/application_launch.h"
+#include "platform/http_transport.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
@@ -25,7 +26,13 @@
 
 #include <httplib.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -170,6 +177,69 @@ TEST_F(LaunchRoadE2E, AForbiddenAnswerTakesTheShellDownToTheStartUpScreenAndTheS
     EXPECT_FALSE(User::defaultUser());
     ASSERT_TRUE(settle([&] { return startUp()->presentedViewController() != nullptr; }));
     EXPECT_EQ(startUp()->presentedViewController()->objectName(), ShellStoryboard::kLoginSSOController);
+}
+
+// A launch whose network module is missing (in a process of its own: once loaded, the module stays).
+class LaunchWithoutTheNetworkModuleE2E : public LaunchRoadE2E {
+protected:
+    void SetUp() override
+    {
+        LaunchRoadE2E::SetUp();
+        if (platform::NetworkModule::isLoaded())
+            GTEST_SKIP() << "the module was loaded by an earlier case of this process";
+        ASSERT_TRUE(folder.isValid());
+        realModule = platform::NetworkModule::path();
+        modulePath = QDir(folder.path()).filePath(QFileInfo(realModule).fileName());
+        platform::NetworkModule::setPathOverride(modulePath);
+    }
+    void TearDown() override
+    {
+        platform::NetworkModule::setPathOverride(QString());
+        LaunchRoadE2E::TearDown();
+    }
+
+    // Signs the demo owner in over a connection of the test's own (the app's requests cannot go
+    // out yet) and stores the answer's user, as the sign-in does.
+    void signInWithoutTheApp()
+    {
+        const LoginService signIn = LoginService::signIn(QStringLiteral("owner@lekora.test"), QStringLiteral("rahasia"));
+        httplib::Client client("127.0.0.1", sandbox.port());
+        const auto res = client.Post(("/" + signIn.fullUrl()).toStdString(),
+                                     QJsonDocument(*signIn.body()).toJson().toStdString(), "application/json");
+        ASSERT_TRUE(res && res->status == 200) << (res ? res->body : std::string("no answer"));
+        const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object();
+        User::clearUser();
+        const auto user = User::initWithDictionary(answer.value(QStringLiteral("user")).toObject());
+        ASSERT_TRUE(user && user->selectedCompany);
+        sandbox.clearRequests();
+    }
+
+    QTemporaryDir folder;
+    QString realModule;  // beside the test program
+    QString modulePath;  // where the app looks for it: nothing there until the test puts it
+};
+
+// Without the network module the company switch fails: its alert says only that the network
+// cannot be reached (no file of the machine), and once the module is in place its Retry loads it
+// and the start goes on to the shell.
+TEST_F(LaunchWithoutTheNetworkModuleE2E, TheAlertNamesNoFileAndItsRetryLoadsTheModuleOnceItIsThere)
+{
+    ASSERT_NO_FATAL_FAILURE(signInWithoutTheApp());
+    setUpdate("none");
+    auto* alert = qobject_cast<platform::ui::AlertController*>(launch());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message(), "The network cannot be reached.");
+    EXPECT_FALSE(alert->message().contains(folder.path()));
+    EXPECT_FALSE(platform::NetworkModule::isLoaded());
+    EXPECT_TRUE(sandbox.requests().isEmpty());
+
+    ASSERT_TRUE(QFile::copy(realModule, modulePath));
+    QPushButton* retry = alert->buttonWithTitle(platform::localized("Common-Retry", "Common"));
+    ASSERT_TRUE(retry);
+    QTest::mouseClick(retry, Qt::LeftButton);
+    ASSERT_TRUE(settle([this] { return qobject_cast<ContainerSideMenuController*>(screen->presentedViewController()); }));
+    EXPECT_TRUE(platform::NetworkModule::isLoaded());
+    EXPECT_TRUE(sandboxReceived("v1/users/switch_company"));
 }
 
 TEST_F(LaunchRoadE2E, TheRunsUsageRecordIsTheJsonRecordOfTheStoredUser)

@@ -8,10 +8,13 @@
 #include "models/trans_invoice.h"
 #include "models/trans_item.h"
 #include "models/trans_overview.h"
+#include "models/trx_deposit.h"
 #include "models/trx_expense.h"
 #include "models/trx_invoice_sales.h"
 #include "models/trx_payment.h"
 #include "models/trx_purchase.h"
+#include "models/trx_transfer.h"
+#include "models/trx_withdrawal.h"
 #include "models/unit.h"
 #include "platform/analytics.h"
 #include "services/transaction_web_service.h"
@@ -402,6 +405,71 @@ TEST_P(TransactionWebServiceE2E, FailuresAndAnswersOfAnotherShape)
     EXPECT_EQ(unknown.failures, 1);
     EXPECT_EQ(unknown.code, 0);
     EXPECT_TRUE(sandbox.requests().isEmpty());
+}
+
+// A save answered 2xx without the stored document (an empty object, the kind's key holding
+// nothing or no object) stored nothing the client can see: for every kind, create and edit, it
+// fails with the invalid-format error and 200, and neither logs the save nor posts a change.
+TEST_P(TransactionWebServiceE2E, ASaveAnsweredWithoutItsDocumentFailsForEveryKind)
+{
+    int posts = 0;
+    platform::NotificationCenter::defaultCenter().addObserver(&observerOwner, kNotificationTransactionDetailChanged,
+                                                              [&](const platform::Notification&) { ++posts; });
+    const auto sales = [](qint64 variant) {
+        auto draft = std::make_shared<TRXInvoiceSales>();
+        draft->variantType = variant;
+        return draft;
+    };
+    const auto purchase = [](qint64 variant) {
+        auto draft = std::make_shared<TRXPurchase>();
+        draft->variantType = variant;
+        return draft;
+    };
+    const auto payment = [](qint64 paymentType) {
+        auto draft = std::make_shared<TRXPayment>();
+        draft->paymentType = paymentType;
+        return draft;
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<Transaction> draft;
+        const char* key;
+    } kinds[] = {
+        {"sales invoice", sales(0), "sales_invoice"},
+        {"sales order", sales(1), "sales_order"},
+        {"sales quote", sales(2), "sales_quote"},
+        {"purchase invoice", purchase(0), "purchase_invoice"},
+        {"purchase order", purchase(1), "purchase_order"},
+        {"expense", std::make_shared<TRXExpense>(), "expense"},
+        {"receive payment", payment(0), "receive_payment"},
+        {"purchase payment", payment(1), "purchase_payment"},
+        {"bank deposit", std::make_shared<TRXDeposit>(), "bank_deposit"},
+        {"bank withdrawal", std::make_shared<TRXWithdrawal>(), "bank_withdrawal"},
+        {"bank transfer", std::make_shared<TRXTransfer>(), "bank_transfer"},
+    };
+    for (const auto& kind : kinds) {
+        const QString key = QString::fromUtf8(kind.key);
+        for (const QString& body : {QStringLiteral("{}"), QStringLiteral("{\"%1\": null}").arg(key),
+                                    QStringLiteral("{\"%1\": [1]}").arg(key)}) {
+            for (const bool edit : {false, true}) {
+                const std::string name = std::string(kind.name) + (edit ? " edit " : " create ") + body.toStdString();
+                kind.draft->ID = edit ? 3102 : 0;
+                sandbox.fault(QJsonObject{{"status", edit ? 200 : 201}, {"body", body}});
+                WebOutcome o;
+                if (edit)
+                    service.editTransaction(kind.draft, o.success(), o.failure());
+                else
+                    service.createTransaction(kind.draft, o.success(), o.failure());
+                ASSERT_TRUE(testsupport::awaitOne(o)) << name;
+                EXPECT_EQ(o.successes, 0) << name;
+                EXPECT_EQ(o.code, 200) << name;
+                EXPECT_EQ(o.error.message, "Invalid Response Format") << name;
+            }
+        }
+    }
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Create Bank Deposit"), 0);
+    EXPECT_EQ(testsupport::analyticsEventsNamed("Edit Sales Invoice"), 0);
+    EXPECT_EQ(posts, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flavours, TransactionWebServiceE2E, ::testing::Values("staging", "production"));

@@ -231,6 +231,22 @@ TEST_F(JsonAnswerReading, ReadingsOfEveryKindOfValueAgree)
     }
 }
 
+// A text the service sends is read without the controls that turn the direction of what follows
+// them, through either decoder, and so is every text a record reads from it.
+TEST_F(JsonAnswerReading, TextsAreReadWithoutDirectionControls)
+{
+    const QByteArray bytes = "{\"v\": \"Toko \\u202eBudi\\u202c \xE2\x81\xA6Jaya\xE2\x81\xA9\", \"n\": \"caf\xC3\xA9 \xE2\x80\x94\"}";
+    const std::optional<JsonAnswer> fast = JsonAnswer::decode(bytes);
+    const std::optional<QJsonValue> qt = JsonAnswer::decodeWithQt(bytes);
+    ASSERT_TRUE(fast && qt);
+    ASSERT_TRUE(fast->isDecoded());
+    for (const Node& answer : {fast->root(), Node(*qt)}) {
+        EXPECT_EQ(answer.member(QStringLiteral("v")).text(), "Toko Budi Jaya");
+        EXPECT_EQ(answer.member(QStringLiteral("n")).text(), QString::fromUtf8("caf\xC3\xA9 \xE2\x80\x94"));
+    }
+    EXPECT_EQ(NSDictionaryExt::textReading(qt->toObject().value(QStringLiteral("v"))), "Toko Budi Jaya");
+}
+
 // Bytes the fast decoder would read differently from Qt's reader (or not at all) go to Qt's
 // reader, so that every answer decodes, or fails, as it always did.
 TEST_F(JsonAnswerReading, DecodesOrFailsAsQtDoes)

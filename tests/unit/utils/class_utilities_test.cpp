@@ -53,6 +53,27 @@ TEST(ClassUtilities, TextOperations)
             << c.text;
 }
 
+// The controls that override or isolate the direction of the text after them go; the marks that
+// only lean a neutral character one way, the right-to-left letters and every other character stay.
+TEST(ClassUtilities, DirectionControlsAreTakenOutOfATextAndMarksStay)
+{
+    const struct {
+        QString given;
+        QString kept;
+    } cases[] = {
+        {QString::fromUtf16(u"Saldo \u202Etidak cukup\u202C"), "Saldo tidak cukup"},
+        {QString::fromUtf16(u"\u202A\u202B\u202C\u202D\u202E"), ""},
+        {QString::fromUtf16(u"a\u2066b\u2067c\u2068d\u2069e"), "abcde"},
+        {QString::fromUtf16(u"\u200Ekiri\u200F \u061C"), QString::fromUtf16(u"\u200Ekiri\u200F \u061C")},
+        {QString::fromUtf16(u"\u0645\u0631\u062D\u0628\u0627 \U0001F600 \u2029 \u2065 \u206A"),
+         QString::fromUtf16(u"\u0645\u0631\u062D\u0628\u0627 \U0001F600 \u2029 \u2065 \u206A")},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NSStringExt::withoutDirectionControls(c.given), c.kept) << c.given.toStdString();
+    EXPECT_TRUE(NSStringExt::withoutDirectionControls(QString()).isNull());
+}
+
 TEST(ClassUtilities, EmailBodyEscapesTheTextsAndCarriesTheLogo)
 {
     const QString body = NSStringExt::bodyEmailWithDescription("Invoice <b>#12</b> & \"more\"\n<script>x()</script>",

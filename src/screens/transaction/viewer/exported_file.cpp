@@ -1,6 +1,7 @@
 #include "screens/transaction/viewer/exported_file.h"
 
 #include "components/web_address.h"
+#include "platform/app_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,16 @@ QString extensionOf(DocumentViewing::Kind kind)
 
 }  // namespace
 
+bool isOwnDownload(const QUrl& file)
+{
+    if (!file.isLocalFile())
+        return false;
+    const QFileInfo source(file.toLocalFile());
+    const QString folder = QDir(platform::AppPaths::documentsDirectory()).canonicalPath();
+    const QString resolved = source.canonicalFilePath();
+    return source.isFile() && !folder.isEmpty() && resolved.startsWith(folder + QLatin1Char('/'));
+}
+
 std::optional<DocumentViewing::Kind> kindOfExportType(qint64 reportExportType)
 {
     switch (reportExportType) {
@@ -43,11 +54,9 @@ std::optional<DocumentViewing::Kind> kindOfExportType(qint64 reportExportType)
 QUrl fileForKind(const QUrl& file, DocumentViewing::Kind kind)
 {
     const QString extension = extensionOf(kind);
-    if (!file.isLocalFile() || extension.isEmpty())
+    if (extension.isEmpty() || !isOwnDownload(file))
         return QUrl();
     const QFileInfo source(file.toLocalFile());
-    if (!source.isFile())
-        return QUrl();
     if (source.fileName().endsWith(QLatin1Char('.') + extension))
         return file;
 

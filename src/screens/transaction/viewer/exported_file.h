@@ -16,9 +16,14 @@ namespace ExportedFile {
 // for any other code.
 std::optional<DocumentViewing::Kind> kindOfExportType(qint64 reportExportType);
 
+// Whether `file` is a file of the app's own download folder (the documents folder), once every
+// link and "..", is resolved: the only files an export may open.
+bool isOwnDownload(const QUrl& file);
+
 // The file to hand on for `kind`: `file` itself when its name already ends in the kind's
 // extension, otherwise a copy under that name plus the extension in the app's cache folder (an
-// earlier copy of that name is replaced). Empty when `file` is no local file or cannot be copied.
+// earlier copy of that name is replaced). Empty when `file` is no file of the app's own download
+// folder (isOwnDownload) or cannot be copied.
 QUrl fileForKind(const QUrl& file, DocumentViewing::Kind kind);
 
 }  // namespace ExportedFile

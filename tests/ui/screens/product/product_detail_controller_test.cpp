@@ -6,6 +6,9 @@
 
 #include "product_detail_fakes.h"
 
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_notification_view.h"
@@ -289,6 +292,32 @@ TEST_F(ProductDetailTest, PullingWhileALoadRunsSendsNothingMore)
     processEvents();
     EXPECT_EQ(requests->details.size(), 2);
     EXPECT_TRUE(info()->loadingView()->isVisible());
+}
+
+// A failed first load shows the failure in the pages' place, with Retry and without the "More"
+// button; once a detail has been shown, a failed reload keeps it (a toast, no failure view).
+TEST_F(ProductDetailTest, AFailedFirstLoadShowsTheFailureWithRetryAndALaterOneKeepsTheProduct)
+{
+    open(Product::initWithID(1));
+    answerDetail({}, failure(500, "Server error"));
+    auto* failed = find<LKEmptyView>("errorView", detail.data());
+    EXPECT_TRUE(failed->isVisible());
+    EXPECT_EQ(failed->textLabel()->text(), "Server error");
+    EXPECT_EQ(detail->btnMore(), nullptr);
+    screenshot("product/detail-failed");
+
+    QTest::mouseClick(failed->btnAction(), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(requests->details.size(), 2);
+    answerDetail(trackedDetail());
+    EXPECT_FALSE(detail->containerView()->emptyView() && detail->containerView()->emptyView()->isVisible());
+    EXPECT_NE(detail->btnMore(), nullptr);
+
+    detail->pullToRefresh();
+    answerDetail({}, failure(500, "Server error"));
+    EXPECT_FALSE(detail->containerView()->emptyView() && detail->containerView()->emptyView()->isVisible());
+    EXPECT_EQ(label("lblName")->text(), trackedDetail().value("name").toString());
+    EXPECT_NE(detail->btnMore(), nullptr);
 }
 
 TEST_F(ProductDetailTest, TheActionListFollowsTheServicesFlags)

@@ -12,6 +12,7 @@
 #include "models/report_cash_flow_layout.h"
 #include "models/report_data.h"
 #include "models/report_filter.h"
+#include "platform/app_paths.h"
 #include "platform/error.h"
 #include "platform/notification_center.h"
 #include "platform/ui/activity_indicator.h"
@@ -266,7 +267,8 @@ TEST_F(ReportCashFlowDetailControllerTest, EachExportLogsItsEventAndOpensTheFile
     }
     EXPECT_EQ(toast(), QStringLiteral("Export failed"));
 
-    const QString path = QDir(testsupport::testDataRoot()).filePath(QStringLiteral("Cash Flow 2024-03.csv"));
+    // Downloaded, as an export is, into the app's documents folder.
+    const QString path = QDir(platform::AppPaths::documentsDirectory()).filePath(QStringLiteral("Cash Flow 2024-03.csv"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("Account,Balance\n");

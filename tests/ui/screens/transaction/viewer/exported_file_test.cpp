@@ -5,7 +5,9 @@
 
 #include "components/base_screen_view.h"
 #include "components/base_view_controller.h"
+#include "components/web_address.h"
 #include "components/lk_label.h"
+#include "platform/app_paths.h"
 #include "platform/external_url.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/navigation_controller.h"
@@ -26,6 +28,7 @@
 #include <QScrollBar>
 #include <QScroller>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -265,6 +268,45 @@ TEST_F(ExportedFileScreen, AFileThatIsGoneOrAnUnknownKindOpensNothing)
     EXPECT_FALSE(openExport(writeFile("report.pdf", "%PDF-1.4"), 7));
     EXPECT_FALSE(openExport(QUrl("https://example.com/report.pdf"), 2));
     EXPECT_TRUE(handedToDesktop.isEmpty());
+}
+
+// The export road opens only the app's own downloads: a file anywhere else on the machine (the
+// app's own data beside its download folder, a path that climbs out of it, a link in it that
+// leads out, a file of another folder) is refused with a message, and nothing of it is shown,
+// copied or handed to the desktop.
+TEST_F(ExportedFileScreen, AFileOutsideTheAppsDownloadFolderIsRefusedWithAMessage)
+{
+    const QString outside = QDir(platform::AppPaths::dataDirectory()).filePath("accounts.csv");
+    {
+        QFile file(outside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root:x:0:0\nuser:x:1000:1000\n");
+    }
+    const QString link = QDir(documents()).filePath("report.csv");
+    ASSERT_TRUE(QFile::link(outside, link));
+    QTemporaryDir elsewhere;
+    const QString other = QDir(elsewhere.path()).filePath("passwd");
+    ASSERT_TRUE(QFile::copy(outside, other));
+    const struct {
+        const char* name;
+        QUrl file;
+        qint64 exportType;
+    } cases[] = {
+        {"the data folder", QUrl::fromLocalFile(outside), 0},
+        {"a path climbing out", QUrl::fromLocalFile(documents() + "/../accounts.csv"), 0},
+        {"a link leading out", QUrl::fromLocalFile(link), 0},
+        {"another folder, as a PDF", QUrl::fromLocalFile(other), 2},
+        {"another folder, as a spreadsheet", QUrl::fromLocalFile(other), 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(openExport(c.file, c.exportType)) << c.name;
+        EXPECT_EQ(toast(), "Only files kept by the app can be opened here.") << c.name;
+        EXPECT_FALSE(opener->presentedViewController()) << c.name;
+        advance(3000);
+    }
+    EXPECT_TRUE(handedToDesktop.isEmpty());
+    const QDir exports(WebAddress::cacheDirectory() + "/Exports");
+    EXPECT_TRUE(exports.entryList(QDir::Files).isEmpty()) << "a copy was made";
 }
 
 // Where the headings are: the first row naming two columns or more, near the top; the lines
