@@ -1,5 +1,7 @@
 #include "catalogue_seed.h"
 
+#include "books.h"
+
 #include <QJsonArray>
 #include <QStringList>
 
@@ -373,12 +375,7 @@ void seedCatalogue(DemoStore& store)
 
 QString rupiah(double amount)
 {
-    const bool negative = amount < 0;
-    const qint64 cents = qint64(std::llround(std::fabs(amount) * 100));
-    QString whole = QString::number(cents / 100);
-    for (int i = int(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char('.'));
-    return QString("%1Rp. %2,%3").arg(negative ? "-" : "", whole).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    return books::rupiah(amount);
 }
 
 QString numberText(double value)
