@@ -104,7 +104,6 @@ void registerTransactionRoutes(SandboxServer& server);
 
 // The demo data of an area, seeded once into the store.
 void seedReports(DemoStore& store);
-void seedDashboard(DemoStore& store);
 
 void registerAccountRoutes(SandboxServer& server);
 // Every account of the chart with its balance on `until` (today when invalid): its opening
