@@ -717,6 +717,16 @@ void seedTransactions(DemoStore& store)
                                                              {"transaction_date", daysFromToday(-3)},
                                                              {"due_date", daysFromToday(12)}, {"term_id", 2}}),
             QJsonObject{{"_needs_approval", true}, {"_approved", false}});
+    // Seventeen more purchase invoices waiting for approval (PI/00007 to PI/00023), each of its own
+    // day and quantity, under ids below the other seeded documents'.
+    for (int i = 0; i < 17; ++i) {
+        seedOne(store, 2901 + i, 9,
+                merged(linesBody({{10, 20.0 + i, 12500}}),
+                       QJsonObject{{"person_id", 207}, {"transaction_no", QString("PI/%1").arg(7 + i, 5, 10, QChar('0'))},
+                                   {"transaction_date", daysFromToday(-(i % 10))},
+                                   {"due_date", daysFromToday(30 - (i % 10))}, {"term_id", 2}}),
+                QJsonObject{{"_needs_approval", true}, {"_approved", false}});
+    }
     seedOne(store, 3505, 10,
             QJsonObject{{"person_id", 207}, {"transaction_no", "PP/00003"}, {"transaction_date", daysFromToday(-1)},
                         {"refund_from_id", 2},
