@@ -207,10 +207,43 @@ QHash<qint64, double> invoicedOfOrders(const QList<QJsonObject>& documents)
     return invoiced;
 }
 
+// What the invoices made from each order hold of each product: order id -> product id -> quantity.
+QHash<qint64, QHash<qint64, double>> invoicedQuantities(const QList<QJsonObject>& documents)
+{
+    QHash<qint64, QHash<qint64, double>> invoiced;
+    for (const QJsonObject& document : documents) {
+        const qint64 type = typeOf(document);
+        const qint64 order = document.value("_order_id").toInteger();
+        if ((type != kSalesInvoice && type != kPurchaseInvoice) || order <= 0 || isDraft(document))
+            continue;
+        for (const QJsonValue& line : document.value("transaction_lines_attributes").toArray())
+            invoiced[order][line["product"]["id"].toInteger()] += line["quantity"].toDouble();
+    }
+    return invoiced;
+}
+
+// An order's lines with what is left of each to invoice, the product's quantity on its earlier
+// lines taken first.
+QJsonArray withRemainingQuantities(const QJsonArray& lines, QHash<qint64, double> invoiced)
+{
+    QJsonArray out;
+    for (const QJsonValue& value : lines) {
+        QJsonObject line = value.toObject();
+        const qint64 product = line.value("product").toObject().value("id").toInteger();
+        const double quantity = line["quantity"].toDouble();
+        const double taken = std::min(quantity, invoiced.value(product));
+        invoiced[product] -= taken;
+        line.insert("remaining_quantity", quantity - taken);
+        out.append(line);
+    }
+    return out;
+}
+
 bool settle(QList<QJsonObject>& documents)
 {
     const QHash<qint64, double> paidOn = paidByPayments(documents);
     const QHash<qint64, double> invoiced = invoicedOfOrders(documents);
+    const QHash<qint64, QHash<qint64, double>> quantities = invoicedQuantities(documents);
     bool changed = false;
     for (QJsonObject& document : documents) {
         const qint64 type = typeOf(document);
@@ -239,6 +272,10 @@ bool settle(QList<QJsonObject>& documents)
             status = kPaid;
         else if (paid > 0)
             status = kPartial;
+        if (isOrder(type))
+            document.insert("transaction_lines_attributes",
+                            withRemainingQuantities(document.value("transaction_lines_attributes").toArray(),
+                                                    quantities.value(idOf(document))));
         document.insert("_paid", paid);
         document.insert("remaining", remaining);
         document.insert("remaining_currency_format", rupiah(remaining));

@@ -82,9 +82,10 @@ QHash<qint64, double> paidByPayments(const QList<QJsonObject>& documents);
 QHash<qint64, double> invoicedOfOrders(const QList<QJsonObject>& documents);
 
 // Every document's balance due and status from what payments paid on it: an invoice or order is
-// Open (or Overdue, when its "_due_status" says so) while nothing is paid, Partial, then Paid; an
-// order invoiced in full is Closed; a draft stays a draft; a payment or a bank document is Closed.
-// Answers true when it changed anything of `documents`.
+// Open (or its "_due_status": Overdue, a quote's Closed) while nothing is paid, Partial, then Paid; an
+// order invoiced in full is Closed, and each of its lines keeps what is left of it to invoice
+// ("remaining_quantity"); a draft stays a draft until a payment reaches it; a payment or a bank
+// document is Closed, a bank document with nothing due. Answers true when it changed anything.
 bool settle(QList<QJsonObject>& documents);
 
 // The money a document moves: into an account (a positive amount) or out of it (negative). A

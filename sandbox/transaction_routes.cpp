@@ -644,12 +644,13 @@ void seedTransactions(DemoStore& store)
                                                     {"warehouse_id", 1}});
     };
 
-    // Sales: the invoices of the contact registers, then enough for a second page.
+    // Sales: the invoices of the contact registers, then enough for a second page. The orders are
+    // invoiced in part (SO/00003 by INV/00013, PO/00002 by PI/00004), so that both are open still.
     seedOne(store, 3101, 1, invoice(201, "INV/00012", "05/01/2024", "04/02/2024", {{1, 2, 65000}}, {1}),
             QJsonObject{{"deletable", false}});
     seedOne(store, 3102, 1, invoice(201, "INV/00015", "05/01/2024", "04/02/2024", {{8, 10, 150000}}, {2}));
     seedOne(store, 3201, 3,
-            merged(linesBody({{3, 10, 12000, 1}, {10, 3, 16500}}),
+            merged(linesBody({{3, 20, 12000, 1}, {10, 6, 16500}}),
                    QJsonObject{{"person_id", 203}, {"transaction_no", "SO/00003"}, {"transaction_date", "01/02/2024"},
                                {"term_id", 4}, {"warehouse_id", 1}}));
     seedOne(store, 3103, 1, invoice(203, "INV/00013", "12/02/2024", "12/04/2024", {{3, 10, 12000, 1}, {10, 3, 16500}}, {4}),
@@ -694,7 +695,7 @@ void seedTransactions(DemoStore& store)
 
     // Purchases.
     seedOne(store, 3501, 16,
-            merged(linesBody({{1, 24, 45000}}), QJsonObject{{"person_id", 205}, {"transaction_no", "PO/00002"},
+            merged(linesBody({{1, 48, 45000}}), QJsonObject{{"person_id", 205}, {"transaction_no", "PO/00002"},
                                                             {"transaction_date", "28/12/2023"}, {"term_id", 3},
                                                             {"warehouse_id", 1}}));
     seedOne(store, 3104, 9,

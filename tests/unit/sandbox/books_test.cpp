@@ -182,6 +182,23 @@ TEST(SandboxBooks, PaymentsSetEachDocumentsBalanceDueAndStatusAndTakingThemAwayP
         EXPECT_EQ((*settled)["transaction_status"]["id"].toInteger(), c.status) << c.what;
     }
 
+    // An order's lines keep what is left of them to invoice.
+    QList<QJsonObject> ordered{
+        document(1, books::kSalesOrder,
+                 {{"original_amount", 500},
+                  {"transaction_lines_attributes",
+                   QJsonArray{QJsonObject{{"product", QJsonObject{{"id", 3}}}, {"quantity", 20}},
+                              QJsonObject{{"product", QJsonObject{{"id", 10}}}, {"quantity", 6}}}}}),
+        invoice(2, 250, {{"_order_id", 1},
+                         {"transaction_lines_attributes",
+                          QJsonArray{QJsonObject{{"product", QJsonObject{{"id", 3}}}, {"quantity", 10}},
+                                     QJsonObject{{"product", QJsonObject{{"id", 10}}}, {"quantity", 6}}}}})};
+    books::settle(ordered);
+    const QJsonArray lines = ordered[0]["transaction_lines_attributes"].toArray();
+    EXPECT_DOUBLE_EQ(lines[0].toObject()["remaining_quantity"].toDouble(), 10);
+    EXPECT_DOUBLE_EQ(lines[1].toObject()["remaining_quantity"].toDouble(), 0);
+    EXPECT_EQ(ordered[0]["transaction_status"].toObject()["id"].toInteger(), books::kOpen);
+
     // A payment deleted: the invoice is open again at its old balance.
     QList<QJsonObject> documents{invoice(1, 421800), payment(2, books::kReceivePayment, {{1, 200000}})};
     EXPECT_TRUE(books::settle(documents));
