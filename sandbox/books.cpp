@@ -257,10 +257,9 @@ bool settle(QList<QJsonObject>& documents)
         // An expense that is not paid later is paid in full from its account when it is recorded.
         if (type == kExpense && !document.value("is_payable").toBool() && !isDraft(document))
             paid = due;
-        // A bank document moves its money at once: nothing is left due on it. A payment's
-        // "remaining" is what it pays, as its form reads it back.
-        const bool bankDocument = type == kBankDeposit || type == kBankTransfer || type == kBankWithdrawal;
-        const double remaining = bankDocument ? 0 : std::max(0.0, cents(due - paid));
+        // Nothing pays a money document: its "remaining" is its own amount, which its detail shows
+        // at the top and its form reads back.
+        const double remaining = std::max(0.0, cents(due - paid));
         qint64 status = document.value("_due_status").toInteger(kOpen);
         if (moneyDocument)
             status = kClosed;

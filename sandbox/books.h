@@ -85,7 +85,7 @@ QHash<qint64, double> invoicedOfOrders(const QList<QJsonObject>& documents);
 // Open (or its "_due_status": Overdue, a quote's Closed) while nothing is paid, Partial, then Paid; an
 // order invoiced in full is Closed, and each of its lines keeps what is left of it to invoice
 // ("remaining_quantity"); a draft stays a draft until a payment reaches it; a payment or a bank
-// document is Closed, a bank document with nothing due. Answers true when it changed anything.
+// document is Closed, its "remaining" its own amount. Answers true when it changed anything.
 bool settle(QList<QJsonObject>& documents);
 
 // The money a document moves: into an account (a positive amount) or out of it (negative). A

@@ -170,8 +170,8 @@ TEST(SandboxBooks, PaymentsSetEachDocumentsBalanceDueAndStatusAndTakingThemAwayP
         {"an order invoiced in part is open",
          {document(1, books::kSalesOrder, {{"original_amount", 500}}), invoice(2, 200, {{"_order_id", 1}})}, 1, 500,
          books::kOpen},
-        {"a bank deposit is closed and owes nothing",
-         {document(1, books::kBankDeposit, {{"original_amount", 1500000}})}, 1, 0, books::kClosed},
+        {"a bank deposit is closed and answers its amount",
+         {document(1, books::kBankDeposit, {{"original_amount", 1500000}})}, 1, 1500000, books::kClosed},
     };
     for (const Case& c : cases) {
         QList<QJsonObject> documents = c.documents;

@@ -16,7 +16,6 @@
 #include "screens/transaction/overview/transaction_overview_controller.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSet>
 
 using walk::click;
@@ -33,26 +32,10 @@ protected:
     static inline QString salesTotalBefore;  // the dashboard's total sales this month
     static inline double newInvoiceTotal = -1;
 
-    // The figures of an amount as shown ("Rp 123.456,00" -> 123456), its cents dropped.
-    static qint64 figures(QString amount)
-    {
-        const qsizetype comma = amount.lastIndexOf(QLatin1Char(','));
-        if (comma >= 0 && amount.size() - comma <= 3)
-            amount.truncate(comma);
-        return amount.remove(QRegularExpression(QStringLiteral("[^0-9]"))).toLongLong();
-    }
-
     static QString dashboardSalesTotal()
     {
         auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
         return total ? total->text() : QString();
-    }
-
-    // The status and the balance due the invoice's detail on top shows.
-    static QString shownStatus()
-    {
-        auto* status = topScreen<TransactionDetailController>() ? shown<QLabel>(QStringLiteral("lblStatus")) : nullptr;
-        return status ? status->text() : QString();
     }
 
     static SectionContainerController* salesSection() { return topScreen<SectionContainerController>(); }
@@ -291,8 +274,8 @@ TEST_F(SalesJourney, TheDashboardsSalesTotalHasGrownByTheInvoice)
     ASSERT_TRUE(waitFor([] { return topScreen<SectionContainerController>() != nullptr; })) << where();
     openSection(QStringLiteral("Dashboard"));
     ASSERT_TRUE(waitForScreen<DashboardController>()) << where();
-    const qint64 expected = figures(salesTotalBefore) + qint64(newInvoiceTotal);
-    ASSERT_TRUE(waitFor([&] { return figures(dashboardSalesTotal()) == expected; }))
+    const qint64 expected = figures(salesTotalBefore).toLongLong() + qint64(newInvoiceTotal);
+    ASSERT_TRUE(waitFor([&] { return figures(dashboardSalesTotal()).toLongLong() == expected; }))
         << dashboardSalesTotal().toStdString() << " / " << salesTotalBefore.toStdString() << " + " << newInvoiceTotal
         << "\n" << where();
     picture(QStringLiteral("dashboard-after-invoice"));
