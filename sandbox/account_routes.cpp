@@ -189,11 +189,6 @@ QList<QJsonObject> documentRows(const DemoStore& store, qint64 accountID)
     return rows;
 }
 
-QHash<qint64, double> accountBalances(const DemoStore& store)
-{
-    return sandboxAccountBalances(store, QDate());
-}
-
 qint64 categoryOf(const QJsonObject& account)
 {
     return account.value("category").toObject().value("id").toInteger();
@@ -213,7 +208,7 @@ QJsonObject withBalance(const DemoStore& store, QJsonObject account, const QHash
 QJsonArray accountsOfCategory(const DemoStore& store, qint64 category)
 {
     QJsonArray list;
-    const QHash<qint64, double> balances = accountBalances(store);
+    const QHash<qint64, double> balances = sandboxAccountBalances(store, QDate());
     for (const QJsonValue& value : lookup::sortedBy(store.all("accounts"), "number")) {
         const QJsonObject account = value.toObject();
         if (categoryOf(account) == category)
@@ -357,7 +352,7 @@ void registerAccountRoutes(SandboxServer& server)
                                                            {"name", account->value("name")},
                                                            {"balance_string",
                                                             catalogue::rupiah(
-                                                                accountBalances(server.store()).value(accountID))},
+                                                                sandboxAccountBalances(server.store(), QDate()).value(accountID))},
                                                            {"total_pages", page.value("total_pages")},
                                                            {"current_page", page.value("current_page")},
                                                        }}});

@@ -75,6 +75,66 @@ void addLineTax(const QJsonObject& tax, double base, QMap<qint64, TaxAmount>& ta
         apply(tax);
 }
 
+// What the payments among `documents` paid on each document, by its id; a draft pays nothing.
+QHash<qint64, double> paidByPayments(const QList<QJsonObject>& documents)
+{
+    QHash<qint64, double> paid;
+    for (const QJsonObject& document : documents) {
+        if (!isPayment(typeOf(document)) || isDraft(document))
+            continue;
+        for (const QJsonValue& value : document.value("records").toArray()) {
+            const QJsonObject record = value.toObject();
+            paid[record.value("transaction_id").toInteger()] += record.value("amount").toDouble();
+        }
+    }
+    return paid;
+}
+
+// What the invoices among `documents` invoiced of each order, by the order's id ("_order_id").
+QHash<qint64, double> invoicedOfOrders(const QList<QJsonObject>& documents)
+{
+    QHash<qint64, double> invoiced;
+    for (const QJsonObject& document : documents) {
+        const qint64 type = typeOf(document);
+        const qint64 order = document.value("_order_id").toInteger();
+        if ((type == kSalesInvoice || type == kPurchaseInvoice) && order > 0 && !isDraft(document))
+            invoiced[order] += document.value("original_amount").toDouble();
+    }
+    return invoiced;
+}
+
+// What the invoices made from each order hold of each product: order id -> product id -> quantity.
+QHash<qint64, QHash<qint64, double>> invoicedQuantities(const QList<QJsonObject>& documents)
+{
+    QHash<qint64, QHash<qint64, double>> invoiced;
+    for (const QJsonObject& document : documents) {
+        const qint64 type = typeOf(document);
+        const qint64 order = document.value("_order_id").toInteger();
+        if ((type != kSalesInvoice && type != kPurchaseInvoice) || order <= 0 || isDraft(document))
+            continue;
+        for (const QJsonValue& line : document.value("transaction_lines_attributes").toArray())
+            invoiced[order][line["product"]["id"].toInteger()] += line["quantity"].toDouble();
+    }
+    return invoiced;
+}
+
+// An order's lines with what is left of each to invoice, the product's quantity on its earlier
+// lines taken first.
+QJsonArray withRemainingQuantities(const QJsonArray& lines, QHash<qint64, double> invoiced)
+{
+    QJsonArray out;
+    for (const QJsonValue& value : lines) {
+        QJsonObject line = value.toObject();
+        const qint64 product = line.value("product").toObject().value("id").toInteger();
+        const double quantity = line["quantity"].toDouble();
+        const double taken = std::min(quantity, invoiced.value(product));
+        invoiced[product] -= taken;
+        line.insert("remaining_quantity", quantity - taken);
+        out.append(line);
+    }
+    return out;
+}
+
 }  // namespace
 
 bool isPayment(qint64 type)
@@ -179,64 +239,6 @@ void writeTotals(QJsonObject& document, const Totals& totals)
     money("total", totals.total);
     if (document.contains("witholding_account"))
         money("witholding_amount", totals.withholding);
-}
-
-QHash<qint64, double> paidByPayments(const QList<QJsonObject>& documents)
-{
-    QHash<qint64, double> paid;
-    for (const QJsonObject& document : documents) {
-        if (!isPayment(typeOf(document)) || isDraft(document))
-            continue;
-        for (const QJsonValue& value : document.value("records").toArray()) {
-            const QJsonObject record = value.toObject();
-            paid[record.value("transaction_id").toInteger()] += record.value("amount").toDouble();
-        }
-    }
-    return paid;
-}
-
-QHash<qint64, double> invoicedOfOrders(const QList<QJsonObject>& documents)
-{
-    QHash<qint64, double> invoiced;
-    for (const QJsonObject& document : documents) {
-        const qint64 type = typeOf(document);
-        const qint64 order = document.value("_order_id").toInteger();
-        if ((type == kSalesInvoice || type == kPurchaseInvoice) && order > 0 && !isDraft(document))
-            invoiced[order] += document.value("original_amount").toDouble();
-    }
-    return invoiced;
-}
-
-// What the invoices made from each order hold of each product: order id -> product id -> quantity.
-QHash<qint64, QHash<qint64, double>> invoicedQuantities(const QList<QJsonObject>& documents)
-{
-    QHash<qint64, QHash<qint64, double>> invoiced;
-    for (const QJsonObject& document : documents) {
-        const qint64 type = typeOf(document);
-        const qint64 order = document.value("_order_id").toInteger();
-        if ((type != kSalesInvoice && type != kPurchaseInvoice) || order <= 0 || isDraft(document))
-            continue;
-        for (const QJsonValue& line : document.value("transaction_lines_attributes").toArray())
-            invoiced[order][line["product"]["id"].toInteger()] += line["quantity"].toDouble();
-    }
-    return invoiced;
-}
-
-// An order's lines with what is left of each to invoice, the product's quantity on its earlier
-// lines taken first.
-QJsonArray withRemainingQuantities(const QJsonArray& lines, QHash<qint64, double> invoiced)
-{
-    QJsonArray out;
-    for (const QJsonValue& value : lines) {
-        QJsonObject line = value.toObject();
-        const qint64 product = line.value("product").toObject().value("id").toInteger();
-        const double quantity = line["quantity"].toDouble();
-        const double taken = std::min(quantity, invoiced.value(product));
-        invoiced[product] -= taken;
-        line.insert("remaining_quantity", quantity - taken);
-        out.append(line);
-    }
-    return out;
 }
 
 bool settle(QList<QJsonObject>& documents)

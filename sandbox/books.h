@@ -76,11 +76,6 @@ Totals totalsOf(const QJsonObject& document);
 // original_amount, total, witholding_amount, deposit, and their currency texts).
 void writeTotals(QJsonObject& document, const Totals& totals);
 
-// What the payments among `documents` paid on each document, by its id; a draft pays nothing.
-QHash<qint64, double> paidByPayments(const QList<QJsonObject>& documents);
-// What the invoices among `documents` invoiced of each order, by the order's id ("_order_id").
-QHash<qint64, double> invoicedOfOrders(const QList<QJsonObject>& documents);
-
 // Every document's balance due and status from what payments paid on it: an invoice or order is
 // Open (or its "_due_status": Overdue, a quote's Closed) while nothing is paid, Partial, then Paid; an
 // order invoiced in full is Closed, and each of its lines keeps what is left of it to invoice

@@ -652,6 +652,7 @@ QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool
     }
     if (table)
         table->rows << QStringList{QString(), "Net Cash Movement", amountText(movement)};
+    const double closing = closingCash(store, period);
     return QJsonObject{
         {"id", 77},
         {"header", QJsonObject{{"currency", "Rp"}, {"company_name", "PT Lekora Demo"}}},
@@ -662,8 +663,8 @@ QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool
         {"summary", QJsonArray{QJsonObject{{"period", period.reportDate()},
                                            {"net_cash_movement", summaryBalance(movement)},
                                            {"net_bank_revaluation", summaryBalance(0)},
-                                           {"closing_balance", summaryBalance(closingCash(store, period))},
-                                           {"opening_balance", summaryBalance(closingCash(store, period) - movement)}}}},
+                                           {"closing_balance", summaryBalance(closing)},
+                                           {"opening_balance", summaryBalance(closing - movement)}}}},
         {"data", activities},
     };
 }
