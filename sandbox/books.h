@@ -46,9 +46,10 @@ QString rupiah(double amount);
 // product line's amount (quantity x rate less its discount) or account line's amount (its debit,
 // else its credit) makes the subtotal; the document discount (a percentage of the subtotal or a
 // value) comes off it; each line's tax (a tax group by its components, a compound one on what the
-// others added) is taken of the line's amount, less its share of the discount when the tax comes
-// after the discount; shipping is added. The withholding (a percentage of what is taxed, or a
-// value) and the deposit come off the balance due, not the total.
+// others added) is taken on the line's amount, less its share of the discount when the tax comes
+// after the discount; shipping is added. The withholding (a percentage of the subtotal less the
+// discount, of an expense's subtotal, or a value) and the deposit come off the balance due, not
+// the total.
 struct TaxAmount {
     qint64 id = 0;
     QString name;
@@ -86,7 +87,7 @@ bool settle(QList<QJsonObject>& documents);
 // The money a document moves: into an account (a positive amount) or out of it (negative). A
 // deposit and a received payment go into their "deposit_to" account, a withdrawal and a sent
 // payment come out of "refund_from", a transfer does both, an expense paid at once comes out of
-// its "pay_from" account; a draft moves nothing.
+// its "pay_from" account less its withholding; a draft moves nothing.
 struct Movement {
     qint64 account = 0;
     double amount = 0;
