@@ -1,3 +1,4 @@
+#include "bench_check.h"
 #include "utils/amount_format.h"
 
 #include <benchmark/benchmark.h>
@@ -12,6 +13,9 @@ static void BM_FormatThousandCurrencyAmounts(benchmark::State& state)
     amounts.reserve(1000);
     for (int i = 0; i < 1000; ++i)
         amounts.push_back((i % 2 ? -1.0 : 1.0) * (i * 12345.678 + 0.005));
+    if (!workDone(state, !NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(amounts[1]).isEmpty(),
+                  "the formatter gave no text"))
+        return;
     for (auto _ : state) {
         for (double amount : amounts)
             benchmark::DoNotOptimize(NSStringExt::formattedWithCurrencyInLekoraFormatWithNumber(amount));

@@ -6,7 +6,7 @@
 #include "platform/bundle.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
-#include "services/helper.h"
+#include "services/login_service.h"
 #include "services/network_service.h"
 #include "session/realm_util.h"
 #include "session/user.h"
@@ -16,14 +16,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 BenchSandbox& BenchSandbox::instance()
 {
@@ -59,20 +56,34 @@ BenchSandbox::~BenchSandbox()
 
 namespace {
 
-// The demo user's sign-in answer from the sandbox (empty when it failed).
-QJsonObject demoUserAnswer(const BenchSandbox& sandbox)
+// Points the process's preferences, secure store and local store at the app data folder `root`.
+void useDataFolder(const QString& root)
 {
-    QNetworkAccessManager network;
-    QNetworkRequest request(QUrl(sandbox.baseUrl() + Helper::getBaseCore()
-                                 + QStringLiteral("v1/login")));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QJsonObject body{{"email", "owner@lekora.test"}, {"password", "rahasia"}};
-    QNetworkReply* reply = network.post(request, QJsonDocument(body).toJson());
+    platform::AppPaths::setRootOverride(root);
+    platform::UserDefaults::standard().reload();
+    platform::SecureStore::standard().setSecret(kUserDefaultSecretKey());
+    RealmUtil::setupRealm();
+}
+
+// Signs the sandbox's demo user in through NetworkService and stores the answer's user in the
+// store of the folder in use, as the app's sign-in does; false when the sign-in failed.
+bool signInDemoUser()
+{
+    if (!BenchSandbox::instance().ready())
+        return false;
+    QJsonObject user;
     QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    NetworkService::shared().post(
+        LoginService::signIn(QStringLiteral("owner@lekora.test"), QStringLiteral("rahasia")),
+        [&](const QJsonValue& answer) {
+            user = answer.toObject().value(QStringLiteral("user")).toObject();
+            loop.quit();
+        },
+        [&](const platform::Error&) { loop.quit(); });
     loop.exec();
-    reply->deleteLater();
-    return QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("user")).toObject();
+    User::clearUser();
+    const auto stored = user.isEmpty() ? nullptr : User::initWithDictionary(user);
+    return stored && !stored->token.isEmpty();
 }
 
 // The app's data folder under `dataRoot` as the app finds it there ($XDG_DATA_HOME/Lekora), with
@@ -83,22 +94,11 @@ bool prepareSignedInFolder(const QString& dataRoot)
     static QSet<QString> prepared;
     if (prepared.contains(dataRoot))
         return true;
-    BenchSandbox& sandbox = BenchSandbox::instance();
-    if (!sandbox.ready())
-        return false;
-    const QJsonObject user = demoUserAnswer(sandbox);
-    if (user.isEmpty())
-        return false;
-    platform::AppPaths::setRootOverride(dataRoot + QStringLiteral("/data/Lekora"));
-    platform::UserDefaults::standard().reload();
-    platform::SecureStore::standard().setSecret(kUserDefaultSecretKey());
-    RealmUtil::setupRealm();
-    User::clearUser();
-    const bool signedIn = User::initWithDictionary(user) != nullptr;
+    useDataFolder(dataRoot + QStringLiteral("/data/Lekora"));
+    const bool signedIn = signInDemoUser();
     platform::UserDefaults::standard().setObject(true, kViewWalkthrough);
     platform::UserDefaults::standard().synchronize();
-    platform::AppPaths::setRootOverride(QString());
-    platform::UserDefaults::standard().reload();
+    useBenchDataFolder();
     if (signedIn)
         prepared.insert(dataRoot);
     return signedIn;
@@ -129,6 +129,19 @@ QString appProgram()
 }
 
 }  // namespace
+
+void useBenchDataFolder()
+{
+    static QTemporaryDir folder;
+    useDataFolder(folder.path());
+}
+
+DemoUserSession::DemoUserSession() : ok_(signInDemoUser()) {}
+
+DemoUserSession::~DemoUserSession()
+{
+    User::clearUser();
+}
 
 LaunchRun launchAndReport(LaunchProgram program, const char* report, const QString& dataRoot, int timeoutMs,
                           bool countInstructions)

@@ -4,6 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+// The bench process's own app data folder, a temporary one made for the run (its preferences,
+// secure store and local store): nothing the benchmarks store reaches the folder of whoever runs
+// them. main() puts it in place before the first benchmark.
+void useBenchDataFolder();
+
 // The stand-in service for the whole run, with this process's app settings pointed at it.
 class BenchSandbox {
 public:
@@ -18,6 +23,22 @@ private:
 
     QProcess process_;
     int port_ = 0;
+};
+
+// The sandbox's demo user signed in in this process while the object lives, as the app's sign-in
+// stores it: the sign-in request through NetworkService, the answer's user and tokens in the local
+// store of the bench's data folder. The stored user is cleared when it goes, so that the
+// benchmarks after it run signed out as before. `ok()` is false when the sign-in failed.
+class DemoUserSession {
+public:
+    DemoUserSession();
+    ~DemoUserSession();
+    DemoUserSession(const DemoUserSession&) = delete;
+    DemoUserSession& operator=(const DemoUserSession&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = false;
 };
 
 // The programs the launch benchmarks start: the shipped app (`lekora`, reporting through

@@ -2,6 +2,11 @@
 // measured. After the run, the ratios that the speed goals are stated in are printed from the
 // figures of this same run (the medians when the run has repetitions): by real time, as the goals
 // are stated, and by the main thread's CPU time, which a busy machine disturbs less.
+//
+// A benchmark that cannot do its work says so with `state.SkipWithError`: the run then names it
+// with its message at the end, every ratio it takes part in says that it was not measured, and
+// lekora_bench ends with a non-zero status.
+#include "bench_child.h"
 #include "session/term_store.h"
 
 #include <QApplication>
@@ -40,18 +45,24 @@ const Ratio kRatios[] = {
      false, "goal <= 2x"},
     {"transaction list page 100 / page 2", "BM_TransactionListPage100", "BM_TransactionListPage2", false,
      "goal <= 1.5x"},
-    {"profit and loss, 1,000 accounts / bare tree view", "BM_ProfitLossViewThousandAccounts",
-     "BM_BareTreeViewThousandAccounts", false, "reported"},
-    {"profit and loss, 10,000 accounts / bare tree view", "BM_ProfitLossViewTenThousandAccounts",
-     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
-    {"balance sheet, 10,000 accounts / bare tree view", "BM_BalanceSheetViewTenThousandAccounts",
-     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
-    {"cash flow, 10,000 accounts / bare tree view", "BM_CashFlowViewTenThousandAccounts",
-     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
-    {"cash flow by layout, 10,000 lines / bare tree view", "BM_CashFlowLayoutViewTenThousandLines",
-     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
-    {"a cash-flow line's 10,000 accounts / bare tree view", "BM_CashFlowLineAccountsTenThousand",
-     "BM_BareTreeViewTenThousandAccounts", false, "goal <= 3x"},
+    {"profit and loss, 1,000 accounts / lean tree", "BM_ProfitLossViewThousandAccounts",
+     "BM_LeanTreeThousandAccounts", false, "goal <= 2x"},
+    {"profit and loss, 10,000 accounts / lean tree", "BM_ProfitLossViewTenThousandAccounts",
+     "BM_LeanTreeTenThousandAccounts", false, "goal <= 2x"},
+    {"balance sheet, 1,000 accounts / lean tree", "BM_BalanceSheetViewThousandAccounts",
+     "BM_LeanTreeThousandAccounts", false, "goal <= 2x"},
+    {"balance sheet, 10,000 accounts / lean tree", "BM_BalanceSheetViewTenThousandAccounts",
+     "BM_LeanTreeTenThousandAccounts", false, "goal <= 2x"},
+    {"cash flow, 1,000 accounts / lean tree", "BM_CashFlowViewThousandAccounts",
+     "BM_LeanTreeThousandAccounts", false, "goal <= 2x"},
+    {"cash flow, 10,000 accounts / lean tree", "BM_CashFlowViewTenThousandAccounts",
+     "BM_LeanTreeTenThousandAccounts", false, "goal <= 2x"},
+    {"cash flow by layout, 10,000 lines / lean tree", "BM_CashFlowLayoutViewTenThousandLines",
+     "BM_LeanTreeTenThousandAccounts", false, "reported"},
+    {"a cash-flow line's 10,000 accounts / lean tree", "BM_CashFlowLineAccountsTenThousand",
+     "BM_LeanTreeTenThousandAccounts", false, "reported"},
+    {"sales by customer, 10,000 customers / lean tree", "BM_SalesByCustomerTenThousandCustomers",
+     "BM_LeanTreeTenThousandCustomers", false, "goal <= 2x"},
     {"product list page 100 / page 2", "BM_ProductListPage100", "BM_ProductListPage2", false, "goal <= 1.5x"},
     {"contact list page 100 / page 2", "BM_ContactListPage100", "BM_ContactListPage2", false, "goal <= 1.5x"},
     {"product list one more page at 10,000 / bare tree's", "BM_ProductListPageAtTenThousand",
@@ -72,9 +83,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.error_occurred || run.iterations == 0)
-                continue;
             const std::string& name = run.run_name.function_name;
+            if (run.error_occurred) {
+                failures_[name] = run.error_message;
+                continue;
+            }
+            if (run.iterations == 0)
+                continue;
             const Times times{run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             if (run.aggregate_name == "median")
                 medians_[name] = times;
@@ -91,24 +106,44 @@ public:
         for (const Ratio& ratio : kRatios) {
             const Times subject = timesOf(ratio.subject);
             const Times reference = timesOf(ratio.reference);
-            if (subject.real <= 0 || reference.real <= 0 || subject.cpu <= 0 || reference.cpu <= 0)
+            const bool measured = subject.real > 0 && reference.real > 0 && subject.cpu > 0 && reference.cpu > 0;
+            const char* missing = subject.real > 0 ? ratio.reference : ratio.subject;
+            // A ratio neither of whose benchmarks was chosen for this run says nothing.
+            if (!measured && !ran(ratio.subject) && !ran(ratio.reference))
                 continue;
             if (!header) {
                 std::printf("\nRatios of this run (real time; CPU time):\n");
                 header = true;
             }
+            if (!measured) {
+                std::printf("  %-56s not measured: %s %s  (%s)\n", ratio.label, missing,
+                            failures_.count(missing) ? "failed" : "did not run", ratio.goal);
+                continue;
+            }
             const auto of = [&](double s, double r) { return ratio.throughput ? r / s : s / r; };
             std::printf("  %-56s %6.2fx; %5.2fx  (%s)\n", ratio.label, of(subject.real, reference.real),
                         of(subject.cpu, reference.cpu), ratio.goal);
         }
+        if (!failures_.empty()) {
+            std::printf("\n%zu benchmark(s) could not do their work:\n", failures_.size());
+            for (const auto& [name, message] : failures_)
+                std::printf("  %s: %s\n", name.c_str(), message.c_str());
+        }
         std::fflush(stdout);
     }
+
+    bool anyFailed() const { return !failures_.empty(); }
 
 private:
     struct Times {
         double real = 0;
         double cpu = 0;
     };
+
+    bool ran(const std::string& name) const
+    {
+        return medians_.count(name) || singles_.count(name) || failures_.count(name);
+    }
 
     Times timesOf(const std::string& name) const
     {
@@ -120,6 +155,7 @@ private:
 
     std::map<std::string, Times> medians_;
     std::map<std::string, Times> singles_;  // the last repetition's, without aggregates
+    std::map<std::string, std::string> failures_;  // what each benchmark that failed said
 };
 
 }  // namespace
@@ -130,11 +166,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TermStore::install();
+    useBenchDataFolder();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.anyFailed() ? 1 : 0;
 }

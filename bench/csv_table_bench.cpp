@@ -3,6 +3,7 @@
 // contents, shown and painted at the phone's size. Prints the time to the first painted table
 // and how much the process's resident memory grew for it (the file's bytes, the field index and
 // the view). Goal: well under a second and a small multiple of the file's size.
+#include "bench_check.h"
 #include "screens/transaction/viewer/csv_document.h"
 #include "screens/transaction/viewer/csv_table_model.h"
 
@@ -53,6 +54,7 @@ static void BM_CsvExportOfAMillionRowsShown(benchmark::State& state)
     const QByteArray text = exportText();
     double grownMb = 0;
     qint64 shownMs = 0;
+    int rowsShown = 0;
     for (auto _ : state) {
         const double before = residentMb();
         QElapsedTimer timer;
@@ -69,10 +71,11 @@ static void BM_CsvExportOfAMillionRowsShown(benchmark::State& state)
             QApplication::processEvents();
             shownMs += timer.elapsed();
             grownMb = std::max(grownMb, residentMb() - before);
-            benchmark::DoNotOptimize(table.model()->rowCount());
+            rowsShown = table.model()->rowCount();
         }
         QApplication::processEvents();
     }
+    workDone(state, rowsShown >= kRows, "the table did not get every row of the export");
     state.counters["shown_ms"] = double(shownMs) / double(state.iterations());
     state.counters["resident_growth_mb"] = grownMb;
     state.counters["file_mb"] = double(text.size()) / (1024.0 * 1024.0);

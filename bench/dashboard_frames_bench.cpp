@@ -13,11 +13,10 @@
 // one line each, the CPU time of the reload to its first frame and of its animation frames, the
 // minor page faults and the memory the heap holds after it. Goal: no growth from one reload to
 // the next.
-#include "components/appearance_util.h"
+#include "bench_check.h"
+#include "bench_looks.h"
 #include "components/lk_navigation_view_controller.h"
 #include "dashboard_fixture.h"
-#include "platform/fonts.h"
-#include "platform/localization.h"
 #include "platform/main_queue.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/window.h"
@@ -55,19 +54,6 @@ constexpr int kEntryFrames = 3000 / platform::ui::Animation::kFrameMs + 1;
 constexpr int kReloads = 20;
 constexpr int kChartSide = 375 - 32;
 
-// The bundled faces, the English tables and the app's bar look, once per process.
-void prepareLooks()
-{
-    static const bool prepared = [] {
-        platform::loadBundledFonts();
-        platform::Localization::shared().loadBundledTables();
-        platform::Localization::shared().setCurrentLanguage(QStringLiteral("en"));
-        AppearanceUtil::setupAppearance();
-        return true;
-    }();
-    Q_UNUSED(prepared);
-}
-
 // What is shown and reloaded: the dashboard, or the two bare charts. The clock runs by hand
 // while a stage exists.
 class Stage {
@@ -75,19 +61,22 @@ public:
     Stage() { platform::MainQueue::setManual(true); }
     virtual ~Stage() { platform::MainQueue::setManual(false); }
     virtual void reload() = 0;
+    // Whether what a reload shows is there (the dashboard's figures).
+    virtual bool filled() const { return true; }
 };
 
 class DashboardStage : public Stage {
 public:
     DashboardStage()
     {
-        prepareLooks();
+        benchlooks::prepare();
         dashboard_ = new DashboardController;
         dashboard_->setViewModel(std::make_unique<FixtureDashboardViewModel>());
         window_.setRootViewController(new LKNavigationViewController(dashboard_));
         window_.show();
     }
     void reload() override { dashboard_->reloadDataFromLeftMenu(); }
+    bool filled() const override { return dashboard_->dashboarData() != nullptr; }
 
 private:
     platform::ui::Window window_;
@@ -98,7 +87,7 @@ class BareChartsStage : public Stage {
 public:
     BareChartsStage()
     {
-        prepareLooks();
+        benchlooks::prepare();
         auto* column = new QVBoxLayout(&window_);
         for (QChartView* view : {&ringView_, &lineView_}) {
             view->setRenderHint(QPainter::Antialiasing);
@@ -218,6 +207,7 @@ void entryFrames(benchmark::State& state)
         entryFrame();
         frame = (frame + 1) % kEntryFrames;
     }
+    workDone(state, stage.filled(), "the dashboard did not show its figures");
 }
 
 void BM_DashboardEntryFrame(benchmark::State& state)
@@ -246,9 +236,10 @@ struct Reload {
 }
 
 // Under callgrind, each reload's first frame and the rest of its entry are dumped apart, named
-// "<name> <reload> first" and "<name> <reload> entry" (nothing happens otherwise).
+// "<name> <reload> first" and "<name> <reload> entry" (nothing happens otherwise). `filled` (when
+// given) tells whether the stage showed what it reloads at the end.
 template <class S>
-std::vector<Reload> twentyReloads(const char* name)
+std::vector<Reload> twentyReloads(const char* name, bool* filled = nullptr)
 {
     S stage;
     std::vector<Reload> reloads;
@@ -269,6 +260,8 @@ std::vector<Reload> twentyReloads(const char* name)
         one.inUseMb = double(heap.uordblks + heap.hblkhd) / (1 << 20);
         reloads.push_back(one);
     }
+    if (filled)
+        *filled = stage.filled();
     return reloads;
 }
 
@@ -283,10 +276,13 @@ double median(std::vector<double> values)
 void BM_DashboardTwentyReloads(benchmark::State& state)
 {
     std::vector<Reload> app, bare;
+    bool filled = false;
     for (auto _ : state) {
-        app = twentyReloads<DashboardStage>("dashboard");
+        app = twentyReloads<DashboardStage>("dashboard", &filled);
         bare = twentyReloads<BareChartsStage>("bare");
     }
+    if (!workDone(state, filled, "the dashboard did not show its figures"))
+        return;
     std::printf("\nTwenty reloads (CPU ms of the reload to its first frame; of the other %d entry frames; minor page "
                 "faults; heap held MB; in use MB):\n",
                 kEntryFrames - 1);

@@ -1,3 +1,4 @@
+#include "bench_check.h"
 #include "bench_paths.h"
 #include "models/enum_util.h"
 #include "models/json_node.h"
@@ -47,6 +48,8 @@ QByteArray fiveHundredLineDetail()
 static void BM_DecodeHundredDocumentListJson(benchmark::State& state)
 {
     const QByteArray bytes = listAnswer();
+    if (!workDone(state, QJsonDocument::fromJson(bytes).isObject(), "the fixture is missing or not a JSON object"))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -81,8 +84,7 @@ void readHundredDocuments(benchmark::State& state, Read read)
         count = documents.size();
         benchmark::DoNotOptimize(documents);
     }
-    if (count != 100)
-        state.SkipWithError("the fixture did not give 100 documents");
+    workDone(state, count == 100, "the fixture did not give 100 documents");
     state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -103,6 +105,8 @@ BENCHMARK(BM_ReadHundredDocumentListThroughQtJson)->Unit(benchmark::kMillisecond
 static void BM_DecodeFiveHundredLineDetailJson(benchmark::State& state)
 {
     const QByteArray bytes = fiveHundredLineDetail();
+    if (!workDone(state, !bytes.isEmpty(), "the fixture gave no detail"))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(QJsonDocument::fromJson(bytes));
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -135,8 +139,7 @@ void readFiveHundredLines(benchmark::State& state, Read read)
         count = document.items.size();
         benchmark::DoNotOptimize(document.items);
     }
-    if (count != 500)
-        state.SkipWithError("the detail did not give 500 lines");
+    workDone(state, count == 500, "the detail did not give 500 lines");
     state.SetItemsProcessed(state.iterations() * count);
 }
 

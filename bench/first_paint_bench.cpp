@@ -5,6 +5,7 @@
 // of the process to its report (the dynamic loader included); instructions are counted by
 // callgrind from the first instruction to the first paint. Goal: the app within 1.5 times the bare
 // program by both.
+#include "bench_check.h"
 #include "bench_child.h"
 
 #include <QTemporaryDir>
@@ -34,10 +35,8 @@ void BM_LaunchToFirstPaint(benchmark::State& state)
         for (int i = 0; i < kStarts; ++i) {
             const LaunchRun a = launchAndReport(LaunchProgram::App, "first-paint", root.path(), 30000);
             const LaunchRun b = launchAndReport(LaunchProgram::Bare, "first-paint", root.path(), 30000);
-            if (!a.ok || !b.ok) {
-                state.SkipWithError(a.ok ? "the bare start failed" : "the app's start failed");
+            if (!workDone(state, a.ok, "the app's start failed") || !workDone(state, b.ok, "the bare start failed"))
                 return;
-            }
             app.push_back(a.seconds * 1e3);
             bare.push_back(b.seconds * 1e3);
         }
@@ -59,10 +58,8 @@ void BM_LaunchToFirstPaintInstructions(benchmark::State& state)
     for (auto _ : state) {
         app = launchAndReport(LaunchProgram::App, "first-paint", root.path(), 300000, true);
         bare = launchAndReport(LaunchProgram::Bare, "first-paint", root.path(), 300000, true);
-        if (!app.ok || !bare.ok) {
-            state.SkipWithError("a start under callgrind failed (is valgrind installed?)");
+        if (!workDone(state, app.ok && bare.ok, "a start under callgrind failed (is valgrind installed?)"))
             return;
-        }
     }
     const double ratio = double(app.instructions) / double(bare.instructions);
     state.counters["app_Minstr"] = app.instructions / 1e6;

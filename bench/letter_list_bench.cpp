@@ -13,6 +13,7 @@
 // iterations):
 //   valgrind --tool=callgrind --toggle-collect='*measured*' \
 //     build/bench/lekora_bench --benchmark_filter='BM_ProductListPage2$'
+#include "grouped_rows_model.h"
 #include "models/contact.h"
 #include "models/product.h"
 #include "platform/main_queue.h"
@@ -23,7 +24,6 @@
 #include "screens/product/product_list_controller.h"
 #include "screens/product/product_view_model.h"
 
-#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTreeView>
@@ -239,7 +239,7 @@ void timeOneMorePage(benchmark::State& state, int rows)
 // the list. A page is appended with one insertion per group it touches (beginInsertRows), never a
 // reset; the rows are all as tall as the list's rows of these names (two lines), so the view is
 // told their heights are uniform and measures none of them.
-class LetterGroupModel : public QAbstractItemModel {
+class LetterGroupModel : public GroupedRowsModel {
 public:
     static constexpr int kRowHeight = 60;
 
@@ -276,29 +276,6 @@ public:
         }
     }
 
-    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
-    {
-        if (column != 0 || row < 0)
-            return {};
-        if (!parent.isValid())
-            return row < int(groups_.size()) ? createIndex(row, 0, kGroupId) : QModelIndex();
-        if (parent.internalId() != kGroupId || row >= groups_[size_t(parent.row())].rows.size())
-            return {};
-        return createIndex(row, 0, quintptr(parent.row()));
-    }
-    QModelIndex parent(const QModelIndex& child) const override
-    {
-        if (!child.isValid() || child.internalId() == kGroupId)
-            return {};
-        return createIndex(int(child.internalId()), 0, kGroupId);
-    }
-    int rowCount(const QModelIndex& parent = {}) const override
-    {
-        if (!parent.isValid())
-            return int(groups_.size());
-        return parent.internalId() == kGroupId ? int(groups_[size_t(parent.row())].rows.size()) : 0;
-    }
-    int columnCount(const QModelIndex& = {}) const override { return 1; }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (!index.isValid())
@@ -307,13 +284,16 @@ public:
             return QSize(kPhone.width(), kRowHeight);
         if (role != Qt::DisplayRole)
             return {};
-        if (index.internalId() == kGroupId)
+        if (isGroup(index))
             return QString(groups_[size_t(index.row())].letter);
-        return groups_[size_t(index.internalId())].rows.at(index.row());
+        return groups_[size_t(groupOf(index))].rows.at(index.row());
     }
 
+protected:
+    int groupCount() const override { return int(groups_.size()); }
+    int rowsInGroup(int group) const override { return int(groups_[size_t(group)].rows.size()); }
+
 private:
-    static constexpr quintptr kGroupId = ~quintptr(0);
     struct Group {
         QChar letter;
         QStringList rows;

@@ -3,7 +3,10 @@
 // - the bare loop that decodes each answer's JSON, against NetworkService, which decodes it too;
 // - NetworkService with each answer read into documents (the reading's own cost is measured
 //   in document_reading_bench.cpp).
-// bench_main.cpp prints the ratios at the end of the run.
+// Each signs the demo user in first (the list is a signed-in request: the same session token in
+// every loop) and fails when a page did not come with its 10 documents. bench_main.cpp prints the
+// ratios at the end of the run.
+#include "bench_check.h"
 #include "bench_child.h"
 #include "models/enum_util.h"
 #include "models/trans_invoice.h"
@@ -20,10 +23,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace {
 
@@ -40,14 +43,20 @@ void waitFor(const bool& done)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
+// The stand-in service with the demo user signed in, or the benchmark failed (false).
+bool signedIn(benchmark::State& state, const DemoUserSession& session)
+{
+    return workDone(state, BenchSandbox::instance().ready(), "the stand-in service did not start") &&
+           workDone(state, session.ok(), "the demo user could not sign in");
+}
+
 // The bare loop: the same request (address, query, headers) straight through a manager;
 // `decode` says whether each answer's JSON is decoded.
 void runBarePages(benchmark::State& state, bool decode)
 {
-    if (!BenchSandbox::instance().ready()) {
-        state.SkipWithError("the stand-in service did not start");
+    const DemoUserSession session;
+    if (!signedIn(state, session))
         return;
-    }
     const TransactionService endpoint = pageOfInvoices();
     QUrl url(Helper::getBaseUrl() + endpoint.fullUrl());
     url.setQuery(QString::fromLatin1(platform::HttpClient::encodeQuery(endpoint.body().value_or(QJsonObject()))));
@@ -55,19 +64,20 @@ void runBarePages(benchmark::State& state, bool decode)
     const auto headers = endpoint.headers().value_or(EndpointHeaders());
     for (auto it = headers.begin(); it != headers.end(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    const QString answerKey = EnumUtil::pathForTransactionType(TransactionTypeSalesInvoice);
     QNetworkAccessManager manager;
-    qsizetype bytes = 0;
-    qsizetype keys = 0;
+    bool allAnswered = true;
+    qsizetype rows = 0;
     for (auto _ : state) {
         for (int i = 0; i < kRequests; ++i) {
             bool done = false;
             QNetworkReply* reply = manager.get(request);
             QObject::connect(reply, &QNetworkReply::finished, reply, [&] {
                 const QByteArray body = reply->readAll();
-                bytes = body.size();
+                allAnswered = allAnswered && reply->error() == QNetworkReply::NoError && !body.isEmpty();
                 if (decode) {
                     const QJsonValue answer = QJsonDocument::fromJson(body).object();
-                    keys = answer.toObject().size();
+                    rows = answer.toObject().value(answerKey).toArray().size();
                 }
                 reply->deleteLater();
                 done = true;
@@ -75,21 +85,19 @@ void runBarePages(benchmark::State& state, bool decode)
             waitFor(done);
         }
     }
-    if (bytes == 0 || (decode && keys == 0))
-        state.SkipWithError("no answer");
+    workDone(state, allAnswered && (!decode || rows == 10), "a page did not arrive (or not with 10 documents)");
     state.counters["requests_per_second"] = benchmark::Counter(double(kRequests), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // NetworkService's GET; `readDocuments` says whether each answer is read into documents.
 void runNetworkServicePages(benchmark::State& state, bool readDocuments)
 {
-    if (!BenchSandbox::instance().ready()) {
-        state.SkipWithError("the stand-in service did not start");
+    const DemoUserSession session;
+    if (!signedIn(state, session))
         return;
-    }
     const QString answerKey = EnumUtil::pathForTransactionType(TransactionTypeSalesInvoice);
     qsizetype rows = 0;
-    bool failed = false;
+    std::optional<platform::Error> failure;
     for (auto _ : state) {
         for (int i = 0; i < kRequests; ++i) {
             bool done = false;
@@ -101,15 +109,16 @@ void runNetworkServicePages(benchmark::State& state, bool readDocuments)
                                          : list.toArray().size();
                     done = true;
                 },
-                [&](const platform::Error&) {
-                    failed = true;
+                [&](const platform::Error& error) {
+                    failure = error;
                     done = true;
                 });
             waitFor(done);
         }
     }
-    if (failed || rows != 10)
-        state.SkipWithError("the page did not arrive with 10 documents");
+    const std::string failed = failure ? "a page failed: " + failure->message.toStdString() : std::string();
+    workDone(state, !failure, failed.c_str());
+    workDone(state, rows == 10, "the page did not arrive with 10 documents");
     state.counters["requests_per_second"] = benchmark::Counter(double(kRequests), benchmark::Counter::kIsIterationInvariantRate);
 }
 

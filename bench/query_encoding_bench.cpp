@@ -1,3 +1,4 @@
+#include "bench_check.h"
 #include "platform/http_client.h"
 
 #include <QJsonArray>
@@ -13,6 +14,8 @@ static void BM_EncodeListQuery(benchmark::State& state)
         {"keyword", "Kopi Susu Gula Aren"},
         {"filter", QJsonObject{{"start_date", "01/01/2024"}, {"end_date", "31/12/2024"}, {"status", QJsonArray{1, 2, 3}}}},
     };
+    if (!workDone(state, platform::HttpClient::encodeQuery(parameters).contains("keyword="), "the query holds no keyword"))
+        return;
     for (auto _ : state)
         benchmark::DoNotOptimize(platform::HttpClient::encodeQuery(parameters));
 }

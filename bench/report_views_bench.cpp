@@ -1,17 +1,33 @@
-// The report views filled with many account rows, made, laid out and painted in a phone window,
-// against a bare QTreeView showing the same rows (the accounts under their groups, a title and an
-// amount column). bench_main prints the ratios: the views draw only the rows on screen, so at
-// 10,000 accounts each stays within a small multiple of the bare item view.
+// The report views' first frame in a phone window: each view made, filled with account rows, laid
+// out and painted, against the lean tree (a QTreeView over a small item model with uniform row
+// heights) showing the same rows: the accounts under their groups, a title and an amount column.
+// The sales-by-customer report's first frame at 10,000 customers, from the answer's arrival to
+// the painted list, against the same lean tree over the answer's customers. bench_main prints the
+// ratios by time; the goal (<= 2x the lean tree) is by instructions: collect inside the measured
+// step alone (`--toggle-collect='*measured*'`, one benchmark a run) and divide by the iterations.
+#include "bench_check.h"
+#include "bench_looks.h"
 #include "components/base_view.h"
+#include "grouped_rows_model.h"
+#include "models/enum_util.h"
+#include "models/report.h"
+#include "models/report_filter.h"
+#include "models/sale_customer_report.h"
 #include "screens/reports/drill_down/report_data_detail_view.h"
+#include "screens/reports/report_view_model.h"
+#include "view_screens/reports/cells/report_account_cell.h"
 #include "view_screens/reports/report_cash_flow_detail_view.h"
 #include "view_screens/reports/report_detail_balance_sheet_view.h"
 #include "view_screens/reports/report_detail_cash_flow_view.h"
 #include "view_screens/reports/report_detail_profit_loss_view.h"
 #include "view_screens/reports/report_detail_protocols.h"
+#include "view_screens/reports/sales_by_customer_view_controller.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
-#include <QStandardItemModel>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
@@ -34,7 +50,19 @@ QString valueOf(qint64 row)
     return QStringLiteral("%1.250.000,00").arg(row + 1);
 }
 
-// `accounts` rows spread evenly over the groups a view shows, every fifth a sub-account.
+// Every fifth account is a sub-account.
+qint64 indentOf(qint64 index)
+{
+    return index % 5 == 4 ? 1 : 0;
+}
+
+// `accounts` rows spread evenly over `groups` groups.
+qint64 accountsInGroup(qint64 accounts, qint64 groups, qint64 group)
+{
+    return accounts / groups + (group < accounts % groups ? 1 : 0);
+}
+
+// `accounts` rows spread evenly over the groups a view shows.
 class ManyAccounts : public ReportDetailDataSource {
 public:
     ManyAccounts(qint64 accounts, std::vector<qint64> groups) : accounts_(accounts), groups_(std::move(groups)) {}
@@ -43,14 +71,11 @@ public:
     qint64 numberOfAccountsAtCOA(qint64 coa) override
     {
         const qint64 group = groupOf(coa);
-        if (group < 0)
-            return 0;
-        const qint64 count = qint64(groups_.size());
-        return accounts_ / count + (group < accounts_ % count ? 1 : 0);
+        return group < 0 ? 0 : accountsInGroup(accounts_, qint64(groups_.size()), group);
     }
     QString titleOfAccountsAtCOA(qint64 coa, qint64 index) override { return titleOf(rowOf(coa, index)); }
     QString valueOfAccountsAtCOA(qint64 coa, qint64 index) override { return valueOf(rowOf(coa, index)); }
-    qint64 indentOfAccountsAtCOA(qint64, qint64 index) override { return index % 5 == 4 ? 1 : 0; }
+    qint64 indentOfAccountsAtCOA(qint64, qint64 index) override { return indentOf(index); }
 
 private:
     qint64 groupOf(qint64 coa) const
@@ -74,25 +99,48 @@ void settle()
         QApplication::processEvents();
 }
 
+// Runs `step` where callgrind collects (`--toggle-collect='*measured*'`). Each benchmark runs its
+// step once before, unmeasured, so that what the first showing of anything costs once a run (the
+// faces' files, the glyph caches) is not counted.
+template <class Step>
+[[gnu::noinline]] void measured(const Step& step)
+{
+    step();
+}
+
+// Made, filled, laid out and painted; answers how many account rows have cells.
+template <class View>
+int accountGroupsFirstFrame(ManyAccounts& source)
+{
+    std::unique_ptr<View> view(BaseView::create<View>(nullptr));
+    view->resize(kPhone);
+    view->setDataSource(&source);
+    view->show();
+    view->reloadData();
+    view->setCurrencyFormat(QStringLiteral("Rp"));
+    for (const qint64 coa : source.groups()) {
+        view->setContainerVisible(true, coa);
+        view->setCOATotal(QStringLiteral("1.000.000,00"), coa);
+    }
+    settle();
+    view->repaint();
+    return int(view->template findChildren<ReportAccountCell*>().size());
+}
+
 template <class View>
 void fillAccountGroupsView(benchmark::State& state, qint64 accounts, std::vector<qint64> groups)
 {
+    benchlooks::prepare();
     ManyAccounts source(accounts, std::move(groups));
-    for (auto _ : state) {
-        std::unique_ptr<View> view(BaseView::create<View>(nullptr));
-        view->resize(kPhone);
-        view->setDataSource(&source);
-        view->show();
-        view->reloadData();
-        view->setCurrencyFormat(QStringLiteral("Rp"));
-        for (const qint64 coa : source.groups()) {
-            view->setContainerVisible(true, coa);
-            view->setCOATotal(QStringLiteral("1.000.000,00"), coa);
-        }
-        settle();
-        view->repaint();
-    }
+    int cells = accountGroupsFirstFrame<View>(source);
+    if (!workDone(state, cells > 0, "the view made no account rows"))
+        return;
+    for (auto _ : state)
+        measured([&] { cells = accountGroupsFirstFrame<View>(source); });
+    if (!workDone(state, cells > 0, "the view made no account rows"))
+        return;
     state.counters["rows"] = double(accounts);
+    state.counters["cells"] = cells;
 }
 
 const std::vector<qint64> kProfitLossGroups{7, 8, 9, 10, 11, 12};
@@ -141,31 +189,242 @@ private:
     qint64 lines_;
 };
 
-// The bare reference: the same rows as items of a tree, the accounts under their groups.
-void bareTree(benchmark::State& state, qint64 accounts, qint64 groups)
+// The lean reference: a small item model of account groups (the groups are top-level rows with
+// their totals, the accounts their children, a title and an amount column), whose texts are made
+// as the view asks for them, as the report views ask their data source.
+class AccountGroupModel : public GroupedRowsModel {
+public:
+    AccountGroupModel(qint64 accounts, qint64 groups) : GroupedRowsModel(2), accounts_(accounts), groups_(groups) {}
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        if (isGroup(index))
+            return index.column() == 0 ? QStringLiteral("Group %1").arg(index.row()) : QStringLiteral("1.000.000,00");
+        const qint64 row = qint64(groupOf(index)) * (accounts_ / groups_) + index.row();
+        if (index.column() == 1)
+            return valueOf(row);
+        return (indentOf(index.row()) > 0 ? QStringLiteral("     \u21b3 ") : QString()) + titleOf(row);
+    }
+
+protected:
+    int groupCount() const override { return int(groups_); }
+    int rowsInGroup(int group) const override { return int(accountsInGroup(accounts_, groups_, group)); }
+
+private:
+    qint64 accounts_;
+    qint64 groups_;
+};
+
+// The title column takes what the amounts leave, so that the rows show whole, as the views show them.
+void fitColumns(QTreeView& tree, const std::vector<int>& fixedWidths)
 {
-    for (auto _ : state) {
-        QTreeView tree;
-        tree.resize(kPhone);
-        auto* model = new QStandardItemModel(&tree);
-        model->setColumnCount(2);
-        qint64 row = 0;
-        for (qint64 group = 0; group < groups; ++group) {
-            auto* header = new QStandardItem(QStringLiteral("Group %1").arg(group));
-            const qint64 count = accounts / groups + (group < accounts % groups ? 1 : 0);
-            for (qint64 index = 0; index < count; ++index, ++row) {
-                const QString title = (index % 5 == 4 ? QStringLiteral("     \u21b3 ") : QString()) + titleOf(row);
-                header->appendRow({new QStandardItem(title), new QStandardItem(valueOf(row))});
-            }
-            model->appendRow({header, new QStandardItem(QStringLiteral("1.000.000,00"))});
+    QHeaderView* header = tree.header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (size_t column = 0; column < fixedWidths.size(); ++column) {
+        header->setSectionResizeMode(int(column) + 1, QHeaderView::Fixed);
+        header->resizeSection(int(column) + 1, fixedWidths[column]);
+    }
+}
+
+void leanTreeFirstFrame(QAbstractItemModel& model)
+{
+    QTreeView tree;
+    tree.setHeaderHidden(true);
+    tree.setUniformRowHeights(true);
+    tree.resize(kPhone);
+    tree.setModel(&model);
+    fitColumns(tree, {120});
+    for (int group = 0; group < model.rowCount(); ++group)
+        tree.expand(model.index(group, 0));
+    tree.show();
+    settle();
+    tree.repaint();
+}
+
+void leanTree(benchmark::State& state, qint64 accounts, qint64 groups)
+{
+    benchlooks::prepare();
+    AccountGroupModel model(accounts, groups);
+    leanTreeFirstFrame(model);
+    for (auto _ : state)
+        measured([&] { leanTreeFirstFrame(model); });
+    state.counters["rows"] = double(accounts);
+}
+
+// --- Sales by customer ---
+
+// The answer of the sales-by-customer report with `count` customers, each with two sales of one
+// day, the first of two lines and the second of one, as the service sends them.
+QJsonObject salesByCustomersAnswer(int count)
+{
+    QJsonArray report;
+    for (int c = 0; c < count; ++c) {
+        QJsonArray lines;
+        for (int line = 0; line < 3; ++line) {
+            const int sale = line < 2 ? 1 : 2;
+            lines.append(QJsonObject{{"id", 100000 + 2 * c + sale},
+                                     {"transaction_date", "17/08/2026"},
+                                     {"type", "Sales Invoice"},
+                                     {"transaction_no", QStringLiteral("INV/%1-%2").arg(c).arg(sale)},
+                                     {"product_name", QStringLiteral("Kopi Arabika %1 kg").arg(line + 1)},
+                                     {"product_id", 10110 + line},
+                                     {"description", "Biji sangrai medium"},
+                                     {"amount", QStringLiteral("%1.850.000,00").arg(line + 1)},
+                                     {"quantity", "10"},
+                                     {"unit", "Pcs"},
+                                     {"unit_price", "185.000,00"}});
         }
-        tree.setModel(model);
-        tree.expandAll();
+        report.append(QJsonObject{{"customer", QJsonObject{{"id", 200 + c},
+                                                           {"name", QStringLiteral("PT Pelanggan %1").arg(c)},
+                                                           {"subtotal", QStringLiteral("Rp. %1.350.000,00").arg(c + 1)},
+                                                           {"transactions", lines}}}});
+    }
+    return QJsonObject{{"sales_by_customers",
+                        QJsonObject{{"header", QJsonObject{{"currency", "Rp"}, {"report_date", "17/08/2026"}}},
+                                    {"grand_total", "Rp. 99.000.000,00"},
+                                    {"report", report}}}};
+}
+
+// The report's request, held until the benchmark answers it.
+class HeldReport : public ReportViewModel {
+public:
+    explicit HeldReport(std::shared_ptr<Completion<std::shared_ptr<Report>>> held) : held_(std::move(held)) {}
+    void getReportDetail(const std::shared_ptr<Report>&, Completion<std::shared_ptr<Report>> completion) const override
+    {
+        *held_ = std::move(completion);
+    }
+
+private:
+    std::shared_ptr<Completion<std::shared_ptr<Report>>> held_;
+};
+
+// The view-based sales-by-customer screen shown, its request held.
+struct WaitingSalesByCustomer {
+    std::shared_ptr<ReportViewModel::Completion<std::shared_ptr<Report>>> held =
+        std::make_shared<ReportViewModel::Completion<std::shared_ptr<Report>>>();
+    std::shared_ptr<Report> report = std::make_shared<Report>();
+    std::unique_ptr<SalesByCustomerViewController> screen = std::make_unique<SalesByCustomerViewController>();
+
+    WaitingSalesByCustomer()
+    {
+        report->type = ReportTypeSalesCustomer;
+        report->nameEN = QStringLiteral("Sales By Customer");
+        report->filter = std::make_shared<ReportFilter>();
+        screen->setViewModel(std::make_unique<HeldReport>(held));
+        screen->setReport(report);
+        screen->resize(kPhone);
+        screen->loadViewIfNeeded();
+        screen->show();
+        settle();
+    }
+    // The answer read into the report as the service's answer is, handed to the screen, and the
+    // list laid out and painted.
+    void answer(const QJsonObject& answer)
+    {
+        ReportViewModel::readReportDetailAnswer(report, answer, *held);
+        settle();
+        screen->repaint();
+    }
+    int customers() const { return report->reportCustomer ? int(report->reportCustomer->customers.size()) : 0; }
+};
+
+// The lean reference of the customer list: a model over the answer's customers that reads a
+// customer's name, the number of its sales and its subtotal as the view asks for them.
+class CustomerModel : public QAbstractItemModel {
+public:
+    void setAnswer(const QJsonObject& answer)
+    {
+        beginResetModel();
+        customers_ = answer.value(QLatin1String("sales_by_customers")).toObject().value(QLatin1String("report")).toArray();
+        endResetModel();
+    }
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        return !parent.isValid() && row >= 0 && row < rowCount() && column >= 0 && column < 3
+                   ? createIndex(row, column)
+                   : QModelIndex();
+    }
+    QModelIndex parent(const QModelIndex&) const override { return {}; }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(customers_.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return 3; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        const QJsonObject customer = customers_.at(index.row()).toObject().value(QLatin1String("customer")).toObject();
+        if (index.column() == 0)
+            return customer.value(QLatin1String("name")).toString();
+        if (index.column() == 2)
+            return customer.value(QLatin1String("subtotal")).toString();
+        int sales = 0;
+        QString number;
+        for (const QJsonValue& line : customer.value(QLatin1String("transactions")).toArray()) {
+            const QString next = line.toObject().value(QLatin1String("transaction_no")).toString();
+            if (sales == 0 || next.isEmpty() || next != number)
+                ++sales;
+            number = next;
+        }
+        return QStringLiteral("%1 Transactions").arg(sales);
+    }
+
+private:
+    QJsonArray customers_;
+};
+
+// The lean tree of the customers shown, empty.
+struct WaitingLeanCustomerTree {
+    CustomerModel model;
+    QTreeView tree;
+
+    WaitingLeanCustomerTree()
+    {
+        tree.setHeaderHidden(true);
+        tree.setRootIsDecorated(false);
+        tree.setUniformRowHeights(true);
+        tree.resize(kPhone);
+        tree.setModel(&model);
+        fitColumns(tree, {100, 130});
         tree.show();
+        settle();
+    }
+    void answer(const QJsonObject& answer)
+    {
+        model.setAnswer(answer);
         settle();
         tree.repaint();
     }
-    state.counters["rows"] = double(accounts);
+    int customers() const { return model.rowCount(); }
+};
+
+// A screen made and shown by `Waiting`, then given the answer of 10,000 customers.
+template <class Waiting>
+void answerTenThousandCustomers(benchmark::State& state)
+{
+    benchlooks::prepare();
+    const QJsonObject answer = salesByCustomersAnswer(10000);
+    const char* failure = "the answer showed no customers";
+    {
+        Waiting first;
+        first.answer(answer);
+        if (!workDone(state, first.customers() == 10000, failure))
+            return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto waiting = std::make_unique<Waiting>();
+        state.ResumeTiming();
+        measured([&] { waiting->answer(answer); });
+        state.PauseTiming();
+        if (!workDone(state, waiting->customers() == 10000, failure))
+            return;
+        waiting.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = 10000;
 }
 
 }  // namespace
@@ -176,23 +435,29 @@ static void BM_ProfitLossViewThousandAccounts(benchmark::State& state)
 }
 BENCHMARK(BM_ProfitLossViewThousandAccounts)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-static void BM_BareTreeViewThousandAccounts(benchmark::State& state)
-{
-    bareTree(state, 1000, qint64(kProfitLossGroups.size()));
-}
-BENCHMARK(BM_BareTreeViewThousandAccounts)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 static void BM_ProfitLossViewTenThousandAccounts(benchmark::State& state)
 {
     fillAccountGroupsView<ReportDetailProfitLossView>(state, 10000, kProfitLossGroups);
 }
 BENCHMARK(BM_ProfitLossViewTenThousandAccounts)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+static void BM_BalanceSheetViewThousandAccounts(benchmark::State& state)
+{
+    fillAccountGroupsView<ReportDetailBalanceSheetView>(state, 1000, kBalanceSheetGroups);
+}
+BENCHMARK(BM_BalanceSheetViewThousandAccounts)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 static void BM_BalanceSheetViewTenThousandAccounts(benchmark::State& state)
 {
     fillAccountGroupsView<ReportDetailBalanceSheetView>(state, 10000, kBalanceSheetGroups);
 }
 BENCHMARK(BM_BalanceSheetViewTenThousandAccounts)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_CashFlowViewThousandAccounts(benchmark::State& state)
+{
+    fillAccountGroupsView<ReportDetailCashFlowView>(state, 1000, kCashFlowGroups);
+}
+BENCHMARK(BM_CashFlowViewThousandAccounts)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 static void BM_CashFlowViewTenThousandAccounts(benchmark::State& state)
 {
@@ -202,17 +467,24 @@ BENCHMARK(BM_CashFlowViewTenThousandAccounts)->Unit(benchmark::kMillisecond)->It
 
 // A page view made, given its data source, filled by `fill`, laid out and painted.
 template <class View, class Source>
+void pageFirstFrame(Source& source, void (*fill)(View&))
+{
+    std::unique_ptr<View> view(BaseView::create<View>(nullptr));
+    view->resize(kPhone);
+    view->setDataSource(&source);
+    view->show();
+    fill(*view);
+    settle();
+    view->repaint();
+}
+
+template <class View, class Source>
 void fillPage(benchmark::State& state, Source& source, int rows, void (*fill)(View&))
 {
-    for (auto _ : state) {
-        std::unique_ptr<View> view(BaseView::create<View>(nullptr));
-        view->resize(kPhone);
-        view->setDataSource(&source);
-        view->show();
-        fill(*view);
-        settle();
-        view->repaint();
-    }
+    benchlooks::prepare();
+    pageFirstFrame(source, fill);
+    for (auto _ : state)
+        measured([&] { pageFirstFrame(source, fill); });
     state.counters["rows"] = rows;
 }
 
@@ -236,8 +508,28 @@ static void BM_CashFlowLineAccountsTenThousand(benchmark::State& state)
 }
 BENCHMARK(BM_CashFlowLineAccountsTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-static void BM_BareTreeViewTenThousandAccounts(benchmark::State& state)
+static void BM_LeanTreeThousandAccounts(benchmark::State& state)
 {
-    bareTree(state, 10000, qint64(kProfitLossGroups.size()));
+    leanTree(state, 1000, qint64(kProfitLossGroups.size()));
 }
-BENCHMARK(BM_BareTreeViewTenThousandAccounts)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LeanTreeThousandAccounts)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_LeanTreeTenThousandAccounts(benchmark::State& state)
+{
+    leanTree(state, 10000, qint64(kProfitLossGroups.size()));
+}
+BENCHMARK(BM_LeanTreeTenThousandAccounts)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The view-based sales-by-customer screen, shown and waiting for its answer, given the answer of
+// 10,000 customers.
+static void BM_SalesByCustomerTenThousandCustomers(benchmark::State& state)
+{
+    answerTenThousandCustomers<WaitingSalesByCustomer>(state);
+}
+BENCHMARK(BM_SalesByCustomerTenThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_LeanTreeTenThousandCustomers(benchmark::State& state)
+{
+    answerTenThousandCustomers<WaitingLeanCustomerTree>(state);
+}
+BENCHMARK(BM_LeanTreeTenThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(5);

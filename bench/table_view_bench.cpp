@@ -2,6 +2,7 @@
 // time with the widgets shown and events processed at every step; the same with a bare QListView
 // over a QStringListModel. The list's benchmark prints the table's time over its own
 // (table_to_list) and the table's prints how many cell widgets were alive at the end.
+#include "bench_check.h"
 #include "platform/ui/table_view.h"
 
 #include <QApplication>
@@ -130,7 +131,9 @@ static void BM_TableViewFillAndScroll(benchmark::State& state)
         [&] { return table.contentSize().height() - table.viewport()->height(); },
         [&](int y) { table.setContentOffset(QPoint(0, y)); });
     tableMs = run.perIteration(state);
-    state.counters["visible_rows"] = double(table.indexPathsForVisibleRows().size());
+    const QList<IndexPath> visible = table.indexPathsForVisibleRows();
+    workDone(state, !visible.isEmpty() && visible.last().row == kRows - 1, "the table did not scroll to its last row");
+    state.counters["visible_rows"] = double(visible.size());
     state.counters["cells_alive"] = double(table.viewport()->findChildren<TableViewCell*>().size());
 }
 BENCHMARK(BM_TableViewFillAndScroll)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -156,6 +159,8 @@ static void BM_BareListViewFillAndScroll(benchmark::State& state)
             bar->setValue(0);
         },
         [&] { return bar->maximum(); }, [&](int y) { bar->setValue(y); });
+    workDone(state, bar->value() > 0 && bar->value() == bar->maximum() && model.rowCount() == kRows,
+             "the list did not scroll to its end");
     if (tableMs > 0 && run.perIteration(state) > 0)
         state.counters["table_to_list"] = tableMs / run.perIteration(state);
 }

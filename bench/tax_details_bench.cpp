@@ -1,3 +1,4 @@
+#include "bench_check.h"
 #include "models/enum_util.h"
 #include "models/trans_item.h"
 #include "models/trans_tax.h"
@@ -45,6 +46,7 @@ void runTaxDetails(benchmark::State& state, bool amountDiscount)
         draft.calculateTaxDetails();
         benchmark::DoNotOptimize(draft.taxDetails);
     }
+    workDone(state, draft.taxDetails.size() == 3, "the summary does not hold the three taxes");
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 

@@ -8,6 +8,7 @@
 // By instructions, collect only inside the measured answer:
 //   valgrind --tool=callgrind --toggle-collect='answerMeasuredPage*' \
 //     build/bench/lekora_bench --benchmark_filter='BM_TransactionListPage2/'
+#include "bench_check.h"
 #include "components/default_header.h"
 #include "models/trans_invoice.h"
 #include "platform/ui/table_view.h"
@@ -95,17 +96,21 @@ Alive timePage(benchmark::State& state, int page, int perDay)
         screen->loadViewIfNeeded();
         screen->show();
         QApplication::processEvents();
-        for (int before = 1; before < page; ++before) {
+        for (int before = 1; before < page && *held; ++before) {
             answerPage(*held, before, perDay);
             QApplication::processEvents();
             screen->tableview()->triggerLoadMore();
         }
+        if (!workDone(state, bool(*held), "the list did not ask for the measured page"))
+            break;
         state.ResumeTiming();
         answerMeasuredPage(*held, page, perDay);
         state.PauseTiming();
         const QWidget* rows = screen->tableview()->viewport();
         alive.cells = int(rows->findChildren<platform::ui::TableViewCell*>().size());
         alive.headers = int(rows->findChildren<HeaderDefaultViewUI*>().size());
+        if (!workDone(state, alive.cells > 0, "the list shows no rows after the measured page"))
+            break;
         screen.reset();
         QApplication::processEvents();
         state.ResumeTiming();

@@ -4,7 +4,10 @@
 //   lekora_bench_bare_window  a window with one label; prints "first-paint" once it has painted
 //                             and ends at once (Qt Widgets alone)
 //   lekora_bench_bare_charts  a window with two line charts; once their entry animations have
-//                             run, prints the peak resident size in kilobytes and ends
+//                             run, prints its own peak resident size in kilobytes
+//                             (platform::peakResidentKilobytes, as the app) and ends
+#include "platform/peak_memory.h"
+
 #include <QApplication>
 #if LEKORA_BARE_CHARTS
 #include <QChartView>
@@ -16,8 +19,6 @@
 #endif
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,10 +83,8 @@ int main(int argc, char** argv)
     layout->addWidget(lineChart(&window));
     layout->addWidget(lineChart(&window));
     QTimer::singleShot(kChartsSettleMs, [] {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
         char line[32];
-        std::snprintf(line, sizeof line, "%ld", usage.ru_maxrss);
+        std::snprintf(line, sizeof line, "%ld", platform::peakResidentKilobytes());
         printAndEnd(line);
     });
 #else

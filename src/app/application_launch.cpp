@@ -4,11 +4,11 @@
 #include "platform/bundle.h"
 #include "platform/fonts.h"
 #include "platform/localization.h"
-#include "platform/main_queue.h"
 #include "platform/notification_center.h"
 #include "platform/remote_config.h"
 #include "platform/secure_store.h"
 #include "platform/ui/scroll_bar_look.h"
+#include "platform/ui/window.h"
 #include "platform/user_defaults.h"
 #include "screens/login/sign_in_routes.h"
 #include "screens/shell/new_walkthrough_controller.h"
@@ -30,8 +30,6 @@
 #include "utils/preference_keys.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QWidget>
 
 namespace ApplicationLaunch {
 
@@ -65,35 +63,6 @@ void applyLanguage(const QStringList& preferredLanguages)
         LanguageUtil::setCurrentLanguage(code);
     Helper::setCurrentLanguage(code);
 }
-
-// Runs `work` on the queue once `window` has painted for the first time, then goes.
-// Watches every paint of the application until the first one inside the window.
-class FirstPaintWatch : public QObject {
-public:
-    FirstPaintWatch(QWidget* window, std::function<void()> work) : QObject(window), window_(window), work_(std::move(work))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint || !work_)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != window_)
-            return false;
-        QCoreApplication::instance()->removeEventFilter(this);
-        platform::MainQueue::after(0, std::move(work_));
-        work_ = nullptr;
-        deleteLater();
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    std::function<void()> work_;
-};
 
 }  // namespace
 
@@ -171,17 +140,11 @@ platform::ui::ViewController* launchRootViewController(const QString& appName)
     return ShellRoutes::makeStartUp(false);
 }
 
-void finishAfterFirstPaint(QWidget* window)
+void finishAfterFirstPaint(platform::ui::Window* window)
 {
     // The faces the first screen did not draw load once it is on screen, before the screens
     // that show text.
-    afterFirstPaint(window, [] { platform::loadBundledFonts(); });
-}
-
-void afterFirstPaint(QWidget* window, std::function<void()> work)
-{
-    auto* watch = new FirstPaintWatch(window, std::move(work));
-    Q_UNUSED(watch);
+    window->afterFirstPaint([] { platform::loadBundledFonts(); });
 }
 
 }  // namespace ApplicationLaunch

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include <QStringList>
 
-class QWidget;
 namespace platform::ui {
 class ViewController;
+class Window;
 }
 
 // What the start of the process restores from the stored preferences, in this order: the secure
@@ -40,9 +38,6 @@ platform::ui::ViewController* launchRootViewController(const QString& appName);
 
 // What waits until `window` (the app's window, about to be shown) has painted its first screen:
 // the fonts of the screens after it.
-void finishAfterFirstPaint(QWidget* window);
-// Runs `work` once, on the main queue, after the first paint of `window` or of anything in it
-// (a screen that covers the whole window paints in its place).
-void afterFirstPaint(QWidget* window, std::function<void()> work);
+void finishAfterFirstPaint(platform::ui::Window* window);
 
 }  // namespace ApplicationLaunch

@@ -25,9 +25,12 @@ std::unique_ptr<platform::ui::Window> startApplication(const QStringList& argume
 
     auto window = std::make_unique<platform::ui::Window>();
     window->setWindowTitle(QApplication::applicationName());
-    window->setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
-    ApplicationLaunch::finishAfterFirstPaint(window.get());
+    // What waits for the first paint runs in the order it was asked for: the launch report (what
+    // it measures ends there), then the fonts, then what the first screen asks for as it loads
+    // (the start-up screen's version check).
     LaunchReport::installFromEnvironment(window.get());
+    ApplicationLaunch::finishAfterFirstPaint(window.get());
+    window->setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
     window->show();
 
     SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url) {

@@ -1,14 +1,11 @@
 #include "app/launch_report.h"
 
-#include "app/application_launch.h"
 #include "platform/main_queue.h"
+#include "platform/peak_memory.h"
+#include "platform/ui/window.h"
 #include "screens/dashboard/dashboard_controller.h"
 
-#include <QCoreApplication>
 #include <QPointer>
-#include <QWidget>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,15 +28,13 @@ constexpr int kDashboardPollMs = 100;
 
 void printPeakMemory()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     char line[32];
-    std::snprintf(line, sizeof line, "%ld", usage.ru_maxrss);
+    std::snprintf(line, sizeof line, "%ld", platform::peakResidentKilobytes());
     printAndEnd(line);
 }
 
 // Looks for the dashboard with its figures on screen, every tenth of a second.
-void watchForFilledDashboard(QPointer<QWidget> window)
+void watchForFilledDashboard(QPointer<platform::ui::Window> window)
 {
     platform::MainQueue::after(kDashboardPollMs, [window] {
         if (!window)
@@ -56,11 +51,11 @@ void watchForFilledDashboard(QPointer<QWidget> window)
 
 }  // namespace
 
-void installFromEnvironment(QWidget* window)
+void installFromEnvironment(platform::ui::Window* window)
 {
     const QByteArray report = qgetenv("LEKORA_LAUNCH_REPORT");
     if (report == "first-paint")
-        ApplicationLaunch::afterFirstPaint(window, [] { printAndEnd("first-paint"); });
+        window->afterFirstPaint([] { printAndEnd("first-paint"); });
     else if (report == "dashboard-memory")
         watchForFilledDashboard(window);
 }

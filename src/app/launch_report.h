@@ -1,6 +1,8 @@
 #pragma once
 
-class QWidget;
+namespace platform::ui {
+class Window;
+}
 
 namespace LaunchReport {
 
@@ -9,7 +11,8 @@ namespace LaunchReport {
 //   first-paint       prints "first-paint" once `window` has painted its first screen and ends
 //                     the process at once;
 //   dashboard-memory  once the dashboard shows its figures and its charts' entry animations have
-//                     run, prints the process's peak resident size in kilobytes and ends it.
-void installFromEnvironment(QWidget* window);
+//                     run, prints the peak resident size of the process's own memory in
+//                     kilobytes (platform::peakResidentKilobytes) and ends it.
+void installFromEnvironment(platform::ui::Window* window);
 
 }  // namespace LaunchReport

@@ -32,9 +32,22 @@ PagedLetterListView::PagedLetterListView(const Settings& settings, QWidget* pare
     build(settings);
 }
 
+PagedLetterListView::EmptyTexts PagedLetterListView::EmptyTexts::general()
+{
+    return {QStringLiteral("NoResultFound"), platform::localized("EmptyTitle-General"), QString()};
+}
+
+PagedLetterListView::EmptyTexts PagedLetterListView::EmptyTexts::noResultFound()
+{
+    return {QStringLiteral("NoResultFound"), platform::localized("No Result Found", "Product"),
+            platform::localized("Try another keyword", "Product")};
+}
+
 void PagedLetterListView::build(const Settings& settings)
 {
     cancelButton_ = settings.cancelButton;
+    emptyList_ = settings.emptyList;
+    noResult_ = settings.noResult;
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -173,13 +186,8 @@ void PagedLetterListView::showSearching()
 
 void PagedLetterListView::showEmpty(bool searched)
 {
-    if (searched)
-        emptyView_->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                                platform::localized("No Result Found", "Product"),
-                                                platform::localized("Try another keyword", "Product"));
-    else
-        emptyView_->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoResultFound")),
-                                                platform::localized("EmptyTitle-General"), QString());
+    const EmptyTexts& texts = searched ? noResult_ : emptyList_;
+    emptyView_->configureEmptyViewWithImage(UIImageExt::imageNamed(texts.image), texts.title, texts.detail);
     setReloadFailed(QString(), {});
     errorView_->hide();
     tableView_->hide();

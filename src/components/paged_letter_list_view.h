@@ -33,6 +33,18 @@ public:
     static constexpr int kAddButtonSize = 50;
     static constexpr int kCancelWidth = 80;
 
+    // What an empty first page shows: its image's name, a title and a detail (none when empty).
+    struct EmptyTexts {
+        QString image;
+        QString title;
+        QString detail;
+
+        // "Nothing here yet", which speaks of no search.
+        static EmptyTexts general();
+        // "No Result Found" with "Try another keyword".
+        static EmptyTexts noResultFound();
+    };
+
     struct Settings {
         // Object and accessible names of the search field and the table.
         QString searchName;
@@ -43,6 +55,9 @@ public:
         // The floating add button (object name `addButtonName`), for users whose role may add.
         bool addButton = false;
         QString addButtonName;
+        // An empty first page of the full list, and of a search.
+        EmptyTexts emptyList = EmptyTexts::general();
+        EmptyTexts noResult = EmptyTexts::noResultFound();
     };
 
     explicit PagedLetterListView(const Settings& settings, QWidget* parent = nullptr);
@@ -63,8 +78,7 @@ public:
     void showRows();
     // A search under way: the spinner turns and the table is hidden until the answer.
     void showSearching();
-    // An empty first page: the no-result view after a search, else the empty-list view, which
-    // speaks of no search.
+    // An empty first page: the settings' no-result view after a search, else their empty-list view.
     void showEmpty(bool searched);
     // A first page that failed or could not be read while no row is shown: the error's text and
     // Retry in place of the list.
@@ -111,4 +125,6 @@ private:
     platform::ui::FloatingActionButton* addButton_ = nullptr;
     QMetaObject::Connection tableHeight_;
     bool cancelButton_ = true;
+    EmptyTexts emptyList_;
+    EmptyTexts noResult_;
 };

@@ -5,16 +5,22 @@
 #include "components/lk_label.h"
 #include "models/enum_util.h"
 #include "platform/screen.h"
+#include "platform/ui/floating_action_button.h"
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -23,6 +29,9 @@ constexpr int kWideCalloutWidth = 382;
 constexpr int kCalloutMargin = 32;
 constexpr int kCalloutRadius = 8;
 constexpr int kCloseSide = 44;
+// The close control's search for a clear place: its step along an edge, and the room it keeps.
+constexpr int kCloseStep = 4;
+constexpr int kCloseRoom = 4;
 
 }  // namespace
 
@@ -77,12 +86,101 @@ QAbstractButton* TourOverlayController::makeCloseButton(std::function<void()> ac
     return close;
 }
 
-void TourOverlayController::placeCloseButtonAtBottom(QAbstractButton* close)
+namespace {
+
+// What `widget` shows that a control laid over it would cover, in its own coordinates: a label's
+// text (as wide and as tall as its lines, placed by its alignment), the whole of a button, field,
+// floating button, callout or highlight; nothing for any other widget (grounds, containers).
+QRect shownPartOf(const QWidget* widget)
+{
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty())
+            return label->pixmap().isNull() ? QRect() : label->rect();
+        if (label->textFormat() == Qt::RichText)
+            return label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()) & label->contentsRect();
+    }
+    if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+        qobject_cast<const platform::ui::FloatingActionButton*>(widget) || qobject_cast<const TourCalloutView*>(widget) ||
+        qobject_cast<const TourHighlightBox*>(widget))
+        return widget->rect();
+    return QRect();
+}
+
+// `part` of `widget` (in its coordinates) as far as the widgets it lies in leave it in sight, on
+// the screen.
+QRect seenOnScreen(const QWidget* widget, QRect part)
+{
+    part.translate(widget->mapToGlobal(QPoint(0, 0)));
+    for (const QWidget* outer = widget->parentWidget(); outer && !part.isEmpty(); outer = outer->parentWidget())
+        part &= QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size());
+    return part;
+}
+
+}  // namespace
+
+void TourOverlayController::placeCloseButton(QAbstractButton* close)
 {
     if (!close)
         return;
-    const int bottom = platform::Screen::main().safeAreaInsets().bottom();
-    close->move((width() - close->width()) / 2, height() - bottom - close->height() - kPaddingMedium);
+    // What the step and the screen beneath show, in the overlay's coordinates.
+    QList<QRect> taken;
+    const auto take = [&](const QWidget* widget) {
+        const QRect part = shownPartOf(widget);
+        if (!part.isEmpty())
+            taken.append(seenOnScreen(widget, part).translated(-mapToGlobal(QPoint(0, 0))));
+    };
+    for (const QWidget* part : findChildren<QWidget*>()) {
+        if (part != close && !close->isAncestorOf(part) && part->isVisibleTo(this))
+            take(part);
+    }
+    for (const QWidget* beneath : window()->findChildren<QWidget*>()) {
+        if (beneath != this && !isAncestorOf(beneath) && beneath->isVisible())
+            take(beneath);
+    }
+
+    // Along the bottom edge, from its centre outwards, then along the top edge below the inset,
+    // then just under and just over the step's callout.
+    const QMargins insets = platform::Screen::main().safeAreaInsets();
+    const QSize side = close->size();
+    QList<int> rows{height() - insets.bottom() - side.height() - kPaddingMedium, insets.top() + kPaddingSmall};
+    for (const TourCalloutView* callout : findChildren<TourCalloutView*>()) {
+        if (callout->isVisibleTo(this)) {
+            const QRect card(callout->mapTo(this, QPoint(0, 0)), callout->size());
+            rows << card.bottom() + 1 + kPaddingSmall << card.top() - kPaddingSmall - side.height();
+        }
+    }
+    const int centre = (width() - side.width()) / 2;
+    const int reach = qMax(0, centre - kPaddingSmall);
+    // The area of `place` (with a little room around it) that something shown lies on.
+    const auto covered = [&](const QPoint& place) {
+        const QRect spot = QRect(place, side).adjusted(-kCloseRoom, -kCloseRoom, kCloseRoom, kCloseRoom);
+        qint64 area = 0;
+        for (const QRect& part : taken) {
+            const QRect both = part & spot;
+            area += qint64(both.width()) * both.height();
+        }
+        return area;
+    };
+    QPoint best(centre, rows[0]);
+    qint64 leastCovered = std::numeric_limits<qint64>::max();
+    for (int row = 0; row < rows.size() && leastCovered > 0; ++row) {
+        if (rows[row] < insets.top() || rows[row] + side.height() > height() - insets.bottom())
+            continue;
+        for (int offset = 0; offset <= reach && leastCovered > 0; offset += kCloseStep) {
+            for (const int x : {centre - offset, centre + offset}) {
+                const qint64 area = covered(QPoint(x, rows[row]));
+                if (area < leastCovered) {
+                    leastCovered = area;
+                    best = QPoint(x, rows[row]);
+                    if (area == 0)
+                        break;
+                }
+            }
+        }
+    }
+    close->move(best);
     close->raise();
 }
 
@@ -90,14 +188,10 @@ QRect TourOverlayController::placeOf(const QWidget* real) const
 {
     if (!real || !real->isVisible())
         return QRect();
-    const QRect place(real->mapToGlobal(QPoint(0, 0)), real->size());
-    // What the widgets it lies in leave of it in sight.
-    QRect seen = place;
-    for (const QWidget* outer = real->parentWidget(); outer && !seen.isEmpty(); outer = outer->parentWidget())
-        seen &= QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size());
-    if (seen.isEmpty())
+    // Nothing while the widgets it lies in leave none of it in sight.
+    if (seenOnScreen(real, real->rect()).isEmpty())
         return QRect();
-    return place.translated(-mapToGlobal(QPoint(0, 0)));
+    return QRect(real->mapToGlobal(QPoint(0, 0)), real->size()).translated(-mapToGlobal(QPoint(0, 0)));
 }
 
 QRect TourOverlayController::placeOn(QWidget* real, const QRect& designed)

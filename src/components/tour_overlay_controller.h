@@ -84,8 +84,13 @@ protected:
     void dismissThen(std::function<void()> then);
     // The white close control of a step, named "closeButton", 44 points square; a tap runs `action`.
     QAbstractButton* makeCloseButton(std::function<void()> action);
-    // Puts `close` centred over the bottom of the overlay, above the bottom safe-area inset.
-    void placeCloseButtonAtBottom(QAbstractButton* close);
+    // Puts `close` where it covers neither a part of the step shown (its callout, highlight and
+    // copies) nor a text or control of the screen beneath: centred over the bottom of the
+    // overlay, above the bottom safe-area inset, when that is clear, else at the clear place
+    // nearest to the centre along the bottom edge, then along the top edge below the top inset,
+    // then just under and just over the step's callout (the least covered place when none is
+    // clear). Run it whenever the step's parts are laid out.
+    void placeCloseButton(QAbstractButton* close);
 
 private:
     int topPadding_ = 0;

@@ -2,8 +2,6 @@
 
 #include "models/record_reading.h"
 #include "models/report_transaction_sales_data.h"
-#include "models/transaction_default_data.h"
-#include "utils/amount_format.h"
 
 #include <QJsonArray>
 
@@ -14,24 +12,29 @@ std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionar
     customer->name = RecordReading::textForKey(dictionary, QStringLiteral("name"));
     customer->subtotal = RecordReading::textForKey(dictionary, QStringLiteral("subtotal"));
 
+    // A transaction is told apart by its first line: its number, kind, date and ID; its lines are
+    // read when they are first asked for.
     const QJsonArray lines = NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("transactions")).toArray();
     QList<std::shared_ptr<ReportTransactionSalesData>> transactions;
     std::shared_ptr<ReportTransactionSalesData> current;
-    QString currentNumber = QStringLiteral("");
-    for (const QJsonValue& element : lines) {
-        auto line = TransactionDefaultData::initWithDictionary(element.toObject());
-        if (!current || currentNumber.isEmpty() || currentNumber != line->transactionNo) {
-            currentNumber = line->transactionNo;
-            current = std::make_shared<ReportTransactionSalesData>();
-            current->ID = line->ID;
-            current->type = line->transactionTypeName;
-            current->transactionDate = line->transactionDate;
-            current->name = line->transactionNo;
-            transactions.append(current);
-        }
-        current->total += Helpers::convertAmountStrToDouble(line->amount);
-        current->items.append(std::move(line));
+    qsizetype first = 0;
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QJsonObject line = lines.at(index).toObject();
+        const QString number = RecordReading::textForKey(line, QStringLiteral("transaction_no"));
+        if (current && !current->name.isEmpty() && current->name == number)
+            continue;
+        if (current)
+            current->setLines(lines, first, index - first);
+        first = index;
+        current = std::make_shared<ReportTransactionSalesData>();
+        current->ID = NSDictionaryExt::integerValueForKey(line, QStringLiteral("id"));
+        current->type = RecordReading::textForKey(line, QStringLiteral("type"));
+        current->transactionDate = RecordReading::textForKey(line, QStringLiteral("transaction_date"));
+        current->name = number;
+        transactions.append(current);
     }
+    if (current)
+        current->setLines(lines, first, lines.size() - first);
     customer->transactionCount = transactions.size();
 
     for (const auto& transaction : transactions) {

@@ -48,6 +48,7 @@ constexpr DesignPair kDesignPairs[] = {
     {0xFF57C1E8, 0xFFF3F4F7},  // blueColor on pageGroundColor: the form's "Edit" links beside its section titles
     {0xFFFFB700, 0xFFFFFFFF},  // lightOrangeColor on white: the "Open" status colour of numbers and headers
     {0xFFBBBBBB, 0xFFFFFFFF},  // greyTextColor at 0.5 on white: an extra amount of 0 in the form's totals
+    {0xFFE58B6A, 0xFFFFFFFF},  // orangeRedColor on white: the "Archive" mark of the view-based product row
     // captionGreyColor faded by an account's depth in the balance sheet and profit and loss (1 - n/10,
     // never below 0.3) on white: alphas 0.6, 0.5 and 0.3 (0.4 is the pair above).
     {0xFF999999, 0xFFFFFFFF},

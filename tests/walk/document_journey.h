@@ -151,6 +151,17 @@ protected:
         return nullptr;
     }
 
+    // Taps the amount field `field`, erases the amount it shows key by key from its end and types
+    // `digits`, as the user does.
+    static void retypeAmount(QLineEdit* field, const QString& digits)
+    {
+        click(field);
+        QTest::keyClick(field, Qt::Key_End);
+        for (int key = 0; key < 24 && figures(field->text()).toLongLong() != 0; ++key)
+            QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, digits);
+    }
+
     // The person `name` found by `search` in the person picker, and a line of the coffee whose
     // unit price is typed as `price`, on the entry form on top.
     static void fillPersonAndLine(CreateTransactionController* form, const QString& search, const QString& name,
@@ -176,12 +187,7 @@ protected:
         click(walk::shownLabel(QStringLiteral("Kopi Arabika 250g")));
         auto* unitPrice = waitForShown<QLineEdit>(QStringLiteral("unitPriceTextfield"));
         ASSERT_TRUE(unitPrice) << where();
-        click(unitPrice);
-        // The shown price is erased key by key from its end.
-        QTest::keyClick(unitPrice, Qt::Key_End);
-        for (int key = 0; key < 24 && figures(unitPrice->text()).toLongLong() != 0; ++key)
-            QTest::keyClick(unitPrice, Qt::Key_Backspace);
-        QTest::keyClicks(unitPrice, price);
+        retypeAmount(unitPrice, price);
         ASSERT_TRUE(waitFor([&] { return figures(unitPrice->text()) == price; })) << unitPrice->text().toStdString();
         picture(QStringLiteral("line-typed"));
         click(waitForShown<QWidget>(QStringLiteral("addButton")));

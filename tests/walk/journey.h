@@ -64,6 +64,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -114,7 +115,11 @@ inline void typeIntoField(QWebEngineView* view, const QString& id, const QString
 }
 class Journey : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { startSuite({}); }
+
+    // The suite's start: its sandbox, the app's environment for it (which `beforeStart` may
+    // change), then the app.
+    static void startSuite(const std::function<void()>& beforeStart)
     {
         // Each journey's pictures in a folder of its own, emptied first.
         walk::setPictureFolder(QString::fromLatin1(
@@ -123,6 +128,8 @@ protected:
         sandbox = std::make_unique<testsupport::SandboxProcess>();
         // The addresses ./run hands the app, for the sandbox of this walk, as the sandbox names them.
         sandbox->exportAppEnvironment();
+        if (beforeStart)
+            beforeStart();
         window = ApplicationLaunch::startApplication(QApplication::arguments());
     }
 

@@ -1,11 +1,15 @@
 #include "platform/ui/window.h"
 
+#include "platform/main_queue.h"
 #include "platform/screen.h"
 #include "platform/ui/animation.h"
 #include "platform/ui/view_controller.h"
 
+#include <QCoreApplication>
 #include <QResizeEvent>
 #include <QShowEvent>
+
+#include <utility>
 
 namespace platform::ui {
 
@@ -364,9 +368,35 @@ void Window::resizeEvent(QResizeEvent* event)
         Screen::main().setSize(event->size());
 }
 
+void Window::afterFirstPaint(std::function<void()> work)
+{
+    if (painted_)
+        work();
+    else
+        afterFirstPaint_.append(std::move(work));
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !painted_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        painted_ = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        MainQueue::after(0, this, [works = std::exchange(afterFirstPaint_, {})] {
+            for (const auto& work : works)
+                work();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Window::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // Nothing paints before the window is shown; from then on, until the first paint, every paint
+    // of the application is looked at.
+    if (!painted_)
+        QCoreApplication::instance()->installEventFilter(this);
     if (shown_ || event->spontaneous())
         return;
     shown_ = true;

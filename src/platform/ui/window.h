@@ -49,6 +49,11 @@ public:
     // Dismisses `controller` and every screen presented over it; they are deleted later.
     void dismiss(ViewController* controller, bool animated, std::function<void()> completion = {});
 
+    // Runs `work` once this window has painted for the first time: on the main queue after the first
+    // paint of anything in it (a screen that covers the whole window paints in its place), the
+    // works asked for before it in the order they were asked for; at once when it has painted.
+    void afterFirstPaint(std::function<void()> work);
+
     // Makes `controller` a screen that stays on top while it is presented (set before presenting it).
     void setStaysOnTop(ViewController* controller);
     bool staysOnTop(const ViewController* controller) const;
@@ -58,6 +63,8 @@ Q_SIGNALS:
     void screensChanged();
 
 protected:
+    // Watches the application's paints until the first one inside this window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -80,6 +87,9 @@ private:
     QList<QPointer<ViewController>> arriving_;
     QList<QPointer<ViewController>> staysOnTop_;
     bool shown_ = false;
+    bool painted_ = false;
+    // What waits for the first paint.
+    QList<std::function<void()>> afterFirstPaint_;
 };
 
 }  // namespace platform::ui

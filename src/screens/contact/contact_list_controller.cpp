@@ -66,6 +66,8 @@ void ContactListController::viewDidLoad()
     settings.tableName = customers ? QStringLiteral("customer_list") : QStringLiteral("vendor_list");
     // The cancel button has no room: the field's clear button ends a search.
     settings.cancelButton = false;
+    // A list without rows shows the no-result view too, whether or not it was searched.
+    settings.emptyList = PagedLetterListView::EmptyTexts::noResultFound();
     buildList(settings, [](const std::shared_ptr<Contact>& contact) { return contact->displayName; });
     tableView()->registerCell<NewContactTableCell>();
     platform::ui::setBackgroundColor(tableView()->viewport(), UIColorExt::solitudeBlueColor());

@@ -1,6 +1,7 @@
 #include "screens/login/login_sso_controller.h"
 
 #include "components/error_presentation.h"
+#include "components/lk_empty_view.h"
 #include "platform/localization.h"
 #include "platform/screen.h"
 #include "platform/ui/guarded.h"
@@ -8,7 +9,9 @@
 #include "screens/login/sign_in_routes.h"
 #include "session/analytics_helper.h"
 #include "session/user.h"
+#include "utils/constants_layout.h"
 #include "utils/constants_sign_on.h"
+#include "utils/uiimage_ext.h"
 
 LoginSSOController::LoginSSOController(QWidget* parent)
     : BaseViewController(parent), loginVM_(std::make_unique<LoginViewModel>())
@@ -58,6 +61,10 @@ void LoginSSOController::makePage()
         return decideFrameNavigation(url, type);
     });
     connect(webView_, &platform::ui::WebView::loadFinished, this, [this] { setLoadingVisible(false); });
+    // A page that cannot be reached is told of in the app's words.
+    webView_->setErrorPageEnabled(false);
+    connect(webView_, &platform::ui::WebView::loadingChanged, this,
+            [this](const platform::ui::WebView::LoadEvent& event) { pageLoadFailed(event); });
     // Under whatever shows over the screen (the message of a failed exchange).
     webView_->lower();
     webView_->show();
@@ -83,6 +90,48 @@ void LoginSSOController::resizeEvent(QResizeEvent* event)
     BaseViewController::resizeEvent(event);
     if (webView_)
         webView_->setGeometry(0, 0, platform::Screen::main().width(), platform::Screen::main().height());
+    if (unreachableView_)
+        unreachableView_->setGeometry(rect());
+}
+
+void LoginSSOController::pageLoadFailed(const platform::ui::WebView::LoadEvent& event)
+{
+    using Status = platform::ui::WebView::LoadEvent::Status;
+    // The service's own answer (an error page of its own) shows as it came; a navigation this
+    // screen refused, or one stopped while a code is exchanged, is no failure to reach the page.
+    constexpr int kAborted = -3;
+    if (event.status != Status::Failed || event.httpFailure || event.errorCode == kAborted || exchanging_ ||
+        request_.decide(event.url).decision != SignOnRequest::Decision::Allow)
+        return;
+    if (!unreachableView_) {
+        unreachableView_ = BaseView::create<LKEmptyView>(this);
+        unreachableView_->setObjectName(QStringLiteral("unreachableView"));
+        unreachableView_->setImageViewWidth(kEmptyImageWidthBig);
+        unreachableView_->configureEmptyViewWithImage(UIImageExt::imageNamed(QStringLiteral("NoConnection")),
+                                                      platform::localized("SignOn-Unreachable-Title"),
+                                                      platform::localized("SignOn-Unreachable-Detail"));
+        unreachableView_->setActionTitle(platform::localized("Common-Retry"), [this] { reloadPage(); });
+    }
+    setLoadingVisible(false);
+    if (webView_)
+        webView_->hide();
+    unreachableView_->setGeometry(rect());
+    unreachableView_->show();
+    unreachableView_->raise();
+}
+
+void LoginSSOController::reloadPage()
+{
+    if (unreachableView_)
+        unreachableView_->hide();
+    setLoadingVisible(true);
+    if (!webView_)
+        return;
+    webView_->show();
+    webView_->lower();
+    const QUrl page = request_.authorizationUrl();
+    if (page.isValid())
+        webView_->load(page);
 }
 
 bool LoginSSOController::decideNavigation(const QUrl& url, platform::ui::WebView::NavigationType type)

@@ -9,12 +9,16 @@
 
 #include <memory>
 
+class LKEmptyView;
+
 // The sign-on page: the sign-on service's page in a web view filling the screen. The page's
 // redirect to the registered return address, with this visit's state and a code, is caught
 // (never loaded) and the code exchanged, with the visit's PKCE verifier, by
 // LoginViewModel::loginSSO. A success opens the signed-in shell over this screen; a failure
 // shows a toast and replaces the page with a fresh visit's. The view never leaves the sign-on
-// host, and only the page itself, never a frame inside it, hands over a code.
+// host, and only the page itself, never a frame inside it, hands over a code. A page that cannot
+// be reached shows the app's own words in its place (never the engine's error page), with Retry,
+// which loads it again.
 class LoginSSOController : public BaseViewController {
     Q_OBJECT
 public:
@@ -28,6 +32,9 @@ public:
     const SignOnRequest& signOnRequest() const { return request_; }
     // The page, once loaded; none when no web engine is installed.
     platform::ui::WebView* webView() const { return webView_; }
+    // What stands in the page's place while it cannot be reached (named "unreachableView"); made
+    // with the first such failure.
+    LKEmptyView* unreachableView() const { return unreachableView_; }
 
     // What the page may load: the navigation decision (false: not loaded). A code on the return
     // address starts the exchange.
@@ -49,9 +56,14 @@ private:
     void releasePage();
     void loginSSO(const QString& code);
     void replacePage();
+    // A load of the page itself that failed before the service answered.
+    void pageLoadFailed(const platform::ui::WebView::LoadEvent& event);
+    // Retry: the page loads again in place of the failure.
+    void reloadPage();
 
     std::unique_ptr<LoginViewModel> loginVM_;
     SignOnRequest request_;
     QPointer<platform::ui::WebView> webView_;
+    LKEmptyView* unreachableView_ = nullptr;
     bool exchanging_ = false;
 };

@@ -67,6 +67,8 @@ void ProductListController::viewDidLoad()
     settings.tableName = QStringLiteral("product_list");
     settings.addButton = true;
     settings.addButtonName = QStringLiteral("btnAddProduct");
+    // A list without rows shows the no-result view too, whether or not it was searched.
+    settings.emptyList = PagedLetterListView::EmptyTexts::noResultFound();
     buildList(settings, [](const std::shared_ptr<Product>& product) { return product->name; });
     tableView()->registerCell<NewProductCell>();
     addButton()->setDelegate(this);

@@ -1,9 +1,11 @@
 #include "screens/shell/start_up_controller.h"
 
 #include "platform/localization.h"
+#include "platform/main_queue.h"
 #include "platform/ui/alert_controller.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/window.h"
 #include "screens/company/company_view_model.h"
 #include "screens/login/login_view_model.h"
 #include "screens/shell/router.h"
@@ -17,6 +19,8 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -101,6 +105,25 @@ void StartUpController::setViewVisible(bool visible)
 }
 
 void StartUpController::checkVersion()
+{
+    // The request goes out once the window has painted its first screen (at once when it has):
+    // a launch shows its first picture without waiting for the network to be set up. A window
+    // that does not paint (one started minimised) still starts, a moment later.
+    platform::ui::Window* window = platform::ui::Window::windowFor(this);
+    if (!window) {
+        requestVersion();
+        return;
+    }
+    versionPending_ = true;
+    const auto sendOnce = platform::ui::guarded(this, [this] {
+        if (std::exchange(versionPending_, false))
+            requestVersion();
+    });
+    window->afterFirstPaint(sendOnce);
+    platform::MainQueue::after(kVersionCheckUnpaintedDelayMs, this, sendOnce);
+}
+
+void StartUpController::requestVersion()
 {
     versionViewModel_->getLatestVersion(platform::ui::guarded(
         this, [this](qint64 minimum, qint64 current, const std::optional<QString>& link,

@@ -18,7 +18,8 @@ class ImageView;
 }
 
 // The window's root on every launch once the walkthrough has been seen: the logo on a white page
-// while it checks the installed build against the service's version record, then the session:
+// while it checks the installed build against the service's version record (asked once the
+// window has painted), then the session:
 // without a stored user (or with one whose company is missing) it presents the single-sign-on
 // page, with one it posts the usage record, switches the service to the user's selected company
 // and presents the signed-in shell. The pages it presents cover it; it stays underneath until
@@ -53,6 +54,8 @@ protected:
 
 private:
     void checkVersion();
+    // The version request and the decision on its answer.
+    void requestVersion();
     void showForcedUpdate(const std::optional<QString>& link);
     void authenticate();
     void resetCompanyWithID(qint64 companyID);
@@ -66,6 +69,9 @@ private:
     std::unique_ptr<CompanyViewModel> companyViewModel_;
     std::unique_ptr<VersionViewModel> versionViewModel_;
     bool fromWalkthrough_ = false;
+    // The version check waits for the first paint, or this long for a window that does not paint.
+    static constexpr int kVersionCheckUnpaintedDelayMs = 1000;
+    bool versionPending_ = false;
     platform::ui::ImageView* icon_ = nullptr;
     QPointer<platform::ui::AlertController> updateAlert_;
     // The forced update's link while the update is forced: its alert comes back whenever it is gone.

@@ -217,7 +217,7 @@ void TourApprovalController::placeParts()
             callout->move(qMax(0, x), calloutTops[index]);
         }
     }
-    placeCloseButtonAtBottom(closeButton_);
+    placeCloseButton(closeButton_);
 }
 
 void TourApprovalController::resizeEvent(QResizeEvent* event)

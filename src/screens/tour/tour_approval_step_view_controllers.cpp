@@ -119,7 +119,7 @@ void TourApprovalStep1ViewController::placeParts()
         callout->setCalloutWidth(calloutWidth);
         callout->move(qMax(0, width() - kPadding - calloutWidth), marker_->geometry().bottom() + kPaddingSmall);
     }
-    placeCloseButtonAtBottom(closeButton_);
+    placeCloseButton(closeButton_);
 }
 
 void TourApprovalStep1ViewController::resizeEvent(QResizeEvent* event)
@@ -285,7 +285,7 @@ void TourApprovalStep2ViewController::placeParts()
             callout->move(x, tops[panel]);
         }
     }
-    placeCloseButtonAtBottom(closeButton_);
+    placeCloseButton(closeButton_);
 }
 
 void TourApprovalStep2ViewController::resizeEvent(QResizeEvent* event)

@@ -130,7 +130,7 @@ void TourCustomerReport1Controller::placeParts()
     if (auto* box = sectionView_->findChild<TourHighlightBox*>(QString(), Qt::FindDirectChildrenOnly))
         box->setGeometry(sectionView_->rect());
     placeCallouts(this, sectionView_->geometry(), {iphoneView_, ipadView_});
-    placeCloseButtonAtBottom(closeButton_);
+    placeCloseButton(closeButton_);
 }
 
 void TourCustomerReport1Controller::resizeEvent(QResizeEvent* event)
@@ -300,7 +300,7 @@ void TourCustomerReport2Controller::placeParts()
     if (auto* box = sectionView_->findChild<TourHighlightBox*>(QString(), Qt::FindDirectChildrenOnly))
         box->setGeometry(sectionView_->rect());
     placeCallouts(this, sectionView_->geometry(), {iphoneView_, ipadView_});
-    placeCloseButtonAtBottom(closeButton_);
+    placeCloseButton(closeButton_);
 }
 
 QRect TourCustomerReport2Controller::sectionPlace()

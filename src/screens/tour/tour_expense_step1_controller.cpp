@@ -92,8 +92,7 @@ void TourExpenseStep1Controller::placeParts()
         callout->move(qMax(0, width() - kPadding - calloutWidth),
                       qMax(topPadding(), plusMark_->y() - kPaddingSmall - callout->height()));
     }
-    closeButton_->move(kPaddingSmall, topPadding() + kPaddingSmall);
-    closeButton_->raise();
+    placeCloseButton(closeButton_);
 }
 
 void TourExpenseStep1Controller::resizeEvent(QResizeEvent* event)

@@ -423,8 +423,7 @@ void TourExpenseStep2Controller::placeParts()
     for (QWidget* ground : grounds_)
         ground->lower();
 
-    closeButton_->move(kPaddingSmall, topPading_);
-    closeButton_->raise();
+    placeCloseButton(closeButton_);
 }
 
 void TourExpenseStep2Controller::resizeEvent(QResizeEvent* event)

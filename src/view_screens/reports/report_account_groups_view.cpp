@@ -10,8 +10,10 @@
 #include "utils/constants_layout.h"
 #include "utils/uicolor_ext.h"
 #include "view_screens/reports/cells/report_account_cell.h"
+#include "view_screens/reports/cells/report_text_label.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -24,7 +26,7 @@ namespace {
 
 LKLabel* namedLabel(QWidget* parent, const LKLabelStyle& style, const QString& name)
 {
-    auto* label = new LKLabel(parent, style);
+    auto* label = new ReportTextLabel(parent, style);
     label->setObjectName(name);
     return label;
 }
@@ -48,6 +50,7 @@ void ReportAccountGroupsView::initialization()
 
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("contentView"));
+    page_ = content;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, kPaddingSmall, 0, kPadding);
     column->setSpacing(kPaddingSmall);
@@ -98,6 +101,7 @@ QVBoxLayout* ReportAccountGroupsView::addBlock(QWidget* content, QVBoxLayout* co
         inner->addWidget(header);
     }
     column->addWidget(made);
+    pageParts_.append(made);
     if (block)
         *block = made;
     return inner;
@@ -135,6 +139,7 @@ void ReportAccountGroupsView::addGroup(QWidget* block, QVBoxLayout* column, qint
         group.total = addTotalRow(group.container, inner, QStringLiteral("lbl%1TotalTitle").arg(stem), totalKey,
                                   QStringLiteral("lbl%1Total").arg(stem));
     column->addWidget(group.container);
+    pageParts_.append(group.container);
     groups_.append(group);
 }
 
@@ -187,8 +192,32 @@ void ReportAccountGroupsView::setGroupContainer(qint64 coa, QWidget* container)
 
 void ReportAccountGroupsView::reloadData()
 {
+    // A table makes the cells of the rows its page shows, so the page is laid out first, each
+    // table as tall as its rows at the estimate, and only then are the rows asked for.
+    showsRows_ = false;
+    for (const AccountGroup& group : std::as_const(groups_)) {
+        group.table->reloadData();
+        const qint64 estimate = accountCountOf(group.table) * kEstimatedRowHeight;
+        group.table->setFixedHeight(int(std::min<qint64>(estimate, QWIDGETSIZE_MAX)));
+    }
+    placeGroups();
+    showsRows_ = true;
     for (const AccountGroup& group : std::as_const(groups_))
         group.table->reloadData();
+}
+
+void ReportAccountGroupsView::placeGroups()
+{
+    // From the groups up to the page: each layout takes its parts' new sizes...
+    for (auto part = pageParts_.crbegin(); part != pageParts_.crend(); ++part) {
+        if (QLayout* layout = (*part)->layout())
+            layout->activate();
+    }
+    // ...then the scroll view sizes the page, which places its parts down to the tables.
+    if (page_) {
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(page_, &request);
+    }
 }
 
 void ReportAccountGroupsView::setCurrencyFormat(const QString& text)
@@ -248,13 +277,18 @@ TableView* ReportAccountGroupsView::tableWithCOA(qint64 coa) const
 
 // --- The account tables ---
 
-int ReportAccountGroupsView::numberOfRowsInSection(TableView* tableView, int)
+qint64 ReportAccountGroupsView::accountCountOf(const TableView* table) const
 {
-    const qint64 coa = coaWithTable(tableView);
+    const qint64 coa = coaWithTable(table);
     ReportDetailDataSource* source = dataSource_.get();
     if (!source || coa == EnumUtil::kNotFound)
         return 0;
-    return int(std::clamp<qint64>(source->numberOfAccountsAtCOA(coa), 0, 1 << 20));
+    return std::clamp<qint64>(source->numberOfAccountsAtCOA(coa), 0, 1 << 20);
+}
+
+int ReportAccountGroupsView::numberOfRowsInSection(TableView* tableView, int)
+{
+    return showsRows_ ? int(accountCountOf(tableView)) : 0;
 }
 
 TableViewCell* ReportAccountGroupsView::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)

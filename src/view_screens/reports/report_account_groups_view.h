@@ -102,8 +102,16 @@ private:
     };
 
     const AccountGroup* groupWithCOA(qint64 coa) const;
+    qint64 accountCountOf(const platform::ui::TableView* table) const;
+    void placeGroups();
 
     QList<AccountGroup> groups_;
+    // The page and the widgets whose layouts place the groups in it (blocks and group containers,
+    // in the order they were made).
+    QWidget* page_ = nullptr;
+    QList<QWidget*> pageParts_;
+    // The tables show no rows before the first reload, nor while a reload places the groups.
+    bool showsRows_ = false;
     LKLabel* lblCurrencyFormat_ = nullptr;
     LKLabel* lblFooter_ = nullptr;
     platform::ui::FloatingActionButton* btnDownload_ = nullptr;

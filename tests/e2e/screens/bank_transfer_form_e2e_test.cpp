@@ -310,9 +310,10 @@ TEST_F(BankTransferFormE2E, ACreateTimedOutAfterTheServiceStoredItIsRetriedIntoT
     save();
     ASSERT_TRUE(settle([this] { return shownAlert() && shownAlert()->buttonWithTitle("Retry"); }, 5000));
     BaseWebService::setTimeoutOverride(std::nullopt);
-    // Let the delayed request land in the store first.
-    ASSERT_TRUE(settle([&] { return transferCount() == before + 1; }, 5000));
-    ASSERT_EQ(requestsTo("POST", "v1/bank_transfers").size(), 1);
+    // Let the delayed request land in the store first. The service logs a request once it has
+    // answered it, which may come after the stored transfer is seen.
+    ASSERT_TRUE(settle(
+        [&] { return transferCount() == before + 1 && requestsTo("POST", "v1/bank_transfers").size() == 1; }, 5000));
     tap(QStringLiteral("Retry"));
     ASSERT_TRUE(settle([this] { return requestsTo("POST", "v1/bank_transfers").size() == 2 && !form; }, 8000));
     const QList<QJsonObject> creates = requestsTo("POST", "v1/bank_transfers");

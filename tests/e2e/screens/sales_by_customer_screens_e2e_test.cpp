@@ -106,7 +106,7 @@ TEST_F(SalesByCustomerScreensE2E, TheDetailReloadsOneCustomerOnACopyOfTheFilter)
               (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/customers/203"}, {"query", QJsonObject()}}}));
     EXPECT_TRUE(requestsTo("v1/sales_by_customers").isEmpty());
     ASSERT_EQ(detail->customer()->transactionCount, 2);
-    EXPECT_EQ(detail->customer()->listbyDate[0][0]->items.size(), 2);  // INV/00041's two lines together
+    EXPECT_EQ(detail->customer()->listbyDate[0][0]->items().size(), 2);  // INV/00041's two lines together
     EXPECT_EQ(detail->customer()->listbyDate[0][0]->ID, 3941);
 
     sandbox.clearRequests();

@@ -230,7 +230,7 @@ TEST_P(ReportEndpointsE2E, ViewModelReadsTheMenuLayoutsAndReports)
     const auto& maju = *sales->reportCustomer->customers[0];
     EXPECT_EQ(maju.name, "PT Maju Jaya");
     EXPECT_EQ(maju.transactionCount, 1);
-    EXPECT_DOUBLE_EQ(maju.listbyDate[0][0]->total, 2500000);
+    EXPECT_DOUBLE_EQ(maju.listbyDate[0][0]->total(), 2500000);
     EXPECT_EQ(sales->reportCustomer->grandTotalString, "2.500.000,00");
 
     // Type 4 has no path: the service answers 404.

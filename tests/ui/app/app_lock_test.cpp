@@ -137,7 +137,8 @@ protected:
         startUp->setViewModel(std::make_unique<QuietLogin>());
         root = show(startUp);
         AppLock::shared().shouldShowPin();
-        processEvents();
+        // The start-up screen's checks go on once the window has painted.
+        advance(0);
     }
     void answerSwitch()
     {

@@ -1,7 +1,5 @@
 // What waits for the launch's first paint runs once, after the first paint of anything in the
 // window: the walkthrough covers the whole window and paints in its place.
-#include "app/application_launch.h"
-#include "platform/main_queue.h"
 #include "platform/ui/window.h"
 #include "screens/shell/new_walkthrough_controller.h"
 
@@ -16,8 +14,9 @@ TEST(LaunchFirstPaint, WorkRunsOnceAfterTheFirstScreenHasPaintedEvenWhenItCovers
 {
     platform::ui::Window window;
     window.setRootViewController(new NewWalkthroughController);
-    int runs = 0;
-    ApplicationLaunch::afterFirstPaint(&window, [&] { ++runs; });
+    QList<int> runs;
+    window.afterFirstPaint([&] { runs << 1; });
+    window.afterFirstPaint([&] { runs << 2; });
     // Paints of other windows are not the launch's.
     QWidget other;
     other.resize(100, 100);
@@ -25,13 +24,16 @@ TEST(LaunchFirstPaint, WorkRunsOnceAfterTheFirstScreenHasPaintedEvenWhenItCovers
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     other.repaint();
     QCoreApplication::processEvents();
-    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(runs.isEmpty());
 
     window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !runs.isEmpty(); }, 5000));
     window.repaint();
     QCoreApplication::processEvents();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, QList<int>({1, 2})) << "once each, in the order asked for";
+    // Asked for once the window has painted: at once.
+    window.afterFirstPaint([&] { runs << 3; });
+    EXPECT_EQ(runs, QList<int>({1, 2, 3}));
 }
 
 }  // namespace

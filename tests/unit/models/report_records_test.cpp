@@ -247,11 +247,25 @@ TEST_F(ReportRecords, SalesByCustomerGroupsConsecutiveLinesAndDates)
     EXPECT_EQ(a.name, "A");
     EXPECT_EQ(a.ID, 1);
     EXPECT_EQ(a.type, "Sales Invoice");
-    EXPECT_EQ(a.items.size(), 2);
-    EXPECT_DOUBLE_EQ(a.total, 1250.5 - 7.25);
-    EXPECT_DOUBLE_EQ(first.listbyDate[0][1]->total, 0.0);  // "abc" adds nothing
+    EXPECT_EQ(a.items().size(), 2);
+    EXPECT_DOUBLE_EQ(a.total(), 1250.5 - 7.25);
+    EXPECT_DOUBLE_EQ(first.listbyDate[0][1]->total(), 0.0);  // "abc" adds nothing
     EXPECT_EQ(first.listbyDate[1][0]->name, "A");
     EXPECT_EQ(first.listbyDate[2].size(), 2);
+    // Each transaction reads its own lines when asked for them, in the answer's order.
+    QStringList numbers;
+    for (const auto& section : first.listbyDate) {
+        for (const auto& transaction : section) {
+            for (const auto& line : transaction->items()) {
+                EXPECT_EQ(line->transactionNo, transaction->name);
+                numbers << line->transactionNo;
+            }
+        }
+    }
+    EXPECT_EQ(numbers, (QStringList{"A", "A", "B", "A", "", ""}));
+    const auto copiedTransaction = a.copy();
+    EXPECT_EQ(copiedTransaction->items(), a.items());
+    EXPECT_DOUBLE_EQ(copiedTransaction->total(), a.total());
 
     // Without transactions, and without "customer".
     EXPECT_EQ(sales.customers[1]->transactionCount, 0);

@@ -2,9 +2,11 @@
 // section's create button, then edited and deleted from its detail, and a customer made from the
 // contacts section's add button, edited and deleted the same way. After every save the detail and
 // the list show what was typed, without a pull to refresh, and after a delete the list no longer
-// holds the row.
+// holds the row and a search for it shows the list's no-result view.
 #include "journey.h"
 
+#include "components/lk_empty_view.h"
+#include "components/lk_label.h"
 #include "platform/ui/floating_action_button.h"
 #include "platform/ui/popover.h"
 #include "platform/ui/scroll_view.h"
@@ -128,6 +130,26 @@ protected:
         ASSERT_TRUE(waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; })) << where();
         picture(name);
         click(walk::shownButton(QStringLiteral("Yes")));
+    }
+
+    // A search of `list` for `name` by its search field finds nothing: the list's no-result view
+    // ("No Result Found", "Try another keyword") in place of the rows; then the field emptied
+    // brings the full list back.
+    template <class List>
+    static void searchFindsNothing(List* list, const QString& name, const QString& picture)
+    {
+        QLineEdit* field = list->txtSearch();
+        click(field);
+        ASSERT_TRUE(waitFor([&] { return field->hasFocus(); })) << where();
+        QTest::keyClicks(field, name);
+        ASSERT_TRUE(waitFor([&] { return list->isSearching() && list->emptyView()->isVisible(); })) << where();
+        EXPECT_EQ(list->emptyView()->textLabel()->text(), QStringLiteral("No Result Found"));
+        EXPECT_EQ(list->emptyView()->detailTextLabel()->text(), QStringLiteral("Try another keyword"));
+        EXPECT_TRUE(walk::reachable(list->emptyView()->textLabel())) << where();
+        CatalogueJourney::picture(picture);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        ASSERT_TRUE(waitFor([&] { return !list->isSearching() && list->tableView()->isVisible(); })) << where();
     }
 
     // --- Products ---
@@ -311,6 +333,8 @@ TEST_F(CatalogueJourney, DeletingTheProductTakesItOutOfTheList)
     // The rest of the catalogue is still there.
     EXPECT_TRUE(listShows(list->tableView(), list->scrollView(), QStringLiteral("Buku Tulis A5"))) << where();
     picture(QStringLiteral("products-after-delete"));
+    // A search for it finds nothing.
+    searchFindsNothing(list, kProductEdited, QStringLiteral("products-search-deleted"));
 }
 
 TEST_F(CatalogueJourney, ANewCustomerOpensInItsDetailWithTheTypedValuesAndShowsInTheList)
@@ -400,6 +424,8 @@ TEST_F(CatalogueJourney, DeletingTheCustomerTakesItOutOfTheList)
         << "the deleted customer is still in the list\n" << where();
     EXPECT_TRUE(listShows(list->tableView(), list->scrollView(), QStringLiteral("Agus Prasetyo"))) << where();
     picture(QStringLiteral("customers-after-delete"));
+    // A search for them finds nothing.
+    searchFindsNothing(list, kCustomerEdited, QStringLiteral("customers-search-deleted"));
 }
 
 TEST_F(CatalogueJourney, ACustomerMadeOnTheVendorPageShowsInTheCustomerList)

@@ -23,6 +23,7 @@
 #include "screens/transaction/form/create_transaction_header_cell.h"
 #include "screens/transaction/rows/product_other_field_cell.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScroller>
@@ -189,11 +190,57 @@ protected:
         click(chooser->collectionView()->cells()[index]->seeFeatureButton());
     }
 
-    // Each step: the chooser gone, and one callout in view.
+    // The part of `widget` a user reads or taps, on the screen: a label's lines of text (where
+    // its alignment puts them), the whole of a button or field; as far as the widgets it lies in
+    // show it.
+    static QRect readOrTapped(const QWidget* widget)
+    {
+        QRect part;
+        if (auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (label->text().isEmpty())
+                return {};
+            const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+            part = label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()) | wrap, label->text());
+        } else if (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+                   qobject_cast<const platform::ui::FloatingActionButton*>(widget)) {
+            part = widget->rect();
+        } else {
+            return {};
+        }
+        QRect seen = part.translated(widget->mapToGlobal(QPoint(0, 0)));
+        for (const QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget())
+            seen &= onScreen(outer);
+        return seen;
+    }
+
+    // The step's close control covers no text or control, neither of the step nor of the screen
+    // beneath it.
+    static void expectCloseClear(const QString& step)
+    {
+        auto* close = shown<QAbstractButton>(QStringLiteral("closeButton"));
+        if (!close)
+            return;
+        const QRect place = onScreen(close);
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            for (QWidget* widget : top->findChildren<QWidget*>()) {
+                if (widget == close || close->isAncestorOf(widget) || !widget->isVisible())
+                    continue;
+                EXPECT_FALSE(readOrTapped(widget).intersects(place))
+                    << "on " << step.toStdString() << " the close control covers " << widget->objectName().toStdString()
+                    << " " << widget->metaObject()->className()
+                    << (qobject_cast<QLabel*>(widget) ? " \"" + qobject_cast<QLabel*>(widget)->text().toStdString() + "\"" : "");
+            }
+        }
+    }
+
+    // Each step: the chooser gone, one callout in view, and its close control clear of the rest.
     static void expectOneStepAlone(const QString& step)
     {
         EXPECT_TRUE(chooserGone()) << "the chooser is still under " << step.toStdString();
         EXPECT_EQ(calloutsShown(), 1) << step.toStdString() << "\n" << where();
+        expectCloseClear(step);
     }
 
     // Back to the dashboard from the side menu.
@@ -279,8 +326,10 @@ TEST_F(TourJourney, TheSalesQuoteCardLeadsThroughItsTourToANewQuote)
     ASSERT_TRUE(step2) << where();
     picture(QStringLiteral("quote-step2"));
     expectOneStepAlone(QStringLiteral("step 2"));
-    // The overlay's "+" stands on the section's own.
+    // The overlay's "+" stands on the section's own, which makes the quote the tour is about.
     EXPECT_TRUE(sitsOn(step2->plusBtn(), section->floatingButton(), 0));
+    EXPECT_EQ(step2->popup()->contentLabel()->text(),
+              QStringLiteral("The \"+\" button is used to create a new sales quote transaction."));
     click(waitForShown<QWidget>(QStringLiteral("nextBtn")));
 
     auto* step3 = waitForScreen<TourQuotation3Controller>();
@@ -464,8 +513,12 @@ TEST_F(TourJourney, TheExpenseCardLeadsThroughTheExpensesToANewExpense)
         }
         if (step == 5)
             expectOn(steps->step5Row(), formPart(form, FormPart::OtherInfo), QStringLiteral("expense step 5"));
-        if (step == 6)
+        if (step == 6) {
             expectOn(steps->step6Header(), formPart(form, FormPart::Bar), QStringLiteral("expense step 6"));
+            // The last step speaks of the expense being filled in.
+            EXPECT_EQ(steps->phoneCallout(6)->contentLabel()->text(),
+                      QStringLiteral("After filling in the expense, tap the \"Create\" button to create it."));
+        }
         click(waitForShown<QWidget>(step < 6 ? QStringLiteral("step%1IphoneNext").arg(step) : QStringLiteral("step6IphoneOK")));
     }
     ASSERT_TRUE(waitFor([] {

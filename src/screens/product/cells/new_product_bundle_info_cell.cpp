@@ -38,8 +38,9 @@ void NewProductBundleInfoCell::initialization()
 void NewProductBundleInfoCell::configureCellWithName(const QString& name, const QString& quantity,
                                                      const QString& amount, bool isClickable)
 {
+    // A product component is a link; a cost account's name is plain black.
     lblName_->applyStyle(LKLabelStyle::forSizeCode(
-        2, LabelWeight::Medium, isClickable ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor()));
+        2, LabelWeight::Medium, isClickable ? UIColorExt::dodgerBlueColor() : QColor(Qt::black)));
     lblName_->setText(name);
     lblQuantity_->setText(quantity);
     lblAmount_->setText(amount);

@@ -60,7 +60,7 @@ void NewProductCell::initialization()
 NewProductCell::StockTexts NewProductCell::stockTexts() const
 {
     return {platform::localized("Stock", "Product"), platform::localized("Out of Stock", "Product"),
-            platform::localized("Archived", "Product")};
+            platform::localized("Archived", "Product"), UIColorExt::orangeredColor()};
 }
 
 void NewProductCell::configureCellWithProductName(const QString& productName, const QString& buyingPrice,
@@ -79,7 +79,7 @@ void NewProductCell::configureCellWithProductName(const QString& productName, co
     }
     lblStockTitle_->setVisible(!stock.isEmpty());
     if (isArchive) {
-        platform::ui::setTextColor(lblStock_, UIColorExt::orangeredColor());
+        platform::ui::setTextColor(lblStock_, texts.archivedColor);
         lblStock_->setText(texts.archived);
         lblStockTitle_->setText(QString());
     } else {

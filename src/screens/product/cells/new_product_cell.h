@@ -2,6 +2,8 @@
 
 #include "components/base_table_view_cell.h"
 
+#include <QColor>
+
 class LKLabel;
 namespace platform::ui {
 class ImageView;
@@ -34,11 +36,12 @@ public:
     int leadingBundleStock() const { return leadingBundleStock_; }
 
 protected:
-    // The stock captions and the archived mark this row shows.
+    // The stock captions and the archived mark this row shows, and the mark's colour.
     struct StockTexts {
         QString inStock;
         QString outOfStock;
         QString archived;
+        QColor archivedColor;
     };
     virtual StockTexts stockTexts() const;
 

@@ -203,8 +203,8 @@ TEST_F(ContactListTest, AnEmptyFirstPageEmptiesTheListAndShowsTheEmptyView)
 }
 
 // The failure of the first page stands where the list goes, with Retry; an empty list of a
-// company speaks of no search.
-TEST_F(ContactListTest, AFailedFirstPageShowsRetryAndAnEmptyListNoSearch)
+// company shows the no-result view, as an empty search does.
+TEST_F(ContactListTest, AFailedFirstPageShowsRetryAndAnEmptyListTheNoResultView)
 {
     open(2);
     answer(0, std::nullopt, true, platform::Error{.code = 500, .message = QStringLiteral("Server down")});
@@ -219,7 +219,9 @@ TEST_F(ContactListTest, AFailedFirstPageShowsRetryAndAnEmptyListNoSearch)
     answer(1, Contacts());
     EXPECT_FALSE(failure->isVisible());
     ASSERT_TRUE(list->emptyView()->isVisible());
-    EXPECT_EQ(list->emptyView()->textLabel()->text(), "Nothing here yet");
+    EXPECT_EQ(list->emptyView()->textLabel()->text(), "No Result Found");
+    EXPECT_EQ(list->emptyView()->detailTextLabel()->text(), "Try another keyword");
+    screenshot("contact/contact_list-empty");
 }
 
 TEST_F(ContactListTest, SearchesOnceASecondAfterTheLastKeyAndEndsBackOnTheFullList)
@@ -249,6 +251,8 @@ TEST_F(ContactListTest, SearchesOnceASecondAfterTheLastKeyAndEndsBackOnTheFullLi
     EXPECT_EQ(calls->lists[2].keyword, "Mark");
     answer(2, Contacts());
     EXPECT_TRUE(list->emptyView()->isVisible());
+    EXPECT_EQ(list->emptyView()->textLabel()->text(), "No Result Found");
+    EXPECT_EQ(list->emptyView()->detailTextLabel()->text(), "Try another keyword");
     screenshot("contact/contact_list-no-result");
 
     list->txtSearch()->clear();  // the field's clear button

@@ -230,7 +230,7 @@ TEST_F(ProductSubScreensTest, TheBundleListsProductsThenAccountsAsTallAsItsRows)
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->lblName()->text(), rows[i].name);
         EXPECT_EQ(cell->lblName()->palette().color(QPalette::WindowText),
-                  rows[i].link ? UIColorExt::dodgerBlueColor() : UIColorExt::darkGreyColor());
+                  rows[i].link ? UIColorExt::dodgerBlueColor() : QColor(Qt::black));
         EXPECT_EQ(cell->lblQuantity()->isVisible(), rows[i].link);
         EXPECT_EQ(cell->lblQtyHeight(), rows[i].link ? NewProductBundleInfoCell::kQuantityHeight : 0);
         if (rows[i].link)

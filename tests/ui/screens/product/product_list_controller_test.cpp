@@ -355,13 +355,15 @@ TEST_F(ProductListTest, AFailedOrUnreadableFirstPageShowsTheFailureWithRetry)
     }
 }
 
-TEST_F(ProductListTest, AnEmptyListSpeaksOfASearchOnlyAfterOne)
+// A company without products and a search without a match show the same no-result view.
+TEST_F(ProductListTest, AnEmptyListAndAnEmptySearchShowTheNoResultView)
 {
     open();
     answer(0, Products{});
     ASSERT_TRUE(list->emptyView()->isVisible());
-    EXPECT_EQ(list->emptyView()->textLabel()->text(), "Nothing here yet");
-    EXPECT_TRUE(list->emptyView()->detailTextLabel()->text().isEmpty());
+    EXPECT_EQ(list->emptyView()->textLabel()->text(), "No Result Found");
+    EXPECT_EQ(list->emptyView()->detailTextLabel()->text(), "Try another keyword");
+    EXPECT_FALSE(list->scrollView()->isScrollEnabled());
     screenshot(QStringLiteral("product/product_list-empty_company"));
 
     type(QStringLiteral("kopi"));

@@ -63,8 +63,10 @@ std::shared_ptr<ReportTransactionSalesData> transactionWithLines(int lines)
     auto t = std::make_shared<ReportTransactionSalesData>();
     t->type = QStringLiteral("Sales Invoice");
     t->name = QStringLiteral("INV/%1").arg(lines);
+    QList<std::shared_ptr<TransactionDefaultData>> items;
     for (int i = 0; i < lines; ++i)
-        t->items << line(QStringLiteral("Product %1").arg(i + 1), QStringLiteral("10.000,00"), QStringLiteral("1"));
+        items << line(QStringLiteral("Product %1").arg(i + 1), QStringLiteral("10.000,00"), QStringLiteral("1"));
+    t->setItems(items);
     return t;
 }
 
@@ -240,7 +242,7 @@ TEST_F(SalesByCustomerDetailTest, ARowShowsItsLinesAndTotalWhateverItShowedBefor
     };
     for (const Total& t : {Total{0, "Rp. 0,00"}, Total{1234.567, "Rp. 1.234,57"}, Total{-2500.5, "-Rp. 2.500,50"}}) {
         auto transaction = transactionWithLines(1);
-        transaction->total = t.total;
+        transaction->setTotal(t.total);
         row->loadData(transaction, false);
         EXPECT_EQ(row->totalLabel()->text(), t.shown) << t.total;
     }

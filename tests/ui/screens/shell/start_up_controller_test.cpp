@@ -29,6 +29,7 @@ namespace {
 // What the screen asked of its view models; the completions wait for the test to answer.
 struct Calls {
     VersionViewModel::Completion version;
+    int versionRequests = 0;
     QList<qint64> switches;
     CompanyViewModel::UserCompletion switched;
     int usageRecords = 0;
@@ -39,7 +40,11 @@ struct Calls {
 class FakeVersion : public VersionViewModel {
 public:
     explicit FakeVersion(std::shared_ptr<Calls> calls) : calls_(std::move(calls)) {}
-    void getLatestVersion(Completion completion) const override { calls_->version = std::move(completion); }
+    void getLatestVersion(Completion completion) const override
+    {
+        ++calls_->versionRequests;
+        calls_->version = std::move(completion);
+    }
 
 private:
     std::shared_ptr<Calls> calls_;
@@ -122,15 +127,22 @@ protected:
         return testsupport::signInAs({QStringLiteral("owner")}, testsupport::companyWith(false, false));
     }
 
-    StartUpController* start(bool fromWalkthrough = false)
+    // A start-up screen over the fake view models, not loaded yet.
+    StartUpController* makeScreen(bool fromWalkthrough = false)
     {
         screen = new StartUpController;
         screen->setFromWalkthrough(fromWalkthrough);
         screen->setVersionViewModel(std::make_unique<FakeVersion>(calls));
         screen->setCompanyViewModel(std::make_unique<FakeCompany>(calls));
         screen->setViewModel(std::make_unique<FakeLogin>(calls));
-        show(screen);
-        processEvents();
+        return screen;
+    }
+
+    StartUpController* start(bool fromWalkthrough = false)
+    {
+        show(makeScreen(fromWalkthrough));
+        // The version check goes out once the window has painted.
+        advance(0);
         return screen;
     }
 
@@ -331,6 +343,43 @@ TEST_F(StartUpScreen, OfferedUpdate)
     answerVersion(46, 50);
     tap(common("Common-Update"));
     EXPECT_EQ(calls->switches.size(), 1);
+}
+
+// The launch's start-up screen asks once the window has painted its first screen; one put on a
+// window that has painted (after a forced sign-out, or the right PIN over the start-up screen)
+// asks at once.
+TEST_F(StartUpScreen, AsksForTheVersionOnceTheWindowHasPainted)
+{
+    platform::ui::Window window;
+    window.setRootViewController(makeScreen());
+    window.show();
+    EXPECT_FALSE(calls->version) << "asked before the window painted";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            advance(0);
+            return bool(calls->version);
+        },
+        5000));
+
+    calls->version = nullptr;
+    window.setRootViewController(makeScreen());
+    EXPECT_TRUE(calls->version) << "a start-up screen on a painted window waits";
+}
+
+TEST_F(StartUpScreen, AWindowThatDoesNotPaintStillAsksForTheVersionOnceAMomentLater)
+{
+    platform::ui::Window window;  // never shown, so never painted
+    window.setRootViewController(makeScreen());
+    advance(999);
+    EXPECT_EQ(calls->versionRequests, 0);
+    advance(1);
+    EXPECT_EQ(calls->versionRequests, 1);
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }, 5000));
+    QCoreApplication::processEvents();
+    advance(0);
+    EXPECT_EQ(calls->versionRequests, 1) << "the first paint asked a second time";
 }
 
 TEST_F(StartUpScreen, FailedVersionCheckGoesOnQuietly)

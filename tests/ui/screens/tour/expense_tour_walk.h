@@ -19,8 +19,8 @@ struct Language {
     const char* lastStep;
 };
 inline const Language kLanguages[] = {
-    {"en", "After filling the quote, tap \"Create\" button to create expenses."},
-    {"id", "Setelah mengisi penawaran, ketuk tombol \"Buat\" untuk membuat biaya."},
+    {"en", "After filling in the expense, tap the \"Create\" button to create it."},
+    {"id", "Setelah mengisi biaya, ketuk tombol \"Buat\" untuk membuatnya."},
 };
 
 struct Device {

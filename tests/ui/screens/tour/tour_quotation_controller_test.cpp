@@ -208,6 +208,10 @@ TEST_F(TourQuotationTest, StepTwoPostsTheNextStepOnceAfterItHasGoneAndSkipEndsTh
         EXPECT_EQ(button.bottom(), c.window.height() - c.bottom - 1 - platform::ui::FloatingActionButton::kPadding);
         EXPECT_LE(step2->popup()->geometry().bottom(), button.top());
         const bool english = QByteArray(c.language) == "en";
+        // The step speaks of the quote the tour is about.
+        EXPECT_EQ(step2->popup()->contentLabel()->text(),
+                  english ? QStringLiteral("The \"+\" button is used to create a new sales quote transaction.")
+                          : QStringLiteral("Tombol \"+\" digunakan untuk membuat transaksi penawaran penjualan baru."));
         EXPECT_EQ(step2->nextBtn()->text(), english ? "Next" : "Lanjut");
         EXPECT_EQ(step2->skipBtn()->text(), english ? "Skip" : "Lewati");
         if (c.picture)

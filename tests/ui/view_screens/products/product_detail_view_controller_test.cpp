@@ -409,6 +409,7 @@ TEST_F(ProductDetailScreenTest, TheBundleLinkListsProductsThenCostsAndAProductRo
     EXPECT_EQ(view->tableView->height(), view->tableView->contentSize().height());
     auto* cost = static_cast<ProductBundleInfoCell*>(view->tableView->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(2, 0)));
     EXPECT_EQ(cost->lblName()->text(), "Shipping Expense");
+    EXPECT_EQ(cost->lblName()->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_TRUE(cost->lblQuantity()->isHidden());
     auto* component = static_cast<ProductBundleInfoCell*>(view->tableView->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(1, 0)));
     EXPECT_EQ(component->lblQuantity()->text(), "2 x Rp. 8.000,00");

@@ -136,7 +136,7 @@ TEST_F(ProductTableViewTest, TheRowSetsCaptionColoursMarkAndRoomOnEveryConfigura
         {"-3 Pcs", false, false, false, platform::localized("Product-OutOfStock"), "-3 Pcs", UIColorExt::systemRedColor(),
          true},
         {"", true, false, false, platform::localized("Product-Stock"), "", UIColorExt::darkGreyColor(), false},
-        {"5 Pcs", false, true, true, "", platform::localized("Product-Archive"), UIColorExt::orangeredColor(), true},
+        {"5 Pcs", false, true, true, "", platform::localized("Product-Archive"), UIColorExt::orangeRedColor(), true},
         {"7 Pcs", true, false, false, platform::localized("Product-Stock"), "7 Pcs", UIColorExt::darkGreyColor(), true},
     };
     for (const Case& c : cases) {

@@ -178,6 +178,7 @@ TEST_F(ProductViewSectionTest, PagesOfTenInLetterSectionsUntilAShortPageEndsTheL
     EXPECT_EQ(apple->lblStockTitle()->text(), platform::localized("Product-Stock"));
     EXPECT_EQ(apple->widthBundleStock(), NewProductCell::kBundleWidth);
     EXPECT_EQ(cellAt(1, 1)->lblStock()->text(), platform::localized("Product-Archive"));
+    EXPECT_EQ(cellAt(1, 1)->lblStock()->palette().color(QPalette::WindowText), UIColorExt::orangeRedColor());
     EXPECT_EQ(cellAt(2, 0)->lblStockTitle()->text(), platform::localized("Product-OutOfStock"));
     screenshot("products/product_section-content");
 

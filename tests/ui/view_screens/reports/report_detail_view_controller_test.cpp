@@ -382,6 +382,115 @@ TEST_F(ReportDetailViewControllerTest, ABigReportMakesOnlyTheRowsOnScreenAndReac
     EXPECT_EQ(popup->account()->number, "4-51999");
 }
 
+// Two groups of hundreds of accounts, one of whose names needs two lines: wherever the page is
+// scrolled, the rows with cells are exactly those the page shows, each at its own row with its
+// own account, as tall as its text lays out (the long name on two lines, the arrow rows in their
+// other face), the tables as tall as their rows; and a tap opens the account tapped.
+TEST_F(ReportDetailViewControllerTest, WhereverThePageScrollsItsRowsAreTheAccountsItShowsAtTheirOwnHeights)
+{
+    constexpr int kAccounts = 600;
+    constexpr int kLongRow = 300;
+    struct Group {
+        const char* answerKey;
+        const char* table;
+        int base;
+        QString name;
+    };
+    const Group groups[] = {{"primary_income", "tblPrimaryIncome", 40000, QStringLiteral("Pendapatan Cabang")},
+                            {"expense", "tblOperationalExpense", 60000, QStringLiteral("Beban Cabang")}};
+    const auto nameOf = [](const Group& group, int index) {
+        return index == kLongRow ? QStringLiteral("Beban Pemeliharaan Kendaraan Operasional Kantor Cabang Bandung dan Sekitarnya")
+                                 : QStringLiteral("%1 %2").arg(group.name).arg(index);
+    };
+    open(ReportTypeProfitLoss);
+    QJsonObject answer = testsupport::fixtureObject("reports/report_detail.json").value("profit_and_loss").toObject();
+    for (const Group& group : groups) {
+        QJsonArray accounts;
+        for (int index = 0; index < kAccounts; ++index) {
+            accounts.append(QJsonObject{{"id", group.base + index},
+                                        {"name", nameOf(group, index)},
+                                        {"number", QString::number(group.base + index)},
+                                        {"indent", index % 5 == 4 ? 1 : 0},
+                                        {"data", QJsonArray{QJsonObject{{"balance", QStringLiteral("%1,00").arg(index)}}}}});
+        }
+        QJsonObject object = answer.value(QLatin1String(group.answerKey)).toObject();
+        object.insert("accounts", QJsonObject{{"array", accounts}});
+        answer.insert(QLatin1String(group.answerKey), object);
+    }
+    const auto& call = log->details.last();
+    call.report->setupDetailWithDictionary(answer);
+    call.completion(call.report, std::nullopt);
+    processEvents();
+
+    // Scrolls the page to `y` and checks every row of both groups; answers how many rows of two
+    // lines had cells.
+    ReportAccountCell probe;
+    platform::ui::ScrollView* page = screen->mView()->scrollView();
+    const auto checkAt = [&](int y) {
+        page->setContentOffset(QPoint(0, y));
+        processEvents();
+        SCOPED_TRACE(testing::Message() << "page at " << page->contentOffset().y());
+        int rowsShown = 0;
+        int longRowsShown = 0;
+        for (const Group& group : groups) {
+            TableView* rows = table(group.table);
+            EXPECT_EQ(rows->numberOfRowsInSection(0), kAccounts);
+            const QRect seen(rows->viewport()->mapFrom(page->viewport(), QPoint(0, 0)), page->viewport()->size());
+            for (int index = 0; index < rows->numberOfRowsInSection(0); ++index) {
+                SCOPED_TRACE(testing::Message() << group.table << " row " << index);
+                const IndexPath path = IndexPath::forRow(index, 0);
+                const QRect place = rows->rectForRowAtIndexPath(path);
+                auto* cell = qobject_cast<ReportAccountCell*>(rows->cellForRowAtIndexPath(path));
+                EXPECT_EQ(cell != nullptr, place.intersects(seen));
+                if (!cell)
+                    continue;
+                ++rowsShown;
+                longRowsShown += index == kLongRow ? 1 : 0;
+                probe.configureCellWithName(QStringLiteral("%1 %2").arg(group.base + index).arg(nameOf(group, index)),
+                                            QStringLiteral("%1,00").arg(index), index % 5 == 4 ? 1 : 0);
+                EXPECT_EQ(cell->lblName()->text(), probe.lblName()->text());
+                EXPECT_TRUE(cell->isVisible());
+                EXPECT_EQ(cell->geometry(), place);
+                EXPECT_EQ(place.height(), probe.heightForWidth(rows->viewport()->width()));
+            }
+            EXPECT_EQ(rows->height(), rows->contentSize().height()) << group.table;
+        }
+        EXPECT_GT(rowsShown, 10);
+        return longRowsShown;
+    };
+
+    TableView* income = table("tblPrimaryIncome");
+    TableView* expense = table("tblOperationalExpense");
+    const auto pageTopOf = [&](TableView* rows, int index) {
+        return rows->mapTo(page->contentWidget(), rows->rectForRowAtIndexPath(IndexPath::forRow(index, 0)).topLeft()).y();
+    };
+    checkAt(0);
+    checkAt(pageTopOf(income, kAccounts / 2));
+    checkAt(pageTopOf(expense, 0) - page->viewport()->height() / 2);  // one group's end and the next one's start
+    EXPECT_EQ(checkAt(pageTopOf(income, kLongRow) - 100), 1);
+    // The long name takes two lines, and the row after it starts where it ends.
+    const QRect tall = income->rectForRowAtIndexPath(IndexPath::forRow(kLongRow, 0));
+    EXPECT_GT(tall.height(), income->rectForRowAtIndexPath(IndexPath::forRow(kLongRow - 1, 0)).height() * 3 / 2);
+    EXPECT_EQ(income->rectForRowAtIndexPath(IndexPath::forRow(kLongRow + 1, 0)).top(), tall.bottom() + 1);
+    checkAt(page->contentSize().height());
+
+    // Back up the page: a tap on the row in its middle opens that row's account.
+    EXPECT_EQ(checkAt(pageTopOf(expense, kLongRow) - page->viewport()->height() / 2), 1);
+    const QPoint middle = page->viewport()->rect().center();
+    ReportAccountCell* tapped = nullptr;
+    for (platform::ui::TableViewCell* cell : expense->visibleCells()) {
+        if (QRect(cell->mapTo(page->viewport(), QPoint(0, 0)), cell->size()).contains(middle))
+            tapped = qobject_cast<ReportAccountCell*>(cell);
+    }
+    ASSERT_TRUE(tapped);
+    const int tappedRow = expense->indexPathForCell(tapped).row;
+    QTest::mouseClick(tapped, Qt::LeftButton);
+    advance(platform::ui::Window::kTransitionMs + 50);
+    auto* popup = qobject_cast<ReportAccountDetailViewController*>(screen->presentedViewController());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->account()->number, QString::number(60000 + tappedRow));
+}
+
 // The page scrolled to its end, then filtered: the new answer shows from the top of the page.
 TEST_F(ReportDetailViewControllerTest, AFilteredAnswerShowsFromTheTopOfThePage)
 {
@@ -520,7 +629,8 @@ TEST(ReportAccountCell, IndentsFadesAndResetsOnReuse)
 
 // The row's labels measure their text once, yet answer the heights a plain kit label of the same
 // face lays out, at every width: one line where it fits, the label's own wrapping where it does
-// not, an arrow of another face, no text; and they are never narrowed below their widest word.
+// not, an arrow of another face, no text, a line break, another script; and they are never
+// narrowed below their widest word.
 TEST(ReportAccountCell, ItsLabelsAnswerTheHeightsAPlainLabelLaysOut)
 {
     auto* cell = new ReportAccountCell;
@@ -534,6 +644,10 @@ TEST(ReportAccountCell, ItsLabelsAnswerTheHeightsAPlainLabelLaysOut)
         {"6-60900 Beban Pemeliharaan Kendaraan Operasional Kantor Cabang Bandung", 1},
         {"Penyusutan", 0},
         {"", 0},
+        // Texts that do not measure by their characters: a line break, a joined script, a pair.
+        {"1-10001 Kas\nBank", 0},
+        {"1-10002 \u0628\u0646\u0643 \u0627\u0644\u0631\u064a\u0627\u0636", 0},
+        {"1-10003 Kopi \U0001F600 Arabika", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -120,8 +120,8 @@ TEST_F(SalesByCustomerDetailViewControllerTest, ARowsTotalHasNoCurrencyAndANegat
     auto customer = report->reportCustomer->customers[0]->copy();
     ASSERT_GE(customer->listbyDate.size(), 1);
     ASSERT_GE(customer->listbyDate[0].size(), 2);
-    customer->listbyDate[0][0]->total = -1234.5;
-    customer->listbyDate[0][1]->total = 1500000;
+    customer->listbyDate[0][0]->setTotal(-1234.5);
+    customer->listbyDate[0][1]->setTotal(1500000);
     open(report, customer);
     const auto totalAt = [this](int row) {
         auto* cell = qobject_cast<SalesCustomerReportDetailCell*>(table()->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));

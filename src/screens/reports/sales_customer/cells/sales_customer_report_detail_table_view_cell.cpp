@@ -133,14 +133,14 @@ void SalesCustomerReportDetailTableViewCell::loadData(const std::shared_ptr<Repo
 {
     viewLine_->setVisible(!isLastInSection);
     nameLabel_->setText(transaction ? transaction->type + QStringLiteral(" #") + transaction->name : QString());
-    totalLabel_->setText(totalText(transaction ? transaction->total : 0.0, totalStyle));
+    totalLabel_->setText(totalText(transaction ? transaction->total() : 0.0, totalStyle));
     for (int i = 1; i < kShownLines; ++i)
         lines_[size_t(i)].view->hide();
     viewSeeDetail_->hide();
     if (!transaction)
         return;
-    for (qsizetype position = 0; position < transaction->items.size(); ++position) {
-        const auto& line = transaction->items[position];
+    for (qsizetype position = 0; position < transaction->items().size(); ++position) {
+        const auto& line = transaction->items()[position];
         if (!line)
             continue;
         if (position >= kShownLines) {
