@@ -1,3 +1,4 @@
+#include "books.h"
 #include "catalogue_seed.h"
 #include "lookup_support.h"
 #include "sandbox_server.h"
@@ -5,6 +6,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <cmath>
 #include <set>
 
 // The demo company's chart of accounts: the cash and bank lists by category, the cash and bank
@@ -147,40 +149,42 @@ void seed(DemoStore& store)
     seedRegister(store, 5, 2, nextRowID);
 }
 
-// The register rows of the deposits, transfers and withdrawals saved through the service: each
-// row stands on an account the document moved money in or out of, under the document's own id
-// (a tap on it opens the document), and follows the document's edits and its deletion.
-QList<QJsonObject> savedBankRows(const DemoStore& store, qint64 accountID)
+QList<QJsonObject> storedDocuments(const DemoStore& store)
+{
+    QList<QJsonObject> documents;
+    for (const QJsonValue& value : store.all("documents"))
+        documents.append(value.toObject());
+    return documents;
+}
+
+// The register rows of the documents that moved money in or out of the account: each under the
+// document's own id (a tap on it opens the document), following the document's edits and its
+// deletion.
+QList<QJsonObject> documentRows(const DemoStore& store, qint64 accountID)
 {
     QList<QJsonObject> rows;
-    for (const QJsonValue& value : store.all("documents")) {
-        const QJsonObject document = value.toObject();
-        if (!document.value("_in_register").toBool())
-            continue;
-        const qint64 type = document.value("_type").toInteger();
-        const qint64 into = document.value("deposit_to").toObject().value("id").toInteger();
-        const qint64 outOf = document.value("refund_from").toObject().value("id").toInteger();
-        bool debit = false;
-        if ((type == 5 || type == 6) && into == accountID)
-            debit = true;
-        else if (!((type == 6 || type == 7) && outOf == accountID))
-            continue;
-        const double amount = document.value("total").toDouble();
-        rows.append(QJsonObject{
-            {"id", document.value("id")},
-            {"account_id", accountID},
-            {"transaction_no", document.value("transaction_no")},
-            {"memo", document.value("memo")},
-            {"is_reconciled", false},
-            {"transaction_type_id", type},
-            {"type", document.value("transaction_type").toObject().value("name")},
-            {"transaction_date", document.value("transaction_date")},
-            {"person", document.value("person")},
-            {"debit", debit ? amount : 0.0},
-            {"credit", debit ? 0.0 : amount},
-            {"debit_currency_format", catalogue::rupiah(debit ? amount : 0.0)},
-            {"credit_currency_format", catalogue::rupiah(debit ? 0.0 : amount)},
-        });
+    for (const QJsonObject& document : storedDocuments(store)) {
+        for (const books::Movement& movement : books::movementsOf(document)) {
+            if (movement.account != accountID)
+                continue;
+            const bool debit = movement.amount >= 0;
+            const double amount = std::fabs(movement.amount);
+            rows.append(QJsonObject{
+                {"id", document.value("id")},
+                {"account_id", accountID},
+                {"transaction_no", document.value("transaction_no")},
+                {"memo", document.value("memo")},
+                {"is_reconciled", false},
+                {"transaction_type_id", document.value("_type")},
+                {"type", document.value("transaction_type").toObject().value("name")},
+                {"transaction_date", document.value("transaction_date")},
+                {"person", document.value("person")},
+                {"debit", debit ? amount : 0.0},
+                {"credit", debit ? 0.0 : amount},
+                {"debit_currency_format", catalogue::rupiah(debit ? amount : 0.0)},
+                {"credit_currency_format", catalogue::rupiah(debit ? 0.0 : amount)},
+            });
+        }
     }
     return rows;
 }
@@ -191,10 +195,10 @@ qint64 categoryOf(const QJsonObject& account)
 }
 
 // The account with its balance, parent and indent.
-QJsonObject withBalance(const DemoStore& store, QJsonObject account)
+QJsonObject withBalance(const DemoStore& store, QJsonObject account, const QHash<qint64, double>& balances)
 {
     const auto extra = store.find("account_balances", account.value("id").toInteger());
-    account.insert("balance", extra ? extra->value("balance").toDouble() : 0.0);
+    account.insert("balance", balances.value(account.value("id").toInteger()));
     account.insert("parent_id", extra ? extra->value("parent_id").toInteger() : 0);
     account.insert("indent", extra ? extra->value("indent").toInteger() : 0);
     return account;
@@ -204,10 +208,11 @@ QJsonObject withBalance(const DemoStore& store, QJsonObject account)
 QJsonArray accountsOfCategory(const DemoStore& store, qint64 category)
 {
     QJsonArray list;
+    const QHash<qint64, double> balances = sandboxAccountBalances(store, QDate());
     for (const QJsonValue& value : lookup::sortedBy(store.all("accounts"), "number")) {
         const QJsonObject account = value.toObject();
         if (categoryOf(account) == category)
-            list.append(withBalance(store, account));
+            list.append(withBalance(store, account, balances));
     }
     return list;
 }
@@ -248,10 +253,29 @@ std::pair<qint64, double> categoryTotals(const DemoStore& store, qint64 category
     qint64 count = 0;
     for (const QJsonValue& row : store.all("account_transactions"))
         count += ids.count(row.toObject().value("account_id").toInteger()) ? 1 : 0;
+    for (const qint64 id : ids)
+        count += documentRows(store, id).size();
     return {count, total};
 }
 
 }  // namespace
+
+QHash<qint64, double> sandboxAccountBalances(const DemoStore& store, const QDate& until)
+{
+    QHash<qint64, double> opening;
+    QHash<qint64, qint64> parents;
+    for (const QJsonValue& value : store.all("account_balances")) {
+        opening.insert(value["id"].toInteger(), value["balance"].toDouble());
+        parents.insert(value["id"].toInteger(), value["parent_id"].toInteger());
+    }
+    QList<QJsonObject> documents;
+    for (const QJsonObject& document : storedDocuments(store)) {
+        const QDate date = QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+        if (!until.isValid() || !date.isValid() || date <= until)
+            documents.append(document);
+    }
+    return books::balances(opening, parents, documents);
+}
 
 void registerAccountRoutes(SandboxServer& server)
 {
@@ -305,7 +329,7 @@ void registerAccountRoutes(SandboxServer& server)
                          if (row.value("account_id").toInteger() == accountID)
                              rows.append(row);
                      }
-                     rows.append(savedBankRows(server.store(), accountID));
+                     rows.append(documentRows(server.store(), accountID));
                      const bool descending = catalogue::text(req, "order_desc") != QLatin1String("false");
                      std::stable_sort(rows.begin(), rows.end(), [descending](const QJsonObject& a, const QJsonObject& b) {
                          const QDate da = QDate::fromString(a.value("transaction_date").toString(), "dd/MM/yyyy");
@@ -328,7 +352,7 @@ void registerAccountRoutes(SandboxServer& server)
                                                            {"name", account->value("name")},
                                                            {"balance_string",
                                                             catalogue::rupiah(
-                                                                withBalance(server.store(), *account)["balance"].toDouble())},
+                                                                sandboxAccountBalances(server.store(), QDate()).value(accountID))},
                                                            {"total_pages", page.value("total_pages")},
                                                            {"current_page", page.value("current_page")},
                                                        }}});

@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-// The demo company's documents waiting for approval come from the documents' seed (two sales
-// documents, a purchase invoice, an expense) and from here: seventeen draft purchase invoices,
+// The demo company's documents waiting for approval are documents of the store, seeded with the
+// others (transaction_routes.cpp): two sales documents, an expense and eighteen purchase invoices,
 // so that the purchases inbox has a second page. Only drafts are offered: the seeded purchase
 // invoice has a payment, and a document with a payment is not approved any more. The purchases inbox offers purchase invoices and
 // orders, the kinds whose detail approves them; a purchase quote's detail has no approval. The approval log of a waiting document has an either-of
@@ -23,9 +23,7 @@ namespace {
 using catalogue::intParam;
 
 constexpr qint64 kPurchaseInvoice = 9;
-constexpr int kSeededWaitingInvoices = 17;
 constexpr qint64 kDraft = 10;
-constexpr qint64 kFirstWaitingInvoiceID = 2901;
 
 QSet<qint64> kindsOf(const std::string& list)
 {
@@ -90,53 +88,6 @@ QJsonObject approvalLogOf(const QJsonObject& document)
         {"current_step", approved ? 3 : 2}};
 }
 
-// Purchase invoices made from the waiting purchase invoice's stored form, each its own number
-// (after the seeded ones), day and amount.
-void seedWaitingPurchaseInvoices(DemoStore& store)
-{
-    std::optional<QJsonObject> model;
-    qint64 highest = 0;
-    for (const QJsonValue& value : store.all("documents")) {
-        const QJsonObject document = value.toObject();
-        if (document["_type"].toInteger() != kPurchaseInvoice)
-            continue;
-        highest = std::max(highest, document["transaction_no"].toString().section('/', -1).toLongLong());
-        if (!model && document["_needs_approval"].toBool())
-            model = document;
-    }
-    if (!model)
-        return;
-    for (int i = 0; i < kSeededWaitingInvoices; ++i) {
-        QJsonObject invoice = *model;
-        const double total = 250000.0 + 12500.0 * i;
-        const QString amount = catalogue::rupiah(total);
-        // Ids below the seeded documents' keep the store's next id, and so every id handed out
-        // later, as it was.
-        invoice.insert("id", kFirstWaitingInvoiceID + i);
-        invoice.insert("_links", QJsonArray());
-        invoice.remove("_order_id");
-        invoice.insert("transaction_no", QStringLiteral("PI/%1").arg(highest + 1 + i, 5, 10, QLatin1Char('0')));
-        invoice.insert("transaction_date", QDate::currentDate().addDays(-(i % 10)).toString("dd/MM/yyyy"));
-        invoice.insert("due_date", QDate::currentDate().addDays(30 - (i % 10)).toString("dd/MM/yyyy"));
-        for (const char* key : {"original_amount", "total", "remaining", "subtotal"})
-            invoice.insert(key, total);
-        for (const char* key : {"original_amount_currency_format", "total_currency_format",
-                                "remaining_currency_format", "subtotal_currency_format"})
-            invoice.insert(key, amount);
-        // A draft, which nothing has paid.
-        invoice.insert("transaction_status", QJsonObject{{"id", kDraft}, {"name", "Draft"}, {"name_bahasa", "Draf"}});
-        for (const char* key : {"payment_received_amount", "amount_receive"}) {
-            invoice.insert(key, 0);
-            invoice.insert(QString(key) + "_currency_format", catalogue::rupiah(0));
-        }
-        invoice.insert("has_payments", false);
-        invoice.insert("_paid", 0);
-        invoice.insert("_needs_approval", true);
-        invoice.insert("_approved", false);
-        store.insert("documents", invoice);
-    }
-}
-
 }  // namespace
 
 QJsonObject approvalRow(const QJsonObject& document)
@@ -156,7 +107,6 @@ QJsonObject approvalRow(const QJsonObject& document)
 void registerApprovalRoutes(SandboxServer& server)
 {
     DemoStore& store = server.store();
-    seedWaitingPurchaseInvoices(store);
 
     server.route("GET", R"(v1/approval/(sales|purchase|expense)_list)", [&store](const httplib::Request& req, httplib::Response& res) {
         QJsonArray rows;

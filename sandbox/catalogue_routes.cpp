@@ -2,6 +2,7 @@
 #include "sandbox_server.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -462,7 +463,36 @@ void registerCatalogueRoutes(SandboxServer& server)
         const auto product = store.find("products", id);
         if (!product)
             return notFound(res, "Product");
+        // The stored documents that hold the product, newest first, each with the quantity of it
+        // that its lines hold; then the register rows of kinds the store keeps no documents of.
+        QList<QJsonObject> holding;
+        for (const QJsonValue& value : store.all("documents")) {
+            double quantity = 0;
+            bool holds = false;
+            for (const QJsonValue& line : value["transaction_lines_attributes"].toArray()) {
+                if (line["product"]["id"].toInteger() == id) {
+                    holds = true;
+                    quantity += line["quantity"].toDouble();
+                }
+            }
+            if (!holds)
+                continue;
+            holding << QJsonObject{{"id", value["id"]},
+                                   {"transaction_no", value["transaction_no"]},
+                                   {"status", value["transaction_status"]["name"].toString().toLower()},
+                                   {"transaction_type_id", QString::number(value["_type"].toInteger())},
+                                   {"type", value["transaction_type"]["name"]},
+                                   {"quantity", catalogue::numberText(quantity)},
+                                   {"transaction_date", value["transaction_date"]}};
+        }
+        const auto dateOf = [](const QJsonObject& row) {
+            return QDate::fromString(row["transaction_date"].toString(), "dd/MM/yyyy");
+        };
+        std::stable_sort(holding.begin(), holding.end(),
+                         [&dateOf](const QJsonObject& a, const QJsonObject& b) { return dateOf(a) > dateOf(b); });
         QJsonArray rows;
+        for (const QJsonObject& row : holding)
+            rows.append(row);
         for (const QJsonValue& value : store.all("product_transactions")) {
             if (value["product_id"].toInteger() != id)
                 continue;

@@ -1,5 +1,7 @@
 #include "catalogue_seed.h"
 
+#include "books.h"
+
 #include <QJsonArray>
 #include <QStringList>
 
@@ -214,15 +216,11 @@ void seedProducts(DemoStore& store)
         const char* quantity;
         const char* date;
     };
+    // The documents of the store that hold a product stand in its register by themselves
+    // (catalogue_routes.cpp); these are the rows of kinds the store does not keep: a kind without
+    // a detail screen, and a quantity the service sends signed.
     const Row rows[] = {
-        {1, "INV/00012", "paid", 1, "Sales Invoice", "2", "05/01/2024"},
-        {1, "PI/00004", "open", 9, "Purchase Invoice", "24", "02/01/2024"},
-        {1, "INV/00015", "partial", 1, "Sales Invoice", "1", "05/01/2024"},
-        {3, "INV/00013", "overdue", 1, "Sales Invoice", "10", "12/02/2024"},
-        // A kind without a detail screen, and a quantity the service sends signed.
         {3, "CM/00002", "open", 13, "Credit Memo", "-1", "14/02/2024"},
-        {10, "INV/00014", "paid", 1, "Sales Invoice", "3", "20/02/2024"},
-        {10, "PI/00005", "paid", 9, "Purchase Invoice", "50", "01/02/2024"},
     };
     qint64 id = 7000;
     for (const Row& row : rows) {
@@ -373,12 +371,7 @@ void seedCatalogue(DemoStore& store)
 
 QString rupiah(double amount)
 {
-    const bool negative = amount < 0;
-    const qint64 cents = qint64(std::llround(std::fabs(amount) * 100));
-    QString whole = QString::number(cents / 100);
-    for (int i = int(whole.size()) - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char('.'));
-    return QString("%1Rp. %2,%3").arg(negative ? "-" : "", whole).arg(cents % 100, 2, 10, QLatin1Char('0'));
+    return books::rupiah(amount);
 }
 
 QString numberText(double value)

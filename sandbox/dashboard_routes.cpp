@@ -1,3 +1,4 @@
+#include "books.h"
 #include "sandbox_server.h"
 #include "role_rules.h"
 
@@ -8,11 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-// The dashboard: all four cards at once, or one card for a chosen period, computed from the
-// demo company's documents.
-//
-// Collection: "dashboard_documents": sales invoices, purchase invoices and expenses with
-// their date, due date, amount and the amount paid.
+// The dashboard: all four cards at once, or one card for a chosen period, worked out from the
+// stored documents of the period (transaction_routes.cpp), so that every save moves them.
 
 namespace {
 
@@ -30,18 +28,6 @@ QString amountText(double value)
 QString dateText(const QDate& date)
 {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
-}
-
-QJsonObject document(const QString& kind, const QString& number, int daysAgo, int dueInDays, double amount,
-                     double paid)
-{
-    const QDate date = QDate::currentDate().addDays(-daysAgo);
-    return QJsonObject{{"kind", kind},
-                       {"transaction_no", number},
-                       {"transaction_date", date.toString(Qt::ISODate)},
-                       {"due_date", date.addDays(dueInDays).toString(Qt::ISODate)},
-                       {"amount", amount},
-                       {"paid", paid}};
 }
 
 struct Period {
@@ -79,13 +65,29 @@ Period periodOf(const QString& name, const QString& startText, const QString& en
     return period;
 }
 
+// The stored documents of a card's kind dated in the period ("sales": sales invoices, "purchase":
+// purchase invoices, "expense": expenses), each with its date, due date, amount and what was paid
+// on it; a draft waiting for its approval counts for nothing yet.
 QList<QJsonObject> documentsOf(const DemoStore& store, const QString& kind, const Period& period)
 {
+    const qint64 type = kind == QLatin1String("sales") ? books::kSalesInvoice
+                        : kind == QLatin1String("purchase") ? books::kPurchaseInvoice
+                                                            : books::kExpense;
     QList<QJsonObject> list;
-    for (const QJsonValue& value : store.all("dashboard_documents")) {
-        const QDate date = QDate::fromString(value["transaction_date"].toString(), Qt::ISODate);
-        if (value["kind"].toString() == kind && date >= period.start && date <= period.end)
-            list << value.toObject();
+    for (const QJsonValue& value : store.all("documents")) {
+        const QJsonObject stored = value.toObject();
+        const QDate date = QDate::fromString(stored["transaction_date"].toString(), "dd/MM/yyyy");
+        if (stored["_type"].toInteger() != type || !date.isValid() || date < period.start || date > period.end ||
+            stored["transaction_status"]["id"].toInteger() == books::kDraft)
+            continue;
+        const QDate due = QDate::fromString(stored["due_date"].toString(), "dd/MM/yyyy");
+        const double amount = stored["original_amount"].toDouble();
+        list << QJsonObject{{"id", stored["id"]},
+                            {"transaction_no", stored["transaction_no"]},
+                            {"transaction_date", date.toString(Qt::ISODate)},
+                            {"due_date", (due.isValid() ? due : date).toString(Qt::ISODate)},
+                            {"amount", amount},
+                            {"paid", amount - stored["remaining"].toDouble()}};
     }
     return list;
 }
@@ -194,35 +196,8 @@ void addPeriod(QJsonObject& answer, const Period& period)
 
 }  // namespace
 
-void seedDashboard(DemoStore& store)
-{
-    if (!store.all("dashboard_documents").isEmpty())
-        return;
-    const QList<QJsonObject> documents{
-        document("sales", "INV/00041", 0, 30, 2500000, 0),
-        document("sales", "INV/00040", 3, 30, 1800000, 1800000),
-        document("sales", "INV/00037", 12, 7, 2100000, 500000),
-        document("sales", "INV/00035", 40, 14, 1860000, 1860000),
-        document("sales", "INV/00031", 75, 30, 4200000, 4200000),
-        document("sales", "INV/00027", 130, 30, 3900000, 3900000),
-        document("purchase", "PI/00019", 1, 30, 1200000, 0),
-        document("purchase", "PI/00017", 20, 10, 950000, 0),
-        document("purchase", "PI/00012", 50, 30, 2750000, 2750000),
-        document("expense", "EXP/00052", 0, 0, 450000, 450000),
-        document("expense", "EXP/00050", 2, 0, 1250000, 1250000),
-        document("expense", "EXP/00049", 5, 0, 320000, 320000),
-        document("expense", "EXP/00047", 8, 0, 2000000, 2000000),
-        document("expense", "EXP/00044", 15, 0, 175000, 175000),
-        document("expense", "EXP/00041", 21, 0, 600000, 600000),
-        document("expense", "EXP/00033", 62, 0, 850000, 850000),
-    };
-    for (const QJsonObject& d : documents)
-        store.insert("dashboard_documents", d);
-}
-
 void registerDashboardRoutes(SandboxServer& server)
 {
-    seedDashboard(server.store());
     DemoStore& store = server.store();
 
     // The whole dashboard for this month ("v1/dashboard/" with its slash is the same resource).

@@ -26,6 +26,12 @@ std::optional<QJsonObject> DemoStore::find(const QString& collection, qint64 id)
     return found->second;
 }
 
+qint64 DemoStore::takeID()
+{
+    std::lock_guard lock(mutex_);
+    return ++contents_.nextId;
+}
+
 QJsonObject DemoStore::insert(const QString& collection, QJsonObject object)
 {
     std::lock_guard lock(mutex_);

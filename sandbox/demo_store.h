@@ -16,6 +16,8 @@ public:
     // Every object of a collection, in id order.
     QJsonArray all(const QString& collection) const;
     std::optional<QJsonObject> find(const QString& collection, qint64 id) const;
+    // A fresh id, as `insert` hands out for an object without one.
+    qint64 takeID();
     // Stores a copy with a fresh "id" (unless it carries one) and returns it.
     QJsonObject insert(const QString& collection, QJsonObject object);
     // Merges `changes` into the stored object; the updated object, or nothing when absent.

@@ -1,3 +1,4 @@
+#include "books.h"
 #include "export_files.h"
 #include "sandbox_server.h"
 #include "role_rules.h"
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -142,9 +144,6 @@ void seedReports(DemoStore& store)
     if (!store.all("report_accounts").isEmpty())
         return;
     const QList<QJsonObject> accounts{
-        account(3101, "1-10001", "Kas", "current_assets", 25000000),
-        account(3102, "1-10002", "Rekening Bank", "current_assets", 148500000),
-        account(3103, "1-10003", "Bank BCA", "current_assets", 98500000, 1),
         account(3104, "1-10100", "Piutang Usaha", "current_assets", 62750000),
         account(3105, "1-10200", "Persediaan Barang", "current_assets", 87300000),
         account(3106, "1-10700", "Peralatan Kantor", "fixed_assets", 45000000),
@@ -205,9 +204,34 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Report answers
 
-QList<QJsonObject> accountsOfGroup(const DemoStore& store, const QString& group)
+// The cash and bank accounts of the chart with their balances on `until`, as Cash & Bank shows
+// them: the rows that open the current assets.
+QList<QJsonObject> cashAndBankAccounts(const DemoStore& store, const QDate& until)
+{
+    constexpr qint64 kCashAndBank = 3;
+    const QHash<qint64, double> balances = sandboxAccountBalances(store, until);
+    QList<QJsonObject> chart;
+    for (const QJsonValue& value : store.all("accounts")) {
+        if (value["category"]["id"].toInteger() == kCashAndBank)
+            chart << value.toObject();
+    }
+    std::sort(chart.begin(), chart.end(),
+              [](const QJsonObject& a, const QJsonObject& b) { return a["number"].toString() < b["number"].toString(); });
+    QList<QJsonObject> list;
+    for (const QJsonObject& a : chart) {
+        const qint64 id = a["id"].toInteger();
+        const auto extra = store.find("account_balances", id);
+        list << account(id, a["number"].toString(), a["name"].toString(), "current_assets", balances.value(id),
+                        extra && extra->value("parent_id").toInteger() > 0 ? 1 : 0);
+    }
+    return list;
+}
+
+QList<QJsonObject> accountsOfGroup(const DemoStore& store, const QString& group, const QDate& until = QDate())
 {
     QList<QJsonObject> list;
+    if (group == QLatin1String("current_assets"))
+        list = cashAndBankAccounts(store, until);
     for (const QJsonValue& value : store.all("report_accounts")) {
         if (value["group"].toString() == group)
             list << value.toObject();
@@ -300,7 +324,7 @@ QJsonObject balanceSheet(const DemoStore& store, const httplib::Request& req, Ex
     double liabilities = 0;
     double equity = 0;
     for (const QString& group : groups) {
-        QList<QJsonObject> accounts = accountsOfGroup(store, group);
+        QList<QJsonObject> accounts = accountsOfGroup(store, group, period.end);
         if (group == QLatin1String("equity")) {
             // What balances the sheet is this period's earnings.
             double known = 0;
@@ -370,7 +394,39 @@ QJsonObject profitAndLoss(const DemoStore& store, const httplib::Request& req, E
     return answer;
 }
 
-constexpr double kOpeningCash = 120000000;
+// What the cash and bank accounts hold at the period's end (the roots of Cash & Bank, as the
+// balance sheet shows them): the cash flow's closing balance, its opening one that less the
+// period's movement.
+double closingCash(const DemoStore& store, const Period& period)
+{
+    double total = 0;
+    for (const QJsonObject& a : cashAndBankAccounts(store, period.end)) {
+        if (a["indent"].toInt() == 0)
+            total += a["balance"].toDouble();
+    }
+    return total;
+}
+
+// The money the stored documents dated in the period moved in and out of cash and bank accounts.
+double documentCashMovement(const DemoStore& store, const Period& period)
+{
+    QSet<qint64> cashAccounts;
+    for (const QJsonObject& a : cashAndBankAccounts(store, QDate()))
+        cashAccounts.insert(a["id"].toInteger());
+    double movement = 0;
+    for (const QJsonValue& value : store.all("documents")) {
+        const QDate date = dateOfText(value["transaction_date"].toString());
+        if (!date.isValid() || !period.contains(date))
+            continue;
+        for (const books::Movement& m : books::movementsOf(value.toObject())) {
+            if (cashAccounts.contains(m.account))
+                movement += m.amount;
+        }
+    }
+    return movement;
+}
+
+const char* const kDocumentCashLabel = "Transaksi kas & bank";
 
 QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
 {
@@ -407,7 +463,19 @@ QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, Expo
             }
         }
     }
+    // What the documents of the period moved through cash and bank, one operating row.
+    if (const double moved = documentCashMovement(store, period); moved != 0) {
+        const QJsonObject row{{"account", QJsonObject{{"id", 0},
+                                                      {"account_name", kDocumentCashLabel},
+                                                      {"account_number", ""},
+                                                      {"indent", 0},
+                                                      {"category", QJsonValue()},
+                                                      {"balance", totalList(moved, date)}}}};
+        (moved > 0 ? income : expense).append(row);
+        (moved > 0 ? incomeSum : expenseSum) += moved;
+    }
     const double movement = incomeSum + expenseSum + otherSum;
+    const double closing = closingCash(store, period);
     const QJsonObject answer{
         {"header", QJsonObject{{"start_date", date}, {"currency", "Rp"}}},
         {"operating_activities", QJsonObject{{"income", income},
@@ -417,8 +485,8 @@ QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, Expo
                                              {"total_operating_activities", totalList(incomeSum + expenseSum)}}},
         {"non_operating_activities",
          QJsonObject{{"other", other}, {"total_non_operating_activities", totalList(otherSum)}}},
-        {"summary", QJsonObject{{"opening_balance", totalList(kOpeningCash)},
-                                {"closing_balance", totalList(kOpeningCash + movement)},
+        {"summary", QJsonObject{{"opening_balance", totalList(closing - movement)},
+                                {"closing_balance", totalList(closing)},
                                 {"net_cash_movement", totalList(movement)},
                                 {"net_bank_revaluation", totalList(0)}}},
         {"net_cash_movement", totalList(movement)},
@@ -563,6 +631,17 @@ QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool
             if (table)
                 table->rows << QStringList{QString(), value["label"].toString(), amountText(lineTotal)};
         }
+        if (const double moved = activity == 0 ? documentCashMovement(store, period) : 0; moved != 0) {
+            activityTotal += moved;
+            lines.append(QJsonObject{{"type", 2},
+                                     {"balance", QJsonArray{amountText(moved)}},
+                                     {"data", QJsonArray()},
+                                     {"group", "line"},
+                                     {"label", kDocumentCashLabel},
+                                     {"account", QJsonArray()}});
+            if (table)
+                table->rows << QStringList{QString(), kDocumentCashLabel, amountText(moved)};
+        }
         movement += activityTotal;
         activities.append(QJsonObject{{"type", 1},
                                       {"balance", QJsonArray{amountText(activityTotal)}},
@@ -573,6 +652,7 @@ QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool
     }
     if (table)
         table->rows << QStringList{QString(), "Net Cash Movement", amountText(movement)};
+    const double closing = closingCash(store, period);
     return QJsonObject{
         {"id", 77},
         {"header", QJsonObject{{"currency", "Rp"}, {"company_name", "PT Lekora Demo"}}},
@@ -583,8 +663,8 @@ QJsonObject cashFlowV2(const DemoStore& store, const httplib::Request& req, bool
         {"summary", QJsonArray{QJsonObject{{"period", period.reportDate()},
                                            {"net_cash_movement", summaryBalance(movement)},
                                            {"net_bank_revaluation", summaryBalance(0)},
-                                           {"closing_balance", summaryBalance(kOpeningCash + movement)},
-                                           {"opening_balance", summaryBalance(kOpeningCash)}}}},
+                                           {"closing_balance", summaryBalance(closing)},
+                                           {"opening_balance", summaryBalance(closing - movement)}}}},
         {"data", activities},
     };
 }

@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -102,9 +104,11 @@ void registerTransactionRoutes(SandboxServer& server);
 
 // The demo data of an area, seeded once into the store.
 void seedReports(DemoStore& store);
-void seedDashboard(DemoStore& store);
 
 void registerAccountRoutes(SandboxServer& server);
+// Every account of the chart with its balance on `until` (today when invalid): its opening
+// balance with what the stored documents of that day and before moved in and out of it.
+QHash<qint64, double> sandboxAccountBalances(const DemoStore& store, const QDate& until);
 void registerLookupRoutes(SandboxServer& server);
 // The pages the app opens outside the service, and "/__sandbox/app_environment".
 void registerSiteRoutes(SandboxServer& server);

@@ -1,6 +1,7 @@
 #include "catalogue_seed.h"
 #include "export_files.h"
 #include "approval_routes.h"
+#include "books.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -114,11 +115,6 @@ bool hasProductLines(qint64 type)
 {
     return type == 1 || type == 3 || type == 9 || type == 12 || type == 16 || type == 18 || type == 19 || type == 20 ||
            type == 21 || type == 22;
-}
-
-bool isPayment(qint64 type)
-{
-    return type == 2 || type == 10 || type == 11 || type == 17;
 }
 
 QJsonObject statusJson(qint64 status)
@@ -260,8 +256,7 @@ QJsonObject personJson(const DemoStore& store, qint64 personID)
                        {"address", (*person)["address"]}};
 }
 
-QJsonObject productLine(const DemoStore& store, const QJsonObject& source, qint64 lineID, double& subtotal,
-                        QMap<qint64, double>& taxBase)
+QJsonObject productLine(const DemoStore& store, const QJsonObject& source, qint64 lineID)
 {
     const qint64 productID = source["product_id"].toInteger();
     const auto product = store.find("products", productID);
@@ -269,10 +264,7 @@ QJsonObject productLine(const DemoStore& store, const QJsonObject& source, qint6
     const double rate = source["rate"].toDouble();
     const double discount = source["discount"].toDouble();
     const double amount = quantity * rate * (1 - discount / 100);
-    subtotal += amount;
     const qint64 taxID = source["line_tax_id"].toInteger();
-    if (taxID > 0)
-        taxBase[taxID] += amount;
     const qint64 unitID = source["unit_id"].toInteger() > 0 ? source["unit_id"].toInteger()
                                                               : (product ? (*product)["unit_id"].toInteger() : 0);
     const auto unit = store.find("units", unitID);
@@ -295,11 +287,15 @@ QJsonObject productLine(const DemoStore& store, const QJsonObject& source, qint6
     };
 }
 
-QJsonObject accountLine(const DemoStore& store, const QJsonObject& source, qint64 lineID, double& subtotal)
+// An account line with its tax. A deposit's line is sent as a credit of the account it comes from
+// and answered as the amount deposited, as the form showed it.
+QJsonObject accountLine(const DemoStore& store, const QJsonObject& source, qint64 lineID, qint64 type)
 {
-    const double debit = source["debit"].toDouble();
-    const double credit = source["credit"].toDouble();
-    subtotal += debit > 0 ? debit : credit;
+    double debit = source["debit"].toDouble();
+    double credit = source["credit"].toDouble();
+    if (type == books::kBankDeposit && debit <= 0)
+        std::swap(debit, credit);
+    const qint64 taxID = source["line_tax_id"].toInteger();
     return QJsonObject{
         {"id", lineID},
         {"account", catalogue::accountOrNull(store, source["account_id"].toInteger())},
@@ -308,7 +304,7 @@ QJsonObject accountLine(const DemoStore& store, const QJsonObject& source, qint6
         {"debit_currency_format", rupiah(debit)},
         {"credit", credit},
         {"credit_currency_format", rupiah(credit)},
-        {"line_tax", QJsonObject()},
+        {"line_tax", taxID > 0 ? catalogue::taxJson(store, taxID) : QJsonObject()},
     };
 }
 
@@ -394,21 +390,34 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     if (needsPerson && person.isEmpty())
         problems << "Person can't be blank";
 
-    double subtotal = 0;
-    QMap<qint64, double> taxBase;
     QJsonArray productLines;
     QJsonArray accountLines;
-    for (const QJsonValue& value : body["transaction_lines_attributes"].toArray())
-        productLines.append(productLine(store, value.toObject(), ++lineID, subtotal, taxBase));
-    for (const QJsonValue& value : body["transaction_account_lines_attributes"].toArray())
-        accountLines.append(accountLine(store, value.toObject(), ++lineID, subtotal));
+    for (const QJsonValue& value : body["transaction_lines_attributes"].toArray()) {
+        const QJsonObject line = value.toObject();
+        if (!store.find("products", line["product_id"].toInteger()))
+            problems << "Product can't be blank";
+        else if (line["quantity"].toDouble() <= 0)
+            problems << "Quantity must be greater than 0";
+        else if (line["rate"].toDouble() < 0)
+            problems << "Rate must be greater than or equal to 0";
+        productLines.append(productLine(store, line, ++lineID));
+    }
+    for (const QJsonValue& value : body["transaction_account_lines_attributes"].toArray()) {
+        const QJsonObject line = value.toObject();
+        if (line["debit"].toDouble() < 0 || line["credit"].toDouble() < 0)
+            problems << "Amount must be greater than or equal to 0";
+        accountLines.append(accountLine(store, line, ++lineID, type));
+    }
     QJsonArray records;
-    if (isPayment(type)) {
+    if (books::isPayment(type)) {
         for (const QJsonValue& value : body["records_attributes"].toArray()) {
             const QJsonObject record = value.toObject();
             const auto paid = store.find("documents", record["transaction_id"].toInteger());
             const double amount = record["amount"].toDouble();
-            subtotal += amount;
+            if (!paid || !books::isPayable((*paid)["_type"].toInteger()))
+                problems << "Transaction can't be blank";
+            else if (amount <= 0)
+                problems << "Amount must be greater than 0";
             records.append(QJsonObject{
                 {"id", ++lineID},
                 {"transaction_id", record["transaction_id"]},
@@ -434,29 +443,16 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
         problems << "Deposit to can't be blank";
     if (type == 6) {
         // A transfer moves its amount from one account to another.
-        subtotal += body["transfer_amount"].toDouble();
+        if (body["transfer_amount"].toDouble() <= 0)
+            problems << "Transfer amount must be greater than 0";
         if (!store.find("accounts", body["refund_from_id"].toInteger()))
             problems << "Transfer from can't be blank";
         if (!store.find("accounts", body["deposit_to_id"].toInteger()))
             problems << "Deposit to can't be blank";
     }
+    problems.removeDuplicates();
     if (!problems.isEmpty())
         return QJsonObject();
-
-    QJsonArray taxDetails;
-    double taxTotal = 0;
-    for (auto it = taxBase.begin(); it != taxBase.end(); ++it) {
-        const QJsonObject tax = catalogue::taxJson(store, it.key());
-        const double amount = it.value() * tax["rate"].toDouble() / 100;
-        taxTotal += amount;
-        taxDetails.append(QJsonObject{{"id", it.key()},
-                                      {"name", tax["name"]},
-                                      {"rate", tax["rate"]},
-                                      {"tax_amount", amount},
-                                      {"tax_amount_currency_format", rupiah(amount)}});
-    }
-    const double shipping = body["shipping_price"].toDouble();
-    const double total = subtotal + taxTotal + shipping;
 
     QString number = body["transaction_no"].toString();
     if (number.isEmpty())
@@ -476,26 +472,14 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
 
     const QString date = body["transaction_date"].toString().isEmpty() ? today() : body["transaction_date"].toString();
     const QString now = QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'");
-    // What payments have paid so far; an expense that is not paid later is paid in full from its
-    // account when it is recorded.
     // A document waiting for its approval is a draft until it is approved, and a draft pays nothing.
     const bool needsApproval = existing ? (*existing)["_needs_approval"].toBool() : false;
-    const bool draft = needsApproval && !(*existing)["_approved"].toBool();
-    const double paidByPayments = existing ? (*existing)["_paid"].toDouble() : 0;
-    const double paid = type == 4 && !body["expense_payable"].toBool() && !draft ? total : paidByPayments;
-    const double remaining = std::max(0.0, total - paid);
-    qint64 status = remaining <= 0 && paid > 0 ? 3 : (paid > 0 ? 4 : 1);
-    if (isPayment(type) || type == 5 || type == 6 || type == 7)
-        status = 2;
-    if (draft)
-        status = 10;
     const qint64 warehouseID = body["warehouse_id"].toInteger();
     const auto warehouse = store.find("warehouses", warehouseID);
 
     document.insert("transaction_type", QJsonObject{{"id", type}, {"name", kind.name}});
     document.insert("transaction_no", number);
     document.insert("token", body["token"].toString());
-    document.insert("transaction_status", statusJson(status));
     document.insert("person", person.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(person));
     document.insert("email", body["email"].toString().isEmpty() ? person["email"] : body["email"]);
     document.insert("transaction_date", date);
@@ -505,28 +489,9 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("transaction_lines_attributes", productLines);
     document.insert("transaction_account_lines_attributes", accountLines);
     document.insert("records", records);
-    document.insert("tax_details", taxDetails);
     document.insert("tags", tags);
     document.insert("tags_string", tagNames);
     document.insert("attachments", attachments);
-    document.insert("subtotal", subtotal);
-    document.insert("subtotal_currency_format", rupiah(subtotal));
-    document.insert("shipping_price", shipping);
-    document.insert("shipping_price_currency_format", rupiah(shipping));
-    document.insert("original_amount", total);
-    document.insert("original_amount_currency_format", rupiah(total));
-    document.insert("total", total);
-    document.insert("total_currency_format", rupiah(total));
-    document.insert("remaining", remaining);
-    document.insert("remaining_currency_format", rupiah(remaining));
-    document.insert("payment_received_amount", paid);
-    document.insert("payment_received_amount_currency_format", rupiah(paid));
-    // The deposit (down payment) typed on the form, which an invoice made from an order carries.
-    document.insert("deposit", body["deposit"].toDouble());
-    document.insert("deposit_currency_format", rupiah(body["deposit"].toDouble()));
-    // Documents other than invoices, orders and quotes (an expense) name what was paid so.
-    document.insert("amount_receive", paid);
-    document.insert("amount_receive_currency_format", rupiah(paid));
     document.insert("address", body["address"].toString());
     document.insert("shipping_address", body["shipping_address"].toString());
     document.insert("reference_no", body["reference_no"].toString());
@@ -536,7 +501,20 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("warehouse", warehouse ? QJsonValue(*warehouse) : QJsonValue(QJsonValue::Null));
     document.insert("deposit_to", catalogue::accountOrNull(store, idOf(body["deposit_to_id"])));
     document.insert("refund_from", catalogue::accountOrNull(store, idOf(body["refund_from_id"])));
-    insertWithholding(store, document, body, isPayment(type), subtotal);
+    document.insert("shipping_price", body["shipping_price"].toDouble());
+    document.insert("tax_after_discount", body["tax_after_discount"].toBool());
+    // The discount's type as the detail reads it: 1 a percentage, 2 a value.
+    if (body.contains("discount_type_name"))
+        document.insert("discount_type",
+                        QJsonObject{{"id", body["discount_type_name"].toString().compare("percent", Qt::CaseInsensitive) == 0 ? 1 : 2}});
+    else
+        document.remove("discount_type");
+    document.insert("discount_unit", body["discount_unit"].toDouble());
+    document.insert("deposit", body["deposit"].toDouble());
+    if (type == books::kBankTransfer)
+        document.insert("transfer_amount", body["transfer_amount"].toDouble());
+    document.insert("_type", type);
+    insertWithholding(store, document, body, books::isPayment(type), books::totalsOf(document).subtotal);
     // What an edit opens again: an expense's pay-from account and whether it is paid later, the
     // payment method, and the discount's tax order.
     if (type == 4) {
@@ -545,45 +523,57 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     }
     const auto method = store.find("payment_methods", body["payment_method_id"].toInteger());
     document.insert("payment_method", method ? QJsonValue(*method) : QJsonValue(QJsonValue::Null));
-    document.insert("tax_after_discount", body["tax_after_discount"].toBool());
     document.insert("editable", true);
     document.insert("deletable", true);
-    document.insert("has_payments", paidByPayments > 0);
     const QString created = existing ? (*existing)["created_at"].toString() : QString();
     document.insert("created_at", created.isEmpty() ? now : created);
     document.insert("updated_at", now);
-    document.insert("_type", type);
     document.insert("_person_id", personID);
-    document.insert("_paid", paidByPayments);
     document.insert("_needs_approval", needsApproval);
     document.insert("_approved", existing ? (*existing)["_approved"].toBool() : false);
+    // An invoice made from an order ("selected_po_id") belongs to it.
+    if (const auto order = store.find("documents", idOf(body["selected_po_id"]));
+        order && books::isOrder((*order)["_type"].toInteger()) && (type == books::kSalesInvoice || type == books::kPurchaseInvoice))
+        document.insert("_order_id", (*order)["id"]);
     QJsonArray links = existing ? (*existing)["_links"].toArray() : QJsonArray();
     for (const QJsonValue& record : records)
         links.append(record.toObject()["transaction_id"]);
     document.insert("_links", links);
-    return document;
+    books::writeTotals(document, books::totalsOf(document));
+    // What this document alone makes of its balance due and status; the store's payments settle
+    // it once it is stored (settleStore).
+    QList<QJsonObject> alone{document};
+    books::settle(alone);
+    return alone.first();
 }
 
-// A payment pays its invoices: their balances and statuses change.
-void applyPayment(DemoStore& store, const QJsonObject& payment)
+// Every stored document's balance due and status from the payments and invoices stored with it,
+// with `saved` (when given) stored in its place first; the others change before it is stored, so
+// that whoever sees it sees the figures it moved. Answers the stored form of `saved`.
+std::optional<QJsonObject> settleStore(DemoStore& store, const std::optional<QJsonObject>& saved = std::nullopt)
 {
-    for (const QJsonValue& value : payment["records"].toArray()) {
-        const QJsonObject record = value.toObject();
-        const auto paid = store.find("documents", record["transaction_id"].toInteger());
-        if (!paid)
-            continue;
-        const double total = (*paid)["original_amount"].toDouble();
-        const double paidSoFar = (*paid)["_paid"].toDouble() + record["amount"].toDouble();
-        const double remaining = std::max(0.0, total - paidSoFar);
-        store.update("documents", (*paid)["id"].toInteger(),
-                     QJsonObject{{"_paid", paidSoFar},
-                                 {"remaining", remaining},
-                                 {"remaining_currency_format", rupiah(remaining)},
-                                 {"payment_received_amount", paidSoFar},
-                                 {"payment_received_amount_currency_format", rupiah(paidSoFar)},
-                                 {"has_payments", true},
-                                 {"transaction_status", statusJson(remaining <= 0 ? 3 : 4)}});
+    QList<QJsonObject> documents;
+    qsizetype savedAt = -1;
+    for (const QJsonValue& value : store.all("documents")) {
+        documents.append(value.toObject());
+        if (saved && documents.last()["id"] == (*saved)["id"]) {
+            savedAt = documents.size() - 1;
+            documents.last() = *saved;
+        }
     }
+    if (saved && savedAt < 0) {
+        documents.append(*saved);
+        savedAt = documents.size() - 1;
+    }
+    const QList<QJsonObject> before = documents;
+    books::settle(documents);
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        if (i != savedAt && documents.at(i) != before.at(i))
+            store.insert("documents", documents.at(i));
+    }
+    if (savedAt < 0)
+        return std::nullopt;
+    return store.insert("documents", documents.at(savedAt));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -628,20 +618,13 @@ void seedOne(DemoStore& store, qint64 id, qint64 type, const QJsonObject& body, 
         return;
     document.insert("id", id);
     document = merged(document, extra);
-    if (document["_needs_approval"].toBool() && !document["_approved"].toBool()) {
-        // A seeded draft has paid nothing yet.
-        const double total = document["original_amount"].toDouble();
-        document.insert("transaction_status", statusJson(10));
-        document.insert("remaining", total);
-        document.insert("remaining_currency_format", rupiah(total));
-        for (const char* key : {"payment_received_amount", "amount_receive"}) {
-            document.insert(key, 0);
-            document.insert(QString(key) + "_currency_format", rupiah(0));
-        }
-    }
-    store.insert("documents", document);
-    if (isPayment(type))
-        applyPayment(store, document);
+    // A status the seed names is the one the document has while nothing is paid on it (an
+    // overdue invoice, a closed quote).
+    if (extra.contains("transaction_status"))
+        document.insert("_due_status", extra["transaction_status"]["id"]);
+    QList<QJsonObject> alone{document};
+    books::settle(alone);
+    store.insert("documents", alone.first());
 }
 
 void seedTransactions(DemoStore& store)
@@ -661,12 +644,13 @@ void seedTransactions(DemoStore& store)
                                                     {"warehouse_id", 1}});
     };
 
-    // Sales: the invoices of the contact registers, then enough for a second page.
+    // Sales: the invoices of the contact registers, then enough for a second page. The orders are
+    // invoiced in part (SO/00003 by INV/00013, PO/00002 by PI/00004), so that both are open still.
     seedOne(store, 3101, 1, invoice(201, "INV/00012", "05/01/2024", "04/02/2024", {{1, 2, 65000}}, {1}),
             QJsonObject{{"deletable", false}});
     seedOne(store, 3102, 1, invoice(201, "INV/00015", "05/01/2024", "04/02/2024", {{8, 10, 150000}}, {2}));
     seedOne(store, 3201, 3,
-            merged(linesBody({{3, 10, 12000, 1}, {10, 3, 16500}}),
+            merged(linesBody({{3, 20, 12000, 1}, {10, 6, 16500}}),
                    QJsonObject{{"person_id", 203}, {"transaction_no", "SO/00003"}, {"transaction_date", "01/02/2024"},
                                {"term_id", 4}, {"warehouse_id", 1}}));
     seedOne(store, 3103, 1, invoice(203, "INV/00013", "12/02/2024", "12/04/2024", {{3, 10, 12000, 1}, {10, 3, 16500}}, {4}),
@@ -711,7 +695,7 @@ void seedTransactions(DemoStore& store)
 
     // Purchases.
     seedOne(store, 3501, 16,
-            merged(linesBody({{1, 24, 45000}}), QJsonObject{{"person_id", 205}, {"transaction_no", "PO/00002"},
+            merged(linesBody({{1, 48, 45000}}), QJsonObject{{"person_id", 205}, {"transaction_no", "PO/00002"},
                                                             {"transaction_date", "28/12/2023"}, {"term_id", 3},
                                                             {"warehouse_id", 1}}));
     seedOne(store, 3104, 9,
@@ -734,6 +718,16 @@ void seedTransactions(DemoStore& store)
                                                              {"transaction_date", daysFromToday(-3)},
                                                              {"due_date", daysFromToday(12)}, {"term_id", 2}}),
             QJsonObject{{"_needs_approval", true}, {"_approved", false}});
+    // Seventeen more purchase invoices waiting for approval (PI/00007 to PI/00023), each of its own
+    // day and quantity, under ids below the other seeded documents'.
+    for (int i = 0; i < 17; ++i) {
+        seedOne(store, 2901 + i, 9,
+                merged(linesBody({{10, 20.0 + i, 12500}}),
+                       QJsonObject{{"person_id", 207}, {"transaction_no", QString("PI/%1").arg(7 + i, 5, 10, QChar('0'))},
+                                   {"transaction_date", daysFromToday(-(i % 10))},
+                                   {"due_date", daysFromToday(30 - (i % 10))}, {"term_id", 2}}),
+                QJsonObject{{"_needs_approval", true}, {"_approved", false}});
+    }
     seedOne(store, 3505, 10,
             QJsonObject{{"person_id", 207}, {"transaction_no", "PP/00003"}, {"transaction_date", daysFromToday(-1)},
                         {"refund_from_id", 2},
@@ -758,10 +752,11 @@ void seedTransactions(DemoStore& store)
                          QJsonArray{QJsonObject{{"account_id", 6}, {"credit", 2000000}, {"description", "Setoran tunai"}}}}});
     seedOne(store, 3702, 6,
             QJsonObject{{"transaction_no", "BT/00001"}, {"transaction_date", daysFromToday(-6)}, {"refund_from_id", 1},
-                        {"deposit_to_id", 2}, {"memo", "Pindah kas ke bank"}});
+                        {"deposit_to_id", 2}, {"transfer_amount", 1000000}, {"memo", "Pindah kas ke bank"}});
     seedOne(store, 3703, 7,
             QJsonObject{{"transaction_no", "BW/00001"}, {"transaction_date", daysFromToday(-4)}, {"refund_from_id", 2},
                         {"transaction_account_lines_attributes", accountLines(10, 300000, "Tarik tunai untuk listrik")}});
+    settleStore(store);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -959,7 +954,8 @@ void registerTransactionRoutes(SandboxServer& server)
             QJsonObject{{"_approved", true},
                         {"transaction_status", statusJson(1)},
                         {"updated_at", QDateTime::currentDateTime().toString("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")}});
-        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*approved)}});
+        settleStore(store);
+        SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(*store.find("documents", (*approved)["id"].toInteger()))}});
     };
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve_rule_based)", approve);
     server.route("PATCH", "v1/" + words + R"(/(\d+)/approve)", approve);
@@ -1110,22 +1106,19 @@ void registerTransactionRoutes(SandboxServer& server)
         QJsonObject document = buildDocument(store, *kind, request[kind->key].toObject(), existing, problems);
         if (!problems.isEmpty())
             return invalid(res, problems);
-        // A saved deposit, transfer or withdrawal stands in the registers of its accounts.
-        if (kind->code == 5 || kind->code == 6 || kind->code == 7)
-            document.insert("_in_register", true);
         if (existing)
-            document = *store.update("documents", (*existing)["id"].toInteger(), document);
+            document = merged(*existing, document);
         else
-            document = store.insert("documents", document);
-        if (!existing && isPayment(kind->code))
-            applyPayment(store, document);
+            document.insert("id", store.takeID());
         // A quote made into an order or an invoice is closed by it.
         if (!existing) {
             const QJsonValue quoteID = request[kind->key].toObject()["selected_pq_id"];
             const auto origin = quoteID.isDouble() ? store.find("documents", quoteID.toInteger()) : std::nullopt;
             if (origin && ((*origin)["_type"].toInteger() == 20 || (*origin)["_type"].toInteger() == 19))
-                store.update("documents", quoteID.toInteger(), QJsonObject{{"transaction_status", statusJson(2)}});
+                store.update("documents", quoteID.toInteger(),
+                             QJsonObject{{"transaction_status", statusJson(2)}, {"_due_status", 2}});
         }
+        document = *settleStore(store, document);
         SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(document)}}, existing ? 200 : 201);
     };
     server.route("POST", "v1/" + words, save);
@@ -1139,6 +1132,7 @@ void registerTransactionRoutes(SandboxServer& server)
         if (!(*document)["deletable"].toBool())
             return invalid(res, {"Transaction has payments and cannot be deleted"});
         store.remove("documents", (*document)["id"].toInteger());
+        settleStore(store);
         SandboxServer::sendJson(res, QJsonObject{{"message", QString("%1 deleted").arg(kind->name)}});
     });
 

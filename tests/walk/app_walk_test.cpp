@@ -1224,9 +1224,20 @@ TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
     click(walk::shownLabel(QStringLiteral("Kas")));
     auto* account = waitForScreen<CashBankTransactionListController>();
     ASSERT_TRUE(account) << where();
+    // The first row of a bank document (the register also lists the payments and expenses that
+    // moved Kas's money).
     platform::ui::TableViewCell* row = nullptr;
     ASSERT_TRUE(waitFor([&] {
-        return walk::reachable(row = account->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(0, 1)));
+        const auto& days = account->listTransaction();
+        for (int day = 0; day < days.size() && !row; ++day) {
+            for (int at = 0; at < days[day].size() && !row; ++at) {
+                const qint64 type = days[day][at] ? days[day][at]->type : 0;
+                if (type == TransactionTypeBankDeposit || type == TransactionTypeBankTransfer ||
+                    type == TransactionTypeBankWithdrawal)
+                    row = account->tableview()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(at, day + 1));
+            }
+        }
+        return walk::reachable(row);
     })) << where();
     click(row);
 

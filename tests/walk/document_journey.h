@@ -16,15 +16,6 @@ namespace walk {
 
 class DocumentJourney : public Journey {
 protected:
-    // The figures of an amount as shown ("Rp 123.456,00" → "123456"), without its cents.
-    static QString figures(QString amount)
-    {
-        const qsizetype comma = amount.lastIndexOf(QLatin1Char(','));
-        if (comma >= 0 && amount.size() - comma <= 3)
-            amount.truncate(comma);
-        return amount.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    }
-
     // The list row the user sees of the document numbered `number` ("SQ/00003").
     static TransactionListCell* rowOf(const QString& number)
     {
@@ -65,13 +56,6 @@ protected:
         ASSERT_TRUE(waitFor([&] { return rowOf(number) != nullptr; })) << number.toStdString() << "\n" << where();
         click(rowOf(number)->lblTitle);
         ASSERT_TRUE(waitFor([&] { return shownDocumentNumber() == QLatin1Char('#') + number; })) << where();
-    }
-
-    // The status the detail on top shows.
-    static QString shownStatus()
-    {
-        auto* status = topScreen<TransactionDetailController>() ? shown<QLabel>(QStringLiteral("lblStatus")) : nullptr;
-        return status ? status->text() : QString();
     }
 
     // The entry titled `title` of the floating menu of the detail on top, once the menu is open.

@@ -15,7 +15,12 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
+#include "models/account.h"
+#include "models/account_total.h"
+#include "models/trans_invoice.h"
 #include "screens/cashbank/cash_bank_controller.h"
+#include "screens/cashbank/cash_bank_list_controller.h"
+#include "screens/cashbank/cash_bank_transaction_list_controller.h"
 #include "screens/dashboard/charts/pie_chart_view.h"
 #include "screens/dashboard/dashboard_controller.h"
 #include "screens/login/login_sso_controller.h"
@@ -50,6 +55,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -175,6 +181,15 @@ protected:
     }
 
     static void picture(const QString& name) { walk::picture(window.get(), name); }
+
+    // The figures of an amount as shown ("Rp 123.456,00" → "123456"), without its cents.
+    static QString figures(QString amount)
+    {
+        const qsizetype comma = amount.lastIndexOf(QLatin1Char(','));
+        if (comma >= 0 && amount.size() - comma <= 3)
+            amount.truncate(comma);
+        return amount.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    }
 
     static std::string where() { return describeScreen().toStdString(); }
 
@@ -490,6 +505,65 @@ protected:
         ASSERT_TRUE(waitFor([&] { return section->currentIndex() == index; })) << where();
     }
 
+    // --- Cash & Bank ---
+
+    // The accounts tab of the Cash & Bank section on top, once it lists its accounts.
+    static CashBankListController* cashBankAccounts()
+    {
+        auto* section = waitForScreen<CashBankController>();
+        if (!section) {
+            ADD_FAILURE() << "no cash and bank section\n" << where();
+            return nullptr;
+        }
+        click(section->btnCashBank());
+        auto* accounts = qobject_cast<CashBankListController*>(section->pages().at(1));
+        if (!accounts || !waitFor([&] { return !accounts->listAccount().isEmpty(); })) {
+            ADD_FAILURE() << "no accounts\n" << where();
+            return nullptr;
+        }
+        return accounts;
+    }
+
+    // The balance the accounts tab shows on the row of the first-level account `name`; empty
+    // until the row shows one.
+    static QString shownAccountBalance(CashBankListController* accounts, const QString& name)
+    {
+        for (const std::shared_ptr<Account>& row : accounts->listAccount()) {
+            if (row && row->name == name && row->total && walk::shownLabel(row->total->balance))
+                return row->total->balance;
+        }
+        return QString();
+    }
+
+    // From the accounts tab of the Cash & Bank section on top: the register of the first-level
+    // account `name`, where the user sees a row of `amount` for the document numbered `number`;
+    // then back to the section.
+    static void expectInAccountRegister(const QString& name, const QString& number, const QString& amount,
+                                        const QString& pictureName)
+    {
+        ASSERT_FALSE(number.isEmpty());
+        ASSERT_TRUE(cashBankAccounts()) << where();
+        ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(name)); })) << where();
+        click(walk::shownLabel(name));
+        auto* account = waitForScreen<CashBankTransactionListController>();
+        ASSERT_TRUE(account) << where();
+        EXPECT_EQ(account->nameStr(), name);
+        // The row the user sees: its total as typed, and behind it the document saved.
+        ASSERT_TRUE(waitFor([&] {
+            for (QLabel* label : account->tableview()->findChildren<QLabel*>()) {
+                if (label->text().contains(amount) && walk::reachable(label))
+                    return true;
+            }
+            return false;
+        })) << "no row of " << amount.toStdString() << "\n" << where();
+        const QList<std::shared_ptr<TransInvoice>>& rows = account->currentListTransaction();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::shared_ptr<TransInvoice>& row) {
+            return row && row->transactionNo == number;
+        })) << number.toStdString();
+        picture(pictureName);
+        backToSection();
+    }
+
     // The title of the list row of the document numbered `number` ("INV/00032") that the user sees.
     static QWidget* invoiceRow(const QString& number)
     {
@@ -509,6 +583,13 @@ protected:
     {
         auto* number = topScreen<TransactionDetailController>() ? shown<QLabel>(QStringLiteral("lblTransactionNo")) : nullptr;
         return number ? number->text() : QString();
+    }
+
+    // The status the detail on top shows ("OPEN").
+    static QString shownStatus()
+    {
+        auto* status = topScreen<TransactionDetailController>() ? shown<QLabel>(QStringLiteral("lblStatus")) : nullptr;
+        return status ? status->text() : QString();
     }
 
     static inline std::unique_ptr<testsupport::SandboxProcess> sandbox;

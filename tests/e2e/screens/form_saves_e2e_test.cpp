@@ -317,7 +317,7 @@ TEST_F(FormSavesE2E, SalesInvoiceOrderAndQuoteAndAnEditOfTheInvoice)
             {
                 "description": "",
                 "discount": 0,
-                "id": 903401,
+                "id": 905101,
                 "line_tax_id": null,
                 "product_id": 1,
                 "quantity": 2,
@@ -516,7 +516,7 @@ TEST_F(FormSavesE2E, ExpensePaidAtOnceAndItsEdit)
                 "account_id": 10,
                 "debit": 450000,
                 "description": "Listrik Maret",
-                "id": 903401,
+                "id": 905101,
                 "line_tax_id": null
             }
         ],
@@ -606,7 +606,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
         "message": "",
         "person_id": 201,
         "reference_no": "",
-        "selected_pq_id": 8034,
+        "selected_pq_id": 8018,
         "ship_via": null,
         "shipping_address": null,
         "shipping_date": null,
@@ -621,7 +621,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
             {
                 "description": "",
                 "discount": 0,
-                "id": 903401,
+                "id": 905101,
                 "line_tax_id": null,
                 "product_id": 1,
                 "quantity": 4,
@@ -662,7 +662,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
         "message": "",
         "person_id": 201,
         "reference_no": "",
-        "selected_po_id": 8035,
+        "selected_po_id": 8019,
         "ship_via": null,
         "shipping_address": null,
         "shipping_date": null,
@@ -677,7 +677,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
             {
                 "description": "",
                 "discount": 0,
-                "id": 903501,
+                "id": 905201,
                 "line_tax_id": null,
                 "product_id": 1,
                 "quantity": 4,
@@ -716,7 +716,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
             {
                 "amount": 100000,
                 "id": null,
-                "transaction_id": 8036
+                "transaction_id": 8020
             }
         ],
         "source": "iOS",
@@ -798,7 +798,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
             {
                 "amount": 80000,
                 "id": null,
-                "transaction_id": 8038
+                "transaction_id": 8022
             }
         ],
         "refund_from_id": 1,

@@ -46,7 +46,7 @@ TEST_F(ProductDetailViewE2E, AProductIsReadWithItsDocumentsAndItsStockPerWarehou
 {
     ProductDetailViewController* detail = openProduct(1);
     ASSERT_TRUE(settle([&] {
-        return !detail->actionDict().isEmpty() && detail->mView()->transactionView()->tableView->numberOfRowsInSection(0) == 3;
+        return !detail->actionDict().isEmpty() && detail->mView()->transactionView()->tableView->numberOfRowsInSection(0) == 6;
     }));
     EXPECT_EQ(requestsTo("v1/products/1"), QJsonArray{get("v1/products/1")});
     EXPECT_EQ(requestsTo("v1/products/1/transaction_info"), QJsonArray{get("v1/products/1/transaction_info")});

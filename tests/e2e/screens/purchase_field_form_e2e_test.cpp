@@ -158,7 +158,7 @@ TEST_F(PurchaseFieldFormE2E, AnEditedPurchaseOrderIsSentWholeWithItsNewMemoAndRe
         "shipping_price": 0, "source": "iOS", "tag_ids": [], "tax_after_discount": false, "term_id": 3,
         "token": "", "tracking_no": "", "transaction_date": "28/12/2023",
         "transaction_lines_attributes": [{"description": "", "discount": 0, "id": 0, "line_tax_id": null,
-                                          "product_id": 1, "quantity": 24, "rate": 45000, "unit_id": 1}],
+                                          "product_id": 1, "quantity": 48, "rate": 45000, "unit_id": 1}],
         "transaction_no": "PO/00002", "warehouse_id": 1,
         "witholding_account_id": null, "witholding_type": null, "witholding_value": null}})");
     withStoredIdentity(expected, "purchase_order", *order);

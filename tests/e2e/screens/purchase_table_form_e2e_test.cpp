@@ -263,7 +263,7 @@ TEST_F(PurchaseTableFormE2E, AStoredOrderIsPatchedWholeAndTheFormCloses)
         "tag_ids": [], "tax_after_discount": false, "token": "", "tracking_no": "",
         "transaction_date": "28/12/2023",
         "transaction_lines_attributes": [{"description": "", "discount": 0, "id": 902301, "line_tax_id": null,
-                                          "product_id": 1, "quantity": 24, "rate": 45000, "unit_id": 1}],
+                                          "product_id": 1, "quantity": 48, "rate": 45000, "unit_id": 1}],
         "transaction_no": "PO/00001-R", "warehouse_id": 1, "witholding_account_id": null,
         "witholding_type": null, "witholding_value": null, "term_id": 3, "reference_no": ""})");
     expected["token"] = detail->token;

@@ -30,15 +30,24 @@ QJsonObject bodyOf(const char* key, const char* json)
     return QJsonObject{{QString::fromUtf8(key), QJsonDocument::fromJson(QByteArray(json)).object()}};
 }
 
-// The lines of the stored sales order 3201, as an edit or a conversion of it sends them.
-QJsonArray storedOrderLines()
+// The lines of the stored sales order 3201 (20 and 6, of which INV/00013 invoiced 10 and 3), as an
+// edit sends them whole and a conversion sends what is left of them to invoice.
+QJsonArray storedOrderLines(bool left = false)
 {
-    return QJsonDocument::fromJson(R"([
-        {"description": "", "discount": 0, "id": 900201, "line_tax_id": 1, "product_id": 3, "quantity": 10,
+    QJsonArray lines = QJsonDocument::fromJson(R"([
+        {"description": "", "discount": 0, "id": 900201, "line_tax_id": 1, "product_id": 3, "quantity": 20,
          "rate": 12000, "unit_id": 1},
-        {"description": "", "discount": 0, "id": 900202, "line_tax_id": null, "product_id": 10, "quantity": 3,
+        {"description": "", "discount": 0, "id": 900202, "line_tax_id": null, "product_id": 10, "quantity": 6,
          "rate": 16500, "unit_id": 3}
     ])").array();
+    if (left) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QJsonObject line = lines[i].toObject();
+            line["quantity"] = line["quantity"].toInt() / 2;
+            lines[i] = line;
+        }
+    }
+    return lines;
 }
 
 // `body` under `key` with `lines` as its lines.
@@ -302,7 +311,7 @@ TEST_F(SalesTableFormE2E, AStoredOrderConvertedIntoAnInvoiceOffersOnlyItsKindAnd
         "witholding_account_id": null,
         "witholding_type": null,
         "witholding_value": null
-    })"), storedOrderLines())));
+    })"), storedOrderLines(true))));
 }
 
 // A new order and a new invoice, each created through its plain save choice: the same body under

@@ -99,9 +99,11 @@ TEST_P(AccountEndpointsE2E, AnswersReadIntoTheCashAndBankRecords)
     // The overview: the cash figure sums the cash and bank roots, counting their register rows.
     const NetworkOutcome overview = get(AccountService::overviewCashBank());
     const auto record = AccountOverview::initWithDictionary(overview.answer["overview"].toObject());
-    EXPECT_EQ(record->cashBalance->totalStr, "Rp. 77.750.000,00");
-    EXPECT_DOUBLE_EQ(record->cashBalance->total.toDouble(), 77750000.0);
-    EXPECT_EQ(record->cashBalance->count, 43);
+    // The opening balances of Kas, Rekening Bank and Kas Kecil (77.750.000) with what the seeded
+    // payments, expense, deposit and withdrawal moved in and out of them (1.030.000 on balance).
+    EXPECT_EQ(record->cashBalance->totalStr, "Rp. 78.780.000,00");
+    EXPECT_DOUBLE_EQ(record->cashBalance->total.toDouble(), 78780000.0);
+    EXPECT_EQ(record->cashBalance->count, 52);  // 43 seeded register rows and 9 of the seeded documents
     EXPECT_EQ(record->cashBalance->name, "Saldo kas");  // the request's language
     EXPECT_EQ(record->creditCardBalance->totalStr, "Rp. 4.000.000,00");
     EXPECT_EQ(record->receivableNext30Days->count, 3);
@@ -184,7 +186,7 @@ TEST_P(AccountEndpointsE2E, OlderLayerReadsTheSameAnswersItsOwnWay)
             o.failure());
     });
     ASSERT_TRUE(overview.overview);
-    EXPECT_EQ(overview.overview->cashBalance->totalStr, "Rp. 77.750.000,00");
+    EXPECT_EQ(overview.overview->cashBalance->totalStr, "Rp. 78.780.000,00");
     QJsonObject request = onlyRequest();
     EXPECT_EQ(request["target"].toString(), signedInPath("v1/overview/registers/"));
     expectSignedInHeaders(request["headers"].toObject());

@@ -637,7 +637,7 @@ TEST_F(CatalogueBehaviourE2E, RegistersAreAnsweredInTheReadersShape)
     const QJsonObject product =
         send(Verb::Get, ProductService::getProductTransactionWithProduct(Product::initWithID(1))).answer["product"].toObject();
     const QJsonArray rows = product["transactions"].toArray();
-    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(rows.size(), 6);  // the stored documents that hold the product
     for (const char* key : {"id", "transaction_no", "status", "transaction_type_id", "type", "quantity", "transaction_date"})
         EXPECT_TRUE(rows.at(0).toObject().contains(QLatin1String(key))) << key;
 

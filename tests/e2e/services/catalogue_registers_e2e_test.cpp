@@ -75,16 +75,18 @@ TEST_P(CatalogueRegistersE2E, ProductRegisterFillsTheGivenProduct)
     expectOneGet("v1/products/1/transaction_info", "product register");
     ASSERT_EQ(outcome.successes, 1);
     EXPECT_EQ(answered, kopi);  // filled in place
-    ASSERT_EQ(kopi->transactions.size(), 3);
-    EXPECT_EQ(kopi->transactions[0]->transactionNo, "INV/00012");
-    // Two days, newest first; the two rows of 05/01/2024 under the first heading.
-    EXPECT_EQ(kopi->arrTransactionDate, (QStringList{"05/01/2024", "02/01/2024"}));
-    ASSERT_EQ(kopi->transactionsPerDate.size(), 2);
-    EXPECT_EQ(kopi->transactionsPerDate[0].size(), 2);
-    EXPECT_EQ(kopi->transactionsPerDate[1][0]->transactionNo, "PI/00004");
+    // The stored documents that hold it, newest first: two invoices of the last weeks, INV/00012,
+    // and the purchase order with its invoice and delivery.
+    ASSERT_EQ(kopi->transactions.size(), 6);
+    EXPECT_EQ(kopi->transactions[0]->transactionNo, "INV/00026");
+    const auto daysAgo = [](int days) { return QDate::currentDate().addDays(-days).toString("dd/MM/yyyy"); };
+    EXPECT_EQ(kopi->arrTransactionDate, (QStringList{daysAgo(22), daysAgo(40), "05/01/2024", "02/01/2024", "28/12/2023"}));
+    ASSERT_EQ(kopi->transactionsPerDate.size(), 5);
+    EXPECT_EQ(kopi->transactionsPerDate[3].size(), 2);  // the invoice and the delivery of 02/01/2024
+    EXPECT_EQ(kopi->transactionsPerDate[3][0]->transactionNo, "PI/00004");
 
-    // A product without rows empties an earlier register.
-    const auto other = Product::initWithID(2);
+    // A product that no document holds empties an earlier register.
+    const auto other = Product::initWithID(7);
     other->setupTransactionWithArray(QJsonArray{QJsonObject{{"transaction_no", "X"}, {"transaction_date", "01/01/2024"}}});
     WebOutcome empty;
     productRegister(other, empty);

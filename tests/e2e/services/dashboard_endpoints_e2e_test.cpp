@@ -168,12 +168,16 @@ TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
         EXPECT_NE(bool(card.answer), card.failures == 1);
         return card;
     };
-    const auto salesCard =
-        std::dynamic_pointer_cast<DashboardSales>(cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeToday, {}, {})).answer);
+    const auto salesCard = std::dynamic_pointer_cast<DashboardSales>(
+        cardOf(DashboardFilter(DashboardTypeSales, DashboardCompareTypeCustom, platform::Clock::now().addDays(-10),
+                               platform::Clock::now()))
+            .answer);
     ASSERT_TRUE(salesCard);
-    EXPECT_EQ(salesCard->totalInvoice->count.toInteger(), 1);  // INV/00041 of today
-    EXPECT_DOUBLE_EQ(salesCard->totalInvoice->total.toDouble(), 2500000);
-    EXPECT_EQ(salesCard->totalInvoice->totalStr, "Rp 2.500.000,00");
+    // The stored sales invoices of the last ten days: INV/00030 (11 x 30.000) and INV/00031
+    // (12 x 31.000 with PPN 11 %).
+    EXPECT_EQ(salesCard->totalInvoice->count.toInteger(), 2);
+    EXPECT_DOUBLE_EQ(salesCard->totalInvoice->total.toDouble(), 742920);
+    EXPECT_EQ(salesCard->totalInvoice->totalStr, "Rp 742.920,00");
     EXPECT_EQ(salesCard->compareType, 0);
     EXPECT_TRUE(salesCard->currencyFormat.isNull());
 
@@ -183,7 +187,7 @@ TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
             .answer);
     ASSERT_TRUE(expenseCard);
     ASSERT_FALSE(expenseCard->topExpenses.isEmpty());
-    EXPECT_EQ(expenseCard->topExpenses[0]->amountStr, "Rp 2.000.000,00");
+    EXPECT_EQ(expenseCard->topExpenses[0]->amountStr, "Rp 850.000,00");  // EXP/00001; EXP/00002 waits for approval
 
     EXPECT_TRUE(std::dynamic_pointer_cast<DashboardProfitLoss>(
         cardOf(DashboardFilter(9, DashboardCompareTypeThisMonth, {}, {})).answer));

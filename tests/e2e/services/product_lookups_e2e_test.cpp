@@ -201,9 +201,10 @@ TEST_F(ProductLookupsE2E, TheDocumentsOfAProductFillTheGivenProduct)
     EXPECT_EQ(calls, 1);
     expectOnly("GET", "v1/products/1/transaction_info", {}, "documents");
     ASSERT_EQ(answered.get(), product.get());
-    ASSERT_EQ(product->transactions.size(), 3);
-    EXPECT_EQ(product->transactions[0]->displayTypeTransactionNumber(), "Sales Invoice #INV/00012");
-    EXPECT_EQ(product->transactions[0]->quantity, "2");
+    // The stored documents that hold the product, newest first.
+    ASSERT_EQ(product->transactions.size(), 6);
+    EXPECT_EQ(product->transactions[0]->displayTypeTransactionNumber(), "Sales Invoice #INV/00026");
+    EXPECT_EQ(product->transactions[0]->quantity, "7");
 
     // A kind without a detail screen comes as it is, its signed quantity as the service's text.
     sandbox.clearRequests();
@@ -212,10 +213,10 @@ TEST_F(ProductLookupsE2E, TheDocumentsOfAProductFillTheGivenProduct)
     viewModel.getProductTransactionWithProduct(other, [&](const std::shared_ptr<Product>&,
                                                           const ProductViewModel::Error&) { ++calls; });
     await([&] { return calls > 0; });
-    ASSERT_EQ(other->transactions.size(), 2);
+    ASSERT_EQ(other->transactions.size(), 6);  // five stored documents, then the credit memo
     EXPECT_TRUE(other->transactions[0]->isSupportedTransaction());
-    EXPECT_FALSE(other->transactions[1]->isSupportedTransaction());
-    EXPECT_EQ(other->transactions[1]->quantity, "-1");
+    EXPECT_FALSE(other->transactions[5]->isSupportedTransaction());
+    EXPECT_EQ(other->transactions[5]->quantity, "-1");
 
     // An unknown product: the service's error passes through and the product keeps its list.
     sandbox.clearRequests();

@@ -198,15 +198,17 @@ TEST_P(ReportEndpointsE2E, ViewModelReadsTheMenuLayoutsAndReports)
     EXPECT_EQ(cashFlow->setting->layoutName, "Ringkas");
     ASSERT_EQ(cashFlow->dataList.size(), 3);
     EXPECT_EQ(cashFlow->dataList[0]->balanceStr, "18.800.000,00");
-    EXPECT_EQ(cashFlow->balanceList[kChartOfAccountTotalClosingBalance]->balance, "143.800.000,00");
+    // What Cash & Bank holds.
+    EXPECT_EQ(cashFlow->balanceList[kChartOfAccountTotalClosingBalance]->balance, "78.780.000,00");
     EXPECT_TRUE(cashFlow->dataList[0]->dataList[0]->accountList.isEmpty());  // the compact layout
 
     const auto balanceSheet = reportOfType(ReportTypeBalanceSheet);
     EXPECT_EQ(complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(balanceSheet, done); }).answer,
               balanceSheet);
-    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(0)->balance, "593.550.000,00");
-    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(1)->balance, "593.550.000,00");
-    EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountCurrentAssets)->accountList.size(), 5);
+    // The current assets open with the five cash and bank accounts of Cash & Bank.
+    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(0)->balance, "498.830.000,00");
+    EXPECT_EQ(balanceSheet->chartOfAccountTotalWithEnum(1)->balance, "498.830.000,00");
+    EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountCurrentAssets)->accountList.size(), 7);
     EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountDepreciations)->total->balance, "(35.000.000,00)");
 
     const auto profitLoss = reportOfType(ReportTypeProfitLoss);
@@ -217,7 +219,7 @@ TEST_P(ReportEndpointsE2E, ViewModelReadsTheMenuLayoutsAndReports)
     const auto cashFlowV1 = reportOfType(ReportTypeCashFlow);
     complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(cashFlowV1, done); });
     EXPECT_EQ(cashFlowV1->netCashMovement->balance, "23.800.000,00");
-    EXPECT_EQ(cashFlowV1->chartOfAccountWithEnum(ChartOfAccountSummary)->accountList[3]->total->balance, "143.800.000,00");
+    EXPECT_EQ(cashFlowV1->chartOfAccountWithEnum(ChartOfAccountSummary)->accountList[3]->total->balance, "78.780.000,00");
 
     // Today's invoices of two of the customers.
     const auto sales = reportOfType(ReportTypeSalesCustomer);

@@ -1,6 +1,7 @@
 // The cash and bank jobs, walked to their outcome: a deposit, a withdrawal and a transfer are
 // made from the section's create menu by taps and keys, each saved, and each found in the
-// register of the account it moved money in or out of.
+// register of the account it moved money in or out of. The deposit's detail shows its line as
+// typed, and Kas, where it went, has grown by it in Cash & Bank and on the balance sheet.
 
 #include "journey.h"
 
@@ -23,6 +24,9 @@
 #include "screens/ctdetail/account/ct_account_detail_view_controller.h"
 #include "screens/ctdetail/account/cells/ct_amount_cells.h"
 #include "screens/pickers/table_select_view_controller.h"
+#include "screens/reports/detail/cells/report_detail_cells.h"
+#include "screens/reports/detail/report_detail_controller.h"
+#include "screens/reports/menu/reports_controller.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 
 #include <QLineEdit>
@@ -45,6 +49,10 @@ protected:
         QString otherAccount;
     };
     static inline Saved deposit;
+    // Kas's balance before the deposit, in Cash & Bank and on the balance sheet.
+    static inline QString kasInCashAndBank;
+    static inline QString kasOnTheBalanceSheet;
+    static inline const QString kKas = QStringLiteral("Kas");
     static inline Saved withdrawal;
     static inline Saved transfer;
 
@@ -73,9 +81,51 @@ protected:
         click(waitForShown<QWidget>(QStringLiteral("btnSave")));
     }
 
+    // The amount as cents, from the way Cash & Bank and the reports show it ("Rp. 1.234,50",
+    // "1.234,50", "(1.234,50)").
+    static qint64 cents(const QString& shown)
+    {
+        const qint64 value = figures(shown).toLongLong() * 100 + shown.section(QLatin1Char(','), -1).left(2).toLongLong();
+        return shown.contains(QLatin1Char('(')) || shown.contains(QLatin1Char('-')) ? -value : value;
+    }
+
+    // Kas's balance on the balance sheet of today, from the report menu; back to the menu after.
+    static QString kasOnTheSheet(const QString& pictureName)
+    {
+        openSection(QStringLiteral("Reports"));
+        // The first visit to the menu shows its tour.
+        if (waitForScreen<TourCustomerReport1Controller>(3000))
+            walkCustomerReportTour();
+        auto* menu = waitForScreen<ReportsController>();
+        if (!menu || !waitFor([] { return walk::shownLabel(QStringLiteral("Balance Sheet")) != nullptr; })) {
+            ADD_FAILURE() << "no report menu\n" << where();
+            return QString();
+        }
+        click(walk::shownLabel(QStringLiteral("Balance Sheet")));
+        auto* sheet = waitForScreen<ReportDetailController>();
+        QString balance;
+        const bool found = sheet && waitFor([&] {
+            for (platform::ui::TableViewCell* cell : sheet->tableView()->visibleCells()) {
+                auto* row = qobject_cast<ReportDetailTableCell*>(cell);
+                if (row && row->titleLabel()->text().contains(QStringLiteral("1-10001")) && walk::reachable(row->valueLabel()))
+                    balance = row->valueLabel()->text();
+            }
+            return !balance.isEmpty();
+        });
+        if (!found) {
+            ADD_FAILURE() << "no row of Kas on the balance sheet\n" << where();
+            return QString();
+        }
+        picture(pictureName);
+        click(shown<QWidget>(QStringLiteral("backButton")));
+        waitFor([] { return walk::Journey::topScreen<ReportsController>() != nullptr; });
+        return balance;
+    }
+
     // The form's Create, then the detail of the saved document that the section opens; answers
-    // its number and goes back to the section.
-    static QString createAndLeaveDetail(const QString& pictureName)
+    // its number and goes back to the section. `line`, when given, is what the detail shows as its
+    // line's amount.
+    static QString createAndLeaveDetail(const QString& pictureName, const QString& line = QString())
     {
         click(waitForShown<QWidget>(QStringLiteral("btnSubmit")));
         TransactionDetailViewController* detail = nullptr;
@@ -88,46 +138,37 @@ protected:
             return QString();
         }
         const QString number = detail->invoice()->transactionNo;
+        if (!line.isEmpty()) {
+            // The line's amount as the form showed it: no minus, and on one row.
+            const bool shownAsTyped = waitFor([&] {
+                for (QLabel* label : detail->findChildren<QLabel*>()) {
+                    if (label->text() == line && walk::reachable(label))
+                        return label->height() < 2 * label->fontMetrics().height();
+                }
+                return false;
+            });
+            EXPECT_TRUE(shownAsTyped) << "no line of " << line.toStdString() << "\n" << where();
+            for (QLabel* label : detail->findChildren<QLabel*>())
+                EXPECT_FALSE(label->text().startsWith(QLatin1Char('-')) && walk::reachable(label)) << label->text().toStdString();
+        }
         picture(pictureName);
         backToSection();
         return number;
     }
 
     // The register of the account named `account` (a first-level row of the accounts tab), with
-    // the row of the document numbered `number` showing `amount`.
+    // the row of the document numbered `number` showing `amount`; a transfer's is looked for in the
+    // other account's when `account` holds sub-accounts (such a row unfolds instead of opening).
     static void expectInRegister(const Saved& saved, const QString& pictureName)
     {
-        ASSERT_FALSE(saved.number.isEmpty());
-        auto* section = waitForScreen<CashBankController>();
-        ASSERT_TRUE(section) << where();
-        click(section->btnCashBank());
-        auto* accounts = qobject_cast<CashBankListController*>(section->pages().at(1));
+        CashBankListController* accounts = cashBankAccounts();
         ASSERT_TRUE(accounts) << where();
-        ASSERT_TRUE(waitFor([&] { return !accounts->listAccount().isEmpty(); })) << where();
         QString name = saved.account;
         for (const std::shared_ptr<Account>& row : accounts->listAccount()) {
             if (row && row->name == saved.account && !row->children.isEmpty() && !saved.otherAccount.isEmpty())
                 name = saved.otherAccount;
         }
-        ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(name)); })) << where();
-        click(walk::shownLabel(name));
-        auto* account = waitForScreen<CashBankTransactionListController>();
-        ASSERT_TRUE(account) << where();
-        EXPECT_EQ(account->nameStr(), name);
-        // The row the user sees: its total as typed, and behind it the document saved.
-        ASSERT_TRUE(waitFor([&] {
-            for (QLabel* label : account->tableview()->findChildren<QLabel*>()) {
-                if (label->text().contains(saved.amount) && walk::reachable(label))
-                    return true;
-            }
-            return false;
-        })) << "no row of " << saved.amount.toStdString() << "\n" << where();
-        const QList<std::shared_ptr<TransInvoice>>& rows = account->currentListTransaction();
-        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const std::shared_ptr<TransInvoice>& row) {
-            return row && row->transactionNo == saved.number;
-        })) << saved.number.toStdString();
-        picture(pictureName);
-        backToSection();
+        expectInAccountRegister(name, saved.number, saved.amount, pictureName);
     }
 };
 
@@ -136,6 +177,21 @@ protected:
 TEST_F(CashBankJourney, TheOwnerSignsOn)
 {
     startAndSignOn();
+}
+
+TEST_F(CashBankJourney, KassBalanceStandsInCashAndBankAndOnTheBalanceSheet)
+{
+    openSection(QStringLiteral("Cash & Bank"));
+    CashBankListController* accounts = cashBankAccounts();
+    ASSERT_TRUE(accounts) << where();
+    ASSERT_TRUE(waitFor([&] { return !shownAccountBalance(accounts, kKas).isEmpty(); })) << where();
+    kasInCashAndBank = shownAccountBalance(accounts, kKas);
+    picture(QStringLiteral("kas-before"));
+    kasOnTheBalanceSheet = kasOnTheSheet(QStringLiteral("balance-sheet-before"));
+    ASSERT_FALSE(kasOnTheBalanceSheet.isEmpty());
+    // Both show what Kas holds.
+    EXPECT_EQ(cents(kasOnTheBalanceSheet), cents(kasInCashAndBank))
+        << kasOnTheBalanceSheet.toStdString() << " / " << kasInCashAndBank.toStdString();
 }
 
 TEST_F(CashBankJourney, AReceiveMoneyFormTakesAnAccountLineAndSavesTheDeposit)
@@ -154,13 +210,28 @@ TEST_F(CashBankJourney, AReceiveMoneyFormTakesAnAccountLineAndSavesTheDeposit)
     picture(QStringLiteral("deposit-filled"));
 
     deposit.amount = QStringLiteral("123.456");
-    deposit.number = createAndLeaveDetail(QStringLiteral("deposit-saved"));
+    deposit.number = createAndLeaveDetail(QStringLiteral("deposit-saved"), QStringLiteral("Rp. 123.456,00"));
     ASSERT_FALSE(deposit.number.isEmpty());
 }
 
 TEST_F(CashBankJourney, TheDepositStandsInItsAccountsRegister)
 {
+    EXPECT_EQ(deposit.account, kKas);
     expectInRegister(deposit, QStringLiteral("deposit-in-register"));
+}
+
+TEST_F(CashBankJourney, KasHasGrownByTheDepositInCashAndBankAndOnTheBalanceSheet)
+{
+    ASSERT_FALSE(kasInCashAndBank.isEmpty());
+    CashBankListController* accounts = cashBankAccounts();
+    ASSERT_TRUE(accounts) << where();
+    const qint64 grown = cents(kasInCashAndBank) + 12345600;
+    ASSERT_TRUE(waitFor([&] { return cents(shownAccountBalance(accounts, kKas)) == grown; }))
+        << shownAccountBalance(accounts, kKas).toStdString() << " / " << kasInCashAndBank.toStdString() << "\n" << where();
+    picture(QStringLiteral("kas-after-deposit"));
+    const QString sheet = kasOnTheSheet(QStringLiteral("balance-sheet-after-deposit"));
+    EXPECT_EQ(cents(sheet), cents(kasOnTheBalanceSheet) + 12345600)
+        << sheet.toStdString() << " / " << kasOnTheBalanceSheet.toStdString();
 }
 
 TEST_F(CashBankJourney, APayMoneyFormTakesAnAccountLineAndSavesTheWithdrawal)

@@ -1,8 +1,8 @@
 // The actions on a sales document, walked to their outcome: a quote saved through its form stands
 // in the quote list with its amount; converted into an order it stands in the order list and
-// the quote is closed; the order converted into an invoice stands in the invoice list; an edit of
-// the invoice shows in its detail and its row at once; the invoice deleted from its detail is gone
-// from the list and the overview counts one open invoice less.
+// the quote is closed; the order converted into an invoice stands in the invoice list and the
+// order is closed; an edit of the invoice shows in its detail and its row at once; the invoice
+// deleted from its detail is gone from the list and the overview counts one open invoice less.
 
 #include "document_journey.h"
 
@@ -144,7 +144,11 @@ TEST_F(DocumentsJourney, TheOrderConvertedIntoAnInvoiceStandsInTheInvoiceList)
     invoice = createFromForm(QStringLiteral("Create invoice"), QStringLiteral("INV/"));
     ASSERT_FALSE(invoice.isEmpty());
     picture(QStringLiteral("invoice-saved"));
+    // Back on the order, which the invoice of its whole amount closed.
     leaveDetail(order);
+    ASSERT_TRUE(waitFor([] { return shownStatus() == QStringLiteral("CLOSED"); })) << shownStatus().toStdString() << "\n"
+                                                                                  << where();
+    picture(QStringLiteral("order-closed"));
     leaveDetail();
 
     tapTab(section, QStringLiteral("Invoice"));

@@ -1,9 +1,13 @@
-// The expense jobs, walked to their outcome: an expense made from the section's add button by
-// taps and keys is saved, stands in the expense list and counts in the overview's totals without
-// a pull.
+// The expense jobs, walked to their outcome: an expense of an account line with PPN, made from
+// the section's add button by taps and keys, is saved at its taxed total, which its list row, its
+// detail and its edit form show; it counts in the overview's totals without a pull, and paid at
+// once from its account it stands in that account's register.
 
-#include "journey.h"
+#include "document_journey.h"
 
+#include "models/account.h"
+#include "models/trx_create_normal.h"
+#include "screens/pickers/selected_item_popup_view_controller.h"
 #include "models/trans_invoice.h"
 #include "models/trans_overview.h"
 #include "models/trans_overview_total.h"
@@ -22,13 +26,17 @@ using walk::waitFor;
 
 namespace {
 
-class ExpenseJourney : public walk::Journey {
+class ExpenseJourney : public walk::DocumentJourney {
 protected:
     static inline double thisMonthBefore = -1;
     static inline QString newExpense;
+    static inline QString payFrom;  // the account the expense is paid from
+    // 750.000 with PPN 11 %.
+    static inline const QString kTaxedTotal = QStringLiteral("832.500");
+    static constexpr double kTaxedTotalValue = 832500;
 
     template <class Page>
-    static Page* pageOf(ExpensesController* section)
+    static Page* sectionPage(ExpensesController* section)
     {
         for (platform::ui::ViewController* page : section->pages()) {
             if (auto* typed = qobject_cast<Page*>(page))
@@ -59,8 +67,8 @@ TEST_F(ExpenseJourney, TheExpenseOverviewShowsThisMonthsTotal)
     walkExpenseTour();
     auto* section = waitForScreen<ExpensesController>();
     ASSERT_TRUE(section) << where();
-    ASSERT_TRUE(waitFor([&] { return pageOf<TransactionOverviewController>(section) != nullptr; })) << where();
-    auto* overview = pageOf<TransactionOverviewController>(section);
+    ASSERT_TRUE(waitFor([&] { return sectionPage<TransactionOverviewController>(section) != nullptr; })) << where();
+    auto* overview = sectionPage<TransactionOverviewController>(section);
     click(waitForShown<QWidget>(QStringLiteral("vOverview")));
     ASSERT_TRUE(waitFor([&] { return thisMonth(overview) >= 0; })) << where();
     thisMonthBefore = thisMonth(overview);
@@ -71,7 +79,7 @@ TEST_F(ExpenseJourney, AnExpenseIsSavedAndStandsInTheList)
 {
     auto* section = topScreen<ExpensesController>();
     ASSERT_TRUE(section) << where();
-    auto* list = pageOf<TransactionListController>(section);
+    auto* list = sectionPage<TransactionListController>(section);
     ASSERT_TRUE(list) << where();
     QSet<QString> before;
     for (const std::shared_ptr<TransInvoice>& document : list->normal().transactions) {
@@ -115,12 +123,30 @@ TEST_F(ExpenseJourney, AnExpenseIsSavedAndStandsInTheList)
     ASSERT_TRUE(amount) << where();
     click(amount);
     amount->selectAll();
-    QTest::keyClicks(amount, QStringLiteral("98765"));
-    ASSERT_TRUE(waitFor([&] { return amount->text().contains(QStringLiteral("98.765")); })) << amount->text().toStdString();
+    QTest::keyClicks(amount, QStringLiteral("750000"));
+    ASSERT_TRUE(waitFor([&] { return amount->text().contains(QStringLiteral("750.000")); })) << amount->text().toStdString();
+    // The line's tax: PPN from the tax list.
+    click(waitForShown<QWidget>(QStringLiteral("selectTaxButton")));
+    auto* taxes = waitForScreen<SelectTaxViewController>();
+    ASSERT_TRUE(taxes) << where();
+    int ppn = -1;
+    ASSERT_TRUE(waitFor([&] {
+        ppn = int(taxes->rowTexts().indexOf(QStringLiteral("PPN 11")));
+        return ppn >= 0 && walk::reachable(taxes->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(ppn, 0)));
+    })) << taxes->rowTexts().join(QStringLiteral(", ")).toStdString() << "\n" << where();
+    click(taxes->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath::forRow(ppn, 0)));
+    ASSERT_TRUE(waitFor([] {
+        auto* tax = shown<QLabel>(QStringLiteral("taxValueLabel"));
+        return tax && tax->text().startsWith(QStringLiteral("PPN")) && platform::ui::Animation::running() == 0;
+    })) << where();
     picture(QStringLiteral("expense-line"));
     click(waitForShown<QWidget>(QStringLiteral("addButton")));
     ASSERT_TRUE(waitFor([&] { return topScreen<CreateTransactionController>() == form && walk::noneShown<SelectProductListController>(); }))
         << where();
+    // The form's balance due holds the tax.
+    ASSERT_TRUE(waitFor([] { return figures(formBalanceDue()) == figures(kTaxedTotal); })) << formBalanceDue().toStdString();
+    ASSERT_TRUE(form->transaction()->payFromAccount) << where();
+    payFrom = form->transaction()->payFromAccount->name;
     picture(QStringLiteral("expense-filled"));
 
     click(waitForShown<QWidget>(QStringLiteral("btnAction")));
@@ -148,7 +174,55 @@ TEST_F(ExpenseJourney, AnExpenseIsSavedAndStandsInTheList)
         }
         return false;
     })) << "the list lacks the new expense\n" << where();
+    // Its row shows the taxed total.
+    ASSERT_TRUE(waitFor([] { return rowOf(newExpense) && figures(rowOf(newExpense)->lblBalance->text()) == figures(kTaxedTotal); }))
+        << (rowOf(newExpense) ? rowOf(newExpense)->lblBalance->text().toStdString() : std::string()) << "\n" << where();
     picture(QStringLiteral("expenses-with-new"));
+}
+
+TEST_F(ExpenseJourney, TheExpensesDetailAndEditFormShowItsTaxedTotal)
+{
+    ASSERT_FALSE(newExpense.isEmpty());
+    openRow(newExpense);
+    auto* detail = topScreen<TransactionDetailController>();
+    ASSERT_TRUE(detail) << where();
+    // Paid at once, it owes nothing; its more amounts unfold to the tax and what was paid.
+    ASSERT_TRUE(waitFor([] { return shownStatus() == QStringLiteral("PAID"); })) << shownStatus().toStdString() << where();
+    auto* more = waitForShown<QWidget>(QStringLiteral("btnMoreAmount"));
+    ASSERT_TRUE(more && waitFor([&] { return walk::reachable(more); })) << where();
+    click(more);
+    ASSERT_TRUE(waitFor([&] {
+        for (QLabel* label : detail->findChildren<QLabel*>()) {
+            if (walk::reachable(label) && label->text().contains(QLatin1String("Rp")) && figures(label->text()) == figures(kTaxedTotal))
+                return true;
+        }
+        return false;
+    })) << where();
+    picture(QStringLiteral("expense-detail"));
+
+    tapDetailOption(QStringLiteral("Edit"));
+    auto* form = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(form) << where();
+    // The line with its tax, and what was paid at once, the taxed total.
+    ASSERT_TRUE(waitFor([&] {
+        bool taxed = false;
+        bool total = false;
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (!walk::reachable(label))
+                continue;
+            taxed = taxed || label->text().startsWith(QStringLiteral("PPN 11"));
+            total = total || (label->text().contains(QLatin1String("Rp")) && figures(label->text()) == figures(kTaxedTotal));
+        }
+        return taxed && total;
+    })) << where();
+    picture(QStringLiteral("expense-edit"));
+    // Nothing changed: the form's back leaves it.
+    click(waitForShown<QWidget>(QStringLiteral("btnBack")));
+    if (waitFor([] { return walk::shownButton(QStringLiteral("Yes")) != nullptr; }, 2000))
+        click(walk::shownButton(QStringLiteral("Yes")));
+    ASSERT_TRUE(waitFor([] { return walk::noneShown<CreateTransactionController>(); })) << where();
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([] { return topScreen<ExpensesController>() != nullptr; })) << where();
 }
 
 TEST_F(ExpenseJourney, TheOverviewCountsTheNewExpenseWithoutAPull)
@@ -156,10 +230,10 @@ TEST_F(ExpenseJourney, TheOverviewCountsTheNewExpenseWithoutAPull)
     ASSERT_GE(thisMonthBefore, 0);
     auto* section = topScreen<ExpensesController>();
     ASSERT_TRUE(section) << where();
-    auto* overview = pageOf<TransactionOverviewController>(section);
+    auto* overview = sectionPage<TransactionOverviewController>(section);
     ASSERT_TRUE(overview) << where();
     click(waitForShown<QWidget>(QStringLiteral("vOverview")));
-    ASSERT_TRUE(waitFor([&] { return qAbs(thisMonth(overview) - (thisMonthBefore + 98765)) < 0.5; }))
+    ASSERT_TRUE(waitFor([&] { return qAbs(thisMonth(overview) - (thisMonthBefore + kTaxedTotalValue)) < 0.5; }))
         << thisMonth(overview) << " " << thisMonthBefore << "\n" << where();
     // The first card shows the new total (the last 30 days' card may show the same).
     const QString total = overview->overviewObject()->openTransaction->totalStr;
@@ -168,4 +242,11 @@ TEST_F(ExpenseJourney, TheOverviewCountsTheNewExpenseWithoutAPull)
                             [&](QLabel* label) { return label->text() == total && walk::reachable(label); }))
         << total.toStdString() << "\n" << where();
     picture(QStringLiteral("expense-overview-after"));
+}
+
+TEST_F(ExpenseJourney, TheExpensePaidAtOnceStandsInItsAccountsRegister)
+{
+    ASSERT_FALSE(payFrom.isEmpty());
+    openSection(QStringLiteral("Cash & Bank"));
+    expectInAccountRegister(payFrom, newExpense, kTaxedTotal, QStringLiteral("expense-in-register"));
 }

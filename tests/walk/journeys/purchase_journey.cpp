@@ -1,7 +1,11 @@
 // The purchase jobs, walked to their outcome: every purchase the inbox offers for approval opens
-// on a detail that approves it, and the approved document shows its new status.
+// on a detail that approves it, whose lines make its subtotal and, with its taxes, the total its
+// inbox row shows; the approved document shows its new status.
 
 #include "journey.h"
+
+#include "models/trans_item.h"
+#include "models/trans_tax.h"
 
 #include "platform/ui/alert_controller.h"
 #include "screens/inbox/cells/require_approval_cell.h"
@@ -57,10 +61,10 @@ TEST_F(PurchaseJourney, EveryPurchaseOfferedForApprovalOpensWithItsApproveButton
         << where();
     picture(QStringLiteral("purchase-approvals"));
 
-    // Each row the first page shows is a kind whose detail approves it.
+    // Each row the first page shows is a kind whose detail approves it, and adds up.
     const int rows = int(approvals->drafTransactions().size());
     ASSERT_GT(rows, 1);
-    for (int row = 0; row < std::min(rows, 3); ++row) {
+    for (int row = 0; row < rows; ++row) {
         SCOPED_TRACE(row);
         platform::ui::TableViewCell* cell = nullptr;
         ASSERT_TRUE(waitFor([&] {
@@ -71,6 +75,35 @@ TEST_F(PurchaseJourney, EveryPurchaseOfferedForApprovalOpensWithItsApproveButton
         ASSERT_TRUE(waitFor([] { return shownDocumentNumber().startsWith(QLatin1Char('#')); })) << where();
         ASSERT_TRUE(waitForShown<QWidget>(QStringLiteral("btnApproval"))) << shownDocumentNumber().toStdString() << "\n"
                                                                          << where();
+        // Its lines, each as shown, make its subtotal; with its taxes they make the total the
+        // inbox row showed.
+        auto* detail = topScreen<TransactionDetailController>();
+        ASSERT_TRUE(detail && detail->detail()) << where();
+        const TransInvoice& document = *detail->detail();
+        ASSERT_FALSE(document.items.isEmpty()) << shownDocumentNumber().toStdString();
+        double lines = 0;
+        for (const std::shared_ptr<TransItem>& line : document.items) {
+            ASSERT_TRUE(line);
+            EXPECT_DOUBLE_EQ(line->amount, line->QTY * line->rate) << shownDocumentNumber().toStdString();
+            EXPECT_TRUE(waitFor([&] {
+                for (QLabel* label : detail->findChildren<QLabel*>()) {
+                    if (label->text().contains(QLatin1String("Rp")) && figures(label->text()) == figures(line->amountStr) &&
+                        walk::reachable(label))
+                        return true;
+                }
+                return false;
+            })) << line->amountStr.toStdString() << "\n" << where();
+            lines += line->amount;
+        }
+        double taxes = 0;
+        for (const std::shared_ptr<TransTax>& tax : document.arrTax)
+            taxes += tax ? tax->amount : 0;
+        EXPECT_DOUBLE_EQ(document.subtotal, lines) << shownDocumentNumber().toStdString();
+        EXPECT_DOUBLE_EQ(document.total, lines + taxes) << shownDocumentNumber().toStdString();
+        const std::shared_ptr<TransInvoice>& listed = approvals->drafTransactions().at(row);
+        ASSERT_TRUE(listed);
+        EXPECT_EQ(figures(listed->totalStr), figures(document.totalStr))
+            << listed->totalStr.toStdString() << " / " << document.totalStr.toStdString();
         picture(QStringLiteral("purchase-approval-detail-%1").arg(row + 1));
         click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
         ASSERT_TRUE(waitFor([&] { return topScreen<RequireApprovalController>() == approvals; })) << where();

@@ -1,6 +1,7 @@
 // The sales jobs, walked to their outcome: an invoice made and sent by "Create & send" stands in
-// the invoice list and counts in the overview without a pull; a payment received on it and then
-// deleted from the invoice's history is gone from that history.
+// the invoice list and counts in the overview without a pull; a payment received on it pays it,
+// and deleted from the invoice's history it is gone from that history and the invoice is open
+// again at its old balance; the dashboard's sales total has grown by the invoice.
 
 #include "journey.h"
 
@@ -28,6 +29,14 @@ protected:
     static inline QString newInvoice;
     static inline qint64 openInvoicesBefore = -1;
     static inline QString payment;
+    static inline QString salesTotalBefore;  // the dashboard's total sales this month
+    static inline double newInvoiceTotal = -1;
+
+    static QString dashboardSalesTotal()
+    {
+        auto* total = shown<QLabel>(QStringLiteral("lblTotalSalesValue"));
+        return total ? total->text() : QString();
+    }
 
     static SectionContainerController* salesSection() { return topScreen<SectionContainerController>(); }
 
@@ -108,6 +117,8 @@ protected:
 TEST_F(SalesJourney, TheOwnerSignsOn)
 {
     startAndSignOn();
+    salesTotalBefore = dashboardSalesTotal();
+    ASSERT_FALSE(salesTotalBefore.isEmpty());
 }
 
 TEST_F(SalesJourney, TheSalesOverviewCountsTheOpenInvoices)
@@ -152,9 +163,10 @@ TEST_F(SalesJourney, AnInvoiceMadeByCreateAndSendStandsInTheListWithoutAPull)
 
     // The list has the new invoice, with no pull.
     ASSERT_TRUE(waitFor([&] {
-        for (const QString& number : listedNumbers(list)) {
-            if (!before.contains(number) && invoiceRow(number)) {
-                newInvoice = number;
+        for (const std::shared_ptr<TransInvoice>& document : list->normal().transactions) {
+            if (document && !before.contains(document->transactionNo) && invoiceRow(document->transactionNo)) {
+                newInvoice = document->transactionNo;
+                newInvoiceTotal = document->total;
                 return true;
             }
         }
@@ -191,6 +203,10 @@ TEST_F(SalesJourney, APaymentDeletedInTheInvoicesHistoryLeavesThatHistory)
     ASSERT_TRUE(waitFor([] { return invoiceRow(newInvoice) != nullptr; })) << where();
     click(invoiceRow(newInvoice));
     ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QLatin1Char('#') + newInvoice; })) << where();
+    auto* invoiceDetail = topScreen<TransactionDetailController>();
+    ASSERT_TRUE(waitFor([&] { return invoiceDetail->detail() && shownStatus() == QStringLiteral("OPEN"); })) << where();
+    const QString openBalance = invoiceDetail->detail()->balanceDueStr;
+    ASSERT_TRUE(waitFor([&] { return labelHolding(invoiceDetail, openBalance) != nullptr; })) << where();
 
     // A payment received on it.
     click(waitForShown<QWidget>(QStringLiteral("btnAction")));
@@ -204,6 +220,10 @@ TEST_F(SalesJourney, APaymentDeletedInTheInvoicesHistoryLeavesThatHistory)
     payment = shownDocumentNumber().mid(1);
     click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
     ASSERT_TRUE(waitFor([] { return shownDocumentNumber() == QLatin1Char('#') + newInvoice; })) << where();
+    // The payment paid it (in full, or in part).
+    ASSERT_TRUE(waitFor([] { return shownStatus() == QStringLiteral("PAID") || shownStatus() == QStringLiteral("PARTIAL"); }))
+        << shownStatus().toStdString() << "\n" << where();
+    picture(QStringLiteral("invoice-paid"));
 
     // The invoice's history lists the payment (its row names the kind, "Receive Payment").
     auto* history = waitForShown<QWidget>(QStringLiteral("btnHistory"));
@@ -234,4 +254,29 @@ TEST_F(SalesJourney, APaymentDeletedInTheInvoicesHistoryLeavesThatHistory)
     ASSERT_TRUE(waitFor([&] { return labelHolding(historyScreen, QStringLiteral("Receive Payment")) == nullptr; }))
         << where();
     picture(QStringLiteral("invoice-history-after-delete"));
+
+    // Back on the invoice: open again, at the balance it had before the payment.
+    click(waitForShown<QWidget>(QStringLiteral("navigationBackButton")));
+    ASSERT_TRUE(waitFor([] {
+        return topScreen<HistoryOtherController>() == nullptr && shownDocumentNumber() == QLatin1Char('#') + newInvoice;
+    })) << where();
+    ASSERT_TRUE(waitFor([&] {
+        auto* detail = topScreen<TransactionDetailController>();
+        return detail && shownStatus() == QStringLiteral("OPEN") && labelHolding(detail, openBalance) != nullptr;
+    })) << shownStatus().toStdString() << " / " << openBalance.toStdString() << "\n" << where();
+    picture(QStringLiteral("invoice-open-again"));
+}
+
+TEST_F(SalesJourney, TheDashboardsSalesTotalHasGrownByTheInvoice)
+{
+    ASSERT_GT(newInvoiceTotal, 0);
+    click(waitForShown<QWidget>(QStringLiteral("btn_back_transaction_detail")));
+    ASSERT_TRUE(waitFor([] { return topScreen<SectionContainerController>() != nullptr; })) << where();
+    openSection(QStringLiteral("Dashboard"));
+    ASSERT_TRUE(waitForScreen<DashboardController>()) << where();
+    const qint64 expected = figures(salesTotalBefore).toLongLong() + qint64(newInvoiceTotal);
+    ASSERT_TRUE(waitFor([&] { return figures(dashboardSalesTotal()).toLongLong() == expected; }))
+        << dashboardSalesTotal().toStdString() << " / " << salesTotalBefore.toStdString() << " + " << newInvoiceTotal
+        << "\n" << where();
+    picture(QStringLiteral("dashboard-after-invoice"));
 }

@@ -1,0 +1,350 @@
+#include "books.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+
+namespace books {
+
+namespace {
+
+// Amounts are kept to the cent, as the service keeps them.
+double cents(double amount)
+{
+    return std::round(amount * 100) / 100;
+}
+
+qint64 typeOf(const QJsonObject& document)
+{
+    return document.value("_type").toInteger();
+}
+
+bool isDraft(const QJsonObject& document)
+{
+    return document.value("_needs_approval").toBool() && !document.value("_approved").toBool();
+}
+
+qint64 idOf(const QJsonObject& document)
+{
+    return document.value("id").toInteger();
+}
+
+qint64 accountOf(const QJsonObject& document, const char* key)
+{
+    return document.value(key).toObject().value("id").toInteger();
+}
+
+// The line amount of a product line (after its own discount) or of an account line.
+double lineAmount(const QJsonObject& line)
+{
+    if (line.contains("amount"))
+        return line.value("amount").toDouble();
+    const double debit = line.value("debit").toDouble();
+    return debit > 0 ? debit : line.value("credit").toDouble();
+}
+
+// Adds a line's taxes on `base` to `taxes`: a group by its components, a compound component on
+// the base and what the earlier components of the line added.
+void addLineTax(const QJsonObject& tax, double base, QMap<qint64, TaxAmount>& taxes)
+{
+    double computed = 0;
+    const auto apply = [&](const QJsonObject& component) {
+        const qint64 id = component.value("id").toInteger();
+        if (id < 1 || component.value("name").toString().isEmpty())
+            return;
+        const double taxBase = component.value("compound").toBool() ? base + computed : base;
+        const double amount = taxBase * component.value("rate").toDouble() / 100;
+        TaxAmount& entry = taxes[id];
+        entry.id = id;
+        entry.name = component.value("name").toString();
+        entry.rate = component.value("rate").toDouble();
+        entry.amount += amount;
+        computed += amount;
+    };
+    bool anyComponent = false;
+    for (const QJsonValue& child : tax.value("children").toArray()) {
+        if (child.isObject()) {
+            anyComponent = true;
+            apply(child.toObject());
+        }
+    }
+    if (!anyComponent)
+        apply(tax);
+}
+
+// What the payments among `documents` paid on each document, by its id; a draft pays nothing.
+QHash<qint64, double> paidByPayments(const QList<QJsonObject>& documents)
+{
+    QHash<qint64, double> paid;
+    for (const QJsonObject& document : documents) {
+        if (!isPayment(typeOf(document)) || isDraft(document))
+            continue;
+        for (const QJsonValue& value : document.value("records").toArray()) {
+            const QJsonObject record = value.toObject();
+            paid[record.value("transaction_id").toInteger()] += record.value("amount").toDouble();
+        }
+    }
+    return paid;
+}
+
+// What the invoices among `documents` invoiced of each order, by the order's id ("_order_id").
+QHash<qint64, double> invoicedOfOrders(const QList<QJsonObject>& documents)
+{
+    QHash<qint64, double> invoiced;
+    for (const QJsonObject& document : documents) {
+        const qint64 type = typeOf(document);
+        const qint64 order = document.value("_order_id").toInteger();
+        if ((type == kSalesInvoice || type == kPurchaseInvoice) && order > 0 && !isDraft(document))
+            invoiced[order] += document.value("original_amount").toDouble();
+    }
+    return invoiced;
+}
+
+// What the invoices made from each order hold of each product: order id -> product id -> quantity.
+QHash<qint64, QHash<qint64, double>> invoicedQuantities(const QList<QJsonObject>& documents)
+{
+    QHash<qint64, QHash<qint64, double>> invoiced;
+    for (const QJsonObject& document : documents) {
+        const qint64 type = typeOf(document);
+        const qint64 order = document.value("_order_id").toInteger();
+        if ((type != kSalesInvoice && type != kPurchaseInvoice) || order <= 0 || isDraft(document))
+            continue;
+        for (const QJsonValue& line : document.value("transaction_lines_attributes").toArray())
+            invoiced[order][line["product"]["id"].toInteger()] += line["quantity"].toDouble();
+    }
+    return invoiced;
+}
+
+// An order's lines with what is left of each to invoice, the product's quantity on its earlier
+// lines taken first.
+QJsonArray withRemainingQuantities(const QJsonArray& lines, QHash<qint64, double> invoiced)
+{
+    QJsonArray out;
+    for (const QJsonValue& value : lines) {
+        QJsonObject line = value.toObject();
+        const qint64 product = line.value("product").toObject().value("id").toInteger();
+        const double quantity = line["quantity"].toDouble();
+        const double taken = std::min(quantity, invoiced.value(product));
+        invoiced[product] -= taken;
+        line.insert("remaining_quantity", quantity - taken);
+        out.append(line);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool isPayment(qint64 type)
+{
+    return type == kReceivePayment || type == kPurchasePayment || type == kSalesOrderPayment ||
+           type == kPurchaseOrderPayment;
+}
+
+bool isOrder(qint64 type)
+{
+    return type == kSalesOrder || type == kPurchaseOrder;
+}
+
+bool isPayable(qint64 type)
+{
+    return type == kSalesInvoice || type == kPurchaseInvoice || type == kExpense || isOrder(type);
+}
+
+QString rupiah(double amount)
+{
+    const bool negative = amount < 0;
+    const qint64 whole = qint64(std::llround(std::fabs(amount) * 100));
+    QString digits = QString::number(whole / 100);
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char('.'));
+    return QString("%1Rp. %2,%3").arg(negative ? "-" : "", digits).arg(whole % 100, 2, 10, QLatin1Char('0'));
+}
+
+Totals totalsOf(const QJsonObject& document)
+{
+    Totals totals;
+    const qint64 type = typeOf(document);
+    QList<std::pair<double, QJsonObject>> lines;  // amount and tax of each line
+    for (const char* key : {"transaction_lines_attributes", "transaction_account_lines_attributes"}) {
+        for (const QJsonValue& value : document.value(key).toArray()) {
+            const QJsonObject line = value.toObject();
+            lines.append({lineAmount(line), line.value("line_tax").toObject()});
+            totals.subtotal += lines.last().first;
+        }
+    }
+    if (isPayment(type)) {
+        for (const QJsonValue& record : document.value("records").toArray())
+            totals.subtotal += record.toObject().value("amount").toDouble();
+    }
+    if (type == kBankTransfer)
+        totals.subtotal += document.value("transfer_amount").toDouble();
+
+    const double discountUnit = document.value("discount_unit").toDouble();
+    // The discount type's id: 1 a percentage, 2 a value.
+    const bool percent = document.value("discount_type").toObject().value("id").toInteger() == 1;
+    totals.discount = percent ? totals.subtotal * discountUnit / 100 : discountUnit;
+    const bool discountBeforeTax = document.value("tax_after_discount").toBool() && totals.discount > 0;
+
+    QMap<qint64, TaxAmount> taxes;
+    for (const auto& [amount, tax] : lines) {
+        if (tax.value("id").toInteger() < 1)
+            continue;
+        double base = amount;
+        if (discountBeforeTax) {
+            const double share = percent ? amount * discountUnit / 100
+                                         : (totals.subtotal != 0 ? totals.discount * amount / totals.subtotal : 0);
+            base = amount - share;
+        }
+        addLineTax(tax, base, taxes);
+    }
+    for (TaxAmount& tax : taxes) {
+        tax.amount = cents(tax.amount);
+        totals.tax += tax.amount;
+        totals.taxes.append(tax);
+    }
+    totals.shipping = document.value("shipping_price").toDouble();
+    totals.deposit = document.value("deposit").toDouble();
+    totals.total = cents(totals.subtotal - totals.discount + totals.tax + totals.shipping);
+
+    const double withholdingValue = document.value("witholding_value").toDouble();
+    if (document.value("witholding_type").toString() == QLatin1String("percent"))
+        totals.withholding = cents((totals.subtotal - (type == kExpense ? 0 : totals.discount)) * withholdingValue / 100);
+    else
+        totals.withholding = withholdingValue;
+    return totals;
+}
+
+void writeTotals(QJsonObject& document, const Totals& totals)
+{
+    QJsonArray taxDetails;
+    for (const TaxAmount& tax : totals.taxes)
+        taxDetails.append(QJsonObject{{"id", tax.id},
+                                      {"name", tax.name},
+                                      {"rate", tax.rate},
+                                      {"tax_amount", tax.amount},
+                                      {"tax_amount_currency_format", rupiah(tax.amount)}});
+    const auto money = [&document](const char* key, double amount) {
+        document.insert(key, amount);
+        document.insert(QString(key) + "_currency_format", rupiah(amount));
+    };
+    document.insert("tax_details", taxDetails);
+    money("subtotal", totals.subtotal);
+    money("discount_price", totals.discount);
+    money("shipping_price", totals.shipping);
+    money("deposit", totals.deposit);
+    money("original_amount", totals.total);
+    money("total", totals.total);
+    if (document.contains("witholding_account"))
+        money("witholding_amount", totals.withholding);
+}
+
+bool settle(QList<QJsonObject>& documents)
+{
+    const QHash<qint64, double> paidOn = paidByPayments(documents);
+    const QHash<qint64, double> invoiced = invoicedOfOrders(documents);
+    const QHash<qint64, QHash<qint64, double>> quantities = invoicedQuantities(documents);
+    bool changed = false;
+    for (QJsonObject& document : documents) {
+        const qint64 type = typeOf(document);
+        const bool moneyDocument = isPayment(type) || type == kBankDeposit || type == kBankTransfer ||
+                                   type == kBankWithdrawal;
+        const QJsonObject before = document;
+        const double total = document.value("original_amount").toDouble();
+        const double due = total - document.value("witholding_amount").toDouble() - document.value("deposit").toDouble();
+        const double paidByOthers = paidOn.value(idOf(document));
+        double paid = isPayable(type) ? paidByOthers : 0;
+        // An expense that is not paid later is paid in full from its account when it is recorded.
+        if (type == kExpense && !document.value("is_payable").toBool() && !isDraft(document))
+            paid = due;
+        // Nothing pays a money document: its "remaining" is its own amount, which its detail shows
+        // at the top and its form reads back.
+        const double remaining = std::max(0.0, cents(due - paid));
+        qint64 status = document.value("_due_status").toInteger(kOpen);
+        if (moneyDocument)
+            status = kClosed;
+        else if (isDraft(document) && paid <= 0)
+            status = kDraft;  // a document that a payment has reached is a draft no more
+        else if (isOrder(type) && total > 0 && invoiced.value(idOf(document)) >= total - 0.005)
+            status = kClosed;
+        else if (paid > 0 && remaining <= 0)
+            status = kPaid;
+        else if (paid > 0)
+            status = kPartial;
+        if (isOrder(type))
+            document.insert("transaction_lines_attributes",
+                            withRemainingQuantities(document.value("transaction_lines_attributes").toArray(),
+                                                    quantities.value(idOf(document))));
+        document.insert("_paid", paid);
+        document.insert("remaining", remaining);
+        document.insert("remaining_currency_format", rupiah(remaining));
+        if (!moneyDocument) {
+            document.insert("payment_received_amount", paid);
+            document.insert("payment_received_amount_currency_format", rupiah(paid));
+            document.insert("amount_receive", paid);
+            document.insert("amount_receive_currency_format", rupiah(paid));
+            document.insert("has_payments", paidByOthers > 0);
+        }
+        if (document.value("transaction_status").toObject().value("id").toInteger() != status ||
+            !document.value("transaction_status").isObject()) {
+            static const QMap<qint64, std::pair<const char*, const char*>> names{
+                {kOpen, {"Open", "Belum Dibayar"}},   {kClosed, {"Closed", "Selesai"}},
+                {kPaid, {"Paid", "Lunas"}},           {kPartial, {"Partial", "Dibayar Sebagian"}},
+                {kOverdue, {"Overdue", "Jatuh Tempo"}}, {kDraft, {"Draft", "Draf"}}};
+            const auto name = names.value(status, {"", ""});
+            document.insert("transaction_status",
+                            QJsonObject{{"id", status}, {"name", name.first}, {"name_bahasa", name.second}});
+        }
+        changed = changed || document != before;
+    }
+    return changed;
+}
+
+QList<Movement> movementsOf(const QJsonObject& document)
+{
+    if (isDraft(document))
+        return {};
+    const qint64 type = typeOf(document);
+    const double total = document.value("original_amount").toDouble();
+    switch (type) {
+    case kBankDeposit:
+    case kReceivePayment:
+    case kSalesOrderPayment:
+        return {{accountOf(document, "deposit_to"), total}};
+    case kBankWithdrawal:
+    case kPurchasePayment:
+    case kPurchaseOrderPayment:
+        return {{accountOf(document, "refund_from"), -total}};
+    case kBankTransfer:
+        return {{accountOf(document, "refund_from"), -total}, {accountOf(document, "deposit_to"), total}};
+    case kExpense:
+        if (document.value("is_payable").toBool())
+            return {};
+        return {{accountOf(document, "pay_from"), -(total - document.value("witholding_amount").toDouble())}};
+    default:
+        return {};
+    }
+}
+
+QHash<qint64, double> balances(const QHash<qint64, double>& opening, const QHash<qint64, qint64>& parents,
+                               const QList<QJsonObject>& documents)
+{
+    QHash<qint64, double> result = opening;
+    for (const QJsonObject& document : documents) {
+        for (const Movement& movement : movementsOf(document)) {
+            if (movement.account <= 0)
+                continue;
+            // The account and each account above it.
+            qint64 account = movement.account;
+            for (int depth = 0; account > 0 && depth < 8; ++depth) {
+                result[account] = cents(result.value(account) + movement.amount);
+                account = parents.value(account);
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace books

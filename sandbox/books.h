@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// The bookkeeping rules of the stand-in service, in one place: what a document's lines make of
+// its totals, what payments leave of a document's balance due and its status, and how the
+// documents that move money move the balances of their accounts. Every figure the routes answer
+// is worked out here from the stored documents (the shape of a document's detail answer, with the
+// internal "_type" member), so that whatever a user records moves every figure it moves.
+namespace books {
+
+// Document kinds by their type code.
+inline constexpr qint64 kSalesInvoice = 1;
+inline constexpr qint64 kReceivePayment = 2;
+inline constexpr qint64 kSalesOrder = 3;
+inline constexpr qint64 kExpense = 4;
+inline constexpr qint64 kBankDeposit = 5;
+inline constexpr qint64 kBankTransfer = 6;
+inline constexpr qint64 kBankWithdrawal = 7;
+inline constexpr qint64 kPurchaseInvoice = 9;
+inline constexpr qint64 kPurchasePayment = 10;
+inline constexpr qint64 kSalesOrderPayment = 11;
+inline constexpr qint64 kPurchaseOrder = 16;
+inline constexpr qint64 kPurchaseOrderPayment = 17;
+
+// Statuses by their code.
+inline constexpr qint64 kOpen = 1;
+inline constexpr qint64 kClosed = 2;
+inline constexpr qint64 kPaid = 3;
+inline constexpr qint64 kPartial = 4;
+inline constexpr qint64 kOverdue = 5;
+inline constexpr qint64 kDraft = 10;
+
+bool isPayment(qint64 type);
+bool isOrder(qint64 type);
+// Invoices and orders: what payments pay and what a balance due is kept for.
+bool isPayable(qint64 type);
+
+// "Rp. 1.234.567,50", "-Rp. 35.000,00".
+QString rupiah(double amount);
+
+// The figures of a document worked out from its lines as the entry form works them out: each
+// product line's amount (quantity x rate less its discount) or account line's amount (its debit,
+// else its credit) makes the subtotal; the document discount (a percentage of the subtotal or a
+// value) comes off it; each line's tax (a tax group by its components, a compound one on what the
+// others added) is taken on the line's amount, less its share of the discount when the tax comes
+// after the discount; shipping is added. The withholding (a percentage of the subtotal less the
+// discount, of an expense's subtotal, or a value) and the deposit come off the balance due, not
+// the total.
+struct TaxAmount {
+    qint64 id = 0;
+    QString name;
+    double rate = 0;
+    double amount = 0;
+};
+struct Totals {
+    double subtotal = 0;
+    double discount = 0;
+    QList<TaxAmount> taxes;
+    double tax = 0;
+    double shipping = 0;
+    double withholding = 0;
+    double deposit = 0;
+    double total = 0;  // subtotal - discount + tax + shipping
+};
+// `document`: the stored form's "transaction_lines_attributes" (each line with "amount" and its
+// "line_tax" object) and "transaction_account_lines_attributes" ("debit", "credit", "line_tax"),
+// "discount_type" ({"id": 1} a percentage, 2 a value) and "discount_unit", "tax_after_discount",
+// "shipping_price", "witholding_type" and "witholding_value", "deposit"; for a payment its
+// "records" ("amount" each) and for a transfer "transfer_amount".
+Totals totalsOf(const QJsonObject& document);
+
+// Writes the totals into the document's answer fields (subtotal, discount_price, tax_details,
+// original_amount, total, witholding_amount, deposit, and their currency texts).
+void writeTotals(QJsonObject& document, const Totals& totals);
+
+// Every document's balance due and status from what payments paid on it: an invoice or order is
+// Open (or its "_due_status": Overdue, a quote's Closed) while nothing is paid, Partial, then Paid; an
+// order invoiced in full is Closed, and each of its lines keeps what is left of it to invoice
+// ("remaining_quantity"); a draft stays a draft until a payment reaches it; a payment or a bank
+// document is Closed, its "remaining" its own amount. Answers true when it changed anything.
+bool settle(QList<QJsonObject>& documents);
+
+// The money a document moves: into an account (a positive amount) or out of it (negative). A
+// deposit and a received payment go into their "deposit_to" account, a withdrawal and a sent
+// payment come out of "refund_from", a transfer does both, an expense paid at once comes out of
+// its "pay_from" account less its withholding; a draft moves nothing.
+struct Movement {
+    qint64 account = 0;
+    double amount = 0;
+};
+QList<Movement> movementsOf(const QJsonObject& document);
+
+// Accounts' balances: each opening balance (by account id) with what the documents moved in and
+// out of it; a parent account (by `parents`, account id -> parent id) holds its children's too.
+QHash<qint64, double> balances(const QHash<qint64, double>& opening, const QHash<qint64, qint64>& parents,
+                               const QList<QJsonObject>& documents);
+
+}  // namespace books

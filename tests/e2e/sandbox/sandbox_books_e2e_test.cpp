@@ -1,0 +1,96 @@
+// The stand-in service refuses a document it cannot keep the books of: 422 with the reason, and
+// nothing stored, neither the document nor a figure it would have moved.
+#include "services/helper.h"
+
+#include "support/sandbox_process.h"
+
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using testsupport::SandboxProcess;
+
+namespace {
+
+std::string pathOf(const QString& path)
+{
+    return ("/" + Helper::getBaseCore() + path).toStdString();
+}
+
+QJsonObject get(httplib::Client& client, const QString& path)
+{
+    const auto res = client.Get(pathOf(path));
+    return res && res->status == 200 ? QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object()
+                                     : QJsonObject();
+}
+
+// The cash figure of the cash and bank overview ("Rp. 78.780.000,00").
+QString cashBalance(httplib::Client& client)
+{
+    const QJsonObject overview = get(client, "v1/overview/registers")["overview"].toObject();
+    return overview["cash_balance"].toObject()["total"].toString();
+}
+
+}  // namespace
+
+TEST(SandboxBooksE2E, ADocumentItCannotKeepIsRefusedWithItsReasonAndNothingIsStored)
+{
+    struct Case {
+        const char* kind;  // the path word
+        const char* key;
+        QJsonObject body;
+        const char* reason;
+    };
+    const QJsonArray line{QJsonObject{{"product_id", 1}, {"quantity", 2}, {"rate", 65000}}};
+    const Case cases[] = {
+        {"sales_invoices", "sales_invoice",
+         {{"person_id", 201}, {"transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 999}, {"quantity", 1}, {"rate", 5}}}}},
+         "Product can't be blank"},
+        {"sales_invoices", "sales_invoice",
+         {{"person_id", 201}, {"transaction_lines_attributes", QJsonArray{QJsonObject{{"product_id", 1}, {"quantity", 0}, {"rate", 5}}}}},
+         "Quantity must be greater than 0"},
+        {"sales_invoices", "sales_invoice", {{"transaction_lines_attributes", line}}, "Person can't be blank"},
+        {"receive_payments", "receive_payment",
+         {{"person_id", 201}, {"deposit_to_id", 1},
+          {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 999999}, {"amount", 1000}}}}},
+         "Transaction can't be blank"},
+        {"receive_payments", "receive_payment",
+         {{"person_id", 201}, {"deposit_to_id", 1},
+          {"records_attributes", QJsonArray{QJsonObject{{"transaction_id", 3110}, {"amount", 0}}}}},
+         "Amount must be greater than 0"},
+        {"bank_transfers", "bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 2}, {"transfer_amount", 0}},
+         "Transfer amount must be greater than 0"},
+        {"expenses", "expense",
+         {{"person_id", 206}, {"refund_from_id", "1"},
+          {"transaction_account_lines_attributes", QJsonArray{QJsonObject{{"account_id", 10}, {"debit", -5}}}}},
+         "Amount must be greater than or equal to 0"},
+    };
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    const QJsonObject invoiceBefore = get(client, "v1/sales_invoices/3110")["sales_invoice"].toObject();
+    const QString cashBefore = cashBalance(client);
+    ASSERT_FALSE(invoiceBefore.isEmpty());
+    ASSERT_FALSE(cashBefore.isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const QString list = QStringLiteral("v1/%1").arg(QLatin1String(c.kind));
+        const qint64 before = get(client, list)["total_data"].toInteger();
+        const QByteArray body = QJsonDocument(QJsonObject{{QLatin1String(c.key), c.body}}).toJson(QJsonDocument::Compact);
+        const auto res = client.Post(pathOf(list), body.toStdString(), "application/json");
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 422);
+        const QJsonArray reasons =
+            QJsonDocument::fromJson(QByteArray::fromStdString(res->body))["error_full_messages"].toArray();
+        EXPECT_TRUE(reasons.contains(QLatin1String(c.reason))) << res->body;
+        EXPECT_EQ(get(client, list)["total_data"].toInteger(), before);
+    }
+    // Nothing that was refused paid the invoice or moved the cash.
+    const QJsonObject invoiceAfter = get(client, "v1/sales_invoices/3110")["sales_invoice"].toObject();
+    EXPECT_EQ(invoiceAfter["remaining"], invoiceBefore["remaining"]);
+    EXPECT_EQ(invoiceAfter["transaction_status"], invoiceBefore["transaction_status"]);
+    EXPECT_EQ(cashBalance(client), cashBefore);
+}
