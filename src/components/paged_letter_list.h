@@ -9,6 +9,7 @@
 #include "platform/ui/index_path.h"
 #include "platform/ui/paged_list.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/section_insertions.h"
 #include "platform/ui/table_view.h"
 #include "services/answer_reading.h"
 #include "utils/letter_sections.h"
@@ -158,12 +159,18 @@ public:
             if (!search)
                 lastFailure_.reset();
             view_->stopSpinners();
-            if (answer == Answer::Replace)
+            std::optional<platform::ui::SectionInsertions> added;
+            if (answer == Answer::Replace) {
                 regroup(search);
-            else
+            } else {
+                const Sections& grouping = search ? searchSections_ : fullSections_;
+                const QStringList initials = grouping.initials();
+                const QList<Rows> groups = grouping.groups();
                 addToSections(search, taken);
+                added = platform::ui::insertionsBetween(initials, groups, grouping.initials(), grouping.groups());
+            }
             if (search == searching_)
-                showList(search, answer == Answer::Replace);
+                showList(search, answer == Answer::Replace, added);
         }
         sendPendingSearch();
         return applied;
@@ -295,7 +302,9 @@ private:
         view_->showFailure(failureText(error), retryOf(search));
     }
 
-    void showList(bool search, bool firstPage)
+    // Page 1 is shown by a reload; a later page joins the rows shown as an insertion (`added`),
+    // the end line coming under the last section once the list has ended.
+    void showList(bool search, bool firstPage, const std::optional<platform::ui::SectionInsertions>& added = {})
     {
         const List& paged = list(search);
         if (firstPage)
@@ -305,7 +314,14 @@ private:
         else
             view_->showRows();
         view_->scrollView()->setLoadMoreEnabled(!paged.isEndOfList());
-        view_->tableView()->reloadData();
+        platform::ui::TableView* table = view_->tableView();
+        if (firstPage || !added) {
+            table->reloadData();
+            return;
+        }
+        table->insertRows(added->rows, added->sections);
+        if (paged.isEndOfList() && sectionCount() > 0)
+            table->reloadFooterInSection(sectionCount() - 1);
     }
 
     // A row that could not be read has no place in any section.

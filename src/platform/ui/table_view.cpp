@@ -402,6 +402,132 @@ void TableView::reloadRowHeightsWithAnimation()
         });
 }
 
+void TableView::insertRows(const QList<IndexPath>& rows, const QList<int>& sections)
+{
+    finishRowHeights();
+    TableViewDataSource* source = dataSource();
+    if (!source || inLayout_ || needsReload()) {
+        reloadData();
+        return;
+    }
+    // The data source is asked for its counts first: they must be the table's with the insertions.
+    // A reload it asks for while it answers waits for this one, then replaces it.
+    inLayout_ = true;
+    QList<int> added = sections;
+    std::sort(added.begin(), added.end());
+    added.erase(std::unique(added.begin(), added.end()), added.end());
+    const int before = int(sections_.size());
+    const int count = std::max(source->numberOfSections(this), 0);
+    bool fits = count == before + int(added.size()) && (added.isEmpty() || (added.front() >= 0 && added.back() < count));
+    // The section each section was before (-1 for a new one), and the new rows of the others.
+    std::vector<int> from(size_t(fits ? count : 0), -1);
+    for (int i = 0, old = 0, next = 0; fits && i < count; ++i) {
+        if (next < added.size() && added.at(next) == i)
+            ++next;
+        else
+            from[size_t(i)] = old++;
+    }
+    std::vector<std::vector<int>> newRows(from.size());
+    for (const IndexPath& path : rows) {
+        fits = fits && path.section >= 0 && path.section < count && path.row >= 0;
+        if (fits && from[size_t(path.section)] >= 0)
+            newRows[size_t(path.section)].push_back(path.row);
+    }
+    for (int i = 0; fits && i < count; ++i) {
+        std::vector<int>& at = newRows[size_t(i)];
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        if (from[size_t(i)] < 0)
+            continue;
+        const int total = int(sections_[size_t(from[size_t(i)])].heights.size() + at.size());
+        fits = std::max(source->numberOfRowsInSection(this, i), 0) == total && (at.empty() || at.back() < total);
+    }
+    if (!fits) {
+        inLayout_ = false;
+        reloadData();
+        return;
+    }
+    // The sections as they are now: a new one is asked for whole, one that was there keeps its
+    // views and heights and takes the new rows' heights in their places. `moves` holds, for each
+    // section that was there, the row each of its rows is now (empty: the same).
+    std::vector<Section> next;
+    next.reserve(size_t(count));
+    std::vector<int> sectionNow(static_cast<size_t>(before), -1);
+    std::vector<std::vector<int>> moves(static_cast<size_t>(before));
+    int firstChanged = count;
+    for (int i = 0; i < count; ++i) {
+        const int old = from[size_t(i)];
+        if (old < 0) {
+            next.push_back(buildSection(i));
+            firstChanged = std::min(firstChanged, i);
+            continue;
+        }
+        sectionNow[size_t(old)] = i;
+        Section s = std::move(sections_[size_t(old)]);
+        const std::vector<int>& at = newRows[size_t(i)];
+        if (!at.empty() || old != i)
+            firstChanged = std::min(firstChanged, i);
+        if (!at.empty()) {
+            const size_t total = s.heights.size() + at.size();
+            std::vector<int> heights(total);
+            std::vector<Sizing> sizing(total);
+            std::vector<int>& moved = moves[size_t(old)];
+            moved.resize(s.heights.size());
+            for (size_t row = 0, kept = 0, inserted = 0; row < total; ++row) {
+                if (inserted < at.size() && at[inserted] == int(row)) {
+                    heights[row] = rowHeightFor(IndexPath::forRow(int(row), i), sizing[row]);
+                    ++inserted;
+                } else {
+                    heights[row] = s.heights[kept];
+                    sizing[row] = s.sizing[kept];
+                    moved[kept++] = int(row);
+                }
+            }
+            s.heights = std::move(heights);
+            s.sizing = std::move(sizing);
+        }
+        next.push_back(std::move(s));
+    }
+    inLayout_ = false;
+    auto now = [&](const IndexPath& path) {
+        if (path.section < 0 || path.section >= before || path.row < 0)
+            return IndexPath();
+        const std::vector<int>& moved = moves[size_t(path.section)];
+        const int row = moved.empty() ? path.row : (path.row < int(moved.size()) ? moved[size_t(path.row)] : -1);
+        return row < 0 ? IndexPath() : IndexPath::forRow(row, sectionNow[size_t(path.section)]);
+    };
+    QMap<IndexPath, QPointer<TableViewCell>> visible;
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it)
+        visible.insert(now(it.key()), it.value());
+    visible_ = std::move(visible);
+    selected_ = rowExists(selected_) ? now(selected_) : IndexPath();
+    if (swipe_.path.isValid())
+        swipe_.path = now(swipe_.path);
+    sections_ = std::move(next);
+    recomputeTops(firstChanged);
+    layoutContent();
+}
+
+void TableView::reloadFooterInSection(int section)
+{
+    TableViewDataSource* source = dataSource();
+    if (!source || inLayout_ || needsReload() || section < 0 || section >= int(sections_.size())) {
+        reloadData();
+        return;
+    }
+    inLayout_ = true;
+    QWidget* footer = adoptView(source->viewForFooterInSection(this, section));
+    const int given = source->heightForFooterInSection(this, section);
+    inLayout_ = false;
+    Section& s = sections_[size_t(section)];
+    if (s.footer && s.footer != footer && s.footer != s.header)
+        discardView(s.footer);
+    s.footer = footer;
+    sizeSectionView(footer, given, s.footerHeight, s.footerSizing);
+    recomputeTops(section);
+    layoutContent();
+}
+
 void TableView::finishRowHeights()
 {
     if (auto end = std::exchange(endRowHeights_, {}))
@@ -617,16 +743,6 @@ TableView::Section TableView::buildSection(int index)
     TableViewDataSource* source = dataSource();
     if (!source)
         return s;
-    const int width = viewport()->width();
-    auto sizeView = [&](QWidget* view, int given, int& height, Sizing& sizing) {
-        if (given >= 0) {
-            height = given;
-            sizing = Sizing::Given;
-        } else if (view) {
-            height = heightOf(view, width);
-            sizing = Sizing::Estimated;
-        }
-    };
     if (!headerFactories_.isEmpty()) {
         const int given = source->heightForHeaderInSection(this, index);
         s.headerOnScreenOnly = given >= 0;
@@ -634,30 +750,48 @@ TableView::Section TableView::buildSection(int index)
             s.headerHeight = given;
         else
             s.header = adoptView(source->viewForHeaderInSection(this, index));
-        sizeView(s.header, given, s.headerHeight, s.headerSizing);
+        sizeSectionView(s.header, given, s.headerHeight, s.headerSizing);
     } else {
         s.header = adoptView(source->viewForHeaderInSection(this, index));
-        sizeView(s.header, source->heightForHeaderInSection(this, index), s.headerHeight, s.headerSizing);
+        sizeSectionView(s.header, source->heightForHeaderInSection(this, index), s.headerHeight, s.headerSizing);
     }
     s.footer = adoptView(source->viewForFooterInSection(this, index));
-    sizeView(s.footer, source->heightForFooterInSection(this, index), s.footerHeight, s.footerSizing);
+    sizeSectionView(s.footer, source->heightForFooterInSection(this, index), s.footerHeight, s.footerSizing);
 
     const int rows = std::max(source->numberOfRowsInSection(this, index), 0);
     s.heights.resize(size_t(rows));
     s.sizing.resize(size_t(rows));
-    for (int row = 0; row < rows; ++row) {
-        int height = source->heightForRowAtIndexPath(this, IndexPath::forRow(row, index));
-        Sizing sizing = Sizing::Given;
-        if (height < 0)
-            height = rowHeight_;
-        if (height < 0) {
-            height = estimatedRowHeight_;
-            sizing = Sizing::Estimated;
-        }
-        s.heights[size_t(row)] = height;
-        s.sizing[size_t(row)] = sizing;
-    }
+    for (int row = 0; row < rows; ++row)
+        s.heights[size_t(row)] = rowHeightFor(IndexPath::forRow(row, index), s.sizing[size_t(row)]);
     return s;
+}
+
+int TableView::rowHeightFor(const IndexPath& indexPath, Sizing& sizing)
+{
+    TableViewDataSource* source = dataSource();
+    int height = source ? source->heightForRowAtIndexPath(this, indexPath) : kAutomaticDimension;
+    sizing = Sizing::Given;
+    if (height < 0)
+        height = rowHeight_;
+    if (height < 0) {
+        height = estimatedRowHeight_;
+        sizing = Sizing::Estimated;
+    }
+    return height;
+}
+
+void TableView::sizeSectionView(QWidget* view, int given, int& height, Sizing& sizing) const
+{
+    if (given >= 0) {
+        height = given;
+        sizing = Sizing::Given;
+    } else if (view) {
+        height = heightOf(view, viewport()->width());
+        sizing = Sizing::Estimated;
+    } else {
+        height = 0;
+        sizing = Sizing::Given;
+    }
 }
 
 QWidget* TableView::adoptView(QWidget* view)

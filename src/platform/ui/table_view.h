@@ -145,6 +145,15 @@ public:
     // opens from or closes to no height shows or hides with it. Where the number of sections or
     // rows has changed it reloads at once instead; a reload ends a running change where it is.
     void reloadRowHeightsWithAnimation();
+    // Rows and sections the data source has gained, told once it answers with them: `rows` are the
+    // new rows' index paths and `sections` the new sections' indexes, both as they are now (a new
+    // section's rows come with it). The rows already there keep their cells, their heights and
+    // their selection, the offset stays where it is, and only the new rows that come into view get
+    // cells and are measured. Where the data source's counts are not those before with the
+    // insertions, it reloads instead.
+    void insertRows(const QList<IndexPath>& rows, const QList<int>& sections = {});
+    // Asks again for one section's footer alone (a line under the rows that changes with them).
+    void reloadFooterInSection(int section);
 
     int numberOfSections() const;
     int numberOfRowsInSection(int section) const;
@@ -211,6 +220,9 @@ private:
     void ensureModel();
     void finishRowHeights();
     Section buildSection(int index);
+    // The height of a row as the data source or the table gives it, else the estimate.
+    int rowHeightFor(const IndexPath& indexPath, Sizing& sizing);
+    void sizeSectionView(QWidget* view, int given, int& height, Sizing& sizing) const;
     QWidget* adoptView(QWidget* view);
     void syncVisibleHeaders();
     void recycleHeader(QWidget* view);
