@@ -163,11 +163,14 @@ public:
             if (answer == Answer::Replace) {
                 regroup(search);
             } else {
+                // A page only adds rows at the ends of the sections and new sections after them.
                 const Sections& grouping = search ? searchSections_ : fullSections_;
-                const QStringList initials = grouping.initials();
-                const QList<Rows> groups = grouping.groups();
+                QList<qsizetype> counts;
+                counts.reserve(grouping.groups().size());
+                for (const Rows& group : grouping.groups())
+                    counts.append(group.size());
                 addToSections(search, taken);
-                added = platform::ui::insertionsBetween(initials, groups, grouping.initials(), grouping.groups());
+                added = platform::ui::appendedTo(counts, grouping.groups());
             }
             if (search == searching_)
                 showList(search, answer == Answer::Replace, added);

@@ -52,4 +52,21 @@ std::optional<SectionInsertions> insertionsBetween(const QList<Title>& titlesBef
     return insertions;
 }
 
+// The insertions of a list whose sections only grow at their ends and gain sections after the
+// others: `countsBefore` holds the rows each section had, `after` the sections now.
+template <class Row>
+SectionInsertions appendedTo(const QList<qsizetype>& countsBefore, const QList<QList<Row>>& after)
+{
+    SectionInsertions insertions;
+    for (qsizetype section = 0; section < after.size(); ++section) {
+        if (section >= countsBefore.size()) {
+            insertions.sections.append(int(section));
+            continue;
+        }
+        for (qsizetype row = countsBefore.at(section); row < after.at(section).size(); ++row)
+            insertions.rows.append(IndexPath::forRow(int(row), int(section)));
+    }
+    return insertions;
+}
+
 }  // namespace platform::ui

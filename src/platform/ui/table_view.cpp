@@ -198,6 +198,10 @@ void TableView::setFitsRowsInPage(bool fits)
     if (fits) {
         setScrollEnabled(false);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The rows hang from the top: a table that grows by the rows added below paints only the
+        // part that is new, not every row on screen again.
+        setAttribute(Qt::WA_StaticContents);
+        viewport()->setAttribute(Qt::WA_StaticContents);
         setFixedHeight(std::max(contentSize().height(), 0));
         connect(this, &ScrollView::contentSizeChanged, this, [this](const QSize& size) {
             if (fitsPage_)
