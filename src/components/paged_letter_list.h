@@ -317,14 +317,7 @@ private:
         else
             view_->showRows();
         view_->scrollView()->setLoadMoreEnabled(!paged.isEndOfList());
-        platform::ui::TableView* table = view_->tableView();
-        if (firstPage || !added) {
-            table->reloadData();
-            return;
-        }
-        table->insertRows(added->rows, added->sections);
-        if (paged.isEndOfList() && sectionCount() > 0)
-            table->reloadFooterInSection(sectionCount() - 1);
+        platform::ui::showInTable(view_->tableView(), firstPage ? std::nullopt : added, paged.isEndOfList());
     }
 
     // A row that could not be read has no place in any section.

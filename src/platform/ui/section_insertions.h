@@ -8,6 +8,8 @@
 
 namespace platform::ui {
 
+class TableView;
+
 // What a list of rows in titled sections gained from one state to the next: the new rows' index
 // paths and the new sections' indexes, as they are in the later state (a new section's rows come
 // with it). A table takes them with TableView::insertRows().
@@ -68,5 +70,10 @@ SectionInsertions appendedTo(const QList<qsizetype>& countsBefore, const QList<Q
     }
     return insertions;
 }
+
+// Shows a list's new rows in `table`: as the insertions `added`, or by a reload without them. A
+// list whose end line (the last section's footer) may have come with the page says so with
+// `lastFooterChanged`, and that footer is asked for again.
+void showInTable(TableView* table, const std::optional<SectionInsertions>& added, bool lastFooterChanged);
 
 }  // namespace platform::ui
