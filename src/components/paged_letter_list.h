@@ -9,7 +9,6 @@
 #include "platform/ui/index_path.h"
 #include "platform/ui/paged_list.h"
 #include "platform/ui/scroll_view.h"
-#include "platform/ui/section_insertions.h"
 #include "platform/ui/table_view.h"
 #include "services/answer_reading.h"
 #include "utils/letter_sections.h"
@@ -159,21 +158,12 @@ public:
             if (!search)
                 lastFailure_.reset();
             view_->stopSpinners();
-            std::optional<platform::ui::SectionInsertions> added;
-            if (answer == Answer::Replace) {
+            if (answer == Answer::Replace)
                 regroup(search);
-            } else {
-                // A page only adds rows at the ends of the sections and new sections after them.
-                const Sections& grouping = search ? searchSections_ : fullSections_;
-                QList<qsizetype> counts;
-                counts.reserve(grouping.groups().size());
-                for (const Rows& group : grouping.groups())
-                    counts.append(group.size());
+            else
                 addToSections(search, taken);
-                added = platform::ui::appendedTo(counts, grouping.groups());
-            }
             if (search == searching_)
-                showList(search, answer == Answer::Replace, added);
+                showList(search, answer == Answer::Replace);
         }
         sendPendingSearch();
         return applied;
@@ -305,9 +295,9 @@ private:
         view_->showFailure(failureText(error), retryOf(search));
     }
 
-    // Page 1 is shown by a reload; a later page joins the rows shown as an insertion (`added`),
-    // the end line coming under the last section once the list has ended.
-    void showList(bool search, bool firstPage, const std::optional<platform::ui::SectionInsertions>& added = {})
+    // Page 1 is shown by a reload; a later page, which only adds rows at the ends of the sections
+    // and sections after them, joins the rows shown as an insertion.
+    void showList(bool search, bool firstPage)
     {
         const List& paged = list(search);
         if (firstPage)
@@ -317,7 +307,10 @@ private:
         else
             view_->showRows();
         view_->scrollView()->setLoadMoreEnabled(!paged.isEndOfList());
-        platform::ui::showInTable(view_->tableView(), firstPage ? std::nullopt : added, paged.isEndOfList());
+        if (firstPage)
+            view_->tableView()->reloadData();
+        else
+            view_->tableView()->insertRowsAtSectionEnds();
     }
 
     // A row that could not be read has no place in any section.

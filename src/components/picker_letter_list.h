@@ -7,6 +7,7 @@
 #include "platform/ui/index_path.h"
 #include "platform/ui/paged_list.h"
 #include "platform/ui/section_insertions.h"
+#include "platform/ui/table_view.h"
 #include "services/answer_reading.h"
 #include "utils/alphabet_util.h"
 #include "utils/uiimage_ext.h"
@@ -214,10 +215,16 @@ public:
             // The failure's own view stays.
             break;
         }
-        if (added)
-            platform::ui::showInTable(view_->tableView(), added, paged.isEndOfList());
-        else
+        if (!added) {
             view_->reloadData();
+            return;
+        }
+        if (platform::ui::TableView* table = view_->tableView()) {
+            table->insertRows(added->rows, added->sections);
+            // The end line lies under the last section, which the page may have ended.
+            if (paged.isEndOfList() && table->numberOfSections() > 0)
+                table->reloadFooterInSection(table->numberOfSections() - 1);
+        }
     }
 
 private:

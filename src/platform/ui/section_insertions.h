@@ -8,8 +8,6 @@
 
 namespace platform::ui {
 
-class TableView;
-
 // What a list of rows in titled sections gained from one state to the next: the new rows' index
 // paths and the new sections' indexes, as they are in the later state (a new section's rows come
 // with it). A table takes them with TableView::insertRows().
@@ -53,27 +51,5 @@ std::optional<SectionInsertions> insertionsBetween(const QList<Title>& titlesBef
         return std::nullopt;
     return insertions;
 }
-
-// The insertions of a list whose sections only grow at their ends and gain sections after the
-// others: `countsBefore` holds the rows each section had, `after` the sections now.
-template <class Row>
-SectionInsertions appendedTo(const QList<qsizetype>& countsBefore, const QList<QList<Row>>& after)
-{
-    SectionInsertions insertions;
-    for (qsizetype section = 0; section < after.size(); ++section) {
-        if (section >= countsBefore.size()) {
-            insertions.sections.append(int(section));
-            continue;
-        }
-        for (qsizetype row = countsBefore.at(section); row < after.at(section).size(); ++row)
-            insertions.rows.append(IndexPath::forRow(int(row), int(section)));
-    }
-    return insertions;
-}
-
-// Shows a list's new rows in `table`: as the insertions `added`, or by a reload without them. A
-// list whose end line (the last section's footer) may have come with the page says so with
-// `lastFooterChanged`, and that footer is asked for again.
-void showInTable(TableView* table, const std::optional<SectionInsertions>& added, bool lastFooterChanged);
 
 }  // namespace platform::ui

@@ -454,6 +454,7 @@ void TableView::insertRows(const QList<IndexPath>& rows, const QList<int>& secti
     // The sections as they are now: a new one is asked for whole, one that was there keeps its
     // views and heights and takes the new rows' heights in their places. `moves` holds, for each
     // section that was there, the row each of its rows is now (empty: the same).
+    const bool selectionExists = rowExists(selected_);
     std::vector<Section> next;
     next.reserve(size_t(count));
     std::vector<int> sectionNow(static_cast<size_t>(before), -1);
@@ -504,12 +505,47 @@ void TableView::insertRows(const QList<IndexPath>& rows, const QList<int>& secti
     for (auto it = visible_.cbegin(); it != visible_.cend(); ++it)
         visible.insert(now(it.key()), it.value());
     visible_ = std::move(visible);
-    selected_ = rowExists(selected_) ? now(selected_) : IndexPath();
+    selected_ = selectionExists ? now(selected_) : IndexPath();
     if (swipe_.path.isValid())
         swipe_.path = now(swipe_.path);
     sections_ = std::move(next);
     recomputeTops(firstChanged);
     layoutContent();
+}
+
+void TableView::insertRowsAtSectionEnds()
+{
+    TableViewDataSource* source = dataSource();
+    if (!source || inLayout_ || needsReload()) {
+        reloadData();
+        return;
+    }
+    inLayout_ = true;
+    const int before = int(sections_.size());
+    const int count = std::max(source->numberOfSections(this), 0);
+    bool grown = count >= before;
+    QList<IndexPath> rows;
+    for (int i = 0; grown && i < before; ++i) {
+        const int had = int(sections_[size_t(i)].heights.size());
+        const int has = std::max(source->numberOfRowsInSection(this, i), 0);
+        grown = has >= had;
+        for (int row = had; grown && row < has; ++row)
+            rows.append(IndexPath::forRow(row, i));
+    }
+    inLayout_ = false;
+    if (!grown) {
+        reloadData();
+        return;
+    }
+    QList<int> added;
+    for (int i = before; i < count; ++i)
+        added.append(i);
+    insertRows(rows, added);
+    // A new last section came with its footer; else the last one's may have changed with the page.
+    if (count > before && before > 0)
+        reloadFooterInSection(before - 1);
+    else if (count == before && count > 0)
+        reloadFooterInSection(count - 1);
 }
 
 void TableView::reloadFooterInSection(int section)

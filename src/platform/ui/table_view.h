@@ -152,6 +152,10 @@ public:
     // cells and are measured. Where the data source's counts are not those before with the
     // insertions, it reloads instead.
     void insertRows(const QList<IndexPath>& rows, const QList<int>& sections = {});
+    // The data source has gained rows at the ends of its sections and sections after them only, as
+    // a list's next page adds them: what its counts gained is inserted (as insertRows does), and the
+    // footer of the section that was last, or is, is asked for again (a list's end line lies there).
+    void insertRowsAtSectionEnds();
     // Asks again for one section's footer alone (a line under the rows that changes with them).
     void reloadFooterInSection(int section);
 

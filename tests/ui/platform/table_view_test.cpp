@@ -537,6 +537,47 @@ TEST_F(TableViewUi, OnlyInsertedRowsThatComeIntoViewAreMade)
     EXPECT_EQ(rows.asked.size(), 9);
 }
 
+TEST_F(TableViewUi, RowsAddedAtTheEndsOfTheSectionsAreInsertedAndTheLastFooterAskedAgain)
+{
+    rows.fill(2, 2);
+    rows.rowHeight = 40;
+    rows.footerHeight = 10;
+    show();
+    TableViewCell* first = table.cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    TableViewCell* second = table.cellForRowAtIndexPath(IndexPath::forRow(0, 1));
+    QWidget* footer0 = table.footerViewForSection(0);
+    QWidget* footer1 = table.footerViewForSection(1);
+    rows.asked.clear();
+
+    // Rows at the ends of both sections: only they are made, and only the last footer is new.
+    rows.sections[0] << "x";
+    rows.sections[1] << "y";
+    table.insertRowsAtSectionEnds();
+    EXPECT_EQ(rows.asked, QList<IndexPath>({IndexPath::forRow(2, 0), IndexPath::forRow(2, 1)}));
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(0, 0)), first);
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(0, 1)), second);
+    EXPECT_EQ(table.footerViewForSection(0), footer0);
+    EXPECT_NE(table.footerViewForSection(1), footer1);
+    EXPECT_EQ(table.contentSize().height(), 6 * 40 + 2 * 10);
+
+    // A section after them: the one that was last is asked for its footer again.
+    footer1 = table.footerViewForSection(1);
+    rows.asked.clear();
+    rows.sections << QStringList{"z"};
+    table.insertRowsAtSectionEnds();
+    EXPECT_EQ(rows.asked, rowsOf(2, 0, 0));
+    EXPECT_EQ(table.footerViewForSection(0), footer0);
+    EXPECT_NE(table.footerViewForSection(1), footer1);
+    EXPECT_EQ(table.contentSize().height(), 7 * 40 + 3 * 10);
+
+    // A section that lost rows is no page added: everything is asked again.
+    rows.asked.clear();
+    rows.sections[0].removeLast();
+    table.insertRowsAtSectionEnds();
+    EXPECT_EQ(table.numberOfRowsInSection(0), 2);
+    EXPECT_EQ(rows.asked.size(), 6);
+}
+
 TEST_F(TableViewUi, ReloadingAFooterAloneLeavesTheRows)
 {
     rows.fill(2, 3);
