@@ -14,8 +14,6 @@ namespace platform::ui {
 struct SectionInsertions {
     QList<IndexPath> rows;
     QList<int> sections;
-
-    bool isEmpty() const { return rows.isEmpty() && sections.isEmpty(); }
 };
 
 // The insertions that make `before` into `after` (sections by their titles, rows as they compare

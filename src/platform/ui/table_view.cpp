@@ -560,7 +560,7 @@ void TableView::reloadFooterInSection(int section)
     const int given = source->heightForFooterInSection(this, section);
     inLayout_ = false;
     Section& s = sections_[size_t(section)];
-    if (s.footer && s.footer != footer && s.footer != s.header)
+    if (s.footer && s.footer != footer)
         discardView(s.footer);
     s.footer = footer;
     sizeSectionView(footer, given, s.footerHeight, s.footerSizing);
