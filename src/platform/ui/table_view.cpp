@@ -451,47 +451,63 @@ void TableView::insertRows(const QList<IndexPath>& rows, const QList<int>& secti
         reloadData();
         return;
     }
-    // The sections as they are now: a new one is asked for whole, one that was there keeps its
+    // The sections as they are now: a new one is asked for whole; one that was there keeps its
     // views and heights and takes the new rows' heights in their places. `moves` holds, for each
     // section that was there, the row each of its rows is now (empty: the same).
     const bool selectionExists = rowExists(selected_);
-    std::vector<Section> next;
-    next.reserve(size_t(count));
     std::vector<int> sectionNow(static_cast<size_t>(before), -1);
     std::vector<std::vector<int>> moves(static_cast<size_t>(before));
     int firstChanged = count;
-    for (int i = 0; i < count; ++i) {
-        const int old = from[size_t(i)];
-        if (old < 0) {
-            next.push_back(buildSection(i));
-            firstChanged = std::min(firstChanged, i);
-            continue;
-        }
-        sectionNow[size_t(old)] = i;
-        Section s = std::move(sections_[size_t(old)]);
-        const std::vector<int>& at = newRows[size_t(i)];
-        if (!at.empty() || old != i)
-            firstChanged = std::min(firstChanged, i);
-        if (!at.empty()) {
-            const size_t total = s.heights.size() + at.size();
-            std::vector<int> heights(total);
-            std::vector<Sizing> sizing(total);
-            std::vector<int>& moved = moves[size_t(old)];
-            moved.resize(s.heights.size());
-            for (size_t row = 0, kept = 0, inserted = 0; row < total; ++row) {
-                if (inserted < at.size() && at[inserted] == int(row)) {
-                    heights[row] = rowHeightFor(IndexPath::forRow(int(row), i), sizing[row]);
-                    ++inserted;
-                } else {
-                    heights[row] = s.heights[kept];
-                    sizing[row] = s.sizing[kept];
-                    moved[kept++] = int(row);
-                }
+    const auto takeNewRows = [&](Section& s, int section, int old) {
+        const std::vector<int>& at = newRows[size_t(section)];
+        if (at.empty())
+            return;
+        firstChanged = std::min(firstChanged, section);
+        const size_t total = s.heights.size() + at.size();
+        std::vector<int> heights(total);
+        std::vector<Sizing> sizing(total);
+        std::vector<int>& moved = moves[size_t(old)];
+        moved.resize(s.heights.size());
+        for (size_t row = 0, kept = 0, inserted = 0; row < total; ++row) {
+            if (inserted < at.size() && at[inserted] == int(row)) {
+                heights[row] = rowHeightFor(IndexPath::forRow(int(row), section), sizing[row]);
+                ++inserted;
+            } else {
+                heights[row] = s.heights[kept];
+                sizing[row] = s.sizing[kept];
+                moved[kept++] = int(row);
             }
-            s.heights = std::move(heights);
-            s.sizing = std::move(sizing);
         }
-        next.push_back(std::move(s));
+        s.heights = std::move(heights);
+        s.sizing = std::move(sizing);
+    };
+    if (added.isEmpty() || added.front() >= before) {
+        // No section comes before one that was there: they stay where they are.
+        for (int i = 0; i < before; ++i) {
+            sectionNow[size_t(i)] = i;
+            takeNewRows(sections_[size_t(i)], i, i);
+        }
+        for (int i = before; i < count; ++i) {
+            sections_.push_back(buildSection(i));
+            firstChanged = std::min(firstChanged, i);
+        }
+    } else {
+        std::vector<Section> next;
+        next.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const int old = from[size_t(i)];
+            if (old < 0) {
+                next.push_back(buildSection(i));
+                firstChanged = std::min(firstChanged, i);
+                continue;
+            }
+            sectionNow[size_t(old)] = i;
+            if (old != i)
+                firstChanged = std::min(firstChanged, i);
+            next.push_back(std::move(sections_[size_t(old)]));
+            takeNewRows(next.back(), i, old);
+        }
+        sections_ = std::move(next);
     }
     inLayout_ = false;
     auto now = [&](const IndexPath& path) {
@@ -508,44 +524,60 @@ void TableView::insertRows(const QList<IndexPath>& rows, const QList<int>& secti
     selected_ = selectionExists ? now(selected_) : IndexPath();
     if (swipe_.path.isValid())
         swipe_.path = now(swipe_.path);
-    sections_ = std::move(next);
     recomputeTops(firstChanged);
     layoutContent();
 }
 
 void TableView::insertRowsAtSectionEnds()
 {
+    finishRowHeights();
     TableViewDataSource* source = dataSource();
     if (!source || inLayout_ || needsReload()) {
         reloadData();
         return;
     }
+    // The rows there keep their places: the new ones only lengthen their sections, and the new
+    // sections follow. A reload the data source asks for while it answers waits for this one.
     inLayout_ = true;
     const int before = int(sections_.size());
     const int count = std::max(source->numberOfSections(this), 0);
     bool grown = count >= before;
-    QList<IndexPath> rows;
+    std::vector<int> rows(size_t(grown ? before : 0));
     for (int i = 0; grown && i < before; ++i) {
-        const int had = int(sections_[size_t(i)].heights.size());
-        const int has = std::max(source->numberOfRowsInSection(this, i), 0);
-        grown = has >= had;
-        for (int row = had; grown && row < has; ++row)
-            rows.append(IndexPath::forRow(row, i));
+        rows[size_t(i)] = std::max(source->numberOfRowsInSection(this, i), 0);
+        grown = rows[size_t(i)] >= int(sections_[size_t(i)].heights.size());
     }
-    inLayout_ = false;
     if (!grown) {
+        inLayout_ = false;
         reloadData();
         return;
     }
-    QList<int> added;
-    for (int i = before; i < count; ++i)
-        added.append(i);
-    insertRows(rows, added);
-    // A new last section came with its footer; else the last one's may have changed with the page.
+    int firstChanged = count;
+    for (int i = 0; i < before; ++i) {
+        Section& s = sections_[size_t(i)];
+        const int had = int(s.heights.size());
+        if (rows[size_t(i)] == had)
+            continue;
+        firstChanged = std::min(firstChanged, i);
+        s.heights.resize(size_t(rows[size_t(i)]));
+        s.sizing.resize(size_t(rows[size_t(i)]));
+        for (int row = had; row < rows[size_t(i)]; ++row)
+            s.heights[size_t(row)] = rowHeightFor(IndexPath::forRow(row, i), s.sizing[size_t(row)]);
+    }
+    for (int i = before; i < count; ++i) {
+        sections_.push_back(buildSection(i));
+        firstChanged = std::min(firstChanged, i);
+    }
+    inLayout_ = false;
+    recomputeTops(firstChanged);
+    // A list's end line lies under its last section: a new last section came with its footer, else
+    // the last one's may have changed with the page.
     if (count > before && before > 0)
         reloadFooterInSection(before - 1);
     else if (count == before && count > 0)
         reloadFooterInSection(count - 1);
+    else
+        layoutContent();
 }
 
 void TableView::reloadFooterInSection(int section)
