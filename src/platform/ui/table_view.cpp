@@ -317,12 +317,9 @@ void TableView::reloadSection(int section)
 
 void TableView::reloadRowHeightsWithAnimation()
 {
-    finishRowHeights();
-    TableViewDataSource* source = dataSource();
-    if (!source || inLayout_ || needsReload()) {
-        reloadData();
+    if (reloadsInstead())
         return;
-    }
+    TableViewDataSource* source = dataSource();
     struct Change {
         size_t section;
         size_t row;
@@ -408,12 +405,9 @@ void TableView::reloadRowHeightsWithAnimation()
 
 void TableView::insertRows(const QList<IndexPath>& rows, const QList<int>& sections)
 {
-    finishRowHeights();
-    TableViewDataSource* source = dataSource();
-    if (!source || inLayout_ || needsReload()) {
-        reloadData();
+    if (reloadsInstead())
         return;
-    }
+    TableViewDataSource* source = dataSource();
     // The data source is asked for its counts first: they must be the table's with the insertions.
     // A reload it asks for while it answers waits for this one, then replaces it.
     inLayout_ = true;
@@ -530,12 +524,9 @@ void TableView::insertRows(const QList<IndexPath>& rows, const QList<int>& secti
 
 void TableView::insertRowsAtSectionEnds()
 {
-    finishRowHeights();
-    TableViewDataSource* source = dataSource();
-    if (!source || inLayout_ || needsReload()) {
-        reloadData();
+    if (reloadsInstead())
         return;
-    }
+    TableViewDataSource* source = dataSource();
     // The rows there keep their places: the new ones only lengthen their sections, and the new
     // sections follow. A reload the data source asks for while it answers waits for this one.
     inLayout_ = true;
@@ -582,11 +573,13 @@ void TableView::insertRowsAtSectionEnds()
 
 void TableView::reloadFooterInSection(int section)
 {
-    TableViewDataSource* source = dataSource();
-    if (!source || inLayout_ || needsReload() || section < 0 || section >= int(sections_.size())) {
+    if (section < 0 || section >= int(sections_.size())) {
         reloadData();
         return;
     }
+    if (reloadsInstead())
+        return;
+    TableViewDataSource* source = dataSource();
     inLayout_ = true;
     QWidget* footer = adoptView(source->viewForFooterInSection(this, section));
     const int given = source->heightForFooterInSection(this, section);
@@ -598,6 +591,15 @@ void TableView::reloadFooterInSection(int section)
     sizeSectionView(footer, given, s.footerHeight, s.footerSizing);
     recomputeTops(section);
     layoutContent();
+}
+
+bool TableView::reloadsInstead()
+{
+    finishRowHeights();
+    if (dataSource() && !inLayout_ && !needsReload())
+        return false;
+    reloadData();
+    return true;
 }
 
 void TableView::finishRowHeights()

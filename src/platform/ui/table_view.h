@@ -223,6 +223,10 @@ private:
 
     void ensureModel();
     void finishRowHeights();
+    // Ends a running height change, and reloads where a change in place cannot be made (no data
+    // source, a reload to come, or a change asked for while the table lays out): answers whether it
+    // did.
+    bool reloadsInstead();
     Section buildSection(int index);
     // The height of a row as the data source or the table gives it, else the estimate.
     int rowHeightFor(const IndexPath& indexPath, Sizing& sizing);
