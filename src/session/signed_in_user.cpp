@@ -8,8 +8,23 @@
 
 namespace {
 
+// What the kept values are compared with: the store's committed writes and generation, and the
+// preferences' revision.
+struct Revision {
+    quint64 committedWrites = 0;
+    quint64 storeGeneration = 0;
+    quint64 preferences = 0;
+    friend bool operator==(const Revision&, const Revision&) = default;
+};
+
+Revision revision()
+{
+    platform::ObjectStore& store = RecordStore::store();
+    return Revision{store.committedWriteCount(), store.generation(), platform::UserDefaults::standard().revision()};
+}
+
 struct Kept {
-    SignedInUser::Revision revision;
+    Revision revision;
     std::shared_ptr<User> user;
     QString rolesText;  // the text `roles` was split from
     SignedInUser::Roles roles;
@@ -38,19 +53,13 @@ Kept& kept()
         uncommitted.user = User::defaultUser();
         return uncommitted;
     }
-    const SignedInUser::Revision now = SignedInUser::revision();
+    const Revision now = revision();
     if (!kept || !(kept->revision == now))
         kept = Kept{now, User::defaultUser(), QString(), {}};
     return *kept;
 }
 
 }  // namespace
-
-SignedInUser::Revision SignedInUser::revision()
-{
-    platform::ObjectStore& store = RecordStore::store();
-    return Revision{store.committedWriteCount(), store.generation(), platform::UserDefaults::standard().revision()};
-}
 
 std::shared_ptr<User> SignedInUser::user()
 {

@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <utility>
 
 class User;
 
@@ -14,16 +13,6 @@ class User;
 // sign-out deletes it, a new data folder reloads both). The role texts are split once per text.
 // Main thread only.
 namespace SignedInUser {
-
-// What the kept values are compared with: the store's committed writes and generation, and the
-// preferences' revision.
-struct Revision {
-    quint64 committedWrites = 0;
-    quint64 storeGeneration = 0;
-    quint64 preferences = 0;
-    friend bool operator==(const Revision&, const Revision&) = default;
-};
-Revision revision();
 
 // The stored user, or null when nobody is signed in.
 std::shared_ptr<User> user();
