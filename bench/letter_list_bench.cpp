@@ -5,7 +5,7 @@
 // with the page scrolled to its end as a user who asks for the next page is.
 //
 // - page 100 / page 2 (1,000 rows by pages of ten): goal <= 1.5x;
-// - one more page at 10,000 rows: goal <= 3x the bare tree's, and <= 1.2x the same list's at 1,000;
+// - one more page at 10,000 rows: goal <= 2x the bare tree's, and <= 1.2x the same list's at 1,000;
 // - ending a search at 10,000 rows: goal <= 3x the bare tree's model swap;
 // - the heap the list holds at 10,000 rows: goal <= 1.5x the bare tree's + 20 MB (printed).
 //

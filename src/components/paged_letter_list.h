@@ -295,6 +295,8 @@ private:
         view_->showFailure(failureText(error), retryOf(search));
     }
 
+    // Page 1 is shown by a reload; a later page, which only adds rows at the ends of the sections
+    // and sections after them, joins the rows shown as an insertion.
     void showList(bool search, bool firstPage)
     {
         const List& paged = list(search);
@@ -305,7 +307,10 @@ private:
         else
             view_->showRows();
         view_->scrollView()->setLoadMoreEnabled(!paged.isEndOfList());
-        view_->tableView()->reloadData();
+        if (firstPage)
+            view_->tableView()->reloadData();
+        else
+            view_->tableView()->insertRowsAtSectionEnds();
     }
 
     // A row that could not be read has no place in any section.

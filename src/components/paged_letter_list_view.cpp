@@ -62,6 +62,8 @@ void PagedLetterListView::build(const Settings& settings)
 
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("vContent"));
+    // What it holds hangs from the top: growing with a page of rows paints only what is new.
+    content_->setAttribute(Qt::WA_StaticContents);
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -162,6 +164,9 @@ void PagedLetterListView::build(const Settings& settings)
 void PagedLetterListView::setGround(bool white)
 {
     const QColor ground = white ? QColor(Qt::white) : UIColorExt::solitudeBlueColor();
+    // Each page shows the rows again: a ground set anew would repaint every row on screen.
+    if (autoFillBackground() && palette().color(QPalette::Window) == ground)
+        return;
     platform::ui::setBackgroundColor(this, ground);
     platform::ui::setBackgroundColor(scrollView_->viewport(), ground);
     platform::ui::setBackgroundColor(content_, ground);

@@ -51,6 +51,14 @@ int PagedSelectList::heightForFooterInSection(TableView* tableView, int section)
     return section == numberOfSections(tableView) - 1 ? kFooterHeight : 0;
 }
 
+void PagedSelectList::showAddedPage(TableView* table)
+{
+    if (table->numberOfSections() <= 1 && numberOfSections(table) > 1)
+        table->reloadData();
+    else
+        table->insertRowsAtSectionEnds();
+}
+
 void PagedSelectList::didSelectRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
 {
     tableView->deselectRowAtIndexPath(indexPath);

@@ -26,6 +26,10 @@ public:
     static constexpr int kSearchDelayMs = 1000;
     static constexpr int kFooterHeight = 60;
 
+    // Shows in `table` what a later page added at the ends of the sections and after them, as an
+    // insertion; a page that brings the second section reloads instead (the headers come with it).
+    void showAddedPage(platform::ui::TableView* table);
+
     // Set by the owner after every page: while true the footer reads the end of the list and no
     // further page is asked for.
     bool isEndOfPage() const { return isEndOfPage_; }

@@ -6,6 +6,8 @@
 #include "platform/localization.h"
 #include "platform/ui/index_path.h"
 #include "platform/ui/paged_list.h"
+#include "platform/ui/section_insertions.h"
+#include "platform/ui/table_view.h"
 #include "services/answer_reading.h"
 #include "utils/alphabet_util.h"
 #include "utils/uiimage_ext.h"
@@ -27,10 +29,11 @@ class BaseScreenView;
 // again. An answer without a list is a failure, never an empty page.
 //
 // `View` is the list's view: setActivityIndicatorVisible(bool), setHasReachedEndOfPage(bool),
-// setInfiniteScrollViewEnabled(bool), reloadData(), showEmptyViewWithImage(image, title, detail),
-// showNoResultFoundView() and hideEmptyView(). The screen sends the requests (turning the view's
-// spinner on) and hands back their answers with answered(); it answers the view's questions from
-// letters(), groups() and rowAt().
+// setInfiniteScrollViewEnabled(bool), reloadData(), tableView() (a later page joins it as an
+// insertion), showEmptyViewWithImage(image, title, detail), showNoResultFoundView() and
+// hideEmptyView(). The screen sends the requests (turning the view's spinner on) and hands back
+// their answers with answered(); it answers the view's questions from letters(), groups() and
+// rowAt().
 template <class T, class View>
 class PickerLetterList {
 public:
@@ -129,15 +132,22 @@ public:
                 ErrorPresentation::inView(errorHost_, paged.emptyView()));
             return false;
         }
-        if (paged.answered(request.ticket, *rows) == platform::ui::PagedListState::Answer::Dropped)
+        const platform::ui::PagedListState::Answer answer = paged.answered(request.ticket, *rows);
+        if (answer == platform::ui::PagedListState::Answer::Dropped)
             return false;
+        // A later page joins the rows shown as an insertion where it only adds rows and sections.
+        const QStringList lettersBefore = search ? searchLetters_ : fullLetters_;
+        const QList<Rows> groupsBefore = search ? searchGroups_ : fullGroups_;
         regroup(search);
         stopSpinnerUnlessShownLoads();
         if (search != searching_)
             return false;
         if (beforeShown)
             beforeShown();
-        showList();
+        std::optional<platform::ui::SectionInsertions> added;
+        if (answer == platform::ui::PagedListState::Answer::Append)
+            added = platform::ui::insertionsBetween(lettersBefore, groupsBefore, letters(), groups());
+        showList(added);
         return true;
     }
 
@@ -179,8 +189,9 @@ public:
             send_(false, full_.retry());
     }
 
-    // Lays the shown list's state over the view: the end of list and the empty views.
-    void showList()
+    // Lays the shown list's state over the view: the end of list and the empty views; the rows by
+    // a reload, or by the insertions `added` of a later page.
+    void showList(const std::optional<platform::ui::SectionInsertions>& added = std::nullopt)
     {
         const List& paged = shown();
         view_->setHasReachedEndOfPage(paged.isEndOfList());
@@ -204,7 +215,16 @@ public:
             // The failure's own view stays.
             break;
         }
-        view_->reloadData();
+        if (!added) {
+            view_->reloadData();
+            return;
+        }
+        if (platform::ui::TableView* table = view_->tableView()) {
+            table->insertRows(added->rows, added->sections);
+            // The end line lies under the last section, which the page may have ended.
+            if (paged.isEndOfList() && table->numberOfSections() > 0)
+                table->reloadFooterInSection(table->numberOfSections() - 1);
+        }
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "models/stored_values.h"
 #include "session/company.h"
 #include "session/record_store.h"
+#include "session/signed_in_user.h"
 #include "session/user.h"
 #include "utils/nsdictionary_ext.h"
 
@@ -70,7 +71,7 @@ void CompanyFeature::readStoredFields(const QJsonObject& fields)
 
 bool CompanyFeature::ofSelectedCompany(bool CompanyFeature::*flag)
 {
-    const std::shared_ptr<User> user = User::defaultUser();
+    const std::shared_ptr<User> user = SignedInUser::user();
     if (!user || !user->selectedCompany || !user->selectedCompany->companyFeature)
         return false;
     return (*user->selectedCompany->companyFeature).*flag;

@@ -2,6 +2,7 @@
 
 #include "session/company.h"
 #include "session/company_feature.h"
+#include "session/signed_in_user.h"
 #include "session/user.h"
 
 #include "utils/constants_menu.h"
@@ -10,33 +11,16 @@ namespace {
 
 using namespace Constants::Role;
 
-// The signed-in user's role texts, lower-cased, in stored order; none for an empty role text.
-QStringList lowerCasedRoles(const User& user)
-{
-    QStringList roles;
-    for (const QString& role : user.getUserRoles()) {
-        if (!role.isEmpty())
-            roles.append(role.toLower());
-    }
-    return roles;
-}
-
 }  // namespace
 
 bool RoleUserUtil::checkRole(const QString& role)
 {
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user || role.isNull())
-        return false;
-    return lowerCasedRoles(*user).contains(role.toLower());
+    return !role.isNull() && SignedInUser::roles().lowerCased.contains(role.toLower());
 }
 
 bool RoleUserUtil::checkAccess(const QStringList& roles)
 {
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user)
-        return false;
-    for (const QString& held : lowerCasedRoles(*user)) {
+    for (const QString& held : SignedInUser::roles().lowerCased) {
         if (roles.contains(held))
             return true;
     }
@@ -45,10 +29,7 @@ bool RoleUserUtil::checkAccess(const QStringList& roles)
 
 bool RoleUserUtil::checkCompoundAccess(const QStringList& roles)
 {
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user)
-        return false;
-    const QStringList held = lowerCasedRoles(*user);
+    const QStringList& held = SignedInUser::roles().lowerCased;
     if (held.isEmpty())
         return false;
     for (const QString& role : roles) {

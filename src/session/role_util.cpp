@@ -3,6 +3,7 @@
 #include "session/company.h"
 #include "session/company_feature.h"
 #include "session/menu.h"
+#include "session/signed_in_user.h"
 #include "session/user.h"
 
 #include "platform/user_defaults.h"
@@ -10,14 +11,6 @@
 #include "utils/preference_keys.h"
 
 namespace {
-
-// The signed-in user's role texts in stored order; none for an empty role text.
-QStringList userRoles(const User& user)
-{
-    QStringList roles = user.getUserRoles();
-    roles.removeAll(QString());
-    return roles;
-}
 
 bool isTourDone(const QString& preferenceKey)
 {
@@ -28,23 +21,12 @@ bool isTourDone(const QString& preferenceKey)
 
 bool RoleUtil::checkRole(const QString& role)
 {
-    const QString wanted = role.toLower();
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user || role.isNull())
-        return false;
-    for (const QString& held : userRoles(*user)) {
-        if (held.toLower() == wanted)
-            return true;
-    }
-    return false;
+    return !role.isNull() && SignedInUser::roles().lowerCased.contains(role.toLower());
 }
 
 bool RoleUtil::checkAccess(const QStringList& roles)
 {
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user)
-        return false;
-    for (const QString& held : userRoles(*user)) {
+    for (const QString& held : SignedInUser::roles().asStored) {
         if (roles.contains(held))
             return true;
     }
@@ -53,10 +35,9 @@ bool RoleUtil::checkAccess(const QStringList& roles)
 
 bool RoleUtil::checkCompoundAccess(const QStringList& roles)
 {
-    const std::shared_ptr<User> user = User::defaultUser();
-    if (!user)
+    if (!SignedInUser::user())
         return false;
-    const QStringList held = userRoles(*user);
+    const QStringList& held = SignedInUser::roles().asStored;
     for (const QString& role : roles) {
         if (!held.contains(role))
             return false;
@@ -66,7 +47,7 @@ bool RoleUtil::checkCompoundAccess(const QStringList& roles)
 
 bool RoleUtil::isEligibleReport()
 {
-    const std::shared_ptr<User> user = User::defaultUser();
+    const std::shared_ptr<User> user = SignedInUser::user();
     if (!user)
         return false;
     for (const std::shared_ptr<MenuGrouping>& group : user->arrayOfMenu()) {

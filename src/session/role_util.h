@@ -4,9 +4,11 @@
 #include <QStringList>
 
 // The access rules: whether a screen, tab, create button, price, stock figure, settings entry,
-// approval button or guided tour is offered to the signed-in user. Every rule reads the stored
-// user (its roles, selected company and the company's feature switches, its menus) at the moment
-// it is asked, and answers false when nobody is signed in or what it reads is missing.
+// approval button or guided tour is offered to the signed-in user. Every rule reads the signed-in
+// user (its roles, selected company and the company's feature switches, its menus) as
+// SignedInUser keeps it: from the store once, again only after the user or the company may have
+// changed, so a rule asked for every row of a list costs no read. It answers false when nobody is
+// signed in or what it reads is missing.
 //
 // The rules compare role texts exactly (case-sensitive): a stored "Owner" is not "owner". The
 // newer screens' rules that ignore case are in RoleUserUtil.

@@ -48,6 +48,7 @@ public:
     // A later page's rows, after those loaded.
     void append(const Rows& page)
     {
+        regrouped_ = false;
         QList<QDateTime> fresh;
         for (const T& row : page) {
             const QDateTime date = reading_.dateOf(row);
@@ -59,6 +60,7 @@ public:
             if (std::any_of(fresh.cbegin(), fresh.cend(), [&last](const QDateTime& date) { return last < date; })) {
                 const Rows all = all_ + page;
                 reset(all);
+                regrouped_ = true;
                 return;
             }
         }
@@ -98,6 +100,10 @@ public:
         sectionsOfDay_.clear();
     }
 
+    // Whether the last page grouped everything again (it brought a newer date); else its rows only
+    // joined the ends of the sections and opened sections after them.
+    bool regroupedLastPage() const { return regrouped_; }
+
     // The sections' titles and, position by position, their rows.
     const QStringList& titles() const { return titles_; }
     const QList<Rows>& rowsBySection() const { return rows_; }
@@ -130,6 +136,7 @@ private:
     // The loaded rows of each day text, and the sections of each day text.
     QHash<QString, Rows> byDay_;
     QHash<QString, QList<qsizetype>> sectionsOfDay_;
+    bool regrouped_ = false;
 };
 
 // A paged list whose rows show in date sections: each answer's rows are grouped as they arrive.

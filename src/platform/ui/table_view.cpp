@@ -198,6 +198,10 @@ void TableView::setFitsRowsInPage(bool fits)
     if (fits) {
         setScrollEnabled(false);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The rows hang from the top: a table that grows by the rows added below paints only the
+        // part that is new, not every row on screen again.
+        setAttribute(Qt::WA_StaticContents);
+        viewport()->setAttribute(Qt::WA_StaticContents);
         setFixedHeight(std::max(contentSize().height(), 0));
         connect(this, &ScrollView::contentSizeChanged, this, [this](const QSize& size) {
             if (fitsPage_)
@@ -313,12 +317,9 @@ void TableView::reloadSection(int section)
 
 void TableView::reloadRowHeightsWithAnimation()
 {
-    finishRowHeights();
-    TableViewDataSource* source = dataSource();
-    if (!source || inLayout_ || needsReload()) {
-        reloadData();
+    if (reloadsInstead())
         return;
-    }
+    TableViewDataSource* source = dataSource();
     struct Change {
         size_t section;
         size_t row;
@@ -400,6 +401,205 @@ void TableView::reloadRowHeightsWithAnimation()
             finishRowHeights();
             layoutContent();
         });
+}
+
+void TableView::insertRows(const QList<IndexPath>& rows, const QList<int>& sections)
+{
+    if (reloadsInstead())
+        return;
+    TableViewDataSource* source = dataSource();
+    // The data source is asked for its counts first: they must be the table's with the insertions.
+    // A reload it asks for while it answers waits for this one, then replaces it.
+    inLayout_ = true;
+    QList<int> added = sections;
+    std::sort(added.begin(), added.end());
+    added.erase(std::unique(added.begin(), added.end()), added.end());
+    const int before = int(sections_.size());
+    const int count = std::max(source->numberOfSections(this), 0);
+    bool fits = count == before + int(added.size()) && (added.isEmpty() || (added.front() >= 0 && added.back() < count));
+    // The section each section was before (-1 for a new one), and the new rows of the others.
+    std::vector<int> from(size_t(fits ? count : 0), -1);
+    for (int i = 0, old = 0, next = 0; fits && i < count; ++i) {
+        if (next < added.size() && added.at(next) == i)
+            ++next;
+        else
+            from[size_t(i)] = old++;
+    }
+    std::vector<std::vector<int>> newRows(from.size());
+    for (const IndexPath& path : rows) {
+        fits = fits && path.section >= 0 && path.section < count && path.row >= 0;
+        if (fits && from[size_t(path.section)] >= 0)
+            newRows[size_t(path.section)].push_back(path.row);
+    }
+    for (int i = 0; fits && i < count; ++i) {
+        std::vector<int>& at = newRows[size_t(i)];
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        if (from[size_t(i)] < 0)
+            continue;
+        const int total = int(sections_[size_t(from[size_t(i)])].heights.size() + at.size());
+        fits = std::max(source->numberOfRowsInSection(this, i), 0) == total && (at.empty() || at.back() < total);
+    }
+    if (!fits) {
+        inLayout_ = false;
+        reloadData();
+        return;
+    }
+    // The sections as they are now: a new one is asked for whole; one that was there keeps its
+    // views and heights and takes the new rows' heights in their places. `moves` holds, for each
+    // section that was there, the row each of its rows is now (empty: the same).
+    const bool selectionExists = rowExists(selected_);
+    std::vector<int> sectionNow(static_cast<size_t>(before), -1);
+    std::vector<std::vector<int>> moves(static_cast<size_t>(before));
+    int firstChanged = count;
+    const auto takeNewRows = [&](Section& s, int section, int old) {
+        const std::vector<int>& at = newRows[size_t(section)];
+        if (at.empty())
+            return;
+        firstChanged = std::min(firstChanged, section);
+        const size_t total = s.heights.size() + at.size();
+        std::vector<int> heights(total);
+        std::vector<Sizing> sizing(total);
+        std::vector<int>& moved = moves[size_t(old)];
+        moved.resize(s.heights.size());
+        for (size_t row = 0, kept = 0, inserted = 0; row < total; ++row) {
+            if (inserted < at.size() && at[inserted] == int(row)) {
+                heights[row] = rowHeightFor(IndexPath::forRow(int(row), section), sizing[row]);
+                ++inserted;
+            } else {
+                heights[row] = s.heights[kept];
+                sizing[row] = s.sizing[kept];
+                moved[kept++] = int(row);
+            }
+        }
+        s.heights = std::move(heights);
+        s.sizing = std::move(sizing);
+    };
+    if (added.isEmpty() || added.front() >= before) {
+        // No section comes before one that was there: they stay where they are.
+        for (int i = 0; i < before; ++i) {
+            sectionNow[size_t(i)] = i;
+            takeNewRows(sections_[size_t(i)], i, i);
+        }
+        for (int i = before; i < count; ++i) {
+            sections_.push_back(buildSection(i));
+            firstChanged = std::min(firstChanged, i);
+        }
+    } else {
+        std::vector<Section> next;
+        next.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const int old = from[size_t(i)];
+            if (old < 0) {
+                next.push_back(buildSection(i));
+                firstChanged = std::min(firstChanged, i);
+                continue;
+            }
+            sectionNow[size_t(old)] = i;
+            if (old != i)
+                firstChanged = std::min(firstChanged, i);
+            next.push_back(std::move(sections_[size_t(old)]));
+            takeNewRows(next.back(), i, old);
+        }
+        sections_ = std::move(next);
+    }
+    inLayout_ = false;
+    auto now = [&](const IndexPath& path) {
+        if (path.section < 0 || path.section >= before || path.row < 0)
+            return IndexPath();
+        const std::vector<int>& moved = moves[size_t(path.section)];
+        const int row = moved.empty() ? path.row : (path.row < int(moved.size()) ? moved[size_t(path.row)] : -1);
+        return row < 0 ? IndexPath() : IndexPath::forRow(row, sectionNow[size_t(path.section)]);
+    };
+    QMap<IndexPath, QPointer<TableViewCell>> visible;
+    for (auto it = visible_.cbegin(); it != visible_.cend(); ++it)
+        visible.insert(now(it.key()), it.value());
+    visible_ = std::move(visible);
+    selected_ = selectionExists ? now(selected_) : IndexPath();
+    if (swipe_.path.isValid())
+        swipe_.path = now(swipe_.path);
+    recomputeTops(firstChanged);
+    layoutContent();
+}
+
+void TableView::insertRowsAtSectionEnds()
+{
+    if (reloadsInstead())
+        return;
+    TableViewDataSource* source = dataSource();
+    // The rows there keep their places: the new ones only lengthen their sections, and the new
+    // sections follow. A reload the data source asks for while it answers waits for this one.
+    inLayout_ = true;
+    const int before = int(sections_.size());
+    const int count = std::max(source->numberOfSections(this), 0);
+    bool grown = count >= before;
+    std::vector<int> rows(size_t(grown ? before : 0));
+    for (int i = 0; grown && i < before; ++i) {
+        rows[size_t(i)] = std::max(source->numberOfRowsInSection(this, i), 0);
+        grown = rows[size_t(i)] >= int(sections_[size_t(i)].heights.size());
+    }
+    if (!grown) {
+        inLayout_ = false;
+        reloadData();
+        return;
+    }
+    int firstChanged = count;
+    for (int i = 0; i < before; ++i) {
+        Section& s = sections_[size_t(i)];
+        const int had = int(s.heights.size());
+        if (rows[size_t(i)] == had)
+            continue;
+        firstChanged = std::min(firstChanged, i);
+        s.heights.resize(size_t(rows[size_t(i)]));
+        s.sizing.resize(size_t(rows[size_t(i)]));
+        for (int row = had; row < rows[size_t(i)]; ++row)
+            s.heights[size_t(row)] = rowHeightFor(IndexPath::forRow(row, i), s.sizing[size_t(row)]);
+    }
+    for (int i = before; i < count; ++i) {
+        sections_.push_back(buildSection(i));
+        firstChanged = std::min(firstChanged, i);
+    }
+    inLayout_ = false;
+    recomputeTops(firstChanged);
+    // A list's end line lies under its last section: a new last section came with its footer, else
+    // the last one's may have changed with the page.
+    if (count > before && before > 0)
+        reloadFooterInSection(before - 1);
+    else if (count == before && count > 0)
+        reloadFooterInSection(count - 1);
+    else
+        layoutContent();
+}
+
+void TableView::reloadFooterInSection(int section)
+{
+    if (section < 0 || section >= int(sections_.size())) {
+        reloadData();
+        return;
+    }
+    if (reloadsInstead())
+        return;
+    TableViewDataSource* source = dataSource();
+    inLayout_ = true;
+    QWidget* footer = adoptView(source->viewForFooterInSection(this, section));
+    const int given = source->heightForFooterInSection(this, section);
+    inLayout_ = false;
+    Section& s = sections_[size_t(section)];
+    if (s.footer && s.footer != footer)
+        discardView(s.footer);
+    s.footer = footer;
+    sizeSectionView(footer, given, s.footerHeight, s.footerSizing);
+    recomputeTops(section);
+    layoutContent();
+}
+
+bool TableView::reloadsInstead()
+{
+    finishRowHeights();
+    if (dataSource() && !inLayout_ && !needsReload())
+        return false;
+    reloadData();
+    return true;
 }
 
 void TableView::finishRowHeights()
@@ -617,16 +817,6 @@ TableView::Section TableView::buildSection(int index)
     TableViewDataSource* source = dataSource();
     if (!source)
         return s;
-    const int width = viewport()->width();
-    auto sizeView = [&](QWidget* view, int given, int& height, Sizing& sizing) {
-        if (given >= 0) {
-            height = given;
-            sizing = Sizing::Given;
-        } else if (view) {
-            height = heightOf(view, width);
-            sizing = Sizing::Estimated;
-        }
-    };
     if (!headerFactories_.isEmpty()) {
         const int given = source->heightForHeaderInSection(this, index);
         s.headerOnScreenOnly = given >= 0;
@@ -634,30 +824,48 @@ TableView::Section TableView::buildSection(int index)
             s.headerHeight = given;
         else
             s.header = adoptView(source->viewForHeaderInSection(this, index));
-        sizeView(s.header, given, s.headerHeight, s.headerSizing);
+        sizeSectionView(s.header, given, s.headerHeight, s.headerSizing);
     } else {
         s.header = adoptView(source->viewForHeaderInSection(this, index));
-        sizeView(s.header, source->heightForHeaderInSection(this, index), s.headerHeight, s.headerSizing);
+        sizeSectionView(s.header, source->heightForHeaderInSection(this, index), s.headerHeight, s.headerSizing);
     }
     s.footer = adoptView(source->viewForFooterInSection(this, index));
-    sizeView(s.footer, source->heightForFooterInSection(this, index), s.footerHeight, s.footerSizing);
+    sizeSectionView(s.footer, source->heightForFooterInSection(this, index), s.footerHeight, s.footerSizing);
 
     const int rows = std::max(source->numberOfRowsInSection(this, index), 0);
     s.heights.resize(size_t(rows));
     s.sizing.resize(size_t(rows));
-    for (int row = 0; row < rows; ++row) {
-        int height = source->heightForRowAtIndexPath(this, IndexPath::forRow(row, index));
-        Sizing sizing = Sizing::Given;
-        if (height < 0)
-            height = rowHeight_;
-        if (height < 0) {
-            height = estimatedRowHeight_;
-            sizing = Sizing::Estimated;
-        }
-        s.heights[size_t(row)] = height;
-        s.sizing[size_t(row)] = sizing;
-    }
+    for (int row = 0; row < rows; ++row)
+        s.heights[size_t(row)] = rowHeightFor(IndexPath::forRow(row, index), s.sizing[size_t(row)]);
     return s;
+}
+
+int TableView::rowHeightFor(const IndexPath& indexPath, Sizing& sizing)
+{
+    TableViewDataSource* source = dataSource();
+    int height = source ? source->heightForRowAtIndexPath(this, indexPath) : kAutomaticDimension;
+    sizing = Sizing::Given;
+    if (height < 0)
+        height = rowHeight_;
+    if (height < 0) {
+        height = estimatedRowHeight_;
+        sizing = Sizing::Estimated;
+    }
+    return height;
+}
+
+void TableView::sizeSectionView(QWidget* view, int given, int& height, Sizing& sizing) const
+{
+    if (given >= 0) {
+        height = given;
+        sizing = Sizing::Given;
+    } else if (view) {
+        height = heightOf(view, viewport()->width());
+        sizing = Sizing::Estimated;
+    } else {
+        height = 0;
+        sizing = Sizing::Given;
+    }
 }
 
 QWidget* TableView::adoptView(QWidget* view)

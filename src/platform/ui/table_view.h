@@ -145,6 +145,19 @@ public:
     // opens from or closes to no height shows or hides with it. Where the number of sections or
     // rows has changed it reloads at once instead; a reload ends a running change where it is.
     void reloadRowHeightsWithAnimation();
+    // Rows and sections the data source has gained, told once it answers with them: `rows` are the
+    // new rows' index paths and `sections` the new sections' indexes, both as they are now (a new
+    // section's rows come with it). The rows already there keep their cells, their heights and
+    // their selection, the offset stays where it is, and only the new rows that come into view get
+    // cells and are measured. Where the data source's counts are not those before with the
+    // insertions, it reloads instead.
+    void insertRows(const QList<IndexPath>& rows, const QList<int>& sections = {});
+    // The data source has gained rows at the ends of its sections and sections after them only, as
+    // a list's next page adds them: what its counts gained is inserted (as insertRows does), and the
+    // footer of the section that was last, or is, is asked for again (a list's end line lies there).
+    void insertRowsAtSectionEnds();
+    // Asks again for one section's footer alone (a line under the rows that changes with them).
+    void reloadFooterInSection(int section);
 
     int numberOfSections() const;
     int numberOfRowsInSection(int section) const;
@@ -210,7 +223,14 @@ private:
 
     void ensureModel();
     void finishRowHeights();
+    // Ends a running height change, and reloads where a change in place cannot be made (no data
+    // source, a reload to come, or a change asked for while the table lays out): answers whether it
+    // did.
+    bool reloadsInstead();
     Section buildSection(int index);
+    // The height of a row as the data source or the table gives it, else the estimate.
+    int rowHeightFor(const IndexPath& indexPath, Sizing& sizing);
+    void sizeSectionView(QWidget* view, int given, int& height, Sizing& sizing) const;
     QWidget* adoptView(QWidget* view);
     void syncVisibleHeaders();
     void recycleHeader(QWidget* view);

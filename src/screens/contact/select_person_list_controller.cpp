@@ -218,7 +218,7 @@ void SelectPersonListController::answered(const PagedListState::Request& request
         send(list_.search(searchText()));
     else if (answer == PagedListState::Answer::Replace && !list_.isEndOfList())
         loadMore();
-    reloadTable();
+    reloadTable(answer == PagedListState::Answer::Append);
 }
 
 // The failed request again: its page where there is one to load more from, else page 1.
@@ -229,14 +229,17 @@ void SelectPersonListController::retry()
     send(list_.retry());
 }
 
-void SelectPersonListController::reloadTable()
+void SelectPersonListController::reloadTable(bool nextPage)
 {
     if (auto* control = tableview_->pullToRefreshControl(); control && !list_.isLoading())
         control->stopAnimating();
     if (auto* control = tableview_->loadMoreControl(); control && !list_.isLoading())
         control->stopAnimating();
     tableview_->setLoadMoreEnabled(!list_.isEndOfList() && list_.page() >= 1);
-    tableview_->reloadData();
+    if (nextPage)
+        tableview_->insertRowsAtSectionEnds();
+    else
+        tableview_->reloadData();
 }
 
 // --- Actions -----------------------------------------------------------------------------------

@@ -123,7 +123,8 @@ private:
     void answered(const platform::ui::PagedListState::Request& request, const std::optional<Contacts>& contacts,
                   qint64 totalPages, const std::optional<platform::Error>& error);
     void retry();
-    void reloadTable();
+    // The table again, or for `nextPage` the rows a later page added at the ends of the sections.
+    void reloadTable(bool nextPage = false);
     std::shared_ptr<Contact> contactAt(const platform::ui::IndexPath& indexPath) const;
     // Closes the picker and hands `contact` to the delegate (report-filter mode) or to
     // onSelectContact once it has closed.

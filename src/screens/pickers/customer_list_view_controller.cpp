@@ -143,8 +143,13 @@ void CustomerListViewController::getContactSelectData(const PagedListState::Requ
                                   if (answer == PagedListState::Answer::Dropped)
                                       return;
                                   mainView_->setActivityIndicatorVisible(false);
-                                  setupDataWithDataArray(items, request.keyword, answer == PagedListState::Answer::Replace);
-                                  tableview_->reloadData();
+                                  const bool replace = answer == PagedListState::Answer::Replace;
+                                  setupDataWithDataArray(items, request.keyword, replace);
+                                  // A later page's rows join their letters' sections or open new ones after them.
+                                  if (replace)
+                                      tableview_->reloadData();
+                                  else
+                                      tableview_->insertRowsAtSectionEnds();
                                   if (auto* control = tableview_->loadMoreControl())
                                       control->stopAnimating();
                                   tableview_->setLoadMoreEnabled(!list_.isEndOfList());

@@ -224,9 +224,12 @@ void LKTableSelectView::setShowNoneOption(bool show)
     updateConstraints();
 }
 
-void LKTableSelectView::reloadData()
+void LKTableSelectView::reloadData(bool nextPage)
 {
-    tableView_->reloadData();
+    if (nextPage)
+        showAddedPage(tableView_);
+    else
+        tableView_->reloadData();
     setActivityIndicatorVisible(false);
     if (auto* refresh = tableView_->pullToRefreshControl())
         refresh->stopAnimating();

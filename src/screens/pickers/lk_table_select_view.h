@@ -113,7 +113,8 @@ public:
     void setCreateOnDemandWithNameVisible(bool visible);
     void setShowNoneOption(bool show);
     void setMultipleSelectEnable(bool enable) { isMultipleSelect_ = enable; }
-    void reloadData();
+    // Everything again, or for `nextPage` the rows a later page added at the ends of the sections.
+    void reloadData(bool nextPage = false);
     void resetSearchView();
 
     // Front layers.

@@ -112,8 +112,9 @@ void SelectedItemPopupController::getApi(const PagedListState::Request& request)
                                   const int total = kind == SelectTypePaymentMethod || totalPages <= 0
                                                         ? request.page
                                                         : int(totalPages);
-                                  if (items_.answered(request.ticket, items, total) != PagedListState::Answer::Dropped)
-                                      reloadData();
+                                  const auto answer = items_.answered(request.ticket, items, total);
+                                  if (answer != PagedListState::Answer::Dropped)
+                                      reloadData(answer == PagedListState::Answer::Append);
                               }),
         platform::ui::guarded(this, [this, request](const platform::Error& error, qint64 code) {
             loadingActivity()->stopAnimating();
@@ -151,9 +152,12 @@ void SelectedItemPopupController::loadMore()
         stopLoadMore();
 }
 
-void SelectedItemPopupController::reloadData()
+void SelectedItemPopupController::reloadData(bool nextPage)
 {
-    tableView()->reloadData();
+    if (nextPage)
+        tableView()->insertRowsAtSectionEnds();
+    else
+        tableView()->reloadData();
     stopLoadMore();
     setLoadMoreEnabled(!items_.isEndOfList());
     loadingActivity()->stopAnimating();

@@ -67,7 +67,8 @@ private:
     void initData();
     void getApi(const platform::ui::PagedListState::Request& request);
     void retry();
-    void reloadData();
+    // The rows again, or for `nextPage` the rows a later page added after them.
+    void reloadData(bool nextPage = false);
 
     std::unique_ptr<PickerViewModel> viewModel_;
     platform::ui::WeakDelegate<SelectedItemPopupControllerDelegate> delegate_;

@@ -285,7 +285,7 @@ void TableSelectViewController::setupDataWithDataArray(List& list, const QList<P
     if (!shown)
         return;
     mView_->setIsEndOfPage(list.paged.isEndOfList());
-    mView_->reloadData();
+    mView_->reloadData(!replace);
 }
 
 void TableSelectViewController::shouldLoadMoreData()

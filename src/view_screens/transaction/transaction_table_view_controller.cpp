@@ -76,8 +76,9 @@ void TransactionTableViewController::pageArrived(Mode mode, const Request& reque
         else
             mView_->showEmptyDataInView(mView_->tableView());
     }
+    // A later page joins the date sections' ends, unless it grouped them again.
     if (mode == sets_.currentMode())
-        showEndOfPage();
+        showEndOfPage(answer == PagedListState::Answer::Append && !set.list.sections().regroupedLastPage());
 }
 
 void TransactionTableViewController::pageFailed(Mode mode, const Request& request, const platform::Error& error, int code)
@@ -90,12 +91,12 @@ void TransactionTableViewController::pageFailed(Mode mode, const Request& reques
                      ErrorPresentation::inView(mView_, sets_.of(mode).list.emptyView()));
 }
 
-void TransactionTableViewController::showEndOfPage()
+void TransactionTableViewController::showEndOfPage(bool nextPage)
 {
     const bool ended = sets_.current().isShowEndOfPage();
     mView_->setHasReachedEndOfPage(ended);
     mView_->setInfiniteScrollViewEnabled(!ended);
-    mView_->reloadData();
+    mView_->reloadData(nextPage);
 }
 
 void TransactionTableViewController::clearAllFilter()

@@ -83,7 +83,8 @@ private:
     void getTransactionAtPage(Mode mode, const Request& request);
     void pageArrived(Mode mode, const Request& request, const QList<std::shared_ptr<TransInvoice>>& documents);
     void pageFailed(Mode mode, const Request& request, const platform::Error& error, int code);
-    void showEndOfPage();
+    // The end state and the table again, or for `nextPage` only the rows a later page added.
+    void showEndOfPage(bool nextPage = false);
 
     qint64 type_;
     std::unique_ptr<TransactionPagesService> service_;

@@ -111,3 +111,30 @@ TEST_F(PagedSelectListTest, TheKeywordIsReadASecondAfterTheLastChangeAndTheClear
 }
 
 }  // namespace
+
+TEST_F(PagedSelectListTest, ALaterPageJoinsTheTableUnlessItBringsTheHeaders)
+{
+    FakeSelectList list;
+    table.resize(375, 600);
+    table.setRowHeight(40);
+    table.setDataSource(&list);
+    table.show();
+    table.reloadData();
+    platform::ui::TableViewCell* first = table.cellForRowAtIndexPath(IndexPath{0, 0});
+    ASSERT_NE(first, nullptr);
+
+    // More rows in the one section: inserted, the rows there kept.
+    list.rows = {4};
+    list.showAddedPage(&table);
+    EXPECT_EQ(table.numberOfRowsInSection(0), 4);
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath{0, 0}), first);
+    EXPECT_EQ(table.headerViewForSection(0), nullptr);
+
+    // A second section brings a header over each: everything again.
+    list.rows = {4, 1};
+    list.showAddedPage(&table);
+    EXPECT_EQ(table.numberOfSections(), 2);
+    EXPECT_NE(table.headerViewForSection(0), nullptr);
+    EXPECT_NE(table.footerViewForSection(1), nullptr);
+    EXPECT_EQ(table.footerViewForSection(0), nullptr);
+}

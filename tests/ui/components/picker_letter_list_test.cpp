@@ -25,6 +25,7 @@ struct FakeView {
     void setHasReachedEndOfPage(bool reached) { endOfPage = reached; }
     void setInfiniteScrollViewEnabled(bool enabled) { infiniteScroll = enabled; }
     void reloadData() { ++reloads; }
+    platform::ui::TableView* tableView() const { return nullptr; }  // a later page joins no table here
     void showEmptyViewWithImage(const QIcon&, const QString&, const QString&) { emptyShown = QStringLiteral("empty"); }
     void showNoResultFoundView() { emptyShown = QStringLiteral("noResult"); }
     void hideEmptyView() { emptyShown.clear(); }

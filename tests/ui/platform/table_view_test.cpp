@@ -432,6 +432,181 @@ TEST_F(TableViewUi, ReloadingASectionLeavesTheOtherSectionsCells)
     EXPECT_EQ(table.contentSize().height(), 3 * 40);
 }
 
+TEST_F(TableViewUi, InsertedRowsLeaveTheRowsThereAsTheyWere)
+{
+    // Self-sizing rows of two heights and an estimate far from both, so that whatever is laid out
+    // again or estimated anew shows.
+    const QString longText = QString("many words wrap here ").repeated(8);
+    rows.sections = {{}, {}};
+    for (int i = 0; i < 40; ++i) {
+        rows.sections[0] << (i % 3 ? QString("short") : longText);
+        rows.sections[1] << "short";
+    }
+    table.setEstimatedRowHeight(7);
+    show();
+    table.setContentOffset(QPoint(0, 300));
+    const QList<IndexPath> onScreen = table.indexPathsForVisibleRows();
+    ASSERT_GE(onScreen.size(), 4);
+    ASSERT_LT(onScreen.back(), IndexPath::forRow(30, 0));
+    QList<TableViewCell*> cells;
+    QList<QRect> places;
+    for (const IndexPath& path : onScreen) {
+        cells << table.cellForRowAtIndexPath(path);
+        places << table.rectForRowAtIndexPath(path);
+    }
+    const int height = table.contentSize().height();
+    table.selectRowAtIndexPath(onScreen.at(1));
+    rows.asked.clear();
+    rows.displayed.clear();
+
+    // Rows below the screen, in both sections: nothing on screen changes and no cell is made.
+    rows.sections[0].insert(35, "new");
+    rows.sections[1] << "new" << "new";
+    table.insertRows({IndexPath::forRow(40, 1), IndexPath::forRow(35, 0), IndexPath::forRow(41, 1)});
+    EXPECT_EQ(table.numberOfRowsInSection(0), 41);
+    EXPECT_EQ(table.numberOfRowsInSection(1), 42);
+    EXPECT_EQ(table.indexPathsForVisibleRows(), onScreen);
+    for (qsizetype i = 0; i < onScreen.size(); ++i) {
+        EXPECT_EQ(table.cellForRowAtIndexPath(onScreen.at(i)), cells.at(i));
+        EXPECT_EQ(table.rectForRowAtIndexPath(onScreen.at(i)), places.at(i));
+    }
+    EXPECT_TRUE(rows.asked.isEmpty());
+    EXPECT_TRUE(rows.displayed.isEmpty());
+    EXPECT_EQ(table.contentOffset(), QPoint(0, 300));
+    EXPECT_EQ(table.contentSize().height(), height + 3 * 7);
+    EXPECT_EQ(table.indexPathForSelectedRow(), onScreen.at(1));
+
+    // A row above the screen: the offset stays, and the rows on screen are one row further on with
+    // their cells, heights and selection, the new row taking the estimate above them.
+    rows.sections[0].insert(0, "new");
+    table.insertRows({IndexPath::forRow(0, 0)});
+    const auto below = [](const IndexPath& path) { return IndexPath::forRow(path.row + 1, path.section); };
+    EXPECT_EQ(table.contentOffset(), QPoint(0, 300));
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(0, 0)).height(), 7);
+    for (qsizetype i = 1; i + 1 < onScreen.size(); ++i) {
+        EXPECT_EQ(table.cellForRowAtIndexPath(below(onScreen.at(i))), cells.at(i));
+        EXPECT_EQ(table.rectForRowAtIndexPath(below(onScreen.at(i))), places.at(i).translated(0, 7));
+    }
+    EXPECT_EQ(table.indexPathForSelectedRow(), below(onScreen.at(1)));
+    EXPECT_TRUE(cells.at(1)->isSelected());
+}
+
+TEST_F(TableViewUi, OnlyInsertedRowsThatComeIntoViewAreMade)
+{
+    rows.fill(1, 3);
+    rows.rowHeight = 40;
+    show();
+    const QList<TableViewCell*> cells = {table.cellForRowAtIndexPath(IndexPath::forRow(0, 0)),
+                                         table.cellForRowAtIndexPath(IndexPath::forRow(1, 0)),
+                                         table.cellForRowAtIndexPath(IndexPath::forRow(2, 0))};
+    rows.asked.clear();
+    rows.displayed.clear();
+
+    // Two rows at the end and a new section after it, all in view: only they are asked for and
+    // told to the delegate.
+    rows.sections[0] << "d" << "e";
+    rows.sections << QStringList{"f"};
+    table.insertRows({IndexPath::forRow(3, 0), IndexPath::forRow(4, 0)}, {1});
+    const QList<IndexPath> made = rowsOf(0, 3, 4) + rowsOf(1, 0, 0);
+    EXPECT_EQ(rows.asked, made);
+    EXPECT_EQ(rows.displayed, made);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(row, 0)), cells.at(row));
+    EXPECT_EQ(table.contentSize().height(), 6 * 40);
+
+    // A section in front of the others: they follow it with their cells.
+    rows.asked.clear();
+    rows.sections.insert(0, QStringList{"first"});
+    table.insertRows({}, {0});
+    EXPECT_EQ(rows.asked, rowsOf(0, 0, 0));
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(row, 1)), cells.at(row));
+    EXPECT_EQ(table.rectForRowAtIndexPath(IndexPath::forRow(0, 2)), QRect(0, 6 * 40, 375, 40));
+
+    // Counts that are not the table's with the insertions, or an insertion past the rows, reload
+    // everything.
+    rows.asked.clear();
+    rows.sections[1] << "g";
+    table.insertRows({});
+    EXPECT_EQ(table.numberOfRowsInSection(1), 6);
+    EXPECT_EQ(rows.asked.size(), 8);
+    rows.asked.clear();
+    rows.sections[2] << "h";
+    table.insertRows({IndexPath::forRow(5, 2)});
+    EXPECT_EQ(table.numberOfRowsInSection(2), 2);
+    EXPECT_EQ(rows.asked.size(), 9);
+}
+
+TEST_F(TableViewUi, RowsAddedAtTheEndsOfTheSectionsAreInsertedAndTheLastFooterAskedAgain)
+{
+    rows.fill(2, 2);
+    rows.rowHeight = 40;
+    rows.footerHeight = 10;
+    show();
+    TableViewCell* first = table.cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    TableViewCell* second = table.cellForRowAtIndexPath(IndexPath::forRow(0, 1));
+    QWidget* footer0 = table.footerViewForSection(0);
+    QWidget* footer1 = table.footerViewForSection(1);
+    rows.asked.clear();
+
+    // Rows at the ends of both sections: only they are made, and only the last footer is new.
+    rows.sections[0] << "x";
+    rows.sections[1] << "y";
+    table.insertRowsAtSectionEnds();
+    EXPECT_EQ(rows.asked, QList<IndexPath>({IndexPath::forRow(2, 0), IndexPath::forRow(2, 1)}));
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(0, 0)), first);
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(0, 1)), second);
+    EXPECT_EQ(table.footerViewForSection(0), footer0);
+    EXPECT_NE(table.footerViewForSection(1), footer1);
+    EXPECT_EQ(table.contentSize().height(), 6 * 40 + 2 * 10);
+
+    // A section after them: the one that was last is asked for its footer again.
+    footer1 = table.footerViewForSection(1);
+    rows.asked.clear();
+    rows.sections << QStringList{"z"};
+    table.insertRowsAtSectionEnds();
+    EXPECT_EQ(rows.asked, rowsOf(2, 0, 0));
+    EXPECT_EQ(table.footerViewForSection(0), footer0);
+    EXPECT_NE(table.footerViewForSection(1), footer1);
+    EXPECT_EQ(table.contentSize().height(), 7 * 40 + 3 * 10);
+
+    // A section that lost rows is no page added: everything is asked again.
+    rows.asked.clear();
+    rows.sections[0].removeLast();
+    table.insertRowsAtSectionEnds();
+    EXPECT_EQ(table.numberOfRowsInSection(0), 2);
+    EXPECT_EQ(rows.asked.size(), 6);
+}
+
+TEST_F(TableViewUi, ReloadingAFooterAloneLeavesTheRows)
+{
+    rows.fill(2, 3);
+    rows.rowHeight = 40;
+    show();
+    ASSERT_EQ(table.footerViewForSection(1), nullptr);
+    TableViewCell* kept = table.cellForRowAtIndexPath(IndexPath::forRow(2, 1));
+    rows.asked.clear();
+
+    rows.footerHeight = 10;
+    table.reloadFooterInSection(1);
+    QWidget* footer = table.footerViewForSection(1);
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->geometry(), QRect(0, 6 * 40, 375, 10));
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_EQ(table.footerViewForSection(0), nullptr);
+    EXPECT_TRUE(rows.asked.isEmpty());
+    EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(2, 1)), kept);
+    EXPECT_EQ(table.contentSize().height(), 6 * 40 + 10);
+
+    // Gone again: the old view goes with it.
+    QPointer<QWidget> old = footer;
+    rows.footerHeight = TableView::kAutomaticDimension;
+    table.reloadFooterInSection(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(table.contentSize().height(), 6 * 40);
+}
+
 TEST_F(TableViewUi, ScrollToRowPlacesTheRowWhereAsked)
 {
     rows.fill(1, 1000);

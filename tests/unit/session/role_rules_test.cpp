@@ -1,3 +1,4 @@
+#include "session/company.h"
 #include "session/role_user_util.h"
 #include "session/role_util.h"
 
@@ -326,4 +327,34 @@ TEST_F(RoleRulesTest, ToursStillToOffer)
     EXPECT_FALSE(RoleUtil::isEligibleTour({}));  // the approval tour is done
     defaults.removeObjectForKey("kCheckSalesApprovalTour");
     EXPECT_TRUE(RoleUtil::isEligibleTour({}));
+}
+
+TEST_F(RoleRulesTest, TheRulesSeeEveryChangeOfTheUserOrTheCompany)
+{
+    // What the rules read is kept between changes, and each change is seen at the next rule.
+    ASSERT_TRUE(signInAs({"owner"}, companyWith(true, true)));
+    EXPECT_TRUE(RoleUtil::isEligibleDashboardSales());
+    EXPECT_TRUE(RoleUtil::isEligibleSalesOrderRead());
+    EXPECT_TRUE(RoleUtil::checkRole("OWNER"));
+
+    // Another user signs in.
+    ASSERT_TRUE(signInAs({"sales", "stockist"}, companyWith(true, true)));
+    EXPECT_FALSE(RoleUtil::isEligibleDashboardSales());
+    EXPECT_TRUE(RoleUtil::isEligibleSalesInvoiceCreate());
+    EXPECT_TRUE(RoleUserUtil::isEligibleOwnerUtimateSales());
+    EXPECT_TRUE(RoleUtil::isEligibleSalesOrderRead());
+
+    // The selected company comes again with the user's roles in it and another switch.
+    ASSERT_TRUE(Company::initWithDictionary(companyWith(false, true, {{"roles", QJsonArray{"stockist"}}})));
+    EXPECT_FALSE(RoleUtil::isEligibleSalesInvoiceCreate());
+    EXPECT_FALSE(RoleUserUtil::isEligibleOwnerUtimateSales());
+    EXPECT_TRUE(RoleUtil::isEligibleProductRead());
+    EXPECT_FALSE(RoleUtil::isEligibleSalesOrderRead());  // the company no longer uses orders
+    EXPECT_TRUE(RoleUtil::isEligibleWarehouseRead());
+
+    // Signed out.
+    User::clearUser();
+    EXPECT_FALSE(RoleUtil::isEligibleProductRead());
+    EXPECT_FALSE(RoleUserUtil::checkRole("stockist"));
+    EXPECT_FALSE(RoleUtil::checkCompoundAccess({}));
 }

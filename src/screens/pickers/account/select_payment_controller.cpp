@@ -237,7 +237,7 @@ void SelectPaymentController::send(const platform::ui::PagedListState::Request& 
             }
             if (!searching && page->isEmpty() && answer == platform::ui::PagedListState::Answer::Replace)
                 return;  // an empty first page: nothing to show and no fit
-            reloadData();
+            reloadData(answer == platform::ui::PagedListState::Answer::Append);
         }));
 }
 
@@ -274,9 +274,12 @@ bool SelectPaymentController::hasReachedEndOfPage() const
     return (isSearching_ ? search_ : full_).isEndOfList();
 }
 
-void SelectPaymentController::reloadData()
+void SelectPaymentController::reloadData(bool nextPage)
 {
-    tableView_->reloadData();
+    if (nextPage)
+        tableView_->insertRowsAtSectionEnds();
+    else
+        tableView_->reloadData();
     if (auto* control = tableView_->loadMoreControl())
         control->stopAnimating();
     tableView_->setLoadMoreEnabled(!hasReachedEndOfPage());

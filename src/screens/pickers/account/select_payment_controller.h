@@ -97,7 +97,8 @@ public:
     void cancelSearchButtonAction();
     void clearButtonAction();
     void loadMore();
-    void reloadData();
+    // The table again, or for `nextPage` the rows a later page added at the ends of the sections.
+    void reloadData(bool nextPage = false);
 
     // Table
     int numberOfSections(platform::ui::TableView* tableView) override;

@@ -313,7 +313,7 @@ void SelectProductListController::handleAnswer(quint64 ticket, const QString& ke
     apply(answer == PagedListState::Answer::Replace);
     if (classic_ && answer == PagedListState::Answer::Replace)
         showEmptyResult();
-    finishLoading();
+    finishLoading(answer == PagedListState::Answer::Append);
     // Two pages fill the screen before the user scrolls.
     if (!classic_ && answer == PagedListState::Answer::Replace && !paging_.isEndOfList())
         loadNextPage();
@@ -360,9 +360,13 @@ void SelectProductListController::showEmptyResult()
                                       platform::ui::fillWidget(tableView_));
 }
 
-void SelectProductListController::finishLoading()
+void SelectProductListController::finishLoading(bool nextPage)
 {
-    tableView_->reloadData();
+    // A later page's rows join their sections' ends or open sections after them.
+    if (nextPage)
+        tableView_->insertRowsAtSectionEnds();
+    else
+        tableView_->reloadData();
     tableView_->loadMoreControl()->stopAnimating();
     tableView_->setLoadMoreEnabled(!paging_.isEndOfList() && paging_.page() >= 1);
     if (!paging_.isLoading())

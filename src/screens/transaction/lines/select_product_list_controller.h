@@ -113,7 +113,8 @@ private:
     void send(const platform::ui::PagedListState::Request& request);
     void handleAnswer(quint64 ticket, const QString& keyword, int itemCount, int totalPages,
                       const std::optional<platform::Error>& error, const std::function<void(bool replace)>& apply);
-    void finishLoading();
+    // The table again (or, for `nextPage`, the rows a later page added), the spinners stopped.
+    void finishLoading(bool nextPage = false);
     QString searchText() const;
     void getTaxDetail(const std::shared_ptr<TransItem>& item);
     void selectedProductAndClosedScreen(const std::shared_ptr<TransItem>& item);

@@ -57,9 +57,12 @@ SearchTextField* SectionedSearchTableView::txtSearch() const
     return searchRow_->txtSearch;
 }
 
-void SectionedSearchTableView::reloadData()
+void SectionedSearchTableView::reloadData(bool nextPage)
 {
-    tableView()->reloadData();
+    if (nextPage)
+        tableView()->insertRowsAtSectionEnds();
+    else
+        tableView()->reloadData();
 }
 
 void SectionedSearchTableView::btnCancelDidClick()

@@ -28,7 +28,8 @@ public:
     bool hasReachedEndOfPage() const { return hasReachedEndOfPage_; }
     void setHasReachedEndOfPage(bool reached) { hasReachedEndOfPage_ = reached; }
 
-    void reloadData();
+    // The table again, or for `nextPage` the rows a later page added at the ends of the sections.
+    void reloadData(bool nextPage = false);
     // Empties the field and closes the keyboard; the search ends.
     void btnCancelDidClick();
 

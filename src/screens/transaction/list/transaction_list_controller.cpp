@@ -155,7 +155,8 @@ void TransactionListController::answered(Mode mode, const Request& request,
         return;
     }
     const bool wasEnded = set.list.isEndOfList();
-    if (set.list.answered(request.ticket, documents, int(qMax<qint64>(totalPages, 0))) == PagedListState::Answer::Dropped)
+    const PagedListState::Answer answer = set.list.answered(request.ticket, documents, int(qMax<qint64>(totalPages, 0)));
+    if (answer == PagedListState::Answer::Dropped)
         return;
     stopLoading();
     // Fewer than a page of documents in all: the next page is asked for at once, unless the list
@@ -163,7 +164,9 @@ void TransactionListController::answered(Mode mode, const Request& request,
     if (mode == Mode::Normal && !documents.isEmpty() && set.list.count() < Constants::PageSize::kItem10
         && !wasEnded)
         getListTransaction(mode, set.list.next());
-    showCurrent();
+    // A later page of the list shown joins its date sections' ends, unless it grouped them again.
+    showCurrent(answer == PagedListState::Answer::Append && mode == sets_.currentMode() &&
+                !set.list.sections().regroupedLastPage());
 }
 
 void TransactionListController::stopLoading()
@@ -175,10 +178,13 @@ void TransactionListController::stopLoading()
         control->stopAnimating();
 }
 
-void TransactionListController::showCurrent()
+void TransactionListController::showCurrent(bool nextPage)
 {
     tableview_->setLoadMoreEnabled(!sets_.current().isShowEndOfPage());
-    tableview_->reloadData();
+    if (nextPage)
+        tableview_->insertRowsAtSectionEnds();
+    else
+        tableview_->reloadData();
 }
 
 // --- Search ---

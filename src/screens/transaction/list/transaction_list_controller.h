@@ -109,7 +109,9 @@ private:
     void answered(Mode mode, const Request& request, const QList<std::shared_ptr<TransInvoice>>& documents,
                   const std::optional<platform::Error>& error, qint64 totalPages);
     void stopLoading();
-    void showCurrent();
+    // The table of the list shown again, or for `nextPage` the rows a later page added at the ends of
+    // its sections.
+    void showCurrent(bool nextPage = false);
     void linkDetail(const std::shared_ptr<TransInvoice>& document);
     void navigateToTab(qint64 type);
     void scheduleReload();

@@ -26,6 +26,7 @@
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
+using platform::ui::TableViewCell;
 using Contacts = CTContactListViewController::Contacts;
 
 namespace {
@@ -177,6 +178,35 @@ TEST_F(CTContactListTest, ListsLetterSectionsAndEndsAtAShortPage)
     EXPECT_EQ(calls->lists.size(), 2);
     ASSERT_TRUE(endLineShown());
     screenshot("ctdetail/ct_contact_list-end_of_list");
+}
+
+// The sections are sorted: a later page's rows join sections before the last and open sections
+// between them, and the rows there keep their cells where they go.
+TEST_F(CTContactListTest, ALaterPageJoinsTheSortedSectionsAndTheRowsKeepTheirCells)
+{
+    open(2);
+    Contacts first = page(8, QStringLiteral("Dewi"), 4);
+    first.prepend(contact(2, QStringLiteral("Bob")));
+    first.prepend(contact(1, QStringLiteral("alice")));
+    answer(first);
+    ASSERT_EQ(picker->alphabets(), QStringList({"A", "B", "D"}));
+    TableViewCell* alice = table()->cellForRowAtIndexPath(IndexPath{0, 0});
+    TableViewCell* bob = table()->cellForRowAtIndexPath(IndexPath{1, 0});
+    TableViewCell* dewi = table()->cellForRowAtIndexPath(IndexPath{2, 0});
+    ASSERT_TRUE(alice && bob && dewi);
+
+    table()->triggerLoadMore();
+    ASSERT_EQ(calls->lists.size(), 2);
+    answer(Contacts{contact(30, QStringLiteral("Budi")), contact(31, QStringLiteral("Citra"))});
+    EXPECT_EQ(picker->alphabets(), QStringList({"A", "B", "C", "D"}));
+    EXPECT_EQ(shownNames().mid(0, 4), QStringList({"alice", "Bob", "Budi", "Citra"}));
+    EXPECT_EQ(table()->cellForRowAtIndexPath(IndexPath{0, 0}), alice);
+    EXPECT_EQ(table()->cellForRowAtIndexPath(IndexPath{1, 0}), bob);
+    EXPECT_EQ(table()->cellForRowAtIndexPath(IndexPath{3, 0}), dewi);
+    auto* budi = qobject_cast<NewContactTableCell*>(table()->cellForRowAtIndexPath(IndexPath{1, 1}));
+    ASSERT_NE(budi, nullptr);
+    EXPECT_EQ(budi->nameLabel()->text(), "Budi");
+    EXPECT_TRUE(endLineShown());
 }
 
 TEST_F(CTContactListTest, AnEmptyFirstPageShowsTheEmptyView)

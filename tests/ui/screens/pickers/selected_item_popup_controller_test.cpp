@@ -135,8 +135,11 @@ TEST_F(SelectedItemPopupControllerTest, AccountsPageWithoutRaisingAPageThatIsNot
     processEvents();
     ASSERT_EQ(log->calls.size(), 3);
     EXPECT_EQ(log->calls[2].page, 2);
+    platform::ui::TableViewCell* cash = sheet->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath{0, 0});
+    ASSERT_NE(cash, nullptr);
     answer(2, {account(2, QStringLiteral("Bank"), QStringLiteral("1-10002"), QStringLiteral("Cash & Bank"), 1)}, 2);
     EXPECT_EQ(sheet->rowTexts(), (QStringList{"(1-10001) Cash", "(1-10002) Bank"}));
+    EXPECT_EQ(sheet->tableView()->cellForRowAtIndexPath(platform::ui::IndexPath{0, 0}), cash) << "the page joined the row there";
     EXPECT_TRUE(sheet->paging().isEndOfList());
     EXPECT_FALSE(sheet->tableView()->isLoadMoreEnabled());
 }

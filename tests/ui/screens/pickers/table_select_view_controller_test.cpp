@@ -104,6 +104,12 @@ TEST_F(TableSelectViewControllerTest, AccountsGroupByCategoryAcrossPagesAndMarkT
     EXPECT_FALSE(picker->shouldSelectRowAtIndexPath(IndexPath{0, 0}));
     EXPECT_EQ(picker->subtitleForRowAtIndexPath(IndexPath{0, 0}), QStringLiteral("6-60001"));
 
+    platform::ui::TableView* table = view()->tableView();
+    platform::ui::TableViewCell* rent = table->cellForRowAtIndexPath(IndexPath{0, 0});
+    platform::ui::TableViewCell* freight = table->cellForRowAtIndexPath(IndexPath{1, 0});
+    ASSERT_TRUE(rent && freight);
+    EXPECT_NE(table->footerViewForSection(1), nullptr);  // the turning line under the last section
+
     picker->shouldLoadMoreData();
     ASSERT_EQ(log->calls.size(), 2);
     EXPECT_EQ(call(1).page, 2);
@@ -114,6 +120,12 @@ TEST_F(TableSelectViewControllerTest, AccountsGroupByCategoryAcrossPagesAndMarkT
     EXPECT_EQ(picker->keyArray(), (QStringList{"Expenses", "Cost of Sales", "Other Expenses"}));
     EXPECT_EQ(shownNames(), (QList<QStringList>{{"Rent", "Utilities"}, {"Freight"}, {"Depreciation"}}));
     EXPECT_TRUE(view()->isEndOfPage());
+    // The page joined the rows shown: they keep their cells, and the line moved under the new last section.
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath{0, 0}), rent);
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath{1, 0}), freight);
+    EXPECT_NE(table->cellForRowAtIndexPath(IndexPath{0, 1}), nullptr);
+    EXPECT_EQ(table->footerViewForSection(1), nullptr);
+    EXPECT_NE(table->footerViewForSection(2), nullptr);
     picker->shouldLoadMoreData();
     EXPECT_EQ(log->calls.size(), 2);
     screenshot(QStringLiteral("pickers/table_select-accounts"));

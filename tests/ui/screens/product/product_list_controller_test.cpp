@@ -25,6 +25,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using platform::ui::IndexPath;
@@ -194,6 +195,47 @@ TEST_F(ProductListTest, ThePageScrollsAsAWholeAndItsScrollAreaRefreshesAndLoadsM
     EXPECT_TRUE(list->hasReachedEndOfPage());
     EXPECT_FALSE(page->isLoadMoreEnabled());
     EXPECT_EQ(table->height(), table->contentSize().height()) << "the end line joined the table's height";
+}
+
+// A later page joins the rows on screen: they keep their cells, only the new rows are made, and
+// the screen shows what a fresh paint of the page shows, before the new rows are scrolled to and
+// after.
+TEST_F(ProductListTest, ALaterPageKeepsTheRowsOnScreenAndShowsTheNewOnes)
+{
+    open();
+    answer(0, page(10, QStringLiteral("Apel")));
+    list->scrollViewLoadMore();
+    ASSERT_EQ(calls->size(), 2);
+    platform::ui::TableView* table = list->tableView();
+    const QList<IndexPath> before = table->indexPathsForVisibleRows();
+    ASSERT_EQ(before.size(), 10);
+    QList<platform::ui::TableViewCell*> cells;
+    for (const IndexPath& path : before)
+        cells << table->cellForRowAtIndexPath(path);
+    QWidget* window = list->window();
+    const auto expectShownAsFreshlyPainted = [window](const char* when) {
+        const QImage shown =
+            window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(shown == fresh) << when;
+        return shown;
+    };
+
+    // A row for the section there and a new section after it.
+    answer(1, Products{product(11, "Apel 11"), product(12, "Kopi")});
+    EXPECT_EQ(list->initials(), (QStringList{"A", "K"}));
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(table->cellForRowAtIndexPath(before.at(i)), cells.at(i)) << "row " << i;
+    EXPECT_NE(table->footerViewForSection(1), nullptr) << "a short page ends the list";
+    const QImage atThePage = expectShownAsFreshlyPainted("at the page");
+
+    platform::ui::ScrollView* page = list->scrollView();
+    page->setContentOffset(QPoint(0, page->contentSize().height() - page->viewport()->height()));
+    processEvents();
+    ASSERT_NE(cellAt(0, 10), nullptr);
+    ASSERT_NE(cellAt(1, 0), nullptr);
+    EXPECT_EQ(cellAt(1, 0)->lblProductName()->text(), "Kopi");
+    EXPECT_FALSE(expectShownAsFreshlyPainted("scrolled to the new rows") == atThePage);
 }
 
 TEST_F(ProductListTest, SalesRolesSeeOnlyTheSellingPrice)

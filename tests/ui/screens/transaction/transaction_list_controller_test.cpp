@@ -216,6 +216,41 @@ TEST_F(TransactionListControllerTest, ScrollingNearTheEndLoadsTheNextPageOnce)
     EXPECT_TRUE(table()->isLoadMoreEnabled());
 }
 
+TEST_F(TransactionListControllerTest, ALaterPageJoinsTheDateSectionsUnlessItBringsANewerDate)
+{
+    open();
+    answer(page(1, 10), 3);
+    ASSERT_EQ(sections(), 6);  // the search row, then 20 to 16 March
+    TransactionListCell* newest = row(1, 0);
+    ASSERT_NE(newest, nullptr);
+
+    // One more of 16 March and older days: the rows there keep their cells.
+    table()->triggerLoadMore();
+    answer(QList{listed(1, 11, QDate(2024, 3, 16))} + page(1, 9, 12), 3);
+    EXPECT_EQ(row(1, 0), newest);
+    EXPECT_EQ(sections(), 11);
+    ASSERT_EQ(table()->numberOfRowsInSection(5), 3);
+    table()->scrollToRow(IndexPath::forRow(2, 5));
+    ASSERT_NE(row(5, 2), nullptr);
+    EXPECT_EQ(row(5, 2)->lblTitle->text(), QStringLiteral("Sales Invoice #10011"));
+    EXPECT_EQ(sectionTitle(6), QStringLiteral("Mar, 15 2024"));
+
+
+    // A day newer than every section's, with as many documents as each day has: its section comes
+    // first and the list is grouped again.
+    close();
+    open();
+    answer(page(1, 10), 3);
+    table()->triggerLoadMore();
+    answer(QList{listed(1, 21, QDate(2024, 3, 21)), listed(1, 22, QDate(2024, 3, 21))}, 3);
+    EXPECT_EQ(sections(), 7);
+    EXPECT_EQ(sectionTitle(1), QStringLiteral("Mar, 21 2024"));
+    ASSERT_NE(row(1, 0), nullptr);
+    EXPECT_EQ(row(1, 0)->lblTitle->text(), QStringLiteral("Sales Invoice #10021"));
+    EXPECT_EQ(sectionTitle(2), QStringLiteral("Mar, 20 2024"));
+    EXPECT_EQ(row(2, 0)->lblTitle->text(), QStringLiteral("Sales Invoice #10001"));
+}
+
 TEST_F(TransactionListControllerTest, EmptyKindShowsTheEmptyViewUnderTheSearchRow)
 {
     open(9);

@@ -159,6 +159,34 @@ TEST_F(TransactionTableViewControllerTest, PagesOfTenUntilAShorterPage)
     EXPECT_EQ(calls->pages.size(), before);
 }
 
+TEST_F(TransactionTableViewControllerTest, ALaterPageJoinsTheDateSectionsUnlessItBringsANewerDate)
+{
+    open(9);
+    answer(page(9, 10));
+    TransactionCell* newest = row(0, 0);
+    ASSERT_NE(newest, nullptr);
+
+    // Older days: the rows there keep their cells.
+    table()->triggerLoadMore();
+    answer(page(9, 10, 11));
+    EXPECT_EQ(table()->numberOfSections(), 10);
+    EXPECT_EQ(row(0, 0), newest);
+
+    // A newer day with as many documents as each day has: its section comes first, the list
+    // grouped again.
+    table()->triggerLoadMore();
+    answer(page(9, 2, -2));
+    ASSERT_EQ(table()->numberOfSections(), 11);
+    table()->setContentOffset(QPoint(0, 0));
+    processEvents();
+    auto* header = qobject_cast<DefaultHeader*>(table()->headerViewForSection(0));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->label()->text(), QStringLiteral("Mar, 21 2024"));
+    header = qobject_cast<DefaultHeader*>(table()->headerViewForSection(1));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->label()->text(), QStringLiteral("Mar, 20 2024"));
+}
+
 TEST_F(TransactionTableViewControllerTest, EmptyFirstPageShowsTheEmptyViewAndClearsWhatWasListed)
 {
     open(4);
