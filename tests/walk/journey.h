@@ -12,6 +12,7 @@
 #include "app/application_start.h"
 #include "components/lk_label.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
@@ -44,6 +45,8 @@
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
+#include "view_screens/reports/cells/report_account_cell.h"
+#include "view_screens/reports/report_detail_view_controller.h"
 #include "services/helper.h"
 #include "session/app_run_state.h"
 #include "session/role_util.h"
@@ -51,7 +54,10 @@
 #include "support/sandbox_mail.h"
 #include "support/sandbox_process.h"
 
+#include <httplib.h>
+
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -130,7 +136,26 @@ protected:
         sandbox->exportAppEnvironment();
         if (beforeStart)
             beforeStart();
+        // After `beforeStart`: the service's paths come from the settings the app reads.
+        recordTodaysSale();
         window = ApplicationLaunch::startApplication(QApplication::arguments());
+    }
+
+    // The demo company has sold today: PT Maju Jaya's invoice of 10 x 65.000 and 20 x 12.000,
+    // recorded through the service before the app starts, so that today's sales by customer (the
+    // report the customer-report tour opens on) has a customer for the tour to copy in.
+    static void recordTodaysSale()
+    {
+        const QJsonArray lines{QJsonObject{{"product_id", 1}, {"quantity", 10}, {"rate", 65000}},
+                               QJsonObject{{"product_id", 3}, {"quantity", 20}, {"rate", 12000}}};
+        const QJsonObject invoice{{"person_id", 203},
+                                  {"transaction_date", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))},
+                                  {"transaction_lines_attributes", lines}};
+        httplib::Client client("127.0.0.1", sandbox->port());
+        const auto res = client.Post(("/" + Helper::getBaseCore() + "v1/sales_invoices").toStdString(),
+                                     QJsonDocument(QJsonObject{{"sales_invoice", invoice}}).toJson().toStdString(),
+                                     "application/json");
+        ASSERT_TRUE(res && res->status == 201) << "today's sale was not recorded: " << (res ? res->body : "no answer");
     }
 
     static void TearDownTestSuite()
@@ -305,6 +330,48 @@ protected:
             })) << where();
         }
         ASSERT_TRUE(waitFor([] { return topScreen<BaseCenterViewController>() != nullptr; })) << where();
+    }
+
+    // On the dashboard: brings the profit-and-loss card's button into the page's view (the
+    // dashboard scrolls as one) and taps it; the report it opens, once its answer has come (its
+    // title carries the report's date).
+    static ReportDetailViewController* openDashboardProfitAndLoss()
+    {
+        auto* dashboard = topScreen<DashboardController>();
+        auto* go = dashboard ? dashboard->findChild<QWidget*>(QStringLiteral("btnGotoProfitLoss")) : nullptr;
+        if (!go) {
+            ADD_FAILURE() << "no profit-and-loss card\n" << where();
+            return nullptr;
+        }
+        auto* page = dashboard->findChild<platform::ui::ScrollView*>(QStringLiteral("scrollview"));
+        if (page && page->contentWidget())
+            page->setContentOffset(QPoint(0, std::max(0, go->mapTo(page->contentWidget(), QPoint()).y() - 200)));
+        if (!waitFor([&] { return walk::reachable(go); })) {
+            ADD_FAILURE() << "the profit-and-loss card's button stays out of reach\n" << where();
+            return nullptr;
+        }
+        click(go);
+        auto* report = waitForScreen<ReportDetailViewController>();
+        if (!report || !waitFor([&] { return report->title().contains(QLatin1Char('\n')); })) {
+            ADD_FAILURE() << "no profit and loss came\n" << where();
+            return nullptr;
+        }
+        return report;
+    }
+
+    // The figure the shown report gives the account row whose name holds `account`; empty while
+    // no such row is in sight.
+    static QString reportAccountFigure(const QString& account)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            for (ReportAccountCell* row : top->findChildren<ReportAccountCell*>()) {
+                if (row->isVisible() && row->lblName()->text().contains(account) && walk::reachable(row->lblValue()))
+                    return row->lblValue()->text();
+            }
+        }
+        return QString();
     }
 
     // The first visit to the sales section shows the sales-quote tour: the quote tab, the create
