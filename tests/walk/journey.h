@@ -54,10 +54,8 @@
 #include "support/sandbox_mail.h"
 #include "support/sandbox_process.h"
 
-#include <httplib.h>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
@@ -131,31 +129,13 @@ protected:
         walk::setPictureFolder(QString::fromLatin1(
             ::testing::UnitTest::GetInstance()->current_test_suite()->name()));
         walk::clearPictures();
-        sandbox = std::make_unique<testsupport::SandboxProcess>();
+        // The demo company as ./run starts it, with a sale of today.
+        sandbox = std::make_unique<testsupport::SandboxProcess>(testsupport::SandboxProcess::DemoCompany::WithTodaysSale);
         // The addresses ./run hands the app, for the sandbox of this walk, as the sandbox names them.
         sandbox->exportAppEnvironment();
         if (beforeStart)
             beforeStart();
-        // After `beforeStart`: the service's paths come from the settings the app reads.
-        recordTodaysSale();
         window = ApplicationLaunch::startApplication(QApplication::arguments());
-    }
-
-    // The demo company has sold today: PT Maju Jaya's invoice of 10 x 65.000 and 20 x 12.000,
-    // recorded through the service before the app starts, so that today's sales by customer (the
-    // report the customer-report tour opens on) has a customer for the tour to copy in.
-    static void recordTodaysSale()
-    {
-        const QJsonArray lines{QJsonObject{{"product_id", 1}, {"quantity", 10}, {"rate", 65000}},
-                               QJsonObject{{"product_id", 3}, {"quantity", 20}, {"rate", 12000}}};
-        const QJsonObject invoice{{"person_id", 203},
-                                  {"transaction_date", QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))},
-                                  {"transaction_lines_attributes", lines}};
-        httplib::Client client("127.0.0.1", sandbox->port());
-        const auto res = client.Post(("/" + Helper::getBaseCore() + "v1/sales_invoices").toStdString(),
-                                     QJsonDocument(QJsonObject{{"sales_invoice", invoice}}).toJson().toStdString(),
-                                     "application/json");
-        ASSERT_TRUE(res && res->status == 201) << "today's sale was not recorded: " << (res ? res->body : "no answer");
     }
 
     static void TearDownTestSuite()
