@@ -347,4 +347,107 @@ QHash<qint64, double> balances(const QHash<qint64, double>& opening, const QHash
     return result;
 }
 
+bool countsIn(const QJsonObject& document, const Period& period)
+{
+    const QDate date = QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+    return date.isValid() && !isDraft(document) && (!period.start.isValid() || date >= period.start) &&
+           (!period.end.isValid() || date <= period.end);
+}
+
+ProfitAndLoss profitAndLoss(const QList<QJsonObject>& documents, const QHash<qint64, QJsonObject>& products,
+                            const QHash<qint64, qint64>& categories, const Period& period)
+{
+    ProfitAndLoss report;
+    // `amount` earned (spent when negative) in `account`.
+    const auto book = [&](qint64 account, double amount) {
+        const qint64 category = categories.value(account);
+        const bool income = category == kIncomeCategory || category == kOtherIncomeCategory;
+        const bool spending =
+            category == kCostOfGoodsCategory || category == kExpenseCategory || category == kOtherExpenseCategory;
+        if (account <= 0 || (!income && !spending) || amount == 0)
+            return;
+        const double figure = income ? amount : -amount;
+        report.accounts[account] = cents(report.accounts.value(account) + figure);
+        double& group = category == kIncomeCategory         ? report.income
+                        : category == kOtherIncomeCategory  ? report.otherIncome
+                        : category == kCostOfGoodsCategory  ? report.costOfGoods
+                        : category == kExpenseCategory      ? report.expense
+                                                            : report.otherExpense;
+        group = cents(group + figure);
+    };
+    for (const QJsonObject& document : documents) {
+        const qint64 type = typeOf(document);
+        if ((type != kSalesInvoice && type != kExpense) || !countsIn(document, period))
+            continue;
+        const Totals totals = totalsOf(document);
+        // What is left of a line's amount after its share of the document discount.
+        const auto net = [&](double amount) {
+            return totals.subtotal != 0 ? amount - totals.discount * amount / totals.subtotal : amount;
+        };
+        if (type == kSalesInvoice) {
+            for (const QJsonValue& value : document.value("transaction_lines_attributes").toArray()) {
+                const QJsonObject line = value.toObject();
+                const QJsonObject product = products.value(line["product"]["id"].toInteger());
+                book(product.value("sell_account_id").toInteger(), net(lineAmount(line)));
+                book(product.value("buy_account_id").toInteger(),
+                     -line.value("quantity").toDouble() * product.value("buy_price").toDouble());
+            }
+        } else {
+            for (const QJsonValue& value : document.value("transaction_account_lines_attributes").toArray()) {
+                const QJsonObject line = value.toObject();
+                book(accountOf(line, "account"), -net(lineAmount(line)));
+            }
+        }
+    }
+    return report;
+}
+
+SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type, const QSet<qint64>& customers,
+                                const Period& period)
+{
+    QList<QJsonObject> chosen;
+    for (const QJsonObject& document : documents) {
+        const qint64 customer = document.value("person").toObject().value("id").toInteger();
+        if (typeOf(document) == type && countsIn(document, period) &&
+            (customers.isEmpty() || customers.contains(customer)))
+            chosen.append(document);
+    }
+    const auto dateOf = [](const QJsonObject& document) {
+        return QDate::fromString(document.value("transaction_date").toString(), "dd/MM/yyyy");
+    };
+    std::stable_sort(chosen.begin(), chosen.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+        return dateOf(a) != dateOf(b) ? dateOf(a) < dateOf(b) : idOf(a) < idOf(b);
+    });
+
+    SalesByCustomer report;
+    QHash<qint64, qsizetype> indexOf;  // customer id -> its place in the report
+    for (const QJsonObject& document : chosen) {
+        const QJsonObject person = document.value("person").toObject();
+        const qint64 customer = person.value("id").toInteger();
+        if (!indexOf.contains(customer)) {
+            indexOf.insert(customer, report.customers.size());
+            report.customers.append(CustomerSales{customer, person.value("display_name").toString(), {}, 0});
+        }
+        CustomerSales& sales = report.customers[indexOf.value(customer)];
+        for (const QJsonValue& value : document.value("transaction_lines_attributes").toArray()) {
+            const QJsonObject line = value.toObject();
+            SaleLine sale;
+            sale.document = idOf(document);
+            sale.date = dateOf(document);
+            sale.number = document.value("transaction_no").toString();
+            sale.product = line["product"]["id"].toInteger();
+            sale.productName = line["product"]["name"].toString();
+            sale.description = line.value("description").toString();
+            sale.quantity = line.value("quantity").toDouble();
+            sale.unit = line["unit"]["name"].toString();
+            sale.rate = line.value("rate").toDouble();
+            sale.amount = lineAmount(line);
+            sales.lines.append(sale);
+            sales.subtotal = cents(sales.subtotal + sale.amount);
+            report.total = cents(report.total + sale.amount);
+        }
+    }
+    return report;
+}
+
 }  // namespace books

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // The bookkeeping rules of the stand-in service, in one place: what a document's lines make of
@@ -98,5 +100,72 @@ QList<Movement> movementsOf(const QJsonObject& document);
 // out of it; a parent account (by `parents`, account id -> parent id) holds its children's too.
 QHash<qint64, double> balances(const QHash<qint64, double>& opening, const QHash<qint64, qint64>& parents,
                                const QList<QJsonObject>& documents);
+
+// A report's period: the documents dated from `start` to `end` (each end open when not valid).
+// A draft waiting for its approval counts in no report.
+struct Period {
+    QDate start;
+    QDate end;
+};
+bool countsIn(const QJsonObject& document, const Period& period);
+
+// The chart's categories that the profit and loss reads.
+inline constexpr qint64 kIncomeCategory = 13;
+inline constexpr qint64 kOtherIncomeCategory = 14;
+inline constexpr qint64 kCostOfGoodsCategory = 15;
+inline constexpr qint64 kExpenseCategory = 16;
+inline constexpr qint64 kOtherExpenseCategory = 17;
+
+// The profit and loss of the documents of a period, by account of the chart: each line of a sales
+// invoice earns its amount less its share of the document discount (no tax, no shipping) in its
+// product's sales account and costs its quantity at the product's buy price in the product's cost
+// account (a product without a buy price costs nothing); each account line of an expense costs
+// its amount less its share of the discount in its account. An amount counts on an income account
+// as earned and on a cost or expense account as spent; a cost booked to an income account lowers
+// it, and an account of another category is not part of the report.
+struct ProfitAndLoss {
+    QHash<qint64, double> accounts;  // account id -> its figure in the report
+    double income = 0;
+    double costOfGoods = 0;
+    double expense = 0;
+    double otherIncome = 0;
+    double otherExpense = 0;
+    double grossProfit() const { return income - costOfGoods; }
+    double netOperatingIncome() const { return grossProfit() - expense; }
+    double netIncome() const { return netOperatingIncome() + otherIncome - otherExpense; }
+};
+// `products` by id ("buy_price", "sell_account_id", "buy_account_id"); `categories`: account id
+// -> the id of its category in the chart.
+ProfitAndLoss profitAndLoss(const QList<QJsonObject>& documents, const QHash<qint64, QJsonObject>& products,
+                            const QHash<qint64, qint64>& categories, const Period& period);
+
+// The sales of each customer in a period: the product lines of their documents of one kind (sales
+// invoices, orders or quotes), the documents oldest first and the customers in the order of their
+// first document; each line at its amount (quantity x rate less its own discount).
+struct SaleLine {
+    qint64 document = 0;
+    QDate date;
+    QString number;
+    qint64 product = 0;
+    QString productName;
+    QString description;
+    double quantity = 0;
+    QString unit;
+    double rate = 0;
+    double amount = 0;
+};
+struct CustomerSales {
+    qint64 customer = 0;
+    QString name;
+    QList<SaleLine> lines;
+    double subtotal = 0;
+};
+struct SalesByCustomer {
+    QList<CustomerSales> customers;
+    double total = 0;
+};
+// `customers`: the customers asked for, every one when empty.
+SalesByCustomer salesByCustomer(const QList<QJsonObject>& documents, qint64 type, const QSet<qint64>& customers,
+                                const Period& period);
 
 }  // namespace books

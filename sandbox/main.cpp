@@ -13,8 +13,9 @@ namespace {
 
 void usage()
 {
-    std::fprintf(stderr, "usage: lekora-sandbox [--port N] [--base-core PATH]\n"
-                         "  --port 0 picks a free loopback port\n");
+    std::fprintf(stderr, "usage: lekora-sandbox [--port N] [--base-core PATH] [--sale-today]\n"
+                         "  --port 0 picks a free loopback port\n"
+                         "  --sale-today adds a sale of today to the demo company\n");
 }
 
 }  // namespace
@@ -23,12 +24,15 @@ int main(int argc, char* argv[])
 {
     int port = 8787;
     std::string baseCore = LEKORA_SANDBOX_BASE_CORE;
+    bool saleToday = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--port" && i + 1 < argc) {
             port = std::atoi(argv[++i]);
         } else if (arg == "--base-core" && i + 1 < argc) {
             baseCore = argv[++i];
+        } else if (arg == "--sale-today") {
+            saleToday = true;
         } else {
             usage();
             return 2;
@@ -56,6 +60,8 @@ int main(int argc, char* argv[])
     registerAccountRoutes(server);
     registerLookupRoutes(server);
     registerTransactionRoutes(server);
+    if (saleToday)
+        seedTodaysSale(server);
     registerApprovalRoutes(server);
     registerSiteRoutes(server);
 

@@ -16,10 +16,13 @@
 // cash flow, sales by customer), the second cash-flow resource with its layouts, and the
 // exports: real CSV, spreadsheet and PDF files that the sandbox makes itself.
 //
-// Collections: "report_accounts" (the demo company's accounts with their balances, report
-// group and tags), "report_cash_flow_lines" (the lines of the second cash-flow report),
-// "report_cash_flow_layouts", "report_sales_lines" (sales document lines by customer) and
-// "report_exports" (the files made by export requests).
+// The profit and loss and the sales by customer are worked out from the stored documents
+// (transaction_routes.cpp) by the bookkeeping rules of books.h, on the chart of accounts.
+//
+// Collections: "report_accounts" (the balance sheet's accounts past cash and bank, with their
+// balances, report group and tags, and the accounts of the cash-flow lines),
+// "report_cash_flow_lines" (the lines of the second cash-flow report), "report_cash_flow_layouts"
+// and "report_exports" (the files made by export requests).
 
 namespace {
 
@@ -105,28 +108,6 @@ QJsonObject account(qint64 id, const QString& number, const QString& name, const
                        {"tag_ids", tags},  {"category", QJsonObject{{"id", category.first}, {"name", category.second}}}};
 }
 
-// One product line of a sales document; `documentID` is the document's, shared by its lines.
-QJsonObject salesLine(qint64 documentID, qint64 customerID, const QString& customer, qint64 kind, const QString& number,
-                      int daysAgo, const QString& product, qint64 productID, double quantity, double unitPrice)
-{
-    static const QMap<qint64, QString> kinds{{1, "Sales Invoice"}, {3, "Sales Order"}, {20, "Sales Quote"}};
-    return QJsonObject{
-        {"document_id", documentID},
-        {"customer_id", customerID},
-        {"customer_name", customer},
-        {"transaction_type_id", kind},
-        {"type", kinds.value(kind)},
-        {"transaction_no", number},
-        {"transaction_date", QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate)},
-        {"product_name", product},
-        {"product_id", productID},
-        {"description", product},
-        {"quantity", quantity},
-        {"unit", "Pcs"},
-        {"unit_price", unitPrice},
-    };
-}
-
 QJsonObject cashFlowLine(int activity, const QString& label, const QJsonArray& accounts)
 {
     return QJsonObject{{"activity", activity}, {"label", label}, {"accounts", accounts}};
@@ -155,14 +136,9 @@ void seedReports(DemoStore& store)
         account(3112, "2-20700", "Hutang Bank", "long_liabilities", 120000000),
         account(3113, "3-30000", "Modal Saham", "equity", 400000000),
         account(3114, "3-30100", "Earnings up to Last Period", "equity", 10000000),
-        account(3201, "4-40000", "Pendapatan Penjualan", "primary_income", 185400000, 0, {1}),
-        account(3202, "4-40100", "Diskon Penjualan", "primary_income", -4200000, 0, {1, 2}),
-        account(3203, "5-50000", "Beban Pokok Pendapatan", "cost_of_good_sold", 98600000, 0, {1}),
+        // The accounts of the cash-flow lines below, with the tags the cash flow's tag filter reads.
         account(3204, "6-60100", "Beban Gaji", "expense", 32000000, 0, {2}),
         account(3205, "6-60200", "Beban Sewa", "expense", 12000000, 0, {2}),
-        account(3206, "6-60300", "Beban Listrik dan Air", "expense", 2450000),
-        account(3207, "7-70000", "Pendapatan Bunga", "other_income", 850000),
-        account(3208, "8-80000", "Beban Bank", "other_expense", 320000),
     };
     for (const QJsonObject& a : accounts)
         store.insert("report_accounts", a);
@@ -184,19 +160,6 @@ void seedReports(DemoStore& store)
     };
     for (const QJsonObject& line : cashFlowLines)
         store.insert("report_cash_flow_lines", line);
-
-    const QList<QJsonObject> sales{
-        salesLine(3941, 203, "PT Maju Jaya", 1, "INV/00041", 0, "Kopi Arabika 1 kg", 7001, 10, 185000),
-        salesLine(3937, 203, "PT Maju Jaya", 1, "INV/00037", 9, "Kopi Robusta 1 kg", 7003, 15, 140000),
-        salesLine(3940, 201, "Budi Santoso", 1, "INV/00040", 0, "Teh Hijau 250 g", 7004, 40, 45000),
-        salesLine(3912, 201, "Budi Santoso", 3, "SO/00012", 2, "Kopi Arabika 1 kg", 7001, 25, 180000),
-        salesLine(3935, 208, "Agus Prasetyo", 1, "INV/00035", 20, "Gula Aren 500 g", 7002, 60, 31000),
-        salesLine(3908, 208, "Agus Prasetyo", 20, "SQ/00008", 1, "Teh Hijau 250 g", 7004, 100, 42000),
-        // A line stored after another document's still comes with the rest of its own.
-        salesLine(3941, 203, "PT Maju Jaya", 1, "INV/00041", 0, "Gula Aren 500 g", 7002, 20, 32500),
-    };
-    for (const QJsonObject& line : sales)
-        store.insert("report_sales_lines", line);
 }
 
 namespace {
@@ -204,21 +167,27 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Report answers
 
+// The accounts of a category of the chart, in number order.
+QList<QJsonObject> chartAccounts(const DemoStore& store, qint64 category)
+{
+    QList<QJsonObject> chart;
+    for (const QJsonValue& value : store.all("accounts")) {
+        if (value["category"]["id"].toInteger() == category)
+            chart << value.toObject();
+    }
+    std::sort(chart.begin(), chart.end(),
+              [](const QJsonObject& a, const QJsonObject& b) { return a["number"].toString() < b["number"].toString(); });
+    return chart;
+}
+
 // The cash and bank accounts of the chart with their balances on `until`, as Cash & Bank shows
 // them: the rows that open the current assets.
 QList<QJsonObject> cashAndBankAccounts(const DemoStore& store, const QDate& until)
 {
     constexpr qint64 kCashAndBank = 3;
     const QHash<qint64, double> balances = sandboxAccountBalances(store, until);
-    QList<QJsonObject> chart;
-    for (const QJsonValue& value : store.all("accounts")) {
-        if (value["category"]["id"].toInteger() == kCashAndBank)
-            chart << value.toObject();
-    }
-    std::sort(chart.begin(), chart.end(),
-              [](const QJsonObject& a, const QJsonObject& b) { return a["number"].toString() < b["number"].toString(); });
     QList<QJsonObject> list;
-    for (const QJsonObject& a : chart) {
+    for (const QJsonObject& a : chartAccounts(store, kCashAndBank)) {
         const qint64 id = a["id"].toInteger();
         const auto extra = store.find("account_balances", id);
         list << account(id, a["number"].toString(), a["name"].toString(), "current_assets", balances.value(id),
@@ -243,16 +212,27 @@ QList<QJsonObject> accountsOfGroup(const DemoStore& store, const QString& group,
 struct TagRule {
     QSet<qint64> tags;
     bool any = false;
+    // An account of the report seed by its "tag_ids".
     bool admits(const QJsonObject& account) const
     {
-        if (tags.isEmpty())
-            return true;
         QSet<qint64> own;
         for (const QJsonValue& id : account["tag_ids"].toArray())
             own.insert(id.toInteger());
-        if (any)
-            return own.intersects(tags);
-        return own.contains(tags);
+        return admitsTags(own);
+    }
+    // A stored document by its "tags".
+    bool admitsDocument(const QJsonObject& document) const
+    {
+        QSet<qint64> own;
+        for (const QJsonValue& tag : document["tags"].toArray())
+            own.insert(tag["id"].toInteger());
+        return admitsTags(own);
+    }
+    bool admitsTags(const QSet<qint64>& own) const
+    {
+        if (tags.isEmpty())
+            return true;
+        return any ? own.intersects(tags) : own.contains(tags);
     }
 };
 
@@ -352,29 +332,58 @@ QJsonObject balanceSheet(const DemoStore& store, const httplib::Request& req, Ex
     return answer;
 }
 
+// The profit and loss of the period's stored documents (with the request's tags), each account of
+// the chart's income, cost and expense categories under its group with its figure (books.h).
 QJsonObject profitAndLoss(const DemoStore& store, const httplib::Request& req, ExportFiles::Table* table)
 {
     const Period period = periodOf(req);
     const QString date = period.reportDate();
     const TagRule tags = tagRuleOf(req);
     const int depth = depthLimitOf(req);
-    const auto group = [&](const QString& key) { return groupObject(accountsOfGroup(store, key), date, tags, depth); };
-    auto [income, incomeSum] = group("primary_income");
-    auto [cogs, cogsSum] = group("cost_of_good_sold");
-    auto [expense, expenseSum] = group("expense");
-    auto [otherIncome, otherIncomeSum] = group("other_income");
-    auto [otherExpense, otherExpenseSum] = group("other_expense");
-    auto [comprehensive, comprehensiveSum] = group("other_comprehensive_income_loss");
-    const double gross = incomeSum - cogsSum;
-    cogs.insert("gross_profit", totalList(gross, date));
-    const double netOperating = gross - expenseSum;
-    const double net = netOperating + otherIncomeSum - otherExpenseSum;
+
+    QList<QJsonObject> documents;
+    for (const QJsonValue& value : store.all("documents")) {
+        if (tags.admitsDocument(value.toObject()))
+            documents << value.toObject();
+    }
+    QHash<qint64, QJsonObject> products;
+    for (const QJsonValue& value : store.all("products"))
+        products.insert(value["id"].toInteger(), value.toObject());
+    QHash<qint64, qint64> categories;
+    for (const QJsonValue& value : store.all("accounts"))
+        categories.insert(value["id"].toInteger(), value["category"]["id"].toInteger());
+    const books::ProfitAndLoss figures =
+        books::profitAndLoss(documents, products, categories, books::Period{period.start, period.end});
+
+    // A group's rows: the chart's accounts of its category in number order.
+    const auto group = [&](qint64 category, double total) {
+        QList<QJsonObject> rows;
+        for (const QJsonObject& a : chartAccounts(store, category)) {
+            const qint64 id = a["id"].toInteger();
+            const auto extra = store.find("account_balances", id);
+            QJsonObject row = account(id, a["number"].toString(), a["name"].toString(), QString(),
+                                      figures.accounts.value(id), extra ? extra->value("indent").toInt() : 0);
+            row.insert("category", a["category"]);
+            rows << row;
+        }
+        QJsonObject object = groupObject(rows, date, TagRule{}, depth).first;
+        object.insert("total", totalList(total, date));
+        return object;
+    };
+    const QJsonObject income = group(books::kIncomeCategory, figures.income);
+    QJsonObject cogs = group(books::kCostOfGoodsCategory, figures.costOfGoods);
+    const QJsonObject expense = group(books::kExpenseCategory, figures.expense);
+    const QJsonObject otherIncome = group(books::kOtherIncomeCategory, figures.otherIncome);
+    const QJsonObject otherExpense = group(books::kOtherExpenseCategory, figures.otherExpense);
+    const QJsonObject comprehensive{{"accounts", QJsonObject{{"array", QJsonArray()}}}, {"total", totalList(0, date)}};
+    cogs.insert("gross_profit", totalList(figures.grossProfit(), date));
+    const double net = figures.netIncome();
     const QJsonObject answer{
         {"header", QJsonObject{{"report_date", date},
                                {"currency_format", "Rp"},
-                               {"net_operating_income", totalList(netOperating, date)},
+                               {"net_operating_income", totalList(figures.netOperatingIncome(), date)},
                                {"net_income", totalList(net, date)},
-                               {"total_comprehensive_income", totalList(net + comprehensiveSum, date)}}},
+                               {"total_comprehensive_income", totalList(net, date)}}},
         {"primary_income", income},
         {"cost_of_good_sold", cogs},
         {"expense", expense},
@@ -504,64 +513,45 @@ QJsonObject cashFlowV1(const DemoStore& store, const httplib::Request& req, Expo
     return answer;
 }
 
+// The sales by customer of the period's stored documents of the kind asked for (sales invoices
+// unless "transaction_type_id" names orders or quotes), for the customers of "person_id" (every
+// one when not sent); every line of a document under the document's "id".
 QJsonObject salesByCustomers(const DemoStore& store, const httplib::Request& req)
 {
+    static const QMap<qint64, QString> kinds{
+        {books::kSalesInvoice, "Sales Invoice"}, {books::kSalesOrder, "Sales Order"}, {20, "Sales Quote"}};
     const Period period = periodOf(req);
     const QString kindText = param(req, "transaction_type_id");
-    const qint64 kind = kindText.isEmpty() ? 1 : kindText.toLongLong();
-    const QSet<qint64> people = idsOf(param(req, "person_id"));
+    const qint64 kind = kindText.isEmpty() ? books::kSalesInvoice : kindText.toLongLong();
+    QList<QJsonObject> documents;
+    for (const QJsonValue& value : store.all("documents"))
+        documents << value.toObject();
+    const books::SalesByCustomer sales = books::salesByCustomer(
+        documents, kinds.contains(kind) ? kind : 0, idsOf(param(req, "person_id")), books::Period{period.start, period.end});
 
-    // Customers in the order they first sell, each with its documents in the order they first
-    // appear; every line of a document comes with the others, each under the document's "id".
-    QList<qint64> order;
-    QMap<qint64, QJsonObject> customers;
-    QMap<qint64, QList<qint64>> documentsOf;
-    QMap<qint64, QJsonArray> linesOf;
-    QMap<qint64, double> subtotals;
-    double grandTotal = 0;
-    for (const QJsonValue& value : store.all("report_sales_lines")) {
-        const QJsonObject line = value.toObject();
-        const qint64 customer = line["customer_id"].toInteger();
-        const QDate date = QDate::fromString(line["transaction_date"].toString(), Qt::ISODate);
-        if (line["transaction_type_id"].toInteger() != kind || !period.contains(date) ||
-            (!people.isEmpty() && !people.contains(customer)))
-            continue;
-        if (!customers.contains(customer)) {
-            order << customer;
-            customers.insert(customer, QJsonObject{{"id", customer}, {"name", line["customer_name"]}});
-        }
-        const qint64 document = line["document_id"].toInteger();
-        if (!documentsOf[customer].contains(document))
-            documentsOf[customer] << document;
-        const double amount = line["quantity"].toDouble() * line["unit_price"].toDouble();
-        linesOf[document].append(QJsonObject{{"id", document},
-                                             {"transaction_date", dateText(date)},
-                                             {"type", line["type"]},
-                                             {"transaction_no", line["transaction_no"]},
-                                             {"product_name", line["product_name"]},
-                                             {"product_id", line["product_id"]},
-                                             {"description", line["description"]},
-                                             {"amount", amountText(amount)},
-                                             {"quantity", QString::number(line["quantity"].toDouble())},
-                                             {"unit", line["unit"]},
-                                             {"unit_price", amountText(line["unit_price"].toDouble())}});
-        subtotals[customer] += amount;
-        grandTotal += amount;
-    }
     QJsonArray report;
-    for (const qint64 customer : order) {
-        QJsonObject object = customers.value(customer);
+    for (const books::CustomerSales& customer : sales.customers) {
         QJsonArray transactions;
-        for (const qint64 document : documentsOf.value(customer)) {
-            for (const QJsonValue& line : linesOf.value(document))
-                transactions.append(line);
+        for (const books::SaleLine& line : customer.lines) {
+            transactions.append(QJsonObject{{"id", line.document},
+                                            {"transaction_date", dateText(line.date)},
+                                            {"type", kinds.value(kind)},
+                                            {"transaction_no", line.number},
+                                            {"product_name", line.productName},
+                                            {"product_id", line.product},
+                                            {"description", line.description},
+                                            {"amount", amountText(line.amount)},
+                                            {"quantity", QString::number(line.quantity)},
+                                            {"unit", line.unit},
+                                            {"unit_price", amountText(line.rate)}});
         }
-        object.insert("transactions", transactions);
-        object.insert("subtotal", amountText(subtotals.value(customer)));
-        report.append(QJsonObject{{"customer", object}});
+        report.append(QJsonObject{{"customer", QJsonObject{{"id", customer.customer},
+                                                           {"name", customer.name},
+                                                           {"transactions", transactions},
+                                                           {"subtotal", amountText(customer.subtotal)}}}});
     }
     return QJsonObject{{"header", QJsonObject{{"currency", "Rp"}, {"report_date", period.reportDate()}}},
-                       {"grand_total", amountText(grandTotal)},
+                       {"grand_total", amountText(sales.total)},
                        {"report", report}};
 }
 

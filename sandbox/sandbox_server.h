@@ -101,6 +101,10 @@ void registerContactRoutes(SandboxServer& server);
 void registerReportRoutes(SandboxServer& server);
 void registerDashboardRoutes(SandboxServer& server);
 void registerTransactionRoutes(SandboxServer& server);
+// Adds a sale of today to the seed (PT Maju Jaya's invoice of 10 x 65.000 and 20 x 12.000), as
+// the demo company of `./run` and of the walks has made one: today's figures and reports (the one
+// the customer-report tour opens on) then have a customer.
+void seedTodaysSale(SandboxServer& server);
 
 // The demo data of an area, seeded once into the store.
 void seedReports(DemoStore& store);

@@ -855,6 +855,13 @@ QJsonObject overviewFigure(const char* name, const QList<QJsonObject>& documents
 
 }  // namespace
 
+void seedTodaysSale(SandboxServer& server)
+{
+    seedOne(server.store(), 3106, 1,
+            merged(linesBody({{1, 10, 65000}, {3, 20, 12000}}),
+                   QJsonObject{{"person_id", 203}, {"transaction_no", "INV/00032"}, {"transaction_date", today()}}));
+}
+
 void registerTransactionRoutes(SandboxServer& server)
 {
     seedTransactions(server.store());

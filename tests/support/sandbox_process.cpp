@@ -23,17 +23,19 @@ class SharedSandbox {
 public:
     // The port of the running sandbox, started if need be; 0 when it could not be started.
     // The demo data lie around the day the sandbox started (an invoice of today, one due in a
-    // week), so a sandbox of an earlier day makes way for a new one.
-    static int port()
+    // week), so a sandbox of an earlier day makes way for a new one, as does one of the other
+    // demo company (with or without a sale of today).
+    static int port(bool saleToday)
     {
         if (!running) {
             running = new SharedSandbox;
             // Stopped with the application, while Qt is still there to stop it.
             qAddPostRoutine(stop);
         }
-        if (running->process_.state() != QProcess::Running || running->startedOn_ != QDate::currentDate()) {
+        if (running->process_.state() != QProcess::Running || running->startedOn_ != QDate::currentDate() ||
+            running->saleToday_ != saleToday) {
             running->end();
-            running->start();
+            running->start(saleToday);
         }
         return running->port_;
     }
@@ -58,12 +60,16 @@ private:
         }
     }
 
-    void start()
+    void start(bool saleToday)
     {
         port_ = 0;
         startedOn_ = QDate::currentDate();
+        saleToday_ = saleToday;
         process_.setProgram(sandboxProgram());
-        process_.setArguments({QStringLiteral("--port"), QStringLiteral("0")});
+        QStringList arguments{QStringLiteral("--port"), QStringLiteral("0")};
+        if (saleToday)
+            arguments << QStringLiteral("--sale-today");
+        process_.setArguments(arguments);
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start();
         if (!process_.waitForStarted(10000)) {
@@ -86,11 +92,12 @@ private:
     QProcess process_;
     int port_ = 0;
     QDate startedOn_;
+    bool saleToday_ = false;
 };
 
 }  // namespace
 
-SandboxProcess::SandboxProcess() : port_(SharedSandbox::port())
+SandboxProcess::SandboxProcess(DemoCompany company) : port_(SharedSandbox::port(company == DemoCompany::WithTodaysSale))
 {
     httplib::Client client("127.0.0.1", port_);
     const auto res = client.Post("/__sandbox/reset");

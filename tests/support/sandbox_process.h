@@ -12,7 +12,9 @@ namespace testsupport {
 // so that every case begins as with a sandbox of its own.
 class SandboxProcess {
 public:
-    SandboxProcess();
+    // The demo company as seeded, or as `./run` starts it, with a sale of today (`--sale-today`).
+    enum class DemoCompany { Seeded, WithTodaysSale };
+    explicit SandboxProcess(DemoCompany company = DemoCompany::Seeded);
 
     int port() const { return port_; }
     // "http://127.0.0.1:PORT/"

@@ -218,20 +218,9 @@ TEST_F(AppWalk, ADashboardCardTakesAnotherPeriod)
 
 TEST_F(AppWalk, TheProfitAndLossCardOpensTheReportAndAnAccountsCard)
 {
-    auto* dashboard = topScreen<DashboardController>();
-    ASSERT_TRUE(dashboard) << where();
-    auto* go = dashboard->findChild<QWidget*>(QStringLiteral("btnGotoProfitLoss"));
-    ASSERT_TRUE(go) << where();
-    // The dashboard scrolls as one: bring the card's button into its view.
-    auto* page = dashboard->findChild<platform::ui::ScrollView*>(QStringLiteral("scrollview"));
-    if (page && page->contentWidget())
-        page->setContentOffset(QPoint(0, std::max(0, go->mapTo(page->contentWidget(), QPoint()).y() - 200)));
-    ASSERT_TRUE(waitFor([&] { return walk::reachable(go); })) << where();
-    click(go);
-    auto* report = waitForScreen<ReportDetailViewController>();
+    ASSERT_TRUE(topScreen<DashboardController>()) << where();
+    auto* report = openDashboardProfitAndLoss();
     ASSERT_TRUE(report) << where();
-    // The answer has come once the title carries the report's date.
-    ASSERT_TRUE(waitFor([&] { return report->title().contains(QLatin1Char('\n')); })) << where();
     ReportAccountCell* account = nullptr;
     ASSERT_TRUE(waitFor([&] {
         account = walk::shownOfType<ReportAccountCell>();

@@ -12,6 +12,7 @@
 #include "app/application_start.h"
 #include "components/lk_label.h"
 #include "platform/ui/animation.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/web_engine_view.h"
 #include "platform/ui/window.h"
@@ -44,12 +45,15 @@
 #include "screens/transaction/lines/select_edit_product_view_controller.h"
 #include "screens/transaction/lines/select_product_list_controller.h"
 #include "screens/transaction/transaction_detail_controller.h"
+#include "view_screens/reports/cells/report_account_cell.h"
+#include "view_screens/reports/report_detail_view_controller.h"
 #include "services/helper.h"
 #include "session/app_run_state.h"
 #include "session/role_util.h"
 #include "support/engine_view.h"
 #include "support/sandbox_mail.h"
 #include "support/sandbox_process.h"
+
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -125,7 +129,8 @@ protected:
         walk::setPictureFolder(QString::fromLatin1(
             ::testing::UnitTest::GetInstance()->current_test_suite()->name()));
         walk::clearPictures();
-        sandbox = std::make_unique<testsupport::SandboxProcess>();
+        // The demo company as ./run starts it, with a sale of today.
+        sandbox = std::make_unique<testsupport::SandboxProcess>(testsupport::SandboxProcess::DemoCompany::WithTodaysSale);
         // The addresses ./run hands the app, for the sandbox of this walk, as the sandbox names them.
         sandbox->exportAppEnvironment();
         if (beforeStart)
@@ -305,6 +310,48 @@ protected:
             })) << where();
         }
         ASSERT_TRUE(waitFor([] { return topScreen<BaseCenterViewController>() != nullptr; })) << where();
+    }
+
+    // On the dashboard: brings the profit-and-loss card's button into the page's view (the
+    // dashboard scrolls as one) and taps it; the report it opens, once its answer has come (its
+    // title carries the report's date).
+    static ReportDetailViewController* openDashboardProfitAndLoss()
+    {
+        auto* dashboard = topScreen<DashboardController>();
+        auto* go = dashboard ? dashboard->findChild<QWidget*>(QStringLiteral("btnGotoProfitLoss")) : nullptr;
+        if (!go) {
+            ADD_FAILURE() << "no profit-and-loss card\n" << where();
+            return nullptr;
+        }
+        auto* page = dashboard->findChild<platform::ui::ScrollView*>(QStringLiteral("scrollview"));
+        if (page && page->contentWidget())
+            page->setContentOffset(QPoint(0, std::max(0, go->mapTo(page->contentWidget(), QPoint()).y() - 200)));
+        if (!waitFor([&] { return walk::reachable(go); })) {
+            ADD_FAILURE() << "the profit-and-loss card's button stays out of reach\n" << where();
+            return nullptr;
+        }
+        click(go);
+        auto* report = waitForScreen<ReportDetailViewController>();
+        if (!report || !waitFor([&] { return report->title().contains(QLatin1Char('\n')); })) {
+            ADD_FAILURE() << "no profit and loss came\n" << where();
+            return nullptr;
+        }
+        return report;
+    }
+
+    // The figure the shown report gives the account row whose name holds `account`; empty while
+    // no such row is in sight.
+    static QString reportAccountFigure(const QString& account)
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            for (ReportAccountCell* row : top->findChildren<ReportAccountCell*>()) {
+                if (row->isVisible() && row->lblName()->text().contains(account) && walk::reachable(row->lblValue()))
+                    return row->lblValue()->text();
+            }
+        }
+        return QString();
     }
 
     // The first visit to the sales section shows the sales-quote tour: the quote tab, the create

@@ -123,6 +123,12 @@ QJsonObject bodyOf(const char* key, const char* json)
     return QJsonObject{{QString::fromUtf8(key), QJsonDocument::fromJson(QByteArray(json)).object()}};
 }
 
+// The same with "@id" standing for the id the service gave a document saved before.
+QJsonObject bodyOf(const char* key, const char* json, qint64 id)
+{
+    return bodyOf(key, QByteArray(json).replace("@id", QByteArray::number(id)).constData());
+}
+
 TEST_F(FormSavesE2E, SalesInvoiceOrderAndQuoteAndAnEditOfTheInvoice)
 {
     auto invoice = draftOf(TransactionTypeSalesInvoice, 201, "5A0E2C1B-0000-4000-8000-000000000001");
@@ -606,7 +612,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
         "message": "",
         "person_id": 201,
         "reference_no": "",
-        "selected_pq_id": 8018,
+        "selected_pq_id": @id,
         "ship_via": null,
         "shipping_address": null,
         "shipping_date": null,
@@ -635,7 +641,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
         "witholding_account_id": null,
         "witholding_type": null,
         "witholding_value": null
-    })"));
+    })", storedQuote->ID));
     ASSERT_TRUE(storedOrder);
 
     const auto orderRead = readBack(TransactionTypeSalesOrder, storedOrder->ID);
@@ -662,7 +668,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
         "message": "",
         "person_id": 201,
         "reference_no": "",
-        "selected_po_id": 8019,
+        "selected_po_id": @id,
         "ship_via": null,
         "shipping_address": null,
         "shipping_date": null,
@@ -691,7 +697,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
         "witholding_account_id": null,
         "witholding_type": null,
         "witholding_value": null
-    })"));
+    })", storedOrder->ID));
     ASSERT_TRUE(storedInvoice);
 
     // The invoice paid in part.
@@ -716,7 +722,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
             {
                 "amount": 100000,
                 "id": null,
-                "transaction_id": 8020
+                "transaction_id": @id
             }
         ],
         "source": "iOS",
@@ -726,7 +732,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
         "witholding_account_id": null,
         "witholding_type": null,
         "witholding_value": null
-    })")));
+    })", storedInvoice->ID)));
     EXPECT_EQ(readBack(TransactionTypeSalesInvoice, storedInvoice->ID)->balanceDueStr, "Rp. 160.000,00");
 
     // A purchase invoice paid in full.
@@ -798,7 +804,7 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
             {
                 "amount": 80000,
                 "id": null,
-                "transaction_id": 8022
+                "transaction_id": @id
             }
         ],
         "refund_from_id": 1,
@@ -809,5 +815,5 @@ TEST_F(FormSavesE2E, ConversionsQuoteToOrderToInvoiceAndDocumentsToPayments)
         "witholding_account_id": null,
         "witholding_type": null,
         "witholding_value": null
-    })")));
+    })", storedPurchase->ID)));
 }

@@ -37,14 +37,15 @@ protected:
 
 TEST_F(SalesByCustomerScreensE2E, EachFilterSubmitAsksForItsReportAndShowsTheAnswer)
 {
+    savedToday();
     auto report = testsupport::reportOfType(ReportTypeSalesCustomer);
     report->nameEN = QStringLiteral("Sales By Customer");
     report->filter->compareType = 3;  // the screen opens on today whatever the filter held
     SalesByCustomerController* screen = open(report);
     EXPECT_EQ(requestsTo("v1/sales_by_customers"), (QJsonArray{reportRequest("day", day(0), day(0), "1")}));
     ASSERT_TRUE(settle([&] { return rowTexts(screen).size() == 2; }));
-    EXPECT_EQ(rowTexts(screen), (QStringList{"PT Maju Jaya | 1 Transaction | 2.500.000,00",
-                                             "Budi Santoso | 1 Transaction | 1.800.000,00"}));
+    EXPECT_EQ(rowTexts(screen), (QStringList{"PT Maju Jaya | 1 Transaction | 890.000,00",
+                                             "Budi Santoso | 1 Transaction | 300.000,00"}));
 
     struct Submit {
         const char* what;
@@ -57,13 +58,16 @@ TEST_F(SalesByCustomerScreensE2E, EachFilterSubmitAsksForItsReportAndShowsTheAns
     };
     const QList<Submit> submits{
         {"orders of the last five days", TransactionTypeSalesOrder, -5, {}, "3", "",
-         {"Budi Santoso | 1 Transaction | 4.500.000,00"}},
+         {"Budi Santoso | 1 Transaction | 325.000,00"}},
+        // The seed's quote of yesterday waits for its approval: a draft counts for nothing.
         {"quotes of the last three days", TransactionTypeSalesQuote, -3, {}, "20", "",
-         {"Agus Prasetyo | 1 Transaction | 4.200.000,00"}},
+         {"Agus Prasetyo | 1 Transaction | 185.000,00"}},
+        // INV/00026 (7 x 26.000), INV/00030 (11 x 30.000) and today's.
         {"one customer's invoices of a month", TransactionTypeSalesInvoice, -30, {203}, "1", "203",
-         {"PT Maju Jaya | 2 Transactions | 4.600.000,00"}},
+         {"PT Maju Jaya | 3 Transactions | 1.402.000,00"}},
+        // INV/00024 (5 x 24.000), INV/00028 (9 x 28.000) and today's; Agus Prasetyo bought nothing.
         {"two customers", TransactionTypeSalesInvoice, -30, {208, 201}, "1", "208,201",
-         {"Budi Santoso | 1 Transaction | 1.800.000,00", "Agus Prasetyo | 1 Transaction | 1.860.000,00"}},
+         {"Budi Santoso | 3 Transactions | 672.000,00"}},
     };
     for (const Submit& s : submits) {
         sandbox.clearRequests();
@@ -87,12 +91,13 @@ TEST_F(SalesByCustomerScreensE2E, EachFilterSubmitAsksForItsReportAndShowsTheAns
 
 TEST_F(SalesByCustomerScreensE2E, TheDetailReloadsOneCustomerOnACopyOfTheFilter)
 {
+    const qint64 todays = savedToday();
     auto report = testsupport::reportOfType(ReportTypeSalesCustomer);
     SalesByCustomerController* screen = open(report);
     ASSERT_TRUE(showLastThirtyDays(screen, report));
 
     sandbox.clearRequests();
-    screen->didSelectRowAtIndexPath(screen->tableView(), IndexPath::forRow(0, 0));
+    screen->didSelectRowAtIndexPath(screen->tableView(), IndexPath::forRow(2, 0));  // PT Maju Jaya
     SalesByCustomerDetailController* detail = nullptr;
     ASSERT_TRUE(settle([&] {
         auto* container = qobject_cast<platform::ui::NavigationController*>(window->topViewController());
@@ -105,15 +110,15 @@ TEST_F(SalesByCustomerScreensE2E, TheDetailReloadsOneCustomerOnACopyOfTheFilter)
     EXPECT_EQ(requestsTo("v1/customers/203"),
               (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/customers/203"}, {"query", QJsonObject()}}}));
     EXPECT_TRUE(requestsTo("v1/sales_by_customers").isEmpty());
-    ASSERT_EQ(detail->customer()->transactionCount, 2);
-    EXPECT_EQ(detail->customer()->listbyDate[0][0]->items().size(), 2);  // INV/00041's two lines together
-    EXPECT_EQ(detail->customer()->listbyDate[0][0]->ID, 3941);
+    ASSERT_EQ(detail->customer()->transactionCount, 3);
+    EXPECT_EQ(detail->customer()->listbyDate.last()[0]->items().size(), 2);  // today's two lines together
+    EXPECT_EQ(detail->customer()->listbyDate.last()[0]->ID, todays);
 
     sandbox.clearRequests();
     detail->shouldReloadPage(nullptr, false);
     ASSERT_TRUE(settle([&] { return requestsTo("v1/sales_by_customers").size() == 1; }));
     EXPECT_EQ(requestsTo("v1/sales_by_customers"), (QJsonArray{reportRequest("custom", day(-30), day(0), "1", "203")}));
-    ASSERT_TRUE(settle([&] { return detail->customer()->name == "PT Maju Jaya" && detail->customer()->transactionCount == 2; }));
+    ASSERT_TRUE(settle([&] { return detail->customer()->name == "PT Maju Jaya" && detail->customer()->transactionCount == 3; }));
     EXPECT_TRUE(report->filter->customers.isEmpty());
 
     // The list's next load still asks for every customer.

@@ -38,6 +38,7 @@ protected:
 
 TEST_F(SalesByCustomerViewScreensE2E, TheListAsksForTodayAndASubmittedFilterAsksForWhatWasChosen)
 {
+    savedToday();
     auto report = testsupport::reportOfType(ReportTypeSalesCustomer);
     report->nameEN = QStringLiteral("Sales By Customer");
     report->filter->compareType = 3;
@@ -65,8 +66,8 @@ TEST_F(SalesByCustomerViewScreensE2E, TheListAsksForTodayAndASubmittedFilterAsks
     EXPECT_EQ(requestsTo("v1/sales_by_customers"),
               (QJsonArray{reportRequest("custom", day(-30), day(0), "1", "208,201")}));
     ASSERT_TRUE(settle([&] {
-        return rowTexts(screen) == QStringList{"Budi Santoso | 1 Transaction | 1.800.000,00",
-                                               "Agus Prasetyo | 1 Transaction | 1.860.000,00"};
+        // INV/00024, INV/00028 and today's; Agus Prasetyo bought nothing.
+        return rowTexts(screen) == QStringList{"Budi Santoso | 3 Transactions | 672.000,00"};
     })) << rowTexts(screen).join("; ").toStdString();
 }
 
@@ -77,7 +78,7 @@ TEST_F(SalesByCustomerViewScreensE2E, TheDetailAsksForTheEmailAndReloadsOneCusto
     ASSERT_TRUE(showLastThirtyDays(screen, report));
 
     sandbox.clearRequests();
-    screen->didSelectRowAtIndexPath(screen->tableView(), platform::ui::IndexPath::forRow(0, 0));
+    screen->didSelectRowAtIndexPath(screen->tableView(), platform::ui::IndexPath::forRow(2, 0));  // PT Maju Jaya
     SalesByCustomerDetailViewController* detail = nullptr;
     ASSERT_TRUE(settle([&] { return (detail = presented<SalesByCustomerDetailViewController>()) != nullptr; }));
     auto* email = detail->findChild<LKLabel*>(QStringLiteral("emailLabel"));

@@ -20,6 +20,7 @@
 #include "models/sale_customer_report.h"
 #include "models/transaction_tag.h"
 #include "platform/app_paths.h"
+#include "platform/clock.h"
 #include "platform/ui/guarded.h"
 #include "screens/reports/report_view_model.h"
 #include "services/report_service.h"
@@ -211,27 +212,37 @@ TEST_P(ReportEndpointsE2E, ViewModelReadsTheMenuLayoutsAndReports)
     EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountCurrentAssets)->accountList.size(), 7);
     EXPECT_EQ(balanceSheet->chartOfAccountWithEnum(ChartOfAccountDepreciations)->total->balance, "(35.000.000,00)");
 
+    // From the first seeded document to today, the whole seed: its sales invoices earn 3.931.500
+    // (INV/00012 130.000, INV/00015 1.500.000, INV/00013 169.500, INV/00020 to INV/00031
+    // 2.132.000; INV/00016 waits for its approval) and cost 1.925.000 at the products' buy prices
+    // (90.000, none for the service, 119.000, 1.716.000); EXP/00001 spends 850.000.
     const auto profitLoss = reportOfType(ReportTypeProfitLoss);
+    profitLoss->filter->compareType = ReportFilterCompareTypeCustom;
+    profitLoss->filter->startDate = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+    profitLoss->filter->endDate = platform::Clock::now();
     complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(profitLoss, done); });
-    EXPECT_EQ(profitLoss->grossProfit->balance, "82.600.000,00");
-    EXPECT_EQ(profitLoss->chartOfAccountTotalWithEnum(3)->balance, "36.680.000,00");
+    EXPECT_EQ(profitLoss->grossProfit->balance, "2.006.500,00");
+    EXPECT_EQ(profitLoss->chartOfAccountTotalWithEnum(3)->balance, "1.156.500,00");
 
     const auto cashFlowV1 = reportOfType(ReportTypeCashFlow);
     complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(cashFlowV1, done); });
     EXPECT_EQ(cashFlowV1->netCashMovement->balance, "23.800.000,00");
     EXPECT_EQ(cashFlowV1->chartOfAccountWithEnum(ChartOfAccountSummary)->accountList[3]->total->balance, "78.780.000,00");
 
-    // Today's invoices of two of the customers.
+    // The 2024 invoices of two of the customers: PT Maju Jaya's INV/00013, 10 x 12.000 and 3 x 16.500.
     const auto sales = reportOfType(ReportTypeSalesCustomer);
     sales->filter->customers = {contact(203), contact(208)};
+    sales->filter->compareType = ReportFilterCompareTypeCustom;
+    sales->filter->startDate = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
+    sales->filter->endDate = QDateTime(QDate(2024, 12, 31), QTime(0, 0));
     complete<std::shared_ptr<Report>>([&](auto done) { viewModel.getReportDetail(sales, done); });
     ASSERT_TRUE(sales->reportCustomer);
     ASSERT_EQ(sales->reportCustomer->customers.size(), 1);
     const auto& maju = *sales->reportCustomer->customers[0];
     EXPECT_EQ(maju.name, "PT Maju Jaya");
     EXPECT_EQ(maju.transactionCount, 1);
-    EXPECT_DOUBLE_EQ(maju.listbyDate[0][0]->total(), 2500000);
-    EXPECT_EQ(sales->reportCustomer->grandTotalString, "2.500.000,00");
+    EXPECT_DOUBLE_EQ(maju.listbyDate[0][0]->total(), 169500);
+    EXPECT_EQ(sales->reportCustomer->grandTotalString, "169.500,00");
 
     // Type 4 has no path: the service answers 404.
     const auto other = complete<std::shared_ptr<Report>>(

@@ -13,7 +13,10 @@
 #include "models/report_group.h"
 #include "models/report_setting.h"
 #include "models/sale_customer_report.h"
+#include "models/account.h"
+#include "models/chart_of_account.h"
 #include "services/reports_web_service.h"
+#include "utils/service_codes.h"
 
 #include <QJsonDocument>
 
@@ -179,7 +182,10 @@ TEST_P(ReportsWebServiceE2E, EveryMethodAsTheSandboxReceivesIt)
     }
 
     // The values handed over.
-    EXPECT_EQ(either->chartOfAccountTotalWithEnum(3)->balance, "36.680.000,00");
+    // Nothing of the seed is dated today: the chart's four income accounts, each at nothing.
+    EXPECT_EQ(either->chartOfAccountTotalWithEnum(3)->balance, "0,00");
+    ASSERT_TRUE(either->chartOfAccountWithEnum(ChartOfAccountPrimaryIncome));
+    EXPECT_EQ(either->chartOfAccountWithEnum(ChartOfAccountPrimaryIncome)->accountList.size(), 4);
     ASSERT_TRUE(sales->reportCustomer);
     EXPECT_TRUE(sales->reportCustomer->customers.isEmpty());  // the only order is two days old
     EXPECT_EQ(sales->reportCustomer->grandTotalString, "0,00");

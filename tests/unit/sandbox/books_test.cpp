@@ -238,3 +238,156 @@ TEST(SandboxBooks, MoneyDocumentsMoveTheBalancesOfTheirAccountsAndTheirParents)
     EXPECT_TRUE(books::movementsOf(documents[4]).isEmpty()) << "an expense paid later moves nothing yet";
     EXPECT_TRUE(books::movementsOf(documents[8]).isEmpty()) << "an invoice moves no money";
 }
+
+namespace {
+
+QJsonObject soldLine(qint64 product, double quantity, double amount, const QJsonObject& tax = {})
+{
+    return QJsonObject{{"product", QJsonObject{{"id", product}, {"name", QString("Produk %1").arg(product)}}},
+                       {"quantity", quantity},
+                       {"rate", amount / quantity},
+                       {"amount", amount},
+                       {"unit", QJsonObject{{"id", 1}, {"name", "Pcs"}}},
+                       {"description", ""},
+                       {"line_tax", tax}};
+}
+
+QJsonObject bookedLine(qint64 account, double debit, const QJsonObject& tax = {})
+{
+    QJsonObject line = accountLine(debit, 0, tax);
+    line.insert("account", QJsonObject{{"id", account}});
+    return line;
+}
+
+QJsonObject dated(QJsonObject document, const char* date, qint64 person = 0)
+{
+    document.insert("transaction_date", date);
+    if (person > 0)
+        document.insert("person", QJsonObject{{"id", person}, {"display_name", QString("Pelanggan %1").arg(person)}});
+    return document;
+}
+
+const books::Period kMarch{QDate(2024, 3, 1), QDate(2024, 3, 31)};
+
+}  // namespace
+
+TEST(SandboxBooks, TheProfitAndLossBooksThePeriodsInvoicesAndExpensesUnderTheirAccounts)
+{
+    constexpr qint64 sales = 6, services = 7, costOfGoods = 8, electricity = 10, interest = 241, cash = 1;
+    const QHash<qint64, QJsonObject> products{
+        {1, QJsonObject{{"sell_account_id", sales}, {"buy_account_id", costOfGoods}, {"buy_price", 45000}}},
+        {8, QJsonObject{{"sell_account_id", services}, {"buy_account_id", 0}, {"buy_price", 0}}},
+    };
+    const QHash<qint64, qint64> categories{{sales, books::kIncomeCategory},
+                                           {services, books::kIncomeCategory},
+                                           {costOfGoods, books::kCostOfGoodsCategory},
+                                           {electricity, books::kExpenseCategory},
+                                           {interest, books::kOtherExpenseCategory},
+                                           {cash, 3}};
+    const QJsonArray lines{soldLine(1, 2, 130000, kPpn), soldLine(8, 1, 150000)};
+    const QList<QJsonObject> documents{
+        // 280.000 of lines less a 28.000 discount, shared 13.000 and 15.000; the tax and the
+        // shipping are no income.
+        dated(document(1, books::kSalesInvoice, {{"transaction_lines_attributes", lines},
+                                                  {"discount_type", QJsonObject{{"id", 2}}},
+                                                  {"discount_unit", 28000},
+                                                  {"shipping_price", 10000}}),
+              "15/03/2024"),
+        dated(document(2, books::kSalesInvoice, {{"transaction_lines_attributes", lines}}), "29/02/2024"),
+        dated(document(3, books::kSalesInvoice, {{"transaction_lines_attributes", lines}, {"_needs_approval", true}}),
+              "15/03/2024"),
+        dated(document(4, books::kSalesOrder, {{"transaction_lines_attributes", lines}}), "15/03/2024"),
+        // The expense's lines without their tax; a line on a cash account is not part of the report.
+        dated(document(5, books::kExpense, {{"transaction_account_lines_attributes",
+                                             QJsonArray{bookedLine(electricity, 850000, kPpn), bookedLine(interest, 20000),
+                                                        bookedLine(cash, 5000)}}}),
+              "31/03/2024"),
+        dated(document(6, books::kExpense, {{"transaction_account_lines_attributes", QJsonArray{bookedLine(electricity, 1)}}}),
+              "01/04/2024"),
+    };
+    const books::ProfitAndLoss report = books::profitAndLoss(documents, products, categories, kMarch);
+
+    const std::pair<qint64, double> accounts[] = {
+        {sales, 117000}, {services, 135000}, {costOfGoods, 90000}, {electricity, 850000}, {interest, 20000}, {cash, 0}};
+    for (const auto& [account, figure] : accounts)
+        EXPECT_DOUBLE_EQ(report.accounts.value(account), figure) << "account " << account;
+    EXPECT_DOUBLE_EQ(report.income, 252000);
+    EXPECT_DOUBLE_EQ(report.costOfGoods, 90000);
+    EXPECT_DOUBLE_EQ(report.expense, 850000);
+    EXPECT_DOUBLE_EQ(report.otherIncome, 0);
+    EXPECT_DOUBLE_EQ(report.otherExpense, 20000);
+    EXPECT_DOUBLE_EQ(report.grossProfit(), 162000);
+    EXPECT_DOUBLE_EQ(report.netOperatingIncome(), 162000 - 850000);
+    EXPECT_DOUBLE_EQ(report.netIncome(), 162000 - 850000 - 20000);
+
+    // A cost booked to an income account lowers it; an open period counts every date.
+    const QList<QJsonObject> refund{
+        dated(document(7, books::kExpense, {{"transaction_account_lines_attributes", QJsonArray{bookedLine(sales, 7000)}}}),
+              "02/01/2020")};
+    EXPECT_DOUBLE_EQ(books::profitAndLoss(refund, products, categories, {}).income, -7000);
+}
+
+TEST(SandboxBooks, SalesByCustomerListsEachCustomersLinesOfThePeriodOldestDocumentFirst)
+{
+    const QList<QJsonObject> documents{
+        dated(document(11, books::kSalesInvoice,
+                       {{"transaction_no", "INV/11"},
+                        {"transaction_lines_attributes", QJsonArray{soldLine(1, 2, 130000), soldLine(3, 10, 120000)}}}),
+              "10/03/2024", 201),
+        dated(document(12, books::kSalesInvoice,
+                       {{"transaction_no", "INV/12"}, {"transaction_lines_attributes", QJsonArray{soldLine(2, 6, 111000)}}}),
+              "05/03/2024", 203),
+        dated(document(13, books::kSalesInvoice,
+                       {{"transaction_no", "INV/13"}, {"transaction_lines_attributes", QJsonArray{soldLine(8, 1, 150000)}}}),
+              "01/03/2024", 201),
+        dated(document(14, books::kSalesInvoice,
+                       {{"transaction_lines_attributes", QJsonArray{soldLine(8, 1, 1)}}, {"_needs_approval", true}}),
+              "02/03/2024", 205),
+        dated(document(15, books::kSalesInvoice, {{"transaction_lines_attributes", QJsonArray{soldLine(8, 1, 1)}}}),
+              "01/04/2024", 205),
+        dated(document(16, books::kSalesOrder,
+                       {{"transaction_no", "SO/16"}, {"transaction_lines_attributes", QJsonArray{soldLine(2, 1, 18500)}}}),
+              "03/03/2024", 203),
+    };
+    struct Case {
+        const char* what;
+        qint64 type;
+        QSet<qint64> customers;
+        QList<std::pair<qint64, QStringList>> expected;  // customer and its lines' document numbers
+        QList<double> subtotals;
+        double total;
+    };
+    const Case cases[] = {
+        {"every customer's invoices", books::kSalesInvoice, {},
+         {{201, {"INV/13", "INV/11", "INV/11"}}, {203, {"INV/12"}}}, {400000, 111000}, 511000},
+        {"the customers asked for", books::kSalesInvoice, {203}, {{203, {"INV/12"}}}, {111000}, 111000},
+        {"orders", books::kSalesOrder, {}, {{203, {"SO/16"}}}, {18500}, 18500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const books::SalesByCustomer report = books::salesByCustomer(documents, c.type, c.customers, kMarch);
+        ASSERT_EQ(report.customers.size(), c.expected.size());
+        for (qsizetype i = 0; i < report.customers.size(); ++i) {
+            const books::CustomerSales& customer = report.customers[i];
+            EXPECT_EQ(customer.customer, c.expected[i].first);
+            EXPECT_EQ(customer.name, QString("Pelanggan %1").arg(c.expected[i].first));
+            QStringList numbers;
+            for (const books::SaleLine& line : customer.lines)
+                numbers << line.number;
+            EXPECT_EQ(numbers, c.expected[i].second);
+            EXPECT_DOUBLE_EQ(customer.subtotal, c.subtotals[i]);
+        }
+        EXPECT_DOUBLE_EQ(report.total, c.total);
+    }
+
+    // A line as the report shows it.
+    const books::SaleLine line = books::salesByCustomer(documents, books::kSalesInvoice, {201}, kMarch).customers[0].lines[1];
+    EXPECT_EQ(line.document, 11);
+    EXPECT_EQ(line.date, QDate(2024, 3, 10));
+    EXPECT_EQ(line.product, 1);
+    EXPECT_EQ(line.productName, "Produk 1");
+    EXPECT_DOUBLE_EQ(line.quantity, 2);
+    EXPECT_EQ(line.unit, "Pcs");
+    EXPECT_DOUBLE_EQ(line.rate, 65000);
+    EXPECT_DOUBLE_EQ(line.amount, 130000);
+}

@@ -1,7 +1,8 @@
 // The sales jobs, walked to their outcome: an invoice made and sent by "Create & send" stands in
 // the invoice list and counts in the overview without a pull; a payment received on it pays it,
 // and deleted from the invoice's history it is gone from that history and the invoice is open
-// again at its old balance; the dashboard's sales total has grown by the invoice.
+// again at its old balance; the dashboard's sales total has grown by the invoice, and so has the
+// sales income of the profit and loss the dashboard's card opens, by the invoice before its tax.
 
 #include "journey.h"
 
@@ -31,6 +32,25 @@ protected:
     static inline QString payment;
     static inline QString salesTotalBefore;  // the dashboard's total sales this month
     static inline double newInvoiceTotal = -1;
+    static inline double newInvoiceSubtotal = -1;  // before its tax
+    static inline QString salesIncomeBefore;        // the profit and loss's sales income this month
+
+    // The sales income of this month's profit and loss, opened from the dashboard's card, back on
+    // the dashboard after; `expected` (when given) is waited for.
+    static QString salesIncome(const std::function<bool(const QString&)>& expected = {})
+    {
+        if (!openDashboardProfitAndLoss())
+            return QString();
+        QString figure;
+        const bool came = waitFor([&] {
+            figure = reportAccountFigure(QStringLiteral("Pendapatan Penjualan"));
+            return !figure.isEmpty() && (!expected || expected(figure));
+        });
+        picture(expected ? QStringLiteral("profit-and-loss-after-invoice") : QStringLiteral("profit-and-loss"));
+        backToSection();
+        EXPECT_TRUE(waitFor([] { return topScreen<DashboardController>() != nullptr; })) << where();
+        return came ? figure : QString();
+    }
 
     static QString dashboardSalesTotal()
     {
@@ -119,6 +139,8 @@ TEST_F(SalesJourney, TheOwnerSignsOn)
     startAndSignOn();
     salesTotalBefore = dashboardSalesTotal();
     ASSERT_FALSE(salesTotalBefore.isEmpty());
+    salesIncomeBefore = salesIncome();
+    ASSERT_FALSE(salesIncomeBefore.isEmpty()) << "the profit and loss shows no sales income\n" << where();
 }
 
 TEST_F(SalesJourney, TheSalesOverviewCountsTheOpenInvoices)
@@ -167,6 +189,7 @@ TEST_F(SalesJourney, AnInvoiceMadeByCreateAndSendStandsInTheListWithoutAPull)
             if (document && !before.contains(document->transactionNo) && invoiceRow(document->transactionNo)) {
                 newInvoice = document->transactionNo;
                 newInvoiceTotal = document->total;
+                newInvoiceSubtotal = document->subtotal;
                 return true;
             }
         }
@@ -279,4 +302,14 @@ TEST_F(SalesJourney, TheDashboardsSalesTotalHasGrownByTheInvoice)
         << dashboardSalesTotal().toStdString() << " / " << salesTotalBefore.toStdString() << " + " << newInvoiceTotal
         << "\n" << where();
     picture(QStringLiteral("dashboard-after-invoice"));
+}
+
+TEST_F(SalesJourney, TheProfitAndLossSalesIncomeHasGrownByTheInvoiceBeforeItsTax)
+{
+    ASSERT_GT(newInvoiceSubtotal, 0);
+    ASSERT_LT(newInvoiceSubtotal, newInvoiceTotal) << "the coffee's sales tax is part of the total only";
+    ASSERT_TRUE(topScreen<DashboardController>()) << where();
+    const qint64 expected = figures(salesIncomeBefore).toLongLong() + qint64(newInvoiceSubtotal);
+    const QString after = salesIncome([&](const QString& figure) { return figures(figure).toLongLong() == expected; });
+    EXPECT_FALSE(after.isEmpty()) << salesIncomeBefore.toStdString() << " + " << newInvoiceSubtotal << "\n" << where();
 }
