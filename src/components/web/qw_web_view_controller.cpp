@@ -2,8 +2,8 @@
 
 #include "components/base_view_controller.h"
 #include "components/lk_button.h"
-#include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
+#include "components/web/web_page_failure_view.h"
 #include "components/web_address.h"
 #include "platform/localization.h"
 #include "platform/ui/navigation_controller.h"
@@ -176,29 +176,9 @@ void QWWebViewController::setup()
     connectPage();
     layout->addWidget(pageView_);
 
-    // The message of a refused address or a failed load, over the page.
-    failureView_ = new QWidget(this);
-    failureView_->setObjectName(QStringLiteral("failureView"));
-    platform::ui::setBackgroundColor(failureView_, Qt::white);
-    auto* failure = new QVBoxLayout(failureView_);
-    failure->setContentsMargins(32, 32, 32, 32);
-    failure->setSpacing(16);
-    failure->addStretch(1);
-    auto* failureTitle = new LKLabel(failureView_, LKLabelStyle::forSizeCode(3, LabelWeight::Bold, UIColorExt::darkGreyColor(), Qt::AlignHCenter));
-    failureTitle->setObjectName(QStringLiteral("lblFailureTitle"));
-    failureTitle->setText(platform::localized(QStringLiteral("WebView-CannotOpen")));
-    failure->addWidget(failureTitle);
-    failureLabel_ = new LKLabel(failureView_, LKLabelStyle::forSizeCode(1, LabelWeight::Regular, UIColorExt::mediumGreyColor(), Qt::AlignHCenter));
-    failureLabel_->setObjectName(QStringLiteral("lblFailure"));
-    failure->addWidget(failureLabel_);
-    retryButton_ = LKButton::initWithTitle(platform::localized(QStringLiteral("Common-Retry")), UIColorExt::blueColor(), [this] {
-        hideFailure();
-        navigateToURL(lastRequested_.isEmpty() ? url_ : lastRequested_);
-    });
-    retryButton_->setObjectName(QStringLiteral("btnRetry"));
-    failure->addWidget(retryButton_, 0, Qt::AlignHCenter);
-    failure->addStretch(2);
-    failureView_->hide();
+    // The message of a refused address or a failed load, over the page; Retry loads the address
+    // that failed again.
+    failureView_ = new WebPageFailureView(pageView_, this, [this](const QUrl& failed) { navigateToURL(failed); });
 
     progressProxy_ = std::make_unique<VRTWebViewProgress>();
     progressProxy_->setWebViewProxyDelegate(this);
@@ -486,13 +466,10 @@ void QWWebViewController::webViewProgressUpdateProgress(VRTWebViewProgress* prog
 
 void QWWebViewController::showFailure(const QString& message, bool retry)
 {
-    failureLabel_->setText(message);
-    retryButton_->setVisible(retry);
-    platform::ui::pin(failureView_, platform::ui::fillWidget(pageView_), pageView_);
-    failureView_->show();
+    failureView_->showFailure(message, retry ? (lastRequested_.isEmpty() ? url_ : lastRequested_) : QUrl());
 }
 
 void QWWebViewController::hideFailure()
 {
-    failureView_->hide();
+    failureView_->hideFailure();
 }

@@ -17,7 +17,7 @@ class QToolButton;
 namespace platform::ui {
 class WebView;
 }
-class LKButton;
+class WebPageFailureView;
 
 // How the in-app browser looks.
 struct QWWebViewStyle {
@@ -36,9 +36,9 @@ struct QWWebViewStyle {
 // site domain), a thin load-progress bar, close and share buttons, and back and forward once the
 // history allows going back. It closes itself when a page sends the user to the service's web
 // sign-in page ("/users/sign_in"). It opens web pages over http and https and the app's own
-// documents only (the kinds the document viewers show, without scripts); a refused address, or a
-// load that fails before anything arrived, shows a message (with a retry for a failed load)
-// instead of an empty page.
+// documents only (the kinds the document viewers show, without scripts); a refused address, a
+// load that fails before anything arrived, or an error answer that shows nothing, shows a message
+// (with a retry for a failed load) instead of an empty page.
 class QWWebViewController : public platform::ui::ViewController,
                             public WebViewNavigationDelegate,
                             public VRTWebViewProgressDelegate {
@@ -92,7 +92,7 @@ public:
     platform::ui::WebProgressView* progressView() const { return progressView_; }
     QWidget* titleView() const { return titleView_; }
     QWidget* sharePopover() const { return sharePopover_; }
-    QWidget* failureView() const { return failureView_; }
+    WebPageFailureView* failureView() const { return failureView_; }
 
     // Navigation events (from the web view through the progress proxy).
     void webViewDidStartProvisionalNavigation(const QUrl& url) override;
@@ -135,7 +135,5 @@ private:
     QToolButton* forwardButton_ = nullptr;
     QToolButton* shareButton_ = nullptr;
     QPointer<QWidget> sharePopover_;
-    QWidget* failureView_ = nullptr;
-    QLabel* failureLabel_ = nullptr;
-    LKButton* retryButton_ = nullptr;
+    WebPageFailureView* failureView_ = nullptr;
 };

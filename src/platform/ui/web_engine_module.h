@@ -46,6 +46,10 @@ public:
     virtual bool canGoBack() const = 0;
     virtual bool canGoForward() const = 0;
     virtual QString title() const = 0;
+    // Asks the page shown whether its document shows anything (text, or an image or another
+    // element that draws), whatever scripts the page itself may run. `answer` runs later on the
+    // main thread, at most once; never when the page goes first or cannot tell.
+    virtual void askHasContent(std::function<void(bool hasContent)> answer) = 0;
 };
 
 // What the engine module (a plugin beside the app) offers: it makes pages.
@@ -86,5 +90,5 @@ public:
 
 }  // namespace platform::ui
 
-#define LEKORA_WEB_ENGINE_MAKER_IID "lekora.platform.ui.WebEngineMaker/1"
+#define LEKORA_WEB_ENGINE_MAKER_IID "lekora.platform.ui.WebEngineMaker/2"
 Q_DECLARE_INTERFACE(platform::ui::WebEngineMaker, LEKORA_WEB_ENGINE_MAKER_IID)

@@ -176,6 +176,17 @@ QString WebEngineView::title() const
     return page_ ? page_->title() : QString();
 }
 
+void WebEngineView::askHasContent(std::function<void(bool hasContent)> answer)
+{
+    if (!page_)
+        return;
+    QPointer<WebEngineView> self(this);
+    page_->askHasContent([self, answer = std::move(answer)](bool hasContent) {
+        if (self && self->page_ && answer)
+            answer(hasContent);
+    });
+}
+
 QWidget* WebEngineView::engineView() const
 {
     return page_ ? page_->widget() : nullptr;

@@ -38,6 +38,7 @@ public:
     bool canGoBack() const override;
     bool canGoForward() const override;
     QString title() const override;
+    void askHasContent(std::function<void(bool hasContent)> answer) override;
 
     // The engine's own view (a QWebEngineView; null without the module).
     QWidget* engineView() const;

@@ -55,6 +55,9 @@ public:
     virtual bool canGoBack() const { return false; }
     virtual bool canGoForward() const { return false; }
     virtual QString title() const { return QString(); }
+    // Asks whether the page shown shows anything (text, or an element that draws); `answer` runs
+    // later, at most once, and never once the view is gone. A view without an engine never answers.
+    virtual void askHasContent(std::function<void(bool hasContent)> answer) { Q_UNUSED(answer); }
 
     void setNavigationDecider(Decider decider) { decider_ = std::move(decider); }
     // What the decider says (true without one).

@@ -63,13 +63,9 @@ qint64 ContactViewModel::totalPagesOf(const QJsonValue& answer)
 void ContactViewModel::readSearchContact(const QJsonValue& answer, qint64 contactType,
                                          const SearchCompletion& completion)
 {
-    if (!answer.isObject()) {
-        completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
-        return;
-    }
     const std::optional<QJsonArray> rows = AnswerReading::listRows(answer, QStringLiteral("data"));
     if (!rows) {
-        completion(Contacts(), 0, std::nullopt);
+        completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
         return;
     }
     completion(Contact::initWithArray(*rows, contactType), totalPagesOf(answer), std::nullopt);
@@ -87,14 +83,10 @@ void ContactViewModel::readAccountPage(const QJsonValue& answer, const AccountPa
 
 void ContactViewModel::readContacts(const QJsonValue& answer, qint64 contactType, const ContactsCompletion& completion)
 {
-    if (!answer.isObject()) {
-        completion(std::nullopt, false, AnswerReading::invalidResponseFormat());
-        return;
-    }
     const QString key = contactType == ContactTypeCustomer ? QStringLiteral("customers") : QStringLiteral("vendors");
     const std::optional<QJsonArray> rows = AnswerReading::listRows(answer, key);
     if (!rows) {
-        completion(Contacts(), false, std::nullopt);
+        completion(std::nullopt, false, AnswerReading::invalidResponseFormat());
         return;
     }
     completion(Contact::initWithArray(*rows, contactType), boolUnder(answer.toObject(), QStringLiteral("show_total")),
@@ -104,15 +96,17 @@ void ContactViewModel::readContacts(const QJsonValue& answer, qint64 contactType
 void ContactViewModel::readContactDetail(const QJsonValue& answer, const std::shared_ptr<Contact>& contact,
                                          const DetailCompletion& completion)
 {
-    if (!answer.isObject()) {
+    // Without its object (missing, null or anything else) the answer holds no contact to show: it
+    // is a failure, not a contact with empty fields.
+    const QJsonObject object = answer.toObject();
+    const QString key = ContactService::contactKey(typeOf(contact));
+    const auto detail = objectUnder(object, key);
+    if (!answer.isObject() || !detail) {
         completion(nullptr, false, AnswerReading::invalidResponseFormat());
         return;
     }
-    const QJsonObject object = answer.toObject();
-    const QString key = ContactService::contactKey(typeOf(contact));
-    const bool showTransactions =
-        !key.isEmpty() && boolUnder(object, QStringLiteral("show_%1_transactions").arg(key));
-    if (const auto detail = objectUnder(object, key); detail && contact)
+    const bool showTransactions = boolUnder(object, QStringLiteral("show_%1_transactions").arg(key));
+    if (contact)
         contact->setDetailWithDictionary(*detail);
     completion(contact, showTransactions, std::nullopt);
 }
@@ -120,12 +114,14 @@ void ContactViewModel::readContactDetail(const QJsonValue& answer, const std::sh
 void ContactViewModel::readContactTransactions(const QJsonValue& answer, const std::shared_ptr<Contact>& contact,
                                                const ContactCompletion& completion)
 {
-    if (!answer.isObject()) {
+    // Without the contact's object the answer says nothing of its documents: a failure, not a
+    // contact without documents. An object without "transactions" keeps the documents shown.
+    const auto detail = objectUnder(answer.toObject(), ContactService::contactKey(typeOf(contact)));
+    if (!answer.isObject() || !detail) {
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
-    const auto detail = objectUnder(answer.toObject(), ContactService::contactKey(typeOf(contact)));
-    if (detail && contact) {
+    if (contact) {
         const QJsonValue transactions = detail->value(QStringLiteral("transactions"));
         if (transactions.isArray())
             contact->setTransactionWithArray(transactions);

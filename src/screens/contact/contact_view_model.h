@@ -51,7 +51,7 @@ public:
     virtual ~ContactViewModel() = default;
 
     // GET "internal/select2_resources/get_person" ("type" all, customer or vendor; "page"; "q"):
-    // the contacts of "data". No list there is an empty page.
+    // the contacts of "data" (the shape error without that list).
     virtual void getSearchContact(qint64 contactType, const QString& keyword, qint64 page,
                                   SearchCompletion completion) const;
     // GET "internal/select2_resources/get_account" with the texts of the AccountType and the
@@ -59,15 +59,16 @@ public:
     virtual void getAccount(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,
                             AccountsCompletion completion) const;
     // GET "v1/customers" or "v1/vendors", ten a page in ascending order, "key" the keyword: the
-    // contacts of "customers" (type 1) or "vendors" (otherwise). No list there is an empty page.
+    // contacts of "customers" (type 1) or "vendors" (otherwise); the shape error without that list.
     virtual void getContactsWithType(qint64 contactType, const QString& keyword, qint64 page,
                                      ContactsCompletion completion) const;
-    // GET the contact's detail: "customer" or "vendor" refills the given contact in place; the
-    // completion gets that same contact, also when the answer holds no object.
+    // GET the contact's detail: "customer" or "vendor" refills the given contact in place and the
+    // completion gets that same contact; the shape error when the answer holds no such object.
     virtual void getContactDetailWithCustomer(const std::shared_ptr<Contact>& contact,
                                               DetailCompletion completion) const;
     // GET the contact's documents: a "transactions" list replaces the contact's documents and their
     // grouping by date (an empty list empties them); without that list they stay as they were.
+    // An answer without the contact's "customer" or "vendor" object is the shape error.
     virtual void getContactTransactionWithContact(const std::shared_ptr<Contact>& contact,
                                                   ContactCompletion completion) const;
     // DELETE the contact; any successful answer, with a body or without, hands back the contact.

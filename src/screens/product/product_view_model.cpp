@@ -130,8 +130,14 @@ void ProductViewModel::readWarehouseDetail(const QJsonValue& answer, const std::
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
+    // Without its object (missing, null or anything else) the answer holds no warehouse to show:
+    // a failure, not the opener's warehouse shown as if it had been read.
     const QJsonValue detail = answer.toObject().value(QStringLiteral("warehouse"));
-    if (!detail.isObject() || !warehouse) {
+    if (!detail.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    if (!warehouse) {
         completion(nullptr, std::nullopt);
         return;
     }
@@ -327,8 +333,13 @@ void ProductViewModel::readProductDetail(const QJsonValue& answer, const std::sh
         completion(nullptr, AnswerReading::invalidResponseFormat());
         return;
     }
+    // Without its object the answer holds no product to show: a failure, not an empty page.
     const QJsonValue detail = answer.toObject().value(QStringLiteral("product"));
-    if (!detail.isObject() || !product) {
+    if (!detail.isObject()) {
+        completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    if (!product) {
         completion(nullptr, std::nullopt);
         return;
     }

@@ -63,8 +63,7 @@ public:
     // (no list and no error without that array).
     virtual void getWarehousesOnPage(qint64 page, WarehousesCompletion completion) const;
     // GET "v1/warehouses/<id>" ("0" without an id): the answer's "warehouse" object refills the
-    // given warehouse itself, which the completion gets; without that object neither warehouse
-    // nor error.
+    // given warehouse itself, which the completion gets; without that object the shape error.
     virtual void getWarehouseDetailWithWarehouse(const std::shared_ptr<Warehouse>& warehouse,
                                                  WarehouseCompletion completion) const;
     // The reading steps of those two answers; "Invalid Response Format" for a non-object answer.
@@ -85,7 +84,7 @@ public:
     // --- A product's detail, stock and delete ---
     using DeleteCompletion = std::function<void(const Error& error)>;
     // GET "v1/products/<id>": the answer's "product" object refills the given product itself,
-    // which the completion gets; without that object neither product nor error.
+    // which the completion gets; without that object the shape error.
     virtual void getProductDetailWithProduct(const std::shared_ptr<Product>& product,
                                              ProductCompletion completion) const;
     // GET "v1/products/<id>/stock_info": the answer's "product" object's "warehouse_inventory"

@@ -2,7 +2,9 @@
 
 #include "components/lk_label.h"
 #include "components/lk_navigation_view_controller.h"
+#include "components/web/web_page_failure_view.h"
 #include "components/web_address.h"
+#include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/web_view.h"
@@ -61,6 +63,18 @@ void OpenWebController::viewDidLoad()
         webView_->setNavigationDecider(decide);
         webView_->setFrameNavigationDecider(decide);
         connect(webView_, &platform::ui::WebView::loadFinished, this, [this](bool) { webViewDidFinish(); });
+        // A load that failed before anything arrived, or an error answer that shows nothing: the
+        // app's failure with Retry (which loads that page again), never the engine's own page.
+        webView_->setErrorPageEnabled(false);
+        failureView_ = new WebPageFailureView(webView_, viewMain_, [this](const QUrl& failed) {
+            if (webView_ && allowsNavigation(failed))
+                webView_->load(failed);
+        });
+        using LoadEvent = platform::ui::WebView::LoadEvent;
+        connect(webView_, &platform::ui::WebView::loadingChanged, this, [this](const LoadEvent& event) {
+            if (event.status == LoadEvent::Status::Failed && !event.httpFailure)
+                failureView_->showFailure(platform::localized(QStringLiteral("WebView-LoadFailed")), event.url);
+        });
         const QUrl url(urlString_, QUrl::StrictMode);
         if (url.isValid() && !url.isEmpty() && allowsNavigation(url)) {
             WebAddress::applyPageRules(webView_, url);

@@ -7,6 +7,7 @@
 #include <QString>
 
 class LKLabel;
+class WebPageFailureView;
 class QToolButton;
 namespace platform::ui {
 class WebView;
@@ -15,7 +16,9 @@ class WebView;
 // One web page inside the app (the guide book, the privacy policy), full screen under a header of
 // its own with the title, share and close. The title is the opener's, or the page's while the
 // opener gave none. Links are followed in the same view; pages load over http and https only.
-// Share offers the address the page was opened with.
+// Share offers the address the page was opened with. A load that fails before anything arrived, or
+// an error answer that shows nothing (an empty body), gives the app's failure with Retry in the
+// page's place.
 class OpenWebController : public BaseViewController {
     Q_OBJECT
 public:
@@ -32,6 +35,8 @@ public:
 
     QWidget* viewMain() const { return viewMain_; }
     platform::ui::WebView* webView() const { return webView_; }
+    // What stands in the page's place when a load fails or an error answer shows nothing.
+    WebPageFailureView* failureView() const { return failureView_; }
     platform::ui::ShareSheet* popoverShareController() const { return popoverShareController_; }
 
     // Wraps the page in a navigation stack of its own and presents it full screen from `from`.
@@ -58,5 +63,6 @@ private:
     QToolButton* btnClose_ = nullptr;
     QWidget* viewMain_ = nullptr;
     platform::ui::WebView* webView_ = nullptr;
+    WebPageFailureView* failureView_ = nullptr;
     QPointer<platform::ui::ShareSheet> popoverShareController_;
 };

@@ -207,7 +207,11 @@ void ContactViewController::contactTableViewDidSelectContact(const std::shared_p
         contact, platform::ui::guarded(this, [this](const std::shared_ptr<Contact>& detail, bool showTransactions,
                                                     const ContactViewModel::Error& error) {
             setLoadingVisible(false);
-            if (error || !detail)
+            if (error) {
+                showErrorMessage(*error, {});
+                return;
+            }
+            if (!detail)
                 return;
             ContactDetailViewController* screen = ContactRoutes::makeViewContactDetail(detail, !showTransactions, this);
             if (screen)

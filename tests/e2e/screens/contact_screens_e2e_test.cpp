@@ -11,6 +11,7 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/toast.h"
 #include "screens/contact/contact_controller.h"
 #include "screens/contact/contact_detail_controller.h"
 #include "screens/contact/contact_list_controller.h"
@@ -29,6 +30,17 @@ protected:
         auto* section = show(new ContactController);
         EXPECT_TRUE(settle([&] { return section->pages().size() == 2; }));
         return section;
+    }
+    // The vendors' page of the section, once its first page shows (first "CV Sumber Kopi").
+    ContactListController* openVendors(ContactController* section)
+    {
+        section->vendorButtonTouchUpInside();
+        auto* vendors = qobject_cast<ContactListController*>(section->pages().last());
+        EXPECT_TRUE(vendors);
+        if (!vendors || !settle([&] { return names(vendors).size() == 10; }))
+            return nullptr;
+        EXPECT_EQ(names(vendors).first(), "CV Sumber Kopi");
+        return vendors;
     }
     static QStringList names(const ContactListController* list)
     {
@@ -84,14 +96,54 @@ TEST_F(ContactScreensE2E, TheCustomerListPagesToItsEndAndASearchNarrowsIt)
                           QJsonObject{{"method", "GET"}, {"path", "v1/customers"}, {"query", listQuery(1, "Maju")}}}));
 }
 
+// A detail answer that holds no readable vendor (the object missing, null or of another shape) is
+// a failure: the list stays and says so, and no page opens with nothing to show. A vendor whose
+// fields are null is still a vendor and opens.
+TEST_F(ContactScreensE2E, AVendorDetailWithoutItsRecordIsAFailureNotAnEmptyPage)
+{
+    ContactController* section = openSection();
+    ContactListController* vendors = openVendors(section);
+    ASSERT_TRUE(vendors);
+    const struct {
+        const char* name;
+        const char* body;
+    } hostile[] = {
+        {"no object", R"({"show_vendor_transactions": true})"},
+        {"null", R"({"vendor": null, "show_vendor_transactions": true})"},
+        {"a list", R"({"vendor": [{"id": 205}], "show_vendor_transactions": true})"},
+    };
+    for (const auto& c : hostile) {
+        sandbox.fault(QJsonObject{{"path", "v1/vendors/205"}, {"status", 200}, {"body", c.body}});
+        sandbox.clearRequests();
+        vendors->didSelectRowAtIndexPath(vendors->tableView(), platform::ui::IndexPath::forRow(0, 0));
+        platform::ui::Toast* toast = nullptr;
+        ASSERT_TRUE(settle([&] { return (toast = platform::ui::Toast::current(vendors)); }))
+            << c.name;
+        EXPECT_FALSE(toast->message().isEmpty()) << c.name;
+        EXPECT_EQ(section->navigationController()->topViewController(), section) << c.name;
+        // GET "v1/vendors/" and the vendor's ID, nothing else.
+        EXPECT_EQ(requestsTo("v1/vendors/205"),
+                  (QJsonArray{QJsonObject{{"method", "GET"}, {"path", "v1/vendors/205"}, {"query", QJsonObject()}}}))
+            << c.name;
+        delete toast;
+    }
+
+    sandbox.fault(QJsonObject{{"path", "v1/vendors/205"},
+                              {"status", 200},
+                              {"body", R"({"vendor": {"id": 205, "display_name": "CV Sumber Kopi", "email": null}})"}});
+    vendors->didSelectRowAtIndexPath(vendors->tableView(), platform::ui::IndexPath::forRow(0, 0));
+    ContactDetailController* detail = nullptr;
+    ASSERT_TRUE(settle([&] {
+        return (detail = qobject_cast<ContactDetailController*>(section->navigationController()->topViewController()));
+    }));
+    EXPECT_EQ(detail->contact()->displayName, "CV Sumber Kopi");
+}
+
 TEST_F(ContactScreensE2E, AVendorOpensWithItsDocumentsAndADeletedContactLeavesTheList)
 {
     ContactController* section = openSection();
-    section->vendorButtonTouchUpInside();
-    auto* vendors = qobject_cast<ContactListController*>(section->pages().last());
+    ContactListController* vendors = openVendors(section);
     ASSERT_TRUE(vendors);
-    ASSERT_TRUE(settle([&] { return names(vendors).size() == 10; }));
-    ASSERT_EQ(names(vendors).first(), "CV Sumber Kopi");
 
     sandbox.clearRequests();
     vendors->didSelectRowAtIndexPath(vendors->tableView(), platform::ui::IndexPath::forRow(0, 0));

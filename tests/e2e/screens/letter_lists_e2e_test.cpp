@@ -64,11 +64,13 @@ TEST_F(LetterListsE2E, AHostileFirstProductPageShowsRetryAndRetryLoadsThePage)
     }
 }
 
-// The contact reader takes an answer without its list for an empty page (and the list then says
-// that there is nothing yet); a failure or an answer that is not JSON shows Retry.
+// An answer without its list, or whose rows are none of them readable, is a failure like any
+// other: never a list with nothing in it yet.
 TEST_F(LetterListsE2E, AHostileFirstCustomerPageShowsRetryAndRetryLoadsThePage)
 {
-    for (const Hostile& c : {kHostile[0], kHostile[2]}) {
+    const Hostile unreadableRows{"unreadable rows",
+                                 QJsonObject{{"status", 200}, {"body", R"({"customers": [1, "Budi"], "show_total": true})"}}};
+    for (const Hostile& c : {kHostile[0], kHostile[1], kHostile[2], unreadableRows}) {
         sandbox.fault(c.fault);
         auto* list = new ContactListController;
         list->setType(1);

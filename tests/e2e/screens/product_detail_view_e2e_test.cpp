@@ -11,6 +11,7 @@
 #include "platform/ui/image_loader.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/toast.h"
 #include "view_screens/products/product_bundle_info_view_controller.h"
 #include "view_screens/products/product_detail_info_view.h"
 #include "view_screens/products/product_detail_transaction_view.h"
@@ -74,6 +75,23 @@ TEST_F(ProductDetailViewE2E, AProductIsReadWithItsDocumentsAndItsStockPerWarehou
     EXPECT_EQ(requestsTo("v1/products/1/stock_info"), QJsonArray{get("v1/products/1/stock_info")});
     EXPECT_EQ(stock->nameOfWarehouseAtIndex(0).isEmpty(), false);
     EXPECT_EQ(sandbox.requests().size(), 1) << "the stock screen asks for the stock alone";
+}
+
+// A detail answer without its product is a failure told on the screen, not the opened product's
+// empty labels shown as if they had been read; its edit and delete are not offered.
+TEST_F(ProductDetailViewE2E, ADetailAnswerWithoutItsProductIsAFailureNotAnEmptyPage)
+{
+    sandbox.fault(QJsonObject{{"path", "v1/products/1"}, {"status", 200}, {"body", R"({"product": null})"}});
+    ProductDetailViewController* detail = openProduct(1);
+    platform::ui::Toast* toast = nullptr;
+    ASSERT_TRUE(settle([&] {
+        const QList<platform::ui::Toast*> shown = detail->findChildren<platform::ui::Toast*>();
+        toast = shown.isEmpty() ? nullptr : shown.first();
+        return toast != nullptr;
+    }));
+    EXPECT_FALSE(toast->message().isEmpty());
+    EXPECT_TRUE(detail->actionDict().isEmpty());
+    EXPECT_EQ(requestsTo("v1/products/1"), QJsonArray{get("v1/products/1")});
 }
 
 TEST_F(ProductDetailViewE2E, ABundleListsItsComponentsAndAProductComponentOpensItsOwnDetail)

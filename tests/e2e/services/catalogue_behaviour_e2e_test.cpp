@@ -270,17 +270,21 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
     EXPECT_EQ(customer->openingBalanceFormatStr, "Rp. 2.500.000,00");
 
     // The list of type all goes to the empty path; its list key is "vendors", so an answer with
-    // customers only is an empty page.
+    // customers only holds no list of its own: the shape error, not an empty page.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"customers":[{"id":1}],"show_total":true})"}});
     WebOutcome all;
     vendors = ContactViewModel::Contacts{std::make_shared<Contact>()};
+    std::optional<platform::Error> allError;
     contacts.getContactsWithType(ContactTypeAll, "", 1, [&](const auto& c, bool total, const auto& error) {
-        ++(error ? all.failures : all.successes), vendors = c, showTotal = total;
+        ++(error ? all.failures : all.successes), vendors = c, showTotal = total, allError = error;
     });
     testsupport::awaitOne(all);
-    ASSERT_TRUE(vendors);
-    EXPECT_TRUE(vendors->isEmpty());
+    EXPECT_EQ(all.failures, 1);
+    EXPECT_FALSE(vendors);
     EXPECT_FALSE(showTotal);
+    ASSERT_TRUE(allError);
+    EXPECT_EQ(allError->code, 200);
+    EXPECT_EQ(allError->message, "Invalid Response Format");
 
     // Create and edit answer with the stored contact.
     auto draft = std::make_shared<Contact>();

@@ -124,13 +124,13 @@ TEST_P(CatalogueRegistersE2E, ContactRegisterIsReadUnderTheContactsKind)
     EXPECT_EQ(vendor->transactions.size(), 1);
 
     // A contact of neither kind asks with the vendor word and finds nothing of its own in the
-    // answer: its register stays as it was.
+    // answer: a failure, and its register stays as it was.
     const auto neither = Contact::initWithDictionary(QJsonObject{{"id", 205}}, ContactTypeAll);
     neither->setTransactionWithArray(QJsonArray{QJsonObject{{"transaction_date", "01/01/2024"}}});
     WebOutcome neitherOutcome;
     contactRegister(neither, neitherOutcome);
     expectOneGet("internal/persons/205/vendor_transactions", "contact of neither kind", true);
-    EXPECT_EQ(neitherOutcome.successes, 1);
+    EXPECT_EQ(neitherOutcome.failures, 1);
     EXPECT_EQ(neither->transactions.size(), 1);
 }
 

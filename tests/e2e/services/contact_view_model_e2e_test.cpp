@@ -145,12 +145,13 @@ TEST_F(ContactViewModelE2E, TheListIsPagedTenAtATimeAndSearchedWithAnEncodedKeyw
         EXPECT_EQ(vendor->type, ContactTypeVendor);
     expectOneRequest("GET", "v1/vendors", {{"page", "1"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}});
 
-    // An answer without its list is an empty page, not an error.
+    // An answer without its list is the shape error, not an empty page.
     sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"show_total": true})"}});
     const Answered missing = listPage(ContactTypeVendor, "", 3);
-    ASSERT_TRUE(missing.contacts);
-    EXPECT_TRUE(missing.contacts->isEmpty());
-    EXPECT_FALSE(missing.error);
+    EXPECT_FALSE(missing.contacts);
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ(missing.error->code, 200);
+    EXPECT_EQ(missing.error->message, "Invalid Response Format");
     sandbox.clearRequests();
 }
 

@@ -1,9 +1,10 @@
 // The in-app browser on the real web engine, with pages from a loopback server: title and domain,
 // progress, history buttons, the self-close on the web sign-in page, refused addresses, local
-// files, a failed load with its retry, the share popover and the attachment opening of the base
-// screen.
+// files, a failed load with its retry, an error answer without a page of its own, the share
+// popover and the attachment opening of the base screen.
 #include "components/base_view_controller.h"
 #include "components/web/qw_web_view_controller.h"
+#include "components/web/web_page_failure_view.h"
 #include "kit_screen_fixture.h"
 #include "models/trans_attachment.h"
 #include "platform/app_paths.h"
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -246,6 +248,38 @@ TEST_F(WebViewControllerUi, ALoadThatFailsBeforeAnythingArrivesShowsTheFailureAn
     QTest::mouseClick(retry, Qt::LeftButton);
     EXPECT_FALSE(browser->failureView()->isVisible());
     ASSERT_TRUE(waitFor([&] { return browser->failureView()->isVisible(); }));
+}
+
+// An error answer: an empty one gives the failure with Retry (which loads the page again), one
+// with a page of its own shows that page.
+TEST_F(WebViewControllerUi, AnEmptyErrorAnswerShowsTheFailureAndRetriesAndOneWithItsOwnPageShowsIt)
+{
+    server.serve("/empty", QByteArray(), QStringLiteral("text/html"), 500);
+    QWWebViewController* browser = open(server.url("/empty"));
+    ASSERT_TRUE(waitFor([&] { return browser->failureView()->isVisible(); }));
+    auto* retry = testsupport::findIn<QWidget>(browser, "btnRetry");
+    ASSERT_TRUE(retry->isVisible());
+    server.serve("/empty", page("Help centre"));
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_FALSE(browser->failureView()->isVisible());
+    ASSERT_TRUE(shows(browser, "Help centre"));
+    EXPECT_EQ(server.requestCount("/empty"), 2);
+
+    server.serve("/busy", page("Busy", "<p>Come back later</p>"), QStringLiteral("text/html"), 503);
+    int failed = 0;
+    QObject::connect(browser->webView(), &platform::ui::WebView::loadingChanged, browser,
+            [&failed](const platform::ui::WebView::LoadEvent& event) {
+                failed += event.status == platform::ui::WebView::LoadEvent::Status::Failed ? 1 : 0;
+            });
+    browser->navigateToURL(server.url("/busy"));
+    ASSERT_TRUE(waitFor([&] { return failed == 1; }));
+    // A probe in the same world answers after the browser's question.
+    bool probed = false;
+    engineOf(browser)->page()->runJavaScript(QStringLiteral("1"), QWebEngineScript::ApplicationWorld,
+                                             [&probed](const QVariant&) { probed = true; });
+    ASSERT_TRUE(waitFor([&] { return probed; }));
+    EXPECT_EQ(engineOf(browser)->title(), "Busy");
+    EXPECT_FALSE(browser->failureView()->isVisible());
 }
 
 TEST_F(WebViewControllerUi, ShareOffersTheSystemBrowserAndTheLinkAndASecondShareClosesOnlyThePopover)

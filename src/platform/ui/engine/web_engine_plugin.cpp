@@ -8,6 +8,7 @@
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -142,6 +143,26 @@ public:
     bool canGoBack() const override { return history()->canGoBack(); }
     bool canGoForward() const override { return history()->canGoForward(); }
     QString title() const override { return QWebEngineView::title(); }
+    void askHasContent(std::function<void(bool hasContent)> answer) override
+    {
+        // Run in the app's own world: it runs with the page's scripts switched off, and nothing the
+        // page defines can change what it finds.
+        static const QString script = QStringLiteral(
+            "(function () {"
+            "  var body = document.body;"
+            "  if (!body) return false;"
+            "  if ((body.innerText || '').trim().length > 0) return true;"
+            "  return body.querySelector('img, svg, canvas, video, iframe, object, embed, input, button, select,"
+            " textarea') !== null;"
+            "})()");
+        // The engine also answers while the page is being deleted, with no value: that answer is
+        // dropped.
+        page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                              [answer = std::move(answer)](const QVariant& result) {
+                                  if (result.isValid() && answer)
+                                      answer(result.toBool());
+                              });
+    }
 
 private:
     std::shared_ptr<Callbacks> callbacks_;

@@ -1,9 +1,13 @@
 // The in-app web page on the real web engine with pages from a loopback server: the title from
 // the opener or the page, links followed once in the same view, other schemes kept out, the
-// header, share and close.
+// header, share and close, and the failure with Retry for a site out of reach or an error answer
+// that shows nothing.
 #include "../transaction/viewer/viewer_test_support.h"
 
 #include "app/storyboards.h"
+#include "components/lk_button.h"
+#include "components/web/web_page_failure_view.h"
+#include "platform/localization.h"
 #include "components/base_view_controller.h"
 #include "components/lk_label.h"
 #include "platform/main_queue.h"
@@ -24,6 +28,7 @@
 #include <QToolButton>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 namespace {
@@ -101,6 +106,64 @@ TEST_F(OpenWebScreen, WithoutAGivenTitleTheHeaderFollowsThePagesAndATappedLinkLo
     EXPECT_EQ(server.requestCount("/chapter"), 1);
     EXPECT_EQ(engine()->history()->count(), 2);
     EXPECT_EQ(web->presentedViewController(), nullptr);
+}
+
+// A help site out of reach shows the app's failure with Retry, not the engine's own page.
+TEST_F(OpenWebScreen, ASiteOutOfReachShowsTheFailureWithRetry)
+{
+    int closedPort = 0;
+    {
+        testsupport::LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    ASSERT_TRUE(open(QStringLiteral("http://127.0.0.1:%1/help/id").arg(closedPort), "Help"));
+    WebPageFailureView* failure = web->failureView();
+    ASSERT_TRUE(failure);
+    ASSERT_TRUE(waitFor([&] { return failure->isVisible(); }));
+    EXPECT_TRUE(failure->retryButton()->isVisible());
+    QTest::mouseClick(failure->retryButton(), Qt::LeftButton);
+    EXPECT_FALSE(failure->isVisible());
+    ASSERT_TRUE(waitFor([&] { return failure->isVisible(); }));
+}
+
+// The engine reports an error answer alike whether it brought a page or nothing: an empty 500
+// gives the failure with Retry in the page's place, and Retry loads the page again; an error
+// answer with a page of its own shows that page.
+TEST_F(OpenWebScreen, AnEmptyErrorAnswerShowsTheFailureWithRetryAndOneWithItsOwnPageShowsIt)
+{
+    server.serve("/help/id", QByteArray(), QStringLiteral("text/html"), 500);
+    ASSERT_TRUE(open(server.url("/help/id").toString(), "Help"));
+    WebPageFailureView* failure = web->failureView();
+    ASSERT_TRUE(failure);
+    ASSERT_TRUE(waitFor([&] { return failure->isVisible(); }));
+    EXPECT_EQ(failure->message()->text(), platform::localized(QStringLiteral("WebView-LoadFailed")));
+    ASSERT_TRUE(failure->retryButton()->isVisible());
+    screenshot("setting/open_web-empty_error_answer");
+
+    server.serve("/help/id", page("Help centre"));
+    QTest::mouseClick(failure->retryButton(), Qt::LeftButton);
+    EXPECT_FALSE(failure->isVisible());
+    ASSERT_TRUE(waitFor([&] { return engine()->title() == "Help centre"; }));
+    EXPECT_EQ(server.requestCount("/help/id"), 2);
+    EXPECT_FALSE(failure->isVisible());
+
+    // The page's own error page: once the load has failed and the page has been asked (a probe
+    // in the same world answers after the question), the page shows and the failure does not.
+    server.serve("/busy", page("Busy", "<p>Come back later</p>"), QStringLiteral("text/html"), 503);
+    int failed = 0;
+    QObject::connect(web->webView(), &platform::ui::WebView::loadingChanged, web,
+            [&failed](const platform::ui::WebView::LoadEvent& event) {
+                failed += event.status == platform::ui::WebView::LoadEvent::Status::Failed ? 1 : 0;
+            });
+    web->webView()->load(server.url("/busy"));
+    ASSERT_TRUE(waitFor([&] { return failed == 1; }));
+    bool probed = false;
+    engine()->page()->runJavaScript(QStringLiteral("1"), QWebEngineScript::ApplicationWorld,
+                                    [&probed](const QVariant&) { probed = true; });
+    ASSERT_TRUE(waitFor([&] { return probed; }));
+    processEvents();
+    EXPECT_EQ(engine()->title(), "Busy");
+    EXPECT_FALSE(failure->isVisible());
 }
 
 TEST_F(OpenWebScreen, AGivenTitleStaysOnEveryPage)

@@ -1,6 +1,7 @@
-// Reading the contact answers: the wrong shape is "Invalid Response Format" (code 200), a missing
-// list is an empty page, "total_pages" counts only as a whole number, the detail and the documents
-// change the very contact they were given, and a saved contact is only ever one the answer names.
+// Reading the contact answers: the wrong shape is "Invalid Response Format" (code 200), also a
+// missing list or a missing contact object (never an empty page), "total_pages" counts only as a
+// whole number, the detail and the documents change the very contact they were given, and a saved
+// contact is only ever one the answer names.
 #include "models/account.h"
 #include "models/contact.h"
 #include "models/enum_util.h"
@@ -48,9 +49,9 @@ std::shared_ptr<Contact> contactOf(qint64 type, qint64 id)
     return contact;
 }
 
-// The three list readers share their rules: none and the error for a non-object, an empty page
-// without the list, the rows of the list otherwise.
-TEST(ContactViewModel, ListAnswersAreEmptyPagesWithoutTheirListAndErrorsWhenNoObject)
+// The three list readers share their rules: none and the error for a non-object, for an answer
+// without its list and for a list without one readable row; the rows of the list otherwise.
+TEST(ContactViewModel, ListAnswersWithoutTheirListAreTheFormatErrorNotAnEmptyPage)
 {
     const struct {
         const char* answer;
@@ -59,8 +60,10 @@ TEST(ContactViewModel, ListAnswersAreEmptyPagesWithoutTheirListAndErrorsWhenNoOb
     } search[] = {
         {"[1]", std::nullopt, 0},
         {"", std::nullopt, 0},
-        {"{}", 0, 0},
-        {R"({"data": {"id": 1}, "total_pages": 4})", 0, 0},
+        {"{}", std::nullopt, 0},
+        {R"({"data": {"id": 1}, "total_pages": 4})", std::nullopt, 0},
+        {R"({"data": null, "total_pages": 4})", std::nullopt, 0},
+        {R"({"data": [1, "x", null], "total_pages": 4})", std::nullopt, 0},
         {R"({"data": [], "total_pages": 0})", 0, 0},
         {R"({"data": [{"id": 201, "display_name": "Budi"}, 7], "total_pages": 3})", 1, 3},
         {R"({"data": [{"id": 201}], "total_pages": "3"})", 1, 0},
@@ -92,11 +95,13 @@ TEST(ContactViewModel, ListAnswersAreEmptyPagesWithoutTheirListAndErrorsWhenNoOb
         bool showTotal;
     } lists[] = {
         {"[]", ContactTypeCustomer, std::nullopt, false},
-        {R"({"vendors": [{"id": 205}], "show_total": true})", ContactTypeCustomer, 0, false},
+        {R"({"vendors": [{"id": 205}], "show_total": true})", ContactTypeCustomer, std::nullopt, false},
+        {R"({"customers": [3, 4], "show_total": true})", ContactTypeCustomer, std::nullopt, false},
+        {R"({"customers": [], "show_total": true})", ContactTypeCustomer, 0, true},
         {R"({"customers": [{"id": 201}, {"id": 202}], "show_total": true})", ContactTypeCustomer, 2, true},
         {R"({"vendors": [{"id": 205}]})", ContactTypeVendor, 1, false},
         {R"({"vendors": [{"id": 205}], "show_total": "true"})", ContactTypeVendor, 1, false},
-        {R"({"vendors": null, "show_total": true})", ContactTypeVendor, 0, false},
+        {R"({"vendors": null, "show_total": true})", ContactTypeVendor, std::nullopt, false},
     };
     for (const auto& c : lists) {
         int calls = 0;
@@ -166,12 +171,17 @@ TEST(ContactViewModel, TheDetailRefillsTheGivenContactAndReportsItsFlag)
         QString nameAfter;
     } cases[] = {
         {"[1]", ContactTypeCustomer, true, false, "Budi Santoso"},
-        // The flag without the object: the contact as it was, the flag, no error.
-        {R"({"show_customer_transactions": true})", ContactTypeCustomer, false, true, "Budi Santoso"},
+        // No readable record (missing, null, not an object): the format error, the contact as it was.
+        {R"({"show_customer_transactions": true})", ContactTypeCustomer, true, false, "Budi Santoso"},
+        {R"({"customer": null, "show_customer_transactions": true})", ContactTypeCustomer, true, false,
+         "Budi Santoso"},
+        {R"({"customer": [{"display_name": "Budi S."}]})", ContactTypeCustomer, true, false, "Budi Santoso"},
+        // A record with null fields is a record.
+        {R"({"customer": {"id": 201, "display_name": null, "email": null}})", ContactTypeCustomer, false, false, ""},
         {R"({"customer": {"id": 201, "display_name": "Budi S."}, "show_customer_transactions": true})",
          ContactTypeCustomer, false, true, "Budi S."},
         // The other kind's object and flag are not this contact's.
-        {R"({"customer": {"display_name": "Budi S."}, "show_customer_transactions": true})", ContactTypeVendor, false,
+        {R"({"customer": {"display_name": "Budi S."}, "show_customer_transactions": true})", ContactTypeVendor, true,
          false, "Budi Santoso"},
         {R"({"vendor": {"display_name": "CV Sumber"}, "show_vendor_transactions": 1})", ContactTypeVendor, false, false,
          "CV Sumber"},
@@ -195,18 +205,23 @@ TEST(ContactViewModel, TheDetailRefillsTheGivenContactAndReportsItsFlag)
     }
 }
 
-TEST(ContactViewModel, DocumentsAreReplacedByAListAndKeptWithoutOne)
+TEST(ContactViewModel, DocumentsAreReplacedByAListKeptWithoutOneAndAFailureWithoutTheContact)
 {
     const QJsonObject document{
         {"transaction", QJsonObject{{"id", 9}, {"transaction_no", "10001"}, {"transaction_type_id", 1}}},
         {"transaction_date", "05/03/2025"},
     };
     const auto contact = contactOf(ContactTypeCustomer, 201);
-    const auto read = [&contact](const QJsonValue& answer) {
+    const auto read = [&contact](const QJsonValue& answer, bool formatError = false) {
         int calls = 0;
         ContactViewModel::readContactTransactions(answer, contact,
                                                   [&](const std::shared_ptr<Contact>& answered, const Error& error) {
                                                       ++calls;
+                                                      if (formatError) {
+                                                          EXPECT_FALSE(answered);
+                                                          expectFormatError(error, shown(answer));
+                                                          return;
+                                                      }
                                                       EXPECT_EQ(answered, contact);
                                                       EXPECT_FALSE(error);
                                                   });
@@ -217,12 +232,16 @@ TEST(ContactViewModel, DocumentsAreReplacedByAListAndKeptWithoutOne)
     ASSERT_EQ(contact->transactions.size(), 2);
     ASSERT_EQ(contact->arrTransactionDate.size(), 1);
 
-    // No list, a list under the other kind, a null list: the documents of the earlier load stay.
-    for (const char* answer : {R"({"customer": {"id": 201}})", R"({"vendor": {"transactions": []}})",
-                               R"({"customer": {"transactions": null}})", "{}"}) {
+    // The contact without a list or with a null list: the documents of the earlier load stay.
+    for (const char* answer : {R"({"customer": {"id": 201}})", R"({"customer": {"transactions": null}})"}) {
         read(json(answer));
         EXPECT_EQ(contact->transactions.size(), 2) << answer;
         EXPECT_EQ(contact->transactionPerDate.size(), 1) << answer;
+    }
+    // No contact at all (or only the other kind's): a failure, and the documents stay.
+    for (const char* answer : {R"({"vendor": {"transactions": []}})", R"({"customer": null})", "{}"}) {
+        read(json(answer), true);
+        EXPECT_EQ(contact->transactions.size(), 2) << answer;
     }
 
     read(QJsonObject{{"customer", QJsonObject{{"transactions", QJsonArray{}}}}});

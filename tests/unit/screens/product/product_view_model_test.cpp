@@ -105,7 +105,8 @@ TEST(ProductViewModel, TheWarehouseDetailRefillsTheGivenWarehouse)
     const struct {
         QJsonValue answer;
         bool formatError;
-    } without[] = {{json("{}"), false}, {json(R"({"warehouse": [1]})"), false}, {json("[]"), true}};
+    } without[] = {{json("{}"), true}, {json(R"({"warehouse": [1]})"), true}, {json(R"({"warehouse": null})"), true},
+                   {json("[]"), true}};
     for (const auto& c : without) {
         int calls = 0;
         ProductViewModel::readWarehouseDetail(c.answer, given,
@@ -116,7 +117,7 @@ TEST(ProductViewModel, TheWarehouseDetailRefillsTheGivenWarehouse)
                                                   EXPECT_EQ(error.has_value(), c.formatError);
                                               });
         EXPECT_EQ(calls, 1);
-        EXPECT_EQ(given->name, "New") << "a record that came without its object is left as it was";
+        EXPECT_EQ(given->name, "New") << "an answer without its object is a failure and changes nothing";
     }
 }
 
