@@ -66,9 +66,14 @@ T* dequeueReusableHeaderFooterView(platform::ui::TableView* tableView)
 // the table's counts agree with its data source before the sections are rebuilt.
 void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sections);
 
+// What a page's answer changed in its table: anything (the table reloads), or only rows at the
+// ends of the sections and sections after them (a later page joined the rows on screen, which keep
+// their cells and place).
+enum class PageChange { Reload, AddedAtEnds };
+
 // A page of a paged list has been answered: the pull-to-refresh and load-more spinners stop,
-// scrolling to the end loads more only while `canLoadMore`, and the table reloads on the main
-// queue's next turn (not at all once it is gone).
-void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore);
+// scrolling to the end loads more only while `canLoadMore`, and on the main queue's next turn the
+// table reloads or takes the added rows as an insertion (not at all once it is gone).
+void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore, PageChange change = PageChange::Reload);
 
 }  // namespace UITableViewExt
