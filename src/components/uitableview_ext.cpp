@@ -62,6 +62,19 @@ void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sec
         tableView->reloadSection(section);
 }
 
+void showPage(platform::ui::TableView* tableView, const std::optional<platform::ui::SectionInsertions>& added)
+{
+    if (!tableView)
+        return;
+    if (!added) {
+        tableView->reloadData();
+        return;
+    }
+    tableView->insertRows(added->rows, added->sections);
+    if (tableView->numberOfSections() > 0)
+        tableView->reloadFooterInSection(tableView->numberOfSections() - 1);
+}
+
 void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore, PageChange change)
 {
     if (!tableView)
