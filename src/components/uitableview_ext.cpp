@@ -62,7 +62,20 @@ void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sec
         tableView->reloadSection(section);
 }
 
-void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore)
+void showPage(platform::ui::TableView* tableView, const std::optional<platform::ui::SectionInsertions>& added)
+{
+    if (!tableView)
+        return;
+    if (!added) {
+        tableView->reloadData();
+        return;
+    }
+    tableView->insertRows(added->rows, added->sections);
+    if (tableView->numberOfSections() > 0)
+        tableView->reloadFooterInSection(tableView->numberOfSections() - 1);
+}
+
+void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore, PageChange change)
 {
     if (!tableView)
         return;
@@ -72,8 +85,12 @@ void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore)
         control->stopAnimating();
     tableView->setLoadMoreEnabled(canLoadMore);
     QPointer<platform::ui::TableView> table(tableView);
-    platform::MainQueue::after(0, [table] {
-        if (table)
+    platform::MainQueue::after(0, [table, change] {
+        if (!table)
+            return;
+        if (change == PageChange::AddedAtEnds)
+            table->insertRowsAtSectionEnds();
+        else
             table->reloadData();
     });
 }

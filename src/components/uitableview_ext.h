@@ -2,12 +2,14 @@
 
 #include "components/base_view.h"
 #include "platform/ui/reusable_cell.h"
+#include "platform/ui/section_insertions.h"
 #include "platform/ui/table_view.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 // Typed registration and dequeueing on a table view: a class's plain name is its reuse identifier.
@@ -66,9 +68,19 @@ T* dequeueReusableHeaderFooterView(platform::ui::TableView* tableView)
 // the table's counts agree with its data source before the sections are rebuilt.
 void safeReloadSection(platform::ui::TableView* tableView, const QList<int>& sections);
 
+// Shows a page's answer in `table`: the insertions `added` that a later page made (the rows on
+// screen keep their cells and place), with the footer under the last section asked for again (a
+// list's end line lies there); without them (a first page, a refresh, rows that moved), a reload.
+void showPage(platform::ui::TableView* tableView, const std::optional<platform::ui::SectionInsertions>& added);
+
+// What a page's answer changed in its table: anything (the table reloads), or only rows at the
+// ends of the sections and sections after them (a later page joined the rows on screen, which keep
+// their cells and place).
+enum class PageChange { Reload, AddedAtEnds };
+
 // A page of a paged list has been answered: the pull-to-refresh and load-more spinners stop,
-// scrolling to the end loads more only while `canLoadMore`, and the table reloads on the main
-// queue's next turn (not at all once it is gone).
-void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore);
+// scrolling to the end loads more only while `canLoadMore`, and on the main queue's next turn the
+// table reloads or takes the added rows as an insertion (not at all once it is gone).
+void endPageLoad(platform::ui::TableView* tableView, bool canLoadMore, PageChange change = PageChange::Reload);
 
 }  // namespace UITableViewExt

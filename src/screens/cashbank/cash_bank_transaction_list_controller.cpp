@@ -54,7 +54,10 @@ QString headerText(const QString& text)
 }  // namespace
 
 CashBankTransactionListController::CashBankTransactionListController(QWidget* parent)
-    : BaseViewController(parent), accountVM_(std::make_unique<AccountViewModel>())
+    : BaseViewController(parent),
+      accountVM_(std::make_unique<AccountViewModel>()),
+      list_(TransactionRegister::documentDays(Constants::FormatType::kDateFormat1), kPageSize,
+            PagedListState::EndRule::PageCount)
 {
 }
 
@@ -152,32 +155,41 @@ void CashBankTransactionListController::pageAnswered(quint64 ticket, const std::
 {
     vMain_->setActivityIndicatorVisible(false);
     isCalledApi_ = true;
+    UITableViewExt::PageChange change = UITableViewExt::PageChange::Reload;
     if (error) {
         if (list_.failed(ticket, *error))
             showErrorMessage(*error, [this] { getListTransaction(false, false); },
                              ErrorPresentation::inView(list_.isEmpty() ? vMain_ : nullptr, list_.emptyView()));
     } else if (page) {
-        setupData(ticket, *page);
+        change = setupData(ticket, *page);
     }
-    reloadData();
+    reloadData(change);
 }
 
 // Page 1 replaces the rows (an empty page 1 empties the register: its documents were deleted);
-// a later page follows them. The day sections are rebuilt over every row held.
-void CashBankTransactionListController::setupData(quint64 ticket, const AccountObject& page)
+// a later page follows them: its rows join the day sections' ends and open older days after
+// them, unless it brings a newer day and the sections are grouped again.
+UITableViewExt::PageChange CashBankTransactionListController::setupData(quint64 ticket, const AccountObject& page)
 {
-    if (list_.answered(ticket, page.transactions, int(page.totalPage)) == PagedListState::Answer::Dropped)
-        return;
+    const bool daysShown = !list_.sections().isEmpty();
+    const QString number = numberStr_;
+    const QString balance = balanceStr_;
+    const PagedListState::Answer answer = list_.answered(ticket, page.transactions, int(page.totalPage));
+    if (answer == PagedListState::Answer::Dropped)
+        return UITableViewExt::PageChange::Reload;
     if (!page.number.isEmpty())
         numberStr_ = page.number;
     if (!page.balance.isEmpty())
         balanceStr_ = page.balance;
-    TransactionRegister::groupByDay(list_.rows(), Constants::FormatType::kDateFormat1, listDate_, listTransaction_);
+    // The header row shows the number and the balance: a page that changes them reloads it too.
+    const bool joined = answer == PagedListState::Answer::Append && daysShown &&
+                        !list_.sections().regroupedLastPage() && number == numberStr_ && balance == balanceStr_;
+    return joined ? UITableViewExt::PageChange::AddedAtEnds : UITableViewExt::PageChange::Reload;
 }
 
-void CashBankTransactionListController::reloadData()
+void CashBankTransactionListController::reloadData(UITableViewExt::PageChange change)
 {
-    UITableViewExt::endPageLoad(tableview_, !list_.isEndOfList());
+    UITableViewExt::endPageLoad(tableview_, !list_.isEndOfList(), change);
 }
 
 // --- Detail answers and leaving --------------------------------------------------------------
@@ -221,13 +233,13 @@ bool CashBankTransactionListController::navigationShouldPopOnBackButton()
 
 bool CashBankTransactionListController::showsEmptyView() const
 {
-    return listDate_.isEmpty() && isCalledApi_ && !list_.showsFailure();
+    return list_.sections().isEmpty() && isCalledApi_ && !list_.showsFailure();
 }
 
 int CashBankTransactionListController::numberOfSections(TableView*)
 {
-    if (!listDate_.isEmpty())
-        return int(listDate_.size()) + 1;
+    if (!list_.sections().isEmpty())
+        return list_.sections().count() + 1;
     return isCalledApi_ ? 2 : 1;
 }
 
@@ -236,7 +248,7 @@ int CashBankTransactionListController::numberOfRowsInSection(TableView*, int sec
     if (section == 0)
         return 1;
     const int index = section - 1;
-    return index < listTransaction_.size() ? int(listTransaction_.at(index).size()) : 0;
+    return list_.sections().rowCount(index);
 }
 
 TableViewCell* CashBankTransactionListController::cellForRowAtIndexPath(TableView* tableView, const IndexPath& indexPath)
@@ -250,10 +262,7 @@ TableViewCell* CashBankTransactionListController::cellForRowAtIndexPath(TableVie
         header->lblTotal()->setText(canShowMainBalance_ ? balanceStr_ : QString());
         return header;
     }
-    const int index = indexPath.section - 1;
-    if (index >= listTransaction_.size() || indexPath.row < 0 || indexPath.row >= listTransaction_.at(index).size())
-        return nullptr;
-    const std::shared_ptr<TransInvoice>& document = listTransaction_.at(index).at(indexPath.row);
+    const std::shared_ptr<TransInvoice> document = list_.sections().at(indexPath.section - 1, indexPath.row);
     if (!document)
         return nullptr;
     auto* cell = tableView->dequeueCell<AccountTableCell>(indexPath);
@@ -265,10 +274,10 @@ QWidget* CashBankTransactionListController::viewForHeaderInSection(TableView*, i
 {
     if (section == 0)
         return nullptr;
-    if (section - 1 < listDate_.size()) {
+    if (section - 1 < list_.sections().count()) {
         auto* header = new HeaderDefaultViewUI;
         header->setObjectName(QStringLiteral("dateHeader"));
-        header->lblTitle()->setText(listDate_.at(section - 1));
+        header->lblTitle()->setText(list_.sections().titles().at(section - 1));
         return header;
     }
     if (section == 1 && showsEmptyView()) {
@@ -283,7 +292,7 @@ int CashBankTransactionListController::heightForHeaderInSection(TableView*, int 
 {
     if (section == 0)
         return kNoHeight;
-    if (section - 1 < listDate_.size())
+    if (section - 1 < list_.sections().count())
         return kSectionHeaderHeight;
     if (section == 1 && showsEmptyView())
         return qMax(0, platform::Screen::main().height() - kEmptyViewInset - int(Helpers::getTopPadding()));
@@ -292,7 +301,7 @@ int CashBankTransactionListController::heightForHeaderInSection(TableView*, int 
 
 QWidget* CashBankTransactionListController::viewForFooterInSection(TableView*, int section)
 {
-    if (listDate_.isEmpty() || section != listDate_.size() || !list_.isEndOfList())
+    if (list_.sections().isEmpty() || section != list_.sections().count() || !list_.isEndOfList())
         return nullptr;
     auto* footer = BaseView::create<LoadingFooter>();
     footer->setObjectName(QStringLiteral("loadingFooter"));
@@ -303,15 +312,12 @@ QWidget* CashBankTransactionListController::viewForFooterInSection(TableView*, i
 
 int CashBankTransactionListController::heightForFooterInSection(TableView*, int section)
 {
-    return !listDate_.isEmpty() && section == listDate_.size() && list_.isEndOfList() ? kFooterHeight : kNoHeight;
+    return !list_.sections().isEmpty() && section == list_.sections().count() && list_.isEndOfList() ? kFooterHeight
+                                                                                                      : kNoHeight;
 }
 
 void CashBankTransactionListController::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
-    const int index = indexPath.section - 1;
-    if (index < 0 || index >= listTransaction_.size() || indexPath.row < 0 ||
-        indexPath.row >= listTransaction_.at(index).size())
-        return;
-    if (const std::shared_ptr<TransInvoice> document = listTransaction_.at(index).at(indexPath.row))
+    if (const std::shared_ptr<TransInvoice> document = list_.sections().at(indexPath.section - 1, indexPath.row))
         Router::gotoTransactionDetail(this, document, false);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "components/uitableview_ext.h"
+
 #include "components/base_view_controller.h"
+#include "models/transaction_register.h"
 #include "platform/ui/paged_list.h"
 #include "platform/ui/table_view.h"
 #include "screens/transaction/transaction_detail_delegates.h"
@@ -61,8 +64,8 @@ public:
     const QString& nameStr() const { return nameStr_; }
     const QString& numberStr() const { return numberStr_; }
     const QString& balanceStr() const { return balanceStr_; }
-    const QStringList& listDate() const { return listDate_; }
-    const QList<QList<std::shared_ptr<TransInvoice>>>& listTransaction() const { return listTransaction_; }
+    const QStringList& listDate() const { return list_.sections().titles(); }
+    const QList<QList<std::shared_ptr<TransInvoice>>>& listTransaction() const { return list_.sections().rowsBySection(); }
     const QList<std::shared_ptr<TransInvoice>>& currentListTransaction() const { return list_.rows(); }
     // The page last asked for that counts (0 before the first answer of page 1, or after it failed).
     int currentPage() const { return list_.page(); }
@@ -103,8 +106,10 @@ private:
     void setupDefaultData();
     void send(const platform::ui::PagedListState::Request& request, bool withOverlay);
     void pageAnswered(quint64 ticket, const std::optional<AccountObject>& page, const std::optional<platform::Error>& error);
-    void setupData(quint64 ticket, const AccountObject& page);
-    void reloadData();
+    // What the answer changed in the table.
+    UITableViewExt::PageChange setupData(quint64 ticket, const AccountObject& page);
+    // The table again, or only what a later page added to the rows shown.
+    void reloadData(UITableViewExt::PageChange change = UITableViewExt::PageChange::Reload);
     bool showsEmptyView() const;
     void tellDelegateOfChange();
 
@@ -112,9 +117,7 @@ private:
     std::shared_ptr<Account> account_;
     QPointer<QObject> delegate_;
     bool canShowMainBalance_ = false;
-    platform::ui::PagedList<std::shared_ptr<TransInvoice>> list_{kPageSize, platform::ui::PagedListState::EndRule::PageCount};
-    QStringList listDate_;
-    QList<QList<std::shared_ptr<TransInvoice>>> listTransaction_;
+    TransactionRegister::DatedDocuments list_;
     QString nameStr_;
     QString numberStr_;
     QString balanceStr_;

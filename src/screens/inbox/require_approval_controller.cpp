@@ -180,6 +180,7 @@ void RequireApprovalController::pageAnswered(quint64 ticket,
         // No documents come as no list: on page 1 that empties the list (the last waiting
         // document was approved); on a later page it ends the list.
         const QList<std::shared_ptr<TransInvoice>> rows = documents.value_or(QList<std::shared_ptr<TransInvoice>>());
+        const bool rowsShown = !list_.isEmpty();
         const PagedListState::Answer answer = list_.answered(ticket, rows);
         if (answer != PagedListState::Answer::Dropped)
             isEndOfPage_ = rows.size() != kPageSize;
@@ -187,13 +188,18 @@ void RequireApprovalController::pageAnswered(quint64 ticket,
             platform::NotificationCenter::defaultCenter().post(
                 kTourLoadDataApproval, nullptr, {{NotificationKey::kObject, QVariant::fromValue(rows.first())}});
         }
+        // A later page follows the documents shown (not the empty row).
+        if (answer == PagedListState::Answer::Append && rowsShown) {
+            reloadData(UITableViewExt::PageChange::AddedAtEnds);
+            return;
+        }
     }
     reloadData();
 }
 
-void RequireApprovalController::reloadData()
+void RequireApprovalController::reloadData(UITableViewExt::PageChange change)
 {
-    UITableViewExt::endPageLoad(tableview_, !isEndOfPage_);
+    UITableViewExt::endPageLoad(tableview_, !isEndOfPage_, change);
 }
 
 void RequireApprovalController::shouldReloadPage(const std::shared_ptr<TransInvoice>&, bool)

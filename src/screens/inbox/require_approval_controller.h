@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/uitableview_ext.h"
+
 #include "components/base_view_controller.h"
 #include "components/tour_parts_source.h"
 #include "models/menu_enums.h"
@@ -90,7 +92,8 @@ private:
     void send(const platform::ui::PagedListState::Request& request, bool withOverlay);
     void pageAnswered(quint64 ticket, const std::optional<QList<std::shared_ptr<TransInvoice>>>& documents,
                       const std::optional<platform::Error>& error);
-    void reloadData();
+    // The table again, or only what a later page added to the rows shown.
+    void reloadData(UITableViewExt::PageChange change = UITableViewExt::PageChange::Reload);
     bool hasFooter() const;
 
     std::unique_ptr<TransactionViewModel> transactionVM_;

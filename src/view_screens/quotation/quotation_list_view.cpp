@@ -78,9 +78,14 @@ QString QuotationListView::trimmedKeyword(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-void QuotationListView::reloadData()
+void QuotationListView::reloadData(bool nextPage)
 {
-    platform::MainQueue::after(0, this, [this] { tableView()->reloadData(); });
+    platform::MainQueue::after(0, this, [this, nextPage] {
+        if (nextPage)
+            tableView()->insertRowsAtSectionEnds();
+        else
+            tableView()->reloadData();
+    });
 }
 
 ShowOrderTableCell* QuotationListView::quoteRow(const IndexPath& indexPath, const TransInvoice& quote, bool hiddenLine)

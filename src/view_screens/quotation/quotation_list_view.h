@@ -33,8 +33,9 @@ public:
     // A typed keyword without its leading and trailing spaces and tabs.
     static QString trimmedKeyword(const QString& text);
 
-    // Reloads the table on the main queue's next turn, as the lists always do.
-    void reloadData();
+    // Reloads the table on the main queue's next turn, as the lists always do; for `nextPage` the
+    // table takes only the rows a later page added at the ends of its sections.
+    void reloadData(bool nextPage = false);
 
     // The row of `quote`, its hairline hidden when asked.
     ShowOrderTableCell* quoteRow(const platform::ui::IndexPath& indexPath, const TransInvoice& quote, bool hiddenLine);

@@ -64,13 +64,16 @@ void SaleQuotationListByStatusViewController::getTransactionAtPage(const Request
 void SaleQuotationListByStatusViewController::pageArrived(const Request& request,
                                                           const QList<std::shared_ptr<TransInvoice>>& quotes, qint64 total)
 {
-    if (quotes_.answered(request.ticket, quotes) == PagedListState::Answer::Dropped)
+    const bool quotesShown = !quotes_.isEmpty();
+    const PagedListState::Answer answer = quotes_.answered(request.ticket, quotes);
+    if (answer == PagedListState::Answer::Dropped)
         return;
     mainView()->setActivityIndicatorVisible(false);
     isEndOfPage_ = quotes.size() != kTransactionPerPage;
     transactionCount_ = total;
     updateTitleBar();
-    reloadData();
+    // A later page follows the quotes shown (not the placeholder row).
+    reloadData(answer == PagedListState::Answer::Append && quotesShown);
 }
 
 void SaleQuotationListByStatusViewController::pageFailed(const Request& request, const platform::Error& error, int code)
@@ -83,9 +86,9 @@ void SaleQuotationListByStatusViewController::pageFailed(const Request& request,
                      ErrorPresentation::inView(mainView(), quotes_.emptyView()));
 }
 
-void SaleQuotationListByStatusViewController::reloadData()
+void SaleQuotationListByStatusViewController::reloadData(bool nextPage)
 {
-    mainView()->reloadData();
+    mainView()->reloadData(nextPage);
     mainView()->setInfiniteScrollViewEnabled(!isEndOfPage_);
 }
 

@@ -80,7 +80,8 @@ protected:
 private:
     void initUI();
     void defaultDateUI();
-    void reloadData();
+    // The table again, or for `nextPage` only the quotes a later page added after those shown.
+    void reloadData(bool nextPage = false);
     // Asks for the request's page with its keyword.
     void getTransactionAtPage(const Request& request);
     void pageArrived(const Request& request, const QList<std::shared_ptr<TransInvoice>>& quotes, qint64 total);

@@ -1,6 +1,7 @@
 #include "view_screens/reports/report_filter_select_tag_view_controller.h"
 
 #include "components/kit_styles.h"
+#include "components/uitableview_ext.h"
 #include "models/transaction_tag.h"
 #include "platform/localization.h"
 #include "platform/notification_center.h"
@@ -150,13 +151,21 @@ void ReportFilterSelectTagViewController::tagsDidArrive(bool searchMode, const P
             mView_->showEmptyDataView();
         return;
     }
-    if (mode.list.answered(request.ticket, tags) == PagedListState::Answer::Dropped)
+    const PagedListState::Answer answer = mode.list.answered(request.ticket, tags);
+    if (answer == PagedListState::Answer::Dropped)
         return;
+    const QStringList lettersBefore = mode.alphabets;
+    const QList<Tags> groupsBefore = mode.tagPerAlphabet;
     mode.regroup();
     if (!isShown)
         return;
     showEndOfList();
-    mView_->reloadData();
+    // A later page joins the rows shown as an insertion where it only adds rows and sections.
+    UITableViewExt::showPage(mView_->tableView(),
+                             answer == PagedListState::Answer::Append
+                                 ? platform::ui::insertionsBetween(lettersBefore, groupsBefore, mode.alphabets,
+                                                                   mode.tagPerAlphabet)
+                                 : std::nullopt);
 }
 
 void ReportFilterSelectTagViewController::showEndOfList()

@@ -1,6 +1,7 @@
 #include "screens/ctdetail/account/ct_account_list_view_controller.h"
 
 #include "components/error_presentation.h"
+#include "components/uitableview_ext.h"
 #include "models/account.h"
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
@@ -92,6 +93,8 @@ void CTAccountListViewController::pageArrived(Mode mode, const Request& request,
     if (answer == PagedListState::Answer::Dropped)
         return;
     mView_->setActivityIndicatorVisible(false);
+    const QStringList titlesBefore = set.titles;
+    const QList<Accounts> groupsBefore = set.groups;
     set.regroup();
     if (answer == PagedListState::Answer::Replace && accounts.isEmpty() && mode == currentMode()) {
         if (mode == Mode::Search)
@@ -99,8 +102,11 @@ void CTAccountListViewController::pageArrived(Mode mode, const Request& request,
         else
             mView_->showEmptyDataInView(mView_->tableView());
     }
+    // A later page joins the rows shown as an insertion where it only adds rows and sections.
     if (mode == currentMode())
-        showEndOfPage();
+        showEndOfPage(answer == PagedListState::Answer::Append
+                          ? platform::ui::insertionsBetween(titlesBefore, groupsBefore, set.titles, set.groups)
+                          : std::nullopt);
 }
 
 void CTAccountListViewController::pageFailed(Mode mode, const Request& request, const platform::Error& error)
@@ -117,12 +123,12 @@ void CTAccountListViewController::pageFailed(Mode mode, const Request& request, 
     showEndOfPage();
 }
 
-void CTAccountListViewController::showEndOfPage()
+void CTAccountListViewController::showEndOfPage(const std::optional<platform::ui::SectionInsertions>& added)
 {
     const bool ended = current().list.isEndOfList();
     mView_->setHasReachedEndOfPage(ended);
     mView_->setInfiniteScrollViewEnabled(!ended);
-    mView_->reloadData();
+    UITableViewExt::showPage(mView_->tableView(), added);
 }
 
 // --- The lists -----------------------------------------------------------------------------------

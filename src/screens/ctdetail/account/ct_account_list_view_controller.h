@@ -2,6 +2,7 @@
 
 #include "components/base_view_controller.h"
 #include "platform/ui/paged_list.h"
+#include "platform/ui/section_insertions.h"
 #include "platform/ui/weak_delegate.h"
 #include "screens/ctdetail/account/ct_account_list_view.h"
 
@@ -113,7 +114,8 @@ private:
     void getAccountAtPage(Mode mode, const Request& request);
     void pageArrived(Mode mode, const Request& request, const Accounts& accounts);
     void pageFailed(Mode mode, const Request& request, const platform::Error& error);
-    void showEndOfPage();
+    // The end state and the rows: by a reload, or by the insertions `added` of a later page.
+    void showEndOfPage(const std::optional<platform::ui::SectionInsertions>& added = std::nullopt);
 
     qint64 type_;
     qint64 priority_;

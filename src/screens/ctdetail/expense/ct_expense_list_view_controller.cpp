@@ -63,7 +63,8 @@ void CTExpenseListViewController::getExpenses(bool searching, const Request& req
                                                                int totalPages) {
             // Each answer lands in the list that asked for it, whichever list shows now.
             Documents& list = searching ? searching_ : expenses_;
-            if (list.answered(request.ticket, expenses, totalPages) == PagedListState::Answer::Dropped)
+            const PagedListState::Answer answer = list.answered(request.ticket, expenses, totalPages);
+            if (answer == PagedListState::Answer::Dropped)
                 return;
             // Every expense of the page was one the withdrawal pays already: the next page at once.
             if (expenses.isEmpty() && !list.isEndOfList()) {
@@ -72,8 +73,9 @@ void CTExpenseListViewController::getExpenses(bool searching, const Request& req
                     return;
                 }
             }
+            // A later page joins the date sections' ends, unless it grouped them again.
             if (searching == isSearching_)
-                showList();
+                showList(answer == PagedListState::Answer::Append && !list.sections().regroupedLastPage());
         }),
         platform::ui::guarded(this, [this, searching, request](const platform::Error& error, int code) {
             Documents& list = searching ? searching_ : expenses_;
@@ -93,7 +95,7 @@ void CTExpenseListViewController::getExpenses(bool searching, const Request& req
         }));
 }
 
-void CTExpenseListViewController::showList()
+void CTExpenseListViewController::showList(bool nextPage)
 {
     const Documents& list = shown();
     if (list.isLoading() && list.count() == 0) {
@@ -104,7 +106,7 @@ void CTExpenseListViewController::showList()
     }
     mView_->setIsEndOfPage(list.isEndOfList());
     mView_->setActivityIndicatorVisible(false);
-    mView_->reloadData();
+    mView_->reloadData(nextPage);
     switch (list.emptyView()) {
     case PagedListState::EmptyView::Empty:
         mView_->showEmptyTableView();

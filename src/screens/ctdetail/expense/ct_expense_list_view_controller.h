@@ -80,8 +80,9 @@ private:
     const Documents& shown() const { return isSearching_ ? searching_ : expenses_; }
     std::shared_ptr<TransInvoice> expenseAt(const platform::ui::IndexPath& indexPath) const;
     void getExpenses(bool searching, const Request& request);
-    // Shows the shown list as it stands: its rows, its end, or its empty or no-result view.
-    void showList();
+    // Shows the shown list as it stands: its rows, its end, or its empty or no-result view; for
+    // `nextPage` the table takes only the rows a later page added at the sections' ends.
+    void showList(bool nextPage = false);
 
     std::unique_ptr<CTExpenseListViewModel> viewModel_;
     platform::ui::WeakDelegate<CTExpenseListViewControllerDelegate> delegate_;

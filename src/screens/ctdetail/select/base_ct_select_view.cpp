@@ -83,9 +83,12 @@ void BaseCTSelectView::initialization()
     setIsEndOfPage(false);
 }
 
-void BaseCTSelectView::reloadData()
+void BaseCTSelectView::reloadData(bool nextPage)
 {
-    tableView()->reloadData();
+    if (nextPage)
+        showAddedPage(tableView());
+    else
+        tableView()->reloadData();
     if (auto* refresh = tableView()->pullToRefreshControl())
         refresh->stopAnimating();
 }

@@ -86,8 +86,9 @@ public:
     BaseCTSelectTableViewProtocol* cellProtocol() const { return cellProtocol_.get(); }
     void setCellProtocol(BaseCTSelectTableViewProtocol* cellProtocol) { cellProtocol_ = cellProtocol; }
 
-    // Reloads the list and stops the pull-to-refresh spinner.
-    void reloadData();
+    // Reloads the list, or for `nextPage` shows the rows a later page added at the ends of the
+    // sections (showAddedPage), and stops the pull-to-refresh spinner.
+    void reloadData(bool nextPage = false);
     // The spinner over a white veil that covers the list alone.
     void setTableLoadingVisible(bool visible);
     // The empty view ("EmptyTitle-General") over the list alone, the spinner hidden first.

@@ -129,10 +129,18 @@ TEST_F(CashBankTransactionListTest, PagesOfTenFormNewestFirstDaySectionsUntilThe
     EXPECT_TRUE(table()->isLoadMoreEnabled());
 
     // Page 2 begins on the last day of page 1: one section holds the rows of both, page 1's first.
+    // The rows on screen keep their cells.
+    CashBankDetailHeaderCell* headerCell = header();
+    platform::ui::TableViewCell* newest = table()->cellForRowAtIndexPath(IndexPath::forRow(0, 1));
+    ASSERT_NE(newest, nullptr);
     table()->triggerLoadMore();
     EXPECT_EQ(lastPage(), 2);
     answer(cashbanktest::registerPage(rows(3, 11, 4), 2, 2));
     EXPECT_EQ(screen->listDate().size(), 6);
+    EXPECT_EQ(header(), headerCell) << "the page joined the rows there";
+    EXPECT_EQ(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 1)), newest);
+    EXPECT_EQ(table()->numberOfRowsInSection(5), 4);
+    EXPECT_EQ(table()->numberOfRowsInSection(6), 1);
     const auto& sharedDay = screen->listTransaction().at(4);
     ASSERT_EQ(sharedDay.size(), 4);
     EXPECT_EQ(sharedDay.at(1)->ID, 10);

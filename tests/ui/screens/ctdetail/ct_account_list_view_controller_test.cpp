@@ -166,6 +166,29 @@ TEST_F(CTAccountListViewControllerTest, SectionsAreSortedUpperCasedCategoriesAnd
     EXPECT_EQ(screen->accountList().size(), 7);
 }
 
+TEST_F(CTAccountListViewControllerTest, ALaterPageJoinsTheSortedSectionsAsAnInsertion)
+{
+    open();
+    answer(page(10));
+    ASSERT_EQ(sections(), (QStringList{QStringLiteral("BEBAN"), QStringLiteral("KAS & BANK")}));
+    TableSelectRowCell* first = row(0, 0);
+    ASSERT_NE(first, nullptr);
+
+    // A new section sorts between the two, and a row joins the first: the rows shown keep their
+    // cells, in their places.
+    table()->triggerLoadMore();
+    answer(Accounts{account(21, QStringLiteral("Kas Kecil"), QStringLiteral("Cash")),
+                    account(22, QStringLiteral("Listrik"), QStringLiteral("Beban"))});
+    table()->setContentOffset(QPoint(0, 0));
+    processEvents();
+    EXPECT_EQ(sections(), (QStringList{QStringLiteral("BEBAN"), QStringLiteral("CASH"), QStringLiteral("KAS & BANK")}));
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 6);
+    EXPECT_EQ(row(0, 0), first) << "the page joined the rows there";
+    ASSERT_NE(row(1, 0), nullptr);
+    EXPECT_EQ(row(1, 0)->textLabel()->text(), QStringLiteral("Kas Kecil"));
+    EXPECT_TRUE(showsFooter()) << "a short page ends the list under the last section";
+}
+
 TEST_F(CTAccountListViewControllerTest, NoAccountShowsTheEmptyView)
 {
     open();

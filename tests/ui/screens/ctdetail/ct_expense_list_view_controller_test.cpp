@@ -6,16 +6,20 @@
 #include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 #include "models/trans_invoice.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/window.h"
 #include "screens/ctdetail/expense/cells/ct_expense_list_cell.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_controller.h"
 #include "screens/ctdetail/expense/ct_expense_list_view_model.h"
 #include "support/request_failure.h"
 
+#include <QDate>
 #include <QPushButton>
 #include <QTest>
 
 using platform::ui::IndexPath;
+using platform::ui::TableView;
+using platform::ui::TableViewCell;
 using platform::ui::ViewController;
 
 namespace {
@@ -147,6 +151,45 @@ TEST_F(CTExpenseListViewControllerTest, ListsTheVendorsUnpaidExpensesByDayNewest
     EXPECT_TRUE(view()->isEndOfPage());
     picker->shouldLoadMoreData();
     EXPECT_EQ(calls->size(), 2);
+}
+
+TEST_F(CTExpenseListViewControllerTest, ALaterPageJoinsTheDateSectionsUnlessItBringsANewerDate)
+{
+    // An expense like 704 on another day.
+    const auto onDay = [](qint64 id, const QDate& day) {
+        auto expense = std::make_shared<TransInvoice>(*fixtureExpenses({704}).first());
+        expense->ID = id;
+        expense->transactionNo = QStringLiteral("EXP/%1").arg(id);
+        expense->transactionDateStr = day.toString(QStringLiteral("dd/MM/yyyy"));
+        expense->transactionDate.setDate(day);
+        return expense;
+    };
+    open();
+    answer(0, fixtureExpenses({701, 703, 704}), 3);
+    TableView* table = view()->tableView();
+    TableViewCell* newest = table->cellForRowAtIndexPath(IndexPath{0, 0});
+    TableViewCell* older = table->cellForRowAtIndexPath(IndexPath{0, 1});
+    ASSERT_NE(newest, nullptr);
+    ASSERT_NE(older, nullptr);
+
+    // Older days: the rows there keep their cells, and the page's rows follow.
+    picker->shouldLoadMoreData();
+    answer(1, Expenses{onDay(801, QDate(2026, 12, 1)), onDay(802, QDate(2026, 11, 20))}, 3);
+    ASSERT_EQ(table->numberOfSections(), 3);
+    EXPECT_EQ(table->numberOfRowsInSection(1), 2);
+    EXPECT_EQ(table->numberOfRowsInSection(2), 1);
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath{0, 0}), newest) << "the page joined the rows there";
+    EXPECT_EQ(table->cellForRowAtIndexPath(IndexPath{0, 1}), older);
+
+    // A newer day: its section comes first, the list grouped again.
+    picker->shouldLoadMoreData();
+    answer(2, fixtureExpenses({702}), 3);
+    ASSERT_EQ(table->numberOfSections(), 4);
+    EXPECT_EQ(picker->titleForHeaderInSection(0), QStringLiteral("Dec, 14 2026"));
+    auto* cell = qobject_cast<CTExpenseListCell*>(table->cellForRowAtIndexPath(IndexPath{0, 0}));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->lblExpenseNo()->text(), QStringLiteral("Expense #EXP/10702"));
+    EXPECT_TRUE(view()->isEndOfPage());
 }
 
 TEST_F(CTExpenseListViewControllerTest, AllExpensesOfAPageExcludedGoesOnToTheNextPage)

@@ -84,11 +84,15 @@ TEST_F(RequireApprovalControllerTest, PagesOfFifteenUntilAPageThatIsNotFull)
     EXPECT_TRUE(table()->isLoadMoreEnabled());
     EXPECT_EQ(footerHeight(), 0);
 
+    // The next page follows the rows on screen, which keep their cells.
+    platform::ui::TableViewCell* first = table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    ASSERT_NE(first, nullptr);
     table()->triggerLoadMore();
     ASSERT_EQ(calls->lists.size(), 2);
     EXPECT_EQ(lastPage(), 2);
     answer(waitingDocuments(3, 16));
     EXPECT_EQ(rows(), 18);
+    EXPECT_EQ(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)), first) << "the page joined the rows there";
     EXPECT_TRUE(screen->isEndOfPage());
     EXPECT_FALSE(table()->isLoadMoreEnabled());
     EXPECT_EQ(footerHeight(), 60);

@@ -80,10 +80,14 @@ TEST_F(SaleQuotationListByStatusTest, PagesOfTwentyUntilAPageThatIsNotTwentyAndR
     EXPECT_TRUE(table()->isLoadMoreEnabled());
     screenshot("view_screens/sale_quotation_list_by_status-filled");
 
+    // The next page follows the rows on screen, which keep their cells.
+    platform::ui::TableViewCell* first = table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    ASSERT_NE(first, nullptr);
     table()->triggerLoadMore();
     EXPECT_EQ(lastRequest(), QStringLiteral("open/2/20/"));
     answer(quotes(20, 21), 45);
     EXPECT_EQ(table()->numberOfRowsInSection(0), 40);
+    EXPECT_EQ(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)), first) << "the page joined the rows there";
     EXPECT_TRUE(table()->isLoadMoreEnabled());
 
     table()->triggerLoadMore();

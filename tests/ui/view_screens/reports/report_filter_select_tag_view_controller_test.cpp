@@ -102,11 +102,18 @@ TEST_F(ReportFilterSelectTagViewControllerTest, PagesOfTwentyInSectionsUntilAPag
     EXPECT_FALSE(view()->hasReachedEndOfPage());
     screenshot("reports/report_filter_select_tag_view-list");
 
+    // The next page joins the rows shown, which keep their cells: a "B" row ends its section.
+    ReportFilterSelectTagCell* beta = cell(0, 0);
     screen->scrollScreenShouldLoadMore(view());
     ASSERT_EQ(log->tagCalls.size(), 2);
     EXPECT_EQ(log->tagCalls[1].page, 2);
-    answer(tagsFrom(30, 5, QStringLiteral("Depot")));
+    Tags second = tagsFrom(30, 5, QStringLiteral("Depot"));
+    second.append(tagOf(40, QStringLiteral("Bravo")));
+    answer(second);
     EXPECT_EQ(screen->alphabets(), QStringList({"B", "A", "D"}));
+    EXPECT_EQ(cell(0, 0), beta) << "the page joined the rows there";
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 15);
+    EXPECT_EQ(table()->numberOfRowsInSection(2), 5);
     EXPECT_TRUE(view()->hasReachedEndOfPage());
     EXPECT_EQ(view()->heightForFooterInSection(table(), 2), ReportFilterSelectTagView::kFooterHeight);
     EXPECT_EQ(view()->heightForFooterInSection(table(), 0), 0);

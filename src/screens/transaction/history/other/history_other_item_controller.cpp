@@ -131,18 +131,23 @@ void HistoryOtherItemController::pageAnswered(quint64 ticket, const std::optiona
     }
     const HistorySections::Documents rows = documents.value_or(HistorySections::Documents());
     const int pages = int(std::clamp<qint64>(totalPages, 0, std::numeric_limits<int>::max()));
-    if (list_.answered(ticket, rows, pages) == PagedListState::Answer::Dropped)
+    const bool sectionsShown = !list_.sections().isEmpty();
+    const PagedListState::Answer answer = list_.answered(ticket, rows, pages);
+    if (answer == PagedListState::Answer::Dropped)
         return;
     vMain_->setActivityIndicatorVisible(false);
     isCalledApi_ = true;
     // No page count (or a page past it) ends the list.
     isEndPage_ = list_.isEndOfList() || list_.page() >= pages;
-    reloadData();
+    // A later page joins the date sections shown, unless it grouped them again.
+    const bool joined = answer == PagedListState::Answer::Append && sectionsShown &&
+                        !list_.sections().regroupedLastPage();
+    reloadData(joined ? UITableViewExt::PageChange::AddedAtEnds : UITableViewExt::PageChange::Reload);
 }
 
-void HistoryOtherItemController::reloadData()
+void HistoryOtherItemController::reloadData(UITableViewExt::PageChange change)
 {
-    UITableViewExt::endPageLoad(tableview_, !isEndPage_);
+    UITableViewExt::endPageLoad(tableview_, !isEndPage_, change);
 }
 
 // --- Table -----------------------------------------------------------------------------------

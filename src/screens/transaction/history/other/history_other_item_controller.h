@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/uitableview_ext.h"
+
 #include "components/base_view_controller.h"
 #include "platform/error.h"
 #include "models/transaction_register.h"
@@ -76,7 +78,8 @@ private:
     void send(const platform::ui::PagedListState::Request& request, bool withOverlay);
     void pageAnswered(quint64 ticket, const std::optional<HistorySections::Documents>& documents, qint64 totalPages,
                       const std::optional<platform::Error>& error);
-    void reloadData();
+    // The table again, or only what a later page added to the rows shown.
+    void reloadData(UITableViewExt::PageChange change = UITableViewExt::PageChange::Reload);
     bool showsEndFooter(int section) const;
 
     std::unique_ptr<TransactionViewModel> transactionVM_;

@@ -162,10 +162,19 @@ TEST_F(HistoryOtherItemControllerTest, DocumentsAreGroupedByDateNewestFirstAcros
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->lblTitle()->text(), "Mar, 05 2024");
 
-    // A later page's document of a date already shown closes that date's section.
+    // A later page's document of a date already shown closes that date's section; the rows there
+    // keep their cells.
+    platform::ui::TableViewCell* first = table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0));
+    platform::ui::TableViewCell* older = table()->cellForRowAtIndexPath(IndexPath::forRow(0, 1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(older, nullptr);
     table()->triggerLoadMore();
     answer(QList<std::shared_ptr<TransInvoice>>{dated(2, 4, "RP/4", "01/03/2024"), dated(2, 5, "RP/5", "05/03/2024")}, 2);
     ASSERT_EQ(screen->listTransaction().size(), 2);
+    EXPECT_EQ(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 0)), first) << "the page joined the rows there";
+    EXPECT_EQ(table()->cellForRowAtIndexPath(IndexPath::forRow(0, 1)), older);
+    EXPECT_EQ(table()->numberOfRowsInSection(0), 3);
+    EXPECT_EQ(table()->numberOfRowsInSection(1), 2);
     EXPECT_EQ(screen->listTransaction()[0].last()->transactionNo, "RP/5");
     EXPECT_EQ(screen->listTransaction()[1].last()->transactionNo, "RP/4");
 
