@@ -153,14 +153,20 @@ bool isPayable(qint64 type)
     return type == kSalesInvoice || type == kPurchaseInvoice || type == kExpense || isOrder(type);
 }
 
-QString rupiah(double amount)
+QString amountText(double amount, const QString& prefix)
 {
     const bool negative = amount < 0;
-    const qint64 whole = qint64(std::llround(std::fabs(amount) * 100));
-    QString digits = QString::number(whole / 100);
-    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char('.'));
-    return QString("%1Rp. %2,%3").arg(negative ? "-" : "", digits).arg(whole % 100, 2, 10, QLatin1Char('0'));
+    const qint64 cents = qint64(std::llround(std::fabs(amount) * 100));
+    QString whole = QString::number(cents / 100);
+    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+        whole.insert(i, QLatin1Char('.'));
+    return (negative ? QStringLiteral("-") : QString()) + prefix + whole + QLatin1Char(',') +
+           QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString rupiah(double amount)
+{
+    return amountText(amount, QStringLiteral("Rp. "));
 }
 
 Totals totalsOf(const QJsonObject& document)

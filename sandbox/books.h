@@ -41,6 +41,9 @@ bool isOrder(qint64 type);
 // Invoices and orders: what payments pay and what a balance due is kept for.
 bool isPayable(qint64 type);
 
+// An amount as the service writes it, rounded to the cent, after `prefix` and with the sign
+// before both: amountText(-35000, "Rp. ") is "-Rp. 35.000,00", amountText(1234567.5) "1.234.567,50".
+QString amountText(double amount, const QString& prefix = QString());
 // "Rp. 1.234.567,50", "-Rp. 35.000,00".
 QString rupiah(double amount);
 

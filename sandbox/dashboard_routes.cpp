@@ -7,22 +7,16 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 
 // The dashboard: all four cards at once, or one card for a chosen period, worked out from the
 // stored documents of the period (transaction_routes.cpp), so that every save moves them.
 
 namespace {
 
+// The dashboard's form of an amount: "Rp 1.250.000,00", "-Rp 35.000,00".
 QString amountText(double value)
 {
-    const bool negative = value < 0;
-    const qint64 cents = qint64(std::llround(std::fabs(value) * 100.0));
-    QString whole = QString::number(cents / 100);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char('.'));
-    return (negative ? QStringLiteral("-") : QString()) + QStringLiteral("Rp ") + whole + QLatin1Char(',') +
-           QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+    return books::amountText(value, QStringLiteral("Rp "));
 }
 
 QString dateText(const QDate& date)

@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 // The report menu, the four reports of the first resource (balance sheet, profit and loss,
@@ -32,13 +31,7 @@ namespace {
 // The service's display form of an amount: "1.250.000,00", "-35.000.000,00".
 QString amountText(double value)
 {
-    const bool negative = value < 0;
-    const qint64 cents = qint64(std::llround(std::fabs(value) * 100.0));
-    QString whole = QString::number(cents / 100);
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char('.'));
-    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',') +
-           QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+    return books::amountText(value);
 }
 
 QString dateText(const QDate& date)
