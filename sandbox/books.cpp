@@ -32,6 +32,12 @@ qint64 idOf(const QJsonObject& document)
     return document.value("id").toInteger();
 }
 
+// An identifier sent as a number or as its decimal text.
+qint64 idOfValue(const QJsonValue& value)
+{
+    return value.isString() ? value.toString().toLongLong() : value.toInteger();
+}
+
 qint64 accountOf(const QJsonObject& document, const char* key)
 {
     return document.value(key).toObject().value("id").toInteger();
@@ -46,9 +52,42 @@ double lineAmount(const QJsonObject& line)
     return debit > 0 ? debit : line.value("credit").toDouble();
 }
 
-// Adds a line's taxes on `base` to `taxes`: a group by its components, a compound component on
-// the base and what the earlier components of the line added.
-void addLineTax(const QJsonObject& tax, double base, QMap<qint64, TaxAmount>& taxes)
+// One line of a document as its figures see it.
+struct FigureLine {
+    bool product = false;     // a product line; else an account line
+    double gross = 0;         // quantity x rate; an account line's amount
+    double ownDiscount = 0;   // the line's own discount
+    double net = 0;           // gross less its own discount
+    QJsonObject tax;
+};
+
+FigureLine productFigures(const QJsonObject& line)
+{
+    FigureLine figures;
+    figures.product = true;
+    figures.tax = line.value("line_tax").toObject();
+    if (line.contains("quantity")) {
+        figures.gross = line.value("quantity").toDouble() * line.value("rate").toDouble();
+        figures.ownDiscount = figures.gross * line.value("discount").toDouble() / 100;
+    } else {
+        figures.gross = line.value("amount").toDouble();
+    }
+    figures.net = figures.gross - figures.ownDiscount;
+    return figures;
+}
+
+FigureLine accountFigures(const QJsonObject& line)
+{
+    FigureLine figures;
+    figures.gross = figures.net = lineAmount(line);
+    figures.tax = line.value("line_tax").toObject();
+    return figures;
+}
+
+// Adds a line's taxes on `base` to `taxes` (`entryOf`: tax id -> its place in `taxes`): a group by
+// its components, a compound component on the base and what the earlier components of the line
+// added. A tax without an id or a name adds nothing.
+void addLineTax(const QJsonObject& tax, double base, QList<TaxAmount>& taxes, QHash<qint64, qsizetype>& entryOf)
 {
     double computed = 0;
     const auto apply = [&](const QJsonObject& component) {
@@ -57,11 +96,12 @@ void addLineTax(const QJsonObject& tax, double base, QMap<qint64, TaxAmount>& ta
             return;
         const double taxBase = component.value("compound").toBool() ? base + computed : base;
         const double amount = taxBase * component.value("rate").toDouble() / 100;
-        TaxAmount& entry = taxes[id];
-        entry.id = id;
-        entry.name = component.value("name").toString();
-        entry.rate = component.value("rate").toDouble();
-        entry.amount += amount;
+        if (const auto at = entryOf.constFind(id); at != entryOf.constEnd()) {
+            taxes[*at].amount += amount;
+        } else {
+            entryOf.insert(id, taxes.size());
+            taxes.append(TaxAmount{id, component.value("name").toString(), component.value("rate").toDouble(), amount});
+        }
         computed += amount;
     };
     bool anyComponent = false;
@@ -169,58 +209,150 @@ QString rupiah(double amount)
     return amountText(amount, QStringLiteral("Rp. "));
 }
 
+double keptRate(double rate, const QJsonObject& tax, bool taxInclusive)
+{
+    const double taxRate = tax.value("rate").toDouble();
+    if (!taxInclusive || tax.value("id").toInteger() == 0 || taxRate < 0)
+        return rate;
+    return rate / (1 + taxRate / 100);
+}
+
 Totals totalsOf(const QJsonObject& document)
 {
     Totals totals;
     const qint64 type = typeOf(document);
-    QList<std::pair<double, QJsonObject>> lines;  // amount and tax of each line
-    for (const char* key : {"transaction_lines_attributes", "transaction_account_lines_attributes"}) {
-        for (const QJsonValue& value : document.value(key).toArray()) {
-            const QJsonObject line = value.toObject();
-            lines.append({lineAmount(line), line.value("line_tax").toObject()});
-            totals.subtotal += lines.last().first;
-        }
+    QList<FigureLine> lines;
+    for (const QJsonValue& value : document.value("transaction_lines_attributes").toArray())
+        lines.append(productFigures(value.toObject()));
+    for (const QJsonValue& value : document.value("transaction_account_lines_attributes").toArray())
+        lines.append(accountFigures(value.toObject()));
+
+    // The sums over the lines, exact.
+    double before = 0;        // before the lines' own discounts
+    double ownDiscounts = 0;  // the lines' own discounts
+    double afterOwn = 0;      // after them
+    for (const FigureLine& line : lines) {
+        before += line.gross;
+        ownDiscounts += line.ownDiscount;
+        afterOwn += line.net;
     }
+    double amount = 0;  // a payment's or a transfer's amount
     if (isPayment(type)) {
         for (const QJsonValue& record : document.value("records").toArray())
-            totals.subtotal += record.toObject().value("amount").toDouble();
+            amount += record.toObject().value("amount").toDouble();
     }
     if (type == kBankTransfer)
-        totals.subtotal += document.value("transfer_amount").toDouble();
+        amount += document.value("transfer_amount").toDouble();
 
-    const double discountUnit = document.value("discount_unit").toDouble();
+    const double p = document.value("discount_unit").toDouble();
     // The discount type's id: 1 a percentage, 2 a value.
     const bool percent = document.value("discount_type").toObject().value("id").toInteger() == 1;
-    totals.discount = percent ? totals.subtotal * discountUnit / 100 : discountUnit;
-    const bool discountBeforeTax = document.value("tax_after_discount").toBool() && totals.discount > 0;
+    const double discount = percent ? afterOwn * p / 100 : p;
+    const bool taxAfterDiscount = document.value("tax_after_discount").toBool();
+    const bool taxAfterAnyDiscount = taxAfterDiscount && p > 0;
+    // A body that carries the discount's type has the discount section in use.
+    const bool taxBeforeDiscount = !taxAfterDiscount && document.contains("discount_type");
 
-    QMap<qint64, TaxAmount> taxes;
-    for (const auto& [amount, tax] : lines) {
-        if (tax.value("id").toInteger() < 1)
+    QList<TaxAmount> taxes;
+    QHash<qint64, qsizetype> entryOf;
+    for (const FigureLine& line : lines) {
+        if (line.tax.value("id").toInteger() < 1)
             continue;
-        double base = amount;
-        if (discountBeforeTax) {
-            const double share = percent ? amount * discountUnit / 100
-                                         : (totals.subtotal != 0 ? totals.discount * amount / totals.subtotal : 0);
-            base = amount - share;
+        double base = line.net;
+        if (line.product && taxAfterAnyDiscount) {
+            double share = 0;
+            if (percent)
+                share = line.net * (p / 100);
+            else if (afterOwn != 0)
+                share = discount * line.net / afterOwn;
+            base = line.net - share;
+        } else if (line.product && taxBeforeDiscount) {
+            base = line.gross;
         }
-        addLineTax(tax, base, taxes);
+        addLineTax(line.tax, base, taxes, entryOf);
     }
-    for (TaxAmount& tax : taxes) {
-        tax.amount = cents(tax.amount);
-        totals.tax += tax.amount;
-        totals.taxes.append(tax);
-    }
-    totals.shipping = document.value("shipping_price").toDouble();
-    totals.deposit = document.value("deposit").toDouble();
-    totals.total = cents(totals.subtotal - totals.discount + totals.tax + totals.shipping);
+    double tax = 0;
+    for (const TaxAmount& entry : taxes)
+        tax += entry.amount;
+    const double shipping = document.value("shipping_price").toDouble();
 
-    const double withholdingValue = document.value("witholding_value").toDouble();
-    if (document.value("witholding_type").toString() == QLatin1String("percent"))
-        totals.withholding = cents((totals.subtotal - (type == kExpense ? 0 : totals.discount)) * withholdingValue / 100);
-    else
-        totals.withholding = withholdingValue;
+    QJsonObject withholding = document;
+    if (!document.contains("witholding_type") && document.value("witholding").isObject()) {
+        const QJsonObject own = document.value("witholding").toObject();
+        withholding = QJsonObject{{"witholding_type", own.value("type")}, {"witholding_value", own.value("value")}};
+    }
+    const double w = withholding.value("witholding_value").toDouble();
+    double withheld = w;
+    if (withholding.value("witholding_type").toString() == QLatin1String("percent")) {
+        const bool accountLines = type == kExpense || type == kBankDeposit || type == kBankWithdrawal;
+        const double base = isPayment(type) ? amount : accountLines ? before : afterOwn - discount;
+        withheld = base * w / 100;
+    }
+
+    for (TaxAmount& entry : taxes)
+        entry.amount = cents(entry.amount);
+    totals.taxes = taxes;
+    totals.linesBeforeDiscounts = cents(lines.isEmpty() ? amount : before);
+    totals.lineDiscount = cents(ownDiscounts);
+    totals.subtotal = cents(lines.isEmpty() ? amount : afterOwn);
+    totals.discount = cents(discount);
+    totals.tax = cents(tax);
+    totals.shipping = cents(shipping);
+    totals.deposit = cents(document.value("deposit").toDouble());
+    totals.withholding = cents(withheld);
+    totals.total = cents((lines.isEmpty() ? amount : afterOwn) + tax + shipping - discount);
     return totals;
+}
+
+void keepFigures(QJsonObject& document, const QJsonObject& body)
+{
+    document.insert("shipping_price", body["shipping_price"].toDouble());
+    document.insert("tax_after_discount", body["tax_after_discount"].toBool());
+    document.insert("use_tax_inclusive", body["use_tax_inclusive"].toBool());
+    // The discount's type as the detail reads it: 1 a percentage, 2 a value.
+    if (body.contains("discount_type_name"))
+        document.insert("discount_type",
+                        QJsonObject{{"id", body["discount_type_name"].toString().compare("percent", Qt::CaseInsensitive) == 0 ? 1 : 2}});
+    else
+        document.remove("discount_type");
+    document.insert("discount_unit", body["discount_unit"].toDouble());
+    document.insert("deposit", body["deposit"].toDouble());
+    if (typeOf(document) == kBankTransfer)
+        document.insert("transfer_amount", body["transfer_amount"].toDouble());
+}
+
+QJsonObject documentOfBody(qint64 type, const QJsonObject& body, const TaxOf& taxOf)
+{
+    const auto taxOfLine = [&](const QJsonObject& line) {
+        const qint64 id = line["line_tax_id"].toInteger();
+        return id > 0 ? taxOf(id) : QJsonObject();
+    };
+    QJsonArray productLines;
+    for (const QJsonValue& value : body["transaction_lines_attributes"].toArray()) {
+        const QJsonObject line = value.toObject();
+        const QJsonObject tax = taxOfLine(line);
+        productLines.append(QJsonObject{{"quantity", line["quantity"].toDouble()},
+                                        {"rate", keptRate(line["rate"].toDouble(), tax, body["use_tax_inclusive"].toBool())},
+                                        {"discount", line["discount"].toDouble()},
+                                        {"line_tax", tax}});
+    }
+    QJsonArray accountLines;
+    for (const QJsonValue& value : body["transaction_account_lines_attributes"].toArray()) {
+        const QJsonObject line = value.toObject();
+        accountLines.append(QJsonObject{
+            {"debit", line["debit"].toDouble()}, {"credit", line["credit"].toDouble()}, {"line_tax", taxOfLine(line)}});
+    }
+    QJsonObject document{{"_type", type},
+                         {"transaction_lines_attributes", productLines},
+                         {"transaction_account_lines_attributes", accountLines},
+                         {"records", body["records_attributes"]}};
+    keepFigures(document, body);
+    if (const qint64 account = idOfValue(body["witholding_account_id"]); account > 0) {
+        document.insert("witholding_account", QJsonObject{{"id", account}});
+        document.insert("witholding_type", body["witholding_type"]);
+        document.insert("witholding_value", body["witholding_value"]);
+    }
+    return document;
 }
 
 void writeTotals(QJsonObject& document, const Totals& totals)
@@ -237,7 +369,8 @@ void writeTotals(QJsonObject& document, const Totals& totals)
         document.insert(QString(key) + "_currency_format", rupiah(amount));
     };
     document.insert("tax_details", taxDetails);
-    money("subtotal", totals.subtotal);
+    money("subtotal", totals.linesBeforeDiscounts);
+    money("discount_per_lines", totals.lineDiscount);
     money("discount_price", totals.discount);
     money("shipping_price", totals.shipping);
     money("deposit", totals.deposit);

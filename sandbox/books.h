@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 // The bookkeeping rules of the stand-in service, in one place: what a document's lines make of
 // its totals, what payments leave of a document's balance due and its status, and how the
 // documents that move money move the balances of their accounts. Every figure the routes answer
@@ -47,14 +49,21 @@ QString amountText(double amount, const QString& prefix = QString());
 // "Rp. 1.234.567,50", "-Rp. 35.000,00".
 QString rupiah(double amount);
 
-// The figures of a document worked out from its lines as the entry form works them out: each
-// product line's amount (quantity x rate less its discount) or account line's amount (its debit,
-// else its credit) makes the subtotal; the document discount (a percentage of the subtotal or a
-// value) comes off it; each line's tax (a tax group by its components, a compound one on what the
-// others added) is taken on the line's amount, less its share of the discount when the tax comes
-// after the discount; shipping is added. The withholding (a percentage of the subtotal less the
-// discount, of an expense's subtotal, or a value) and the deposit come off the balance due, not
-// the total.
+// The figures of a document worked out from its lines as the entry form works them out, each
+// figure exact and rounded to the cent once, where the form shows it:
+// - a product line is its quantity x rate less its own discount (a percentage of that); an account
+//   line is its debit, else its credit. A document whose prices include their tax
+//   ("use_tax_inclusive") keeps each line's price without its tax (keptRate), so that its figures
+//   are those the form works out from the prices with their tax;
+// - the document discount is a value, or a percentage of the lines after their own discounts;
+// - each line's tax (a tax group by its components, a compound one on what the earlier ones of the
+//   line added) is taken on the line after its own discount and, when the tax comes after the
+//   discount, less the line's share of it; when the tax comes before the discount (the discount
+//   section in use with "tax_after_discount" false) on the line before its own discount too;
+// - total = subtotal - discount + tax + shipping, each taken exactly before the one rounding, so
+//   it can differ by a cent from the sum of the rounded figures. The withholding (a percentage of
+//   the lines after both discounts, of an expense's or a bank document's subtotal, of a payment's
+//   amount; or a value) and the deposit come off the balance due, not the total.
 struct TaxAmount {
     qint64 id = 0;
     QString name;
@@ -62,24 +71,42 @@ struct TaxAmount {
     double amount = 0;
 };
 struct Totals {
-    double subtotal = 0;
+    double subtotal = 0;      // the lines after their own discounts
+    double lineDiscount = 0;  // the lines' own discounts
+    double linesBeforeDiscounts = 0;  // the lines before their own discounts: what the form shows as subtotal
     double discount = 0;
-    QList<TaxAmount> taxes;
+    QList<TaxAmount> taxes;  // one a tax, in the order each first occurs on the lines
     double tax = 0;
     double shipping = 0;
     double withholding = 0;
     double deposit = 0;
     double total = 0;  // subtotal - discount + tax + shipping
 };
-// `document`: the stored form's "transaction_lines_attributes" (each line with "amount" and its
-// "line_tax" object) and "transaction_account_lines_attributes" ("debit", "credit", "line_tax"),
-// "discount_type" ({"id": 1} a percentage, 2 a value) and "discount_unit", "tax_after_discount",
-// "shipping_price", "witholding_type" and "witholding_value", "deposit"; for a payment its
-// "records" ("amount" each) and for a transfer "transfer_amount".
+// `document`: the stored form's "transaction_lines_attributes" (each line with "quantity", "rate",
+// "discount" and its "line_tax" object; a line with only an "amount" is that amount) and
+// "transaction_account_lines_attributes" ("debit", "credit", "line_tax"), "discount_type" ({"id":
+// 1} a percentage, 2 a value) and "discount_unit", "tax_after_discount", "shipping_price", "witholding_type" and "witholding_value" (a payment's in its "witholding"),
+// "deposit"; for a payment its "records" ("amount" each) and for a transfer "transfer_amount".
 Totals totalsOf(const QJsonObject& document);
+// The unit price a line keeps of the `rate` a body sends with the line's `tax` (its stored form):
+// with prices that include their tax, the price less that tax (1 + its own rate / 100; a tax of a
+// negative rate or without an id is never taken out), as the detail and an edit add it back on.
+double keptRate(double rate, const QJsonObject& tax, bool taxInclusive);
 
-// Writes the totals into the document's answer fields (subtotal, discount_price, tax_details,
-// original_amount, total, witholding_amount, deposit, and their currency texts).
+// Keeps on a stored document the members of a create or edit body that its figures are worked
+// out from, besides its lines: the discount (its type by "discount_type_name"), its tax order,
+// the tax-inclusive prices, shipping, deposit and a transfer's amount.
+void keepFigures(QJsonObject& document, const QJsonObject& body);
+// The stored form of what a create or edit body of kind `type` makes of a document's figures:
+// its lines with their taxes by "line_tax_id" (`taxOf` gives a tax in the stored form a line keeps
+// it in), a payment's records, the withholding when it names an account, and what keepFigures
+// keeps; totalsOf works its totals out as those of the document the body stores.
+using TaxOf = std::function<QJsonObject(qint64 taxID)>;
+QJsonObject documentOfBody(qint64 type, const QJsonObject& body, const TaxOf& taxOf);
+
+// Writes the totals into the document's answer fields (subtotal (the lines before their own
+// discounts), discount_per_lines, discount_price, tax_details, original_amount, total,
+// witholding_amount, deposit, and their currency texts).
 void writeTotals(QJsonObject& document, const Totals& totals);
 
 // Every document's balance due and status from what payments paid on it: an invoice or order is

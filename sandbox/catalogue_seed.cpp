@@ -82,8 +82,10 @@ void seedTaxes(DemoStore& store)
 {
     insertOnce(store, "taxes", QJsonObject{{"id", 1}, {"name", "PPN"}, {"rate", 11}, {"compound", false}});
     insertOnce(store, "taxes", QJsonObject{{"id", 2}, {"name", "PPh 23"}, {"rate", 2}, {"compound", false}});
-    insertOnce(store, "taxes", QJsonObject{{"id", 3}, {"name", "PB1"}, {"rate", 10}, {"compound", false}});
-    // PB1 on top of the price with PPN: 11 % + 10 % of 111 % = 22.1 %.
+    // PB1 is taken on the price with what the taxes before it on the line added; alone, on the price.
+    insertOnce(store, "taxes", QJsonObject{{"id", 3}, {"name", "PB1"}, {"rate", 10}, {"compound", true}});
+    // The group charges its components, PB1 on top of the price with PPN: 11 % + 10 % of 111 % =
+    // 22.1 %, the rate it is named by (and the one taken out of a price that includes it).
     insertOnce(store, "taxes", QJsonObject{{"id", 4},
                                            {"name", "PPN + PB1"},
                                            {"rate", 22.1},

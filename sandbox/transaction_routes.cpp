@@ -256,19 +256,20 @@ QJsonObject personJson(const DemoStore& store, qint64 personID)
                        {"address", (*person)["address"]}};
 }
 
-QJsonObject productLine(const DemoStore& store, const QJsonObject& source, qint64 lineID)
+// A product line; with prices that include their tax (`taxInclusive`) its price is kept without it.
+QJsonObject productLine(const DemoStore& store, const QJsonObject& source, qint64 lineID, bool taxInclusive)
 {
     const qint64 productID = source["product_id"].toInteger();
     const auto product = store.find("products", productID);
+    const qint64 taxID = source["line_tax_id"].toInteger();
+    const QJsonObject tax = taxID > 0 ? catalogue::taxJson(store, taxID) : QJsonObject();
     const double quantity = source["quantity"].toDouble();
-    const double rate = source["rate"].toDouble();
+    const double rate = books::keptRate(source["rate"].toDouble(), tax, taxInclusive);
     const double discount = source["discount"].toDouble();
     const double amount = quantity * rate * (1 - discount / 100);
-    const qint64 taxID = source["line_tax_id"].toInteger();
     const qint64 unitID = source["unit_id"].toInteger() > 0 ? source["unit_id"].toInteger()
                                                               : (product ? (*product)["unit_id"].toInteger() : 0);
     const auto unit = store.find("units", unitID);
-    const QJsonObject tax = taxID > 0 ? catalogue::taxJson(store, taxID) : QJsonObject();
     return QJsonObject{
         {"id", lineID},
         {"product", QJsonObject{{"id", productID},
@@ -400,7 +401,7 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
             problems << "Quantity must be greater than 0";
         else if (line["rate"].toDouble() < 0)
             problems << "Rate must be greater than or equal to 0";
-        productLines.append(productLine(store, line, ++lineID));
+        productLines.append(productLine(store, line, ++lineID, body["use_tax_inclusive"].toBool()));
     }
     for (const QJsonValue& value : body["transaction_account_lines_attributes"].toArray()) {
         const QJsonObject line = value.toObject();
@@ -501,19 +502,10 @@ QJsonObject buildDocument(DemoStore& store, const Kind& kind, const QJsonObject&
     document.insert("warehouse", warehouse ? QJsonValue(*warehouse) : QJsonValue(QJsonValue::Null));
     document.insert("deposit_to", catalogue::accountOrNull(store, idOf(body["deposit_to_id"])));
     document.insert("refund_from", catalogue::accountOrNull(store, idOf(body["refund_from_id"])));
-    document.insert("shipping_price", body["shipping_price"].toDouble());
-    document.insert("tax_after_discount", body["tax_after_discount"].toBool());
-    // The discount's type as the detail reads it: 1 a percentage, 2 a value.
-    if (body.contains("discount_type_name"))
-        document.insert("discount_type",
-                        QJsonObject{{"id", body["discount_type_name"].toString().compare("percent", Qt::CaseInsensitive) == 0 ? 1 : 2}});
-    else
-        document.remove("discount_type");
-    document.insert("discount_unit", body["discount_unit"].toDouble());
-    document.insert("deposit", body["deposit"].toDouble());
-    if (type == books::kBankTransfer)
-        document.insert("transfer_amount", body["transfer_amount"].toDouble());
     document.insert("_type", type);
+    // What the figures are worked out from, the tax-inclusive prices among them, which an edit
+    // opens again.
+    books::keepFigures(document, body);
     insertWithholding(store, document, body, books::isPayment(type), books::totalsOf(document).subtotal);
     // What an edit opens again: an expense's pay-from account and whether it is paid later, the
     // payment method, and the discount's tax order.

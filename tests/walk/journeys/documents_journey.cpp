@@ -2,7 +2,9 @@
 // in the quote list with its amount; converted into an order it stands in the order list and
 // the quote is closed; the order converted into an invoice stands in the invoice list and the
 // order is closed; an edit of the invoice shows in its detail and its row at once; the invoice
-// deleted from its detail is gone from the list and the overview counts one open invoice less.
+// deleted from its detail is gone from the list and the overview counts one open invoice less; an
+// invoice whose prices include their tax keeps the total its form showed in its detail, its row and
+// its edit form.
 
 #include "document_journey.h"
 
@@ -239,4 +241,68 @@ TEST_F(DocumentsJourney, TheInvoiceDeletedFromItsDetailLeavesTheListAndTheOvervi
     ASSERT_TRUE(waitFor([&] { return openInvoices(overview) == openInvoicesBefore && countShown(overview); }))
         << openInvoices(overview) << " / " << openInvoicesBefore << "\n" << where();
     picture(QStringLiteral("sales-overview-after-delete"));
+}
+
+TEST_F(DocumentsJourney, ATaxInclusiveInvoiceKeepsItsFormTotalInItsListDetailAndEditForm)
+{
+    auto* section = salesSection();
+    ASSERT_TRUE(section) << where();
+    tapTab(section, QStringLiteral("Invoice"));
+    auto* form = openCreateForm(QStringLiteral("create invoice"));
+    ASSERT_TRUE(form) << where();
+    // A coffee at 111.000 with its PPN of 11 % on top, then with the price including it.
+    fillPersonAndLine(form, QStringLiteral("Siti"), QStringLiteral("Siti Rahma"), QStringLiteral("111000"));
+    ASSERT_TRUE(waitFor([] { return figures(formBalanceDue()) == QStringLiteral("123210"); }))
+        << formBalanceDue().toStdString() << "\n" << where();
+    click(waitForShown<QWidget>(QStringLiteral("btnInclusiveTax")));
+    ASSERT_TRUE(waitFor([] { return figures(formBalanceDue()) == QStringLiteral("111000"); }))
+        << formBalanceDue().toStdString() << "\n" << where();
+    picture(QStringLiteral("tax-inclusive-invoice-filled"));
+
+    const QString taxInclusive = createFromForm(QStringLiteral("Create invoice"), QStringLiteral("INV/"));
+    ASSERT_FALSE(taxInclusive.isEmpty());
+    // The detail: the subtotal without the tax, the tax, and the form's total.
+    const auto detailShows = [](const QString& amount) {
+        auto* detail = topScreen<TransactionDetailController>();
+        if (!detail)
+            return false;
+        for (QLabel* label : detail->findChildren<QLabel*>()) {
+            if (walk::reachable(label) && label->text().contains(QLatin1String("Rp")) && figures(label->text()) == amount)
+                return true;
+        }
+        return false;
+    };
+    for (const char* amount : {"100000", "111000"})
+        EXPECT_TRUE(waitFor([&] { return detailShows(QLatin1String(amount)); })) << amount << "\n" << where();
+    EXPECT_FALSE(detailShows(QStringLiteral("123210"))) << where();
+    // The tax among the amounts the detail opens.
+    click(waitForShown<QWidget>(QStringLiteral("btnMoreAmount")));
+    EXPECT_TRUE(waitFor([&] { return detailShows(QStringLiteral("11000")); })) << where();
+    picture(QStringLiteral("tax-inclusive-invoice-saved"));
+
+    leaveDetail();
+    ASSERT_TRUE(waitFor([&] { return rowOf(taxInclusive) != nullptr; })) << "the list lacks "
+                                                                          << taxInclusive.toStdString() << "\n" << where();
+    EXPECT_EQ(figures(rowOf(taxInclusive)->lblBalance->text()), QStringLiteral("111000"));
+    picture(QStringLiteral("tax-inclusive-invoice-listed"));
+
+    // Its edit opens with the prices including their tax, at the same total, and saved again keeps it.
+    openRow(taxInclusive);
+    tapDetailOption(QStringLiteral("Edit"));
+    auto* edit = waitForScreen<CreateTransactionController>();
+    ASSERT_TRUE(edit) << where();
+    ASSERT_TRUE(waitFor([&] { return formShows(edit, QStringLiteral("Kopi Arabika 250g")); })) << where();
+    EXPECT_TRUE(waitFor([] { return figures(formBalanceDue()) == QStringLiteral("111000"); }))
+        << formBalanceDue().toStdString() << "\n" << where();
+    picture(QStringLiteral("tax-inclusive-invoice-edit"));
+    click(waitForShown<QWidget>(QStringLiteral("btnAction")));
+    ASSERT_TRUE(waitFor([&] { return walk::noneShown<CreateTransactionController>() &&
+                                     shownDocumentNumber() == QLatin1Char('#') + taxInclusive; }, 30000))
+        << where();
+    EXPECT_TRUE(waitFor([&] { return detailShows(QStringLiteral("111000")); })) << where();
+    leaveDetail();
+    ASSERT_TRUE(waitFor([&] {
+        return rowOf(taxInclusive) && figures(rowOf(taxInclusive)->lblBalance->text()) == QStringLiteral("111000");
+    })) << (rowOf(taxInclusive) ? rowOf(taxInclusive)->lblBalance->text().toStdString() : std::string()) << "\n"
+        << where();
 }
