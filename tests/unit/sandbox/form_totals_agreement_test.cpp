@@ -489,6 +489,17 @@ TEST(FormTotalsAgreement, TheFormsOwnCasesComeOutTheSameInTheBooks)
          with(invoice({{1, 100000, 10, kPpn}}),
               [](DocSpec& s) { s.discount = row(ValueDataType::percent, 10, false); }),
          100000, 10000, 9000, {{kPpn, 11000}}, 92000},
+        {"tax before the discount with the section open at 0: PPN on the line before its 10 %",
+         with(invoice({{1, 100000, 10, kPpn}}),
+              [](DocSpec& s) { s.discount = row(ValueDataType::percent, 0, false); }),
+         100000, 10000, 0, {{kPpn, 11000}}, 101000},
+        {"100.000 with PPN after a value discount of 10.000, shipping 5.000",
+         with(invoice({{1, 100000, 0, kPpn}}),
+              [](DocSpec& s) {
+                  s.discount = row(ValueDataType::value, 10000, true);
+                  s.shipping = 5000;
+              }),
+         100000, 0, 10000, {{kPpn, 9900}}, 104900},
         {"a discount of 0 with the tax after it leaves the bases at the line subtotals",
          with(invoice({{1, 1000, 10, kTen}}), [](DocSpec& s) { s.discount = row(ValueDataType::percent, 0, true); }),
          1000, 100, 0, {{kTen, 90}}, 990},
