@@ -450,7 +450,9 @@ void registerCatalogueRoutes(SandboxServer& server)
         const auto product = store.find("products", request_reading::pathID(req, 1));
         if (!product)
             return notFound(res, "Product");
-        SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, *product, hostOf(req))}});
+        QJsonObject detail = productDetail(store, *product, hostOf(req));
+        detail.insert("deletable", !book_rules::productDeleteRefusal(store, product->value("id").toInteger()));
+        SandboxServer::sendJson(res, QJsonObject{{"product", detail}});
     });
 
     server.route("GET", R"(v1/products/(\d+)/stock_info)", [&store](const httplib::Request& req, httplib::Response& res) {

@@ -202,7 +202,9 @@ void registerContactRoutes(SandboxServer& server)
         const auto person = personOfType(store, request_reading::pathID(req, 2), type);
         if (!person)
             return notFound(res, type);
-        SandboxServer::sendJson(res, QJsonObject{{type, personDetail(store, *person)},
+        QJsonObject detail = personDetail(store, *person);
+        detail.insert("deletable", !book_rules::personDeleteRefusal(store, person->value("id").toInteger()));
+        SandboxServer::sendJson(res, QJsonObject{{type, detail},
                                                  {"show_" + type + "_transactions", person->value("has_transactions").toBool()}});
     });
 

@@ -1006,6 +1006,8 @@ void registerTransactionRoutes(SandboxServer& server)
         if (!document)
             return notFound(res, kind->name);
         QJsonObject detail = publicForm(*document);
+        // What the app offers to delete is what the service deletes.
+        detail.insert("deletable", !book_rules::documentDeleteRefusal(store, *document));
         // An order's detail carries what was made from it, as its history does.
         if (kind->code == 3 || kind->code == 16)
             detail = merged(detail, orderHistory(store, kind->code, (*document)["id"].toInteger()));

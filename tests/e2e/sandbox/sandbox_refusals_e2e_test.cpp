@@ -260,9 +260,18 @@ TEST(SandboxRefusalsE2E, ARecordOthersUseIsNotDeletedAndSaysWhy)
         const Answer answer = send(client, "DELETE", c.path);
         EXPECT_EQ(answer.status, 422) << answer.text;
         EXPECT_EQ(shown(answer), c.reason);
-        if (!c.path.startsWith("internal/"))
-            EXPECT_EQ(send(client, "GET", c.path).status, 200);
+        if (c.path.startsWith("internal/"))
+            continue;
+        // Still there, and its detail offers no delete.
+        const Answer detail = send(client, "GET", c.path);
+        EXPECT_EQ(detail.status, 200);
+        for (auto it = detail.body.begin(); it != detail.body.end(); ++it) {
+            if (it.value().isObject())
+                EXPECT_EQ(it.value().toObject()["deletable"], QJsonValue(false)) << it.key().toStdString();
+        }
     }
+    EXPECT_EQ(send(client, "GET", QString("v1/sales_invoices/%1").arg(unused["id"].toInteger())).body["sales_invoice"].toObject()["deletable"],
+              QJsonValue(true));
     EXPECT_TRUE(user["attachments"].toArray().size() == 1);
     // What nothing uses is deleted, and then what it used is free.
     EXPECT_EQ(send(client, "DELETE", QString("v1/sales_invoices/%1").arg(unused["id"].toInteger())).status, 200);
