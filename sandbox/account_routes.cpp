@@ -1,6 +1,7 @@
 #include "books.h"
 #include "catalogue_seed.h"
 #include "lookup_support.h"
+#include "request_reading.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -317,7 +318,7 @@ void registerAccountRoutes(SandboxServer& server)
     // One page of an account's register, newest first unless "order_desc" is "false".
     server.route("GET", R"(internal/accounts/(\d+)/transactions)",
                  [&server](const httplib::Request& req, httplib::Response& res) {
-                     const qint64 accountID = std::stoll(req.matches[1].str());
+                     const qint64 accountID = request_reading::pathID(req, 1);
                      const auto account = server.store().find("accounts", accountID);
                      if (!account) {
                          SandboxServer::sendJson(res, QJsonObject{{"errors", "Account not found"}}, 404);

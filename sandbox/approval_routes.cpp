@@ -1,6 +1,7 @@
 #include "approval_routes.h"
 
 #include "catalogue_seed.h"
+#include "request_reading.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -118,7 +119,7 @@ void registerApprovalRoutes(SandboxServer& server)
     });
 
     server.route("GET", R"(v1/transactions/(\d+)/approval_log)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto document = store.find("documents", std::stoll(req.matches[1].str()));
+        const auto document = store.find("documents", request_reading::pathID(req, 1));
         if (!document) {
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Transaction not found"}}, 404);
             return;

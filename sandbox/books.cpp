@@ -195,13 +195,18 @@ bool isPayable(qint64 type)
 
 QString amountText(double amount, const QString& prefix)
 {
-    const bool negative = amount < 0;
-    const qint64 cents = qint64(std::llround(std::fabs(amount) * 100));
-    QString whole = QString::number(cents / 100);
+    // The cents as the digits of a whole double, so that no amount overflows an integer; what is
+    // no number at all is written as nothing.
+    const double magnitude = std::isfinite(amount) ? std::fabs(amount) : 0;
+    const double cents = std::round(magnitude * 100);
+    const bool negative = amount < 0 && cents > 0;
+    const QString digits = (std::isfinite(cents) ? QString::number(cents, 'f', 0)
+                                                 : QString::number(magnitude, 'f', 0) + QLatin1String("00"))
+                               .rightJustified(3, QLatin1Char('0'));
+    QString whole = digits.chopped(2);
     for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
         whole.insert(i, QLatin1Char('.'));
-    return (negative ? QStringLiteral("-") : QString()) + prefix + whole + QLatin1Char(',') +
-           QStringLiteral("%1").arg(cents % 100, 2, 10, QLatin1Char('0'));
+    return (negative ? QStringLiteral("-") : QString()) + prefix + whole + QLatin1Char(',') + digits.right(2);
 }
 
 QString rupiah(double amount)

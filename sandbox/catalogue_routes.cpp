@@ -1,4 +1,6 @@
+#include "book_rules.h"
 #include "catalogue_seed.h"
+#include "request_reading.h"
 #include "sandbox_server.h"
 
 #include <QByteArray>
@@ -249,7 +251,7 @@ QStringList applyProductBody(DemoStore& store, QJsonObject& product, const QJson
     QStringList problems;
     if (body.contains("name") || isCreate) {
         const QString name = body.value("name").toString().trimmed();
-        if (name.isEmpty())
+        if (!book_rules::isVisibleName(name))
             problems << "Name can't be blank";
         product.insert("name", name);
     }
@@ -286,6 +288,8 @@ QStringList applyProductBody(DemoStore& store, QJsonObject& product, const QJson
             const double price = body.value(prefix + "_price_per_unit").toDouble(0);
             if (price < 0)
                 problems << QString("%1 price must be greater than or equal to 0").arg(prefix == "sell" ? "Sell" : "Buy");
+            else if (!(price <= book_rules::kLargestAmount))
+                problems << QString("%1 price is too large").arg(prefix == "sell" ? "Sell" : "Buy");
             product.insert(prefix + "_price", price);
         }
         if (body.contains(prefix + "_tax_id")) {
@@ -378,9 +382,11 @@ QString taggingCollection(const QString& type)
 void createTagging(DemoStore& store, const QString& collection, const QString& key, const httplib::Request& req,
                    httplib::Response& res)
 {
-    const QJsonObject tag = SandboxServer::requestJson(req).value(key).toObject();
-    const QString name = tag.value("name").toString().trimmed();
-    if (name.isEmpty()) {
+    const auto tag = request_reading::record(req, res, key);
+    if (!tag)
+        return;
+    const QString name = tag->value("name").toString().trimmed();
+    if (!book_rules::isVisibleName(name)) {
         invalid(res, {"Name can't be blank"});
         return;
     }
@@ -441,14 +447,16 @@ void registerCatalogueRoutes(SandboxServer& server)
     });
 
     server.route("GET", R"(v1/products/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto product = store.find("products", std::stoll(req.matches[1].str()));
+        const auto product = store.find("products", request_reading::pathID(req, 1));
         if (!product)
             return notFound(res, "Product");
-        SandboxServer::sendJson(res, QJsonObject{{"product", productDetail(store, *product, hostOf(req))}});
+        QJsonObject detail = productDetail(store, *product, hostOf(req));
+        detail.insert("deletable", !book_rules::productDeleteRefusal(store, product->value("id").toInteger()));
+        SandboxServer::sendJson(res, QJsonObject{{"product", detail}});
     });
 
     server.route("GET", R"(v1/products/(\d+)/stock_info)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto product = store.find("products", std::stoll(req.matches[1].str()));
+        const auto product = store.find("products", request_reading::pathID(req, 1));
         if (!product)
             return notFound(res, "Product");
         SandboxServer::sendJson(res, QJsonObject{{"product", QJsonObject{
@@ -459,7 +467,7 @@ void registerCatalogueRoutes(SandboxServer& server)
     });
 
     server.route("GET", R"(v1/products/(\d+)/transaction_info)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const qint64 id = std::stoll(req.matches[1].str());
+        const qint64 id = request_reading::pathID(req, 1);
         const auto product = store.find("products", id);
         if (!product)
             return notFound(res, "Product");
@@ -509,8 +517,10 @@ void registerCatalogueRoutes(SandboxServer& server)
             {"category_ids", QJsonArray()}, {"bundle_items", QJsonArray()}, {"bundle_costs", QJsonArray()},
             {"stock", QJsonObject()},
         };
-        const QStringList problems =
-            applyProductBody(store, product, SandboxServer::requestJson(req).value("product").toObject(), true);
+        const auto body = request_reading::record(req, res, "product");
+        if (!body)
+            return;
+        const QStringList problems = applyProductBody(store, product, *body, true);
         if (!problems.isEmpty())
             return invalid(res, problems);
         const QJsonObject stored = store.insert("products", product);
@@ -518,12 +528,14 @@ void registerCatalogueRoutes(SandboxServer& server)
     });
 
     server.route("PATCH", R"(v1/products/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        const qint64 id = std::stoll(req.matches[1].str());
+        const qint64 id = request_reading::pathID(req, 1);
         auto product = store.find("products", id);
         if (!product)
             return notFound(res, "Product");
-        const QStringList problems =
-            applyProductBody(store, *product, SandboxServer::requestJson(req).value("product").toObject(), false);
+        const auto body = request_reading::record(req, res, "product");
+        if (!body)
+            return;
+        const QStringList problems = applyProductBody(store, *product, *body, false);
         if (!problems.isEmpty())
             return invalid(res, problems);
         const auto stored = store.update("products", id, *product);
@@ -531,12 +543,12 @@ void registerCatalogueRoutes(SandboxServer& server)
     });
 
     server.route("DELETE", R"(v1/products/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        const qint64 id = std::stoll(req.matches[1].str());
+        const qint64 id = request_reading::pathID(req, 1);
         const auto product = store.find("products", id);
         if (!product)
             return notFound(res, "Product");
-        if (hasTransactions(*product)) {
-            SandboxServer::sendJson(res, QJsonObject{{"errors", "Product has transactions and cannot be deleted"}}, 422);
+        if (const auto refusal = book_rules::productDeleteRefusal(store, id)) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", *refusal}}, 422);
             return;
         }
         store.remove("products", id);
@@ -545,7 +557,7 @@ void registerCatalogueRoutes(SandboxServer& server)
     });
 
     server.route("POST", R"(v1/products/(\d+)/upload_product_image)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const qint64 id = std::stoll(req.matches[1].str());
+        const qint64 id = request_reading::pathID(req, 1);
         const auto product = store.find("products", id);
         if (!product)
             return notFound(res, "Product");
@@ -561,7 +573,7 @@ void registerCatalogueRoutes(SandboxServer& server)
     });
 
     server.route("DELETE", R"(v1/products/(\d+)/remove_product_image)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const qint64 id = std::stoll(req.matches[1].str());
+        const qint64 id = request_reading::pathID(req, 1);
         if (!store.find("products", id))
             return notFound(res, "Product");
         store.remove("product_images", id);
@@ -571,7 +583,7 @@ void registerCatalogueRoutes(SandboxServer& server)
 
     // The stored pictures themselves.
     server.routeAbsolute("GET", R"(/files/products/(\d+)/image\.png)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto image = store.find("product_images", std::stoll(req.matches[1].str()));
+        const auto image = store.find("product_images", request_reading::pathID(req, 1));
         if (!image) {
             res.status = 404;
             return;
@@ -589,7 +601,7 @@ void registerCatalogueRoutes(SandboxServer& server)
     server.route("GET", R"(v1/warehouses/minified_data)", warehouseList);
 
     server.route("GET", R"(v1/warehouses/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        const qint64 id = std::stoll(req.matches[1].str());
+        const qint64 id = request_reading::pathID(req, 1);
         const auto warehouse = store.find("warehouses", id);
         if (!warehouse)
             return notFound(res, "Warehouse");
@@ -611,7 +623,7 @@ void registerCatalogueRoutes(SandboxServer& server)
     });
 
     server.route("GET", R"(v1/taxes/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        const QJsonObject tax = catalogue::taxJson(store, std::stoll(req.matches[1].str()));
+        const QJsonObject tax = catalogue::taxJson(store, request_reading::pathID(req, 1));
         if (tax.isEmpty())
             return notFound(res, "Tax");
         SandboxServer::sendJson(res, QJsonObject{{"company_tax", tax}});

@@ -1,3 +1,4 @@
+#include "request_reading.h"
 #include "sandbox_server.h"
 
 #include <QString>
@@ -145,7 +146,7 @@ void registerCompanyRoutes(SandboxServer& server)
     seed(server.store());
 
     server.route("GET", R"(v1/companies/(\d+))", [&server](const httplib::Request& req, httplib::Response& res) {
-        const auto company = server.store().find("companies", std::stoll(req.matches[1].str()));
+        const auto company = server.store().find("companies", request_reading::pathID(req, 1));
         if (!company) {
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);
             return;
@@ -155,7 +156,7 @@ void registerCompanyRoutes(SandboxServer& server)
     });
 
     server.route("PATCH", R"(v1/companies/(\d+))", [&server](const httplib::Request& req, httplib::Response& res) {
-        const qint64 id = std::stoll(req.matches[1].str());
+        const qint64 id = request_reading::pathID(req, 1);
         const auto company = server.store().find("companies", id);
         if (!company) {
             SandboxServer::sendJson(res, QJsonObject{{"errors", "Company not found"}}, 404);

@@ -1,4 +1,6 @@
+#include "book_rules.h"
 #include "catalogue_seed.h"
+#include "request_reading.h"
 #include "sandbox_server.h"
 
 #include <QJsonArray>
@@ -92,7 +94,7 @@ QStringList applyPersonBody(const DemoStore& store, QJsonObject& person, const Q
     QStringList problems;
     if (body.contains("display_name") || !person.contains("display_name")) {
         const QString name = body.value("display_name").toString().trimmed();
-        if (name.isEmpty())
+        if (!book_rules::isVisibleName(name))
             problems << "Display name can't be blank";
         person.insert("display_name", name);
     }
@@ -127,6 +129,8 @@ QStringList applyPersonBody(const DemoStore& store, QJsonObject& person, const Q
             problems << QString("%1 is not a number").arg(key);
         else if (value.isDouble() && value.toDouble() < 0)
             problems << QString("%1 must be greater than or equal to 0").arg(key);
+        else if (value.isDouble() && value.toDouble() > book_rules::kLargestAmount)
+            problems << QString("%1 is too large").arg(key);
         person.insert(key, value);
     }
     return problems;
@@ -195,10 +199,12 @@ void registerContactRoutes(SandboxServer& server)
 
     server.route("GET", R"(v1/(customers|vendors)/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
         const QString type = typeOfWord(req.matches[1].str());
-        const auto person = personOfType(store, std::stoll(req.matches[2].str()), type);
+        const auto person = personOfType(store, request_reading::pathID(req, 2), type);
         if (!person)
             return notFound(res, type);
-        SandboxServer::sendJson(res, QJsonObject{{type, personDetail(store, *person)},
+        QJsonObject detail = personDetail(store, *person);
+        detail.insert("deletable", !book_rules::personDeleteRefusal(store, person->value("id").toInteger()));
+        SandboxServer::sendJson(res, QJsonObject{{type, detail},
                                                  {"show_" + type + "_transactions", person->value("has_transactions").toBool()}});
     });
 
@@ -214,7 +220,10 @@ void registerContactRoutes(SandboxServer& server)
             {"archive", false},
             {"has_transactions", false},
         };
-        const QStringList problems = applyPersonBody(store, person, SandboxServer::requestJson(req).value(type).toObject());
+        const auto body = request_reading::record(req, res, type);
+        if (!body)
+            return;
+        const QStringList problems = applyPersonBody(store, person, *body);
         if (!problems.isEmpty()) {
             SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
             return;
@@ -225,11 +234,14 @@ void registerContactRoutes(SandboxServer& server)
 
     server.route("PATCH", R"(v1/(customers|vendors)/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
         const QString type = typeOfWord(req.matches[1].str());
-        const qint64 id = std::stoll(req.matches[2].str());
+        const qint64 id = request_reading::pathID(req, 2);
         auto person = personOfType(store, id, type);
         if (!person)
             return notFound(res, type);
-        const QStringList problems = applyPersonBody(store, *person, SandboxServer::requestJson(req).value(type).toObject());
+        const auto body = request_reading::record(req, res, type);
+        if (!body)
+            return;
+        const QStringList problems = applyPersonBody(store, *person, *body);
         if (!problems.isEmpty()) {
             SandboxServer::sendJson(res, QJsonObject{{"error_full_messages", QJsonArray::fromStringList(problems)}}, 422);
             return;
@@ -240,12 +252,12 @@ void registerContactRoutes(SandboxServer& server)
 
     server.route("DELETE", R"(v1/(customers|vendors)/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
         const QString type = typeOfWord(req.matches[1].str());
-        const qint64 id = std::stoll(req.matches[2].str());
+        const qint64 id = request_reading::pathID(req, 2);
         const auto person = personOfType(store, id, type);
         if (!person)
             return notFound(res, type);
-        if (person->value("has_transactions").toBool()) {
-            SandboxServer::sendJson(res, QJsonObject{{"errors", "Contact has transactions and cannot be deleted"}}, 422);
+        if (const auto refusal = book_rules::personDeleteRefusal(store, id)) {
+            SandboxServer::sendJson(res, QJsonObject{{"errors", *refusal}}, 422);
             return;
         }
         store.remove("persons", id);
@@ -254,7 +266,7 @@ void registerContactRoutes(SandboxServer& server)
 
     server.route("GET", R"(internal/persons/(\d+)/(customer|vendor)_transactions)",
                  [&store](const httplib::Request& req, httplib::Response& res) {
-                     const qint64 id = std::stoll(req.matches[1].str());
+                     const qint64 id = request_reading::pathID(req, 1);
                      const QString type = typeOfWord(req.matches[2].str());
                      if (!personOfType(store, id, type))
                          return notFound(res, type);

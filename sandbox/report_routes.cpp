@@ -1,5 +1,6 @@
 #include "books.h"
 #include "export_files.h"
+#include "request_reading.h"
 #include "sandbox_server.h"
 #include "role_rules.h"
 
@@ -695,7 +696,7 @@ qint64 storeExport(DemoStore& store, const QString& fileName, const QString& exp
 
 void sendExport(DemoStore& store, const httplib::Request& req, httplib::Response& res)
 {
-    const auto file = store.find("report_exports", std::stoll(req.matches[1].str()));
+    const auto file = store.find("report_exports", request_reading::pathID(req, 1));
     if (!file || (*file)["file_name"].toString() != QString::fromStdString(req.matches[2].str())) {
         SandboxServer::sendJson(res, QJsonObject{{"errors", "File not found"}}, 404);
         return;

@@ -1,7 +1,9 @@
 #include "catalogue_seed.h"
 #include "export_files.h"
 #include "approval_routes.h"
+#include "book_rules.h"
 #include "books.h"
+#include "request_reading.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -25,7 +27,8 @@
 // and never leave the sandbox:
 // - "_type": the TransactionType code;
 // - "_links": ids of the documents it belongs to (the invoices a payment pays, the invoice of a
-//   return); "_order_id": the order an invoice, payment or delivery was made from;
+//   return); "_order_id": the order an invoice, payment or delivery was made from; "_quote_id":
+//   the quote an order or invoice was made from;
 // - "_needs_approval", "_approved": the approval state; "_person_id", "_paid".
 // Other collections: "transaction_attachments" ({"id", "name", "format", "transaction_token",
 // "content" base64}), "sent_emails" (the e-mail requests received).
@@ -931,7 +934,7 @@ void registerTransactionRoutes(SandboxServer& server)
 
     // --- Approval check and approve (the inboxes and logs: approval_routes.cpp) -----------------
     server.route("GET", R"(v1/transactions/(\d+)/check_approver)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const auto document = store.find("documents", std::stoll(req.matches[1].str()));
+        const auto document = store.find("documents", request_reading::pathID(req, 1));
         if (!document)
             return notFound(res, "Transaction");
         if ((*document)["_approved"].toBool()) {
@@ -943,7 +946,7 @@ void registerTransactionRoutes(SandboxServer& server)
 
     const auto approve = [&store](const httplib::Request& req, httplib::Response& res) {
         const Kind* kind = kindOfPath(req.matches[1].str());
-        const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        const auto document = documentOf(store, *kind, request_reading::pathID(req, 2));
         if (!document)
             return notFound(res, kind->name);
         if (!(*document)["_needs_approval"].toBool() || (*document)["_approved"].toBool())
@@ -962,7 +965,7 @@ void registerTransactionRoutes(SandboxServer& server)
     // --- Histories ---------------------------------------------------------------------------
     server.route("GET", "v1/" + words + R"(/(\d+)/history)", [&store](const httplib::Request& req, httplib::Response& res) {
         const Kind* kind = kindOfPath(req.matches[1].str());
-        const qint64 id = std::stoll(req.matches[2].str());
+        const qint64 id = request_reading::pathID(req, 2);
         if (!documentOf(store, *kind, id))
             return notFound(res, kind->name);
         SandboxServer::sendJson(res, orderHistory(store, kind->code, id));
@@ -971,7 +974,7 @@ void registerTransactionRoutes(SandboxServer& server)
     server.route("GET", "v1/" + words + R"(/(\d+)/)" + words, [&store](const httplib::Request& req, httplib::Response& res) {
         const Kind* kind = kindOfPath(req.matches[1].str());
         const Kind* related = kindOfPath(req.matches[3].str());
-        const qint64 id = std::stoll(req.matches[2].str());
+        const qint64 id = request_reading::pathID(req, 2);
         if (!documentOf(store, *kind, id))
             return notFound(res, kind->name);
         const QList<QJsonObject> documents = documentsWhere(store, [id, related](const QJsonObject& d) {
@@ -989,12 +992,14 @@ void registerTransactionRoutes(SandboxServer& server)
     // --- Detail, PDF, share link ---------------------------------------------------------------
     server.route("GET", "v1/" + words + R"(/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
         const Kind* kind = kindOfPath(req.matches[1].str());
-        auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        auto document = documentOf(store, *kind, request_reading::pathID(req, 2));
         if (!document)
-            document = registerDocumentOf(store, *kind, std::stoll(req.matches[2].str()));
+            document = registerDocumentOf(store, *kind, request_reading::pathID(req, 2));
         if (!document)
             return notFound(res, kind->name);
         QJsonObject detail = publicForm(*document);
+        // What the app offers to delete is what the service deletes.
+        detail.insert("deletable", !book_rules::documentDeleteRefusal(store, *document));
         // An order's detail carries what was made from it, as its history does.
         if (kind->code == 3 || kind->code == 16)
             detail = merged(detail, orderHistory(store, kind->code, (*document)["id"].toInteger()));
@@ -1003,7 +1008,7 @@ void registerTransactionRoutes(SandboxServer& server)
 
     server.route("GET", "v1/" + words + R"(/(\d+)\.pdf)", [&store](const httplib::Request& req, httplib::Response& res) {
         const Kind* kind = kindOfPath(req.matches[1].str());
-        const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        const auto document = documentOf(store, *kind, request_reading::pathID(req, 2));
         if (!document)
             return notFound(res, kind->name);
         sendPdf(res, *document);
@@ -1012,7 +1017,7 @@ void registerTransactionRoutes(SandboxServer& server)
     server.route("GET", R"(v1/(sales_invoices|sales_orders|sales_quotes)/(\d+)/register_tiny_url)",
                  [&store](const httplib::Request& req, httplib::Response& res) {
                      const Kind* kind = kindOfPath(req.matches[1].str());
-                     const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+                     const auto document = documentOf(store, *kind, request_reading::pathID(req, 2));
                      if (!document)
                          return notFound(res, kind->name);
                      const QString code = QString::number((*document)["id"].toInteger(), 36).toUpper();
@@ -1021,7 +1026,10 @@ void registerTransactionRoutes(SandboxServer& server)
 
     // The exported PDF: a link the client downloads without its headers.
     server.route("POST", R"(v1/transaction_pdfs/export)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const QJsonObject request = SandboxServer::requestJson(req)["export"].toObject();
+        const auto record = request_reading::record(req, res, "export");
+        if (!record)
+            return;
+        const QJsonObject& request = *record;
         const qint64 type = request["transaction_type_id"].toInteger();
         const QString number = request["transaction_no"].toString();
         const QList<QJsonObject> found = documentsWhere(store, [type, &number](const QJsonObject& d) {
@@ -1036,7 +1044,7 @@ void registerTransactionRoutes(SandboxServer& server)
     });
     server.routeAbsolute("GET", R"(/files/transaction_pdfs/(\d+)/([A-Za-z0-9_.-]+))",
                          [&store](const httplib::Request& req, httplib::Response& res) {
-                             const auto document = store.find("documents", std::stoll(req.matches[1].str()));
+                             const auto document = store.find("documents", request_reading::pathID(req, 1));
                              if (!document || pdfNameOf(*document) != QString::fromStdString(req.matches[2].str()))
                                  return notFound(res, "File");
                              sendPdf(res, *document);
@@ -1048,7 +1056,10 @@ void registerTransactionRoutes(SandboxServer& server)
         SandboxServer::sendJson(res, QJsonObject{{"sent_emails", store.all("sent_emails")}});
     });
     server.route("POST", R"(v1/transaction_pdfs/send_email)", [&store](const httplib::Request& req, httplib::Response& res) {
-        const QJsonObject email = SandboxServer::requestJson(req)["email"].toObject();
+        const auto record = request_reading::record(req, res, "email");
+        if (!record)
+            return;
+        const QJsonObject& email = *record;
         const qint64 type = email["transaction_type_id"].toInteger();
         const QString number = email["transaction_no"].toString();
         if (documentsWhere(store, [type, &number](const QJsonObject& d) {
@@ -1083,17 +1094,17 @@ void registerTransactionRoutes(SandboxServer& server)
         const Kind* kind = kindOfPath(req.matches[1].str());
         std::optional<QJsonObject> existing;
         if (req.matches.size() > 2 && req.matches[2].length() > 0) {
-            existing = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+            existing = documentOf(store, *kind, request_reading::pathID(req, 2));
             if (!existing)
                 return notFound(res, kind->name);
         }
-        const QJsonObject request = SandboxServer::requestJson(req);
-        if (!request[kind->key].isObject())
-            return invalid(res, {QString("param is missing or the value is empty: %1").arg(kind->key)});
+        const auto body = request_reading::record(req, res, kind->key);
+        if (!body)
+            return;
         // A create carries the client's token for the document. A create repeated with the same
         // token (a retry after an answer that was lost) gets the document stored the first time,
         // so that one save never makes two documents.
-        const QString token = request[kind->key].toObject()["token"].toString();
+        const QString token = (*body)["token"].toString();
         if (!existing && !token.isEmpty()) {
             const auto stored = documentsWhere(store, [kind, &token](const QJsonObject& d) {
                 return d["_type"].toInteger() == kind->code && d["token"].toString() == token;
@@ -1102,20 +1113,25 @@ void registerTransactionRoutes(SandboxServer& server)
                 return SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(stored.first())}}, 201);
         }
         QStringList problems;
-        QJsonObject document = buildDocument(store, *kind, request[kind->key].toObject(), existing, problems);
-        if (!problems.isEmpty())
-            return invalid(res, problems);
+        QJsonObject document = buildDocument(store, *kind, *body, existing, problems);
+        problems << book_rules::bodyRefusals(store, kind->code, *body, existing);
         if (existing)
             document = merged(*existing, document);
-        else
+        if (problems.isEmpty())
+            problems = book_rules::documentRefusals(store, document, existing);
+        if (!problems.isEmpty())
+            return invalid(res, problems);
+        if (!existing)
             document.insert("id", store.takeID());
         // A quote made into an order or an invoice is closed by it.
         if (!existing) {
-            const QJsonValue quoteID = request[kind->key].toObject()["selected_pq_id"];
+            const QJsonValue quoteID = (*body)["selected_pq_id"];
             const auto origin = quoteID.isDouble() ? store.find("documents", quoteID.toInteger()) : std::nullopt;
-            if (origin && ((*origin)["_type"].toInteger() == 20 || (*origin)["_type"].toInteger() == 19))
+            if (origin && ((*origin)["_type"].toInteger() == 20 || (*origin)["_type"].toInteger() == 19)) {
                 store.update("documents", quoteID.toInteger(),
                              QJsonObject{{"transaction_status", statusJson(2)}, {"_due_status", 2}});
+                document.insert("_quote_id", quoteID);
+            }
         }
         document = *settleStore(store, document);
         SandboxServer::sendJson(res, QJsonObject{{kind->key, publicForm(document)}}, existing ? 200 : 201);
@@ -1125,11 +1141,11 @@ void registerTransactionRoutes(SandboxServer& server)
 
     server.route("DELETE", "v1/" + words + R"(/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
         const Kind* kind = kindOfPath(req.matches[1].str());
-        const auto document = documentOf(store, *kind, std::stoll(req.matches[2].str()));
+        const auto document = documentOf(store, *kind, request_reading::pathID(req, 2));
         if (!document)
             return notFound(res, kind->name);
-        if (!(*document)["deletable"].toBool())
-            return invalid(res, {"Transaction has payments and cannot be deleted"});
+        if (const auto refusal = book_rules::documentDeleteRefusal(store, *document))
+            return invalid(res, {*refusal});
         store.remove("documents", (*document)["id"].toInteger());
         settleStore(store);
         SandboxServer::sendJson(res, QJsonObject{{"message", QString("%1 deleted").arg(kind->name)}});
@@ -1159,8 +1175,12 @@ void registerTransactionRoutes(SandboxServer& server)
     });
 
     server.route("DELETE", R"(internal/transaction_attachments/(\d+))", [&store](const httplib::Request& req, httplib::Response& res) {
-        if (!store.remove("transaction_attachments", std::stoll(req.matches[1].str())))
+        const qint64 id = request_reading::pathID(req, 1);
+        if (!store.find("transaction_attachments", id))
             return notFound(res, "Attachment");
+        if (const auto refusal = book_rules::attachmentDeleteRefusal(store, id))
+            return invalid(res, {*refusal});
+        store.remove("transaction_attachments", id);
         SandboxServer::sendJson(res, QJsonObject{{"message", "Attachment deleted"}});
     });
 

@@ -108,17 +108,17 @@ TEST_F(BankWithdrawalFormE2E, PayingAccountsSendsTheWholeBodyAndAnUpdateSendsItA
     auto vendor = testsupport::contact(5, "PT Sumber Rejeki");
     vendor->type = 2;
     post(form, kNotificationSubmitCTContactDetail, {{NotificationKey::kContact, QVariant::fromValue(vendor)}});
-    auto rent = TransactionUtil::transactionItemWithAccount(*accountOf(61, "Beban Sewa"));
+    auto rent = TransactionUtil::transactionItemWithAccount(*accountOf(233, "Beban Sewa"));
     rent->amount = 1500000;
     rent->tax = testsupport::tax(1, "PPN", 10);
     post(form, kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(rent)}});
-    auto power = TransactionUtil::transactionItemWithAccount(*accountOf(62, "Beban Listrik"));
+    auto power = TransactionUtil::transactionItemWithAccount(*accountOf(10, "Biaya Listrik"));
     power->amount = 250000.5;
     power->desc = "PLN Maret";
     post(form, kNotificationSubmitCTItemDetail, {{NotificationKey::kItem, QVariant::fromValue(power)}});
     post(form, kNotificationSubmitCTWithholding, {{NotificationKey::kWithholdingType, 1},
                                             {NotificationKey::kWithholdingAmount, QString("2")},
-                                            {NotificationKey::kWithholdingAccount, QVariant::fromValue(accountOf(73, "PPh 23"))}});
+                                            {NotificationKey::kWithholdingAccount, QVariant::fromValue(accountOf(181, "PPN Keluaran"))}});
     post(form, kNotificationSubmitCTMemo, {{NotificationKey::kMemo, QString("Sewa dan listrik Maret")}});
     post(form, kNotificationSubmitCTTag, {{NotificationKey::kTags, QVariant::fromValue(QList<std::shared_ptr<TransactionTag>>{
                                                                  testsupport::tag(1), testsupport::tag(3)})}});
@@ -132,12 +132,12 @@ TEST_F(BankWithdrawalFormE2E, PayingAccountsSendsTheWholeBodyAndAnUpdateSendsItA
         {"memo", "Sewa dan listrik Maret"},
         {"token", "e2e-withdrawal-accounts"},
         {"pay_bill", false},
-        {"witholding_account_id", "73"},
+        {"witholding_account_id", "181"},
         {"witholding_type", "percent"},
         {"witholding_value", 2},
         {"transaction_account_lines_attributes", QJsonArray{
-            QJsonObject{{"account_id", 61}, {"description", ""}, {"debit", 1500000}, {"line_tax_id", 1}},
-            QJsonObject{{"account_id", 62}, {"description", "PLN Maret"}, {"debit", 250000.5}, {"line_tax_id", QJsonValue::Null}}}},
+            QJsonObject{{"account_id", 233}, {"description", ""}, {"debit", 1500000}, {"line_tax_id", 1}},
+            QJsonObject{{"account_id", 10}, {"description", "PLN Maret"}, {"debit", 250000.5}, {"line_tax_id", QJsonValue::Null}}}},
         {"included_attachment_ids", QJsonArray{-1}},
         {"tag_ids", QJsonArray{1, 3}},
         {"source", "iOS"}}}};
@@ -171,8 +171,8 @@ TEST_F(BankWithdrawalFormE2E, PayingAccountsSendsTheWholeBodyAndAnUpdateSendsItA
         {"witholding_type", QJsonValue::Null},
         {"witholding_value", QJsonValue::Null},
         {"transaction_account_lines_attributes", QJsonArray{
-            QJsonObject{{"id", edit->items[0]->ID}, {"account_id", 61}, {"description", ""}, {"debit", 1500000}, {"line_tax_id", 1}},
-            QJsonObject{{"id", edit->items[1]->ID}, {"account_id", 62}, {"description", "PLN Maret"}, {"debit", 250000.5},
+            QJsonObject{{"id", edit->items[0]->ID}, {"account_id", 233}, {"description", ""}, {"debit", 1500000}, {"line_tax_id", 1}},
+            QJsonObject{{"id", edit->items[1]->ID}, {"account_id", 10}, {"description", "PLN Maret"}, {"debit", 250000.5},
                         {"line_tax_id", QJsonValue::Null}}}},
         {"included_attachment_ids", QJsonArray{-1}},
         {"tag_ids", QJsonArray{1, 3}},

@@ -42,10 +42,17 @@ TEST_F(ProductDetailScreensE2E, ARowOpensTheProductsDetailWithItsDocumentsAndADe
 {
     auto* list = show(new ProductListController);
     ASSERT_TRUE(settle([&] { return !list->initials().isEmpty(); }));
-    // "Buku Tulis A5" heads the list; it has no documents, so it may be deleted.
-    const std::shared_ptr<Product> row = list->groups().at(0).at(0);
-    ASSERT_EQ(row->name, "Buku Tulis A5");
-    list->didSelectRowAtIndexPath(list->tableView(), platform::ui::IndexPath::forRow(0, 0));
+    // "Jasa Pengiriman Kota" is on no document, so it may be deleted.
+    std::shared_ptr<Product> row;
+    platform::ui::IndexPath at;
+    for (int group = 0; group < list->groups().size(); ++group) {
+        for (int i = 0; i < list->groups().at(group).size(); ++i) {
+            if (list->groups().at(group).at(i)->name == "Jasa Pengiriman Kota")
+                row = list->groups().at(group).at(i), at = platform::ui::IndexPath::forRow(i, group);
+        }
+    }
+    ASSERT_TRUE(row);
+    list->didSelectRowAtIndexPath(list->tableView(), at);
     auto* detail = qobject_cast<ProductDetailController*>(list->navigationController()->topViewController());
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(settle([&] { return !detail->isCallingApi() && !detail->actionsArray().isEmpty(); }));
@@ -68,7 +75,16 @@ TEST_F(ProductDetailScreensE2E, ARowOpensTheProductsDetailWithItsDocumentsAndADe
                list->navigationController()->topViewController() == list;
     }));
     EXPECT_EQ(sandbox.requests().size(), 2) << "the delete, then the list's first page";
-    ASSERT_TRUE(settle([&] { return !list->initials().isEmpty() && list->groups().at(0).at(0)->name != row->name; }));
+    const auto listed = [&list](const QString& name) {
+        for (const auto& group : list->groups()) {
+            for (const auto& product : group) {
+                if (product->name == name)
+                    return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(settle([&] { return !list->initials().isEmpty() && !listed(row->name); }));
 }
 
 // A first detail answer that fails, or that holds no product, leaves nothing to show: the failure

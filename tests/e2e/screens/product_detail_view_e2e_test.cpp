@@ -116,7 +116,7 @@ TEST_F(ProductDetailViewE2E, ABundleListsItsComponentsAndAProductComponentOpensI
 
 TEST_F(ProductDetailViewE2E, ADeleteAfterTheQuestionRemovesTheProductAndClosesTheDetail)
 {
-    ProductDetailViewController* detail = openProduct(5);
+    ProductDetailViewController* detail = openProduct(7);
     ASSERT_TRUE(settle([&] { return detail->actionDict().contains(platform::localized("Common-Delete")); }));
     sandbox.clearRequests();
     detail->shouldConfirmDeleteProduct();
@@ -124,8 +124,8 @@ TEST_F(ProductDetailViewE2E, ADeleteAfterTheQuestionRemovesTheProductAndClosesTh
     ASSERT_TRUE(settle([&] { return (alert = qobject_cast<platform::ui::AlertController*>(window->topViewController())); }));
     QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Yes")), Qt::LeftButton);
     ASSERT_TRUE(settle([&] { return top() == root.data(); }));
-    EXPECT_EQ(requestsTo("v1/products/5"),
-              (QJsonArray{QJsonObject{{"method", "DELETE"}, {"path", "v1/products/5"}, {"query", QJsonObject()}}}));
+    EXPECT_EQ(requestsTo("v1/products/7"),
+              (QJsonArray{QJsonObject{{"method", "DELETE"}, {"path", "v1/products/7"}, {"query", QJsonObject()}}}));
     // Nothing else is changed; the detail's own reads (its documents, its picture) may still be
     // arriving on a busy machine.
     int changes = 0;
@@ -135,8 +135,8 @@ TEST_F(ProductDetailViewE2E, ADeleteAfterTheQuestionRemovesTheProductAndClosesTh
 
     // The service no longer knows it: a new detail fails and says so.
     sandbox.clearRequests();
-    ProductDetailViewController* again = openProduct(5);
-    ASSERT_TRUE(settle([&] { return requestsTo("v1/products/5").size() == 1; }));
+    ProductDetailViewController* again = openProduct(7);
+    ASSERT_TRUE(settle([&] { return requestsTo("v1/products/7").size() == 1; }));
     EXPECT_TRUE(again->actionDict().isEmpty());
 }
 

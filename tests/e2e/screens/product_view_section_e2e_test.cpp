@@ -139,10 +139,17 @@ TEST_F(ProductViewSectionE2E, AProductDeletedInItsDetailLeavesTheSectionsList)
 {
     ProductViewController* section = show(new ProductViewController);
     ASSERT_TRUE(settle([&] { return names(section).size() == 10; }));
-    // "Buku Tulis A5" heads the list; it has no documents, so it may be deleted.
-    ASSERT_EQ(names(section).first(), "Buku Tulis A5");
-    const qint64 id = section->perAlphabet().at(0).at(0)->ID;
-    section->productTableViewDidSelectAtIndexPath(section->mView()->productView(), platform::ui::IndexPath{0, 0});
+    // "Jasa Pengiriman Kota" is on no document, so it may be deleted.
+    platform::ui::IndexPath row;
+    for (int group = 0; group < section->perAlphabet().size(); ++group) {
+        for (int i = 0; i < section->perAlphabet().at(group).size(); ++i) {
+            if (section->perAlphabet().at(group).at(i)->name == "Jasa Pengiriman Kota")
+                row = platform::ui::IndexPath::forRow(i, group);
+        }
+    }
+    ASSERT_TRUE(row.isValid());
+    const qint64 id = section->perAlphabet().at(row.section).at(row.row)->ID;
+    section->productTableViewDidSelectAtIndexPath(section->mView()->productView(), row);
     auto* detail = qobject_cast<ProductDetailViewController*>(section->navigationController()->topViewController());
     ASSERT_NE(detail, nullptr);
     ASSERT_TRUE(settle([&] { return detail->actionDict().contains(platform::localized("Common-Delete")); }));
@@ -155,7 +162,7 @@ TEST_F(ProductViewSectionE2E, AProductDeletedInItsDetailLeavesTheSectionsList)
     QTest::mouseClick(alert->buttonWithTitle(platform::localized("Common-Yes", "Common")), Qt::LeftButton);
     ASSERT_TRUE(settle([&] {
         return section->navigationController()->topViewController() == section && !names(section).isEmpty() &&
-               !names(section).contains("Buku Tulis A5");
+               !names(section).contains("Jasa Pengiriman Kota");
     }));
     const QString deleted = QStringLiteral("v1/products/%1").arg(id);
     EXPECT_EQ(requestsTo(deleted),

@@ -107,17 +107,17 @@ TEST_F(SalesDetailE2E, ADraftIsApprovedOnceAndReadAgainWithoutItsApproveButton)
 
 TEST_F(SalesDetailE2E, ADeleteGoesOnceTellsTheListAndTheDocumentIsGone)
 {
-    open(TransactionTypeSalesInvoice, 3102, QStringLiteral("v1/sales_invoices/3102"));
+    open(TransactionTypeSalesInvoice, 3111, QStringLiteral("v1/sales_invoices/3111"));
     ASSERT_TRUE(screen->detailTransaction()->isDeletable);
     screen->deleteTransaction();
     screen->deleteTransaction();
-    expectOne("DELETE", signedInPath("v1/sales_invoices/3102"), {}, QJsonValue::Undefined);
+    expectOne("DELETE", signedInPath("v1/sales_invoices/3111"), {}, QJsonValue::Undefined);
     ASSERT_TRUE(settle([this] { return !opener->deletedIDs.isEmpty(); }));
-    EXPECT_EQ(opener->deletedIDs, QList<qint64>{3102});
+    EXPECT_EQ(opener->deletedIDs, QList<qint64>{3111});
     EXPECT_EQ(opener->navigationController()->topViewController(), opener.data());
-    EXPECT_EQ(requestsTo("DELETE", signedInPath("v1/sales_invoices/3102")).size(), 1);
+    EXPECT_EQ(requestsTo("DELETE", signedInPath("v1/sales_invoices/3111")).size(), 1);
     int status = 0;
-    fetch(QStringLiteral("v1/sales_invoices/3102"), &status);
+    fetch(QStringLiteral("v1/sales_invoices/3111"), &status);
     EXPECT_EQ(status, 404);
 }
 

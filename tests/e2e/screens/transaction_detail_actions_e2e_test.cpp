@@ -88,7 +88,7 @@ TEST_F(TransactionDetailActionsE2E, TheApproverCheckAndOneApprovalThenTheDocumen
 
 TEST_F(TransactionDetailActionsE2E, DeletingTellsTheOpenerAndTheDocumentIsGone)
 {
-    auto invoice = document(TransactionTypeSalesInvoice, 3102, QStringLiteral("INV/00015"));
+    auto invoice = document(TransactionTypeSalesInvoice, 3111, QStringLiteral("INV/00021"));
     invoice->status = TransactionStatusOpen;
     invoice->isDeletable = true;
     open(invoice);
@@ -96,11 +96,11 @@ TEST_F(TransactionDetailActionsE2E, DeletingTellsTheOpenerAndTheDocumentIsGone)
     screen->optionAction();
     tap(remove);  // in the option sheet
     tap(remove);  // in the confirmation
-    expectOne("DELETE", signedInPath("v1/sales_invoices/3102"), {}, QJsonValue::Undefined);
+    expectOne("DELETE", signedInPath("v1/sales_invoices/3111"), {}, QJsonValue::Undefined);
     ASSERT_TRUE(settle([&] { return !opener->told.isEmpty(); }));
     EXPECT_EQ(opener->told, QList<bool>{true});
     int status = 0;
-    fetch("v1/sales_invoices/3102", &status);
+    fetch("v1/sales_invoices/3111", &status);
     EXPECT_EQ(status, 404);
 }
 

@@ -147,7 +147,7 @@ TEST_P(CatalogueEndpointsE2E, ProductServiceCasesReachTheServiceAsDescribed)
         {"update", endpointOf(ProductService::updateProductWithProduct(edited)), Verb::Patch, "v1/products/2", {}, updateBody},
         {"image removal", endpointOf(ProductService::deleteProductImageforProductID(1)), Verb::Delete,
          "v1/products/1/remove_product_image", {}},
-        {"delete", endpointOf(ProductService::deleteProductWithProduct(productWithID(4))), Verb::Delete, "v1/products/4", {}},
+        {"delete", endpointOf(ProductService::deleteProductWithProduct(productWithID(7))), Verb::Delete, "v1/products/7", {}},
         {"delete of a product with transactions", endpointOf(ProductService::deleteProductWithProduct(productWithID(1))),
          Verb::Delete, "v1/products/1", {}, QJsonValue::Undefined, 422},
     };
@@ -174,7 +174,7 @@ TEST_P(CatalogueEndpointsE2E, ProductServiceCasesReachTheServiceAsDescribed)
 
     // The changes reached the demo company.
     int status = 0;
-    fetch("v1/products/4", &status);
+    fetch("v1/products/7", &status);
     EXPECT_EQ(status, 404);
     EXPECT_EQ(fetch("v1/products/2")["product"]["name"].toString(), "Teh Hijau Celup Isi 25");
     EXPECT_TRUE(fetch("v1/products/1")["product"]["image"].isNull());
@@ -247,8 +247,8 @@ TEST_P(CatalogueEndpointsE2E, ContactServiceCasesReachTheServiceAsDescribed)
          *updateBody},
         {"create of type all: the empty path, no body", endpointOf(ContactService::createContactWithContact(neither)),
          Verb::Post, "", {}, QJsonValue::Undefined, 404},
-        {"delete", endpointOf(ContactService::deleteContactWithCustomer(ContactTypeCustomer, 204)), Verb::Delete,
-         "v1/customers/204", {}},
+        {"delete", endpointOf(ContactService::deleteContactWithCustomer(ContactTypeCustomer, 209)), Verb::Delete,
+         "v1/customers/209", {}},
         {"delete of a contact with transactions",
          endpointOf(ContactService::deleteContactWithCustomer(ContactTypeCustomer, 201)), Verb::Delete, "v1/customers/201",
          {}, QJsonValue::Undefined, 422},
@@ -266,7 +266,7 @@ TEST_P(CatalogueEndpointsE2E, ContactServiceCasesReachTheServiceAsDescribed)
     runTable(cases);
 
     int status = 0;
-    fetch("v1/customers/204", &status);
+    fetch("v1/customers/209", &status);
     EXPECT_EQ(status, 404);
     EXPECT_EQ(fetch("v1/vendors/206")["vendor"]["display_name"].toString(), "PT Kertas Nusantara Tbk");
     EXPECT_EQ(fetch("v1/vendors/206")["vendor"]["max_credit_limit"].toInt(), 5000000);

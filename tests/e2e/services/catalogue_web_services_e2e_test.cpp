@@ -128,7 +128,7 @@ TEST_P(CatalogueWebServicesE2E, ProductRequests)
 {
     const auto& products = ProductWebService::sharedInstance();
     const auto kopi = Product::initWithID(1);
-    const auto pulpen = Product::initWithID(6);
+    const auto jasa = Product::initWithID(7);  // on no document
 
     const std::vector<WebCase> cases = {
         {"product list", [&](WebOutcome& o) { products.getProductsOnPage(2, "kopi", o.success(), o.failure()); }, Verb::Get,
@@ -141,10 +141,10 @@ TEST_P(CatalogueWebServicesE2E, ProductRequests)
          "v1/products/new", {}},
         {"image removal", [&](WebOutcome& o) { products.deleteProductImageforProductID(11, o.success(), o.failure()); },
          Verb::Delete, "v1/products/11/remove_product_image", {}},
-        {"delete", [&](WebOutcome& o) { products.deleteProductWithProduct(pulpen, o.success(), o.failure()); }, Verb::Delete,
-         "v1/products/6", {}},
-        {"delete again: gone", [&](WebOutcome& o) { products.deleteProductWithProduct(pulpen, o.success(), o.failure()); },
-         Verb::Delete, "v1/products/6", {}, QJsonValue::Undefined, 404},
+        {"delete", [&](WebOutcome& o) { products.deleteProductWithProduct(jasa, o.success(), o.failure()); }, Verb::Delete,
+         "v1/products/7", {}},
+        {"delete again: gone", [&](WebOutcome& o) { products.deleteProductWithProduct(jasa, o.success(), o.failure()); },
+         Verb::Delete, "v1/products/7", {}, QJsonValue::Undefined, 404},
     };
     runTable(cases);
 

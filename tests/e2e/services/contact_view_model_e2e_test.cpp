@@ -274,7 +274,7 @@ TEST_F(ContactViewModelE2E, DetailAndDocumentsFillTheGivenContactAndADeleteHands
 
     auto vendor = std::make_shared<Contact>();
     vendor->type = ContactTypeVendor;
-    vendor->ID = 206;
+    vendor->ID = 226;  // no document is Mitra Plastik Jaya's
     sandbox.fault(QJsonObject{{"status", 200}, {"body", ""}});
     const Answered emptyAnswer = remove(vendor);
     EXPECT_EQ(emptyAnswer.contact, vendor);
@@ -283,8 +283,8 @@ TEST_F(ContactViewModelE2E, DetailAndDocumentsFillTheGivenContactAndADeleteHands
     const Answered deleted = remove(vendor);
     EXPECT_EQ(deleted.contact, vendor);
     EXPECT_FALSE(deleted.error);
-    expectOneRequest("DELETE", "v1/vendors/206", {});
-    EXPECT_FALSE(namesOf(listPage(ContactTypeVendor, "", 1).contacts).contains("PT Kertas Nusantara"));
+    expectOneRequest("DELETE", "v1/vendors/226", {});
+    EXPECT_FALSE(namesOf(listPage(ContactTypeVendor, "", 1).contacts).contains("Mitra Plastik Jaya"));
     sandbox.clearRequests();
 }
 

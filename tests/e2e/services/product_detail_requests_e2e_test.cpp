@@ -126,12 +126,13 @@ TEST_P(ProductDetailRequestsE2E, ADeleteIsSentWholeAndARefusalArrivesUnchanged)
     EXPECT_EQ(refused->code, 422);
     EXPECT_EQ(refused->message, "Product has transactions and cannot be deleted");
 
-    const auto teh = Product::initWithID(2);
-    const ProductViewModel::Error deleted = remove(teh);
-    expectOnly("DELETE", "v1/products/2", "delete");
+    // Jasa Pengiriman Kota is on no document.
+    const auto jasa = Product::initWithID(7);
+    const ProductViewModel::Error deleted = remove(jasa);
+    expectOnly("DELETE", "v1/products/7", "delete");
     EXPECT_FALSE(deleted);
     int status = 0;
-    fetch(QStringLiteral("v1/products/2"), &status);
+    fetch(QStringLiteral("v1/products/7"), &status);
     EXPECT_EQ(status, 404) << "the product is gone";
 }
 

@@ -113,20 +113,20 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
     draft->addTransactionItem(line);
     const QJsonObject createBody{{"sales_invoice", draft->getParamForCreate()}};
 
-    // The same kind of draft editing invoice 3102.
+    // The same kind of draft editing invoice 3111, on which nothing is paid.
     auto edit = std::make_shared<TRXCreateNormal>();
     edit->type = TransactionTypeSalesInvoice;
-    edit->id = 3102;
+    edit->id = 3111;
     edit->person = draft->person;
     edit->addTransactionItem(line);
     const QJsonObject editBody{{"sales_invoice", edit->getParamForCreate()}};
 
-    // A received payment of 50000 on invoice 3110.
+    // A received payment of all of invoice 3110 (20000).
     auto payment = std::make_shared<TRXCreateNormal>();
     payment->type = TransactionTypeReceivePayment;
     payment->person = draft->person;
     payment->transactionToPayID = 3110;
-    payment->paymentAmount = 50000;
+    payment->paymentAmount = 20000;
     const QJsonObject paymentBody{{"receive_payment", payment->createParamForPayment()}};
 
     const QString pdfLink = sandbox.baseUrl() + "files/transaction_pdfs/3101/Sales_Invoice_INV-00012.pdf";
@@ -180,7 +180,7 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
         {"create", caseOf(TransactionService::editTransaction(draft)), Send::Post, "POST", wirePath("v1/sales_invoices"),
          {}, createBody},
         {"edit", caseOf(TransactionService::editTransaction(edit)), Send::Patch, "PATCH",
-         wirePath("v1/sales_invoices/3102"), {}, editBody},
+         wirePath("v1/sales_invoices/3111"), {}, editBody},
         {"create a received payment", caseOf(TransactionService::editTransaction(payment)), Send::Post, "POST",
          wirePath("v1/receive_payments"), {}, paymentBody},
         {"e-mail without a copy", caseOf(TransactionService::sendEmailWithTransaction(*document(1, 3102, "INV/00015"),
@@ -198,8 +198,8 @@ TEST_P(TransactionEndpointsE2E, EveryCaseReachesTheServiceAsDescribed)
          "POST", wirePath("internal/transaction_attachments"), {}},
         {"delete of an unknown attachment", caseOf(TransactionService::deleteAttachment(987654)), Send::Delete,
          "DELETE", wirePath("internal/transaction_attachments/987654"), {}, QJsonValue::Undefined, true, false},
-        {"delete", caseOf(TransactionService::delete_(*document(16, 3501))), Send::Delete, "DELETE",
-         wirePath("v1/purchase_orders/3501"), {}},
+        {"delete", caseOf(TransactionService::delete_(*document(4, 3601))), Send::Delete, "DELETE",
+         wirePath("v1/expenses/3601"), {}},
     };
     ASSERT_EQ(paymentBody["receive_payment"]["records_attributes"][0]["transaction_id"].toInteger(), 3110);
     runTable(cases);

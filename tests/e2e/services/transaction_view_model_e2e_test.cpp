@@ -497,11 +497,13 @@ TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
     payment->transactionToPayID = created->ID;
     payment->paymentAmount = 44300;
     calls = 0;
+    std::shared_ptr<TransInvoice> paid;
     model.create(payment, [&](const std::shared_ptr<TransInvoice>& d, const Error& e) {
         ++calls;
         EXPECT_FALSE(e);
         ASSERT_TRUE(d);
         EXPECT_EQ(d->type, TransactionTypeReceivePayment);
+        paid = d;
     });
     await(calls, "create a payment");
     EXPECT_EQ(testsupport::analyticsEventsNamed("Receive Payment"), 1);
@@ -519,6 +521,23 @@ TEST_F(TransactionViewModelE2E, CreateReadBackEditAndDelete)
     });
     await(calls, "refused create");
     EXPECT_EQ(testsupport::analyticsEventsNamed("Create Sales Invoice"), createdEvents + 1);
+
+    // An invoice with a payment is not deleted: the service's reason is the error.
+    calls = 0;
+    model.delete_(*created, [&](bool deleted, const Error& e) {
+        ++calls;
+        EXPECT_FALSE(deleted);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->message, "Transaction has payments and cannot be deleted");
+    });
+    await(calls, "refused delete");
+    ASSERT_TRUE(paid);
+    calls = 0;
+    model.delete_(*paid, [&](bool deleted, const Error&) {
+        ++calls;
+        EXPECT_TRUE(deleted);
+    });
+    await(calls, "delete the payment");
 
     // Delete; the document is gone afterwards.
     calls = 0;

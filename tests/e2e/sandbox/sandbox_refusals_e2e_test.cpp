@@ -1,0 +1,310 @@
+// The stand-in service refuses what a service refuses: every write route answers a body it cannot
+// keep with 422 and a reason the app shows, and stores nothing of it; a record others use is not
+// deleted; a path id that is no id is not found, and a body that is not the record is refused.
+#include "services/error_util.h"
+#include "services/helper.h"
+
+#include "support/sandbox_process.h"
+
+#include <httplib.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using testsupport::SandboxProcess;
+
+namespace {
+
+std::string pathOf(const QString& path)
+{
+    return ("/" + Helper::getBaseCore() + path).toStdString();
+}
+
+struct Answer {
+    int status = 0;
+    QJsonObject body;
+    std::string text;
+};
+
+Answer send(httplib::Client& client, const char* method, const QString& path, const std::string& body = {})
+{
+    httplib::Result res = std::string(method) == "GET"      ? client.Get(pathOf(path))
+                          : std::string(method) == "DELETE" ? client.Delete(pathOf(path))
+                          : std::string(method) == "PATCH"  ? client.Patch(pathOf(path), body, "application/json")
+                                                            : client.Post(pathOf(path), body, "application/json");
+    if (!res)
+        return {};
+    return {res->status, QJsonDocument::fromJson(QByteArray::fromStdString(res->body)).object(), res->body};
+}
+
+std::string json(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+QJsonObject created(httplib::Client& client, const QString& path, const QString& key, const QJsonObject& record)
+{
+    const Answer answer = send(client, "POST", path, json(QJsonObject{{key, record}}));
+    EXPECT_EQ(answer.status, 201) << answer.text;
+    return answer.body[key].toObject();
+}
+
+// The message the app shows for an error answer.
+QString shown(const Answer& answer)
+{
+    return ErrorUtil::errorMessageWithResponse(answer.body);
+}
+
+// Every figure a refused write could have moved: the cash and bank overview, the sales overview,
+// INV/00012 (paid) and INV/00020 (open, 20.000), the contacts' and products' first pages.
+QString figures(httplib::Client& client)
+{
+    QString all;
+    for (const char* path : {"v1/overview/registers", "v1/overview/sales", "v1/sales_invoices/3101", "v1/sales_invoices/3110",
+                             "v1/sales_orders/3201", "v1/customers", "v1/products/1", "v1/customers/201"})
+        all += QString::fromStdString(send(client, "GET", path).text);
+    return all;
+}
+
+QJsonArray line(qint64 product, QJsonValue quantity, QJsonValue rate, QJsonObject more = {})
+{
+    more.insert("product_id", product);
+    more.insert("quantity", quantity);
+    more.insert("rate", rate);
+    return QJsonArray{more};
+}
+
+// A sale of 2 x 65.000 (130.000) to Budi with the fields given.
+QJsonObject sale(QJsonObject fields = {}, const QJsonArray& lines = line(1, 2, 65000))
+{
+    fields.insert("person_id", 201);
+    if (!fields.contains("transaction_lines_attributes"))
+        fields.insert("transaction_lines_attributes", lines);
+    return fields;
+}
+
+QJsonObject receipt(const QJsonArray& records)
+{
+    return QJsonObject{{"person_id", 201}, {"deposit_to_id", 1}, {"records_attributes", records}};
+}
+
+QJsonObject paying(qint64 document, double amount)
+{
+    return QJsonObject{{"transaction_id", document}, {"amount", amount}};
+}
+
+QJsonArray accountLine(qint64 account, const char* side, double amount)
+{
+    return QJsonArray{QJsonObject{{"account_id", account}, {side, amount}, {"description", "Setoran"}}};
+}
+
+const char* const kTooLarge = " is too large (at most Rp. 10.000.000.000.000,00)";
+
+}  // namespace
+
+TEST(SandboxRefusalsE2E, EveryWriteRouteRefusesABodyItCannotKeepWithItsReasonAndStoresNothing)
+{
+    struct Case {
+        const char* method;
+        QString path;     // the route
+        std::string body;
+        QString reason;   // the message the app shows
+        QString list;     // the list whose count stays
+    };
+    const auto document = [](const char* key, const QJsonObject& record) { return json(QJsonObject{{key, record}}); };
+    const auto invoice = [&document](const QJsonObject& record) { return document("sales_invoice", record); };
+    const QString invoices = "v1/sales_invoices";
+    const QString receipts = "v1/receive_payments";
+    const QString zeroWidth = QString::fromUtf8("\u200B\u200C\u2060");
+    const Case cases[] = {
+        // Amounts and totals within what the books keep.
+        {"POST", invoices, invoice(sale({}, line(1, 1e308, 65000))), QString("Quantity") + kTooLarge, invoices},
+        {"POST", invoices, invoice(sale({}, line(1, 1, 1e308))), QString("Rate") + kTooLarge, invoices},
+        {"POST", invoices, invoice(sale({}, line(1, 1e7, 1e7))), QString("Total") + kTooLarge, invoices},
+        {"POST", invoices, invoice(sale({}, line(1, 1, 65000, {{"discount", 150}}))), "Line discount must be between 0 and 100%", invoices},
+        {"POST", invoices, invoice(sale({}, line(1, 1, 65000, {{"discount", -20}}))), "Line discount must be between 0 and 100%", invoices},
+        {"POST", invoices, invoice(sale({{"shipping_price", -1}})), "Shipping must be greater than or equal to 0", invoices},
+        {"POST", invoices, invoice(sale({{"discount_type_name", "value"}, {"discount_unit", -5}})),
+         "Discount must be greater than or equal to 0", invoices},
+        {"POST", invoices, invoice(sale({{"deposit", -1}})), "Deposit must be greater than or equal to 0", invoices},
+        {"POST", invoices, invoice(sale({{"witholding_account_id", "5"}, {"witholding_type", "value"}, {"witholding_value", -1}})),
+         "Withholding must be greater than or equal to 0", invoices},
+        {"POST", invoices, invoice(sale({{"deposit", 200000}, {"deposit_to_id", "1"}})),
+         "Deposit cannot be more than the total (Rp. 130.000,00)", invoices},
+        // Known taxes, warehouses, terms and tags.
+        {"POST", invoices, invoice(sale({}, line(1, 1, 65000, {{"line_tax_id", 999}}))), "Tax does not exist", invoices},
+        {"POST", invoices, invoice(sale({{"warehouse_id", 999}})), "Warehouse does not exist", invoices},
+        {"POST", invoices, invoice(sale({{"term_id", 999}})), "Term does not exist", invoices},
+        {"POST", invoices, invoice(sale({{"tag_ids", QJsonArray{1, 999}}})), "Tag does not exist", invoices},
+        // Dates, numbers and texts.
+        {"POST", invoices, invoice(sale({{"transaction_date", "garbage"}})), "Transaction date is not a valid date", invoices},
+        {"POST", invoices, invoice(sale({{"transaction_date", "01/02/2026"}, {"due_date", "31/02/2026"}})),
+         "Due date is not a valid date", invoices},
+        {"POST", invoices, invoice(sale({{"transaction_date", "10/02/2026"}, {"due_date", "09/02/2026"}})),
+         "Due date cannot be before the transaction date", invoices},
+        {"POST", invoices, invoice(sale({{"transaction_no", "INV/00012"}})), "Number INV/00012 has already been taken", invoices},
+        {"POST", invoices, invoice(sale({{"memo", QString(1000000, 'x')}})), "Memo is too long (at most 5000 characters)", invoices},
+        // SO/00003 has 10 of its 20 Keripik left to invoice.
+        {"POST", invoices, invoice(sale({{"selected_po_id", 3201}}, line(3, 11, 12000))),
+         "SO/00003 has only 10 of Keripik Singkong Pedas left to invoice", invoices},
+        // INV/00012 is paid in full (130.000): an edit cannot bring it below that.
+        {"PATCH", invoices + "/3101", invoice(sale({}, line(1, 1, 65000))),
+         "The balance due cannot be less than what has been paid (Rp. 130.000,00)", invoices},
+        // Payments within what is left of each document (INV/00020: 20.000), of their own side.
+        {"POST", receipts, document("receive_payment", receipt({paying(3110, 200000)})),
+         "A payment of Rp. 200.000,00 is more than the Rp. 20.000,00 left to pay on INV/00020", receipts},
+        {"POST", receipts, document("receive_payment", receipt({paying(3110, 15000), paying(3110, 15000)})),
+         "A payment of Rp. 30.000,00 is more than the Rp. 20.000,00 left to pay on INV/00020", receipts},
+        {"POST", receipts, document("receive_payment", receipt({paying(3104, 1000)})),
+         "PI/00004 is a purchase and cannot be paid by a customer payment", receipts},
+        {"POST", receipts, document("receive_payment", receipt({paying(3110, 1e308)})), QString("Amount") + kTooLarge, receipts},
+        // Bank documents: an amount, two accounts, known accounts.
+        {"POST", "v1/bank_deposits",
+         document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(6, "credit", 0)}}),
+         "Amount must be greater than 0", "v1/bank_deposits"},
+        {"POST", "v1/bank_deposits",
+         document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(999, "credit", 5000)}}),
+         "Account does not exist", "v1/bank_deposits"},
+        {"POST", "v1/bank_deposits",
+         document("bank_deposit", {{"deposit_to_id", 2}, {"transaction_account_lines_attributes", accountLine(6, "credit", 1e308)}}),
+         QString("Amount") + kTooLarge, "v1/bank_deposits"},
+        {"POST", "v1/bank_withdrawals",
+         document("bank_withdrawal", {{"refund_from_id", 2}, {"transaction_account_lines_attributes", accountLine(10, "debit", 0)}}),
+         "Amount must be greater than 0", "v1/bank_withdrawals"},
+        {"POST", "v1/bank_transfers", document("bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 1}, {"transfer_amount", 5000}}),
+         "A transfer must be between two different accounts", "v1/bank_transfers"},
+        {"POST", "v1/bank_transfers", document("bank_transfer", {{"refund_from_id", 1}, {"deposit_to_id", 2}, {"transfer_amount", 1e308}}),
+         QString("Transfer amount") + kTooLarge, "v1/bank_transfers"},
+        {"POST", "v1/expenses",
+         document("expense", {{"person_id", 206}, {"refund_from_id", "1"},
+                              {"transaction_account_lines_attributes", accountLine(999, "debit", 5000)}}),
+         "Account does not exist", "v1/expenses"},
+        {"POST", "v1/products", document("product", {{"name", "Teh"}, {"unit_id", 1}, {"sell_price_per_unit", 1e308}}),
+         "Sell price is too large", "v1/products/minified_data"},
+        {"POST", "v1/customers", document("customer", {{"display_name", "Toko"}, {"opening_balance", 1e308}}),
+         "opening_balance is too large", "v1/customers"},
+        // Names a user can see.
+        {"POST", "v1/customers", document("customer", {{"display_name", zeroWidth}}), "Display name can't be blank", "v1/customers"},
+        {"POST", "v1/products", document("product", {{"name", zeroWidth}, {"unit_id", 1}}), "Name can't be blank", "v1/products/minified_data"},
+        {"POST", "v1/tags", document("tag", {{"name", zeroWidth}}), "Name can't be blank",
+         "internal/select2_resources/get_taggings?type=tags"},
+        // A body that is not the record.
+        {"POST", invoices, "not json", "The request carries no sales invoice record", invoices},
+        {"POST", invoices, R"({"sales_invoice": "INV"})", "The request carries no sales invoice record", invoices},
+        {"PATCH", "v1/products/1", "name=Kopi", "The request carries no product record", "v1/products/minified_data"},
+        {"PATCH", "v1/customers/201", "[1, 2]", "The request carries no customer record", "v1/customers"},
+        {"POST", "v1/customers", R"({"vendor": {"display_name": "Toko"}})", "The request carries no customer record", "v1/customers"},
+    };
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    const QString before = figures(client);
+    ASSERT_TRUE(before.contains("INV/00020"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        const auto count = [&client, &c] {
+            const QJsonObject page = send(client, "GET", c.list).body;
+            return page.contains("total_data") ? page["total_data"].toInteger() : page["total_count"].toInteger();
+        };
+        const qint64 stored = count();
+        const Answer answer = send(client, c.method, c.path, c.body);
+        EXPECT_EQ(answer.status, 422) << answer.text.substr(0, 300);
+        EXPECT_EQ(shown(answer), c.reason);
+        EXPECT_EQ(count(), stored);
+    }
+    // Nothing refused moved a figure or changed a record.
+    EXPECT_EQ(figures(client), before);
+}
+
+TEST(SandboxRefusalsE2E, ARecordOthersUseIsNotDeletedAndSaysWhy)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    // An order with its invoice, a quote with its order, a customer and a product on a document,
+    // an attachment an invoice includes.
+    const QJsonObject order = created(client, "v1/sales_orders", "sales_order", sale());
+    created(client, "v1/sales_invoices", "sales_invoice", sale({{"selected_po_id", order["id"]}}));
+    const QJsonObject quote = created(client, "v1/sales_quotes", "sales_quote", sale());
+    created(client, "v1/sales_orders", "sales_order", sale({{"selected_pq_id", quote["id"]}}));
+    const QJsonObject customer = created(client, "v1/customers", "customer", {{"display_name", "Toko Sinar"}});
+    const QJsonObject product = created(client, "v1/products", "product", {{"name", "Teh Melati"}, {"unit_id", 1}});
+    const auto upload = client.Post(pathOf("internal/transaction_attachments"),
+                                    httplib::MultipartFormDataItems{{"file", "%PDF-1.4", "nota.pdf", "application/pdf"}});
+    ASSERT_TRUE(upload);
+    const qint64 attachment =
+        QJsonDocument::fromJson(QByteArray::fromStdString(upload->body))["transaction_attachment"]["id"].toInteger();
+    QJsonObject use = sale({{"included_attachment_ids", QJsonArray{attachment}}},
+                           line(product["id"].toInteger(), 1, 5000));
+    use.insert("person_id", customer["id"]);
+    const QJsonObject user = created(client, "v1/sales_invoices", "sales_invoice", use);
+    const QJsonObject unused = created(client, "v1/sales_invoices", "sales_invoice", sale());
+
+    struct Case {
+        QString path;  // deleted, and still there after
+        QString reason;
+    };
+    const Case cases[] = {
+        {"v1/sales_invoices/3101", "Transaction has payments and cannot be deleted"},
+        {"v1/sales_orders/3201", "Transaction has payments and cannot be deleted"},
+        {QString("v1/sales_orders/%1").arg(order["id"].toInteger()), "Transaction has invoices and cannot be deleted"},
+        {QString("v1/sales_quotes/%1").arg(quote["id"].toInteger()), "Transaction has orders and cannot be deleted"},
+        {QString("v1/customers/%1").arg(customer["id"].toInteger()), "Contact has transactions and cannot be deleted"},
+        {QString("v1/products/%1").arg(product["id"].toInteger()), "Product has transactions and cannot be deleted"},
+        {QString("internal/transaction_attachments/%1").arg(attachment),
+         QString("Attachment is included in %1 and cannot be deleted").arg(user["transaction_no"].toString())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const Answer answer = send(client, "DELETE", c.path);
+        EXPECT_EQ(answer.status, 422) << answer.text;
+        EXPECT_EQ(shown(answer), c.reason);
+        if (c.path.startsWith("internal/"))
+            continue;
+        // Still there, and its detail offers no delete.
+        const Answer detail = send(client, "GET", c.path);
+        EXPECT_EQ(detail.status, 200);
+        for (auto it = detail.body.begin(); it != detail.body.end(); ++it) {
+            if (it.value().isObject())
+                EXPECT_EQ(it.value().toObject()["deletable"], QJsonValue(false)) << it.key().toStdString();
+        }
+    }
+    EXPECT_EQ(send(client, "GET", QString("v1/sales_invoices/%1").arg(unused["id"].toInteger())).body["sales_invoice"].toObject()["deletable"],
+              QJsonValue(true));
+    EXPECT_TRUE(user["attachments"].toArray().size() == 1);
+    // What nothing uses is deleted, and then what it used is free.
+    EXPECT_EQ(send(client, "DELETE", QString("v1/sales_invoices/%1").arg(unused["id"].toInteger())).status, 200);
+    EXPECT_EQ(send(client, "DELETE", QString("v1/sales_invoices/%1").arg(user["id"].toInteger())).status, 200);
+    EXPECT_EQ(send(client, "DELETE", QString("internal/transaction_attachments/%1").arg(attachment)).status, 200);
+    EXPECT_EQ(send(client, "DELETE", QString("v1/products/%1").arg(product["id"].toInteger())).status, 200);
+    EXPECT_EQ(send(client, "DELETE", QString("v1/customers/%1").arg(customer["id"].toInteger())).status, 200);
+}
+
+TEST(SandboxRefusalsE2E, APathIdThatIsNoIdIsNotFoundWithABody)
+{
+    const SandboxProcess sandbox;
+    httplib::Client client("127.0.0.1", sandbox.port());
+    const QString huge = "99999999999999999999";
+    const std::pair<const char*, QString> cases[] = {
+        {"GET", "v1/sales_invoices/" + huge},
+        {"GET", "v1/sales_invoices/" + huge + "/history"},
+        {"PATCH", "v1/sales_invoices/" + huge},
+        {"DELETE", "v1/sales_invoices/" + huge},
+        {"GET", "v1/products/" + huge},
+        {"PATCH", "v1/products/" + huge},
+        {"DELETE", "v1/products/" + huge},
+        {"GET", "v1/customers/" + huge},
+        {"PATCH", "v1/customers/" + huge},
+        {"DELETE", "v1/customers/" + huge},
+        {"GET", "internal/accounts/" + huge + "/transactions"},
+        {"GET", "v1/transactions/" + huge + "/check_approver"},
+        {"DELETE", "internal/transaction_attachments/" + huge},
+    };
+    for (const auto& [method, path] : cases) {
+        SCOPED_TRACE(std::string(method) + " " + path.toStdString());
+        const Answer answer = send(client, method, path, R"({"product": {}, "customer": {}, "sales_invoice": {}})");
+        EXPECT_EQ(answer.status, 404);
+        EXPECT_TRUE(shown(answer).endsWith("not found")) << answer.text;
+    }
+}
