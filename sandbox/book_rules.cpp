@@ -423,15 +423,22 @@ std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 produ
     return QString("Product has transactions and cannot be deleted");
 }
 
-std::optional<QString> attachmentDeleteRefusal(const DemoStore& store, qint64 attachmentID)
+QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID)
 {
-    for (const QJsonValue& document : store.all("documents")) {
+    QList<QJsonObject> changed;
+    for (const QJsonValue& value : store.all("documents")) {
+        QJsonObject document = value.toObject();
+        QJsonArray kept;
         for (const QJsonValue& attachment : document["attachments"].toArray()) {
-            if (attachment["id"].toInteger() == attachmentID)
-                return QString("Attachment is included in %1 and cannot be deleted").arg(document["transaction_no"].toString());
+            if (attachment["id"].toInteger() != attachmentID)
+                kept.append(attachment);
         }
+        if (kept.size() == document["attachments"].toArray().size())
+            continue;
+        document.insert("attachments", kept);
+        changed.append(document);
     }
-    return std::nullopt;
+    return changed;
 }
 
 }  // namespace book_rules

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -55,7 +56,8 @@ std::optional<QString> documentDeleteRefusal(const DemoStore& store, const QJson
 std::optional<QString> personDeleteRefusal(const DemoStore& store, qint64 personID);
 // Why a product cannot be deleted: a document has a line of it.
 std::optional<QString> productDeleteRefusal(const DemoStore& store, qint64 productID);
-// Why an attachment cannot be deleted: a document includes it.
-std::optional<QString> attachmentDeleteRefusal(const DemoStore& store, qint64 attachmentID);
+// The documents that include the attachment, each without it: an attachment the user deletes is
+// taken off every document that includes it, so that none points at it afterwards.
+QList<QJsonObject> documentsWithoutAttachment(const DemoStore& store, qint64 attachmentID);
 
 }  // namespace book_rules

@@ -1178,8 +1178,8 @@ void registerTransactionRoutes(SandboxServer& server)
         const qint64 id = request_reading::pathID(req, 1);
         if (!store.find("transaction_attachments", id))
             return notFound(res, "Attachment");
-        if (const auto refusal = book_rules::attachmentDeleteRefusal(store, id))
-            return invalid(res, {*refusal});
+        for (const QJsonObject& document : book_rules::documentsWithoutAttachment(store, id))
+            store.update("documents", document["id"].toInteger(), QJsonObject{{"attachments", document["attachments"]}});
         store.remove("transaction_attachments", id);
         SandboxServer::sendJson(res, QJsonObject{{"message", "Attachment deleted"}});
     });

@@ -222,8 +222,8 @@ TEST(SandboxRefusalsE2E, ARecordOthersUseIsNotDeletedAndSaysWhy)
 {
     const SandboxProcess sandbox;
     httplib::Client client("127.0.0.1", sandbox.port());
-    // An order with its invoice, a quote with its order, a customer and a product on a document,
-    // an attachment an invoice includes.
+    // An order with its invoice, a quote with its order, a customer and a product on a document;
+    // an attachment an invoice includes is deleted all the same, and taken off the invoice.
     const QJsonObject order = created(client, "v1/sales_orders", "sales_order", sale());
     created(client, "v1/sales_invoices", "sales_invoice", sale({{"selected_po_id", order["id"]}}));
     const QJsonObject quote = created(client, "v1/sales_quotes", "sales_quote", sale());
@@ -252,16 +252,12 @@ TEST(SandboxRefusalsE2E, ARecordOthersUseIsNotDeletedAndSaysWhy)
         {QString("v1/sales_quotes/%1").arg(quote["id"].toInteger()), "Transaction has orders and cannot be deleted"},
         {QString("v1/customers/%1").arg(customer["id"].toInteger()), "Contact has transactions and cannot be deleted"},
         {QString("v1/products/%1").arg(product["id"].toInteger()), "Product has transactions and cannot be deleted"},
-        {QString("internal/transaction_attachments/%1").arg(attachment),
-         QString("Attachment is included in %1 and cannot be deleted").arg(user["transaction_no"].toString())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         const Answer answer = send(client, "DELETE", c.path);
         EXPECT_EQ(answer.status, 422) << answer.text;
         EXPECT_EQ(shown(answer), c.reason);
-        if (c.path.startsWith("internal/"))
-            continue;
         // Still there, and its detail offers no delete.
         const Answer detail = send(client, "GET", c.path);
         EXPECT_EQ(detail.status, 200);
@@ -273,10 +269,12 @@ TEST(SandboxRefusalsE2E, ARecordOthersUseIsNotDeletedAndSaysWhy)
     EXPECT_EQ(send(client, "GET", QString("v1/sales_invoices/%1").arg(unused["id"].toInteger())).body["sales_invoice"].toObject()["deletable"],
               QJsonValue(true));
     EXPECT_TRUE(user["attachments"].toArray().size() == 1);
+    const QString userPath = QString("v1/sales_invoices/%1").arg(user["id"].toInteger());
+    EXPECT_EQ(send(client, "DELETE", QString("internal/transaction_attachments/%1").arg(attachment)).status, 200);
+    EXPECT_TRUE(send(client, "GET", userPath).body["sales_invoice"].toObject()["attachments"].toArray().isEmpty());
     // What nothing uses is deleted, and then what it used is free.
     EXPECT_EQ(send(client, "DELETE", QString("v1/sales_invoices/%1").arg(unused["id"].toInteger())).status, 200);
-    EXPECT_EQ(send(client, "DELETE", QString("v1/sales_invoices/%1").arg(user["id"].toInteger())).status, 200);
-    EXPECT_EQ(send(client, "DELETE", QString("internal/transaction_attachments/%1").arg(attachment)).status, 200);
+    EXPECT_EQ(send(client, "DELETE", userPath).status, 200);
     EXPECT_EQ(send(client, "DELETE", QString("v1/products/%1").arg(product["id"].toInteger())).status, 200);
     EXPECT_EQ(send(client, "DELETE", QString("v1/customers/%1").arg(customer["id"].toInteger())).status, 200);
 }

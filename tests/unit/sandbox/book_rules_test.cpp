@@ -231,8 +231,12 @@ TEST_F(BookRules, WhatOthersUseCannotBeDeleted)
     EXPECT_EQ(book_rules::personDeleteRefusal(store, 202), std::nullopt);
     EXPECT_EQ(book_rules::productDeleteRefusal(store, 1), "Product has transactions and cannot be deleted");
     EXPECT_EQ(book_rules::productDeleteRefusal(store, 2), std::nullopt);
-    EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 50), "Attachment is included in INV/00002 and cannot be deleted");
-    EXPECT_EQ(book_rules::attachmentDeleteRefusal(store, 51), std::nullopt);
+    // An attachment is taken off the documents that include it rather than refused.
+    const QList<QJsonObject> detached = book_rules::documentsWithoutAttachment(store, 50);
+    ASSERT_EQ(detached.size(), 1);
+    EXPECT_EQ(detached[0]["transaction_no"].toString(), "INV/00002");
+    EXPECT_TRUE(detached[0]["attachments"].toArray().isEmpty());
+    EXPECT_TRUE(book_rules::documentsWithoutAttachment(store, 51).isEmpty());
 }
 
 TEST(BookRulesAmounts, AnAmountTextNeverOverflows)
