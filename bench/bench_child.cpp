@@ -6,9 +6,11 @@
 #include "platform/bundle.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
+#include "services/answer_reading.h"
 #include "services/login_service.h"
 #include "services/network_service.h"
 #include "session/realm_util.h"
+#include "session/company.h"
 #include "session/user.h"
 #include "utils/preference_keys.h"
 
@@ -65,25 +67,31 @@ void useDataFolder(const QString& root)
     RealmUtil::setupRealm();
 }
 
-// Signs the sandbox's demo user in through NetworkService and stores the answer's user in the
-// store of the folder in use, as the app's sign-in does; false when the sign-in failed.
+// Signs the sandbox's demo owner in through NetworkService and stores what the app's sign-in
+// stores (AnswerReading::storeSignedInUser): the answer's user, then the detail of its selected
+// company; false when the sign-in failed.
 bool signInDemoUser()
 {
     if (!BenchSandbox::instance().ready())
         return false;
-    QJsonObject user;
+    User::clearUser();
+    bool signedIn = false;
     QEventLoop loop;
     NetworkService::shared().post(
         LoginService::signIn(QStringLiteral("owner@lekora.test"), QStringLiteral("rahasia")),
         [&](const QJsonValue& answer) {
-            user = answer.toObject().value(QStringLiteral("user")).toObject();
-            loop.quit();
+            AnswerReading::storeSignedInUser(
+                answer.toObject(),
+                [&](const std::shared_ptr<User>& user) {
+                    signedIn = user && !user->token.isEmpty();
+                    loop.quit();
+                },
+                [&](const platform::Error&, int) { loop.quit(); });
         },
         [&](const platform::Error&) { loop.quit(); });
     loop.exec();
-    User::clearUser();
-    const auto stored = user.isEmpty() ? nullptr : User::initWithDictionary(user);
-    return stored && !stored->token.isEmpty();
+    const auto stored = User::defaultUser();
+    return signedIn && stored && stored->selectedCompany && stored->selectedCompany->ID > 0;
 }
 
 // The app's data folder under `dataRoot` as the app finds it there ($XDG_DATA_HOME/Lekora), with

@@ -25,9 +25,9 @@ private:
     int port_ = 0;
 };
 
-// The sandbox's demo user signed in in this process while the object lives, as the app's sign-in
-// stores it: the sign-in request through NetworkService, the answer's user and tokens in the local
-// store of the bench's data folder. The stored user is cleared when it goes, so that the
+// The sandbox's demo owner (owner@lekora.test) signed in in this process while the object lives,
+// as the app's sign-in stores it: the sign-in request through NetworkService, the answer's user
+// and tokens and then its selected company's detail in the local store of the bench's data folder. The stored user is cleared when it goes, so that the
 // benchmarks after it run signed out as before. `ok()` is false when the sign-in failed.
 class DemoUserSession {
 public:

@@ -191,13 +191,19 @@ private:
 
 // The lean reference: a small item model of account groups (the groups are top-level rows with
 // their totals, the accounts their children, a title and an amount column), whose texts are made
-// as the view asks for them, as the report views ask their data source.
+// as the view asks for them, as the report views ask their data source. Its rows are as tall as
+// the views' account rows (25 px in the phone window: 26 accounts on screen), so that it shows as
+// many rows as they do.
 class AccountGroupModel : public GroupedRowsModel {
 public:
+    static constexpr int kRowHeight = 25;
+
     AccountGroupModel(qint64 accounts, qint64 groups) : GroupedRowsModel(2), accounts_(accounts), groups_(groups) {}
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (index.isValid() && role == Qt::SizeHintRole)
+            return QSize(0, kRowHeight);
         if (!index.isValid() || role != Qt::DisplayRole)
             return {};
         if (isGroup(index))
@@ -331,10 +337,14 @@ struct WaitingSalesByCustomer {
     int customers() const { return report->reportCustomer ? int(report->reportCustomer->customers.size()) : 0; }
 };
 
-// The lean reference of the customer list: a model over the answer's customers that reads a
-// customer's name, the number of its sales and its subtotal as the view asks for them.
+// The lean reference of the customer list: a model over the answer's customers that reads what
+// the report's row shows as the view asks for it: the name over the number of sales, and the
+// subtotal's caption over the subtotal (two columns of two lines). Its rows are as tall as the
+// report's (67 px in the phone window: 10 customers on screen).
 class CustomerModel : public QAbstractItemModel {
 public:
+    static constexpr int kRowHeight = 67;
+
     void setAnswer(const QJsonObject& answer)
     {
         beginResetModel();
@@ -343,22 +353,22 @@ public:
     }
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
     {
-        return !parent.isValid() && row >= 0 && row < rowCount() && column >= 0 && column < 3
+        return !parent.isValid() && row >= 0 && row < rowCount() && column >= 0 && column < 2
                    ? createIndex(row, column)
                    : QModelIndex();
     }
     QModelIndex parent(const QModelIndex&) const override { return {}; }
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(customers_.size()); }
-    int columnCount(const QModelIndex& = {}) const override { return 3; }
+    int columnCount(const QModelIndex& = {}) const override { return 2; }
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (index.isValid() && role == Qt::SizeHintRole)
+            return QSize(0, kRowHeight);
         if (!index.isValid() || role != Qt::DisplayRole)
             return {};
         const QJsonObject customer = customers_.at(index.row()).toObject().value(QLatin1String("customer")).toObject();
-        if (index.column() == 0)
-            return customer.value(QLatin1String("name")).toString();
-        if (index.column() == 2)
-            return customer.value(QLatin1String("subtotal")).toString();
+        if (index.column() == 1)
+            return QStringLiteral("Total\n") + customer.value(QLatin1String("subtotal")).toString();
         int sales = 0;
         QString number;
         for (const QJsonValue& line : customer.value(QLatin1String("transactions")).toArray()) {
@@ -367,7 +377,7 @@ public:
                 ++sales;
             number = next;
         }
-        return QStringLiteral("%1 Transactions").arg(sales);
+        return customer.value(QLatin1String("name")).toString() + QStringLiteral("\n%1 Transactions").arg(sales);
     }
 
 private:
@@ -386,7 +396,7 @@ struct WaitingLeanCustomerTree {
         tree.setUniformRowHeights(true);
         tree.resize(kPhone);
         tree.setModel(&model);
-        fitColumns(tree, {100, 130});
+        fitColumns(tree, {130});
         tree.show();
         settle();
     }
