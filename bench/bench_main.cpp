@@ -63,6 +63,8 @@ const Ratio kRatios[] = {
      "BM_LeanTreeTenThousandAccounts", false, "reported"},
     {"sales by customer, 10,000 customers / lean tree", "BM_SalesByCustomerTenThousandCustomers",
      "BM_LeanTreeTenThousandCustomers", false, "goal <= 2x"},
+    {"sales by customer / lean tree given its answer decoded", "BM_SalesByCustomerTenThousandCustomers",
+     "BM_LeanTreeTenThousandCustomersDecoded", false, "reported"},
     {"product list page 100 / page 2", "BM_ProductListPage100", "BM_ProductListPage2", false, "goal <= 1.5x"},
     {"contact list page 100 / page 2", "BM_ContactListPage100", "BM_ContactListPage2", false, "goal <= 1.5x"},
     {"product list one more page at 10,000 / bare tree's", "BM_ProductListPageAtTenThousand",

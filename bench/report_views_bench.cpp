@@ -9,6 +9,7 @@
 #include "bench_looks.h"
 #include "components/base_view.h"
 #include "grouped_rows_model.h"
+#include "models/json_node.h"
 #include "models/enum_util.h"
 #include "models/report.h"
 #include "models/report_filter.h"
@@ -27,12 +28,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -326,11 +329,13 @@ struct WaitingSalesByCustomer {
         screen->show();
         settle();
     }
-    // The answer read into the report as the service's answer is, handed to the screen, and the
-    // list laid out and painted.
-    void answer(const QJsonObject& answer)
+    // The answer's bytes read into the report as the service's answer is (decoded for reading,
+    // read in place), handed to the screen, and the list laid out and painted.
+    void answer(const QByteArray& bytes)
     {
-        ReportViewModel::readReportDetailAnswer(report, answer, *held);
+        const std::optional<RecordReading::JsonAnswer> answer = RecordReading::JsonAnswer::decode(bytes);
+        if (answer)
+            ReportViewModel::readReportDetailAnswer(report, *answer, *held);
         settle();
         screen->repaint();
     }
@@ -345,6 +350,8 @@ class CustomerModel : public QAbstractItemModel {
 public:
     static constexpr int kRowHeight = 67;
 
+    // The answer's bytes decoded by Qt's reader.
+    void setAnswer(const QByteArray& bytes) { setAnswer(QJsonDocument::fromJson(bytes).object()); }
     void setAnswer(const QJsonObject& answer)
     {
         beginResetModel();
@@ -400,7 +407,8 @@ struct WaitingLeanCustomerTree {
         tree.show();
         settle();
     }
-    void answer(const QJsonObject& answer)
+    template <class Answer>
+    void answer(const Answer& answer)
     {
         model.setAnswer(answer);
         settle();
@@ -409,12 +417,18 @@ struct WaitingLeanCustomerTree {
     int customers() const { return model.rowCount(); }
 };
 
-// A screen made and shown by `Waiting`, then given the answer of 10,000 customers.
-template <class Waiting>
+// A screen made and shown by `Waiting`, then given the answer of 10,000 customers: its bytes, as
+// the answer comes (or, for the tree that is given it decoded, its Qt JSON).
+template <class Waiting, class Answer = QByteArray>
 void answerTenThousandCustomers(benchmark::State& state)
 {
     benchlooks::prepare();
-    const QJsonObject answer = salesByCustomersAnswer(10000);
+    const QJsonObject decoded = salesByCustomersAnswer(10000);
+    Answer answer;
+    if constexpr (std::is_same_v<Answer, QByteArray>)
+        answer = QJsonDocument(decoded).toJson(QJsonDocument::Compact);
+    else
+        answer = decoded;
     const char* failure = "the answer showed no customers";
     {
         Waiting first;
@@ -543,3 +557,10 @@ static void BM_LeanTreeTenThousandCustomers(benchmark::State& state)
     answerTenThousandCustomers<WaitingLeanCustomerTree>(state);
 }
 BENCHMARK(BM_LeanTreeTenThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The lean tree given the answer decoded already: what the tree costs beyond Qt's decoding.
+static void BM_LeanTreeTenThousandCustomersDecoded(benchmark::State& state)
+{
+    answerTenThousandCustomers<WaitingLeanCustomerTree, QJsonObject>(state);
+}
+BENCHMARK(BM_LeanTreeTenThousandCustomersDecoded)->Unit(benchmark::kMillisecond)->Iterations(5);
