@@ -1,5 +1,6 @@
 #include "bench_child.h"
 
+#include "bench_check.h"
 #include "bench_paths.h"
 
 #include "platform/app_paths.h"
@@ -7,6 +8,7 @@
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
 #include "services/answer_reading.h"
+#include "services/helper.h"
 #include "services/login_service.h"
 #include "services/network_service.h"
 #include "session/realm_util.h"
@@ -23,6 +25,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
 
 BenchSandbox& BenchSandbox::instance()
 {
@@ -94,6 +99,20 @@ bool signInDemoUser()
     return signedIn && stored && stored->selectedCompany && stored->selectedCompany->ID > 0;
 }
 
+// The session that the demo owner's sign-in in a launch's folder stored, for the bare dashboard
+// program (which finds no store of its own).
+struct StoredSession {
+    QString token;
+    QString checksum;
+    qint64 companyID = 0;
+};
+
+StoredSession& storedSession()
+{
+    static StoredSession session;
+    return session;
+}
+
 // The app's data folder under `dataRoot` as the app finds it there ($XDG_DATA_HOME/Lekora), with
 // the walkthrough seen and the demo user signed in as the app's own sign-in stores it. Once per
 // folder.
@@ -104,6 +123,10 @@ bool prepareSignedInFolder(const QString& dataRoot)
         return true;
     useDataFolder(dataRoot + QStringLiteral("/data/Lekora"));
     const bool signedIn = signInDemoUser();
+    if (const auto user = User::defaultUser(); signedIn && user) {
+        storedSession() = {user->token, PreferenceKeys::storedCheckSum().value_or(QString()),
+                           user->selectedCompany ? user->selectedCompany->ID : 0};
+    }
     platform::UserDefaults::standard().setObject(true, kViewWalkthrough);
     platform::UserDefaults::standard().synchronize();
     useBenchDataFolder();
@@ -125,6 +148,11 @@ QProcessEnvironment launchEnvironment(const QString& dataRoot, const char* repor
     env.insert(QStringLiteral("LEKORA_BASE_URL"), base);
     env.insert(QStringLiteral("LEKORA_FUNCTIONS_URL"), base + QStringLiteral("functions/"));
     env.insert(QStringLiteral("LEKORA_SSO_LOGIN_URL"), base + QStringLiteral("auth?client_id="));
+    // The stored session, for the bare dashboard program.
+    env.insert(QStringLiteral("LEKORA_BENCH_TOKEN"), storedSession().token);
+    env.insert(QStringLiteral("LEKORA_BENCH_CHECKSUM"), storedSession().checksum);
+    env.insert(QStringLiteral("LEKORA_BENCH_COMPANY_ID"), QString::number(storedSession().companyID));
+    env.insert(QStringLiteral("LEKORA_BENCH_CONSUMER_ID"), Helper::getApiKey());
     return env;
 }
 
@@ -155,12 +183,13 @@ LaunchRun launchAndReport(LaunchProgram program, const char* report, const QStri
                           bool countInstructions)
 {
     LaunchRun run;
-    if (program == LaunchProgram::App && !prepareSignedInFolder(dataRoot))
+    // The bare dashboard program also uses the session stored in the folder.
+    if (!prepareSignedInFolder(dataRoot))
         return run;
-    const bool memory = qstrcmp(report, "dashboard-memory") == 0;
-    const QString exe = program == LaunchProgram::App ? appProgram()
-                        : memory                     ? benchpaths::bareChartsProgram()
-                                                     : benchpaths::bareWindowProgram();
+    const QString exe = program == LaunchProgram::App                 ? appProgram()
+                        : qstrcmp(report, "dashboard-memory") == 0 ? benchpaths::bareChartsProgram()
+                        : qstrcmp(report, "dashboard-filled") == 0 ? benchpaths::bareDashboardProgram()
+                                                                   : benchpaths::bareWindowProgram();
     const QStringList arguments;
     QProcess child;
     child.setProcessEnvironment(launchEnvironment(dataRoot, report));
@@ -191,4 +220,36 @@ LaunchRun launchAndReport(LaunchProgram program, const char* report, const QStri
     }
     run.ok = !run.line.isEmpty();
     return run;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+bool launchInTurns(benchmark::State& state, const char* report, const QString& dataRoot, int starts,
+                   LaunchTimes& times)
+{
+    for (int i = 0; i < starts; ++i) {
+        const LaunchRun app = launchAndReport(LaunchProgram::App, report, dataRoot, 30000);
+        const LaunchRun bare = launchAndReport(LaunchProgram::Bare, report, dataRoot, 30000);
+        if (!workDone(state, app.ok && app.line == report, "the app's start did not report") ||
+            !workDone(state, bare.ok && bare.line == report, "the bare program's start did not report"))
+            return false;
+        times.app.push_back(app.seconds * 1e3);
+        times.bare.push_back(bare.seconds * 1e3);
+    }
+    return true;
+}
+
+void reportLaunchRatio(benchmark::State& state, const LaunchTimes& times, const char* what, const char* bare)
+{
+    const double app = medianOf(times.app), reference = medianOf(times.bare);
+    const double ratio = app / reference;
+    state.counters["app_ms"] = app;
+    state.counters["bare_ms"] = reference;
+    state.counters["ratio"] = ratio;
+    std::printf("%s, real time (medians of %zu): app %.1f ms, %s %.1f ms, %.2fx (goal <= 1.5x: %s)\n", what,
+                times.app.size(), app, bare, reference, ratio, ratio <= 1.5 ? "met" : "missed");
 }
