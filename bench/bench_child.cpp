@@ -1,14 +1,18 @@
 #include "bench_child.h"
 
+#include "bench_check.h"
 #include "bench_paths.h"
 
 #include "platform/app_paths.h"
 #include "platform/bundle.h"
 #include "platform/secure_store.h"
 #include "platform/user_defaults.h"
+#include "services/answer_reading.h"
+#include "services/helper.h"
 #include "services/login_service.h"
 #include "services/network_service.h"
 #include "session/realm_util.h"
+#include "session/company.h"
 #include "session/user.h"
 #include "utils/preference_keys.h"
 
@@ -21,6 +25,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
 
 BenchSandbox& BenchSandbox::instance()
 {
@@ -65,25 +72,45 @@ void useDataFolder(const QString& root)
     RealmUtil::setupRealm();
 }
 
-// Signs the sandbox's demo user in through NetworkService and stores the answer's user in the
-// store of the folder in use, as the app's sign-in does; false when the sign-in failed.
+// Signs the sandbox's demo owner in through NetworkService and stores what the app's sign-in
+// stores (AnswerReading::storeSignedInUser): the answer's user, then the detail of its selected
+// company; false when the sign-in failed.
 bool signInDemoUser()
 {
     if (!BenchSandbox::instance().ready())
         return false;
-    QJsonObject user;
+    User::clearUser();
+    bool signedIn = false;
     QEventLoop loop;
     NetworkService::shared().post(
         LoginService::signIn(QStringLiteral("owner@lekora.test"), QStringLiteral("rahasia")),
         [&](const QJsonValue& answer) {
-            user = answer.toObject().value(QStringLiteral("user")).toObject();
-            loop.quit();
+            AnswerReading::storeSignedInUser(
+                answer.toObject(),
+                [&](const std::shared_ptr<User>& user) {
+                    signedIn = user && !user->token.isEmpty();
+                    loop.quit();
+                },
+                [&](const platform::Error&, int) { loop.quit(); });
         },
         [&](const platform::Error&) { loop.quit(); });
     loop.exec();
-    User::clearUser();
-    const auto stored = user.isEmpty() ? nullptr : User::initWithDictionary(user);
-    return stored && !stored->token.isEmpty();
+    const auto stored = User::defaultUser();
+    return signedIn && stored && stored->selectedCompany && stored->selectedCompany->ID > 0;
+}
+
+// The session that the demo owner's sign-in in a launch's folder stored, for the bare dashboard
+// program (which finds no store of its own).
+struct StoredSession {
+    QString token;
+    QString checksum;
+    qint64 companyID = 0;
+};
+
+StoredSession& storedSession()
+{
+    static StoredSession session;
+    return session;
 }
 
 // The app's data folder under `dataRoot` as the app finds it there ($XDG_DATA_HOME/Lekora), with
@@ -96,6 +123,10 @@ bool prepareSignedInFolder(const QString& dataRoot)
         return true;
     useDataFolder(dataRoot + QStringLiteral("/data/Lekora"));
     const bool signedIn = signInDemoUser();
+    if (const auto user = User::defaultUser(); signedIn && user) {
+        storedSession() = {user->token, PreferenceKeys::storedCheckSum().value_or(QString()),
+                           user->selectedCompany ? user->selectedCompany->ID : 0};
+    }
     platform::UserDefaults::standard().setObject(true, kViewWalkthrough);
     platform::UserDefaults::standard().synchronize();
     useBenchDataFolder();
@@ -117,6 +148,11 @@ QProcessEnvironment launchEnvironment(const QString& dataRoot, const char* repor
     env.insert(QStringLiteral("LEKORA_BASE_URL"), base);
     env.insert(QStringLiteral("LEKORA_FUNCTIONS_URL"), base + QStringLiteral("functions/"));
     env.insert(QStringLiteral("LEKORA_SSO_LOGIN_URL"), base + QStringLiteral("auth?client_id="));
+    // The stored session, for the bare dashboard program.
+    env.insert(QStringLiteral("LEKORA_BENCH_TOKEN"), storedSession().token);
+    env.insert(QStringLiteral("LEKORA_BENCH_CHECKSUM"), storedSession().checksum);
+    env.insert(QStringLiteral("LEKORA_BENCH_COMPANY_ID"), QString::number(storedSession().companyID));
+    env.insert(QStringLiteral("LEKORA_BENCH_CONSUMER_ID"), Helper::getApiKey());
     return env;
 }
 
@@ -147,12 +183,13 @@ LaunchRun launchAndReport(LaunchProgram program, const char* report, const QStri
                           bool countInstructions)
 {
     LaunchRun run;
-    if (program == LaunchProgram::App && !prepareSignedInFolder(dataRoot))
+    // The bare dashboard program also uses the session stored in the folder.
+    if (!prepareSignedInFolder(dataRoot))
         return run;
-    const bool memory = qstrcmp(report, "dashboard-memory") == 0;
-    const QString exe = program == LaunchProgram::App ? appProgram()
-                        : memory                     ? benchpaths::bareChartsProgram()
-                                                     : benchpaths::bareWindowProgram();
+    const QString exe = program == LaunchProgram::App                 ? appProgram()
+                        : qstrcmp(report, "dashboard-memory") == 0 ? benchpaths::bareChartsProgram()
+                        : qstrcmp(report, "dashboard-filled") == 0 ? benchpaths::bareDashboardProgram()
+                                                                   : benchpaths::bareWindowProgram();
     const QStringList arguments;
     QProcess child;
     child.setProcessEnvironment(launchEnvironment(dataRoot, report));
@@ -183,4 +220,36 @@ LaunchRun launchAndReport(LaunchProgram program, const char* report, const QStri
     }
     run.ok = !run.line.isEmpty();
     return run;
+}
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+bool launchInTurns(benchmark::State& state, const char* report, const QString& dataRoot, int starts,
+                   LaunchTimes& times)
+{
+    for (int i = 0; i < starts; ++i) {
+        const LaunchRun app = launchAndReport(LaunchProgram::App, report, dataRoot, 30000);
+        const LaunchRun bare = launchAndReport(LaunchProgram::Bare, report, dataRoot, 30000);
+        if (!workDone(state, app.ok && app.line == report, "the app's start did not report") ||
+            !workDone(state, bare.ok && bare.line == report, "the bare program's start did not report"))
+            return false;
+        times.app.push_back(app.seconds * 1e3);
+        times.bare.push_back(bare.seconds * 1e3);
+    }
+    return true;
+}
+
+void reportLaunchRatio(benchmark::State& state, const LaunchTimes& times, const char* what, const char* bare)
+{
+    const double app = medianOf(times.app), reference = medianOf(times.bare);
+    const double ratio = app / reference;
+    state.counters["app_ms"] = app;
+    state.counters["bare_ms"] = reference;
+    state.counters["ratio"] = ratio;
+    std::printf("%s, real time (medians of %zu): app %.1f ms, %s %.1f ms, %.2fx (goal <= 1.5x: %s)\n", what,
+                times.app.size(), app, bare, reference, ratio, ratio <= 1.5 ? "met" : "missed");
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QProcess>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // The bench process's own app data folder, a temporary one made for the run (its preferences,
 // secure store and local store): nothing the benchmarks store reaches the folder of whoever runs
@@ -25,9 +28,9 @@ private:
     int port_ = 0;
 };
 
-// The sandbox's demo user signed in in this process while the object lives, as the app's sign-in
-// stores it: the sign-in request through NetworkService, the answer's user and tokens in the local
-// store of the bench's data folder. The stored user is cleared when it goes, so that the
+// The sandbox's demo owner (owner@lekora.test) signed in in this process while the object lives,
+// as the app's sign-in stores it: the sign-in request through NetworkService, the answer's user
+// and tokens and then its selected company's detail in the local store of the bench's data folder. The stored user is cleared when it goes, so that the
 // benchmarks after it run signed out as before. `ok()` is false when the sign-in failed.
 class DemoUserSession {
 public:
@@ -43,7 +46,8 @@ private:
 
 // The programs the launch benchmarks start: the shipped app (`lekora`, reporting through
 // LEKORA_LAUNCH_REPORT) and the bare references beside the benchmarks (bench/bare/: a window with
-// a label for the first paint, two charts for the memory).
+// a label for the first paint, two charts for the memory, the four start-up requests and the
+// dashboard they fill for the filled dashboard).
 enum class LaunchProgram { App, Bare };
 
 // What a launch reports: its last printed line, the real time from the start of the process to
@@ -55,9 +59,30 @@ struct LaunchRun {
     qint64 instructions = 0;
 };
 
-// Starts `program` offscreen for `report` ("first-paint" or "dashboard-memory") and waits for its
+// Starts `program` offscreen for `report` ("first-paint", "dashboard-filled" or "dashboard-memory") and waits for its
 // line: the app against the bench's sandbox, signed in as the demo user with its walkthrough
 // seen, in a data folder of its own (under `dataRoot`). With `countInstructions` the program runs
 // under callgrind and its instruction count is read from callgrind's summary.
 LaunchRun launchAndReport(LaunchProgram program, const char* report, const QString& dataRoot, int timeoutMs,
                           bool countInstructions = false);
+
+namespace benchmark {
+class State;
+}
+
+// The median of `values`; 0 for none.
+double medianOf(std::vector<double> values);
+
+// The app and its bare reference started `starts` times each, in turns (so that the machine's
+// moods fall on both alike), for `report`, with each start's real time in milliseconds. False,
+// with the benchmark failed, when a start did not end with the line `report` names ("first-paint",
+// "dashboard-filled").
+struct LaunchTimes {
+    std::vector<double> app;
+    std::vector<double> bare;
+};
+bool launchInTurns(benchmark::State& state, const char* report, const QString& dataRoot, int starts,
+                   LaunchTimes& times);
+// Puts the medians of `times` and their ratio in the benchmark's counters and prints them with
+// the goal (<= 1.5x): "<what>, real time (medians of n): app .. ms, <bare> .. ms, ..x".
+void reportLaunchRatio(benchmark::State& state, const LaunchTimes& times, const char* what, const char* bare);

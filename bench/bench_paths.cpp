@@ -22,6 +22,11 @@ QString bareChartsProgram()
     return QStringLiteral(LEKORA_BARE_CHARTS_EXE);
 }
 
+QString bareDashboardProgram()
+{
+    return QStringLiteral(LEKORA_BARE_DASHBOARD_EXE);
+}
+
 QString fixture(const QString& name)
 {
     return QStringLiteral(LEKORA_FIXTURES_DIR "/") + name;

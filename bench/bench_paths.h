@@ -11,6 +11,7 @@ QString sandboxProgram();
 QString appProgram();
 QString bareWindowProgram();
 QString bareChartsProgram();
+QString bareDashboardProgram();
 // A file under tests/fixtures ("models/dashboard_screen.json").
 QString fixture(const QString& name);
 

@@ -12,42 +12,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <vector>
-
 namespace {
 
 constexpr int kStarts = 10;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 void BM_LaunchToFirstPaint(benchmark::State& state)
 {
     QTemporaryDir root;
-    std::vector<double> app, bare;
+    LaunchTimes times;
     for (auto _ : state) {
-        // In turns, so that the machine's moods fall on both alike.
-        for (int i = 0; i < kStarts; ++i) {
-            const LaunchRun a = launchAndReport(LaunchProgram::App, "first-paint", root.path(), 30000);
-            const LaunchRun b = launchAndReport(LaunchProgram::Bare, "first-paint", root.path(), 30000);
-            if (!workDone(state, a.ok, "the app's start failed") || !workDone(state, b.ok, "the bare start failed"))
-                return;
-            app.push_back(a.seconds * 1e3);
-            bare.push_back(b.seconds * 1e3);
-        }
+        if (!launchInTurns(state, "first-paint", root.path(), kStarts, times))
+            return;
     }
-    const double ratio = median(app) / median(bare);
-    state.counters["app_ms"] = median(app);
-    state.counters["bare_ms"] = median(bare);
-    state.counters["ratio"] = ratio;
-    std::printf("launch to first paint, real time (medians of %d): app %.1f ms, bare window %.1f ms, %.2fx "
-                "(goal <= 1.5x: %s)\n",
-                kStarts, median(app), median(bare), ratio, ratio <= 1.5 ? "met" : "missed");
+    reportLaunchRatio(state, times, "launch to first paint", "bare window");
 }
 BENCHMARK(BM_LaunchToFirstPaint)->Iterations(1)->Unit(benchmark::kMillisecond);
 

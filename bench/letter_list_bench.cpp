@@ -1,8 +1,13 @@
 // The product and contact lists (letter sections over pages of ten) taking one more page, ending
 // a search, and the memory they hold, on a phone-sized window with the real list screens, pages
-// answered by stand-ins of the view models; against a bare QTreeView of the same rows under
-// letter groups. Each benchmark loads what comes before its measured step outside the timing,
-// with the page scrolled to its end as a user who asks for the next page is.
+// answered by stand-ins of the view models, the demo owner signed in (so that each row shows what
+// the owner sees: a product's name, both prices and its stock under its title, a contact's name,
+// company and balance); against a bare QTreeView of the same rows under letter groups, as tall as
+// the list's rows and drawing the same texts. Each benchmark loads what comes before its measured
+// step outside the timing, with the page scrolled to its end as a user who asks for the next page
+// is; the measured step is the page's answer, the page scrolled to its end so that the new rows
+// come on screen, and their painting. A step that painted no row of the new page, or a row with
+// fewer texts than the owner sees, fails the benchmark.
 //
 // - page 100 / page 2 (1,000 rows by pages of ten): goal <= 1.5x;
 // - one more page at 10,000 rows: goal <= 2x the bare tree's, and <= 1.2x the same list's at 1,000;
@@ -13,25 +18,36 @@
 // iterations):
 //   valgrind --tool=callgrind --toggle-collect='*measured*' \
 //     build/bench/lekora_bench --benchmark_filter='BM_ProductListPage2$'
+#include "bench_check.h"
+#include "bench_child.h"
 #include "grouped_rows_model.h"
+#include "painted_widgets.h"
+#include "components/lk_label.h"
 #include "models/contact.h"
 #include "models/product.h"
+#include "models/unit.h"
 #include "platform/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
+#include "screens/contact/cells/new_contact_table_cell.h"
 #include "screens/contact/contact_list_controller.h"
 #include "screens/contact/contact_view_model.h"
+#include "screens/product/cells/new_product_cell.h"
 #include "screens/product/product_list_controller.h"
 #include "screens/product/product_view_model.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QHash>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -48,6 +64,17 @@ QString nameOf(int index, int count)
     return QStringLiteral("%1 Barang %2").arg(letter).arg(index, 5, 10, QLatin1Char('0'));
 }
 
+std::shared_ptr<Unit> unitPcs()
+{
+    static const auto unit = [] {
+        auto pcs = std::make_shared<Unit>();
+        pcs->ID = 1;
+        pcs->name = QStringLiteral("Pcs");
+        return pcs;
+    }();
+    return unit;
+}
+
 QList<std::shared_ptr<Product>> products(int first, int count, int total)
 {
     QList<std::shared_ptr<Product>> rows;
@@ -58,6 +85,8 @@ QList<std::shared_ptr<Product>> products(int first, int count, int total)
         product->sellingPriceStr = QStringLiteral("Rp. %1.500,00").arg(i);
         product->buyingPriceStr = QStringLiteral("Rp. %1.000,00").arg(i);
         product->quantityStr = QString::number(i % 40);
+        product->quantity = double(i % 40);
+        product->unit = unitPcs();
         rows.append(product);
     }
     return rows;
@@ -124,7 +153,12 @@ struct ProductScreen {
         screen->show();
         settle();
     }
+    // What the owner sees in a row: the name, both prices, the stock's title and the stock.
+    static constexpr int kTexts = 5;
+    using Cell = NewProductCell;
     static Rows rows(int first, int count, int total) { return products(first, count, total); }
+    static QString nameOf(const Cell* cell) { return cell->lblProductName()->text(); }
+    static QString nameOf(const Rows::value_type& row) { return row->name; }
     void answer(const Rows& rows)
     {
         const auto completion = std::move(*held);
@@ -149,7 +183,12 @@ struct ContactScreen {
         screen->show();
         settle();
     }
+    // The name, the company and the balance.
+    static constexpr int kTexts = 3;
+    using Cell = NewContactTableCell;
     static Rows rows(int first, int count, int total) { return contacts(first, count, total); }
+    static QString nameOf(const Cell* cell) { return cell->nameLabel()->text(); }
+    static QString nameOf(const Rows::value_type& row) { return row->displayName; }
     void answer(const Rows& rows)
     {
         const auto completion = std::move(*held);
@@ -171,11 +210,58 @@ void scrollToEndAndAskMore(Screen& s)
         s.list()->scrollViewLoadMore();
 }
 
+// The page answered, then brought on screen: the page scrolled to its end and painted.
 template <class Screen>
 [[gnu::noinline]] void measuredPage(Screen& s, const typename Screen::Rows& rows)
 {
     s.answer(rows);
     QApplication::processEvents();
+    platform::ui::ScrollView* page = s.list()->scrollView();
+    page->setContentOffset(QPoint(0, page->contentSize().height()));
+    QApplication::processEvents();
+}
+
+// The most texts that a painted row of `rows` showed; -1 when no row of them was painted.
+template <class Screen>
+int paintedTextsOfRows(Screen& s, const typename Screen::Rows& rows, const PaintedWidgets& painted)
+{
+    QSet<QString> names;
+    for (const auto& row : rows)
+        names.insert(Screen::nameOf(row));
+    int most = -1;
+    for (platform::ui::TableViewCell* cell : s.list()->tableView()->visibleCells()) {
+        const auto* row = qobject_cast<typename Screen::Cell*>(cell);
+        if (row && painted.painted(row) && names.contains(Screen::nameOf(row)))
+            most = std::max(most, painted.paintedTexts(row));
+    }
+    return most;
+}
+
+// Fails the benchmark unless a row of the new page was painted with every text the owner sees.
+template <class Screen>
+bool newPageShown(benchmark::State& state, Screen& s, const typename Screen::Rows& rows, const PaintedWidgets& painted)
+{
+    const int texts = paintedTextsOfRows(s, rows, painted);
+    if (!workDone(state, texts >= 0, "no row of the new page was painted"))
+        return false;
+    return workDone(state, texts >= Screen::kTexts, "a row of the new page showed fewer texts than the owner sees");
+}
+
+// Rows on screen and their height, for the counters (the bare tree's are the same).
+template <class Screen>
+void countRowsOnScreen(benchmark::State& state, Screen& s)
+{
+    const QRect screen = s.list()->scrollView()->viewport()->rect();
+    int rows = 0, height = 0;
+    for (platform::ui::TableViewCell* cell : s.list()->tableView()->visibleCells()) {
+        const QRect place(cell->mapTo(s.list()->scrollView()->viewport(), QPoint(0, 0)), cell->size());
+        if (cell->isVisible() && screen.intersects(place)) {
+            ++rows;
+            height = cell->height();
+        }
+    }
+    state.counters["rows_on_screen"] = rows;
+    state.counters["row_px"] = height;
 }
 
 // Times the answer of page `page` (from 1) of a 1,000-row list, the pages before it loaded by
@@ -184,6 +270,9 @@ template <class Screen>
 void timePagedAnswer(benchmark::State& state, int page)
 {
     constexpr int kTotal = 1000;
+    DemoUserSession owner;
+    if (!workDone(state, owner.ok(), "the demo owner could not sign in"))
+        return;
     int cells = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -194,9 +283,13 @@ void timePagedAnswer(benchmark::State& state, int page)
             scrollToEndAndAskMore(s);
         }
         const auto rows = Screen::rows((page - 1) * kPageSize, kPageSize, kTotal);
+        PaintedWidgets painted;
         state.ResumeTiming();
         measuredPage(s, rows);
         state.PauseTiming();
+        if (!newPageShown(state, s, rows, painted))
+            return;
+        countRowsOnScreen(state, s);
         cells = int(s.list()->tableView()->viewport()->template findChildren<platform::ui::TableViewCell*>().size());
         s.screen.reset();
         QApplication::processEvents();
@@ -209,6 +302,9 @@ void timePagedAnswer(benchmark::State& state, int page)
 template <class Screen>
 void timeOneMorePage(benchmark::State& state, int rows)
 {
+    DemoUserSession owner;
+    if (!workDone(state, owner.ok(), "the demo owner could not sign in"))
+        return;
     int cells = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -217,9 +313,13 @@ void timeOneMorePage(benchmark::State& state, int rows)
         settle();
         scrollToEndAndAskMore(s);
         const auto more = Screen::rows(rows, kPageSize, rows + kPageSize);
+        PaintedWidgets painted;
         state.ResumeTiming();
         measuredPage(s, more);
         state.PauseTiming();
+        if (!newPageShown(state, s, more, painted))
+            return;
+        countRowsOnScreen(state, s);
         cells = int(s.list()->tableView()->viewport()->template findChildren<platform::ui::TableViewCell*>().size());
         s.screen.reset();
         QApplication::processEvents();
@@ -237,11 +337,31 @@ void timeOneMorePage(benchmark::State& state, int rows)
 // The bare reference: a QTreeView over a small item model of letter groups (the letters are
 // top-level rows, the names their children, every group open), as a plain Qt program would show
 // the list. A page is appended with one insertion per group it touches (beginInsertRows), never a
-// reset; the rows are all as tall as the list's rows of these names (two lines), so the view is
-// told their heights are uniform and measures none of them.
+// reset. Each row is as tall as the list's row (74 px for a product, 57 for a contact in the phone
+// window: the lists' `row_px` counters) and draws the texts the owner sees in it (a small item
+// delegate drawing each text in its place); every row is as tall as the others, so the view is
+// told their heights are uniform and measures none of them (a letter's row is as tall as a name's:
+// at the end of 10,000 rows the screen shows none).
+enum class BareRows { Products, Contacts };
+
+int rowHeightOf(BareRows kind)
+{
+    return kind == BareRows::Products ? 74 : 57;
+}
+
+// The texts of row `index` as the list's row shows them to the owner.
+QStringList textsOf(BareRows kind, int index, int total)
+{
+    if (kind == BareRows::Contacts)
+        return {nameOf(index, total), QStringLiteral("PT Maju Jaya"), QStringLiteral("Rp. %1.000,00").arg(index)};
+    return {nameOf(index, total), QStringLiteral("Buying Price: Rp. %1.000,00").arg(index),
+            QStringLiteral("Selling Price: Rp. %1.500,00").arg(index), QStringLiteral("In Stock"),
+            QStringLiteral("%1 Pcs").arg(index % 40)};
+}
+
 class LetterGroupModel : public GroupedRowsModel {
 public:
-    static constexpr int kRowHeight = 60;
+    explicit LetterGroupModel(BareRows kind) : kind_(kind) {}
 
     // Appends rows [first, first + count) of a `total`-row list, opening each new group in `view`.
     void appendPage(int first, int count, int total, QTreeView* view)
@@ -254,20 +374,20 @@ public:
             int stop = row + 1;
             while (stop < end && nameOf(stop, total).at(0) == letter)
                 ++stop;
-            QStringList texts;
-            texts.reserve(stop - row);
+            QList<Row> rows;
+            rows.reserve(stop - row);
             for (int i = row; i < stop; ++i)
-                texts.append(nameOf(i, total) + QStringLiteral("\nSelling Price: Rp. %1.500,00").arg(i));
+                rows.append({i, textsOf(kind_, i, total)});
             if (!groups_.empty() && groups_.back().letter == letter) {
                 const int group = int(groups_.size()) - 1;
                 const int at = int(groups_.back().rows.size());
-                beginInsertRows(index(group, 0), at, at + int(texts.size()) - 1);
-                groups_.back().rows.append(texts);
+                beginInsertRows(index(group, 0), at, at + int(rows.size()) - 1);
+                groups_.back().rows.append(rows);
                 endInsertRows();
             } else {
                 const int group = int(groups_.size());
                 beginInsertRows(QModelIndex(), group, group);
-                groups_.push_back({letter, texts});
+                groups_.push_back({letter, rows});
                 endInsertRows();
                 if (view)
                     view->expand(index(group, 0));
@@ -281,13 +401,24 @@ public:
         if (!index.isValid())
             return {};
         if (role == Qt::SizeHintRole)
-            return QSize(kPhone.width(), kRowHeight);
+            return QSize(kPhone.width(), rowHeightOf(kind_));
         if (role != Qt::DisplayRole)
             return {};
         if (isGroup(index))
             return QString(groups_[size_t(index.row())].letter);
-        return groups_[size_t(groupOf(index))].rows.at(index.row());
+        return groups_[size_t(groupOf(index))].rows.at(index.row()).texts.first();
     }
+
+    // The row under `index`; null for a letter.
+    struct Row {
+        int index;
+        QStringList texts;
+    };
+    const Row* rowAt(const QModelIndex& index) const
+    {
+        return index.isValid() && !isGroup(index) ? &groups_[size_t(groupOf(index))].rows.at(index.row()) : nullptr;
+    }
+    BareRows kind() const { return kind_; }
 
 protected:
     int groupCount() const override { return int(groups_.size()); }
@@ -296,20 +427,70 @@ protected:
 private:
     struct Group {
         QChar letter;
-        QStringList rows;
+        QList<Row> rows;
     };
+    BareRows kind_;
     std::vector<Group> groups_;
+};
+
+// Draws a row's texts where the list's row has them: the first lines on the left, a product's
+// stock under its title and a contact's balance on the right. Notes the rows it drew and how many
+// texts each showed.
+class RowTextsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const auto* model = static_cast<const LetterGroupModel*>(index.model());
+        const LetterGroupModel::Row* row = model->rowAt(index);
+        const QRect box = option.rect.adjusted(16, 8, -16, -8);
+        if (!row) {
+            painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+            return;
+        }
+        const int line = option.fontMetrics.height() + 2;
+        const bool product = model->kind() == BareRows::Products;
+        const int left = product ? 3 : 2;
+        int texts = 0;
+        for (int i = 0; i < row->texts.size(); ++i) {
+            const bool onLeft = i < left;
+            const int place = onLeft ? i : i - left;
+            const QRect where(box.left(), box.top() + place * line, box.width(), line);
+            painter->drawText(where, (onLeft ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignTop, row->texts.at(i));
+            texts += row->texts.at(i).isEmpty() ? 0 : 1;
+        }
+        int& most = painted_[row->index];
+        most = std::max(most, texts);
+    }
+
+    // The most texts that a drawn row of [first, first + count) showed; -1 when none was drawn.
+    int paintedTexts(int first, int count) const
+    {
+        int most = -1;
+        for (auto it = painted_.constBegin(); it != painted_.constEnd(); ++it) {
+            if (it.key() >= first && it.key() < first + count)
+                most = std::max(most, it.value());
+        }
+        return most;
+    }
+    void forget() { painted_.clear(); }
+
+private:
+    mutable QHash<int, int> painted_;  // by row: texts drawn
 };
 
 struct BareTree {
     LetterGroupModel model;
     QTreeView view;
+    RowTextsDelegate delegate;
 
-    BareTree()
+    explicit BareTree(BareRows kind) : model(kind)
     {
         view.setHeaderHidden(true);
         view.setUniformRowHeights(true);
         view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.setItemDelegate(&delegate);
         view.setModel(&model);
         view.resize(kPhone);
         view.show();
@@ -318,9 +499,12 @@ struct BareTree {
     void add(int first, int count, int total) { model.appendPage(first, count, total, &view); }
 };
 
+// The page appended, then brought on screen: the tree scrolled to its end and painted.
 [[gnu::noinline]] void measuredBarePage(BareTree& tree, int first, int total)
 {
     tree.add(first, kPageSize, total);
+    QApplication::processEvents();
+    tree.view.scrollToBottom();
     QApplication::processEvents();
 }
 
@@ -394,30 +578,52 @@ static void BM_ContactListPageAtTenThousand(benchmark::State& state)
 }
 BENCHMARK(BM_ContactListPageAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-static void BM_BareTreePageAtTenThousand(benchmark::State& state)
+void timeBareTreePage(benchmark::State& state, BareRows kind, int texts)
 {
     constexpr int kRows = 10000;
     for (auto _ : state) {
         state.PauseTiming();
-        auto tree = std::make_unique<BareTree>();
+        auto tree = std::make_unique<BareTree>(kind);
         tree->add(0, kRows, kRows + kPageSize);
         settle();
         tree->view.scrollToBottom();
         settle();
+        tree->delegate.forget();
         state.ResumeTiming();
         measuredBarePage(*tree, kRows, kRows + kPageSize);
         state.PauseTiming();
+        const int shown = tree->delegate.paintedTexts(kRows, kPageSize);
+        if (!workDone(state, shown >= 0, "no row of the new page was painted") ||
+            !workDone(state, shown >= texts, "a row of the new page showed fewer texts than the list's"))
+            return;
+        // The rows the screen shows, the last in part.
+        state.counters["rows_on_screen"] = (tree->view.viewport()->height() + rowHeightOf(kind) - 1) / rowHeightOf(kind);
+        state.counters["row_px"] = rowHeightOf(kind);
         tree.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BareTreePageAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void BM_BareProductTreePageAtTenThousand(benchmark::State& state)
+{
+    timeBareTreePage(state, BareRows::Products, ProductScreen::kTexts);
+}
+BENCHMARK(BM_BareProductTreePageAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+static void BM_BareContactTreePageAtTenThousand(benchmark::State& state)
+{
+    timeBareTreePage(state, BareRows::Contacts, ContactScreen::kTexts);
+}
+BENCHMARK(BM_BareContactTreePageAtTenThousand)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The search of a 10,000-row list ended: the full list comes back as it was.
 static void BM_ProductListSearchEndAtTenThousand(benchmark::State& state)
 {
     constexpr int kRows = 10000;
+    DemoUserSession owner;
+    if (!workDone(state, owner.ok(), "the demo owner could not sign in"))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         ProductScreen s;
@@ -447,9 +653,9 @@ static void BM_BareTreeModelSwapAtTenThousand(benchmark::State& state)
     constexpr int kRows = 10000;
     for (auto _ : state) {
         state.PauseTiming();
-        auto full = std::make_unique<BareTree>();
+        auto full = std::make_unique<BareTree>(BareRows::Products);
         full->add(0, kRows, kRows);
-        BareTree search;
+        BareTree search(BareRows::Products);
         search.add(10, 10, kRows);
         settle();
         state.ResumeTiming();
@@ -467,6 +673,9 @@ BENCHMARK(BM_BareTreeModelSwapAtTenThousand)->Unit(benchmark::kMillisecond)->Ite
 static void BM_ProductListMemoryAtTenThousand(benchmark::State& state)
 {
     constexpr int kRows = 10000;
+    DemoUserSession owner;
+    if (!workDone(state, owner.ok(), "the demo owner could not sign in"))
+        return;
     double list = 0, bare = 0;
     for (auto _ : state) {
         std::unique_ptr<ProductScreen> s;
@@ -478,7 +687,7 @@ static void BM_ProductListMemoryAtTenThousand(benchmark::State& state)
         settle();
         std::unique_ptr<BareTree> tree;
         bare = heapMegabytesOf([&] {
-            tree = std::make_unique<BareTree>();
+            tree = std::make_unique<BareTree>(BareRows::Products);
             tree->add(0, kRows, kRows);
         });
         tree.reset();

@@ -9,6 +9,7 @@
 #include "bench_looks.h"
 #include "components/base_view.h"
 #include "grouped_rows_model.h"
+#include "models/json_node.h"
 #include "models/enum_util.h"
 #include "models/report.h"
 #include "models/report_filter.h"
@@ -27,12 +28,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTreeView>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -191,13 +194,19 @@ private:
 
 // The lean reference: a small item model of account groups (the groups are top-level rows with
 // their totals, the accounts their children, a title and an amount column), whose texts are made
-// as the view asks for them, as the report views ask their data source.
+// as the view asks for them, as the report views ask their data source. Its rows are as tall as
+// the views' account rows (25 px in the phone window: 26 accounts on screen), so that it shows as
+// many rows as they do.
 class AccountGroupModel : public GroupedRowsModel {
 public:
+    static constexpr int kRowHeight = 25;
+
     AccountGroupModel(qint64 accounts, qint64 groups) : GroupedRowsModel(2), accounts_(accounts), groups_(groups) {}
 
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (index.isValid() && role == Qt::SizeHintRole)
+            return QSize(0, kRowHeight);
         if (!index.isValid() || role != Qt::DisplayRole)
             return {};
         if (isGroup(index))
@@ -320,21 +329,29 @@ struct WaitingSalesByCustomer {
         screen->show();
         settle();
     }
-    // The answer read into the report as the service's answer is, handed to the screen, and the
-    // list laid out and painted.
-    void answer(const QJsonObject& answer)
+    // The answer's bytes read into the report as the service's answer is (decoded for reading,
+    // read in place), handed to the screen, and the list laid out and painted.
+    void answer(const QByteArray& bytes)
     {
-        ReportViewModel::readReportDetailAnswer(report, answer, *held);
+        const std::optional<RecordReading::JsonAnswer> answer = RecordReading::JsonAnswer::decode(bytes);
+        if (answer)
+            ReportViewModel::readReportDetailAnswer(report, *answer, *held);
         settle();
         screen->repaint();
     }
     int customers() const { return report->reportCustomer ? int(report->reportCustomer->customers.size()) : 0; }
 };
 
-// The lean reference of the customer list: a model over the answer's customers that reads a
-// customer's name, the number of its sales and its subtotal as the view asks for them.
+// The lean reference of the customer list: a model over the answer's customers that reads what
+// the report's row shows as the view asks for it: the name over the number of sales, and the
+// subtotal's caption over the subtotal (two columns of two lines). Its rows are as tall as the
+// report's (67 px in the phone window: 10 customers on screen).
 class CustomerModel : public QAbstractItemModel {
 public:
+    static constexpr int kRowHeight = 67;
+
+    // The answer's bytes decoded by Qt's reader.
+    void setAnswer(const QByteArray& bytes) { setAnswer(QJsonDocument::fromJson(bytes).object()); }
     void setAnswer(const QJsonObject& answer)
     {
         beginResetModel();
@@ -343,22 +360,22 @@ public:
     }
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
     {
-        return !parent.isValid() && row >= 0 && row < rowCount() && column >= 0 && column < 3
+        return !parent.isValid() && row >= 0 && row < rowCount() && column >= 0 && column < 2
                    ? createIndex(row, column)
                    : QModelIndex();
     }
     QModelIndex parent(const QModelIndex&) const override { return {}; }
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(customers_.size()); }
-    int columnCount(const QModelIndex& = {}) const override { return 3; }
+    int columnCount(const QModelIndex& = {}) const override { return 2; }
     QVariant data(const QModelIndex& index, int role) const override
     {
+        if (index.isValid() && role == Qt::SizeHintRole)
+            return QSize(0, kRowHeight);
         if (!index.isValid() || role != Qt::DisplayRole)
             return {};
         const QJsonObject customer = customers_.at(index.row()).toObject().value(QLatin1String("customer")).toObject();
-        if (index.column() == 0)
-            return customer.value(QLatin1String("name")).toString();
-        if (index.column() == 2)
-            return customer.value(QLatin1String("subtotal")).toString();
+        if (index.column() == 1)
+            return QStringLiteral("Total\n") + customer.value(QLatin1String("subtotal")).toString();
         int sales = 0;
         QString number;
         for (const QJsonValue& line : customer.value(QLatin1String("transactions")).toArray()) {
@@ -367,7 +384,7 @@ public:
                 ++sales;
             number = next;
         }
-        return QStringLiteral("%1 Transactions").arg(sales);
+        return customer.value(QLatin1String("name")).toString() + QStringLiteral("\n%1 Transactions").arg(sales);
     }
 
 private:
@@ -386,11 +403,12 @@ struct WaitingLeanCustomerTree {
         tree.setUniformRowHeights(true);
         tree.resize(kPhone);
         tree.setModel(&model);
-        fitColumns(tree, {100, 130});
+        fitColumns(tree, {130});
         tree.show();
         settle();
     }
-    void answer(const QJsonObject& answer)
+    template <class Answer>
+    void answer(const Answer& answer)
     {
         model.setAnswer(answer);
         settle();
@@ -399,12 +417,18 @@ struct WaitingLeanCustomerTree {
     int customers() const { return model.rowCount(); }
 };
 
-// A screen made and shown by `Waiting`, then given the answer of 10,000 customers.
-template <class Waiting>
+// A screen made and shown by `Waiting`, then given the answer of 10,000 customers: its bytes, as
+// the answer comes (or, for the tree that is given it decoded, its Qt JSON).
+template <class Waiting, class Answer = QByteArray>
 void answerTenThousandCustomers(benchmark::State& state)
 {
     benchlooks::prepare();
-    const QJsonObject answer = salesByCustomersAnswer(10000);
+    const QJsonObject decoded = salesByCustomersAnswer(10000);
+    Answer answer;
+    if constexpr (std::is_same_v<Answer, QByteArray>)
+        answer = QJsonDocument(decoded).toJson(QJsonDocument::Compact);
+    else
+        answer = decoded;
     const char* failure = "the answer showed no customers";
     {
         Waiting first;
@@ -533,3 +557,10 @@ static void BM_LeanTreeTenThousandCustomers(benchmark::State& state)
     answerTenThousandCustomers<WaitingLeanCustomerTree>(state);
 }
 BENCHMARK(BM_LeanTreeTenThousandCustomers)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The lean tree given the answer decoded already: what the tree costs beyond Qt's decoding.
+static void BM_LeanTreeTenThousandCustomersDecoded(benchmark::State& state)
+{
+    answerTenThousandCustomers<WaitingLeanCustomerTree, QJsonObject>(state);
+}
+BENCHMARK(BM_LeanTreeTenThousandCustomersDecoded)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -26,11 +26,11 @@ std::unique_ptr<platform::ui::Window> startApplication(const QStringList& argume
     auto window = std::make_unique<platform::ui::Window>();
     window->setWindowTitle(QApplication::applicationName());
     // What waits for the first paint runs in the order it was asked for: the launch report (what
-    // it measures ends there), then the fonts, then what the first screen asks for as it loads
-    // (the start-up screen's version check).
+    // it measures ends there), then what the first screen asks for as it loads (the start-up
+    // screen's version check), then the fonts, which load while that request is out.
     LaunchReport::installFromEnvironment(window.get());
-    ApplicationLaunch::finishAfterFirstPaint(window.get());
     window->setRootViewController(ApplicationLaunch::launchRootViewController(QApplication::applicationName()));
+    ApplicationLaunch::finishAfterFirstPaint(window.get());
     window->show();
 
     SignInRoutes::setBrowserRoute([](platform::ui::ViewController* from, const QUrl& url) {

@@ -5,7 +5,10 @@
 #include "platform/ui/window.h"
 #include "screens/dashboard/dashboard_controller.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +52,29 @@ void watchForFilledDashboard(QPointer<platform::ui::Window> window)
     });
 }
 
+// Watches every paint of the application for one inside a dashboard that has its figures; once
+// there is one, reports at the next turn of the event loop (when the paint has reached the screen).
+class FilledDashboardPaint : public QObject {
+public:
+    FilledDashboardPaint() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        for (QObject* at = watched; at; at = at->parent()) {
+            const auto* dashboard = qobject_cast<DashboardController*>(at);
+            if (dashboard && dashboard->dashboarData()) {
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, [] { printAndEnd("dashboard-filled"); });
+                break;
+            }
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 void installFromEnvironment(platform::ui::Window* window)
@@ -58,6 +84,8 @@ void installFromEnvironment(platform::ui::Window* window)
         window->afterFirstPaint([] { printAndEnd("first-paint"); });
     else if (report == "dashboard-memory")
         watchForFilledDashboard(window);
+    else if (report == "dashboard-filled")
+        new FilledDashboardPaint;  // lives until the process ends
 }
 
 }  // namespace LaunchReport

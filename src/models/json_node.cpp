@@ -179,6 +179,21 @@ qsizetype Node::size() const
     return qsizetype(simdjson::dom::array(element).size());
 }
 
+Node Node::at(qsizetype index) const
+{
+    if (!isDecoded()) {
+        const QJsonArray elements = value_.toArray();
+        return index >= 0 && index < elements.size() ? Node(elements.at(index)) : Node();
+    }
+    const simdjson::dom::element element = elementAt(place_.document, place_.index);
+    if (index < 0 || element.type() != simdjson::dom::element_type::ARRAY)
+        return Node();
+    simdjson::dom::element found;
+    if (simdjson::dom::array(element).at(std::size_t(index)).get(found) != simdjson::SUCCESS)
+        return Node();
+    return Node(Place{place_.document, indexOf(found)});
+}
+
 void Node::forEachElement(void* context, void (*visit)(void*, const Node&)) const
 {
     if (!isDecoded()) {

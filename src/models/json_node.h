@@ -50,6 +50,8 @@ public:
     Node member(const QString& key) const;
     // The number of elements of a list; 0 for anything else.
     qsizetype size() const;
+    // Element `index` of a list; undefined when the value is no list or has no such element.
+    Node at(qsizetype index) const;
     // Calls `visit(const Node&)` for each element of a list, in order; nothing for anything else.
     template <class Visit>
     void forEach(Visit&& visit) const

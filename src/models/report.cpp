@@ -4,6 +4,7 @@
 #include "models/account_total.h"
 #include "models/chart_of_account.h"
 #include "models/enum_util.h"
+#include "models/json_node.h"
 #include "models/record_reading.h"
 #include "models/report_filter.h"
 #include "models/sale_customer_report.h"
@@ -254,8 +255,14 @@ void Report::setupCashFlowWithDictionary(const QJsonObject& dictionary)
 
 void Report::setupSalesByCustomerDictionary(const QJsonObject& dictionary)
 {
+    setupSalesByCustomerDictionary(RecordReading::Node(dictionary), nullptr);
+}
+
+void Report::setupSalesByCustomerDictionary(const RecordReading::Node& dictionary,
+                                            const std::shared_ptr<const RecordReading::JsonAnswer>& answer)
+{
     auto customers = std::make_shared<SaleCustomerReport>();
-    customers->setupReportWithDictionary(dictionary);
+    customers->setupReportWithDictionary(dictionary, answer);
     reportCustomer = std::move(customers);
 }
 

@@ -14,6 +14,10 @@ class AccountTotal;
 class ChartOfAccount;
 class ReportFilter;
 class SaleCustomerReport;
+namespace RecordReading {
+class JsonAnswer;
+class Node;
+}
 
 // One report of the report section: first an entry of the report menu (names and kind), then
 // filled in place with the figures of one report answer (balance sheet, profit and loss, cash
@@ -61,6 +65,10 @@ public:
     void setupProfitLossWithDictionary(const QJsonObject& dictionary);
     void setupCashFlowWithDictionary(const QJsonObject& dictionary);
     void setupSalesByCustomerDictionary(const QJsonObject& dictionary);
+    // The same from the report object of an answer read from its bytes, which `answer` keeps
+    // for the lines the report reads when they are first asked for.
+    void setupSalesByCustomerDictionary(const RecordReading::Node& dictionary,
+                                        const std::shared_ptr<const RecordReading::JsonAnswer>& answer);
 
     // The group of a ChartOfAccountEnum value (0 to 16) and the total of a position (0 to 8);
     // none when not filled or out of range.

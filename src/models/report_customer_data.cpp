@@ -1,40 +1,65 @@
 #include "models/report_customer_data.h"
 
-#include "models/record_reading.h"
+#include "models/json_node.h"
 #include "models/report_transaction_sales_data.h"
 
-#include <QJsonArray>
+namespace {
+
+const RecordReading::KeyTable& customerKeys()
+{
+    static const RecordReading::KeyTable keys{"id", "name", "subtotal", "transactions"};
+    return keys;
+}
+
+const RecordReading::KeyTable& lineKeys()
+{
+    static const RecordReading::KeyTable keys{"id", "type", "transaction_date", "transaction_no"};
+    return keys;
+}
+
+}  // namespace
 
 std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionary(const QJsonObject& dictionary)
 {
+    return setupReportWithDictionary(RecordReading::Node(dictionary), nullptr);
+}
+
+std::shared_ptr<ReportCustomerData> ReportCustomerData::setupReportWithDictionary(
+    const RecordReading::Node& dictionary, const std::shared_ptr<const RecordReading::JsonAnswer>& answer)
+{
     auto customer = std::make_shared<ReportCustomerData>();
-    customer->ID = NSDictionaryExt::integerValueForKey(dictionary, QStringLiteral("id"));
-    customer->name = RecordReading::textForKey(dictionary, QStringLiteral("name"));
-    customer->subtotal = RecordReading::textForKey(dictionary, QStringLiteral("subtotal"));
+    const RecordReading::Members fields(customerKeys(), dictionary);
+    customer->ID = fields.integer(QStringLiteral("id"));
+    customer->name = fields.text(QStringLiteral("name"));
+    customer->subtotal = fields.text(QStringLiteral("subtotal"));
 
     // A transaction is told apart by its first line: its number, kind, date and ID; its lines are
     // read when they are first asked for.
-    const QJsonArray lines = NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("transactions")).toArray();
+    const RecordReading::Node lines = fields.array(QStringLiteral("transactions"));
     QList<std::shared_ptr<ReportTransactionSalesData>> transactions;
     std::shared_ptr<ReportTransactionSalesData> current;
     qsizetype first = 0;
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const QJsonObject line = lines.at(index).toObject();
-        const QString number = RecordReading::textForKey(line, QStringLiteral("transaction_no"));
-        if (current && !current->name.isEmpty() && current->name == number)
-            continue;
+    qsizetype index = 0;
+    lines.forEach([&](const RecordReading::Node& element) {
+        const RecordReading::Members line(lineKeys(), element);
+        const QString number = line.text(QStringLiteral("transaction_no"));
+        if (current && !current->name.isEmpty() && current->name == number) {
+            ++index;
+            return;
+        }
         if (current)
-            current->setLines(lines, first, index - first);
+            current->setLines(lines, first, index - first, answer);
         first = index;
         current = std::make_shared<ReportTransactionSalesData>();
-        current->ID = NSDictionaryExt::integerValueForKey(line, QStringLiteral("id"));
-        current->type = RecordReading::textForKey(line, QStringLiteral("type"));
-        current->transactionDate = RecordReading::textForKey(line, QStringLiteral("transaction_date"));
+        current->ID = line.integer(QStringLiteral("id"));
+        current->type = line.text(QStringLiteral("type"));
+        current->transactionDate = line.text(QStringLiteral("transaction_date"));
         current->name = number;
         transactions.append(current);
-    }
+        ++index;
+    });
     if (current)
-        current->setLines(lines, first, lines.size() - first);
+        current->setLines(lines, first, index - first, answer);
     customer->transactionCount = transactions.size();
 
     for (const auto& transaction : transactions) {

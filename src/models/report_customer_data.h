@@ -8,6 +8,10 @@
 #include <memory>
 
 class ReportTransactionSalesData;
+namespace RecordReading {
+class JsonAnswer;
+class Node;
+}
 
 // One customer of the sales-by-customer report with its transactions grouped by date.
 class ReportCustomerData {
@@ -24,6 +28,10 @@ public:
     // form a transaction (an empty number always opens a new one), consecutive transactions
     // with the same date text form a section. Always gives a record.
     static std::shared_ptr<ReportCustomerData> setupReportWithDictionary(const QJsonObject& dictionary);
+    // The same from a node of an answer; `answer` keeps the answer decoded from its bytes that the
+    // node lies in, for the transactions' lines (none for a Qt JSON node).
+    static std::shared_ptr<ReportCustomerData> setupReportWithDictionary(
+        const RecordReading::Node& dictionary, const std::shared_ptr<const RecordReading::JsonAnswer>& answer);
 
     // New outer lists holding the same texts and the same inner lists of transactions.
     std::shared_ptr<ReportCustomerData> copy() const;

@@ -3,12 +3,13 @@
 #include "models/transaction_default_data.h"
 #include "utils/amount_format.h"
 
-#include <QJsonObject>
 
 #include <algorithm>
 
-void ReportTransactionSalesData::setLines(const QJsonArray& lines, qsizetype first, qsizetype count)
+void ReportTransactionSalesData::setLines(const RecordReading::Node& lines, qsizetype first, qsizetype count,
+                                          std::shared_ptr<const RecordReading::JsonAnswer> answer)
 {
+    answer_ = std::move(answer);
     lines_ = lines;
     first_ = std::clamp<qsizetype>(first, 0, lines.size());
     count_ = std::clamp<qsizetype>(count, 0, lines.size() - first_);
@@ -22,14 +23,15 @@ const QList<std::shared_ptr<TransactionDefaultData>>& ReportTransactionSalesData
         items_.emplace();
         items_->reserve(count_);
         for (qsizetype line = first_; line < first_ + count_; ++line)
-            items_->append(TransactionDefaultData::initWithDictionary(lines_.at(line).toObject()));
+            items_->append(TransactionDefaultData::initWithDictionary(lines_.at(line).toJsonObject()));
     }
     return *items_;
 }
 
 void ReportTransactionSalesData::setItems(const QList<std::shared_ptr<TransactionDefaultData>>& items)
 {
-    lines_ = QJsonArray();
+    lines_ = RecordReading::Node();
+    answer_.reset();
     first_ = count_ = 0;
     items_ = items;
     total_.reset();

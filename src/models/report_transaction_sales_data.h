@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QJsonArray>
+#include "models/json_node.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,8 +21,10 @@ public:
     QString transactionDate;  // the first line's transactionDate
     QString name;             // the first line's transactionNo
 
-    // The answer's line objects [first, first + count) of `lines` are this transaction's.
-    void setLines(const QJsonArray& lines, qsizetype first, qsizetype count);
+    // The answer's line objects [first, first + count) of the list `lines` are this transaction's.
+    // `answer` keeps the answer decoded from its bytes that `lines` lies in (none for Qt JSON).
+    void setLines(const RecordReading::Node& lines, qsizetype first, qsizetype count,
+                  std::shared_ptr<const RecordReading::JsonAnswer> answer = nullptr);
     // The product lines, in the answer's order.
     const QList<std::shared_ptr<TransactionDefaultData>>& items() const;
     // Replaces the lines (and so the total that follows from them).
@@ -34,7 +37,8 @@ public:
     std::shared_ptr<ReportTransactionSalesData> copy() const;
 
 private:
-    QJsonArray lines_;
+    std::shared_ptr<const RecordReading::JsonAnswer> answer_;
+    RecordReading::Node lines_;
     qsizetype first_ = 0;
     qsizetype count_ = 0;
     mutable std::optional<QList<std::shared_ptr<TransactionDefaultData>>> items_;

@@ -1,20 +1,25 @@
 #include "models/sale_customer_report.h"
 
-#include "models/record_reading.h"
+#include "models/json_node.h"
 #include "models/report_customer_data.h"
-
-#include <QJsonArray>
 
 void SaleCustomerReport::setupReportWithDictionary(const QJsonObject& dictionary)
 {
-    const QJsonObject header = NSDictionaryExt::dictionaryValueForKey(dictionary, QStringLiteral("header")).toObject();
+    setupReportWithDictionary(RecordReading::Node(dictionary), nullptr);
+}
+
+void SaleCustomerReport::setupReportWithDictionary(const RecordReading::Node& dictionary,
+                                                   const std::shared_ptr<const RecordReading::JsonAnswer>& answer)
+{
+    const RecordReading::Node header = RecordReading::objectForKey(dictionary, QStringLiteral("header"));
     currencyString = RecordReading::textForKey(header, QStringLiteral("currency"));
     reportDate = RecordReading::textForKey(header, QStringLiteral("report_date"));
     grandTotalString = RecordReading::textForKey(dictionary, QStringLiteral("grand_total"));
     customers = {};
-    for (const QJsonValue& element : NSDictionaryExt::arrayValueForKey(dictionary, QStringLiteral("report")).toArray()) {
-        const QJsonObject customer =
-            NSDictionaryExt::dictionaryValueForKey(element.toObject(), QStringLiteral("customer")).toObject();
-        customers.append(ReportCustomerData::setupReportWithDictionary(customer));
-    }
+    const RecordReading::Node report = RecordReading::arrayForKey(dictionary, QStringLiteral("report"));
+    customers.reserve(report.size());
+    report.forEach([&](const RecordReading::Node& element) {
+        const RecordReading::Node customer = RecordReading::objectForKey(element, QStringLiteral("customer"));
+        customers.append(ReportCustomerData::setupReportWithDictionary(customer, answer));
+    });
 }

@@ -7,6 +7,10 @@
 #include <memory>
 
 class ReportCustomerData;
+namespace RecordReading {
+class JsonAnswer;
+class Node;
+}
 
 // The whole sales-by-customer report: currency, report date, grand total and the customers.
 class SaleCustomerReport {
@@ -18,4 +22,8 @@ public:
 
     // Fills the record from the "sales_by_customers" object of an answer.
     void setupReportWithDictionary(const QJsonObject& dictionary);
+    // The same from a node of an answer; `answer` keeps the answer decoded from its bytes that the
+    // node lies in (none for a Qt JSON node).
+    void setupReportWithDictionary(const RecordReading::Node& dictionary,
+                                   const std::shared_ptr<const RecordReading::JsonAnswer>& answer);
 };

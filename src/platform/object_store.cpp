@@ -155,6 +155,22 @@ bool ObjectStore::ensureOpen()
     return false;
 }
 
+namespace {
+
+// Commits go to a log beside the file, synced when the log is folded into the file rather than at
+// every commit: a commit costs no wait on the disk, and the store stays whole after a crash (a
+// commit of the last moments before a power loss may be lost, never half kept). Where the log
+// cannot be used (a file system without shared memory), the store keeps SQLite's default journal.
+void useWriteAheadLog(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) && query.next() &&
+        query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0)
+        query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+}  // namespace
+
 bool ObjectStore::openAt(const QString& path)
 {
     opening_ = true;
@@ -167,6 +183,8 @@ bool ObjectStore::openAt(const QString& path)
         opened_ = db.open();
         if (!opened_)
             qWarning("object store: cannot open %s: %s", qPrintable(path), qPrintable(db.lastError().text()));
+        else
+            useWriteAheadLog(db);
     }
     if (opened_) {
         openPath_ = path;

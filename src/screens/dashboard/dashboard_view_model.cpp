@@ -4,9 +4,12 @@
 #include "models/dashboard_base.h"
 #include "models/dashboard_filter.h"
 #include "models/enum_util.h"
+#include "platform/main_queue.h"
 #include "services/answer_reading.h"
 #include "services/dashboard_service.h"
 #include "services/network_service.h"
+
+#include <utility>
 
 void DashboardViewModel::readDashboardAnswer(const QJsonValue& answer, const DashboardCompletion& completion)
 {
@@ -40,15 +43,67 @@ void DashboardViewModel::readCardAnswer(qint64 type, const QJsonValue& answer, c
     completion(card, std::nullopt);
 }
 
-void DashboardViewModel::getDashboard(DashboardCompletion completion) const
+namespace {
+
+void sendDashboardRequest(const DashboardViewModel::DashboardCompletion& completion)
 {
     NetworkService::shared().get(
         DashboardService::getDashboard(QStringLiteral("")),
-        [completion](const QJsonValue& answer) { readDashboardAnswer(answer, completion); },
+        [completion](const QJsonValue& answer) { DashboardViewModel::readDashboardAnswer(answer, completion); },
         [completion](const platform::Error& error) {
             if (completion)
                 completion(nullptr, error);
         });
+}
+
+// A request sent ahead: its outcome once it has come, and who took it.
+struct AheadRequest {
+    std::optional<std::pair<std::shared_ptr<Dashboard>, std::optional<platform::Error>>> outcome;
+    DashboardViewModel::DashboardCompletion taker;
+};
+
+// The request sent ahead that the next getDashboard may still take.
+std::shared_ptr<AheadRequest>& openAhead()
+{
+    static std::shared_ptr<AheadRequest> open;
+    return open;
+}
+
+}  // namespace
+
+DashboardViewModel::Ahead::Ahead()
+{
+    auto request = std::make_shared<AheadRequest>();
+    openAhead() = request;
+    sendDashboardRequest([request](const std::shared_ptr<Dashboard>& dashboard, const std::optional<platform::Error>& error) {
+        if (request->taker)
+            request->taker(dashboard, error);
+        else
+            request->outcome.emplace(dashboard, error);
+    });
+}
+
+DashboardViewModel::Ahead::~Ahead()
+{
+    openAhead().reset();
+}
+
+void DashboardViewModel::getDashboard(DashboardCompletion completion) const
+{
+    const std::shared_ptr<AheadRequest> ahead = std::exchange(openAhead(), nullptr);
+    if (!ahead) {
+        sendDashboardRequest(completion);
+        return;
+    }
+    if (!ahead->outcome) {
+        ahead->taker = std::move(completion);
+        return;
+    }
+    // Answered already: handed over at the next turn, as an answer from the network is.
+    platform::MainQueue::after(0, [ahead, completion] {
+        if (completion)
+            completion(ahead->outcome->first, ahead->outcome->second);
+    });
 }
 
 void DashboardViewModel::getEachItemDashboard(const DashboardFilter& filter, CardCompletion completion) const

@@ -28,7 +28,20 @@ public:
 
     // GET "v1/dashboard": the Dashboard of "dashboard". An answer without a "dashboard" object,
     // or whose object gives none of the four cards, is "Invalid Response Format" with code 200.
+    // While a request sent ahead is open (see Ahead), the first call takes that request's answer
+    // instead of sending another.
     virtual void getDashboard(DashboardCompletion completion) const;
+
+    // The dashboard's request sent before the screen that asks for it is made, so that the
+    // request is out while its widgets are built: the first getDashboard while the object lives
+    // takes its answer (once). When nobody took it, its answer is left unread once it is gone.
+    class Ahead {
+    public:
+        Ahead();
+        ~Ahead();
+        Ahead(const Ahead&) = delete;
+        Ahead& operator=(const Ahead&) = delete;
+    };
     // GET "v1/dashboard/" + filter.getType() with filter.getParam(): the card record of the
     // filter's type (profit and loss for 3 and any other) read from "content"; its base fields
     // stay unset. An answer that is not an object, or whose "content" gives no card, is

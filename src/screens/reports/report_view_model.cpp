@@ -1,5 +1,7 @@
 #include "screens/reports/report_view_model.h"
 
+#include "models/enum_util.h"
+#include "models/json_node.h"
 #include "models/record_reading.h"
 #include "models/report.h"
 #include "models/report_cash_flow.h"
@@ -105,6 +107,31 @@ void ReportViewModel::readReportDetailAnswer(const std::shared_ptr<Report>& targ
         completion(target, std::nullopt);
 }
 
+void ReportViewModel::readReportDetailAnswer(const std::shared_ptr<Report>& target,
+                                             const RecordReading::JsonAnswer& answer,
+                                             const Completion<std::shared_ptr<Report>>& completion)
+{
+    if (target->type != ReportTypeSalesCustomer) {
+        readReportDetailAnswer(target, answer.value(), completion);
+        return;
+    }
+    const RecordReading::Node root = answer.root();
+    if (!root.isObject()) {
+        if (completion)
+            completion(nullptr, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    const RecordReading::Node data = root.member(ReportService::answerKeyOfReportType(target->type));
+    if (!data.isObject()) {
+        if (completion)
+            completion(nullptr, std::nullopt);
+        return;
+    }
+    target->setupSalesByCustomerDictionary(data, std::make_shared<const RecordReading::JsonAnswer>(answer));
+    if (completion)
+        completion(target, std::nullopt);
+}
+
 void ReportViewModel::readExportUrlAnswer(const QJsonValue& answer, const Completion<std::optional<QString>>& completion)
 {
     const QJsonValue url = answer.toObject().value(QStringLiteral("url"));
@@ -180,6 +207,16 @@ void ReportViewModel::getReportDetail(const std::shared_ptr<Report>& report,
                                       Completion<std::shared_ptr<Report>> completion) const
 {
     const auto target = report ? report : std::make_shared<Report>();
+    if (target->type == ReportTypeSalesCustomer) {
+        // Its many customers are read from the answer's bytes.
+        NetworkService::shared().getForReading(
+            ReportService::getReportDetail(*target),
+            [target, completion](const RecordReading::JsonAnswer& answer) {
+                readReportDetailAnswer(target, answer, completion);
+            },
+            failureTo(completion));
+        return;
+    }
     NetworkService::shared().get(
         ReportService::getReportDetail(*target),
         [target, completion](const QJsonValue& answer) { readReportDetailAnswer(target, answer, completion); },

@@ -16,6 +16,9 @@ class ReportCashFlow;
 class ReportCashFlowLayout;
 class ReportGroup;
 class TransactionTag;
+namespace RecordReading {
+class JsonAnswer;
+}
 
 // The report screens' client of the report requests (ReportService through
 // NetworkService::shared()). Each operation sends one request (the exports two) and calls its
@@ -77,6 +80,11 @@ public:
     // plain relative path.
     static std::optional<QString> exportPathOf(const QJsonValue& answer);
     static void readReportDetailAnswer(const std::shared_ptr<Report>& target, const QJsonValue& answer,
+                                       const Completion<std::shared_ptr<Report>>& completion);
+    // The same from the answer's bytes: a sales-by-customer report is read in place and keeps the
+    // answer for the lines it reads when they are first asked for; any other report reads the
+    // answer's Qt JSON value.
+    static void readReportDetailAnswer(const std::shared_ptr<Report>& target, const RecordReading::JsonAnswer& answer,
                                        const Completion<std::shared_ptr<Report>>& completion);
     static void readExportUrlAnswer(const QJsonValue& answer, const Completion<std::optional<QString>>& completion);
 

@@ -7,6 +7,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/window.h"
 #include "screens/company/company_view_model.h"
+#include "screens/dashboard/dashboard_view_model.h"
 #include "screens/login/login_view_model.h"
 #include "screens/shell/router.h"
 #include "screens/shell/version_view_model.h"
@@ -125,6 +126,14 @@ void StartUpController::checkVersion()
 
 void StartUpController::requestVersion()
 {
+    sendVersionRequest();
+    // While the check is out, the next step's first read: the signed-in user, whose first read
+    // opens the local store.
+    User::defaultUser();
+}
+
+void StartUpController::sendVersionRequest()
+{
     versionViewModel_->getLatestVersion(platform::ui::guarded(
         this, [this](qint64 minimum, qint64 current, const std::optional<QString>& link,
                      const std::optional<platform::Error>& error) {
@@ -195,6 +204,9 @@ void StartUpController::resetCompanyWithID(qint64 companyID)
         companyID, platform::ui::guarded(this, [this, companyID](const std::shared_ptr<User>& user,
                                                                  const std::optional<platform::Error>& error) {
             if (user || (error && isOfflineError(error->code))) {
+                // The dashboard's request goes out now, the last of the start's, and is out while
+                // the dashboard's screens are built; the dashboard takes its answer.
+                const DashboardViewModel::Ahead dashboardRequest;
                 Router::gotoContainerDashboard(this);
                 return;
             }

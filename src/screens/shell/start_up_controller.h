@@ -54,8 +54,10 @@ protected:
 
 private:
     void checkVersion();
-    // The version request and the decision on its answer.
+    // The version request, and what the next step needs made ready while it is out.
     void requestVersion();
+    // The version request and the decision on its answer.
+    void sendVersionRequest();
     void showForcedUpdate(const std::optional<QString>& link);
     void authenticate();
     void resetCompanyWithID(qint64 companyID);

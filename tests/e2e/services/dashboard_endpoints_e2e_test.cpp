@@ -220,4 +220,35 @@ TEST_P(DashboardEndpointsE2E, ViewModelReadsTheCards)
     EXPECT_EQ(other.failures, 1);
 }
 
+// The start-up sends the dashboard's request ahead of the dashboard it opens: the first dashboard
+// asked for while it is open takes its answer, and nothing else is sent; once it is gone, each
+// dashboard asks anew, also after a request ahead that nobody took.
+TEST_P(DashboardEndpointsE2E, ARequestSentAheadIsTakenByTheFirstDashboardAlone)
+{
+    const DashboardViewModel viewModel;
+    using Read = testsupport::Outcome<std::shared_ptr<Dashboard>>;
+    const auto read = [&] { return testsupport::recordOne<Read>([&](Read& o) { viewModel.getDashboard(o.completion()); }); };
+
+    sandbox.clearRequests();
+    Read taken;
+    {
+        const DashboardViewModel::Ahead ahead;
+        viewModel.getDashboard(taken.completion());
+    }
+    ASSERT_TRUE(testsupport::awaitOne(taken));
+    EXPECT_EQ(taken.successes, 1);
+    ASSERT_TRUE(taken.answer && taken.answer->sales);
+    ASSERT_EQ(sandbox.requests().size(), 1);
+    expectRequest(sandbox.lastRequest(), signedInPath("v1/dashboard"), {}, "sent ahead");
+    expectSignedInHeaders(sandbox.lastRequest(), "sent ahead");
+    EXPECT_EQ(read().successes, 1);
+    EXPECT_EQ(sandbox.requests().size(), 2);
+
+    // Nobody took it: its answer is left unread, and the next dashboard sends its own.
+    sandbox.clearRequests();
+    { const DashboardViewModel::Ahead untaken; }
+    EXPECT_EQ(read().successes, 1);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return sandbox.requests().size() == 2; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Flavours, DashboardEndpointsE2E, ::testing::Values("staging", "production"));

@@ -226,6 +226,8 @@ TEST_F(JsonAnswerReading, ReadingsOfEveryKindOfValueAgree)
         EXPECT_EQ(a.truth(), b.truth()) << value;
         EXPECT_EQ(a.text(), b.text()) << value;
         EXPECT_EQ(a.size(), b.size()) << value;
+        for (const qsizetype at : {qsizetype(-1), qsizetype(0), qsizetype(1), qsizetype(2)})
+            EXPECT_EQ(a.at(at).toJsonValue(), b.at(at).toJsonValue()) << value << " at " << at;
         EXPECT_EQ(a.toJsonValue(), b.toJsonValue()) << value;
         EXPECT_EQ(a.toJsonValue().toVariant().typeId(), b.toJsonValue().toVariant().typeId()) << value;
     }

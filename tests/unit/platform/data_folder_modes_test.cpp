@@ -56,15 +56,16 @@ protected:
 
     static QStringList appFiles() { return {"preferences.ini", "analytics.jsonl", "secure_store.key", "modes.store"}; }
 
-    // Writes one object to a store in the data folder; `duringWrite` runs while the journal exists.
-    static void writeStore(const std::function<void(const QString& journal)>& duringWrite)
+    // Writes one object to a store in the data folder; `duringWrite` runs while the store's log of
+    // commits and its index of that log exist beside it.
+    static void writeStore(const std::function<void(const QStringList& sideFiles)>& duringWrite)
     {
         platform::ObjectStore::Configuration configuration;
         configuration.fileName = QStringLiteral("modes.store");
         platform::ObjectStore store(configuration);
         ASSERT_TRUE(store.beginWrite());
         ASSERT_NE(store.add("Token", QJsonObject{{"sealedToken", QString(4096, QLatin1Char('x'))}}), 0);
-        duringWrite(store.filePath() + QStringLiteral("-journal"));
+        duringWrite({store.filePath() + QStringLiteral("-wal"), store.filePath() + QStringLiteral("-shm")});
         ASSERT_TRUE(store.commitWrite());
     }
 
@@ -81,9 +82,11 @@ TEST_F(DataFolderModes, AFreshInstallMakesEverythingOwnerOnly)
     EXPECT_EQ(modeOf(AppPaths::dataDirectory()), 0700);
     EXPECT_EQ(modeOf(AppPaths::documentsDirectory()), 0700);
 
-    writeStore([](const QString& journal) {
-        ASSERT_TRUE(QFileInfo::exists(journal));
-        EXPECT_EQ(modeOf(journal), 0600);
+    writeStore([](const QStringList& sideFiles) {
+        for (const QString& file : sideFiles) {
+            ASSERT_TRUE(QFileInfo::exists(file)) << qPrintable(file);
+            EXPECT_EQ(modeOf(file), 0600) << qPrintable(file);
+        }
     });
     for (const QString& name : appFiles())
         EXPECT_EQ(modeOf(root + QLatin1Char('/') + name), 0600) << qPrintable(name);
@@ -112,7 +115,7 @@ TEST_F(DataFolderModes, FilesAnOlderReleaseLeftOpenAreClosedOffWhenUsed)
         ASSERT_EQ(::chmod(QFile::encodeName(root + QLatin1Char('/') + name).constData(), 0644), 0);
 
     useEveryFileAt(root);
-    writeStore([](const QString&) {});
+    writeStore([](const QStringList&) {});
     EXPECT_EQ(modeOf(AppPaths::dataDirectory()), 0700);
     EXPECT_EQ(modeOf(AppPaths::documentsDirectory()), 0700);
     for (const QString& name : appFiles())

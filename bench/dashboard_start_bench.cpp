@@ -1,0 +1,30 @@
+// The shipped app's start to its filled dashboard, against a bare Qt program that sends the same
+// four start-up requests one after another and draws the same dashboard (bench/bare/
+// bare_dashboard.cpp). Both run as processes of their own, offscreen, against the bench's sandbox,
+// with the demo owner's session stored as the app's sign-in stores it: the app through
+// LEKORA_LAUNCH_REPORT=dashboard-filled (it reports once a dashboard with its figures has painted),
+// the bare program once its figures and charts have painted. Real time runs from the start of the
+// process to its report. Goal: the app within 1.5 times the bare program.
+#include "bench_child.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kStarts = 10;
+
+void BM_StartToFilledDashboard(benchmark::State& state)
+{
+    QTemporaryDir root;
+    LaunchTimes times;
+    for (auto _ : state) {
+        if (!launchInTurns(state, "dashboard-filled", root.path(), kStarts, times))
+            return;
+    }
+    reportLaunchRatio(state, times, "start to the filled dashboard", "bare program");
+}
+BENCHMARK(BM_StartToFilledDashboard)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
