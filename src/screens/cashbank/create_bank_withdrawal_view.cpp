@@ -8,6 +8,7 @@
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
 #include "screens/transaction/form/cells/ct_tax_cell.h"
+#include "utils/localized_text.h"
 
 using platform::ui::DetailTableViewCell;
 
@@ -16,11 +17,6 @@ namespace {
 // The add-line row's marker: its own name, so that tests and the walk find it.
 const char* const kErrorMarkerName = "errorMarker";
 constexpr int kErrorMarkerTag = 0;
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 }  // namespace
 

@@ -23,17 +23,13 @@
 #include "screens/transaction/form/withholding_answer.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "utils/amount_format.h"
+#include "utils/localized_text.h"
 #include "utils/notification_names.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 // The default pay-from request: accounts of the "account" kind, from every priority.
 constexpr qint64 kAccountTypeAccount = 1;

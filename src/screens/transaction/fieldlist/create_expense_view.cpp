@@ -9,18 +9,10 @@
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
 #include "screens/transaction/form/cells/ct_tax_cell.h"
+#include "utils/localized_text.h"
 
 using platform::ui::DetailTableViewCell;
 using platform::ui::TableView;
-
-namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
-
-}  // namespace
 
 QString CreateExpenseViewDataSource::titleOfAdditionalInfoAtIndex(qint64)
 {

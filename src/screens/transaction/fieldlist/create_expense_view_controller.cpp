@@ -28,16 +28,12 @@
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "utils/localized_text.h"
 #include "utils/notification_names.h"
 
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 // The default pay-from request: accounts of the "account" kind, from every priority.
 constexpr qint64 kAccountTypeAccount = 1;

@@ -9,6 +9,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "utils/constants_layout.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
@@ -27,11 +28,6 @@ const char* const kZero = "0,00";
 constexpr qint64 kBandTextSize = 2;
 constexpr qint64 kBandCaptionSize = 0;
 constexpr qint64 kBandTotalSize = 4;
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 }  // namespace
 

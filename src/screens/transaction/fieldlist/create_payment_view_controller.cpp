@@ -21,16 +21,12 @@
 #include "screens/transaction/form/withholding_answer.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "utils/amount_format.h"
+#include "utils/localized_text.h"
 #include "utils/notification_names.h"
 
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 // The default account request: the cash and bank accounts.
 constexpr qint64 kAccountTypeCash = 0;

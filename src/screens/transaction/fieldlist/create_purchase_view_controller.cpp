@@ -29,17 +29,13 @@
 #include "session/company_feature.h"
 #include "session/user.h"
 #include "utils/amount_format.h"
+#include "utils/localized_text.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/notification_names.h"
 
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 std::shared_ptr<Company> selectedCompany()
 {

@@ -13,6 +13,7 @@
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
 #include "screens/transaction/form/cells/ct_tax_cell.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
@@ -34,11 +35,6 @@ const char* const kZero = "0,00";
 constexpr double kDetailFontSize = 17;
 // The room around a subtitle row's two labels.
 constexpr int kSubtitlePadding = 24;
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 }  // namespace
 
