@@ -55,7 +55,6 @@ QString CreateBankWithdrawalViewDataSource::titleOfAdditionalInfoAtIndex(qint64)
     return QString();
 }
 
-void CreateBankWithdrawalViewDelegate::createWithdrawalDidChangeTransactionNumber(const QString&) {}
 void CreateBankWithdrawalViewDelegate::createWithdrawalDidSelectTransactionDate(const QDateTime&) {}
 void CreateBankWithdrawalViewDelegate::createWithdrawalDidSelectPaymentForAtIndex(qint64) {}
 void CreateBankWithdrawalViewDelegate::createWithdrawalDidSelectItemAtIndex(qint64) {}
@@ -177,12 +176,6 @@ void CreateBankWithdrawalView::build()
          [source](qint64 index) { return source() ? source()->titleOfAdditionalInfoAtIndex(index) : QString(); },
          {},
          [tell](qint64 index) { tell([index](auto* d) { d->createWithdrawalDidSelectAdditionalInfoAtIndex(index); }); }});
-}
-
-void CreateBankWithdrawalView::numberDidChange(const QString& number)
-{
-    if (CreateBankWithdrawalViewDelegate* d = delegate())
-        d->createWithdrawalDidChangeTransactionNumber(number);
 }
 
 void CreateBankWithdrawalView::setPayeeName(const QString& name)

@@ -49,6 +49,7 @@ CreateBankWithdrawalViewController::CreateBankWithdrawalViewController(QWidget* 
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
+    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXWithdrawal::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -201,13 +202,6 @@ QList<qint64> CreateBankWithdrawalViewController::lineItemIDs() const
 }
 
 // --- The view's messages ---
-
-void CreateBankWithdrawalViewController::createWithdrawalDidChangeTransactionNumber(const QString& number)
-{
-    setIsValueChanged(true);
-    // A number the user cleared is sent as empty text, never as the null of a number never set.
-    transaction_->transactionNo = number.isNull() ? QStringLiteral("") : number;
-}
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayee()
 {

@@ -39,7 +39,6 @@ QString CreateExpenseViewDataSource::taxOfExpenseAtIndex(qint64)
     return QString();
 }
 
-void CreateExpenseViewDelegate::createExpenseDidChangeTransactionNumber(const QString&) {}
 void CreateExpenseViewDelegate::createExpenseDidSelectItemAtIndex(qint64) {}
 void CreateExpenseViewDelegate::createExpenseDidSelectAdditionalInfoAtIndex(qint64) {}
 void CreateExpenseViewDelegate::createExpenseDidSelectTransactionDate(const QDateTime&) {}
@@ -236,12 +235,6 @@ void CreateExpenseView::setBillingAddress(const QString& address)
 }
 
 // --- Fields ---
-
-void CreateExpenseView::numberDidChange(const QString& number)
-{
-    if (CreateExpenseViewDelegate* d = delegate())
-        d->createExpenseDidChangeTransactionNumber(number);
-}
 
 void CreateExpenseView::switchCellDidChangeState(SwitchCell*, bool on)
 {

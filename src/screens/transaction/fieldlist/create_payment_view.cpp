@@ -37,7 +37,6 @@ QString CreatePaymentViewDataSource::titleOfAdditionalInfoAtIndex(qint64)
 }
 
 void CreatePaymentViewDelegate::createPaymentDidSelectPaymentDate(const QDateTime&) {}
-void CreatePaymentViewDelegate::createPaymentDidChangeInvoiceNumber(const QString&) {}
 void CreatePaymentViewDelegate::createPaymentDidChangePaidAmount(const QString&) {}
 void CreatePaymentViewDelegate::createPaymentDidSelectAdditionalInfoAtIndex(qint64) {}
 
@@ -214,12 +213,6 @@ void CreatePaymentView::setPaymentAmount(const QString& amount)
 }
 
 // --- Fields, list and picker ---
-
-void CreatePaymentView::numberDidChange(const QString& number)
-{
-    if (CreatePaymentViewDelegate* d = delegate())
-        d->createPaymentDidChangeInvoiceNumber(number);
-}
 
 void CreatePaymentView::textFieldSubtitleCellSubtitleDidChangeWithText(TextFieldSubtitleCell*, const QString& text)
 {

@@ -44,6 +44,7 @@ CreatePaymentViewController::CreatePaymentViewController(QWidget* parent)
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
+    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXPayment::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -186,13 +187,6 @@ void CreatePaymentViewController::createPaymentDidSelectWithholding()
 {
     const TRXPayment& draft = *transaction_;
     Router::gotoWithholdingEditor(this, draft.withholdingType, draft.withholdingAmountStr, draft.withholdingAccount);
-}
-
-void CreatePaymentViewController::createPaymentDidChangeInvoiceNumber(const QString& number)
-{
-    setIsValueChanged(true);
-    // A number the user cleared is sent as empty text, never as the null of a number never set.
-    transaction_->transactionNo = number.isNull() ? QStringLiteral("") : number;
 }
 
 void CreatePaymentViewController::createPaymentDidChangePaidAmount(const QString& amount)

@@ -79,7 +79,6 @@ void CreatePurchaseViewDelegate::createPurchaseDidSelectInvoiceDate(const QDateT
 void CreatePurchaseViewDelegate::createPurchaseDidSelectDueDate(const QDateTime&) {}
 void CreatePurchaseViewDelegate::createPurchaseDidSelectItemAtIndex(qint64) {}
 void CreatePurchaseViewDelegate::createPurchaseDidDeleteItemAtIndex(qint64) {}
-void CreatePurchaseViewDelegate::createPurchaseDidChangeInvoiceNumber(const QString&) {}
 void CreatePurchaseViewDelegate::createPurchaseDidSelectAddOthersFieldAtIndex(qint64) {}
 void CreatePurchaseViewDelegate::createPurchaseDidSelectAdditionalInfoAtIndex(qint64) {}
 
@@ -309,12 +308,6 @@ GroupedFormTable::Row CreatePurchaseView::amountRow(TableViewCell* cell)
 }
 
 // --- Setters ---
-
-void CreatePurchaseView::numberDidChange(const QString& number)
-{
-    if (CreatePurchaseViewDelegate* d = delegate())
-        d->createPurchaseDidChangeInvoiceNumber(number);
-}
 
 void CreatePurchaseView::setVendor(const QString& vendor)
 {

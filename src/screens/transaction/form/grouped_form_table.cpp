@@ -112,13 +112,26 @@ DetailTableViewCell* GroupedFormTable::makeAmountRow(const char* name, const QSt
     return cell;
 }
 
+TextFieldCell* GroupedFormTable::makeTextRow(const char* name, const QString& placeholder, TextEdit edit)
+{
+    auto* row = new TextFieldCell;
+    row->setObjectName(QString::fromLatin1(name));
+    row->setDelegate(this);
+    row->setPlaceholder(placeholder);
+    adoptRow(row);
+    bindText(row, std::move(edit));
+    return row;
+}
+
+void GroupedFormTable::bindText(TextFieldCell* row, TextEdit edit)
+{
+    if (row)
+        textEdits_.insert(row, std::move(edit));
+}
+
 TextFieldCell* GroupedFormTable::makeNumberRow(const char* name)
 {
-    cellTransactionNumber_ = new TextFieldCell;
-    cellTransactionNumber_->setObjectName(QString::fromLatin1(name));
-    cellTransactionNumber_->setDelegate(this);
-    cellTransactionNumber_->setPlaceholder(text("Auto"));
-    adoptRow(cellTransactionNumber_);
+    cellTransactionNumber_ = makeTextRow(name, text("Auto"));
     return cellTransactionNumber_;
 }
 
@@ -478,9 +491,11 @@ QList<platform::ui::TableViewRowAction> GroupedFormTable::trailingSwipeActionsFo
 
 // --- Fields, lists and pickers ---
 
-void GroupedFormTable::textFieldCellTextDidChangeWithText(TextFieldCell*, const QString& text)
+void GroupedFormTable::textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& text)
 {
-    numberDidChange(text);
+    const TextEdit edit = textEdits_.value(cell);
+    if (edit)
+        edit(text);
 }
 
 LKPopoverView* GroupedFormTable::makePopover(const char* name, bool dynamic, PopoverList list)
