@@ -397,7 +397,7 @@ TEST_F(AppWalk, ANewSalesInvoiceIsSavedAndFoundInTheList)
     // The new invoice's detail follows.
     ASSERT_TRUE(waitFor([] { return shownDocumentNumber().startsWith(QStringLiteral("#INV/")); })) << where();
     newInvoice = shownDocumentNumber().mid(1);
-    ASSERT_TRUE(walk::shownLabel(QStringLiteral("Siti Rahma"))) << where();
+    ASSERT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Siti Rahma")) != nullptr; })) << where();
     picture(QStringLiteral("new-invoice-detail"));
 }
 
@@ -834,7 +834,7 @@ TEST_F(AppWalk, TheContactsSectionLeadsFromAVendorToItsDocumentsAndBack)
     ASSERT_TRUE(waitFor([&] { return detail->contactDetailInfo() && !detail->actionsArray().isEmpty(); })) << where();
     picture(QStringLiteral("contact-detail"));
 
-    ASSERT_TRUE(walk::reachable(detail->transactionButton())) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(detail->transactionButton()); })) << where();
     click(detail->transactionButton());
     ASSERT_TRUE(waitFor([&] {
         // The page builds its table once it first shows.
@@ -1018,8 +1018,8 @@ TEST_F(AppWalk, TheSideMenuOpensTheReportMenu)
     ASSERT_TRUE(menu) << where();
     ASSERT_TRUE(waitFor([&] { return !menu->reportGroups().isEmpty() && !menu->tableView()->visibleCells().isEmpty(); }))
         << where();
-    EXPECT_NE(walk::shownLabel(QStringLiteral("Balance Sheet")), nullptr);
-    EXPECT_NE(walk::shownLabel(QStringLiteral("Sales By Customer")), nullptr);
+    for (const QString& title : {QStringLiteral("Balance Sheet"), QStringLiteral("Sales By Customer")})
+        EXPECT_TRUE(waitFor([&] { return walk::shownLabel(title) != nullptr; })) << title.toStdString() << "\n" << where();
     picture(QStringLiteral("reports-menu"));
 }
 
@@ -1036,7 +1036,7 @@ TEST_F(AppWalk, TheReportMenuOpensTheBalanceSheetWithItsExportMenu)
     ASSERT_TRUE(waitFor([&] { return sheet->tableView()->isVisible() && !sheet->tableView()->visibleCells().isEmpty(); }))
         << where();
     EXPECT_EQ(sheet->headerTitleLabel()->text(), QStringLiteral("Balance Sheet"));
-    EXPECT_NE(walk::shownLabel(QStringLiteral("Current Assets")), nullptr);
+    EXPECT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Current Assets")) != nullptr; })) << where();
     picture(QStringLiteral("reports-balance_sheet"));
     click(sheet->downloadButton());
     ASSERT_TRUE(waitFor([&] { return sheet->downloadButton()->isOpen(); })) << where();
@@ -1246,8 +1246,8 @@ TEST_F(AppWalk, ABankDocumentInAnAccountsRegisterOpensItsDetailWithItsOptions)
         click(actions);
         ASSERT_TRUE(waitFor([&] { return !actions->isOpen(); })) << where();
     }
-    auto* more = shown<QWidget>(QStringLiteral("btnMore"));
-    ASSERT_TRUE(walk::reachable(more)) << where();
+    QWidget* more = nullptr;
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(more = shown<QWidget>(QStringLiteral("btnMore"))); })) << where();
     click(more);
     ASSERT_TRUE(waitFor([&] { return walk::reachable(walk::shownLabel(QStringLiteral("Edit"))); })) << where();
     picture(QStringLiteral("document-detail-options"));

@@ -138,12 +138,6 @@ platform::ui::ImageView* CreateBankDepositView::errorMarkAddItem() const
     return errorMarkOf(cellAddItem(), kErrorMarkTag);
 }
 
-void CreateBankDepositView::numberDidChange(const QString& number)
-{
-    if (CreateBankDepositViewDelegate* d = delegate())
-        d->createDepositDidChangeTransactionNumber(number);
-}
-
 void CreateBankDepositView::setPayerName(const QString& name)
 {
     cellPayerName_->detailTextLabel()->setText(name);

@@ -30,7 +30,6 @@ public:
 class CreateBankDepositViewDelegate {
 public:
     virtual ~CreateBankDepositViewDelegate() = default;
-    virtual void createDepositDidChangeTransactionNumber(const QString& number) = 0;
     virtual void createDepositDidSelectPayer() = 0;
     virtual void createDepositDidSelectTransactionDate(const QDateTime& date) = 0;
     virtual void createDepositDidSelectDepositTo() = 0;
@@ -86,7 +85,6 @@ public:
 
 protected:
     void initialization() override;
-    void numberDidChange(const QString& number) override;
 
 private:
     void build();

@@ -51,6 +51,7 @@ CreateBankDepositViewController::CreateBankDepositViewController(QWidget* parent
     layout->addWidget(mView_);
     mView_->setDataSource(this);
     mView_->setDelegate(this);
+    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXDeposit::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
 }
@@ -230,12 +231,6 @@ bool CreateBankDepositViewController::shouldShowAttachmentInfo()
 }
 
 // --- What the view tells ---
-
-void CreateBankDepositViewController::createDepositDidChangeTransactionNumber(const QString& number)
-{
-    setIsValueChanged(true);
-    transaction_->transactionNo = number;
-}
 
 // A known payer opens its editor (whose Remove row clears it); otherwise the contact list, whose
 // pick comes back as the contact editor's answer would.

@@ -150,12 +150,6 @@ void CreateBankTransferView::updateDepositToErrorMark()
 
 // --- Fields ---
 
-void CreateBankTransferView::numberDidChange(const QString& number)
-{
-    if (CreateBankTransferViewDelegate* delegate = delegate_.get())
-        delegate->createTransferDidChangeTransactionNumber(number);
-}
-
 void CreateBankTransferView::textFieldSubtitleCellSubtitleDidChangeWithText(TextFieldSubtitleCell*, const QString& text)
 {
     if (CreateBankTransferViewDelegate* delegate = delegate_.get())

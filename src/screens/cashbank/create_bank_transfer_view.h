@@ -23,7 +23,6 @@ public:
 class CreateBankTransferViewDelegate {
 public:
     virtual ~CreateBankTransferViewDelegate() = default;
-    virtual void createTransferDidChangeTransactionNumber(const QString& text) { Q_UNUSED(text); }
     virtual void createTransferDidSelectTransferFrom() {}
     virtual void createTransferDidSelectDepositTo() {}
     virtual void createTransferDidChangeTransferAmount(const QString& text) { Q_UNUSED(text); }
@@ -67,7 +66,6 @@ public:
 
 protected:
     void initialization() override;
-    void numberDidChange(const QString& number) override;
 
 private:
     void build();

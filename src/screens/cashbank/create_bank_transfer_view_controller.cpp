@@ -41,6 +41,7 @@ CreateBankTransferViewController::CreateBankTransferViewController(QWidget* pare
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
+    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXTransfer::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* layout = new QVBoxLayout(this);
@@ -196,12 +197,6 @@ QString CreateBankTransferViewController::titleOfAdditionalInfoAtIndex(qint64 in
 }
 
 // --- What the view tells ---
-
-void CreateBankTransferViewController::createTransferDidChangeTransactionNumber(const QString& text)
-{
-    setIsValueChanged(true);
-    transaction_->transactionNo = text;
-}
 
 void CreateBankTransferViewController::createTransferDidSelectTransferFrom()
 {

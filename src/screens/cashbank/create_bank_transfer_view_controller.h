@@ -55,7 +55,6 @@ public:
     bool shouldShowErrorDepositToAccount() override { return shouldShowErrorDepositTo_; }
 
     // CreateBankTransferViewDelegate
-    void createTransferDidChangeTransactionNumber(const QString& text) override;
     void createTransferDidSelectTransferFrom() override;
     void createTransferDidSelectDepositTo() override;
     void createTransferDidChangeTransferAmount(const QString& text) override;

@@ -8,6 +8,7 @@
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
 #include "screens/transaction/form/cells/ct_tax_cell.h"
+#include "utils/localized_text.h"
 
 using platform::ui::DetailTableViewCell;
 
@@ -16,11 +17,6 @@ namespace {
 // The add-line row's marker: its own name, so that tests and the walk find it.
 const char* const kErrorMarkerName = "errorMarker";
 constexpr int kErrorMarkerTag = 0;
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 }  // namespace
 
@@ -59,7 +55,6 @@ QString CreateBankWithdrawalViewDataSource::titleOfAdditionalInfoAtIndex(qint64)
     return QString();
 }
 
-void CreateBankWithdrawalViewDelegate::createWithdrawalDidChangeTransactionNumber(const QString&) {}
 void CreateBankWithdrawalViewDelegate::createWithdrawalDidSelectTransactionDate(const QDateTime&) {}
 void CreateBankWithdrawalViewDelegate::createWithdrawalDidSelectPaymentForAtIndex(qint64) {}
 void CreateBankWithdrawalViewDelegate::createWithdrawalDidSelectItemAtIndex(qint64) {}
@@ -181,12 +176,6 @@ void CreateBankWithdrawalView::build()
          [source](qint64 index) { return source() ? source()->titleOfAdditionalInfoAtIndex(index) : QString(); },
          {},
          [tell](qint64 index) { tell([index](auto* d) { d->createWithdrawalDidSelectAdditionalInfoAtIndex(index); }); }});
-}
-
-void CreateBankWithdrawalView::numberDidChange(const QString& number)
-{
-    if (CreateBankWithdrawalViewDelegate* d = delegate())
-        d->createWithdrawalDidChangeTransactionNumber(number);
 }
 
 void CreateBankWithdrawalView::setPayeeName(const QString& name)

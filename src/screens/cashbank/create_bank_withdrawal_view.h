@@ -39,7 +39,6 @@ public:
 class CreateBankWithdrawalViewDelegate {
 public:
     virtual ~CreateBankWithdrawalViewDelegate() = default;
-    virtual void createWithdrawalDidChangeTransactionNumber(const QString& number);
     virtual void createWithdrawalDidSelectPayee() {}
     virtual void createWithdrawalDidSelectPayFrom() {}
     virtual void createWithdrawalDidSelectTransactionDate(const QDateTime& date);
@@ -95,7 +94,6 @@ public:
 
 protected:
     void initialization() override;
-    void numberDidChange(const QString& number) override;
 
 private:
     void build();

@@ -23,17 +23,13 @@
 #include "screens/transaction/form/withholding_answer.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "utils/amount_format.h"
+#include "utils/localized_text.h"
 #include "utils/notification_names.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 // The default pay-from request: accounts of the "account" kind, from every priority.
 constexpr qint64 kAccountTypeAccount = 1;
@@ -53,6 +49,7 @@ CreateBankWithdrawalViewController::CreateBankWithdrawalViewController(QWidget* 
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
+    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXWithdrawal::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -205,13 +202,6 @@ QList<qint64> CreateBankWithdrawalViewController::lineItemIDs() const
 }
 
 // --- The view's messages ---
-
-void CreateBankWithdrawalViewController::createWithdrawalDidChangeTransactionNumber(const QString& number)
-{
-    setIsValueChanged(true);
-    // A number the user cleared is sent as empty text, never as the null of a number never set.
-    transaction_->transactionNo = number.isNull() ? QStringLiteral("") : number;
-}
 
 void CreateBankWithdrawalViewController::createWithdrawalDidSelectPayee()
 {

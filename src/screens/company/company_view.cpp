@@ -13,6 +13,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/company/company_form_parts.h"
 #include "utils/constants_layout.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
@@ -27,11 +28,6 @@ namespace {
 
 const QString kSelected = QStringLiteral("Selected");
 const QString kUnSelected = QStringLiteral("UnSelected");
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 // What the user typed: an emptied input is the empty text, never none.
 QString typed(const QString& value)

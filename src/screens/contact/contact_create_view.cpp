@@ -5,6 +5,7 @@
 #include "platform/ui/placement.h"
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 
 #include <QVBoxLayout>
@@ -12,15 +13,6 @@
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 using platform::ui::TableViewCell;
-
-namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
-
-}  // namespace
 
 // --- The foldable section header ---
 

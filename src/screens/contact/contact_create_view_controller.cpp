@@ -11,18 +11,10 @@
 #include "screens/contact/contact_form_requests.h"
 #include "screens/forms/entry_form_flow.h"
 #include "screens/pickers/table_select_view_controller.h"
+#include "utils/localized_text.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
-
-}  // namespace
 
 ContactCreateViewController::ContactCreateViewController(QWidget* parent)
     : EntryFormController(parent)

@@ -97,12 +97,30 @@ void LoginSSOController::resizeEvent(QResizeEvent* event)
 void LoginSSOController::pageLoadFailed(const platform::ui::WebView::LoadEvent& event)
 {
     using Status = platform::ui::WebView::LoadEvent::Status;
-    // The service's own answer (an error page of its own) shows as it came; a navigation this
-    // screen refused, or one stopped while a code is exchanged, is no failure to reach the page.
+    if (event.status == Status::Started)
+        ++load_;
+    // A navigation this screen refused, or one stopped while a code is exchanged, is no failure to
+    // reach the page.
     constexpr int kAborted = -3;
-    if (event.status != Status::Failed || event.httpFailure || event.errorCode == kAborted || exchanging_ ||
+    if (event.status != Status::Failed || event.errorCode == kAborted || exchanging_ ||
         request_.decide(event.url).decision != SignOnRequest::Decision::Allow)
         return;
+    if (!event.httpFailure || !webView_) {
+        showUnreachable();
+        return;
+    }
+    // The engine reports an error answer the same whether it brought a page or nothing, and some
+    // loads it refuses itself (an unsafe port) as such answers too: the service's own error page
+    // shows as it came, and a page that shows nothing is the failure.
+    const quint64 load = load_;
+    webView_->askHasContent(platform::ui::guarded(this, [this, load](bool hasContent) {
+        if (!hasContent && load == load_ && !exchanging_)
+            showUnreachable();
+    }));
+}
+
+void LoginSSOController::showUnreachable()
+{
     if (!unreachableView_) {
         unreachableView_ = BaseView::create<LKEmptyView>(this);
         unreachableView_->setObjectName(QStringLiteral("unreachableView"));

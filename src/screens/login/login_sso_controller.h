@@ -17,8 +17,9 @@ class LKEmptyView;
 // LoginViewModel::loginSSO. A success opens the signed-in shell over this screen; a failure
 // shows a toast and replaces the page with a fresh visit's. The view never leaves the sign-on
 // host, and only the page itself, never a frame inside it, hands over a code. A page that cannot
-// be reached shows the app's own words in its place (never the engine's error page), with Retry,
-// which loads it again.
+// be reached (refused by the engine, nothing listening, no such host, an error answer that shows
+// nothing) shows the app's own words in its place at once (never the engine's error page), with
+// Retry, which loads it again; the service's own error page shows as it came.
 class LoginSSOController : public BaseViewController {
     Q_OBJECT
 public:
@@ -56,8 +57,10 @@ private:
     void releasePage();
     void loginSSO(const QString& code);
     void replacePage();
-    // A load of the page itself that failed before the service answered.
+    // A step of a load of the page itself: a load that failed before the service answered, or
+    // that brought nothing to show, is told of in the page's place.
     void pageLoadFailed(const platform::ui::WebView::LoadEvent& event);
+    void showUnreachable();
     // Retry: the page loads again in place of the failure.
     void reloadPage();
 
@@ -66,4 +69,7 @@ private:
     QPointer<platform::ui::WebView> webView_;
     LKEmptyView* unreachableView_ = nullptr;
     bool exchanging_ = false;
+    // Counts the page's loads: what the page showed is asked after a failure, and an answer
+    // about an earlier load is dropped.
+    quint64 load_ = 0;
 };

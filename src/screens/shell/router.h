@@ -35,6 +35,7 @@ class Term;
 class TransTax;
 class Product;
 class ProductViewModel;
+class Report;
 class Warehouse;
 class TableSelectViewController;
 class OtherInforClass;
@@ -69,8 +70,8 @@ struct ConfirmationButtonStyles {
 
 // The screen router: every screen opens every other through these operations, never by making
 // it itself. Each route calls a typed maker that the target's area exports (`<area>_routes.h`:
-// TransactionRoutes, LinesRoutes, InboxRoutes, SettingRoutes, ShellRoutes, PickersRoutes),
-// which makes the screen through platform::ui::ScreenFactory under the identifier constants of
+// TransactionRoutes, LinesRoutes, InboxRoutes, SettingRoutes, ShellRoutes, PickersRoutes,
+// ReportRoutes), which makes the screen through platform::ui::ScreenFactory under the identifier constants of
 // the area's storyboard header and gives it its inputs through its typed setters. Every
 // storyboard is registered once at start (AppStoryboards::registerAll). A route to a screen no
 // area has built yet (NotBuiltScreens in route_targets.h) makes it through
@@ -81,8 +82,8 @@ struct ConfirmationButtonStyles {
 // null.
 //
 // The routes live in one file per area group: router.cpp (making, roots, the alert),
-// router_sections.cpp, router_documents.cpp, router_pickers.cpp, router_settings.cpp,
-// router_inbox.cpp and router_table_forms.cpp.
+// router_sections.cpp, router_reports.cpp, router_documents.cpp, router_pickers.cpp,
+// router_settings.cpp, router_inbox.cpp and router_table_forms.cpp.
 //
 // Push routes push onto the caller's navigation stack, animated, and do nothing when the caller
 // has none. Deferred presentations are queued on platform::MainQueue and run on its next turn.
@@ -157,6 +158,22 @@ public:
     static void gotoReportVC(bool isOpenTour, NavigationController* navController);
     // Always a new settings screen, pushed animated.
     static void gotoSetting(NavigationController* navigation);
+
+    // --- Reports: what the report menus open, pushed (ReportRoutes) ---
+
+    // The cash-flow screen ("ReportCashFlowDetailController"); it builds its own report.
+    static void gotoCashFlowDetail(ViewController* caller);
+    // The sales by customer of the type-3 `report` ("SalesByCustomerController"); `isOpenTour`
+    // runs the customer-report tour's second step.
+    static void gotoSalesByCustomer(ViewController* caller, const std::shared_ptr<Report>& report, bool isOpenTour);
+    // The balance sheet or profit and loss of `report` ("ReportDetailController"), sharing the
+    // record and its filter with the caller.
+    static void gotoReportDetailController(ViewController* caller, const std::shared_ptr<Report>& report);
+    // The view-based twins of the three ("ReportCashFlowDetailViewController",
+    // "SalesByCustomerViewController", "ReportDetailViewController").
+    static void gotoCashFlowDetailView(ViewController* caller);
+    static void gotoSalesByCustomerView(ViewController* caller, const std::shared_ptr<Report>& report, bool isOpenTour);
+    static void gotoReportDetail(ViewController* caller, const std::shared_ptr<Report>& report);
 
     // --- Documents ---
 

@@ -13,6 +13,7 @@
 #include "session/user_default_util.h"
 #include "utils/constants_layout.h"
 #include "utils/date_ext.h"
+#include "utils/localized_text.h"
 #include "utils/notification_names.h"
 #include "utils/string_ext.h"
 #include "utils/uicolor_ext.h"
@@ -34,11 +35,6 @@ constexpr int kPhoneHeaderTop = 44;   // the tab bar under the title bar
 constexpr int kTabletHeaderTop = 50;
 constexpr int kHeaderGrowth = 4;
 constexpr int kSampleRowHeight = 84;
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 TourApprovalViewControllerDelegate* asDelegate(QObject* object)
 {

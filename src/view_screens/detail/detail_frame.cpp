@@ -26,6 +26,7 @@
 #include "services/error_util.h"
 #include "session/analytics_helper.h"
 #include "session/user_default_util.h"
+#include "utils/localized_text.h"
 #include "view_screens/detail/detail_table_parts.h"
 #include "view_screens/detail/detail_web_view_model.h"
 
@@ -39,11 +40,6 @@ using platform::ui::TableViewCell;
 using Rules = TransactionDetailRules;
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(QLatin1String(key));
-}
 
 platform::Error invalidAnswer()
 {

@@ -44,6 +44,7 @@
 #include "utils/constants_layout.h"
 #include "utils/date_ext.h"
 #include "utils/helpers.h"
+#include "utils/localized_text.h"
 #include "utils/notification_names.h"
 #include "utils/string_ext.h"
 #include "utils/uicolor_ext.h"
@@ -68,11 +69,6 @@ namespace {
 
 // Every line shows as a quote's line: the detail warns of no stock shortage.
 constexpr qint64 kLineVariantQuote = 2;
-
-QString text(const char* key)
-{
-    return platform::localized(QLatin1String(key));
-}
 
 QString capitalised(const char* key)
 {

@@ -8,6 +8,7 @@
 #include "platform/ui/tap_recognizer.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 #include "view_screens/detail/cells/attachment_cell.h"
@@ -25,11 +26,6 @@ namespace {
 constexpr int kArrowSize = 24;
 const QString kItemCellIdentifier = QStringLiteral("InvoiceItemCell");
 const QString kAttachmentCellIdentifier = QStringLiteral("AttachmentCell");
-
-QString text(const char* key)
-{
-    return platform::localized(QLatin1String(key));
-}
 
 LKLabel* makeLabel(QWidget* parent, const char* name, const LKLabelStyle& st, bool wrap = true)
 {

@@ -12,6 +12,7 @@
 #include "models/trans_item.h"
 #include "models/transaction_util.h"
 #include "models/trx_payment.h"
+#include "utils/localized_text.h"
 #include "utils/string_ext.h"
 #include "models/warehouse.h"
 #include "platform/date_formatter.h"
@@ -46,11 +47,6 @@ namespace {
 
 constexpr int kBarIconSize = 24;
 constexpr int kPopoverTop = 64;
-
-QString text(const char* key)
-{
-    return platform::localized(QLatin1String(key));
-}
 
 QString longNameOf(const std::shared_ptr<Account>& account)
 {

@@ -4,6 +4,7 @@
 #include "platform/localization.h"
 #include "platform/ui/widget_colors.h"
 #include "screens/product/cells/product_image_table_cell.h"
+#include "utils/localized_text.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 
@@ -15,11 +16,6 @@ using platform::ui::TableView;
 using platform::ui::TableViewCell;
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(QLatin1String(key));
-}
 
 // A subtitle row shows its value; without one it shows its caption and a turning spinner until
 // a later reload brings the value.

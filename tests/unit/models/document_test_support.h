@@ -9,14 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Failure messages show texts as texts.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace documenttest {
 
 inline QJsonObject parse(const char* json)

@@ -142,10 +142,11 @@ protected:
         click(field);
         ASSERT_TRUE(waitFor([&] { return field->hasFocus(); })) << where();
         QTest::keyClicks(field, name);
-        ASSERT_TRUE(waitFor([&] { return list->isSearching() && list->emptyView()->isVisible(); })) << where();
+        // The view turns visible while a banner may still slide over it: wait until the user sees it.
+        ASSERT_TRUE(waitFor([&] { return list->isSearching() && walk::reachable(list->emptyView()->textLabel()); }))
+            << walk::describeCover(list->emptyView()->textLabel()).toStdString() << where();
         EXPECT_EQ(list->emptyView()->textLabel()->text(), QStringLiteral("No Result Found"));
         EXPECT_EQ(list->emptyView()->detailTextLabel()->text(), QStringLiteral("Try another keyword"));
-        EXPECT_TRUE(walk::reachable(list->emptyView()->textLabel())) << where();
         CatalogueJourney::picture(picture);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);

@@ -151,14 +151,13 @@ TEST_F(LayoutJourney, TheWarehouseDetailsHeaderIsTheBlueTabBarOnTheDisplay)
     click(warehouses->tableView()->visibleCells().first());
     auto* card = waitForScreen<WarehouseDetailController>();
     ASSERT_TRUE(card) << where();
-    ASSERT_TRUE(waitFor([&] { return card->tableView()->isVisible(); })) << where();
-    const QImage display = displayed();
-    picture(QStringLiteral("warehouse-detail"));
-
     // The header is the tab bar of the kit: its one tab in the tabs' blue, its title white in the
     // tabs' face, under it the white strip of the selected tab.
     LKTabBarView* bar = card->tabBar();
-    ASSERT_TRUE(bar && walk::reachable(bar)) << where();
+    ASSERT_TRUE(bar) << where();
+    ASSERT_TRUE(waitFor([&] { return card->tableView()->isVisible() && walk::reachable(bar); })) << where();
+    const QImage display = displayed();
+    picture(QStringLiteral("warehouse-detail"));
     QPushButton* tab = card->detailButton();
     ASSERT_TRUE(tab) << where();
     EXPECT_EQ(tab->text(), QStringLiteral("DETAIL"));

@@ -305,7 +305,7 @@ TEST_F(ReportsJourney, TheReportMenuOpensAfterTheCustomerReportTour)
     ASSERT_TRUE(waitFor([&] { return !menu->reportGroups().isEmpty() && !menu->tableView()->visibleCells().isEmpty(); }))
         << where();
     for (const char* title : {"Balance Sheet", "Profit & Loss", "Cash Flow", "Sales By Customer"})
-        EXPECT_NE(walk::shownLabel(QLatin1String(title)), nullptr) << title;
+        EXPECT_TRUE(waitFor([&] { return walk::shownLabel(QLatin1String(title)) != nullptr; })) << title << "\n" << where();
     EXPECT_EQ(readablePicture(QStringLiteral("reports-menu")), QString());
 }
 
@@ -339,7 +339,7 @@ TEST_F(ReportsJourney, TheBalanceSheetShowsTheCustomDateAndDepthChosen)
     ASSERT_FALSE(first.isEmpty()) << "the service answers no account";
     ReportDetailTableCell* row = accountRow(sheet, first["number"].toString());
     ASSERT_TRUE(row) << "no row of " << first["number"].toString().toStdString() << "\n" << where();
-    EXPECT_TRUE(walk::reachable(row->titleLabel()));
+    EXPECT_TRUE(waitFor([&] { return walk::reachable(row->titleLabel()); })) << where();
     EXPECT_EQ(row->valueLabel()->text(), first["data"][0]["balance"].toString());
     EXPECT_EQ(readableToTheEnd(sheet, QStringLiteral("balance-sheet-filtered")), QString());
     // A sub-account lies below depth 1: neither the answer nor the sheet has it.
@@ -363,7 +363,8 @@ TEST_F(ReportsJourney, TheBalanceSheetsPdfOpensInTheDocumentViewer)
     ASSERT_TRUE(waitFor([&] { return (viewer = shownViewer()) != nullptr; }, 30000)) << where();
     EXPECT_FALSE(viewer->vMain()->emptyView()) << "the viewer says the document could not be loaded";
     EXPECT_EQ(shown<QLabel>(QStringLiteral("lblTitle"))->text(), QStringLiteral("balance_sheet.pdf"));
-    ASSERT_TRUE(viewer->webView() && walk::reachable(viewer->webView())) << where();
+    ASSERT_TRUE(viewer->webView()) << where();
+    ASSERT_TRUE(waitFor([&] { return walk::reachable(viewer->webView()); })) << where();
     // The page of the sheet is drawn, its texts in it, not only the viewer's ground.
     EXPECT_TRUE(waitFor([&] { return pageDrawnOnTheDisplay(viewer->webView()); }, 20000))
         << "the PDF's page is not drawn\n" << where();
@@ -394,7 +395,7 @@ TEST_F(ReportsJourney, TheBalanceSheetsCsvOpensAsATableThatDragsToItsLastColumn)
     // The file's title line above the table, its heading row the column headings the user sees,
     // then its rows: the last column is the balance.
     ASSERT_TRUE(viewer->csvTitle()) << "no title over the table\n" << where();
-    EXPECT_TRUE(walk::reachable(viewer->csvTitle()));
+    EXPECT_TRUE(waitFor([&] { return walk::reachable(viewer->csvTitle()); })) << where();
     EXPECT_EQ(viewer->csvTitle()->text(), QStringLiteral("Balance Sheet ") + dayText(aYearBack));
     QStringList headings;
     for (int column = 0; column < 3; ++column)
@@ -460,7 +461,7 @@ TEST_F(ReportsJourney, TheBalanceSheetsSpreadsheetOpensOrTheAppSaysWhereItIs)
     if (opened)
         return;
     picture(QStringLiteral("balance-sheet-spreadsheet-saved"));
-    EXPECT_NE(walk::shownLabel(QStringLiteral("Saved on this computer")), nullptr) << where();
+    EXPECT_TRUE(waitFor([] { return walk::shownLabel(QStringLiteral("Saved on this computer")) != nullptr; })) << where();
     bool pathShown = false;
     for (QLabel* label : alert->findChildren<QLabel*>())
         pathShown = pathShown || label->text().contains(QDir::toNativeSeparators(file));
@@ -622,8 +623,8 @@ TEST_F(ReportsJourney, SalesByCustomerShowsTheCustomersOfTheCustomPeriodChosen)
     ASSERT_TRUE(total) << where();
     EXPECT_EQ(total->text(), answer["grand_total"].toString());
     for (const QJsonValue& customer : customers)
-        EXPECT_NE(walk::shownLabel(customer["customer"]["name"].toString()), nullptr)
-            << customer["customer"]["name"].toString().toStdString();
+        EXPECT_TRUE(waitFor([&] { return walk::shownLabel(customer["customer"]["name"].toString()) != nullptr; }))
+            << customer["customer"]["name"].toString().toStdString() << "\n" << where();
     EXPECT_EQ(readablePicture(QStringLiteral("sales-by-customer-filtered")), QString());
     click(shown<QWidget>(QStringLiteral("backButton")));
     ASSERT_TRUE(waitFor([] { return topScreen<ReportsController>() != nullptr; })) << where();

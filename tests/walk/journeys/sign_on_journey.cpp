@@ -1,7 +1,8 @@
 // Signing on while the service is out of reach, as a new user meets it: the walkthrough's "Sign
 // in" leads to the app's own words that the sign-on page cannot be reached, never the page
 // engine's error page; once the service answers again, Retry loads the sign-on page, and the
-// user signs on to the dashboard.
+// user signs on to the dashboard. At an address the page engine refuses to load (a port kept for
+// other services), the same words show at once, and Retry loads the page again.
 
 #include "journey.h"
 
@@ -152,4 +153,46 @@ TEST_F(SignOnJourney, AnUnreachableSignOnPageSaysSoAndRetryLoadsItToSignOn)
     click(failure->btnAction());
     ASSERT_TRUE(waitFor([&] { return signOn->webView()->isVisible() && !failure->isVisible(); })) << where();
     signOnByKeys(QStringLiteral("after-retry"));
+}
+
+namespace {
+
+// The sign-on page at an address on the discard port, which the page engine refuses to load.
+class SignOnRefusedJourney : public walk::Journey {
+protected:
+    static void SetUpTestSuite()
+    {
+        startSuite([] {
+            QUrl page(qEnvironmentVariable("LEKORA_SSO_LOGIN_URL"));
+            page.setPort(9);
+            qputenv("LEKORA_SSO_LOGIN_URL", page.toString(QUrl::FullyEncoded).toUtf8());
+        });
+    }
+};
+
+}  // namespace
+
+TEST_F(SignOnRefusedJourney, ARefusedSignOnPageSaysSoAndRetryLoadsItAgain)
+{
+    leaveWalkthrough();
+    auto* signOn = waitForScreen<LoginSSOController>();
+    ASSERT_TRUE(signOn && signOn->webView()) << where();
+    int loads = 0;
+    QObject::connect(signOn->webView(), &platform::ui::WebView::loadStarted, signOn, [&] { ++loads; });
+    const auto failureShown = [&] {
+        LKEmptyView* view = signOn->unreachableView();
+        return view && walk::reachable(view->btnAction()) ? view : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] { return failureShown() != nullptr; })) << where();
+    LKEmptyView* failure = failureShown();
+    EXPECT_EQ(failure->textLabel()->text(), QStringLiteral("The sign-on page cannot be reached"));
+    EXPECT_EQ(failure->btnAction()->text(), QStringLiteral("Retry"));
+    EXPECT_FALSE(signOn->webView()->isVisible());
+    picture(QStringLiteral("sign-on-refused"));
+
+    // Retry loads the page again, which the engine refuses again: the words come back.
+    const int before = loads;
+    click(failure->btnAction());
+    ASSERT_TRUE(waitFor([&] { return loads > before && failureShown() != nullptr; })) << where();
+    picture(QStringLiteral("sign-on-refused-again"));
 }

@@ -18,6 +18,7 @@
 #include "screens/product/product_view_model.h"
 #include "screens/shell/router.h"
 #include "utils/amount_format.h"
+#include "utils/localized_text.h"
 #include "utils/notification_names.h"
 #include "utils/uicolor_ext.h"
 
@@ -32,11 +33,6 @@ using platform::ui::TableViewCell;
 namespace {
 
 constexpr int kGapHeight = 24;
-
-QString text(const QString& key)
-{
-    return platform::Localization::shared().localized(key);
-}
 
 // "PPN 10.00%": the name and the rate with two decimals.
 QString taxText(const TransTax& tax)

@@ -13,6 +13,7 @@
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/shell/router.h"
 #include "screens/transaction/form/create_form_view_model.h"
+#include "utils/localized_text.h"
 #include "utils/uifont_ext.h"
 
 #include <QPointer>
@@ -28,11 +29,6 @@ constexpr int kGapHeight = 24;
 const QString kValueUnit = QStringLiteral("Rp");
 const QString kPercentUnit = QStringLiteral("%");
 const QString kPercentPlaceholder = QStringLiteral("%");
-
-QString text(const QString& key)
-{
-    return platform::Localization::shared().localized(key);
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/ui/detail_table_view_cell.h"
 #include "platform/ui/widget_colors.h"
 #include "utils/constants_layout.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
@@ -21,11 +22,6 @@ using platform::ui::TableView;
 using platform::ui::TableViewCell;
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 constexpr int kChangeFontSize = 15;
 

@@ -44,10 +44,7 @@ namespace {
 
 constexpr int kDecimals = 6;
 
-QString localized(const char* key)
-{
-    return platform::localized(key);
-}
+using platform::localized;
 
 // The app format with at most six decimals and none forced: 1500 -> "1.500", 0.5 -> "0,5".
 QString formatted(double number)

@@ -115,21 +115,23 @@ bool presentCustomerReportTour(platform::ui::ViewController* menu,
     return true;
 }
 
-platform::ui::ViewController* openReport(const std::shared_ptr<Report>& report, const ReportScreens& screens)
+bool openReport(const std::shared_ptr<Report>& report, const ReportScreens& screens)
 {
     if (!report)
-        return nullptr;
+        return false;
     if (report->filter)
         report->filter->resetFilter();
     const QString event = openEventOf(report->nameEN);
     if (event.isEmpty())
-        return nullptr;
+        return false;
     AnalyticsHelper::logEventWithMessage(event);
     if (report->nameEN == Constants::Report::kReportCashFlow)
-        return screens.cashFlow();
-    if (report->nameEN == Constants::Report::kReportSalesCustomer)
-        return screens.salesByCustomer(report);
-    return screens.detail(report);
+        screens.cashFlow();
+    else if (report->nameEN == Constants::Report::kReportSalesCustomer)
+        screens.salesByCustomer(report);
+    else
+        screens.detail(report);
+    return true;
 }
 
 }  // namespace ReportMenuGroups

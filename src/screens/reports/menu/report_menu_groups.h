@@ -46,15 +46,15 @@ QWidget* tourPart(const platform::ui::TableView* table, const Groups& groups, in
 // The analytics event a tap on a report of English name `nameEN` logs (exact text); empty for a
 // report the menus do not open.
 QString openEventOf(const QString& nameEN);
-// The screens a menu opens for the reports it lists, each menu's own generation of them.
+// The routes a menu opens the reports it lists by, each menu's own generation of the screens.
 struct ReportScreens {
-    std::function<platform::ui::ViewController*()> cashFlow;
-    std::function<platform::ui::ViewController*(const std::shared_ptr<Report>&)> salesByCustomer;
-    std::function<platform::ui::ViewController*(const std::shared_ptr<Report>&)> detail;
+    std::function<void()> cashFlow;
+    std::function<void(const std::shared_ptr<Report>&)> salesByCustomer;
+    std::function<void(const std::shared_ptr<Report>&)> detail;
 };
-// The screen of the report a tap chose, its filter reset and its opening logged; null for no
-// report or one the menus do not open.
-platform::ui::ViewController* openReport(const std::shared_ptr<Report>& report, const ReportScreens& screens);
+// Opens the screen of the report a tap chose by its route, its filter reset and its opening
+// logged; false for no report or one the menus do not open.
+bool openReport(const std::shared_ptr<Report>& report, const ReportScreens& screens);
 // The header of a group titled `title`, or null for an empty title.
 QWidget* makeGroupHeader(const QString& title);
 // The grey note under a menu's last group.

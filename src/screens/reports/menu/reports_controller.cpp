@@ -14,9 +14,8 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/reports/cells/report_table_cell.h"
 #include "screens/reports/menu/report_menu_groups.h"
-#include "screens/reports/report_routes.h"
 #include "screens/reports/report_view_model.h"
-#include "screens/shell/router_support.h"
+#include "screens/shell/router.h"
 #include "screens/tour/tour_routes.h"
 #include "session/analytics_helper.h"
 #include "session/user_default_util.h"
@@ -202,13 +201,11 @@ int ReportsController::heightForFooterInSection(TableView*, int section)
 
 void ReportsController::didSelectRowAtIndexPath(TableView*, const IndexPath& indexPath)
 {
-    ViewController* screen = ReportMenuGroups::openReport(
+    ReportMenuGroups::openReport(
         reportAt(indexPath.section, indexPath.row),
-        {[] { return ReportRoutes::makeCashFlowDetail(); },
-         [](const std::shared_ptr<Report>& report) { return ReportRoutes::makeSalesByCustomer(report, false); },
-         [](const std::shared_ptr<Report>& report) { return ReportRoutes::makeReportDetailController(report); }});
-    if (screen)
-        RouterSupport::push(this, screen);
+        {[this] { Router::gotoCashFlowDetail(this); },
+         [this](const std::shared_ptr<Report>& report) { Router::gotoSalesByCustomer(this, report, false); },
+         [this](const std::shared_ptr<Report>& report) { Router::gotoReportDetailController(this, report); }});
 }
 
 // --- The customer-report tour ------------------------------------------------------------------
@@ -242,5 +239,5 @@ void ReportsController::nextStepTourCustomerReport1()
     if (!report)
         return;
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsOpenSalesByCustomerReport);
-    RouterSupport::push(this, ReportRoutes::makeSalesByCustomer(report, true));
+    Router::gotoSalesByCustomer(this, report, true);
 }

@@ -9,8 +9,7 @@
 #include "platform/ui/guarded.h"
 #include "platform/ui/navigation_controller.h"
 #include "screens/reports/menu/report_menu_groups.h"
-#include "screens/reports/report_routes.h"
-#include "screens/shell/router_support.h"
+#include "screens/shell/router.h"
 #include "screens/tour/tour_routes.h"
 #include "services/reports_web_service.h"
 #include "session/analytics_helper.h"
@@ -150,13 +149,11 @@ QString ReportsViewController::titleOfReportAtIndexPath(const IndexPath& indexPa
 
 void ReportsViewController::reportDidSelectAtIndexPath(const IndexPath& indexPath)
 {
-    ViewController* screen = ReportMenuGroups::openReport(
+    ReportMenuGroups::openReport(
         reportAt(indexPath.section, indexPath.row),
-        {[] { return ReportRoutes::makeCashFlowDetailView(); },
-         [](const std::shared_ptr<Report>& report) { return ReportRoutes::makeSalesByCustomerView(report, false); },
-         [](const std::shared_ptr<Report>& report) { return ReportRoutes::makeReportDetail(report); }});
-    if (screen)
-        RouterSupport::push(this, screen);
+        {[this] { Router::gotoCashFlowDetailView(this); },
+         [this](const std::shared_ptr<Report>& report) { Router::gotoSalesByCustomerView(this, report, false); },
+         [this](const std::shared_ptr<Report>& report) { Router::gotoReportDetail(this, report); }});
 }
 
 void ReportsViewController::reportShouldOpenURL(const QUrl& url)
@@ -198,5 +195,5 @@ void ReportsViewController::nextStep()
     AnalyticsHelper::logEventWithMessage(Constants::Analytics::kAnalyticsOpenSalesByCustomerReport);
     if (report->filter)
         report->filter->resetFilter();
-    RouterSupport::push(this, ReportRoutes::makeSalesByCustomerView(report, true));
+    Router::gotoSalesByCustomerView(this, report, true);
 }

@@ -9,18 +9,10 @@
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
 #include "screens/transaction/form/cells/ct_tax_cell.h"
+#include "utils/localized_text.h"
 
 using platform::ui::DetailTableViewCell;
 using platform::ui::TableView;
-
-namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
-
-}  // namespace
 
 QString CreateExpenseViewDataSource::titleOfAdditionalInfoAtIndex(qint64)
 {
@@ -47,7 +39,6 @@ QString CreateExpenseViewDataSource::taxOfExpenseAtIndex(qint64)
     return QString();
 }
 
-void CreateExpenseViewDelegate::createExpenseDidChangeTransactionNumber(const QString&) {}
 void CreateExpenseViewDelegate::createExpenseDidSelectItemAtIndex(qint64) {}
 void CreateExpenseViewDelegate::createExpenseDidSelectAdditionalInfoAtIndex(qint64) {}
 void CreateExpenseViewDelegate::createExpenseDidSelectTransactionDate(const QDateTime&) {}
@@ -244,12 +235,6 @@ void CreateExpenseView::setBillingAddress(const QString& address)
 }
 
 // --- Fields ---
-
-void CreateExpenseView::numberDidChange(const QString& number)
-{
-    if (CreateExpenseViewDelegate* d = delegate())
-        d->createExpenseDidChangeTransactionNumber(number);
-}
 
 void CreateExpenseView::switchCellDidChangeState(SwitchCell*, bool on)
 {

@@ -41,7 +41,6 @@ public:
 class CreateExpenseViewDelegate {
 public:
     virtual ~CreateExpenseViewDelegate() = default;
-    virtual void createExpenseDidChangeTransactionNumber(const QString& number);
     virtual void createExpenseDidSelectBeneficiary() {}
     virtual void createExpenseDidSelectPayFromAccount() {}
     virtual void createExpenseDidSelectPaymentMethod() {}
@@ -106,7 +105,6 @@ public:
 
 protected:
     void initialization() override;
-    void numberDidChange(const QString& number) override;
 
 private:
     void build();

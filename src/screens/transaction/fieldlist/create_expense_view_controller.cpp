@@ -28,16 +28,12 @@
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "utils/localized_text.h"
 #include "utils/notification_names.h"
 
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 // The default pay-from request: accounts of the "account" kind, from every priority.
 constexpr qint64 kAccountTypeAccount = 1;
@@ -61,6 +57,7 @@ CreateExpenseViewController::CreateExpenseViewController(QWidget* parent)
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
+    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXExpense::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -240,13 +237,6 @@ QString CreateExpenseViewController::taxOfExpenseAtIndex(qint64 index)
 }
 
 // --- The view's messages ---
-
-void CreateExpenseViewController::createExpenseDidChangeTransactionNumber(const QString& number)
-{
-    setIsValueChanged(true);
-    // A number the user cleared is sent as empty text, never as the null of a number never set.
-    transaction_->transactionNo = number.isNull() ? QStringLiteral("") : number;
-}
 
 void CreateExpenseViewController::openPicker(qint64 selectType, qint64 selectedID, bool popAfterSelect)
 {

@@ -9,6 +9,7 @@
 #include "platform/ui/widget_colors.h"
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "utils/constants_layout.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
@@ -28,11 +29,6 @@ constexpr qint64 kBandTextSize = 2;
 constexpr qint64 kBandCaptionSize = 0;
 constexpr qint64 kBandTotalSize = 4;
 
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
-
 }  // namespace
 
 QString CreatePaymentViewDataSource::titleOfAdditionalInfoAtIndex(qint64)
@@ -41,7 +37,6 @@ QString CreatePaymentViewDataSource::titleOfAdditionalInfoAtIndex(qint64)
 }
 
 void CreatePaymentViewDelegate::createPaymentDidSelectPaymentDate(const QDateTime&) {}
-void CreatePaymentViewDelegate::createPaymentDidChangeInvoiceNumber(const QString&) {}
 void CreatePaymentViewDelegate::createPaymentDidChangePaidAmount(const QString&) {}
 void CreatePaymentViewDelegate::createPaymentDidSelectAdditionalInfoAtIndex(qint64) {}
 
@@ -218,12 +213,6 @@ void CreatePaymentView::setPaymentAmount(const QString& amount)
 }
 
 // --- Fields, list and picker ---
-
-void CreatePaymentView::numberDidChange(const QString& number)
-{
-    if (CreatePaymentViewDelegate* d = delegate())
-        d->createPaymentDidChangeInvoiceNumber(number);
-}
 
 void CreatePaymentView::textFieldSubtitleCellSubtitleDidChangeWithText(TextFieldSubtitleCell*, const QString& text)
 {

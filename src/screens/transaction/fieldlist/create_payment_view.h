@@ -32,7 +32,6 @@ public:
     virtual void createPaymentDidSelectDepositAccount() {}
     virtual void createPaymentDidSelectPaymentMethod() {}
     virtual void createPaymentDidSelectWithholding() {}
-    virtual void createPaymentDidChangeInvoiceNumber(const QString& number);
     virtual void createPaymentDidChangePaidAmount(const QString& amount);
     virtual void createPaymentDidSelectAdditionalInfoAtIndex(qint64 index);
     virtual void createPaymentDidFinishEditingPaymentAmount() {}
@@ -95,7 +94,6 @@ public:
 
 protected:
     void initialization() override;
-    void numberDidChange(const QString& number) override;
 
 private:
     void build();

@@ -21,16 +21,12 @@
 #include "screens/transaction/form/withholding_answer.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "utils/amount_format.h"
+#include "utils/localized_text.h"
 #include "utils/notification_names.h"
 
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 // The default account request: the cash and bank accounts.
 constexpr qint64 kAccountTypeCash = 0;
@@ -48,6 +44,7 @@ CreatePaymentViewController::CreatePaymentViewController(QWidget* parent)
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
+    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXPayment::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -190,13 +187,6 @@ void CreatePaymentViewController::createPaymentDidSelectWithholding()
 {
     const TRXPayment& draft = *transaction_;
     Router::gotoWithholdingEditor(this, draft.withholdingType, draft.withholdingAmountStr, draft.withholdingAccount);
-}
-
-void CreatePaymentViewController::createPaymentDidChangeInvoiceNumber(const QString& number)
-{
-    setIsValueChanged(true);
-    // A number the user cleared is sent as empty text, never as the null of a number never set.
-    transaction_->transactionNo = number.isNull() ? QStringLiteral("") : number;
 }
 
 void CreatePaymentViewController::createPaymentDidChangePaidAmount(const QString& amount)

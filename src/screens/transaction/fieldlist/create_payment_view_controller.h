@@ -48,7 +48,6 @@ public:
     void createPaymentDidSelectDepositAccount() override;
     void createPaymentDidSelectPaymentMethod() override;
     void createPaymentDidSelectWithholding() override;
-    void createPaymentDidChangeInvoiceNumber(const QString& number) override;
     void createPaymentDidChangePaidAmount(const QString& amount) override;
     void createPaymentDidSelectAdditionalInfoAtIndex(qint64 index) override;
     void createPaymentDidFinishEditingPaymentAmount() override;

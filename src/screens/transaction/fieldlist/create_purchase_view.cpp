@@ -11,6 +11,7 @@
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
 #include "screens/transaction/form/cells/ct_tax_cell.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 
 #include <QLayout>
@@ -22,11 +23,6 @@ using platform::ui::TableViewCell;
 namespace {
 
 const char* const kZero = "0,00";
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 // A row shown only while its text says something keeps its place but goes fully transparent.
 void setOpaqueWhenFilled(DetailTableViewCell* cell, const QString& value)
@@ -83,7 +79,6 @@ void CreatePurchaseViewDelegate::createPurchaseDidSelectInvoiceDate(const QDateT
 void CreatePurchaseViewDelegate::createPurchaseDidSelectDueDate(const QDateTime&) {}
 void CreatePurchaseViewDelegate::createPurchaseDidSelectItemAtIndex(qint64) {}
 void CreatePurchaseViewDelegate::createPurchaseDidDeleteItemAtIndex(qint64) {}
-void CreatePurchaseViewDelegate::createPurchaseDidChangeInvoiceNumber(const QString&) {}
 void CreatePurchaseViewDelegate::createPurchaseDidSelectAddOthersFieldAtIndex(qint64) {}
 void CreatePurchaseViewDelegate::createPurchaseDidSelectAdditionalInfoAtIndex(qint64) {}
 
@@ -313,12 +308,6 @@ GroupedFormTable::Row CreatePurchaseView::amountRow(TableViewCell* cell)
 }
 
 // --- Setters ---
-
-void CreatePurchaseView::numberDidChange(const QString& number)
-{
-    if (CreatePurchaseViewDelegate* d = delegate())
-        d->createPurchaseDidChangeInvoiceNumber(number);
-}
 
 void CreatePurchaseView::setVendor(const QString& vendor)
 {

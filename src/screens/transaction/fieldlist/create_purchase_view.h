@@ -74,7 +74,6 @@ public:
     // Never sent by the view: the form sends it to itself from the attachment row.
     virtual void createPurchaseDidSelectAttachment() {}
     virtual void createPurchaseDidDeleteItemAtIndex(qint64 index);
-    virtual void createPurchaseDidChangeInvoiceNumber(const QString& number);
     virtual void createPurchaseDidSelectAddOthersFieldAtIndex(qint64 index);
     virtual void createPurchaseDidSelectAdditionalInfoAtIndex(qint64 index);
 };
@@ -159,7 +158,6 @@ public:
 
 protected:
     void initialization() override;
-    void numberDidChange(const QString& number) override;
 
 private:
     void build();

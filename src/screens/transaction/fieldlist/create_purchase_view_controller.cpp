@@ -29,17 +29,13 @@
 #include "session/company_feature.h"
 #include "session/user.h"
 #include "utils/amount_format.h"
+#include "utils/localized_text.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/notification_names.h"
 
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 std::shared_ptr<Company> selectedCompany()
 {
@@ -62,6 +58,7 @@ CreatePurchaseViewController::CreatePurchaseViewController(QWidget* parent)
     mView_->setObjectName(QStringLiteral("mView"));
     mView_->setDataSource(this);
     mView_->setDelegate(this);
+    bindDraftText(mView_, mView_->cellTransactionNumber(), transaction_, &TRXPurchase::transactionNo);
     mView_->cellAttachment()->setDataSource(this);
     mView_->cellAttachment()->setDelegate(this);
     auto* column = new QVBoxLayout(this);
@@ -541,13 +538,6 @@ void CreatePurchaseViewController::createPurchaseDidDeleteItemAtIndex(qint64 ind
 {
     if (deleteLine(*transaction_, index))
         refreshCreatePurchaseTable();
-}
-
-void CreatePurchaseViewController::createPurchaseDidChangeInvoiceNumber(const QString& number)
-{
-    setIsValueChanged(true);
-    // A number the user cleared is sent as empty text, never as the null of a number never set.
-    transaction_->transactionNo = number.isNull() ? QStringLiteral("") : number;
 }
 
 void CreatePurchaseViewController::createPurchaseDidSelectAddOthersFieldAtIndex(qint64 index)

@@ -119,7 +119,6 @@ public:
     void createPurchaseDidSelectTags() override;
     void createPurchaseDidSelectAttachment() override;
     void createPurchaseDidDeleteItemAtIndex(qint64 index) override;
-    void createPurchaseDidChangeInvoiceNumber(const QString& number) override;
     void createPurchaseDidSelectAddOthersFieldAtIndex(qint64 index) override;
     void createPurchaseDidSelectAdditionalInfoAtIndex(qint64 index) override;
 

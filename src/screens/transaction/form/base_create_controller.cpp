@@ -20,6 +20,7 @@
 #include "screens/transaction/form/create_form_view_model.h"
 #include "utils/constants_date_format.h"
 #include "utils/constants_page_size.h"
+#include "utils/localized_text.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uiimage_ext.h"
 
@@ -34,11 +35,6 @@ namespace {
 
 using platform::ui::AlertAction;
 using platform::ui::AlertController;
-
-QString text(const char* key, const char* table)
-{
-    return platform::localized(key, table);
-}
 
 // A sheet of options: an action sheet on a phone, a centred alert on a tablet; no title or message.
 AlertController* optionSheet(const QString& name)

@@ -3,6 +3,7 @@
 #include "screens/transaction/form/base_create_controller.h"
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/form/draft_attachment_strip.h"
+#include "screens/transaction/form/grouped_form_table.h"
 
 #include <QStringList>
 
@@ -63,6 +64,20 @@ protected:
     void leaveAfterCreate(const QString& message, const std::function<void()>& tellOpener);
     // An updated document: the banner `message`, and the form pops itself.
     void leaveAfterUpdate(const QString& message);
+
+    // Binds the text row `row` of the form's `table` to the text field `field` of the draft that
+    // `draft` holds (whichever draft it holds by then): each edit is a change and sets the field,
+    // a cleared row as empty text, never the null of a field never set.
+    template <class Draft, class Owner>
+    void bindDraftText(GroupedFormTable* table, TextFieldCell* row, const std::shared_ptr<Draft>& draft,
+                       QString Owner::*field)
+    {
+        table->bindText(row, [this, &draft, field](const QString& text) {
+            setIsValueChanged(true);
+            if (draft)
+                (*draft).*field = text.isNull() ? QStringLiteral("") : text;
+        });
+    }
 
     // The editors of the entries every form has.
     void openMemoEditor();

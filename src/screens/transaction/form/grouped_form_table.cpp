@@ -13,6 +13,7 @@
 #include "screens/transaction/form/cells/ct_attachment_table_cell.h"
 #include "screens/transaction/form/cells/ct_item_cell.h"
 #include "screens/transaction/form/cells/ct_tax_cell.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
 
@@ -34,11 +35,6 @@ const char* const kZero = "0,00";
 constexpr double kDetailFontSize = 17;
 // The room around a subtitle row's two labels.
 constexpr int kSubtitlePadding = 24;
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 }  // namespace
 
@@ -116,13 +112,26 @@ DetailTableViewCell* GroupedFormTable::makeAmountRow(const char* name, const QSt
     return cell;
 }
 
+TextFieldCell* GroupedFormTable::makeTextRow(const char* name, const QString& placeholder, TextEdit edit)
+{
+    auto* row = new TextFieldCell;
+    row->setObjectName(QString::fromLatin1(name));
+    row->setDelegate(this);
+    row->setPlaceholder(placeholder);
+    adoptRow(row);
+    bindText(row, std::move(edit));
+    return row;
+}
+
+void GroupedFormTable::bindText(TextFieldCell* row, TextEdit edit)
+{
+    if (row)
+        textEdits_.insert(row, std::move(edit));
+}
+
 TextFieldCell* GroupedFormTable::makeNumberRow(const char* name)
 {
-    cellTransactionNumber_ = new TextFieldCell;
-    cellTransactionNumber_->setObjectName(QString::fromLatin1(name));
-    cellTransactionNumber_->setDelegate(this);
-    cellTransactionNumber_->setPlaceholder(text("Auto"));
-    adoptRow(cellTransactionNumber_);
+    cellTransactionNumber_ = makeTextRow(name, text("Auto"));
     return cellTransactionNumber_;
 }
 
@@ -482,9 +491,11 @@ QList<platform::ui::TableViewRowAction> GroupedFormTable::trailingSwipeActionsFo
 
 // --- Fields, lists and pickers ---
 
-void GroupedFormTable::textFieldCellTextDidChangeWithText(TextFieldCell*, const QString& text)
+void GroupedFormTable::textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& text)
 {
-    numberDidChange(text);
+    const TextEdit edit = textEdits_.value(cell);
+    if (edit)
+        edit(text);
 }
 
 LKPopoverView* GroupedFormTable::makePopover(const char* name, bool dynamic, PopoverList list)

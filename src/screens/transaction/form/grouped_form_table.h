@@ -33,9 +33,11 @@ class ImageView;
 // height is 0 is hidden and keeps its place), what it shows before it goes on screen (a lock, an
 // error mark) and what a tap on it does. A section may carry the document's lines first: those
 // rows come from the table's reuse queue, open their line on a tap and are the only rows that
-// delete by a swipe. The table answers its data source and delegate, the number field's edits,
-// the popovers' lists and the date pickers' submissions from those rules, so a form writes only
-// its rows and forwards each rule to its own data source and delegate.
+// delete by a swipe. A text row (the document's number among them) is bound to what its edits
+// set, the form's draft field, so that a text field is declared once: its row, and its binding.
+// The table answers its data source and delegate, each text row's edits, the popovers' lists and
+// the date pickers' submissions from those rules, so a form writes only its rows and forwards
+// each rule to its own data source and delegate.
 class GroupedFormTable : public BaseScreenView,
                          public platform::ui::TableViewDataSource,
                          public platform::ui::TableViewDelegate,
@@ -117,6 +119,9 @@ public:
         QString deleteActionIdentifier = QStringLiteral("deleteItem");
     };
 
+    // What a text row's edit sets: the form's draft field the row stands for.
+    using TextEdit = std::function<void(const QString& text)>;
+
     // The due-date list: a date of the user's own, or a term.
     enum DueDateChoice { kDueDateChoiceDate = 0, kDueDateChoiceTerm, kDueDateChoiceCount };
 
@@ -181,7 +186,9 @@ public:
     QList<platform::ui::TableViewRowAction> trailingSwipeActionsForRowAtIndexPath(
         platform::ui::TableView* tableView, const platform::ui::IndexPath& indexPath) override;
 
-    // The number field's edits go to numberDidChange.
+    // Binds the text row `row` to `edit`: each edit of its field goes there, and nowhere else.
+    void bindText(TextFieldCell* row, TextEdit edit);
+    // A text row's edit goes to its binding; a row without one sets nothing.
     void textFieldCellTextDidChangeWithText(TextFieldCell* cell, const QString& text) override;
 
     // The popovers' lists, from their PopoverList.
@@ -209,8 +216,6 @@ protected:
     void setSections(QList<Section> sections);
     QList<Section>& sections() { return sections_; }
     void setLines(Lines lines) { lines_ = std::move(lines); }
-    // Sent for every edit of the number field.
-    virtual void numberDidChange(const QString& number) { Q_UNUSED(number); }
 
     // The fixed rows' makers: each cell is held by the table's viewport, white and hidden until
     // the table shows it.
@@ -220,7 +225,9 @@ protected:
     LKSubtitleCell* makeSubtitleRow(const char* name, const QString& title);
     // An amount: black value "0,00", not selectable.
     platform::ui::DetailTableViewCell* makeAmountRow(const char* name, const QString& title);
-    // The shared rows, kept in their members.
+    // A text row with its hint, bound to `edit` (or later, by bindText).
+    TextFieldCell* makeTextRow(const char* name, const QString& placeholder, TextEdit edit = {});
+    // The shared rows, kept in their members. The number row is a text row hinted "Auto".
     TextFieldCell* makeNumberRow(const char* name);
     // The date row, titled "TransactionDetail-TransactionDate" unless told.
     platform::ui::DetailTableViewCell* makeDateRow(const char* name, const QString& title = QString());
@@ -280,6 +287,7 @@ private:
     Lines lines_;
     QHash<LKPopoverView*, PopoverList> popoverLists_;
     QHash<LKDatePickerView*, std::function<void(const QDateTime&)>> pickerSubmits_;
+    QHash<TextFieldCell*, TextEdit> textEdits_;
 
     platform::ui::TableView* tableView_ = nullptr;
     TextFieldCell* cellTransactionNumber_ = nullptr;

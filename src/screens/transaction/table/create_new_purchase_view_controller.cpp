@@ -32,6 +32,7 @@
 #include "screens/transaction/table/cells/product_item_table_view_cell.h"
 #include "session/company.h"
 #include "session/user.h"
+#include "utils/localized_text.h"
 #include "utils/nsdictionary_ext.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
@@ -43,11 +44,6 @@ using platform::ui::TableView;
 using platform::ui::TableViewCell;
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 QString capitalised(const char* key)
 {

@@ -10,13 +10,9 @@
 #include "platform/localization.h"
 #include "screens/shell/router.h"
 #include "session/helpers_session.h"
+#include "utils/localized_text.h"
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 constexpr int kSectionLines = 1;
 // The side `Helpers` answers for: 0 purchases.

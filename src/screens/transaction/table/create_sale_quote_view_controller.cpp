@@ -38,17 +38,13 @@
 #include "session/user_default_util.h"
 #include "utils/constants_analytics.h"
 #include "utils/constants_date_format.h"
+#include "utils/localized_text.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 QString capitalizedText(const char* key)
 {

@@ -23,6 +23,7 @@
 #include "screens/transaction/lines/payment_amount_view_controller.h"
 #include "screens/transaction/transaction_detail_delegates.h"
 #include "utils/constants_analytics.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 
 #include <QVBoxLayout>
@@ -42,11 +43,6 @@ constexpr int kFooterHeight = 48;
 bool hasID(const std::shared_ptr<Account>& account)
 {
     return account && account->ID > 0;
-}
-
-QString text(const char* key)
-{
-    return platform::localized(QString::fromLatin1(key));
 }
 
 template <class T>

@@ -11,6 +11,7 @@
 #include "platform/ui/widget_colors.h"
 #include "services/error_util.h"
 #include "utils/constants_layout.h"
+#include "utils/localized_text.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
 
@@ -21,11 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString text(const char* key)
-{
-    return platform::Localization::shared().localized(QLatin1String(key));
-}
 
 // The address fields sit on the dark panel: every part of them is white.
 void setupAddressField(MaterialTextField* field, const QString& placeholder)

@@ -12,6 +12,7 @@
 #include "screens/transaction/rows/transaction_detail_product_cell.h"
 #include "session/role_util.h"
 #include "utils/constants_analytics.h"
+#include "utils/localized_text.h"
 #include "utils/string_ext.h"
 #include "view_screens/detail/detail_table_parts.h"
 #include "view_screens/detail/expense/detail_header_info_cell.h"
@@ -25,11 +26,6 @@ namespace {
 
 // The floating menu's icons are 24 points square here.
 constexpr int kMenuIconSize = 24;
-
-QString text(const char* key)
-{
-    return platform::localized(QLatin1String(key));
-}
 
 QString capitalised(const char* key)
 {

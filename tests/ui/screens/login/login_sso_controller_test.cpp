@@ -4,6 +4,8 @@
 #include "app/storyboards.h"
 #include "fake_login_view_model.h"
 
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_loading_view.h"
 #include "components/lk_label.h"
 #include "platform/localization.h"
@@ -26,6 +28,8 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -264,12 +268,132 @@ protected:
         ScreenTest::TearDown();
     }
 
+    // A sign-on screen whose page, on the real engine, loads `address` each time the screen loads
+    // its page (the sign-on page at an address of the test's own).
+    LoginSSOController* showAt(const QUrl& address)
+    {
+        platform::ui::WebView::setMaker([this, address](QWidget* parent) -> platform::ui::WebView* {
+            return new PageAtAddress(parent, address, &loads);
+        });
+        auto* screen = new LoginSSOController;
+        screen->setViewModel(std::make_unique<FakeLoginViewModel>(calls));
+        screen->setSignOnRequest(SignOnRequest("state-1", "verifier-1"));
+        show(screen);
+        return screen;
+    }
+
+    // Runs the app until `condition` holds, without moving its deferred-work clock (no time-out
+    // of the app's runs out meanwhile).
+    static bool engineWaitFor(const std::function<bool()>& condition)
+    {
+        return QTest::qWaitFor(condition, 20000);
+    }
+
+    // The engine's load that `view` ends next (failed or succeeded); false when none ends in time.
+    static bool waitForLoadEnd(platform::ui::WebView* view)
+    {
+        using Status = platform::ui::WebView::LoadEvent::Status;
+        bool ended = false;
+        const QMetaObject::Connection watch = QObject::connect(
+            view, &platform::ui::WebView::loadingChanged, view, [&](const platform::ui::WebView::LoadEvent& event) {
+                ended = ended || event.status == Status::Failed || event.status == Status::Succeeded;
+            });
+        const bool inTime = engineWaitFor([&] { return ended; });
+        QObject::disconnect(watch);
+        return inTime;
+    }
+
+    // What the page shows, asked after everything asked before it.
+    static std::optional<bool> pageShowsSomething(platform::ui::WebView* view)
+    {
+        std::optional<bool> shows;
+        view->askHasContent([&](bool hasContent) { shows = hasContent; });
+        engineWaitFor([&] { return shows.has_value(); });
+        return shows;
+    }
+
+    static bool failureShown(LoginSSOController* screen)
+    {
+        return screen->unreachableView() && screen->unreachableView()->isVisible();
+    }
+
+    // The real engine's page, loading its own address whatever it is asked to load.
+    class PageAtAddress : public platform::ui::WebEngineView {
+    public:
+        PageAtAddress(QWidget* parent, QUrl address, int* loads)
+            : WebEngineView(parent), address_(std::move(address)), loads_(loads)
+        {
+        }
+        void load(const QUrl&) override
+        {
+            ++*loads_;
+            WebEngineView::load(address_);
+        }
+
+    private:
+        QUrl address_;
+        int* loads_;
+    };
+
     std::shared_ptr<FakeLoginViewModel::Calls> calls = std::make_shared<FakeLoginViewModel::Calls>();
     testsupport::LoopbackServer server;
     int shellsOpened = 0;
+    int loads = 0;
 };
 
 }  // namespace
+
+// However the engine fails to bring the sign-on page (refused by itself, nothing listening, an
+// error answer with nothing in it), the failure shows with Retry as soon as the engine tells, and
+// Retry loads the page again; the service's own error page shows as it came.
+TEST_F(SignOnPageOnTheEngine, EveryLoadThatBringsNoPageIsTheFailureWithRetry)
+{
+    server.serve("/down", QByteArray(), QStringLiteral("text/html"), 500);
+    server.serve("/maintenance", "<h1>Down for maintenance</h1>", QStringLiteral("text/html"), 503);
+    struct Case {
+        const char* name;
+        QUrl address;
+        bool failure;
+    };
+    const QList<Case> cases = {
+        {"an unsafe port, refused by the engine", QUrl(QStringLiteral("http://127.0.0.1:9/auth")), true},
+        {"a port nothing listens on", QUrl(testsupport::closedPortAddress() + QStringLiteral("auth")), true},
+        {"an error answer with nothing", server.url(QStringLiteral("/down")), true},
+        {"the service's own error page", server.url(QStringLiteral("/maintenance")), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loads = 0;
+        LoginSSOController* screen = showAt(c.address);
+        processEvents();
+        platform::ui::WebView* page = screen->webView();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(loads, 1);
+        ASSERT_TRUE(waitForLoadEnd(page));
+        if (!c.failure) {
+            EXPECT_EQ(pageShowsSomething(page), std::optional<bool>(true));
+            EXPECT_FALSE(failureShown(screen));
+            EXPECT_TRUE(page->isVisible());
+            close();
+            continue;
+        }
+        ASSERT_TRUE(engineWaitFor([&] { return failureShown(screen); }));
+        EXPECT_FALSE(page->isVisible());
+        LKEmptyView* failure = screen->unreachableView();
+        EXPECT_EQ(failure->textLabel()->text(), platform::localized("SignOn-Unreachable-Title"));
+        ASSERT_TRUE(failure->btnAction()->isVisible());
+        EXPECT_EQ(failure->btnAction()->text(), platform::localized("Common-Retry"));
+
+        QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
+        EXPECT_EQ(loads, 2);
+        EXPECT_FALSE(failureShown(screen));
+        EXPECT_TRUE(page->isVisible());
+        ASSERT_TRUE(waitForLoadEnd(page));
+        EXPECT_TRUE(engineWaitFor([&] { return failureShown(screen); }));
+        close();
+    }
+    EXPECT_TRUE(calls->exchanges.isEmpty());
+}
 
 TEST_F(SignOnPageOnTheEngine, AFrameInsideThePageNeverLoadsTheReturnAddress)
 {

@@ -2,6 +2,8 @@
 // registered under the identifiers of the screens that later areas build.
 #include "components/lk_navigation_view_controller.h"
 #include "models/enum_util.h"
+#include "models/report.h"
+#include "models/report_group.h"
 #include "models/trans_invoice.h"
 #include "models/trx_create_normal.h"
 #include "models/warehouse.h"
@@ -10,9 +12,12 @@
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/screen_factory.h"
 #include "platform/ui/window.h"
+#include "screens/reports/cash_flow/report_cash_flow_detail_controller.h"
+#include "screens/reports/detail/report_detail_controller.h"
 #include "screens/reports/menu/report_menu_storyboard.h"
 #include "screens/reports/menu/reports_controller.h"
 #include "screens/reports/report_view_model.h"
+#include "screens/reports/sales_customer/sales_by_customer_controller.h"
 #include "screens/shell/container_side_menu_controller.h"
 #include "screens/expenses/expenses_controller.h"
 #include "screens/contact/contact_controller.h"
@@ -31,6 +36,8 @@
 #include "support/screen_test.h"
 #include "view_screens/detail/transaction_detail_view_controller.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTest>
 
@@ -67,6 +74,16 @@ public:
 class SilentReportViewModel : public ReportViewModel {
 public:
     void getReportGroup(Completion<ReportGroups>) const override {}
+};
+
+// A menu answered at once with `groups`.
+class AnsweringReportViewModel : public ReportViewModel {
+public:
+    explicit AnsweringReportViewModel(ReportGroups groups) : groups_(std::move(groups)) {}
+    void getReportGroup(Completion<ReportGroups> completion) const override { completion(groups_, std::nullopt); }
+
+private:
+    ReportGroups groups_;
 };
 
 template <class T>
@@ -391,3 +408,63 @@ TEST_F(RouterRoutes, TourRoutesDoNothingWhileToursAreOff)
 }
 
 #include "router_routes_test.moc"
+
+// The side menu's route to the report menu, then a tap on each kind of report it lists: the
+// report's own screen on the same stack, by the Router's report routes, with the record the menu
+// holds; from a screen outside a stack those routes open nothing.
+TEST_F(RouterRoutes, TheReportMenuOpensEachReportOnItsStackByTheRouter)
+{
+    testsupport::signInAs({QStringLiteral("owner")});
+    const auto entry = [](int key, const char* en) {
+        return QJsonObject{{"key", key}, {"id", QLatin1String(en)}, {"en", en}};
+    };
+    const ReportViewModel::ReportGroups groups = ReportGroup::initWithArray(QJsonArray{QJsonObject{
+        {"tab_key", 1},
+        {"tab_name", "Business Overview"},
+        {"tab_content", QJsonArray{entry(1, "Balance Sheet"), entry(4, "Cash Flow"), entry(5, "Sales By Customer")}}}});
+    platform::ui::ScreenFactory::shared().registerScreen(
+        ReportMenuStoryboard::kReports, ReportMenuStoryboard::kReportsController, [groups] {
+            auto* menu = new ReportsController;
+            menu->setViewModel(std::make_unique<AnsweringReportViewModel>(groups));
+            return menu;
+        });
+    Router::gotoReportVC(false, navigationController());
+    auto* menu = qobject_cast<ReportsController*>(top());
+    ASSERT_TRUE(menu);
+    processEvents();
+    ASSERT_EQ(menu->reportGroups().size(), 1);
+
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const std::shared_ptr<Report> report = groups->at(0)->reportList.at(row);
+        menu->didSelectRowAtIndexPath(menu->tableView(), platform::ui::IndexPath::forRow(row, 0));
+        advance(platform::ui::Window::kTransitionMs);
+        ASSERT_EQ(stack().size(), 3);
+        ASSERT_EQ(stack().at(1), menu);
+        if (row == 0) {
+            auto* detail = qobject_cast<ReportDetailController*>(top());
+            ASSERT_TRUE(detail);
+            EXPECT_EQ(detail->report(), report);
+        } else if (row == 1) {
+            EXPECT_TRUE(qobject_cast<ReportCashFlowDetailController*>(top()));
+        } else {
+            auto* customers = qobject_cast<SalesByCustomerController*>(top());
+            ASSERT_TRUE(customers);
+            EXPECT_EQ(customers->report(), report);
+            EXPECT_FALSE(customers->isOpenTour());
+        }
+        navigationController()->popViewController(false);
+        processEvents();
+    }
+
+    ViewController loose;
+    const std::shared_ptr<Report> report = groups->at(0)->reportList.at(0);
+    Router::gotoReportDetailController(&loose, report);
+    Router::gotoReportDetail(&loose, report);
+    Router::gotoCashFlowDetail(&loose);
+    Router::gotoCashFlowDetailView(&loose);
+    Router::gotoSalesByCustomer(&loose, report, false);
+    Router::gotoSalesByCustomerView(&loose, report, false);
+    processEvents();
+    EXPECT_EQ(stack().size(), 2);
+}

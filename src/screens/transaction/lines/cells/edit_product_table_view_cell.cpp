@@ -16,6 +16,7 @@
 #include "utils/constants_font.h"
 #include "utils/constants_layout.h"
 #include "utils/helpers.h"
+#include "utils/localized_text.h"
 #include "utils/string_ext.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uifont_ext.h"
@@ -142,7 +143,6 @@ void EditProductTableViewCell::initialization()
 
 void EditProductTableViewCell::localization()
 {
-    const auto text = [](const char* key) { return platform::localized(QString::fromLatin1(key)); };
     unitPriceTitleLabel_->setText(StringExt::capitalizingFirstLetter(text("TransactionCreate-UnitPrice")));
     discountTitleLabel_->setText(StringExt::capitalizingFirstLetter(text("TransactionDetail-Discount")));
     taxTitleLabel_->setText(text("TransactionDetail-Tax"));

@@ -13,6 +13,7 @@
 #include "session/helpers_session.h"
 #include "utils/amount_format.h"
 #include "utils/constants_layout.h"
+#include "utils/localized_text.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
@@ -31,11 +32,6 @@ constexpr int kSpacerHeight = 8;
 constexpr int kSelectAreaHeight = 64;
 constexpr int kOutlineRadius = 8;
 constexpr int kExpandButtonSide = 28;
-
-QString text(const char* key)
-{
-    return platform::localized(key);
-}
 
 QString capitalised(const char* key)
 {

@@ -113,7 +113,6 @@ public:
     void createPurchaseDidSelectVendorRefNumber() override { told << "refNo"; }
     void createPurchaseDidSelectTags() override { told << "tags"; }
     void createPurchaseDidDeleteItemAtIndex(qint64 index) override { told << QString("delete %1").arg(index); }
-    void createPurchaseDidChangeInvoiceNumber(const QString& number) override { told << "number " + number; }
     void createPurchaseDidSelectAddOthersFieldAtIndex(qint64 index) override { told << QString("others %1").arg(index); }
     void createPurchaseDidSelectAdditionalInfoAtIndex(qint64 index) override
     {
@@ -515,6 +514,8 @@ TEST_F(CreatePurchaseViewTest, TheDueDateListPicksADateOrATermAndTheListsTellThe
         advance(500);
     }
 
+    // The number row is a text row: its edits go where the form binds it.
+    view->bindText(view->cellTransactionNumber(), [&](const QString& n) { form.told << "number " + n; });
     QTest::keyClicks(view->cellTransactionNumber()->txtField(), "P7");
     EXPECT_EQ(form.told.last(), "number P7");
 }

@@ -16,14 +16,16 @@
 #include "screens/transaction/form/grouped_form_table.h"
 
 #include <QDateTime>
+#include <QTest>
 
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 
 namespace {
 
-// A form of two sections: a leading row, the lines and an add row that hides while `addShown`
-// is off; then three notes of which those without text are left out.
+// A form of three sections: a leading row, the lines and an add row that hides while `addShown`
+// is off; then three notes of which those without text are left out; then the number row and a
+// text row, each bound to its field of a draft.
 class TestTable : public GroupedFormTable {
 public:
     TestTable(QWidget* parent, Settings settings) : GroupedFormTable(parent), settings_(std::move(settings)) {}
@@ -38,6 +40,12 @@ public:
 
     platform::ui::DetailTableViewCell* lead = nullptr;
     QList<platform::ui::DetailTableViewCell*> notes;
+    // The draft the text rows are bound to: the number row's and a text row's field.
+    struct Draft {
+        QString number;
+        QString reference;
+    } draft;
+    TextFieldCell* reference = nullptr;
     LKPopoverView* colours = nullptr;
 
     void pickStartDate() { presentTransactionDatePicker(QDateTime(), [this](const QDateTime& d) { startDates << d; }); }
@@ -53,6 +61,10 @@ protected:
         GroupedFormTable::initialization();
         buildTable(settings_);
         lead = makeValueRow("cellLead", QStringLiteral("Lead"));
+        makeNumberRow("cellNumber");
+        bindText(cellTransactionNumber(), [this](const QString& text) { draft.number = text; });
+        reference = makeTextRow("cellReference", QStringLiteral("Reference"),
+                                [this](const QString& text) { draft.reference = text; });
         makeAddItemRow("cellAddItem", QStringLiteral("Add"));
         for (const char* name : {"cellNoteA", "cellNoteB", "cellNoteC"})
             notes << makeValueRow(name, QString::fromLatin1(name));
@@ -75,6 +87,7 @@ protected:
              {{notes[0], hasText(notes[0])}, {notes[1], hasText(notes[1])}, {notes[2], hasText(notes[2])}},
              -1,
              true},
+            {QStringLiteral("Fields"), {{cellTransactionNumber()}, {reference}}},
         });
         colours = makePopover("popoverColours", true,
                               {[] { return qint64(2); },
@@ -223,3 +236,27 @@ TEST_F(GroupedFormTableTest, EveryFormsNumberHintIsInTheUsersLanguage)
 }
 
 }  // namespace
+
+// Each text row's edits land in the draft field it is bound to, the number row's in its own: typed,
+// cleared, and never in another row's field.
+TEST_F(GroupedFormTableTest, ATextRowsEditsLandInItsOwnDraftField)
+{
+    make();
+    ASSERT_EQ(rows(2), 2);
+    EXPECT_EQ(nameAt(2, 0), "cellNumber");
+    EXPECT_EQ(nameAt(2, 1), "cellReference");
+    EXPECT_EQ(table->reference->txtField()->placeholderText(), "Reference");
+
+    QTest::keyClicks(table->reference->txtField(), "PO-12");
+    EXPECT_EQ(table->draft.reference, "PO-12");
+    EXPECT_EQ(table->draft.number, QString());
+
+    QTest::keyClicks(table->cellTransactionNumber()->txtField(), "BD/7");
+    EXPECT_EQ(table->draft.number, "BD/7");
+    EXPECT_EQ(table->draft.reference, "PO-12");
+
+    table->reference->txtField()->selectAll();
+    QTest::keyClick(table->reference->txtField(), Qt::Key_Backspace);
+    EXPECT_EQ(table->draft.reference, "");
+    EXPECT_EQ(table->draft.number, "BD/7");
+}
