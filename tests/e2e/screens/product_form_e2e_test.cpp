@@ -7,11 +7,11 @@
 #include "components/lk_navigation_view_controller.h"
 #include "models/product.h"
 #include "platform/ui/navigation_controller.h"
-#include "platform/ui/toast.h"
 #include "platform/ui/window.h"
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_routes.h"
+#include "unreadable_product_saves.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -146,33 +146,28 @@ TEST_F(ProductFormE2E, ANewProductTakesTheCompanysDefaultsAndIsCreatedWithTheBod
         << "the form leaves the stack";
 }
 
-// A save answered without a saved product it can read (no "product", a null one, an empty one,
-// one without an identifier above 0 or without its name as text), for a create and for an edit,
-// is no save: the form says "Invalid Response Format" in its toast, stays with what was typed, and
-// its opener hears of nothing.
+// A save answered without a saved product it can read, for a create and for an edit, is no save:
+// the form says "Invalid Response Format" in its toast, stays with what was typed, and its opener
+// hears of nothing.
 TEST_F(ProductFormE2E, ASaveAnsweredWithoutAReadableProductKeepsTheFormWithWhatWasTyped)
 {
-    const char* answers[] = {"{}", R"({"product": null})", R"({"product": {}})", R"({"product": {"id": 0, "name": "Kopi"}})",
-                             R"({"product": {"id": "x", "name": 5}})"};
-    for (const char* body : answers) {
-        for (const bool edit : {false, true}) {
-            const std::string name = std::string(body) + (edit ? " edit" : " create");
+    unreadableproductsaves::eachSave(
+        [&](const char* body, bool edit) -> QWidget* {
+            delete window;
             open(edit ? storedProduct(2) : nullptr);
             form->shouldUpdateProductWithName("Kopi Luwak 100g");
             form->shouldUpdateProductWithCode("KL-100");
             sandbox.fault(QJsonObject{{"status", 200}, {"body", body}});
             form->shouldValidateAllRequiredData();
-            platform::ui::Toast* toast = nullptr;
-            ASSERT_TRUE(settle([&] { return (toast = platform::ui::Toast::current(form.data())); })) << name;
-            EXPECT_EQ(toast->message(), "Invalid Response Format") << name;
+            return form;
+        },
+        [&](const std::string& name) {
             EXPECT_EQ(root->navigationController()->topViewController(), form.data()) << name << ": the form stays";
             EXPECT_EQ(form->nameOfProduct(), "Kopi Luwak 100g") << name;
             EXPECT_EQ(form->codeOfProduct(), "KL-100") << name;
             EXPECT_TRUE(opener.created.isEmpty()) << name;
             EXPECT_TRUE(opener.updated.isEmpty()) << name;
-            delete window;
-        }
-    }
+        });
 }
 
 TEST_F(ProductFormE2E, AnEditSendsItsBodyWholeAndRemovesTheStoredPictureOnlyWhenTheUserDeletedIt)
