@@ -89,6 +89,17 @@ QList<std::shared_ptr<Contact>> Contact::initWithArray(const QJsonValue& array, 
     return contacts;
 }
 
+std::shared_ptr<Contact> Contact::initReadableWithDictionary(const QJsonObject& dictionary, qint64 type)
+{
+    return RecordReading::isReadableRow(dictionary, {"display_name"}) ? initWithDictionary(dictionary, type) : nullptr;
+}
+
+std::optional<QList<std::shared_ptr<Contact>>> Contact::initReadableWithArray(const QJsonValue& array, qint64 type)
+{
+    return RecordReading::readableRows(
+        array, [type](const QJsonObject& row) { return initReadableWithDictionary(row, type); });
+}
+
 void Contact::setDetailWithDictionary(const QJsonObject& dictionary)
 {
     readSharedFields(dictionary);

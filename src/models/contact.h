@@ -53,6 +53,12 @@ public:
     static std::shared_ptr<Contact> initWithDictionary(const QJsonObject& dictionary, qint64 type);
     // One contact per element, in order, all with the same type; anything but an array gives none.
     static QList<std::shared_ptr<Contact>> initWithArray(const QJsonValue& array, qint64 type);
+    // A stored contact as a list's row gives it (the list reader): none without an identifier above
+    // 0 or without its "display_name" as text, a row no list shows.
+    static std::shared_ptr<Contact> initReadableWithDictionary(const QJsonObject& dictionary, qint64 type);
+    // The stored contacts of a list's rows, in order, the rows that cannot be read left out; none
+    // when the list has rows and not one of them can be read.
+    static std::optional<QList<std::shared_ptr<Contact>>> initReadableWithArray(const QJsonValue& array, qint64 type);
 
     // Detail reader: refills this contact. The list balance, the permission flags and the
     // register stay as they are; the type changes only when the object carries one.

@@ -158,6 +158,16 @@ QList<std::shared_ptr<Product>> Product::initWithArray(const QJsonValue& array)
     return products;
 }
 
+std::shared_ptr<Product> Product::initReadableWithDictionary(const QJsonObject& dictionary)
+{
+    return RecordReading::isReadableRow(dictionary, {"name"}) ? initWithDictionary(dictionary) : nullptr;
+}
+
+std::optional<QList<std::shared_ptr<Product>>> Product::initReadableWithArray(const QJsonValue& array)
+{
+    return RecordReading::readableRows(array, initReadableWithDictionary);
+}
+
 QList<std::shared_ptr<Product>> Product::initWithArray(const QJsonValue& array, const QString& key)
 {
     QList<std::shared_ptr<Product>> products;

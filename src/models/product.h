@@ -88,6 +88,13 @@ public:
     // One product per element, read from the element's value under the key (an empty object
     // when the element has none).
     static QList<std::shared_ptr<Product>> initWithArray(const QJsonValue& array, const QString& key);
+    // A stored product as a list's row or a save's answer gives it (the list reader): none without
+    // an identifier above 0 or without its "name" as text, a row no list shows and an answer that
+    // stored nothing the app can show.
+    static std::shared_ptr<Product> initReadableWithDictionary(const QJsonObject& dictionary);
+    // The stored products of a list's rows, in order, the rows that cannot be read left out; none
+    // when the list has rows and not one of them can be read.
+    static std::optional<QList<std::shared_ptr<Product>>> initReadableWithArray(const QJsonValue& array);
 
     // Detail reader: refills this product. Price texts stay as sent, the stock text comes from
     // "quantity" alone, and absent texts end as "". The picked picture and the register stay.

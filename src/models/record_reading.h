@@ -88,6 +88,42 @@ inline std::optional<qint64> wholeNumber(const QJsonValue& value)
     return qint64(number);
 }
 
+// Whether a row names a record the app can show and open: its identifier under `idKey` reads as a
+// number above 0 and every one of `texts` is a JSON string. Each record's row reader says which
+// texts it needs.
+inline bool isReadableRow(const QJsonObject& row, std::initializer_list<const char*> texts,
+                          const QString& idKey = QStringLiteral("id"))
+{
+    if (NSDictionaryExt::integerValueForKey(row, idKey) <= 0)
+        return false;
+    for (const char* key : texts) {
+        if (!row.value(QLatin1String(key)).isString())
+            return false;
+    }
+    return true;
+}
+
+// The records of a list's rows, in order: `read` gives null for a row that cannot be read (see
+// isReadableRow), and such rows (and elements that are no objects) are left out. None when the
+// list holds rows and not one of them can be read: such a page is a malformed answer, not an
+// empty page. An empty list (or no list) is no rows.
+template <class Read>
+auto readableRows(const QJsonValue& rows, Read read) -> std::optional<QList<decltype(read(QJsonObject()))>>
+{
+    QList<decltype(read(QJsonObject()))> records;
+    const QJsonArray elements = rows.toArray();
+    records.reserve(elements.size());
+    for (const QJsonValue& element : elements) {
+        if (!element.isObject())
+            continue;
+        if (auto record = read(element.toObject()))
+            records.append(std::move(record));
+    }
+    if (records.isEmpty() && !elements.isEmpty())
+        return std::nullopt;
+    return records;
+}
+
 // Element 0 of a list; undefined when the value is not a list or the list is empty.
 inline QJsonValue firstElement(const QJsonValue& list)
 {

@@ -15,6 +15,11 @@ QList<std::shared_ptr<ReportGroup>> ReportGroup::initWithArray(const QJsonValue&
     return groups;
 }
 
+std::optional<QList<std::shared_ptr<ReportGroup>>> ReportGroup::initReadableWithArray(const QJsonValue& array)
+{
+    return RecordReading::readableRows(array, initWithDictionary);
+}
+
 std::shared_ptr<ReportGroup> ReportGroup::initWithDictionary(const QJsonObject& dictionary)
 {
     auto group = std::make_shared<ReportGroup>();

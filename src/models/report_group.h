@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class Report;
 
@@ -19,6 +20,9 @@ public:
 
     // The groups of the menu's "report" list, in order; groups that give none are left out.
     static QList<std::shared_ptr<ReportGroup>> initWithArray(const QJsonValue& array);
+    // The same, none when the list has groups and not one of them gives a report: such a menu is a
+    // malformed answer, not a menu without reports.
+    static std::optional<QList<std::shared_ptr<ReportGroup>>> initReadableWithArray(const QJsonValue& array);
     // None when none of the group's entries is a report the app shows.
     static std::shared_ptr<ReportGroup> initWithDictionary(const QJsonObject& dictionary);
 

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class Account;
 class Term;
@@ -161,6 +162,11 @@ public:
     static std::shared_ptr<TransInvoice> initContactTransactionWithDictionary(const QJsonObject& dictionary);
     static QList<std::shared_ptr<TransInvoice>> initProductTransactionsWithArray(const QJsonValue& array);
     static QList<std::shared_ptr<TransInvoice>> initAccountTransactionsWithArray(const QJsonValue& array);
+    // The register rows a list shows: those with an identifier above 0 and their "transaction_no"
+    // and "transaction_date" as texts, in order; none when the list has rows and not one of them
+    // can be read.
+    static std::optional<QList<std::shared_ptr<TransInvoice>>> initReadableAccountTransactionsWithArray(
+        const QJsonValue& array);
     static QList<std::shared_ptr<TransInvoice>> initContactTransactionsWithArray(const QJsonValue& array);
 
     // --- Kind predicates ---

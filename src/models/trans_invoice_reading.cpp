@@ -798,6 +798,16 @@ QList<std::shared_ptr<TransInvoice>> TransInvoice::initAccountTransactionsWithAr
     return readEach(Node(array), [](const Node& element) { return initAccountTransactionWithDictionary(element.toJsonObject()); });
 }
 
+std::optional<QList<std::shared_ptr<TransInvoice>>> TransInvoice::initReadableAccountTransactionsWithArray(
+    const QJsonValue& array)
+{
+    return RecordReading::readableRows(array, [](const QJsonObject& row) {
+        return RecordReading::isReadableRow(row, {"transaction_no", "transaction_date"})
+                   ? initAccountTransactionWithDictionary(row)
+                   : nullptr;
+    });
+}
+
 QList<std::shared_ptr<TransInvoice>> TransInvoice::initContactTransactionsWithArray(const QJsonValue& array)
 {
     return readEach(Node(array), [](const Node& element) { return initContactTransactionWithDictionary(element.toJsonObject()); });

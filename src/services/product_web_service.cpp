@@ -28,11 +28,17 @@ void ProductWebService::getProductsOnPage(qint64 page, const QString& keyword, P
 {
     const ProductService endpoint = ProductService::getProductsOnPage(page, keyword);
     requestList(jwtManager(), Method::Get, endpoint.path(), endpoint.body(), QStringLiteral("products"),
-                [onSuccess = std::move(onSuccess)](const QJsonArray& rows, const QJsonObject&) {
+                [onSuccess = std::move(onSuccess), onFailure](const QJsonArray& rows, const QJsonObject&) {
+                    const auto products = Product::initReadableWithArray(rows);
+                    if (!products) {
+                        if (onFailure)
+                            onFailure(ErrorUtil::invalidFormatError(), 200);
+                        return;
+                    }
                     if (onSuccess)
-                        onSuccess(Product::initWithArray(rows));
+                        onSuccess(*products);
                 },
-                std::move(onFailure));
+                onFailure);
 }
 
 void ProductWebService::getProductDetailWithProduct(const std::shared_ptr<Product>& given, ProductBlock onSuccess,
@@ -100,7 +106,13 @@ void ProductWebService::saveProduct(bool isUpdate, const std::shared_ptr<Product
     const std::shared_ptr<const QImage> image = product->image;
     request(jwtManager(), isUpdate ? Method::Patch : Method::Post, endpoint.path(), endpoint.body(),
             [this, image, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
-                const std::shared_ptr<Product> saved = Product::initWithDictionary(productObject(answer));
+                const std::shared_ptr<Product> saved = Product::initReadableWithDictionary(productObject(answer));
+                // An answer without the saved product stored nothing the form can show.
+                if (!saved) {
+                    if (onFailure)
+                        onFailure(ErrorUtil::invalidFormatError(), 200);
+                    return;
+                }
                 // One answer per save: the saved product once its picture is in place, or the
                 // failure of the picture's request.
                 DoneBlock done = [saved, onSuccess] {

@@ -15,15 +15,20 @@
 void ReportsWebService::getReportOnSuccess(GroupsBlock onSuccess, FailureBlock onFailure) const
 {
     request(jwtManager(), Method::Get, ReportService::getReportGroup().path(), std::nullopt,
-            [onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+            [onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
                 const QJsonObject credentials =
                     NSDictionaryExt::dictionaryValueForKey(answer, QStringLiteral("report_credentials")).toObject();
-                const auto groups =
-                    ReportGroup::initWithArray(NSDictionaryExt::arrayValueForKey(credentials, QStringLiteral("report")));
+                const auto groups = ReportGroup::initReadableWithArray(
+                    NSDictionaryExt::arrayValueForKey(credentials, QStringLiteral("report")));
+                if (!groups) {
+                    if (onFailure)
+                        onFailure(ErrorUtil::invalidFormatError(), 200);
+                    return;
+                }
                 if (onSuccess)
-                    onSuccess(groups);
+                    onSuccess(*groups);
             },
-            std::move(onFailure));
+            onFailure);
 }
 
 void ReportsWebService::getReportDetail(const std::shared_ptr<Report>& report, ReportBlock onSuccess,

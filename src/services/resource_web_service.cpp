@@ -5,6 +5,7 @@
 #include "models/product.h"
 #include "models/term.h"
 #include "models/transaction_tag.h"
+#include "services/error_util.h"
 #include "services/lookup_resource.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
@@ -85,11 +86,17 @@ void ResourceWebService::getSearchProductOnPage(qint64 page, qint64 createType, 
 {
     request(jwtManager(), Method::Get, LookupResource::productPath(),
             productQuery(page, createType, keyword, warehouseID),
-            [keyword, onSuccess = std::move(onSuccess)](const QJsonObject& answer) {
+            [keyword, onSuccess = std::move(onSuccess), onFailure](const QJsonObject& answer) {
+                const auto products = Product::initReadableWithArray(dataOf(answer));
+                if (!products) {
+                    if (onFailure)
+                        onFailure(ErrorUtil::invalidFormatError(), 200);
+                    return;
+                }
                 if (onSuccess)
-                    onSuccess(Product::initWithArray(dataOf(answer)), keyword);
+                    onSuccess(*products, keyword);
             },
-            std::move(onFailure));
+            onFailure);
 }
 
 void ResourceWebService::getAccountWithType(qint64 accountType, qint64 priority, qint64 page, const QString& keyword,

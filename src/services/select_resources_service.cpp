@@ -10,6 +10,7 @@
 #include "models/transaction_tag.h"
 #include "models/unit.h"
 #include "models/warehouse.h"
+#include "services/error_util.h"
 #include "services/lookup_resource.h"
 #include "utils/constants_page_size.h"
 #include "utils/nsdictionary_ext.h"
@@ -210,13 +211,18 @@ void SelectResourcesService::getSearchContactResourceForType(qint64 contactType,
 {
     lookUpList(LookupResource::personPath(), LookupResource::pagedQuery(contactTypeText(contactType), page, keyword),
                QStringLiteral("data"),
-               [contactType, keyword, onSuccess = std::move(onSuccess)](const QJsonArray& rows,
-                                                                        const QJsonObject& answer) {
+               [contactType, keyword, onSuccess = std::move(onSuccess), onFailure](const QJsonArray& rows,
+                                                                                   const QJsonObject& answer) {
+                   const auto contacts = Contact::initReadableWithArray(rows, contactType);
+                   if (!contacts) {
+                       if (onFailure)
+                           onFailure(ErrorUtil::invalidFormatError(), 200);
+                       return;
+                   }
                    if (onSuccess)
-                       onSuccess(Contact::initWithArray(rows, contactType),
-                                 totalPagesOf(answer), keyword);
+                       onSuccess(*contacts, totalPagesOf(answer), keyword);
                },
-               std::move(onFailure));
+               onFailure);
 }
 
 void SelectResourcesService::getWarehouseResourceOnPage(qint64 page, const QString& keyword,

@@ -342,8 +342,10 @@ std::shared_ptr<TransInvoice> TransactionWebService::savedDocumentOf(qint64 type
     if (!answer.isObject() || !stored.isObject())
         return nullptr;
     std::shared_ptr<TransInvoice> document = TransInvoice::initWithDictionary(stored.toObject());
-    if (document)
-        document->type = type;
+    // A document read without its identifier is none the service stored.
+    if (!document || document->ID <= 0)
+        return nullptr;
+    document->type = type;
     return document;
 }
 

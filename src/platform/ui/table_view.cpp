@@ -518,6 +518,20 @@ void TableView::insertRows(const QList<IndexPath>& rows, const QList<int>& secti
     selected_ = selectionExists ? now(selected_) : IndexPath();
     if (swipe_.path.isValid())
         swipe_.path = now(swipe_.path);
+    // The rows that were first or last in a section that gained rows before or after them.
+    QList<IndexPath> moved;
+    for (int old = 0; old < before; ++old) {
+        const std::vector<int>& rowsNow = moves[size_t(old)];
+        if (rowsNow.empty())
+            continue;
+        const int section = sectionNow[size_t(old)];
+        const int last = int(sections_[size_t(section)].heights.size()) - 1;
+        if (rowsNow.front() != 0)
+            moved.append(IndexPath::forRow(rowsNow.front(), section));
+        if (rowsNow.back() != last && (rowsNow.size() > 1 || rowsNow.front() == 0))
+            moved.append(IndexPath::forRow(rowsNow.back(), section));
+    }
+    configureAgain(moved);
     recomputeTops(firstChanged);
     layoutContent();
 }
@@ -544,6 +558,8 @@ void TableView::insertRowsAtSectionEnds()
         return;
     }
     int firstChanged = count;
+    // The rows that were last in a section that gained rows after them.
+    QList<IndexPath> moved;
     for (int i = 0; i < before; ++i) {
         Section& s = sections_[size_t(i)];
         const int had = int(s.heights.size());
@@ -554,12 +570,15 @@ void TableView::insertRowsAtSectionEnds()
         s.sizing.resize(size_t(rows[size_t(i)]));
         for (int row = had; row < rows[size_t(i)]; ++row)
             s.heights[size_t(row)] = rowHeightFor(IndexPath::forRow(row, i), s.sizing[size_t(row)]);
+        if (had > 0)
+            moved.append(IndexPath::forRow(had - 1, i));
     }
     for (int i = before; i < count; ++i) {
         sections_.push_back(buildSection(i));
         firstChanged = std::min(firstChanged, i);
     }
     inLayout_ = false;
+    configureAgain(moved);
     recomputeTops(firstChanged);
     // A list's end line lies under its last section: a new last section came with its footer, else
     // the last one's may have changed with the page.
@@ -569,6 +588,39 @@ void TableView::insertRowsAtSectionEnds()
         reloadFooterInSection(count - 1);
     else
         layoutContent();
+}
+
+void TableView::configureAgain(const QList<IndexPath>& rows)
+{
+    for (const IndexPath& path : rows) {
+        if (!rowExists(path))
+            continue;
+        Section& s = sections_[size_t(path.section)];
+        const size_t row = size_t(path.row);
+        // A height the data source gives is asked again; one the row works out itself is measured
+        // again once its cell is on screen, and stands until then.
+        Sizing sizing = Sizing::Given;
+        inLayout_ = true;
+        const int height = rowHeightFor(path, sizing);
+        inLayout_ = false;
+        if (sizing == Sizing::Given)
+            s.heights[row] = height;
+        s.sizing[row] = sizing;
+        // The row on screen is asked for at once, its cell handed back first: a data source that
+        // dequeues the same kind of cell gets that one again, which keeps its place.
+        const auto cell = visible_.find(path);
+        if (cell == visible_.end())
+            continue;
+        if (cell.value() && cell.value() == swipe_.cell)
+            closeSwipedRow();
+        pool_.recycle(cell.value());
+        inLayout_ = true;
+        TableViewCell* again = obtainCell(path);
+        inLayout_ = false;
+        cell.value() = again;
+        // The delegate hears of it with the rows the next layout shows.
+        configuredAgain_.append(path);
+    }
 }
 
 void TableView::reloadFooterInSection(int section)
@@ -741,7 +793,10 @@ void TableView::layoutContent()
     }
     inLayout_ = true;
     watchPage();
-    QList<IndexPath> shown;
+    // A reload to come makes every row's cell anew (and tells of it).
+    QList<IndexPath> shown = std::exchange(configuredAgain_, {});
+    if (needsReload())
+        shown.clear();
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
         layoutAgain_ = false;
         ensureModel();

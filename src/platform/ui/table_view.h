@@ -149,12 +149,14 @@ public:
     // new rows' index paths and `sections` the new sections' indexes, both as they are now (a new
     // section's rows come with it). The rows already there keep their cells, their heights and
     // their selection, the offset stays where it is, and only the new rows that come into view get
-    // cells and are measured. Where the data source's counts are not those before with the
-    // insertions, it reloads instead.
+    // cells and are measured, with the rows that were first or last in their section and are no
+    // longer (their look may follow their place). Where the data source's counts are not those
+    // before with the insertions, it reloads instead.
     void insertRows(const QList<IndexPath>& rows, const QList<int>& sections = {});
     // The data source has gained rows at the ends of its sections and sections after them only, as
-    // a list's next page adds them: what its counts gained is inserted (as insertRows does), and the
-    // footer of the section that was last, or is, is asked for again (a list's end line lies there).
+    // a list's next page adds them: what its counts gained is inserted (as insertRows does, the rows
+    // that were last in their sections asked for again), and the footer of the section that was
+    // last, or is, is asked for again (a list's end line lies there).
     void insertRowsAtSectionEnds();
     // Asks again for one section's footer alone (a line under the rows that changes with them).
     void reloadFooterInSection(int section);
@@ -228,6 +230,11 @@ private:
     // did.
     bool reloadsInstead();
     Section buildSection(int index);
+    // Rows whose place in their section an insertion changed (no longer its first or its last
+    // row), which a cell may show (a separator under every row but the last, rounded first and
+    // last rows): their heights and the cells of those on screen are asked for again, as for rows
+    // that just came.
+    void configureAgain(const QList<IndexPath>& rows);
     // The height of a row as the data source or the table gives it, else the estimate.
     int rowHeightFor(const IndexPath& indexPath, Sizing& sizing);
     void sizeSectionView(QWidget* view, int given, int& height, Sizing& sizing) const;
@@ -287,6 +294,8 @@ private:
     QPointer<QWidget> pageViewport_;
     QList<QPointer<QWidget>> pagePath_;
     bool layoutAgain_ = false;
+    // Rows whose cells were asked for again outside a layout, told to the delegate by the next.
+    QList<IndexPath> configuredAgain_;
     // Puts the rows of a running height change at their end at once (a reload or a newer change
     // comes); empty while none runs.
     std::function<void()> endRowHeights_;

@@ -79,8 +79,14 @@ void AccountViewModel::readDetail(const QJsonValue& answer, const DetailCompleti
     const QJsonObject object = accounts.toObject();
     AccountObject page;
     const QJsonValue transactions = object.value(QStringLiteral("transactions"));
-    if (transactions.isArray())
-        page.transactions = TransInvoice::initAccountTransactionsWithArray(transactions);
+    if (transactions.isArray()) {
+        const auto rows = TransInvoice::initReadableAccountTransactionsWithArray(transactions);
+        if (!rows) {
+            completion(std::nullopt, AnswerReading::invalidResponseFormat());
+            return;
+        }
+        page.transactions = *rows;
+    }
     page.number = text(object, QStringLiteral("number"));
     page.totalPage = integer(object, QStringLiteral("total_pages"));
     page.currentPage = integer(object, QStringLiteral("current_page"));

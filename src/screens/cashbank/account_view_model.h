@@ -50,7 +50,8 @@ public:
     virtual void overviewCashBank(OverviewCompletion completion) const;
     // The account tree of one category (3 cash and bank, 9 credit card): its roots in answer order.
     virtual void getAccount(qint64 category, AccountsCompletion completion) const;
-    // One page (10 rows, newest first) of an account's register.
+    // One page (10 rows, newest first) of an account's register; rows that cannot be read are left
+    // out, and a page whose rows none of them can be read is "Invalid Response Format".
     virtual void getDetail(qint64 accountID, qint64 page, DetailCompletion completion) const;
 
     // The reading steps, one per operation.

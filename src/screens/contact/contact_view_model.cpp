@@ -64,11 +64,12 @@ void ContactViewModel::readSearchContact(const QJsonValue& answer, qint64 contac
                                          const SearchCompletion& completion)
 {
     const std::optional<QJsonArray> rows = AnswerReading::listRows(answer, QStringLiteral("data"));
-    if (!rows) {
+    const auto contacts = rows ? Contact::initReadableWithArray(*rows, contactType) : std::nullopt;
+    if (!contacts) {
         completion(std::nullopt, 0, AnswerReading::invalidResponseFormat());
         return;
     }
-    completion(Contact::initWithArray(*rows, contactType), totalPagesOf(answer), std::nullopt);
+    completion(*contacts, totalPagesOf(answer), std::nullopt);
 }
 
 void ContactViewModel::readAccountPage(const QJsonValue& answer, const AccountPageCompletion& completion)
@@ -85,12 +86,12 @@ void ContactViewModel::readContacts(const QJsonValue& answer, qint64 contactType
 {
     const QString key = contactType == ContactTypeCustomer ? QStringLiteral("customers") : QStringLiteral("vendors");
     const std::optional<QJsonArray> rows = AnswerReading::listRows(answer, key);
-    if (!rows) {
+    const auto contacts = rows ? Contact::initReadableWithArray(*rows, contactType) : std::nullopt;
+    if (!contacts) {
         completion(std::nullopt, false, AnswerReading::invalidResponseFormat());
         return;
     }
-    completion(Contact::initWithArray(*rows, contactType), boolUnder(answer.toObject(), QStringLiteral("show_total")),
-               std::nullopt);
+    completion(*contacts, boolUnder(answer.toObject(), QStringLiteral("show_total")), std::nullopt);
 }
 
 void ContactViewModel::readContactDetail(const QJsonValue& answer, const std::shared_ptr<Contact>& contact,

@@ -95,6 +95,8 @@ public:
                                           AccountPageCompletion completion) const;
 
     // --- The reading of each answer, as the requests' completions receive it ---
+    // The contact lists leave out the rows that cannot be read (Contact::initReadableWithDictionary);
+    // a page whose rows none of them can be read is the shape error, as one without its list is.
     static void readSearchContact(const QJsonValue& answer, qint64 contactType, const SearchCompletion& completion);
     // One page of accounts ("data" and "total_pages"); also read by the line picker's look-ups.
     static void readAccountPage(const QJsonValue& answer, const AccountPageCompletion& completion);

@@ -19,6 +19,7 @@
 #include "screens/product/cells/horizontal_subtitle_new_cell.h"
 #include "screens/product/cells/product_image_table_cell.h"
 #include "screens/product/product_form_picture.h"
+#include "services/answer_reading.h"
 #include "utils/nsstring_ext.h"
 #include "utils/uicolor_ext.h"
 #include "utils/uiimage_ext.h"
@@ -579,9 +580,11 @@ void ProductCreateController::send(bool isCreate)
 void ProductCreateController::saved(bool isCreate, const std::shared_ptr<Product>& saved,
                                     const ProductViewModel::Error& error, const ProductViewModel::Error& imageError)
 {
-    if (error) {
+    // No saved product is no save: the form stays with what was typed and says so.
+    if (error || !saved) {
         setDefaultFailedData();
-        showErrorMessage(*error, platform::ui::guarded(this, [this, isCreate] {
+        showErrorMessage(error.value_or(AnswerReading::invalidResponseFormat()),
+                         platform::ui::guarded(this, [this, isCreate] {
                              if (isCreate)
                                  shouldCreateProduct();
                              else
@@ -589,8 +592,6 @@ void ProductCreateController::saved(bool isCreate, const std::shared_ptr<Product
                          }));
         return;
     }
-    if (!saved)
-        return;
     // The product is saved; its picture may not be. The banner outlives the form.
     if (imageError)
         showFailedNotificationWithMessage(productText("ProductCreate-ImageNotSaved"));

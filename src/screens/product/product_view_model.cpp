@@ -57,6 +57,11 @@ void ProductViewModel::readProduct(const QJsonValue& answer, const ProductComple
     completion(product.isObject() ? Product::initWithDictionary(product.toObject()) : nullptr, std::nullopt);
 }
 
+std::shared_ptr<Product> ProductViewModel::savedProductOf(const QJsonValue& answer)
+{
+    return Product::initReadableWithDictionary(answer.toObject().value(QStringLiteral("product")).toObject());
+}
+
 void ProductViewModel::getDefaultProductDataOnSuccess(ProductCompletion completion) const
 {
     NetworkService::shared().get(
@@ -89,14 +94,13 @@ void ProductViewModel::saveProduct(bool isUpdate, const std::shared_ptr<Product>
     // The picture as it was when the save started.
     const std::shared_ptr<const QImage> image = product->image;
     const NetworkService::Success answered = [imageChange, image, completion](const QJsonValue& answer) {
-        readProduct(answer, [imageChange, image, completion](const std::shared_ptr<Product>& saved, const Error& error) {
-            if (!saved) {
-                completion(nullptr, error, std::nullopt);
-                return;
-            }
-            sendImageStep(imageChange, image, saved->ID,
-                          [saved, completion](const Error& imageError) { completion(saved, std::nullopt, imageError); });
-        });
+        const std::shared_ptr<Product> saved = savedProductOf(answer);
+        if (!saved) {
+            completion(nullptr, AnswerReading::invalidResponseFormat(), std::nullopt);
+            return;
+        }
+        sendImageStep(imageChange, image, saved->ID,
+                      [saved, completion](const Error& imageError) { completion(saved, std::nullopt, imageError); });
     };
     const NetworkService::Failure failed = [completion](const platform::Error& error) {
         completion(nullptr, error, std::nullopt);
@@ -175,7 +179,12 @@ void ProductViewModel::readProducts(const QJsonValue& answer, const ProductsComp
         completion(std::nullopt, std::nullopt);
         return;
     }
-    completion(Product::initWithArray(products), std::nullopt);
+    const auto rows = Product::initReadableWithArray(products);
+    if (!rows) {
+        completion(std::nullopt, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(*rows, std::nullopt);
 }
 
 void ProductViewModel::getProductsOnPage(qint64 page, const QString& keyword, ProductsCompletion completion) const
@@ -219,7 +228,12 @@ void ProductViewModel::readSearchProductPage(const QJsonValue& answer, const Pro
         completion({}, 0, std::nullopt);
         return;
     }
-    completion(Product::initWithArray(*data), totalPagesOf(answer.toObject()), std::nullopt);
+    const auto products = Product::initReadableWithArray(*data);
+    if (!products) {
+        completion({}, 0, AnswerReading::invalidResponseFormat());
+        return;
+    }
+    completion(*products, totalPagesOf(answer.toObject()), std::nullopt);
 }
 
 // The page is read as the contact look-ups read theirs; a count of pages beyond what the picker

@@ -43,17 +43,21 @@ public:
 
     // GET "v1/products/new": the defaults of a new product from the answer's "product".
     virtual void getDefaultProductDataOnSuccess(ProductCompletion completion) const;
-    // POST "v1/products" with {"product": the product's request body}, then the picture step.
+    // POST "v1/products" with {"product": the product's request body}, then the picture step. An
+    // answer without the saved product (savedProductOf) is "Invalid Response Format" (code 200).
     virtual void createProductWithProduct(const std::shared_ptr<Product>& product, ProductImageChange imageChange,
                                           SaveCompletion completion) const;
     // PATCH "v1/products/<id>" with the same body, then the picture step.
     virtual void updateProductWithProduct(const std::shared_ptr<Product>& product, ProductImageChange imageChange,
                                           SaveCompletion completion) const;
 
-    // The reading step of the three answers: the product of the answer's "product" object;
+    // The reading step of the defaults' answer: the product of the answer's "product" object;
     // neither product nor error without one; "Invalid Response Format" (code 200) for an answer
     // that is not a JSON object.
     static void readProduct(const QJsonValue& answer, const ProductCompletion& completion);
+    // The product a save's answer stored: its "product" object read as a list row is
+    // (Product::initReadableWithDictionary); none without one.
+    static std::shared_ptr<Product> savedProductOf(const QJsonValue& answer);
 
     // --- Warehouses ---
     using WarehousesCompletion =
@@ -77,8 +81,9 @@ public:
     // GET "v1/products/minified_data": page `page` (10 a page, ascending) of the products whose
     // name matches `keyword` (all of them when it is empty).
     virtual void getProductsOnPage(qint64 page, const QString& keyword, ProductsCompletion completion) const;
-    // The reading step: the answer's "products" array; no list and no error without one; the
-    // format error for an answer that is not a JSON object.
+    // The reading step: the answer's "products" array, the rows that cannot be read left out; no
+    // list and no error without one; the format error for an answer that is not a JSON object or
+    // whose rows none of them can be read.
     static void readProducts(const QJsonValue& answer, const ProductsCompletion& completion);
 
     // --- A product's detail, stock and delete ---

@@ -35,13 +35,14 @@ void ReportViewModel::readReportGroupAnswer(const QJsonValue& answer, const Comp
 {
     const QJsonValue credentials = answer.toObject().value(QStringLiteral("report_credentials"));
     const QJsonValue groups = credentials.toObject().value(QStringLiteral("report"));
-    if (!answer.isObject() || !credentials.isObject() || !AnswerReading::isArrayOfObjects(groups)) {
+    const auto read = AnswerReading::isArrayOfObjects(groups) ? ReportGroup::initReadableWithArray(groups) : std::nullopt;
+    if (!answer.isObject() || !credentials.isObject() || !read) {
         if (completion)
             completion(ReportGroups(), AnswerReading::invalidResponseFormat());
         return;
     }
     if (completion)
-        completion(ReportGroup::initWithArray(groups), std::nullopt);
+        completion(*read, std::nullopt);
 }
 
 void ReportViewModel::readCashFlowLayoutAnswer(const QJsonValue& answer, const Completion<CashFlowLayouts>& completion)

@@ -263,16 +263,21 @@ TEST_F(BankDepositFormE2E, ARefusalShowsWithoutTheDirectionControlsOfItsMessage)
     EXPECT_EQ(shownAlert()->message(), "Saldo tidak cukup untuk setoran ini");
 }
 
-// A save answered without the stored deposit (an empty object, for a create and for an edit) is
-// a failure: the form stays on top with everything entered and says so; no detail opens and no
-// change goes out to the lists.
+// A save answered without a stored deposit it can read (an empty object, a deposit without an
+// identifier above 0 or with one that is no number), for a create and for an edit, is a failure:
+// the form stays on top with everything entered and says so; no detail opens and no change goes
+// out to the lists.
 TEST_F(BankDepositFormE2E, ASaveAnsweredWithoutTheDepositKeepsTheFormWithWhatWasEntered)
 {
     int changes = 0;
     QObject listener;
     platform::NotificationCenter::defaultCenter().addObserver(
         &listener, kNotificationTransactionDetailChanged, [&](const platform::Notification&) { ++changes; });
+    const char* answers[] = {"{}", R"({"bank_deposit": {}})", R"({"bank_deposit": {"id": 0}})",
+                             R"({"bank_deposit": {"id": "x", "transaction_no": 5}})"};
+    for (const char* body : answers)
     for (const bool edit : {false, true}) {
+        const std::string name = std::string(body) + (edit ? " edit" : " create");
         show(new platform::ui::ViewController);
         auto draft = std::make_shared<TRXDeposit>();
         if (edit) {
@@ -287,16 +292,16 @@ TEST_F(BankDepositFormE2E, ASaveAnsweredWithoutTheDepositKeepsTheFormWithWhatWas
              QVariant::fromValue(incomeLine(7, "Pendapatan Jasa", 1500000, "Jasa pasang")));
         post(form(), kNotificationSubmitCTMemo, NotificationKey::kMemo, QString("Setoran tunai"));
 
-        sandbox.fault(QJsonObject{{"status", 200}, {"body", "{}"}});
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", body}});
         shown->submitButton()->click();
-        ASSERT_TRUE(settle([&] { return shownAlert() != nullptr; })) << edit;
-        EXPECT_EQ(shownAlert()->message(), "Invalid Response Format") << edit;
-        EXPECT_TRUE(formOnStack(shown)) << edit << ": the form stays";
-        ASSERT_EQ(shown->transaction()->items.size(), 1) << edit;
-        EXPECT_EQ(shown->transaction()->items.first()->amount, 1500000) << edit;
-        EXPECT_EQ(shown->transaction()->memo, "Setoran tunai") << edit;
-        EXPECT_EQ(qobject_cast<TransactionDetailViewController*>(navigation()->topViewController()), nullptr) << edit;
-        EXPECT_EQ(changes, 0) << edit;
+        ASSERT_TRUE(settle([&] { return shownAlert() != nullptr; })) << name;
+        EXPECT_EQ(shownAlert()->message(), "Invalid Response Format") << name;
+        EXPECT_TRUE(formOnStack(shown)) << name << ": the form stays";
+        ASSERT_EQ(shown->transaction()->items.size(), 1) << name;
+        EXPECT_EQ(shown->transaction()->items.first()->amount, 1500000) << name;
+        EXPECT_EQ(shown->transaction()->memo, "Setoran tunai") << name;
+        EXPECT_EQ(qobject_cast<TransactionDetailViewController*>(navigation()->topViewController()), nullptr) << name;
+        EXPECT_EQ(changes, 0) << name;
     }
 }
 

@@ -11,9 +11,13 @@
 #include "screens/cashbank/cash_bank_list_controller.h"
 #include "screens/cashbank/cash_bank_overview_controller.h"
 #include "screens/cashbank/cash_bank_transaction_list_controller.h"
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "components/lk_label.h"
 
 #include <QPointer>
+#include <QTest>
 
 namespace {
 
@@ -86,6 +90,70 @@ TEST_F(CashBankScreensE2E, TheRegisterOfTheMainBankAccountLoadsItsThreePages)
     // Two rows a day, newest first: 25 rows on 13 days.
     EXPECT_EQ(registerScreen->listDate().size(), 13);
     EXPECT_EQ(accountPaths().last(), signedInPath(QStringLiteral("internal/accounts/103/transactions")));
+}
+
+// A page of Kas's register whose rows none of them can be read (no identifier above 0, or no
+// number or date as text) is the failure with Retry, not a register with nothing in it, and Retry
+// asks for the page again; a page with some such rows shows the others.
+TEST_F(CashBankScreensE2E, ARegisterPageOfRowsThatCannotBeReadIsAFailureWithRetry)
+{
+    const auto open = [&] {
+        auto kas = std::make_shared<Account>();
+        kas->ID = 1;
+        kas->name = QStringLiteral("Kas");
+        auto* registerScreen = new CashBankTransactionListController;
+        registerScreen->setAccount(kas);
+        show(registerScreen);
+        return registerScreen;
+    };
+    const auto page = [](const char* rows) {
+        return QJsonObject{{"path", "internal/accounts/1/transactions"},
+                           {"status", 200},
+                           {"body", QStringLiteral(R"({"accounts": {"number": "1-10001", "balance_string": "Rp 1.000,00",
+                                                       "total_pages": 1, "current_page": 1, "transactions": %1}})")
+                                        .arg(QLatin1String(rows))}};
+    };
+    const struct {
+        const char* name;
+        const char* rows;
+        QStringList numbers;  // none: the failure
+    } cases[] = {
+        {"rows of nothing", R"([{}, {"id": null, "transaction_no": null, "transaction_date": null}, 7])", {}},
+        {"rows without an identifier or texts",
+         R"([{"id": 0, "transaction_no": "BD/1", "transaction_date": "05/03/2026"},
+             {"id": "x", "transaction_no": 5, "transaction_date": "05/03/2026"},
+             {"id": 12, "transaction_no": "BD/12", "transaction_date": 20260305}])",
+         {}},
+        {"one row that can be read",
+         R"([{"id": 0, "transaction_no": "BD/1", "transaction_date": "05/03/2026"},
+             {"id": 21, "transaction_no": "BD/21", "transaction_date": "05/03/2026", "debit": 5000,
+              "debit_currency_format": "Rp 5.000,00"}])",
+         {"BD/21"}},
+    };
+    for (const auto& c : cases) {
+        sandbox.fault(page(c.rows));
+        auto* registerScreen = open();
+        ASSERT_TRUE(settle([&] { return registerScreen->isCalledApi(); })) << c.name;
+        if (!c.numbers.isEmpty()) {
+            QStringList numbers;
+            for (const auto& row : registerScreen->currentListTransaction())
+                numbers << row->transactionNo;
+            EXPECT_EQ(numbers, c.numbers) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(registerScreen->currentListTransaction().isEmpty()) << c.name;
+        QPointer<LKEmptyView> failure;
+        ASSERT_TRUE(settle([&] {
+            failure = registerScreen->vMain()->findChild<LKEmptyView*>(QStringLiteral("errorView"));
+            return failure && failure->isVisible();
+        })) << c.name;
+        ASSERT_TRUE(failure->hasAction()) << c.name;
+        sandbox.clearRequests();
+        QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
+        ASSERT_TRUE(settle([&] { return registerScreen->currentListTransaction().size() == 10; })) << c.name;
+        EXPECT_EQ(accountPaths(), QStringList{signedInPath(QStringLiteral("internal/accounts/1/transactions"))}) << c.name;
+        EXPECT_TRUE(!failure || !failure->isVisible()) << c.name;
+    }
 }
 
 }  // namespace

@@ -47,9 +47,17 @@ protected:
     }
 };
 
+// An answer without its list, or whose rows are none of them readable (no identifier above 0, or
+// no name as text), is a failure like any other: never a row of nothing.
 TEST_F(LetterListsE2E, AHostileFirstProductPageShowsRetryAndRetryLoadsThePage)
 {
-    for (const Hostile& c : kHostile) {
+    const Hostile badRow{"a row of the wrong types",
+                         QJsonObject{{"status", 200}, {"body", R"({"products": [{"id": "x", "name": 5}]})"}}};
+    const Hostile nullRows{"rows of nulls",
+                           QJsonObject{{"status", 200},
+                                       {"body", R"({"products": [{"id": null, "name": null, "sell_price_per_unit": null},
+                                                                 {"id": 0, "name": "Nol"}, null]})"}}};
+    for (const Hostile& c : {kHostile[0], kHostile[1], kHostile[2], badRow, nullRows}) {
         sandbox.fault(c.fault);
         auto* list = show(new ProductListController);
         retryUntilRows(list, c.name);
@@ -70,7 +78,12 @@ TEST_F(LetterListsE2E, AHostileFirstCustomerPageShowsRetryAndRetryLoadsThePage)
 {
     const Hostile unreadableRows{"unreadable rows",
                                  QJsonObject{{"status", 200}, {"body", R"({"customers": [1, "Budi"], "show_total": true})"}}};
-    for (const Hostile& c : {kHostile[0], kHostile[1], kHostile[2], unreadableRows}) {
+    const Hostile badRows{"rows without an identifier or a name",
+                          QJsonObject{{"status", 200},
+                                      {"body", R"({"customers": [{"id": 0, "display_name": "Budi"}, {"display_name": "Ani"},
+                                                                 {"id": 7, "display_name": 5}, {"id": null, "display_name": null}],
+                                                  "show_total": true})"}}};
+    for (const Hostile& c : {kHostile[0], kHostile[1], kHostile[2], unreadableRows, badRows}) {
         sandbox.fault(c.fault);
         auto* list = new ContactListController;
         list->setType(1);
@@ -83,6 +96,33 @@ TEST_F(LetterListsE2E, AHostileFirstCustomerPageShowsRetryAndRetryLoadsThePage)
                   (QJsonObject{{"page", "1"}, {"page_size", "10"}, {"key", ""}, {"sort_order", "asc"}}))
             << c.name;
     }
+}
+
+// A page with some rows that cannot be read shows the others alone: no row named by a number, no
+// blank row, no letter band without a name under it.
+TEST_F(LetterListsE2E, APageShowsOnlyTheRowsThatCanBeRead)
+{
+    sandbox.fault(QJsonObject{{"status", 200},
+                              {"body", R"({"products": [{"id": 901, "name": "Kopi Bubuk", "sell_price_per_unit": 25000},
+                                                        {"id": "x", "name": 5}, {"id": 902, "name": null}, {}, 3]})"}});
+    auto* products = show(new ProductListController);
+    ASSERT_TRUE(settle([&] { return products->tableView()->numberOfSections() > 0; }));
+    ASSERT_EQ(products->groups().size(), 1);
+    ASSERT_EQ(products->groups().at(0).size(), 1);
+    EXPECT_EQ(products->groups().at(0).at(0)->name, "Kopi Bubuk");
+    EXPECT_EQ(products->groups().at(0).at(0)->ID, 901);
+
+    sandbox.fault(QJsonObject{{"status", 200},
+                              {"body", R"({"customers": [{"id": 0, "display_name": "Nol"}, {"id": 31, "display_name": "Budi"},
+                                                         {"id": 32, "display_name": null}, {"id": "y"}],
+                                          "show_total": true})"}});
+    auto* customers = new ContactListController;
+    customers->setType(1);
+    show(customers);
+    ASSERT_TRUE(settle([&] { return customers->tableView()->numberOfSections() > 0; }));
+    EXPECT_EQ(customers->alphabets(), QStringList{"B"});
+    ASSERT_EQ(customers->perAlphabet().at(0).size(), 1);
+    EXPECT_EQ(customers->perAlphabet().at(0).at(0)->ID, 31);
 }
 
 // The service's texts show without the controls that would turn their direction: a failure's

@@ -14,6 +14,7 @@
 #include "screens/shell/router.h"
 #include "view_screens/products/product_create_view.h"
 #include "view_screens/products/product_create_view_controller.h"
+#include "unreadable_product_saves.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -140,6 +141,27 @@ TEST_F(ProductCreateViewE2E, ANewProductTakesTheCompanysDefaultsAndIsCreatedWith
     EXPECT_EQ(opener->created.first()->name, "Kopi Luwak 100g");
     EXPECT_TRUE(settle([&] { return opener->navigationController()->viewControllers().size() == 1; }))
         << "the screen leaves the stack";
+}
+
+// A save answered without a saved product it can read, for a create and for an edit, is no save:
+// the screen says "Invalid Response Format" in its toast, stays with what was typed, and its opener
+// hears of nothing.
+TEST_F(ProductCreateViewE2E, ASaveAnsweredWithoutAReadableProductKeepsTheScreenWithWhatWasTyped)
+{
+    unreadableproductsaves::eachSave(
+        [&](const char* body, bool edit) -> QWidget* {
+            open(edit ? storedProduct(2) : nullptr);
+            screen->shouldUpdateProductWithName("Kopi Luwak 100g");
+            sandbox.fault(QJsonObject{{"status", 200}, {"body", body}});
+            screen->shouldValidateAllRequiredData();
+            return screen;
+        },
+        [&](const std::string& name) {
+            EXPECT_EQ(opener->navigationController()->topViewController(), screen.data()) << name << ": the screen stays";
+            EXPECT_EQ(screen->nameOfProduct(), "Kopi Luwak 100g") << name;
+            EXPECT_TRUE(opener->created.isEmpty()) << name;
+            EXPECT_TRUE(opener->updated.isEmpty()) << name;
+        });
 }
 
 TEST_F(ProductCreateViewE2E, AnEditSendsItsBodyWholeAndTouchesTheStoredPictureOnlyAsTheUserDid)

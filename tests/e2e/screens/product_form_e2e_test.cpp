@@ -11,6 +11,7 @@
 #include "screens/pickers/table_select_view_controller.h"
 #include "screens/product/product_create_controller.h"
 #include "screens/product/product_routes.h"
+#include "unreadable_product_saves.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -143,6 +144,30 @@ TEST_F(ProductFormE2E, ANewProductTakesTheCompanysDefaultsAndIsCreatedWithTheBod
     EXPECT_EQ(created->name, "Kopi Luwak 100g");
     EXPECT_TRUE(settle([&] { return root->navigationController()->viewControllers().size() == 1; }))
         << "the form leaves the stack";
+}
+
+// A save answered without a saved product it can read, for a create and for an edit, is no save:
+// the form says "Invalid Response Format" in its toast, stays with what was typed, and its opener
+// hears of nothing.
+TEST_F(ProductFormE2E, ASaveAnsweredWithoutAReadableProductKeepsTheFormWithWhatWasTyped)
+{
+    unreadableproductsaves::eachSave(
+        [&](const char* body, bool edit) -> QWidget* {
+            delete window;
+            open(edit ? storedProduct(2) : nullptr);
+            form->shouldUpdateProductWithName("Kopi Luwak 100g");
+            form->shouldUpdateProductWithCode("KL-100");
+            sandbox.fault(QJsonObject{{"status", 200}, {"body", body}});
+            form->shouldValidateAllRequiredData();
+            return form;
+        },
+        [&](const std::string& name) {
+            EXPECT_EQ(root->navigationController()->topViewController(), form.data()) << name << ": the form stays";
+            EXPECT_EQ(form->nameOfProduct(), "Kopi Luwak 100g") << name;
+            EXPECT_EQ(form->codeOfProduct(), "KL-100") << name;
+            EXPECT_TRUE(opener.created.isEmpty()) << name;
+            EXPECT_TRUE(opener.updated.isEmpty()) << name;
+        });
 }
 
 TEST_F(ProductFormE2E, AnEditSendsItsBodyWholeAndRemovesTheStoredPictureOnlyWhenTheUserDeletedIt)

@@ -3,6 +3,9 @@
 // compared whole (method, path, query and body).
 #include "screens_e2e_fixture.h"
 
+#include "components/base_screen_view.h"
+#include "components/lk_button.h"
+#include "components/lk_empty_view.h"
 #include "models/contact.h"
 #include "models/report.h"
 #include "models/report_group.h"
@@ -14,6 +17,7 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -56,6 +60,55 @@ TEST_F(ReportMenuE2E, TheMenuAsksOnceAndShowsTheGroupsOfTheReportsTheAppShows)
     EXPECT_EQ(shown, (QStringList{"[Business Overview]", "Balance Sheet", "Profit & Loss", "Cash Flow", "[Sales]",
                                   "Sales By Customer"}));
     EXPECT_EQ(menu->tableView()->numberOfSections(), 2);
+}
+
+// A menu whose groups none of them give a report the app shows is the failure with Retry, not a
+// menu with nothing in it, and Retry asks again; a menu with some such groups shows the others.
+TEST_F(ReportMenuE2E, AMenuOfGroupsThatCannotBeReadIsAFailureWithRetry)
+{
+    const struct {
+        const char* name;
+        const char* body;
+        QStringList shown;  // none: the failure
+    } cases[] = {
+        {"no group can be read",
+         R"({"report_credentials": {"report": [{"tab_name": "Lain", "tab_content": [{"key": 9, "en": "Unknown"}]},
+                                               {"tab_name": "Kosong", "tab_content": []}, {}]}})",
+         {}},
+        {"one group can be read",
+         R"({"report_credentials": {"report": [{"tab_key": 1, "tab_name": "Business Overview", "tab_name_bahasa": "Ringkasan",
+                                                "tab_content": [{"key": 1, "id": "Neraca", "en": "Balance Sheet"}]},
+                                               {"tab_name": "Lain", "tab_content": [{"en": 5}]}]}})",
+         {"[Business Overview]", "Balance Sheet"}},
+    };
+    for (const auto& c : cases) {
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", c.body}});
+        auto* menu = show(new ReportsController);
+        ASSERT_TRUE(settle([&] { return !menu->isCallingApi(); })) << c.name;
+        if (!c.shown.isEmpty()) {
+            QStringList shown;
+            for (const auto& group : menu->reportGroups()) {
+                shown << QStringLiteral("[") + group->name() + QStringLiteral("]");
+                for (const auto& report : group->reportList)
+                    shown << report->name();
+            }
+            EXPECT_EQ(shown, c.shown) << c.name;
+            EXPECT_EQ(menu->tableView()->numberOfSections(), 1) << c.name;
+            continue;
+        }
+        QPointer<LKEmptyView> failure = menu->vMain()->emptyView();
+        ASSERT_TRUE(failure) << c.name;
+        ASSERT_TRUE(settle([&] { return failure->isVisible(); })) << c.name;
+        EXPECT_EQ(failure->objectName(), QStringLiteral("errorView")) << c.name;
+        ASSERT_TRUE(failure->hasAction()) << c.name;
+        EXPECT_EQ(menu->tableView()->numberOfSections(), 0) << c.name;
+        sandbox.clearRequests();
+        QTest::mouseClick(failure->btnAction(), Qt::LeftButton);
+        ASSERT_TRUE(settle([&] { return !menu->reportGroups().isEmpty() && !menu->isCallingApi(); })) << c.name;
+        EXPECT_EQ(requestsTo("v1/reports/menu").size(), 1) << c.name;
+        EXPECT_EQ(menu->tableView()->numberOfSections(), 2) << c.name;
+        EXPECT_TRUE(!failure || !failure->isVisible()) << c.name;
+    }
 }
 
 TEST_F(ReportMenuE2E, ThePickerSearchesWithTheTextAsTyped)

@@ -194,14 +194,21 @@ TEST_F(ProductViewModelE2E, ARefusedOrMisshapenSaveSendsNoPictureStep)
         EXPECT_EQ(sent(), QStringList{"POST v1/products"}) << c.name;
     }
 
-    // An answer without a product: neither product nor error, and no picture step.
-    sandbox.clearRequests();
-    sandbox.fault(QJsonObject{{"status", 200}, {"body", R"({"message": "ok"})"}});
-    const Saved saved = save(true, Product::initWithID(1), ProductImageChange::Deleted);
-    EXPECT_FALSE(saved.product);
-    EXPECT_FALSE(saved.error);
-    EXPECT_FALSE(saved.imageError);
-    EXPECT_EQ(sent(), QStringList{"PATCH v1/products/1"});
+    // An answer without a saved product it can read (none, or one without an identifier above 0
+    // or without its name as text) stored nothing the form can show: the format error, and no
+    // picture step.
+    for (const char* body : {R"({"message": "ok"})", R"({"product": null})", R"({"product": {}})",
+                             R"({"product": {"id": 0, "name": "Roti"}})", R"({"product": {"id": "x", "name": 5}})"}) {
+        sandbox.clearRequests();
+        sandbox.fault(QJsonObject{{"status", 200}, {"body", body}});
+        const Saved saved = save(true, Product::initWithID(1), ProductImageChange::Deleted);
+        EXPECT_FALSE(saved.product) << body;
+        ASSERT_TRUE(saved.error) << body;
+        EXPECT_EQ(saved.error->code, 200) << body;
+        EXPECT_EQ(saved.error->message, "Invalid Response Format") << body;
+        EXPECT_FALSE(saved.imageError) << body;
+        EXPECT_EQ(sent(), QStringList{"PATCH v1/products/1"}) << body;
+    }
 }
 
 }  // namespace

@@ -661,7 +661,9 @@ TEST_F(TransactionViewModelE2E, ACreateRepeatedWithTheSameTokenMakesOneDocument)
 
 TEST_F(TransactionViewModelE2E, ASaveAnswerWithoutItsObjectIsAnInvalidFormatFailure)
 {
-    for (const char* body : {"{}", R"({"sales_order": {"id": 5}})", R"({"sales_invoice": "5"})", "[]"}) {
+    for (const char* body : {"{}", R"({"sales_order": {"id": 5}})", R"({"sales_invoice": "5"})", "[]",
+                             R"({"sales_invoice": {}})", R"({"sales_invoice": {"id": 0}})",
+                             R"({"sales_invoice": {"id": "x", "transaction_no": 5}})"}) {
         sandbox.fault(QJsonObject{{"status", 200}, {"body", body}});
         int calls = 0;
         model.create(salesInvoiceDraft(), [&](const std::shared_ptr<TransInvoice>& d, const Error& e) {

@@ -408,8 +408,9 @@ TEST_P(TransactionWebServiceE2E, FailuresAndAnswersOfAnotherShape)
 }
 
 // A save answered 2xx without the stored document (an empty object, the kind's key holding
-// nothing or no object) stored nothing the client can see: for every kind, create and edit, it
-// fails with the invalid-format error and 200, and neither logs the save nor posts a change.
+// nothing, no object, or a document without an identifier above 0) stored nothing the client can
+// see: for every kind, create and edit, it fails with the invalid-format error and 200, and
+// neither logs the save nor posts a change.
 TEST_P(TransactionWebServiceE2E, ASaveAnsweredWithoutItsDocumentFailsForEveryKind)
 {
     int posts = 0;
@@ -449,8 +450,10 @@ TEST_P(TransactionWebServiceE2E, ASaveAnsweredWithoutItsDocumentFailsForEveryKin
     };
     for (const auto& kind : kinds) {
         const QString key = QString::fromUtf8(kind.key);
-        for (const QString& body : {QStringLiteral("{}"), QStringLiteral("{\"%1\": null}").arg(key),
-                                    QStringLiteral("{\"%1\": [1]}").arg(key)}) {
+        for (const QString& body :
+             {QStringLiteral("{}"), QStringLiteral("{\"%1\": null}").arg(key), QStringLiteral("{\"%1\": [1]}").arg(key),
+              QStringLiteral("{\"%1\": {}}").arg(key), QStringLiteral("{\"%1\": {\"id\": 0}}").arg(key),
+              QStringLiteral("{\"%1\": {\"id\": \"x\", \"transaction_no\": 5}}").arg(key)}) {
             for (const bool edit : {false, true}) {
                 const std::string name = std::string(kind.name) + (edit ? " edit " : " create ") + body.toStdString();
                 kind.draft->ID = edit ? 3102 : 0;

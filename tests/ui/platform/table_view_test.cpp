@@ -35,6 +35,9 @@ public:
     }
     QLabel* title = new QLabel;
     QLabel* detail = new QLabel;
+    // Where the row stood in its section when the cell was last given it: "first", "last", both
+    // ("first last") or neither (""), as a separator or rounded corners would follow it.
+    QString place;
 };
 
 // A section header the table hands out again (found by its C++ type: it adds no meta-object).
@@ -79,6 +82,8 @@ public:
         auto* cell = table->dequeueCell<TextCell>(path);
         cell->title->setText(QString("%1.%2").arg(path.section).arg(path.row));
         cell->detail->setText(sections[path.section][path.row]);
+        const qsizetype count = sections[path.section].size();
+        cell->place = QStringList{path.row == 0 ? "first" : "", path.row == count - 1 ? "last" : ""}.join(' ').trimmed();
         return cell;
     }
     // Rows of the first section the data source collapses to no height.
@@ -502,14 +507,15 @@ TEST_F(TableViewUi, OnlyInsertedRowsThatComeIntoViewAreMade)
     rows.asked.clear();
     rows.displayed.clear();
 
-    // Two rows at the end and a new section after it, all in view: only they are asked for and
-    // told to the delegate.
+    // Two rows at the end and a new section after it, all in view: only they (and the row that was
+    // last before them) are asked for and told to the delegate.
     rows.sections[0] << "d" << "e";
     rows.sections << QStringList{"f"};
     table.insertRows({IndexPath::forRow(3, 0), IndexPath::forRow(4, 0)}, {1});
     const QList<IndexPath> made = rowsOf(0, 3, 4) + rowsOf(1, 0, 0);
-    EXPECT_EQ(rows.asked, made);
-    EXPECT_EQ(rows.displayed, made);
+    // The row that was last is asked for again: it is no longer the last of its section.
+    EXPECT_EQ(rows.asked, rowsOf(0, 2, 2) + made);
+    EXPECT_EQ(rows.displayed, rowsOf(0, 2, 2) + made);
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(row, 0)), cells.at(row));
     EXPECT_EQ(table.contentSize().height(), 6 * 40);
@@ -549,11 +555,13 @@ TEST_F(TableViewUi, RowsAddedAtTheEndsOfTheSectionsAreInsertedAndTheLastFooterAs
     QWidget* footer1 = table.footerViewForSection(1);
     rows.asked.clear();
 
-    // Rows at the ends of both sections: only they are made, and only the last footer is new.
+    // Rows at the ends of both sections: only they are made (with the rows that were last before
+    // them, asked for again), and only the last footer is new.
     rows.sections[0] << "x";
     rows.sections[1] << "y";
     table.insertRowsAtSectionEnds();
-    EXPECT_EQ(rows.asked, QList<IndexPath>({IndexPath::forRow(2, 0), IndexPath::forRow(2, 1)}));
+    EXPECT_EQ(rows.asked, QList<IndexPath>({IndexPath::forRow(1, 0), IndexPath::forRow(1, 1), IndexPath::forRow(2, 0),
+                                            IndexPath::forRow(2, 1)}));
     EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(0, 0)), first);
     EXPECT_EQ(table.cellForRowAtIndexPath(IndexPath::forRow(0, 1)), second);
     EXPECT_EQ(table.footerViewForSection(0), footer0);
@@ -576,6 +584,56 @@ TEST_F(TableViewUi, RowsAddedAtTheEndsOfTheSectionsAreInsertedAndTheLastFooterAs
     table.insertRowsAtSectionEnds();
     EXPECT_EQ(table.numberOfRowsInSection(0), 2);
     EXPECT_EQ(rows.asked.size(), 6);
+}
+
+// A row whose place in its section an insertion changes (the last of a section that grew after
+// it, the first of one that grew before it) is given to the data source again, since a separator
+// or rounded corners follow that place; a row whose place stays is left as it is.
+TEST_F(TableViewUi, RowsThatAreNoLongerFirstOrLastOfTheirSectionAreAskedForAgain)
+{
+    rows.sections = {{"a", "b", "c"}, {"d"}};
+    rows.rowHeight = 40;
+    show();
+    const auto placeOf = [&](int row, int section) {
+        auto* cell = static_cast<TextCell*>(table.cellForRowAtIndexPath(IndexPath::forRow(row, section)));
+        return cell ? cell->place : QString("no cell");
+    };
+    ASSERT_EQ(placeOf(2, 0), "last");
+    ASSERT_EQ(placeOf(0, 1), "first last");
+
+    // A next page: rows at the ends of both sections. The rows that were last are asked for first,
+    // as the insertion is taken, then the new ones as the table lays them out.
+    rows.sections[0] << "e";
+    rows.sections[1] << "f";
+    rows.asked.clear();
+    table.insertRowsAtSectionEnds();
+    EXPECT_EQ(rows.asked, QList<IndexPath>({IndexPath::forRow(2, 0), IndexPath::forRow(0, 1), IndexPath::forRow(3, 0),
+                                            IndexPath::forRow(1, 1)}));
+    EXPECT_EQ(placeOf(2, 0), "");
+    EXPECT_EQ(placeOf(3, 0), "last");
+    EXPECT_EQ(placeOf(0, 1), "first");
+    EXPECT_EQ(placeOf(1, 1), "last");
+
+    // Rows before the first row of a section, in its middle, and after the last of another.
+    rows.sections[0].insert(0, "z");
+    rows.sections[0].insert(3, "m");
+    rows.sections[1] << "g";
+    rows.asked.clear();
+    table.insertRows({IndexPath::forRow(0, 0), IndexPath::forRow(3, 0), IndexPath::forRow(2, 1)});
+    EXPECT_EQ(rows.asked, QList<IndexPath>({IndexPath::forRow(1, 0), IndexPath::forRow(1, 1), IndexPath::forRow(0, 0),
+                                            IndexPath::forRow(3, 0), IndexPath::forRow(2, 1)}));
+    EXPECT_EQ(placeOf(0, 0), "first");
+    EXPECT_EQ(placeOf(1, 0), "");
+    EXPECT_EQ(placeOf(5, 0), "last");
+    EXPECT_EQ(placeOf(1, 1), "");
+    EXPECT_EQ(placeOf(2, 1), "last");
+    EXPECT_EQ(table.contentSize().height(), 9 * 40);
+
+    // A row in the middle changes no row's place: only the new one is asked for.
+    rows.sections[0].insert(2, "n");
+    rows.asked.clear();
+    table.insertRows({IndexPath::forRow(2, 0)});
+    EXPECT_EQ(rows.asked, rowsOf(0, 2, 2));
 }
 
 TEST_F(TableViewUi, ReloadingAFooterAloneLeavesTheRows)

@@ -110,3 +110,50 @@ TEST(RecordReadingFields, KeysOfTheProgramFindTheirNumberInEachTable)
 }
 
 }  // namespace
+
+namespace {
+
+// A row names a record when its identifier reads above 0 and its required texts are JSON strings;
+// a list's rows that do not are left out, and a list of nothing else is no page of rows.
+TEST(RecordReadingRows, ARowWithoutItsIdentifierOrTextsIsLeftOutAndAListOfNothingElseIsNone)
+{
+    const struct {
+        const char* row;
+        bool readable;
+    } rows[] = {
+        {R"({"id": 3, "name": "Kopi"})", true},
+        {R"({"id": "12", "name": "Kopi"})", true},
+        {R"({"id": 0, "name": "Kopi"})", false},
+        {R"({"id": -4, "name": "Kopi"})", false},
+        {R"({"id": "x", "name": "Kopi"})", false},
+        {R"({"id": null, "name": "Kopi"})", false},
+        {R"({"name": "Kopi"})", false},
+        {R"({"id": 3, "name": 5})", false},
+        {R"({"id": 3, "name": null})", false},
+        {R"({"id": 3})", false},
+        {"{}", false},
+    };
+    for (const auto& c : rows)
+        EXPECT_EQ(RecordReading::isReadableRow(parsed(c.row), {"name"}), c.readable) << c.row;
+
+    const auto read = [](const QJsonObject& row) {
+        return RecordReading::isReadableRow(row, {"name"}) ? std::make_shared<QString>(row.value("name").toString())
+                                                           : nullptr;
+    };
+    const auto names = [&](const char* list) -> std::optional<QStringList> {
+        const auto records = RecordReading::readableRows(QJsonDocument::fromJson(QByteArray(list)).array(), read);
+        if (!records)
+            return std::nullopt;
+        QStringList shown;
+        for (const auto& record : *records)
+            shown << *record;
+        return shown;
+    };
+    EXPECT_EQ(names(R"([{"id": 1, "name": "A"}, {"id": 0, "name": "B"}, 7, null, {"id": 2, "name": "C"}])"),
+              (QStringList{"A", "C"}));
+    EXPECT_EQ(names("[]"), QStringList());
+    EXPECT_EQ(names(R"([{"id": 0, "name": "B"}, {"id": "x", "name": 5}, 7])"), std::nullopt);
+    EXPECT_EQ(names(R"([null, "row"])"), std::nullopt);
+}
+
+}  // namespace

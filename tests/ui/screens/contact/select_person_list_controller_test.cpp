@@ -153,7 +153,8 @@ TEST_F(SelectPersonListControllerTest, TheTextsFollowTheContactType)
 }
 
 // Sections keep the order in which their initials first arrived; a later page joins them; a
-// contact sent twice is listed twice; the last row of a section has no line.
+// contact sent twice is listed twice; the last row of a section has no line, also once a later
+// page has put rows after the row that was last.
 TEST_F(SelectPersonListControllerTest, PageTwoComesAtOnceLaterPagesNearTheEndAndSectionsKeepArrivalOrder)
 {
     open();
@@ -161,6 +162,13 @@ TEST_F(SelectPersonListControllerTest, PageTwoComesAtOnceLaterPagesNearTheEndAnd
     answer(0, people({"Bravo Trading", "alpha store", "Charlie Mart", "Bolt Supply", "42 Supplies", "Cahaya Abadi",
                       "Delta Niaga", "Dwi Karya", "Eka Jaya", "Fajar Baru"}),
            3);
+    auto* table = picker->tableview();
+    const auto rowAt = [&](int row, int section) {
+        return qobject_cast<CustomerTableViewCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, section)));
+    };
+    ASSERT_TRUE(rowAt(1, 0));
+    EXPECT_EQ(rowAt(1, 0)->titleLabel()->text(), QStringLiteral("Bolt Supply"));
+    EXPECT_TRUE(rowAt(1, 0)->lineView()->isHidden()) << "the last of B on page 1";
     ASSERT_EQ(calls->size(), 2);  // page 2 without scrolling
     EXPECT_EQ(calls->at(1).page, 2);
     EXPECT_TRUE(picker->isCallingApi());
@@ -173,13 +181,18 @@ TEST_F(SelectPersonListControllerTest, PageTwoComesAtOnceLaterPagesNearTheEndAnd
     EXPECT_EQ(picker->characterArray().mid(0, 5), (QStringList{"B", "A", "C", "4", "D"}));
     EXPECT_EQ(names(0), (QStringList{"Bravo Trading", "Bolt Supply", "Beta Works", "Bravo Trading"}));
     EXPECT_EQ(names(1), QStringList{"alpha store"});
-    auto* table = picker->tableview();
     EXPECT_EQ(table->loadMoreDistance(), SelectPersonListController::kLoadMoreDistance);
-    auto* first = qobject_cast<CustomerTableViewCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(0, 0)));
-    auto* lastOfB = qobject_cast<CustomerTableViewCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(3, 0)));
-    auto* alone = qobject_cast<CustomerTableViewCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(0, 1)));
-    ASSERT_TRUE(first && lastOfB && alone);
+    auto* first = rowAt(0, 0);
+    auto* bolt = rowAt(1, 0);
+    auto* beta = rowAt(2, 0);
+    auto* lastOfB = rowAt(3, 0);
+    auto* alone = rowAt(0, 1);
+    ASSERT_TRUE(first && bolt && beta && lastOfB && alone);
     EXPECT_FALSE(first->lineView()->isHidden());
+    EXPECT_EQ(bolt->titleLabel()->text(), QStringLiteral("Bolt Supply"));
+    EXPECT_FALSE(bolt->lineView()->isHidden()) << "no longer the last of B: a line between it and Beta Works";
+    EXPECT_EQ(beta->titleLabel()->text(), QStringLiteral("Beta Works"));
+    EXPECT_FALSE(beta->lineView()->isHidden());
     EXPECT_TRUE(lastOfB->lineView()->isHidden());
     EXPECT_TRUE(alone->lineView()->isHidden());
     EXPECT_EQ(first->emailLabel()->text(), QStringLiteral("bravotrading@example.com"));

@@ -17,6 +17,7 @@
 #include "utils/uicolor_ext.h"
 
 #include <algorithm>
+#include <optional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -181,6 +182,29 @@ TEST_F(CustomerListViewControllerTest, PersonRowsShowNameAndEmailWithoutASeparat
         EXPECT_EQ(cell->lineView()->isVisibleTo(cell), row.line) << row.name.toStdString();
     }
     screenshot(QStringLiteral("pickers/customer_list-person_rows"));
+}
+
+// A later page that adds a contact to a letter group on screen moves the group's last row up: the
+// row that was last now shows its separator and the new last row none.
+TEST_F(CustomerListViewControllerTest, ALaterPageGivesTheRowThatWasLastOfItsGroupASeparator)
+{
+    open(16, true);
+    answer(0, {contact(1, QStringLiteral("Budi"), QString(), 16), contact(2, QStringLiteral("Bayu"), QString(), 16)}, 2);
+    auto* table = picker->tableview();
+    const auto lineAt = [&](int row) {
+        auto* cell = qobject_cast<CustomerTableViewCell*>(table->cellForRowAtIndexPath(IndexPath::forRow(row, 0)));
+        return cell ? std::optional<bool>(cell->lineView()->isVisibleTo(cell)) : std::nullopt;
+    };
+    EXPECT_EQ(lineAt(1), false);
+    table->triggerLoadMore();
+    ASSERT_EQ(log->calls.size(), 2);
+    EXPECT_EQ(log->calls[1].page, 2);
+    answer(1, {contact(3, QStringLiteral("Bima"), QString(), 16)}, 2);
+    ASSERT_EQ(table->numberOfRowsInSection(0), 3);
+    EXPECT_EQ(lineAt(0), true);
+    EXPECT_EQ(lineAt(1), true) << "Bayu is no longer the last of B";
+    EXPECT_EQ(lineAt(2), false);
+    screenshot(QStringLiteral("pickers/customer_list-later_page"));
 }
 
 }  // namespace

@@ -137,10 +137,14 @@ TEST(AccountViewModel, ARegisterPageTakesItsFiguresAndDefaultsWhatIsMissing)
     std::optional<AccountObject> read;
     AccountViewModel::readDetail(json(R"({"accounts": {"number": "1-10003", "balance_string": "Rp 45.250.000",
             "total_pages": 3, "current_page": 1, "transactions": [
-            {"id": 7, "type": "Bank Deposit", "transaction_type_id": 5, "transaction_date": "17/12/2026",
-             "debit": 100, "debit_currency_format": "Rp 100", "credit_currency_format": "Rp 0"},
-            {"id": 8, "type": "Bank Withdrawal", "transaction_type_id": 7, "transaction_date": "16/12/2026",
-             "debit": 0, "credit": 50, "debit_currency_format": "Rp 0", "credit_currency_format": "Rp 50"}]}})"),
+            {"id": 7, "transaction_no": "BD/00007", "type": "Bank Deposit", "transaction_type_id": 5,
+             "transaction_date": "17/12/2026", "debit": 100, "debit_currency_format": "Rp 100",
+             "credit_currency_format": "Rp 0"},
+            {"id": 8, "transaction_no": "BW/00008", "type": "Bank Withdrawal", "transaction_type_id": 7,
+             "transaction_date": "16/12/2026", "debit": 0, "credit": 50, "debit_currency_format": "Rp 0",
+             "credit_currency_format": "Rp 50"},
+            {"id": 0, "transaction_no": "BD/00000", "transaction_date": "16/12/2026"},
+            {"id": 9, "transaction_no": 9, "transaction_date": "16/12/2026"}]}})"),
                                  [&](const auto& page, const auto& error) {
                                      EXPECT_FALSE(error.has_value());
                                      read = page;
@@ -167,8 +171,10 @@ TEST(AccountViewModel, ARegisterPageTakesItsFiguresAndDefaultsWhatIsMissing)
     EXPECT_EQ(read->currentPage, 0);
     EXPECT_TRUE(read->transactions.isEmpty());
 
-    // Without its "accounts" object the answer has the wrong shape.
-    for (const char* answer : {"{}", R"({"accounts": [1]})", R"({"accounts": null})"}) {
+    // Without its "accounts" object, or with rows none of which can be read, the answer has the
+    // wrong shape.
+    for (const char* answer : {"{}", R"({"accounts": [1]})", R"({"accounts": null})",
+                               R"({"accounts": {"transactions": [{}, 3, {"id": 4, "transaction_date": "16/12/2026"}]}})"}) {
         AccountViewModel::readDetail(json(answer), [&](const auto& page, const auto& error) {
             EXPECT_FALSE(page.has_value()) << answer;
             expectFormatError(error);

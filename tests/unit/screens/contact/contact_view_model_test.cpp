@@ -66,9 +66,14 @@ TEST(ContactViewModel, ListAnswersWithoutTheirListAreTheFormatErrorNotAnEmptyPag
         {R"({"data": [1, "x", null], "total_pages": 4})", std::nullopt, 0},
         {R"({"data": [], "total_pages": 0})", 0, 0},
         {R"({"data": [{"id": 201, "display_name": "Budi"}, 7], "total_pages": 3})", 1, 3},
-        {R"({"data": [{"id": 201}], "total_pages": "3"})", 1, 0},
-        {R"({"data": [{"id": 201}], "total_pages": 2.5})", 1, 0},
-        {R"({"data": [{"id": 201}], "total_pages": -1})", 1, 0},
+        {R"({"data": [{"id": 201, "display_name": "Budi"}], "total_pages": "3"})", 1, 0},
+        {R"({"data": [{"id": 201, "display_name": "Budi"}], "total_pages": 2.5})", 1, 0},
+        {R"({"data": [{"id": 201, "display_name": "Budi"}], "total_pages": -1})", 1, 0},
+        // Rows without an identifier above 0 or without their name as text are left out; a page
+        // of nothing else is the format error.
+        {R"({"data": [{"id": 201, "display_name": "Budi"}, {"id": 0, "display_name": "Nol"}], "total_pages": 2})", 1, 2},
+        {R"({"data": [{"id": "x", "display_name": "Ani"}, {"id": 5, "display_name": 5}, {}], "total_pages": 2})",
+         std::nullopt, 0},
     };
     for (const auto& c : search) {
         const QJsonValue answer = json(c.answer);
@@ -95,12 +100,18 @@ TEST(ContactViewModel, ListAnswersWithoutTheirListAreTheFormatErrorNotAnEmptyPag
         bool showTotal;
     } lists[] = {
         {"[]", ContactTypeCustomer, std::nullopt, false},
-        {R"({"vendors": [{"id": 205}], "show_total": true})", ContactTypeCustomer, std::nullopt, false},
+        {R"({"vendors": [{"id": 205, "display_name": "CV Sumber"}], "show_total": true})", ContactTypeCustomer,
+         std::nullopt, false},
         {R"({"customers": [3, 4], "show_total": true})", ContactTypeCustomer, std::nullopt, false},
         {R"({"customers": [], "show_total": true})", ContactTypeCustomer, 0, true},
-        {R"({"customers": [{"id": 201}, {"id": 202}], "show_total": true})", ContactTypeCustomer, 2, true},
-        {R"({"vendors": [{"id": 205}]})", ContactTypeVendor, 1, false},
-        {R"({"vendors": [{"id": 205}], "show_total": "true"})", ContactTypeVendor, 1, false},
+        {R"({"customers": [{"id": 201, "display_name": "Budi"}, {"id": 202, "display_name": "Ani"}], "show_total": true})",
+         ContactTypeCustomer, 2, true},
+        {R"({"customers": [{"id": 201, "display_name": "Budi"}, {"id": 202}, {"id": null, "display_name": null}]})",
+         ContactTypeCustomer, 1, false},
+        {R"({"customers": [{"id": 202}, {"id": null, "display_name": null}], "show_total": true})", ContactTypeCustomer,
+         std::nullopt, false},
+        {R"({"vendors": [{"id": 205, "display_name": "CV Sumber"}]})", ContactTypeVendor, 1, false},
+        {R"({"vendors": [{"id": 205, "display_name": "CV Sumber"}], "show_total": "true"})", ContactTypeVendor, 1, false},
         {R"({"vendors": null, "show_total": true})", ContactTypeVendor, std::nullopt, false},
     };
     for (const auto& c : lists) {

@@ -133,7 +133,11 @@ TEST(ProductViewModel, ReadsAProductPageOrTellsTheShapeWasWrong)
         {json("{}"), std::nullopt, false},
         {json(R"({"products": {"id": 1}})"), std::nullopt, false},
         {json(R"({"products": []})"), 0, false},
-        {json(R"({"products": [{"id": 1, "name": "Kopi"}, {"id": "2", "name": 5}]})"), 2, false},
+        // A row without an identifier above 0 or without its name as text is left out; a page of
+        // nothing else is the format error.
+        {json(R"({"products": [{"id": 1, "name": "Kopi"}, {"id": "2", "name": 5}, {"id": 0, "name": "Nol"}]})"), 1, false},
+        {json(R"({"products": [{"id": "x", "name": 5}]})"), std::nullopt, true},
+        {json(R"({"products": [{"id": null, "name": null}, {}]})"), std::nullopt, true},
     };
     for (const auto& c : cases) {
         const QString shown = QString::fromUtf8(QJsonDocument(QJsonArray{c.answer}).toJson(QJsonDocument::Compact));
@@ -186,8 +190,10 @@ TEST(ProductViewModel, TheLookUpsReadTheSameAnswerByTheirOwnRules)
         int pages;  // of the readings without an error
         bool tax;   // the tax reading gives a record
     } cases[] = {
-        {json(R"({"data": [{"id": 1}, {"id": 2}], "total_pages": 3})"), 2, 2, 3, true},
-        {json(R"({"data": [{"id": 1}, 5, {"id": 2}]})"), 2, 2, 0, true},
+        {json(R"({"data": [{"id": 1, "name": "A"}, {"id": 2, "name": "B"}], "total_pages": 3})"), 2, 2, 3, true},
+        {json(R"({"data": [{"id": 1, "name": "A"}, 5, {"id": 2, "name": "B"}]})"), 2, 2, 0, true},
+        // Products need their name as text; accounts read without one.
+        {json(R"({"data": [{"id": 1}, {"id": 2, "name": 5}]})"), -1, 2, 0, true},
         {json(R"({"data": [], "total_pages": 2.5})"), 0, 0, 0, true},
         {json(R"({"data": [], "total_pages": "4"})"), 0, 0, 0, true},
         {json(R"({"total_pages": 4})"), 0, -1, 0, true},
