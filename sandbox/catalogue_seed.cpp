@@ -18,10 +18,10 @@
 //   "is_bundle", "bundle_items": [{"id", "product_id", "quantity"}], "bundle_costs":
 //   [{"id", "account_id", "amount"}], "stock": {"<warehouse id>": quantity}, "image_file",
 //   "has_sales", "has_purchase", "closed_book"}; "product_images": {"id" (the product's), "png" (base64)}.
-// - "product_transactions": register rows with "product_id".
 // - "persons": {"id", "people_type", the contact's texts, "balance", "term_id",
 //   "ar_account_id", "ap_account_id", "disable_max_credit_limit", "max_credit_limit",
-//   "opening_balance", "archive"}; "person_transactions": register rows with "person_id".
+//   "opening_balance", "archive"}. A product's and a contact's register are the stored documents
+//   that hold them (catalogue_routes.cpp, contact_routes.cpp).
 
 namespace catalogue {
 
@@ -207,32 +207,6 @@ void seedProducts(DemoStore& store)
     for (const qint64 id : {1, 11})
         store.insert("product_images", QJsonObject{{"id", id}, {"png", kTinyPng}});
 
-    struct Row {
-        qint64 productID;
-        const char* number;
-        const char* status;
-        int type;
-        const char* typeName;
-        const char* quantity;
-        const char* date;
-    };
-    // The documents of the store that hold a product stand in its register by themselves
-    // (catalogue_routes.cpp); these are the rows of kinds the store does not keep: a kind without
-    // a detail screen, and a quantity the service sends signed.
-    const Row rows[] = {
-        {3, "CM/00002", "open", 13, "Credit Memo", "-1", "14/02/2024"},
-    };
-    qint64 id = 7000;
-    for (const Row& row : rows) {
-        store.insert("product_transactions", QJsonObject{{"id", ++id},
-                                                         {"product_id", row.productID},
-                                                         {"transaction_no", row.number},
-                                                         {"status", row.status},
-                                                         {"transaction_type_id", QString::number(row.type)},
-                                                         {"type", row.typeName},
-                                                         {"quantity", row.quantity},
-                                                         {"transaction_date", row.date}});
-    }
 }
 
 void seedPersons(DemoStore& store)
@@ -308,50 +282,6 @@ void seedPersons(DemoStore& store)
                                     {"archive", false},
                                     {"has_transactions", person.hasTransactions},
                                 });
-    }
-
-    struct Row {
-        qint64 personID;
-        qint64 documentID;
-        const char* number;
-        int type;
-        const char* typeName;
-        int status;
-        double amount;
-        double remaining;
-        const char* date;
-        const char* due;
-    };
-    const Row rows[] = {
-        {201, 3101, "INV/00012", 1, "Sales Invoice", 3, 130000, 0, "05/01/2024", "04/02/2024"},
-        {201, 3102, "INV/00015", 1, "Sales Invoice", 4, 1500000, 1250000, "05/01/2024", "04/02/2024"},
-        {203, 3103, "INV/00013", 1, "Sales Invoice", 5, 8750000, 8750000, "12/02/2024", "12/04/2024"},
-        {205, 3104, "PI/00004", 9, "Purchase Invoice", 1, 3200000, 3200000, "02/01/2024", "01/02/2024"},
-        {208, 3105, "INV/00021", 1, "Sales Invoice", 4, 700000, 450000, "08/03/2024", "07/04/2024"},
-        {208, 3106, "RP/00007", 2, "Receive Payment", 2, 250000, 0, "08/03/2024", ""},
-        {208, 3107, "CM/00001", 13, "Credit Memo", 2, 50000, 0, "09/03/2024", ""},
-        {225, 3108, "PI/00009", 9, "Purchase Invoice", 4, 1800000, 1200000, "15/02/2024", "16/03/2024"},
-        {225, 3109, "PP/00002", 10, "Purchase Payment", 2, 600000, 0, "20/02/2024", ""},
-        {225, 3110, "PO/00005", 16, "Purchase Order", 1, 950000, 950000, "01/03/2024", "31/03/2024"},
-    };
-    qint64 id = 8000;
-    // The rows of the contacts added for paging take numbers below the documents' own, so that
-    // the numbers the store hands out later stay as they were.
-    qint64 pagingRowID = 7000;
-    for (const Row& row : rows) {
-        store.insert("person_transactions",
-                     QJsonObject{{"id", row.personID >= 208 ? ++pagingRowID : ++id},
-                                 {"person_id", row.personID},
-                                 {"transaction", QJsonObject{{"id", row.documentID},
-                                                             {"transaction_no", row.number},
-                                                             {"transaction_type_id", row.type}}},
-                                 {"type", row.typeName},
-                                 {"transaction_status", QJsonObject{{"id", row.status}}},
-                                 {"amount", rupiah(row.amount)},
-                                 {"remaining_currency_format", rupiah(row.remaining)},
-                                 {"description", QString("%1 %2").arg(row.typeName, row.number)},
-                                 {"transaction_date", row.date},
-                                 {"due_date", row.due}});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "catalogue_seed.h"
 #include "sandbox_server.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QString>
 #include <QStringList>
@@ -258,13 +259,33 @@ void registerContactRoutes(SandboxServer& server)
                      const QString type = typeOfWord(req.matches[2].str());
                      if (!personOfType(store, id, type))
                          return notFound(res, type);
+                     // The stored documents of the contact, newest first: each row opens its document.
+                     QList<QJsonObject> documents;
+                     for (const QJsonValue& value : store.all("documents")) {
+                         if (value["_person_id"].toInteger() == id)
+                             documents.append(value.toObject());
+                     }
+                     const auto dayOf = [](const QJsonObject& d) {
+                         return QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
+                     };
+                     std::stable_sort(documents.begin(), documents.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+                         return dayOf(a) != dayOf(b) ? dayOf(a) > dayOf(b) : a["id"].toInteger() > b["id"].toInteger();
+                     });
                      QJsonArray rows;
-                     for (const QJsonValue& value : store.all("person_transactions")) {
-                         if (value["person_id"].toInteger() != id)
-                             continue;
-                         QJsonObject row = value.toObject();
-                         row.remove("person_id");
-                         rows.append(row);
+                     for (const QJsonObject& d : documents) {
+                         const QString type = d["transaction_type"]["name"].toString();
+                         rows.append(QJsonObject{
+                             {"id", d["id"]},
+                             {"transaction", QJsonObject{{"id", d["id"]},
+                                                         {"transaction_no", d["transaction_no"]},
+                                                         {"transaction_type_id", d["_type"]}}},
+                             {"type", type},
+                             {"transaction_status", QJsonObject{{"id", d["transaction_status"]["id"]}}},
+                             {"amount", catalogue::rupiah(d["original_amount"].toDouble())},
+                             {"remaining_currency_format", catalogue::rupiah(d["remaining"].toDouble())},
+                             {"description", QString("%1 %2").arg(type, d["transaction_no"].toString())},
+                             {"transaction_date", d["transaction_date"]},
+                             {"due_date", d["due_date"]}});
                      }
                      SandboxServer::sendJson(res, QJsonObject{{type, QJsonObject{{"id", id}, {"transactions", rows}}}});
                  });
