@@ -215,10 +215,10 @@ void registerAccountRoutes(SandboxServer& server)
 
     server.route("GET", R"(v1/overview/registers/?)", [&server](const httplib::Request& req, httplib::Response& res) {
         const bool id = lookup::indonesian(req);
-        const auto [arCount, arTotal] = categoryTotals(server.store(), 1);
-        const auto [apCount, apTotal] = categoryTotals(server.store(), 8);
-        const auto [cashCount, cashTotal] = categoryTotals(server.store(), 3);
-        const auto [cardCount, cardTotal] = categoryTotals(server.store(), 9);
+        const auto [arCount, arTotal] = categoryTotals(server.store(), books::kReceivableCategory);
+        const auto [apCount, apTotal] = categoryTotals(server.store(), books::kPayableCategory);
+        const auto [cashCount, cashTotal] = categoryTotals(server.store(), books::kCashAndBankCategory);
+        const auto [cardCount, cardTotal] = categoryTotals(server.store(), books::kCreditCardCategory);
         SandboxServer::sendJson(
             res, QJsonObject{{"overview",
                               QJsonObject{

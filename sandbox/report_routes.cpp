@@ -269,8 +269,9 @@ QJsonObject balanceSheet(const DemoStore& store, const httplib::Request& req, Ex
         const QString group = QLatin1String(name);
         QList<QJsonObject> accounts = accountsOfGroup(store, group, balances);
         if (group == QLatin1String("equity")) {
-            accounts << account(3114, "3-30100", "Earnings up to Last Period", "equity", earlier);
-            accounts << account(3115, "3-30200", "Current Period Earnings", "equity", current);
+            // Worked out, not posted: rows without a number of the chart.
+            accounts << account(3114, QString(), "Earnings up to Last Period", "equity", earlier);
+            accounts << account(3115, QString(), "Current Period Earnings", "equity", current);
         }
         const auto [object, sum] = groupObject(accounts, date, depth);
         answer.insert(group, object);

@@ -55,11 +55,11 @@ protected:
     static QString today() { return QDate::currentDate().toString("dd/MM/yyyy"); }
     static QString yearStart() { return QDate(QDate::currentDate().year(), 1, 1).toString("dd/MM/yyyy"); }
 
-    // A row of a report group by its account number, as cents.
+    // A row of a report group by its account number (or its name), as cents.
     static qint64 rowOf(const QJsonObject& report, const char* group, const QString& number)
     {
         for (const QJsonValue& row : report[group]["accounts"]["array"].toArray()) {
-            if (row["number"].toString() == number)
+            if (row["number"].toString() == number || row["name"].toString() == number)
                 return cents(row["data"][0]["balance"].toString());
         }
         ADD_FAILURE() << "no row " << number.toStdString() << " in " << group;
@@ -76,7 +76,7 @@ protected:
                   cents(header["total_liability_and_equity"][0]["balance"].toString()));
         const QJsonObject profitAndLoss =
             get("v1/profit_and_loss?start_date=" + yearStart() + "&end_date=" + today())["profit_and_loss"].toObject();
-        EXPECT_EQ(rowOf(sheet, "equity", "3-30200"), cents(profitAndLoss["header"]["net_income"][0]["balance"].toString()));
+        EXPECT_EQ(rowOf(sheet, "equity", "Current Period Earnings"), cents(profitAndLoss["header"]["net_income"][0]["balance"].toString()));
         return rowOf(sheet, "current_assets", "1-10100");
     }
 
