@@ -1,4 +1,5 @@
 #include "catalogue_seed.h"
+#include "journal_store.h"
 #include "sandbox_server.h"
 
 #include <QDate>
@@ -33,6 +34,9 @@ QJsonValue valueOrNull(const QJsonObject& object, const QString& key)
 QJsonObject personRow(const DemoStore& store, const QJsonObject& person)
 {
     const bool hasTransactions = person.value("has_transactions").toBool();
+    // What the contact's documents posted to the receivables (a customer) or payables (a vendor).
+    const double balance = journal::personBalance(store, person.value("id").toInteger(),
+                                                  person.value("people_type").toString() == QLatin1String("vendor"));
     return QJsonObject{
         {"id", person.value("id")},
         {"people_type", person.value("people_type")},
@@ -45,8 +49,8 @@ QJsonObject personRow(const DemoStore& store, const QJsonObject& person)
         {"phone", valueOrNull(person, "phone")},
         {"dodive", valueOrNull(person, "dodive")},
         {"fax", valueOrNull(person, "fax")},
-        {"balance", person.value("balance").toDouble()},
-        {"balance_currency_format", catalogue::rupiah(person.value("balance").toDouble())},
+        {"balance", balance},
+        {"balance_currency_format", catalogue::rupiah(balance)},
         {"default_term", catalogue::termOrNull(store, person.value("term_id").toInteger())},
         {"default_ar_account", catalogue::accountOrNull(store, person.value("ar_account_id").toInteger())},
         {"default_ap_account", catalogue::accountOrNull(store, person.value("ap_account_id").toInteger())},
@@ -207,7 +211,6 @@ void registerContactRoutes(SandboxServer& server)
         const QString type = typeOfWord(req.matches[1].str());
         QJsonObject person{
             {"people_type", type},
-            {"balance", 0},
             {"term_id", 0},
             {"ar_account_id", catalogue::kAccountReceivable},
             {"ap_account_id", catalogue::kAccountPayable},
@@ -260,11 +263,7 @@ void registerContactRoutes(SandboxServer& server)
                      if (!personOfType(store, id, type))
                          return notFound(res, type);
                      // The stored documents of the contact, newest first: each row opens its document.
-                     QList<QJsonObject> documents;
-                     for (const QJsonValue& value : store.all("documents")) {
-                         if (value["_person_id"].toInteger() == id)
-                             documents.append(value.toObject());
-                     }
+                     QList<QJsonObject> documents = journal::documentsOfPerson(store, id);
                      const auto dayOf = [](const QJsonObject& d) {
                          return QDate::fromString(d["transaction_date"].toString(), "dd/MM/yyyy");
                      };

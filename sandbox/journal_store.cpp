@@ -16,6 +16,7 @@ const QString kMonths = QStringLiteral("journal_months");
 const QString kAccounts = QStringLiteral("journal_accounts");
 const QString kLinks = QStringLiteral("journal_links");
 const QString kSpan = QStringLiteral("journal_span");
+const QString kPersons = QStringLiteral("journal_persons");
 
 // Saves change the indexes read-modify-write: one at a time.
 std::mutex& saving()
@@ -102,6 +103,7 @@ void index(DemoStore& store, const QJsonObject& document, int sign)
         editIndex(store, kAccounts, account, [&](QJsonObject& index) { addID(index, id, sign); });
     for (const qint64 target : targetsOf(document))
         editIndex(store, kLinks, target, [&](QJsonObject& index) { addID(index, id, sign); });
+    editIndex(store, kPersons, document.value("_person_id").toInteger(), [&](QJsonObject& index) { addID(index, id, sign); });
 }
 
 // The document with its day and postings.
@@ -223,7 +225,7 @@ void remove(DemoStore& store, const QJsonObject& document)
 void rebuild(DemoStore& store)
 {
     std::lock_guard lock(saving());
-    for (const QString& collection : {kMonths, kAccounts, kLinks, kSpan}) {
+    for (const QString& collection : {kMonths, kAccounts, kLinks, kSpan, kPersons}) {
         for (const QJsonValue& object : store.all(collection))
             store.remove(collection, object["id"].toInteger());
     }
@@ -293,6 +295,26 @@ QList<QJsonObject> documentsOfAccount(const DemoStore& store, qint64 account, co
             documents.append(*document);
     }
     return sortedByDay(documents);
+}
+
+QList<QJsonObject> documentsOfPerson(const DemoStore& store, qint64 person)
+{
+    QList<QJsonObject> documents;
+    for (const QJsonValue& id : store.find(kPersons, person).value_or(QJsonObject()).value("documents").toArray()) {
+        if (const auto document = store.find(kDocuments, id.toInteger()))
+            documents.append(*document);
+    }
+    return sortedByDay(documents);
+}
+
+double personBalance(const DemoStore& store, qint64 person, bool vendor)
+{
+    const books::Chart chart = chartOf(store);
+    const qint64 account = vendor ? chart.payable : chart.receivable;
+    books::AccountTotals totals;
+    for (const QJsonObject& document : documentsOfPerson(store, person))
+        books::addTo(totals, books::postingsFromJson(document.value("_postings").toArray()));
+    return books::balancesOf(books::AccountTotals{{account, totals.value(account)}}, chart).value(account);
 }
 
 QList<books::Entry> entriesOf(const QList<QJsonObject>& documents)

@@ -15,6 +15,7 @@
 // - "journal_months": {"id": a month's key, "documents": [ids dated in it], "totals": {"<account>": cents}};
 // - "journal_accounts": {"id": an account, "documents": [ids posting to it]};
 // - "journal_links": {"id": a document, "documents": [ids of the payments and invoices pointing at it]};
+// - "journal_persons": {"id": a contact, "documents": [ids of its documents]};
 // - "journal_span": {"id": 1, "first": the first month's key, "last": the last one's}.
 // A save re-posts the document and settles only the documents it touches (itself, what it pays,
 // the order it was made from) with the payments and invoices pointing at them.
@@ -36,6 +37,12 @@ QList<QJsonObject> documentsDated(const DemoStore& store, const QDate& start, co
 books::AccountTotals totalsUntil(const DemoStore& store, const QDate& until);
 // The stored documents posting to the account or to one below it, oldest first.
 QList<QJsonObject> documentsOfAccount(const DemoStore& store, qint64 account, const books::Chart& chart);
+
+// The stored documents of a contact ("_person_id"), oldest first.
+QList<QJsonObject> documentsOfPerson(const DemoStore& store, qint64 person);
+// What a customer owes (the receivables its documents posted) or what is owed to a vendor (the
+// payables).
+double personBalance(const DemoStore& store, qint64 person, bool vendor);
 
 QList<books::Entry> entriesOf(const QList<QJsonObject>& documents);
 

@@ -96,6 +96,14 @@ protected:
         return cents(answer["dashboard"]["sales_info"]["payment_received"]["total"].toString());
     }
 
+    // What Budi Santoso owes, as the customer list shows it.
+    qint64 budiOwes()
+    {
+        const QJsonArray customers = get("v1/customers?key=Budi")["customers"].toArray();
+        EXPECT_EQ(customers.size(), 1);
+        return cents(customers.at(0)["balance_currency_format"].toString());
+    }
+
     QJsonObject invoice(qint64 id) { return get(QString("v1/sales_invoices/%1").arg(id))["sales_invoice"].toObject(); }
 };
 
@@ -106,6 +114,7 @@ TEST_F(SandboxJournalE2E, AnInvoiceItsDepositAndItsPaymentMoveEveryFigureTogethe
     const qint64 receivables = receivablesOnTheSheet();
     const qint64 kasBefore = kas();
     const qint64 paidBefore = paymentsReceivedThisMonth();
+    const qint64 owed = budiOwes();
 
     // An invoice of 100.000 with a 30.000 deposit into Kas.
     const QJsonObject saved = send("POST", "v1/sales_invoices",
@@ -124,6 +133,7 @@ TEST_F(SandboxJournalE2E, AnInvoiceItsDepositAndItsPaymentMoveEveryFigureTogethe
     EXPECT_EQ(receivablesOnTheSheet(), receivables + 7000000);
     EXPECT_EQ(kas(), kasBefore + 3000000);
     EXPECT_EQ(paymentsReceivedThisMonth(), paidBefore) << "a deposit is no payment received";
+    EXPECT_EQ(budiOwes(), owed + 7000000);
 
     // Its payment lowers the receivables again and pays it.
     const QJsonObject payment =
@@ -137,6 +147,7 @@ TEST_F(SandboxJournalE2E, AnInvoiceItsDepositAndItsPaymentMoveEveryFigureTogethe
     EXPECT_EQ(receivablesOnTheSheet(), receivables);
     EXPECT_EQ(kas(), kasBefore + 10000000);
     EXPECT_EQ(paymentsReceivedThisMonth(), paidBefore + 7000000);
+    EXPECT_EQ(budiOwes(), owed);
     EXPECT_EQ(invoice(id).value("transaction_status")["id"].toInt(), 3);  // Paid
     EXPECT_EQ(cents(invoice(id)["remaining_currency_format"].toString()), 0);
 

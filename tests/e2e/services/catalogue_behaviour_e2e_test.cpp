@@ -251,7 +251,8 @@ TEST_F(CatalogueBehaviourE2E, ContactAnswersAreRead)
     EXPECT_TRUE(showTotal);
     EXPECT_EQ(vendors->first()->displayName, "CV Sumber Kopi");
     EXPECT_EQ(vendors->first()->type, ContactTypeVendor);
-    EXPECT_EQ(vendors->first()->balanceCurrencyFormatStr, "Rp. 3.200.000,00");
+    // What is owed to it: PI/00004 (1.080.000) less the payment on its order (100.000).
+    EXPECT_EQ(vendors->first()->balanceCurrencyFormatStr, "Rp. 980.000,00");
 
     auto customer = Contact::initWithDictionary(QJsonObject{{"id", 203}}, ContactTypeCustomer);
     bool showTransactions = false;
