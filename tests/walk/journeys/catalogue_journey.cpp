@@ -147,7 +147,8 @@ protected:
         ASSERT_TRUE(waitFor([&] { return list->isSearching() && list->emptyView()->isVisible(); })) << where();
         EXPECT_EQ(list->emptyView()->textLabel()->text(), QStringLiteral("No Result Found"));
         EXPECT_EQ(list->emptyView()->detailTextLabel()->text(), QStringLiteral("Try another keyword"));
-        EXPECT_TRUE(walk::reachable(list->emptyView()->textLabel())) << where();
+        // Once the no-result view is laid out where the user sees it.
+        EXPECT_TRUE(waitFor([&] { return walk::reachable(list->emptyView()->textLabel()); })) << where();
         CatalogueJourney::picture(picture);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
